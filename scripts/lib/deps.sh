@@ -1,0 +1,15 @@
+# Installs the Debian packages the build needs, when any is missing.
+ensure_packages() {
+    local wanted=(qt6-base-dev qt6-charts-dev libsqlite3-dev libgtest-dev libgmock-dev
+                  libbenchmark-dev cmake ninja-build g++ pkg-config)
+    local missing=()
+    for p in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Error.h"
+#include "platform/Variant.h"
+
+namespace controls {
+
+// The program's message box: shows the prompt in a new frmMsgBox with the buttons, icon,
+// default button and help button that the code asks for (the system message box's codes)
+// and returns the value of the pressed button, 1 to 7. An empty title means the product name.
+// Empty captions mean the default captions. Shown through platform::Dialogs.
+int AfiseazaMesaj(const platform::Variant& prompt, int buttons = 0,
+                  const platform::Variant& title = platform::Variant(), int helpContext = 0,
+                  const QString& caption1 = QString(), const QString& caption2 = QString(),
+                  const QString& caption3 = QString(), const QString& caption4 = QString());
+
+// The standard error report: "Eroare <n> - <descr> in procedura <proc> din <kind> <object>
+// Linia: <line>", with an OK button, no icon and the default title.
+void AfiseazaEroare(const platform::Error& error, const QString& procedure,
+                    platform::ObjectKind kind, const QString& object, int line = 0);
+
+}  // namespace controls

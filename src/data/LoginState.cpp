@@ -1,0 +1,9 @@
+#include "data/LoginState.h"
+
+namespace data {
+
+QString StrConexiune;
+QString CaleBazeDate;
+QString NumeBazaDate;
+
+}  // namespace data

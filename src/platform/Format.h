@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "platform/Variant.h"
+
+namespace platform {
+
+// Formats a value with a mask, always in the Romanian regional form (decimal comma,
+// thousands point). Number masks: "0" a digit always shown, "#" a digit shown when
+// significant, "," thousands grouping, "." the decimal point, other characters literal
+// ("###,##0.00" gives 1.234,50). Date masks: d, dd, M/MM or m/mm (month), yy, yyyy,
+// h/hh, n/nn (minutes; mm right after an hour also means minutes), s/ss.
+// Null and Empty give the empty text; a text that reads as a number or date is formatted
+// as one, other texts are returned unchanged.
+QString Format(const Variant& value, const QString& mask);
+
+// A number with the given decimals in the Romanian form: formatNumber(1234.5, 2) = "1.234,50".
+QString formatNumber(double value, int decimals, bool thousands = true);
+
+// A date as "dd.MM.yyyy".
+QString formatDate(const QDate& date);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/RoText.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Sort weight of one character: letters of the Romanian alphabet are spaced so that
+// ă, â follow a, î follows i, ș follows s and ț follows t; other characters keep their
+// case-folded code point above the alphabet.
+unsigned weight(QChar c) {
+    ushort u = c.toCaseFolded().unicode();
+    switch (u) {
+        case 0x015F:  // ş (cedilla)
+            u = 0x0219;
+            break;
+        case 0x0163:  // ţ (cedilla)
+            u = 0x021B;
+            break;
+        default:
+            break;
+    }
+    auto letter = [](char base, unsigned extra) { return 0x10000u + (base - 'a') * 4u + extra; };
+    if (u >= 'a' && u <= 'z') return letter(static_cast<char>(u), 0);
+    switch (u) {
+        case 0x0103:  // ă
+            return letter('a', 1);
+        case 0x00E2:  // â
+            return letter('a', 2);
+        case 0x00EE:  // î
+            return letter('i', 1);
+        case 0x0219:  // ș
+            return letter('s', 1);
+        case 0x021B:  // ț
+            return letter('t', 1);
+        default:
+            break;
+    }
+    if (u < 'a') return u;  // digits, blanks and punctuation sort before letters
+    return 0x20000u + u;
+}
+
+}  // namespace
+
+QString roUpper(const QString& text) {
+    QString out = text.toUpper();
+    for (QChar& c : out) {
+        if (c.unicode() == 0x015E) c = QChar(0x0218);  // Ş -> Ș
+        if (c.unicode() == 0x0162) c = QChar(0x021A);  // Ţ -> Ț
+    }
+    return out;
+}
+
+int roCompareNoCase(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned wa = weight(a[i]), wb = weight(b[i]);
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace platform

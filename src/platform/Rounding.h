@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// Rounds to the given number of decimals, ties to the even digit, taking the shortest
+// decimal form of x as exact: 0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.68.
+double roundHalfEven(double x, int decimals);
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Variant.h"
+
+struct sqlite3;
+
+namespace platform::db {
+
+class Recordset;
+class Handle;
+
+// Bound parameters of a statement, in the order of its "?" placeholders. Dates are bound
+// as ISO text "yyyy-MM-dd", date-times as "yyyy-MM-dd HH:mm:ss", yes/no as -1/0, Empty
+// and Null as SQL NULL.
+using Params = std::vector<Variant>;
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;  // as written in the table definition, e.g. "TEXT(16)"
+    bool notNull = false;
+    QString defaultValue;  // the default's SQL text, empty when none
+    bool primaryKey = false;
+};
+
+struct IndexInfo {
+    QString name;
+    bool unique = false;
+    QStringList columns;
+};
+
+// A connection to one database file. Every Connection to the same file in this process
+// shares one SQLite handle (WAL, busy timeout 10 s, synchronous=FULL), so a statement run
+// through any of them joins a transaction open on the file. Transactions nest: the outermost
+// is BEGIN IMMEDIATE, inner ones are savepoints; they end in reverse order of their start.
+// A Connection destroyed with transactions it began still open rolls them back.
+// Errors raise platform::Error with SQLite's result code and message.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(const QString& path);  // opens (or joins) the shared handle
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void open(const QString& path);
+    void close();  // rolls back transactions this object began; the shared handle stays while others use it
+    bool isOpen() const;
+    QString path() const;
+
+    // Runs one statement (or, without parameters, several separated by ";").
+    void execute(const QString& sql, const Params& params = {});
+    // Reads all rows into a Recordset that remembers this file and statement (for Requery)
+    // and, when its columns come from one table, can write rows back.
+    Recordset query(const QString& sql, const Params& params = {});
+    // First column of the first row; Null when there is no row.
+    Variant scalar(const QString& sql, const Params& params = {});
+
+    std::int64_t rowsAffected() const;
+    std::int64_t lastInsertId() const;
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    int transactionDepth() const;  // of the shared handle
+
+    // Introspection; table names compare without regard to letter case.
+    QStringList tables() const;
+    bool hasTable(const QString& table) const;
+    std::vector<ColumnInfo> columns(const QString& table) const;
+    std::vector<IndexInfo> indexes(const QString& table) const;
+
+    void attach(const QString& path, const QString& alias);
+    void detach(const QString& alias);
+
+    sqlite3* handle() const;
+
+private:
+    std::shared_ptr<Handle> handle_;
+    int ownDepth_ = 0;  // transactions begun through this object and still open
+};
+
+// The file path in a connection text of the form "Provider=...;Data Source=<path>;...";
+// the other parts of the text are ignored. A text without "Data Source=" is taken as a path.
+QString pathFromConnectionString(const QString& connectionString);
+
+// Open handles of this process, for tests and diagnostics.
+int openHandleCount();
+
+}  // namespace platform::db
