@@ -201,8 +201,10 @@ QDateTime Variant::toDateTime() const {
         case Type::Double: {
             const double d = std::get<double>(v_);
             const double day = std::floor(d);
-            return QDateTime(kSerialBase.addDays(static_cast<qint64>(day)),
-                             QTime(0, 0).addMSecs(static_cast<int>(std::lround((d - day) * 86400000.0))));
+            // A fraction that rounds up to a whole day is the next day's midnight.
+            const qint64 msecs = std::llround((d - day) * 86400000.0);
+            return QDateTime(kSerialBase.addDays(static_cast<qint64>(day) + msecs / 86400000),
+                             QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs % 86400000)));
         }
         default:
             return QDateTime(toDate(), QTime(0, 0));

@@ -83,8 +83,11 @@ public:
     sqlite3* handle() const;
 
 private:
+    friend class Recordset;
+    Handle& requireOpen() const;
+
     std::shared_ptr<Handle> handle_;
-    int ownDepth_ = 0;  // transactions begun through this object and still open
+    std::uint64_t id_ = 0;  // tags the transactions this object begins
 };
 
 // The file path in a connection text of the form "Provider=...;Data Source=<path>;...";

@@ -76,16 +76,33 @@ public:
     Recordset clone() const;
     void requery();
 
+    // setValue starts a change of the current row and addNew a new row; update writes it, and
+    // so does moving, sorting, filtering or finding while it is pending. A row removed elsewhere
+    // fails the update with error -2147217864 and the change stays pending.
     void addNew();
     void update();  // writes the new or changed row
     void cancelUpdate();
-    void remove();  // deletes the current row
+    // Deletes the current row. The cursor keeps its place until it moves: moveNext goes to the
+    // row that followed, movePrevious to the one before.
+    void remove();
     bool editing() const;
 
 private:
     struct Data;
-    std::shared_ptr<Data> data_;  // rows, fields and source, shared with clones
     struct Cursor;
+
+    Data& data() const;  // error when closed
+    void checkField(int index) const;
+    int existingField(const QString& name) const;  // error 3265 when absent
+    int currentRow() const;  // error at bof, eof or on a removed row
+    void sync() const;      // brings the view up to rows added or removed elsewhere
+    void arrange();         // view of all rows through the filter, sorted, on the first row
+    bool passes(int row);
+    void flushEdit();
+    void insertRow();
+    void updateRow(int row);
+
+    std::shared_ptr<Data> data_;  // rows, fields and source, shared with clones
     std::unique_ptr<Cursor> cursor_;  // view order, position and pending edit
 };
 

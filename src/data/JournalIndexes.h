@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/Connection.h"
+
+// The indexes of the journal lines table, made at login when missing.
+namespace data {
+
+// True when the table has an index of that name (names without regard to letter case);
+// false when either is missing or the database cannot be read.
+bool ExistaIndex(const QString& table, const QString& index, platform::db::Connection& database);
+
+// Opens the company file CaleBazeDate + NumeBazaDate and creates each missing index of
+// Vu_LINII, each on the column of its name. A failure is reported and the next index is tried.
+void CreeazaIndexiLinii();
+
+}  // namespace data

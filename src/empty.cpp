@@ -1,1 +1,0 @@
-// Lets a library folder build before its first source file lands.

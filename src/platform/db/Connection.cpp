@@ -1,0 +1,105 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+#include "platform/Error.h"
+#include "platform/db/Binding.h"
+#include "platform/db/Handle.h"
+#include "platform/db/Recordset.h"
+
+namespace platform::db {
+
+namespace {
+
+std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+Connection::Connection(const QString& path) { open(path); }
+
+Connection::~Connection() {
+    try {
+        close();
+    } catch (const Error&) {
+        // A failed rollback cannot be reported from here; SQLite rolls back when the handle closes.
+    }
+}
+
+Connection::Connection(Connection&& other) noexcept : handle_(std::move(other.handle_)), id_(other.id_) {
+    other.id_ = 0;
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        Connection previous(std::move(*this));  // rolls back and lets go of what this held
+        handle_ = std::move(other.handle_);
+        id_ = other.id_;
+        other.id_ = 0;
+    }
+    return *this;
+}
+
+void Connection::open(const QString& path) {
+    close();
+    handle_ = Handle::open(path);
+    id_ = nextId();
+}
+
+void Connection::close() {
+    if (!handle_) return;
+    const std::shared_ptr<Handle> handle = std::move(handle_);
+    handle->rollbackOwned(id_);
+}
+
+bool Connection::isOpen() const { return handle_ != nullptr; }
+
+QString Connection::path() const { return handle_ ? handle_->path() : QString(); }
+
+Handle& Connection::requireOpen() const {
+    if (!handle_) raiseError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    return *handle_;
+}
+
+void Connection::execute(const QString& sql, const Params& params) { requireOpen().execute(sql, params); }
+
+Recordset Connection::query(const QString& sql, const Params& params) { return Recordset::open(*this, sql, params); }
+
+Variant Connection::scalar(const QString& sql, const Params& params) {
+    Statement statement = requireOpen().prepare(sql);
+    statement.bind(params);
+    if (!statement.step() || sqlite3_column_count(statement.get()) == 0) return Variant::null();
+    return readValue(statement.get(), 0, columnKind(sqlite3_column_decltype(statement.get(), 0)));
+}
+
+std::int64_t Connection::rowsAffected() const { return sqlite3_changes64(requireOpen().db()); }
+
+std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(requireOpen().db()); }
+
+void Connection::beginTrans() { requireOpen().begin(id_); }
+
+void Connection::commitTrans() { requireOpen().commit(id_); }
+
+void Connection::rollbackTrans() { requireOpen().rollback(id_); }
+
+int Connection::transactionDepth() const { return handle_ ? handle_->depth() : 0; }
+
+sqlite3* Connection::handle() const { return handle_ ? handle_->db() : nullptr; }
+
+QString pathFromConnectionString(const QString& connectionString) {
+    static const QLatin1String key("Data Source");
+    for (const QString& part : connectionString.split(QLatin1Char(';'))) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq >= 0 && part.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return part.mid(eq + 1).trimmed();
+    }
+    return connectionString;
+}
+
+int openHandleCount() { return Handle::openCount(); }
+
+}  // namespace platform::db

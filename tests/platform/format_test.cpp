@@ -1,0 +1,89 @@
+#include "platform/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+using platform::Format;
+using platform::Variant;
+
+namespace {
+
+struct MaskCase {
+    Variant value;
+    const char* mask;
+    const char* expected;
+};
+
+// The machine's locale must not leak into the output.
+class FormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+void expectAll(const std::vector<MaskCase>& cases) {
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(Format(c.value, QString::fromUtf8(c.mask)), QString::fromUtf8(c.expected))
+            << c.value.toText().toStdString() << " with " << c.mask;
+}
+
+}  // namespace
+
+TEST_F(FormatTest, NumberMasks) {
+    expectAll({
+        {1234.5, "###,##0.00", "1.234,50"},
+        {-0.75, "###,##0.00", "-0,75"},
+        {0.0, "###,##0.00", "0,00"},
+        {1234567.891, "###,##0.00", "1.234.567,89"},
+        {-1234567, "###,##0", "-1.234.567"},
+        {2.675, "0.00", "2,68"},
+        {0.125, "0.00", "0,12"},
+        {0.375, "0.00", "0,38"},
+        {1234.5, "###,##0", "1.234"},
+        {1235.5, "###,##0", "1.236"},
+        {999.995, "###,##0.00", "1.000,00"},
+        {-0.001, "0.00", "0,00"},
+        {1234.5, "0.##", "1234,5"},
+        {1234, "0.##", "1234"},
+        {0.004, "0.##", "0"},
+        {1.5, "0.000", "1,500"},
+        {7, "0", "7"},
+        {-7, "0", "-7"},
+        {0, "###,###,###", ""},
+        {2500.4, "###,###,###", "2.500"},
+        {5, "00", "05"},
+        {105, "00", "105"},
+        {1234.5, "#.##0,00", "1.234,50"},
+        {12.5, "0.00 lei", "12,50 lei"},
+        {-3, "Nr. 0", "-Nr. 3"},
+        {"1.234,5", "###,##0.00", "1.234,50"},
+        {"abc", "0.00", "abc"},
+        {Variant::null(), "0.00", ""},
+        {Variant(), "###,##0.00", ""},
+    });
+}
+
+TEST_F(FormatTest, DateMasks) {
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    expectAll({
+        {when, "dd.MM.yyyy", "05.03.2024"},
+        {when, "dd.mm.yyyy", "05.03.2024"},
+        {when, "dd.MM.yyyy_hh.mm", "05.03.2024_14.07"},
+        {when, "dd/mm/yyyy", "05.03.2024"},
+        {when, "MM/yyyy", "03.2024"},
+        {when, "d.m.yy", "5.3.24"},
+        {when, "hh:nn:ss", "14:07:09"},
+        {when, "mm", "03"},
+        {QDate(2024, 12, 31), "dd.MM.yyyy_hh.mm", "31.12.2024_00.00"},
+        {"2024-03-05", "dd.mm.yyyy", "05.03.2024"},
+        {"nu e data", "dd.mm.yyyy", "nu e data"},
+    });
+}
+
+TEST_F(FormatTest, NumberAndDateHelpers) {
+    EXPECT_EQ(platform::formatNumber(1234.5, 2), QStringLiteral("1.234,50"));
+    EXPECT_EQ(platform::formatNumber(-1234.5, 0, false), QStringLiteral("-1234"));
+    EXPECT_EQ(platform::formatNumber(1234567.125, 2, false), QStringLiteral("1234567,12"));
+    EXPECT_EQ(platform::formatDate(QDate(2024, 1, 9)), QStringLiteral("09.01.2024"));
+}
