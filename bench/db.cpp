@@ -232,6 +232,7 @@ void BM_ReadRaw(benchmark::State& state) {
     for (auto _ : state) {
         // Each value by its storage class, as a loop that holds any row would keep it.
         std::vector<Variant> values;
+        values.reserve(static_cast<std::size_t>(kReadNotes * kLinesPerNote * kColumns));
         sqlite3_bind_int(stmt, 1, 1);
         sqlite3_bind_int(stmt, 2, kReadNotes);
         while (sqlite3_step(stmt) == SQLITE_ROW) {
