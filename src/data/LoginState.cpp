@@ -5,5 +5,6 @@ namespace data {
 QString StrConexiune;
 QString CaleBazeDate;
 QString NumeBazaDate;
+QString DenumireSocietateNoua = QStringLiteral("00");
 
 }  // namespace data

@@ -12,5 +12,7 @@ extern QString StrConexiune;
 extern QString CaleBazeDate;
 // Company file name, e.g. "Tavelo01.mdb".
 extern QString NumeBazaDate;
+// The name to write into the next company file made from the template, or "00" for none.
+extern QString DenumireSocietateNoua;
 
 }  // namespace data

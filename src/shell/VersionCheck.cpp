@@ -1,0 +1,99 @@
+#include "shell/VersionCheck.h"
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/DatabaseAccess.h"
+#include "data/LoginState.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/WaitCursor.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "shell/clsCompareBD.h"
+
+namespace shell {
+
+namespace {
+
+const QString kNoNewName = QStringLiteral("00");
+
+// Null, or a number other than the program revision; a text that is no number raises error 13.
+bool differsFromRevision(const platform::Variant& stored) {
+    if (stored.isNull()) return true;
+    return stored.toDouble() != platform::programRevision();
+}
+
+void reportCheckError(const platform::Error& e, int line) {
+    platform::Dialogs::instance().standardMessage(
+        QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
+            QStringLiteral(" : Linia: ") + QString::number(line) +
+            QStringLiteral(" Eroare in actualizarea bazei de date !"),
+        16, QStringLiteral("Verificat Versiune"));
+}
+
+}  // namespace
+
+void VerificaVersiuneBD(bool forced) {
+    int line = 0;
+    data::RecordsetPtr info;
+    try {
+        line = 10;
+        info = data::DeschideRecordset(QStringLiteral("Select VERSIUNE from vu_info"));
+        line = 20;
+        // The stored value is read and compared even when forced: a bad one is reported.
+        const bool due = differsFromRevision(info->value(0)) || forced;
+        line = 30;
+        data::InchideRecordset(info);
+        if (!due) return;
+
+        line = 40;
+        const int answer = controls::AfiseazaMesaj(
+            QStringLiteral("Structura bazei de date ") + data::NumeBazaDate +
+                QStringLiteral(" trebuie actualizata !") + QStringLiteral("\r\n") +
+                QStringLiteral(" Doriti sa efectuati actualizarea acum ?"),
+            4 + 32, QStringLiteral("Actualizare baza de date"));
+        if (answer != 6) return;
+
+        line = 50;
+        // A failed upgrade has been reported by itself; the file stays unstamped so that the
+        // question comes again at the next login.
+        if (!ActualizareBD()) return;
+        line = 60;
+        ActualizareVersiuneBD(data::NumeBazaDate);
+        line = 70;
+        controls::AfiseazaMesaj(QStringLiteral("Actualizarea bazei de date s-a incheiat !"), 64);
+    } catch (const platform::Error& e) {
+        data::InchideRecordset(info);
+        reportCheckError(e, line);
+    }
+}
+
+bool ActualizareBD() {
+    const platform::WaitCursor wait;
+    return clsCompareBD().ComparaBazeDate();
+}
+
+void ActualizareVersiuneBD(const QString& fileName) {
+    const bool newName = data::DenumireSocietateNoua != kNoNewName;
+    // Leaving by an error, the connection rolls back the transaction it began.
+    platform::db::Connection connection(data::CaleBazeDate + fileName);
+    connection.beginTrans();
+
+    platform::db::Recordset info = platform::db::Recordset::open(
+        connection, QStringLiteral("select VERSIUNE, DENUMIRE from vu_Info"));
+    info.setValue(QStringLiteral("VERSIUNE"), platform::programRevision());
+    if (newName) info.setValue(QStringLiteral("DENUMIRE"), data::DenumireSocietateNoua);
+    info.update();
+    info.close();
+
+    // VAT rates whose account holds an account's title get that account's code.
+    if (connection.hasTable(QStringLiteral("vu_COTE")) &&
+        connection.hasTable(QStringLiteral("vu_PC")))
+        connection.execute(QStringLiteral(
+            "UPDATE vu_COTE SET CONT = vu_PC.Cont FROM vu_PC WHERE vu_COTE.CONT = vu_PC.TITLU"));
+
+    connection.commitTrans();
+    if (newName) data::DenumireSocietateNoua = kNoNewName;
+}
+
+}  // namespace shell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The structure version check run by the login after the password check: when the company
+// file's Vu_Info.VERSIUNE differs from the program revision (or is Null, or `forced` is set),
+// asks whether to upgrade; on "Da" upgrades and, only when the upgrade succeeded, stamps the
+// revision and says so. Reports its own errors ("Verificat Versiune") and returns.
+void VerificaVersiuneBD(bool forced);
+
+// Runs the structure upgrade with the wait cursor; true when it succeeded.
+bool ActualizareBD();
+
+// Stamps the program revision into Vu_Info of CaleBazeDate + fileName, and the pending new
+// company name (DenumireSocietateNoua) when there is one; repairs vu_COTE accounts written as
+// account titles. One transaction; errors go to the caller.
+void ActualizareVersiuneBD(const QString& fileName);
+
+}  // namespace shell

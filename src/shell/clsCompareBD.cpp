@@ -1,0 +1,237 @@
+// The upgrade as a whole: the template check, the transaction, the order of the steps, the
+// report of a failure, and the steps that belong to no routine of their own.
+#include "shell/clsCompareBD.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <utility>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/CopyTable.h"
+#include "data/LoginState.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TableDefinition.h"
+#include "shell/UpgradeFailure.h"
+
+namespace shell {
+
+namespace {
+
+using platform::db::findObject;
+using platform::db::findTable;
+using platform::db::qualifiedName;
+using platform::db::SchemaObject;
+
+const QString kMain = QStringLiteral("main");
+const QString kTemplate = QStringLiteral("tpl");
+const QString kObject = QStringLiteral("clsCompareBD");
+
+// Tables every template has.
+const QStringList kTemplateTables = {QStringLiteral("vu_PAR"), QStringLiteral("Vu_Info"),
+                                     QStringLiteral("Vu_LINII")};
+
+// Statement forms and VAT-return layouts, replaced by the template's at every run.
+const QStringList kTemplateOwnedTables = {
+    QStringLiteral("VU_FLST"),           QStringLiteral("VU_FORML"),
+    QStringLiteral("VU_FROW"),           QStringLiteral("vu_LINII_Salvate"),
+    QStringLiteral("VU_LTVA"),           QStringLiteral("VU_LTVAT"),
+    QStringLiteral("VU_TDES"),           QStringLiteral("VU_TROW"),
+    QStringLiteral("Randuri - Conturi"), QStringLiteral("Randuri - Perechi"),
+    QStringLiteral("Randuri - Randuri"),
+};
+
+// Entry work tables without a primary key.
+const QStringList kKeylessWorkTables = {
+    QStringLiteral("vu_Banc2"), QStringLiteral("vu_Casa2"), QStringLiteral("vu_lin_v"),
+    QStringLiteral("vu_lin_c"), QStringLiteral("vu_Div2"),  QStringLiteral("vu_Banca"),
+};
+
+// Tables created from the template that also take its rows (letter case respected).
+const QStringList kTablesWithTemplateRows = {QStringLiteral("VU_LTVA"), QStringLiteral("VU_LTVAT"),
+                                             QStringLiteral("VU_TDES"), QStringLiteral("VU_TROW")};
+
+// Head-office import tables, each an empty copy of a company table.
+const std::pair<QString, QString> kImportTables[] = {
+    {QStringLiteral("Vu_Linii"), QStringLiteral("tmp_Linii")},
+    {QStringLiteral("Vu_PC"), QStringLiteral("tmp_PC")},
+    {QStringLiteral("Vu_Jur"), QStringLiteral("tmp_Jurnale")},
+    {QStringLiteral("Vu_Ter"), QStringLiteral("tmp_Ter")},
+};
+
+// Routines whose errors go to the program's message box.
+const QStringList kProgramBoxRoutines = {QStringLiteral("ModifyField"), QStringLiteral("DeletePK"),
+                                         QStringLiteral("CreatePK")};
+
+void report(const UpgradeFailure& failure) {
+    using platform::ObjectKind;
+    if (failure.routine == QLatin1String("CopyTable")) {
+        controls::AfiseazaEroare(failure.error, failure.routine, ObjectKind::Module,
+                                 QStringLiteral("Module1"));
+    } else if (kProgramBoxRoutines.contains(failure.routine)) {
+        controls::AfiseazaEroare(failure.error, failure.routine, ObjectKind::ClassModule, kObject);
+    } else {
+        platform::Dialogs::instance().standardMessage(
+            platform::standardErrorReport(failure.error, failure.routine, ObjectKind::ClassModule,
+                                          kObject),
+            0, platform::productName());
+    }
+}
+
+// The template attached to the company file's handle for as long as the upgrade runs.
+class TemplateAttachment {
+public:
+    TemplateAttachment(platform::db::Connection& db, const QString& path) : db_(db) {
+        db_.attach(path, kTemplate);
+    }
+    ~TemplateAttachment() {
+        try {
+            db_.detach(kTemplate);
+        } catch (const platform::Error&) {
+            // Closing the handle lets the file go.
+        }
+    }
+    TemplateAttachment(const TemplateAttachment&) = delete;
+    TemplateAttachment& operator=(const TemplateAttachment&) = delete;
+
+private:
+    platform::db::Connection& db_;
+};
+
+// One transaction over the whole upgrade, rolled back unless committed.
+class UpgradeTransaction {
+public:
+    explicit UpgradeTransaction(platform::db::Connection& db) : db_(db) { db_.beginTrans(); }
+    ~UpgradeTransaction() {
+        if (committed_) return;
+        try {
+            db_.rollbackTrans();
+        } catch (const platform::Error&) {
+            // The connection rolls back what it began when it closes.
+        }
+    }
+    UpgradeTransaction(const UpgradeTransaction&) = delete;
+    UpgradeTransaction& operator=(const UpgradeTransaction&) = delete;
+
+    void commit() {
+        db_.commitTrans();
+        committed_ = true;
+    }
+
+private:
+    platform::db::Connection& db_;
+    bool committed_ = false;
+};
+
+void requireTemplate(platform::db::Connection& db, const QString& path) {
+    for (const QString& table : kTemplateTables) {
+        if (findTable(db, kTemplate, table).isEmpty())
+            throw platform::Error(
+                3078,
+                QStringLiteral("The file '%1' is not a template company file: it has no table %2.")
+                    .arg(path, table));
+    }
+}
+
+}  // namespace
+
+clsCompareBD::clsCompareBD()
+    : companyPath_(data::CaleBazeDate + data::NumeBazaDate),
+      templatePath_(platform::files::findNoCase(data::CaleBazeDate, QStringLiteral("Tavelo.mdb"))) {
+}
+
+bool clsCompareBD::ComparaBazeDate() {
+    try {
+        // A missing file would be created by ATTACH.
+        if (!QFileInfo(templatePath_).isFile())
+            throw platform::Error(3024,
+                                  QStringLiteral("Could not find file '%1'.").arg(templatePath_));
+        Connection db(companyPath_);
+        const TemplateAttachment attachment(db, templatePath_);
+        requireTemplate(db, templatePath_);
+        UpgradeTransaction transaction(db);
+        runSteps(db);
+        transaction.commit();
+        return true;
+    } catch (const UpgradeFailure& failure) {
+        report(failure);
+    } catch (const platform::Error& error) {
+        report(UpgradeFailure{error, QStringLiteral("ComparaBazeDate")});
+    }
+    return false;
+}
+
+// Errors of the steps that name no routine are those of ComparaBazeDate. The journal-line
+// corrections run after the comparison, which gives the journal lines every column they use.
+void clsCompareBD::runSteps(Connection& db) {
+    dropTemplateOwnedTables(db);
+    for (const QString& table : kKeylessWorkTables) DeletePK(db, table);
+    CreatePK(db, QStringLiteral("vu_Casa"), true);
+    CreatePK(db, QStringLiteral("vu_Div"), true);
+    CreatePK(db, QStringLiteral("vu_PAR"), false);
+    compareWithTemplate(db);
+    correctJournalLines(db);
+    createTemplateViews(db);
+    rebuildImportTables(db);
+    numberImportPartners(db);
+    const QString declarations = findTable(db, kMain, QStringLiteral("VU_LDECIMP"));
+    if (!declarations.isEmpty()) {
+        DeletePK(db, declarations);
+        DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
+    }
+}
+
+void clsCompareBD::dropTemplateOwnedTables(Connection& db) {
+    for (const QString& table : kTemplateOwnedTables)
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
+}
+
+void clsCompareBD::compareWithTemplate(Connection& db) {
+    for (const SchemaObject& table :
+         platform::db::schemaObjects(db, kTemplate, QStringLiteral("table"))) {
+        const QString companyTable = findTable(db, kMain, table.name);
+        if (!companyTable.isEmpty()) {
+            CompareTables(db, table.name, companyTable);
+            continue;
+        }
+        inRoutine(QStringLiteral("CopyTable"),
+                  [&] { data::CopyTable(table.name, table.name, db, kTemplate, kMain); });
+        if (kTablesWithTemplateRows.contains(table.name)) {
+            db.execute(
+                QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM %2")
+                    .arg(qualifiedName(kMain, table.name), qualifiedName(kTemplate, table.name)));
+        }
+    }
+}
+
+// Lines of origin 'G' show their document number; VAT 19 % becomes 24 % on accounts of class 6
+// and above over the period of the 24 % rate.
+void clsCompareBD::correctJournalLines(Connection& db) {
+    const QString lines = qualifiedName(kMain, QStringLiteral("Vu_LINII"));
+    db.execute(QStringLiteral("UPDATE %1 SET DocExplicatie = DOC WHERE PROV = 'G'").arg(lines));
+    db.execute(QStringLiteral("UPDATE %1 SET COTATVA = 24 WHERE CONT > '6' AND COTATVA = 19 "
+                              "AND DATAINR >= ? AND DATAINR < ?")
+                   .arg(lines),
+               {QDate(2010, 6, 1), QDate(2016, 1, 1)});
+}
+
+void clsCompareBD::createTemplateViews(Connection& db) {
+    for (const SchemaObject& view :
+         platform::db::schemaObjects(db, kTemplate, QStringLiteral("view")))
+        if (findObject(db, kMain, view.name).isEmpty()) db.execute(view.sql);
+}
+
+void clsCompareBD::rebuildImportTables(Connection& db) {
+    for (const auto& [source, target] : kImportTables) {
+        if (findTable(db, kMain, source).isEmpty()) {
+            db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, target));
+            continue;
+        }
+        inRoutine(QStringLiteral("CopyTable"),
+                  [&] { data::CopyTable(source, target, db, kMain, kMain); });
+    }
+}
+
+}  // namespace shell

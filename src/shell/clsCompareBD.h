@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+class Connection;
+struct ColumnDefinition;
+struct TableDefinition;
+}  // namespace platform::db
+
+namespace shell {
+
+// Brings the structure of the open company file up to the template company file of the
+// databases folder.
+class clsCompareBD {
+public:
+    // The company file is CaleBazeDate + NumeBazaDate, the template CaleBazeDate + "Tavelo.mdb".
+    clsCompareBD();
+
+    // Runs the whole upgrade in one transaction. On a failure nothing is changed: the error is
+    // reported here and the result is false.
+    bool ComparaBazeDate();
+
+private:
+    using Connection = platform::db::Connection;
+
+    void runSteps(Connection& db);
+    void dropTemplateOwnedTables(Connection& db);
+    void compareWithTemplate(Connection& db);
+    void correctJournalLines(Connection& db);
+    void createTemplateViews(Connection& db);
+    void rebuildImportTables(Connection& db);
+    void numberImportPartners(Connection& db);
+
+    // The routines of the upgrade; an error in one leaves as an UpgradeFailure that names it.
+    void CompareTables(Connection& db, const QString& templateTable, const QString& companyTable);
+    static bool CompareFields(const platform::db::ColumnDefinition& templateColumn,
+                              platform::db::ColumnDefinition& companyColumn);
+    void ModifyField(Connection& db, const platform::db::TableDefinition& shape,
+                     const QStringList& sources);
+    void AddField(Connection& db, const QString& table,
+                  const platform::db::ColumnDefinition& templateColumn);
+    void DeletePK(Connection& db, const QString& table);
+    void CreatePK(Connection& db, const QString& table, bool renumber);
+    void DeleteIDIndex(Connection& db, const QString& table, const QString& index);
+
+    QString companyPath_;
+    QString templatePath_;
+};
+
+}  // namespace shell

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+
+#include "UpgradeFolder.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/db/TableDefinition.h"
+#include "shell/clsCompareBD.h"
+
+using platform::DialogRequest;
+using platform::db::Connection;
+using platform::db::TableDefinition;
+using upgradetest::rows;
+using upgradetest::UpgradeFolder;
+
+namespace {
+
+bool upgrade() { return shell::clsCompareBD().ComparaBazeDate(); }
+
+TableDefinition definition(Connection& db, const QString& table) {
+    return platform::db::readTableDefinition(db, QStringLiteral("main"), table);
+}
+
+// "name type", and " key n" for a key column, " autoinc" for an auto-increment one.
+QStringList columns(Connection& db, const QString& table) {
+    QStringList result;
+    for (const platform::db::ColumnDefinition& c : definition(db, table).columns) {
+        QString text = c.name + QLatin1Char(' ') + c.declaredType;
+        if (c.primaryKeyOrder > 0) text += QStringLiteral(" key %1").arg(c.primaryKeyOrder);
+        if (c.autoIncrement) text += QStringLiteral(" autoinc");
+        result << text;
+    }
+    return result;
+}
+
+QStringList dependents(Connection& db, const QString& table) {
+    QStringList names;
+    for (const platform::db::SchemaObject& d : definition(db, table).dependents) names << d.name;
+    return names;
+}
+
+bool templateAttached(Connection& db) {
+    return !rows(db, QStringLiteral("SELECT name FROM pragma_database_list WHERE name = 'tpl'"))
+                .isEmpty();
+}
+
+// The template of this build, and one a user's file fell behind of: the template adds tables
+// and columns, widens and retypes columns; the company has tables and columns of its own.
+const char* const kNewerTemplate = R"(
+CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(16) COLLATE NOCASE, Tip INTEGER,
+                    Sold REAL NOT NULL DEFAULT 0, PRIMARY KEY (Cont));
+CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY KEY (NROW));
+INSERT INTO VU_TROW VALUES (1, 'Rand 1'), (2, 'Rand 2');
+CREATE TABLE Vu_Ter (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);
+INSERT INTO Vu_Ter VALUES (1, 'Tert din sablon');
+CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);
+CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII;
+CREATE VIEW qryInchidere AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
+)";
+
+const char* const kOlderCompany = R"(
+CREATE TABLE vu_PAR_vechi AS SELECT * FROM vu_PAR;
+UPDATE vu_PAR_vechi SET ID = 7;
+DROP TABLE vu_PAR;
+ALTER TABLE vu_PAR_vechi RENAME TO vu_PAR;
+ALTER TABLE vu_PAR DROP COLUMN CODSucursalaInNote;
+CREATE TABLE Vu_PC (Cont TEXT(10) COLLATE NOCASE NOT NULL, TITLU TEXT(50) COLLATE NOCASE, Tip TEXT, Extra TEXT,
+                    PRIMARY KEY (Cont));
+CREATE INDEX Titlu ON Vu_PC (TITLU);
+INSERT INTO Vu_PC VALUES ('5311', 'Casa in lei', '53', 'x'), ('4111', 'Clienti', '41', NULL);
+CREATE VIEW vPC AS SELECT Cont, Tip FROM Vu_PC;
+CREATE TABLE Extra_Companie (A TEXT);
+INSERT INTO Extra_Companie VALUES ('pastrat');
+CREATE VIEW qryInchidere AS SELECT 1 AS AN;
+CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, PRIMARY KEY (NRDOC));
+INSERT INTO vu_Casa VALUES ('C2', 20), ('C1', 10);
+CREATE TABLE vu_Banca (NRDOC TEXT(12), SUMA REAL, PRIMARY KEY (NRDOC));
+INSERT INTO vu_Banca VALUES ('B1', 5);
+CREATE TABLE VU_LDECIMP (NR INTEGER, COD TEXT, PRIMARY KEY (NR, COD));
+CREATE INDEX Nr ON VU_LDECIMP (NR);
+CREATE INDEX CodDecl ON VU_LDECIMP (COD);
+INSERT INTO VU_LDECIMP VALUES (1, 'A');
+CREATE TABLE VU_FLST (COD INTEGER);
+INSERT INTO VU_FLST VALUES (1);
+)";
+
+class OlderCompany : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files.onTemplate(QString::fromUtf8(kNewerTemplate));
+        db.execute(QString::fromUtf8(kOlderCompany));
+    }
+
+    UpgradeFolder files;
+    Connection& db = files.company();
+    platform::ScriptedResponder responder;
+};
+
+}  // namespace
+
+TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
+    ASSERT_TRUE(upgrade());
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_FALSE(templateAttached(db));
+
+    // Widened and retyped in place, values kept and converted; own column kept, missing one at the
+    // end.
+    EXPECT_EQ(columns(db, QStringLiteral("Vu_PC")),
+              (QStringList{"Cont TEXT(16) key 1", "TITLU TEXT(50)", "Tip INTEGER", "Extra TEXT",
+                           "Sold REAL"}));
+    EXPECT_EQ(
+        rows(db, QStringLiteral(
+                     "SELECT Cont, TITLU, Tip, typeof(Tip), Extra, Sold FROM Vu_PC ORDER BY Cont")),
+        (QStringList{"4111|Clienti|41|integer|NULL|0.0", "5311|Casa in lei|53|integer|x|0.0"}));
+    EXPECT_EQ(dependents(db, QStringLiteral("Vu_PC")), QStringList{"Titlu"});
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT Cont, Tip FROM vPC ORDER BY Cont")),
+              (QStringList{"4111|41", "5311|53"}));
+
+    // vu_PAR keeps its ID as the key and gets the branch flag set.
+    EXPECT_EQ(columns(db, QStringLiteral("vu_PAR")).first(),
+              QStringLiteral("ID INTEGER key 1 autoinc"));
+    EXPECT_EQ(columns(db, QStringLiteral("vu_PAR")).last(),
+              QStringLiteral("CODSucursalaInNote BOOLEAN"));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, PROFIT, CODSucursalaInNote FROM vu_PAR")),
+              QStringList{"7|121|-1"});
+
+    // Missing tables come from the template, rows only for the VAT-return rows.
+    EXPECT_EQ(columns(db, QStringLiteral("VU_TROW")),
+              (QStringList{"NROW INTEGER key 1", "TEXT_RAND TEXT(100)"}));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT NROW, TEXT_RAND FROM VU_TROW ORDER BY NROW")),
+              (QStringList{"1|Rand 1", "2|Rand 2"}));
+    EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM Vu_Ter")).isEmpty());
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT A FROM Extra_Companie")), QStringList{"pastrat"});
+    EXPECT_TRUE(
+        platform::db::findTable(db, QStringLiteral("main"), QStringLiteral("VU_FLST")).isEmpty());
+
+    // The template's missing view is created; the company's own one stays.
+    EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM qryContLinii")).isEmpty());
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT AN FROM qryInchidere")), QStringList{"1"});
+}
+
+TEST_F(OlderCompany, WorkTablesTakeTheirShape) {
+    ASSERT_TRUE(upgrade());
+    EXPECT_TRUE(responder.requests().empty());
+
+    EXPECT_EQ(columns(db, QStringLiteral("vu_Casa")),
+              (QStringList{"NRDOC TEXT(12)", "SUMA REAL", "ID INTEGER key 1 autoinc"}));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, NRDOC FROM vu_Casa ORDER BY ID")),
+              (QStringList{"1|C2", "2|C1"}));
+    EXPECT_EQ(columns(db, QStringLiteral("vu_Banca")),
+              (QStringList{"NRDOC TEXT(12)", "SUMA REAL"}));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM vu_Banca")), QStringList{"B1|5.0"});
+    EXPECT_EQ(columns(db, QStringLiteral("VU_LDECIMP")), (QStringList{"NR INTEGER", "COD TEXT"}));
+    EXPECT_EQ(dependents(db, QStringLiteral("VU_LDECIMP")), QStringList{"CodDecl"});
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_LDECIMP")), QStringList{"1|A"});
+
+    // Import tables: empty copies of the upgraded company tables, partners numbered in COD.
+    EXPECT_EQ(
+        columns(db, QStringLiteral("tmp_PC")),
+        (QStringList{"Cont TEXT(16)", "TITLU TEXT(50)", "Tip INTEGER", "Extra TEXT", "Sold REAL"}));
+    EXPECT_EQ(columns(db, QStringLiteral("tmp_Ter")),
+              (QStringList{"COD INTEGER key 1 autoinc", "DEN TEXT(50)"}));
+    EXPECT_EQ(columns(db, QStringLiteral("tmp_Linii")).size(),
+              columns(db, QStringLiteral("Vu_LINII")).size());
+    for (const QString table : {"tmp_PC", "tmp_Ter", "tmp_Linii"})
+        EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM ") + table).isEmpty())
+            << table.toStdString();
+    EXPECT_TRUE(platform::db::findTable(db, QStringLiteral("main"), QStringLiteral("tmp_Jurnale"))
+                    .isEmpty());
+}
+
+// A failure anywhere undoes everything done before it and is reported where it happened.
+TEST(UpgradeFailure, NothingChangesAndTheFailureIsReported) {
+    const struct {
+        const char* name;
+        const char* company;
+        const char* templateChange;
+        DialogRequest::Kind kind;
+        const char* text;
+    } cases[] = {
+        {"value that does not convert", "UPDATE Vu_PC SET Tip = 'cincizeci' WHERE Cont = '5311'",
+         "", DialogRequest::Kind::ProgramMessage,
+         "Eroare 3421 - Data type conversion error. in procedura ModifyField din Class Module "
+         "clsCompareBD Linia: 0"},
+        {"table copy refused", "", "DROP TABLE VU_TROW; CREATE TABLE VU_TROW (NR INTEGER)",
+         DialogRequest::Kind::ProgramMessage,
+         "Eroare 1 - no such column: NROW in procedura CopyTable din Module Module1 Linia: 0"},
+        {"column that cannot be added", "",
+         "DROP TABLE Vu_PC; CREATE TABLE Vu_PC (Cont TEXT(16), Cerut TEXT NOT NULL)",
+         DialogRequest::Kind::StandardMessage,
+         "Eroare 1 - Cannot add a NOT NULL column with default value NULL in procedura AddField "
+         "din Class Module clsCompareBD Linia: 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpgradeFolder files;
+        Connection& db = files.company();
+        files.onTemplate(QString::fromUtf8(kNewerTemplate) + QString::fromUtf8(c.templateChange));
+        db.execute(QString::fromUtf8(kOlderCompany) + QString::fromUtf8(c.company));
+        const QString before = upgradetest::dump(db);
+        platform::ScriptedResponder responder;
+
+        EXPECT_FALSE(upgrade());
+        EXPECT_EQ(upgradetest::dump(db), before);
+        EXPECT_EQ(db.transactionDepth(), 0);
+        EXPECT_FALSE(templateAttached(db));
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().kind, c.kind);
+        EXPECT_EQ(responder.last().text, QString::fromUtf8(c.text));
+        if (c.kind == DialogRequest::Kind::StandardMessage) {
+            EXPECT_EQ(responder.last().title, platform::productName());
+        }
+    }
+}
+
+TEST(UpgradeFailure, TemplateMissingOrNotATemplateChangesNothing) {
+    enum class Template { Missing, NotADatabase, NotATemplate };
+    const struct {
+        Template kind;
+        const char* description;
+    } cases[] = {
+        {Template::Missing, "3024 - Could not find file '%1Tavelo.mdb'."},
+        {Template::NotADatabase, "26 - file is not a database"},
+        {Template::NotATemplate,
+         "3078 - The file '%1tavelo.MDB' is not a template company file: it has no table "
+         "Vu_LINII."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        UpgradeFolder files(QStringLiteral("tavelo.MDB"));
+        Connection& db = files.company();
+        db.execute(
+            QStringLiteral("CREATE TABLE VU_FLST (COD INTEGER)"));  // the upgrade would drop it
+        if (c.kind == Template::Missing) QFile::remove(files.templatePath());
+        if (c.kind == Template::NotADatabase) {
+            QFile file(files.templatePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(8192, 'x'));
+        }
+        if (c.kind == Template::NotATemplate)
+            files.onTemplate(QStringLiteral("DROP TABLE Vu_LINII"));
+        const QString before = upgradetest::dump(db);
+        platform::ScriptedResponder responder;
+
+        EXPECT_FALSE(upgrade());
+        EXPECT_EQ(upgradetest::dump(db), before);
+        EXPECT_FALSE(templateAttached(db));
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+        EXPECT_EQ(responder.last().title, platform::productName());
+        EXPECT_EQ(
+            responder.last().text,
+            QStringLiteral("Eroare ") +
+                QString::fromUtf8(c.description).replace(QStringLiteral("%1"), files.folder()) +
+                QStringLiteral(
+                    " in procedura ComparaBazeDate din Class Module clsCompareBD Linia: 0"));
+    }
+}
+
+// A company file equal to the template (found whatever the letter case of its name): the
+// statement forms come back as the template has them, the import tables are emptied, the
+// corrections are applied, and nothing else changes.
+TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
+    UpgradeFolder files(QStringLiteral("TAVELO.MDB"));
+    files.onTemplate(QStringLiteral(
+        "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);"
+        "INSERT INTO VU_FLST VALUES (1, 'Bilant'), (2, 'Cont de profit si pierdere');"
+        "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY "
+        "KEY (NROW));"
+        "INSERT INTO VU_TROW VALUES (1, 'Rand 1');"
+        "CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY "
+        "AUTOINCREMENT);"
+        "CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(100) COLLATE "
+        "NOCASE, PRIMARY KEY (Cont));"
+        "CREATE TABLE tmp_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(100) COLLATE "
+        "NOCASE);"
+        "CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII;"));
+    files.companyFromTemplate();
+    Connection& db = files.company();
+    db.execute(QStringLiteral(
+        "UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1; INSERT INTO VU_FLST VALUES (3, "
+        "'Al utilizatorului');"
+        "INSERT INTO tmp_PC VALUES ('401', 'Furnizori');"
+        "INSERT INTO vu_Casa (ID, NRDOC, SUMA) VALUES (5, 'C1', 10), (9, 'C2', 20);"
+        "INSERT INTO Vu_PC VALUES ('401', 'Furnizori');"
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DOC, PROV, DocExplicatie) VALUES "
+        "(1, 1, '401', 'F12', 'G', 'editat'), (1, 2, '401', 'F13', 'M', 'propriu');"));
+    const QMap<QString, QString> structureBefore = upgradetest::structure(db);
+    QMap<QString, QStringList> rowsBefore;
+    for (const QString& table : structureBefore.keys())
+        rowsBefore.insert(table, rows(db, QStringLiteral("SELECT * FROM ") +
+                                              platform::db::quoteIdentifier(table)));
+    platform::ScriptedResponder responder;
+
+    ASSERT_TRUE(upgrade());
+    EXPECT_TRUE(responder.requests().empty());
+
+    QMap<QString, QString> structureAfter = upgradetest::structure(db);
+    EXPECT_TRUE(
+        structureAfter.contains(QStringLiteral("tmp_Linii")));  // made from the journal lines
+    structureAfter.remove(QStringLiteral("tmp_Linii"));
+    EXPECT_EQ(structureAfter, structureBefore);
+    for (const QString& table : structureBefore.keys()) {
+        const QStringList after =
+            rows(db, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table));
+        if (table == QLatin1String("VU_FLST")) {
+            EXPECT_EQ(after, (QStringList{"1|Bilant", "2|Cont de profit si pierdere"}));
+        } else if (table == QLatin1String("tmp_PC")) {
+            EXPECT_TRUE(after.isEmpty());
+        } else if (table != QLatin1String("Vu_LINII")) {
+            EXPECT_EQ(after, rowsBefore.value(table)) << table.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        rows(db, QStringLiteral("SELECT NRLINIE, DocExplicatie FROM Vu_LINII ORDER BY NRLINIE")),
+        (QStringList{"1|F12", "2|propriu"}));
+}
+
+// VAT 19 % becomes 24 % on accounts after "6" from 1 June 2010 to 31 December 2015; run twice,
+// nothing more changes.
+TEST(Upgrade, VatCorrection) {
+    const struct {
+        QDate date;
+        const char* account;
+        double rate;
+        double expected;
+    } cases[] = {
+        {QDate(2010, 5, 31), "6021", 19, 19},  {QDate(2010, 6, 1), "6021", 19, 24},
+        {QDate(2015, 12, 31), "6021", 19, 24}, {QDate(2017, 1, 1), "6021", 19, 19},
+        {QDate(2010, 6, 1), "4426", 19, 19},   {QDate(2010, 6, 1), "6", 19, 19},
+        {QDate(2012, 3, 15), "707", 19, 24},   {QDate(2012, 3, 15), "6021", 9, 9},
+    };
+    UpgradeFolder files;
+    Connection& db = files.company();
+    int line = 0;
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, COTATVA) "
+                                  "VALUES (1, ?, ?, ?, ?)"),
+                   {++line, c.date, QString::fromUtf8(c.account), c.rate});
+    }
+    platform::ScriptedResponder responder;
+    ASSERT_TRUE(upgrade());
+    ASSERT_TRUE(upgrade());
+    EXPECT_TRUE(responder.requests().empty());
+    line = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT COTATVA FROM Vu_LINII WHERE NRLINIE = ?"), {++line})
+                .toDouble(),
+            c.expected)
+            << c.date.toString(Qt::ISODate).toStdString() << ' ' << c.account;
+    }
+}

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include "data/LoginState.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "shell/VersionCheck.h"
+#include "support/TempCompany.h"
+
+using platform::DialogRequest;
+using platform::ScriptedResponder;
+using platform::Variant;
+using platform::db::Connection;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Actualizare baza de date");
+const QString kDone = QStringLiteral("Actualizarea bazei de date s-a incheiat !");
+
+// The login state on a company file Tavelo01.mdb made from the template, with a copy of the
+// template as Tavelo.mdb beside it, so that the upgrade can run.
+class VersionCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(),
+                                company.folder() + QStringLiteral("Tavelo.mdb")));
+        data::CaleBazeDate = company.folder();
+        data::NumeBazaDate = QStringLiteral("Tavelo01.mdb");
+        data::StrConexiune =
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + company.path() +
+            QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
+        data::DenumireSocietateNoua = QStringLiteral("00");
+    }
+    void TearDown() override {
+        data::CaleBazeDate.clear();
+        data::NumeBazaDate.clear();
+        data::StrConexiune.clear();
+        data::DenumireSocietateNoua = QStringLiteral("00");
+    }
+
+    void execute(const QString& sql, const platform::db::Params& params = {}) {
+        Connection(company.path()).execute(sql, params);
+    }
+    Variant scalar(const QString& sql, const QString& path = QString()) {
+        return Connection(path.isEmpty() ? company.path() : path).scalar(sql);
+    }
+    Variant version() { return scalar(QStringLiteral("SELECT VERSIUNE FROM Vu_Info")); }
+    void setVersion(const Variant& value) {
+        execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {value});
+    }
+
+    // Small rate and chart tables: one rate holding an account's title, one holding a code,
+    // one holding neither.
+    void makeRatesAndAccounts() {
+        execute(QStringLiteral(
+            "DROP TABLE IF EXISTS vu_COTE; DROP TABLE IF EXISTS vu_PC;"
+            "CREATE TABLE vu_COTE (COD INTEGER, CONT TEXT(20) COLLATE NOCASE, PROCENT REAL);"
+            "CREATE TABLE vu_PC (CONT TEXT(20) COLLATE NOCASE, TITLU TEXT(80) COLLATE NOCASE);"
+            "INSERT INTO vu_PC VALUES ('4426', 'TVA deductibila'), ('4427', 'TVA colectata');"
+            "INSERT INTO vu_COTE VALUES (1, 'TVA deductibila', 19), (2, '4427', 19),"
+            " (3, 'altceva', 9)"));
+    }
+    void refuseRateChanges() {
+        execute(
+            QStringLiteral("CREATE TRIGGER refuz BEFORE UPDATE ON vu_COTE "
+                           "BEGIN SELECT RAISE(ABORT, 'modificare refuzata'); END"));
+    }
+
+    bool showed(const QString& text) const {
+        for (const DialogRequest& r : responder.requests())
+            if (r.text == text) return true;
+        return false;
+    }
+
+    testsupport::TempCompany company;
+    ScriptedResponder responder;
+};
+
+TEST_F(VersionCheckTest, AsksWhenDueAndNuChangesNothing) {
+    const int revision = platform::programRevision();
+    struct Case {
+        const char* name;
+        Variant stored;
+        bool forced;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"equal", revision, false, false},
+        {"equal as text", QString::number(revision) + QStringLiteral(",0"), false, false},
+        {"Null", Variant::null(), false, true},
+        {"higher", revision + 1, false, true},
+        {"lower", revision - 1, false, true},
+        {"equal, forced", revision, true, true},
+    };
+    const QString prompt = QStringLiteral(
+        "Structura bazei de date Tavelo01.mdb trebuie actualizata !\r\n"
+        " Doriti sa efectuati actualizarea acum ?");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setVersion(c.stored);
+        responder.clear();
+        responder.answer(7).answer(7);
+        shell::VerificaVersiuneBD(c.forced);
+        shell::VerificaVersiuneBD(c.forced);  // the next login
+
+        if (!c.asked) {
+            EXPECT_TRUE(responder.requests().empty());
+        } else {
+            ASSERT_EQ(responder.requests().size(), 2u);
+            for (const DialogRequest& r : responder.requests()) {
+                EXPECT_EQ(r.kind, DialogRequest::Kind::ProgramMessage);
+                EXPECT_EQ(r.title, kTitle);
+                EXPECT_EQ(r.text, prompt);
+                EXPECT_EQ(r.buttons, 4 + 32);
+            }
+        }
+        const Variant after = version();
+        EXPECT_EQ(after.type(), c.stored.type());
+        EXPECT_TRUE(after == c.stored);
+    }
+}
+
+TEST_F(VersionCheckTest, ForcedDaUpgradesThenStampsTheSameRevisionAgain) {
+    setVersion(platform::programRevision());
+    execute(QStringLiteral("DROP TABLE VU_INCHIDERI"));
+    responder.answer(6);
+
+    shell::VerificaVersiuneBD(true);
+
+    EXPECT_TRUE(Connection(company.path()).hasTable(QStringLiteral("VU_INCHIDERI")));
+    EXPECT_EQ(version().toInt(), platform::programRevision());
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.last().text, kDone);
+    EXPECT_EQ(responder.last().buttons, 64);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(VersionCheckTest, FailedUpgradeLeavesTheFileUnstamped) {
+    ASSERT_TRUE(QFile::remove(company.folder() + QStringLiteral("Tavelo.mdb")));
+    responder.answer(6);
+
+    shell::VerificaVersiuneBD(false);
+
+    EXPECT_TRUE(version().isNull());
+    EXPECT_GE(responder.requests().size(), 2u);  // the question, then the upgrade's own report
+    EXPECT_FALSE(showed(kDone));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(VersionCheckTest, ErrorsShowTheVerificatVersiuneBoxAndReturn) {
+    struct Case {
+        const char* name;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {"Vu_Info without rows", "DELETE FROM Vu_Info"},
+        {"VERSIUNE not a number", "UPDATE Vu_Info SET VERSIUNE = 'abc'"},
+    };
+    const QRegularExpression text(
+        QStringLiteral("^-?\\d+ - .+ : Linia: \\d+ Eroare in actualizarea bazei de date !$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QString::fromUtf8(c.setup));
+        responder.clear();
+
+        shell::VerificaVersiuneBD(false);
+
+        ASSERT_EQ(responder.requests().size(), 1u);
+        const DialogRequest& box = responder.last();
+        EXPECT_EQ(box.kind, DialogRequest::Kind::StandardMessage);
+        EXPECT_EQ(box.title, QStringLiteral("Verificat Versiune"));
+        EXPECT_EQ(box.buttons, 16);
+        EXPECT_TRUE(text.match(box.text).hasMatch()) << box.text.toStdString();
+    }
+}
+
+TEST_F(VersionCheckTest, FailedStampIsReportedAndNotWritten) {
+    makeRatesAndAccounts();
+    refuseRateChanges();
+    responder.answer(6);
+
+    shell::VerificaVersiuneBD(false);
+
+    EXPECT_TRUE(version().isNull());
+    EXPECT_EQ(responder.last().title, QStringLiteral("Verificat Versiune"));
+    EXPECT_FALSE(showed(kDone));
+}
+
+TEST_F(VersionCheckTest, StampWritesThePendingNameOnce) {
+    const QString other = company.folder() + QStringLiteral("Tavelo02.mdb");
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(), other));
+    ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner));
+    const QString name = QStringLiteral("SELECT DENUMIRE FROM Vu_Info");
+
+    shell::ActualizareVersiuneBD(QStringLiteral("Tavelo02.mdb"));
+    EXPECT_EQ(scalar(name, other).toText(), QStringLiteral("SOCIETATE NOUA"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VERSIUNE FROM Vu_Info"), other).toInt(),
+              platform::programRevision());
+
+    data::DenumireSocietateNoua = QStringLiteral("ALFA SRL");
+    shell::ActualizareVersiuneBD(QStringLiteral("Tavelo02.mdb"));
+    EXPECT_EQ(scalar(name, other).toText(), QStringLiteral("ALFA SRL"));
+    EXPECT_EQ(data::DenumireSocietateNoua, QStringLiteral("00"));
+
+    Connection(other).execute(QStringLiteral("UPDATE Vu_Info SET DENUMIRE = 'BETA SRL'"));
+    shell::ActualizareVersiuneBD(QStringLiteral("Tavelo02.mdb"));
+    EXPECT_EQ(scalar(name, other).toText(), QStringLiteral("BETA SRL"));
+
+    EXPECT_TRUE(version().isNull());  // the open company is not the one stamped
+}
+
+TEST_F(VersionCheckTest, StampRepairsRatesHoldingAccountTitles) {
+    makeRatesAndAccounts();
+
+    shell::ActualizareVersiuneBD(data::NumeBazaDate);
+
+    EXPECT_EQ(
+        scalar(QStringLiteral(
+                   "SELECT group_concat(CONT, ',') FROM (SELECT CONT FROM vu_COTE ORDER BY COD)"))
+            .toText(),
+        QStringLiteral("4426,4427,altceva"));
+}
+
+TEST_F(VersionCheckTest, FailedStampChangesNothing) {
+    struct Case {
+        const char* name;
+        bool emptyInfo;
+    };
+    // The empty Vu_Info last: the cases share the file.
+    const Case cases[] = {{"repair refused", false}, {"Vu_Info without rows", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeRatesAndAccounts();
+        if (c.emptyInfo)
+            execute(QStringLiteral("DELETE FROM Vu_Info"));
+        else
+            refuseRateChanges();
+        data::DenumireSocietateNoua = QStringLiteral("ALFA SRL");
+
+        EXPECT_THROW(shell::ActualizareVersiuneBD(data::NumeBazaDate), platform::Error);
+
+        EXPECT_EQ(data::DenumireSocietateNoua, QStringLiteral("ALFA SRL"));
+        EXPECT_EQ(Connection(company.path()).transactionDepth(), 0);
+        if (!c.emptyInfo) {
+            EXPECT_TRUE(version().isNull());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT DENUMIRE FROM Vu_Info")).toText(),
+                      QStringLiteral("SOCIETATE NOUA"));
+        }
+    }
+}
+
+}  // namespace
