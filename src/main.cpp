@@ -1,14 +1,12 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "app/PornireAplicatie.h"
 #include "platform/AppInfo.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::productName());
-    QMainWindow window;
-    window.setWindowTitle(platform::productName());
-    window.resize(1024, 700);
-    window.show();
+    app::PornireAplicatie();
+    if (!app::FormaPrincipala) return 0;
     return app.exec();
 }

@@ -153,3 +153,184 @@ CREATE INDEX Marca ON Vu_LINII (MARCA);
 CREATE INDEX Doc ON Vu_LINII (DOC);
 CREATE INDEX Debit ON Vu_LINII (DEBIT);
 CREATE INDEX Credit ON Vu_LINII (CREDIT);
+
+-- Partners. COD is the next largest plus one, given by the program; a name is unique without
+-- regard to letter case. New partners are offered in the pick lists (UTILIZABIL 'D').
+CREATE TABLE Vu_TER (
+    COD INTEGER PRIMARY KEY,
+    NUME TEXT(40) COLLATE NOCASE NOT NULL,
+    TIP TEXT(1) COLLATE NOCASE,  -- C, F, M, P, D, R
+    CODFISCAL TEXT(14) COLLATE NOCASE,
+    -- billing address
+    AD TEXT(50) COLLATE NOCASE,
+    CP TEXT(10) COLLATE NOCASE,
+    ORAS TEXT(35) COLLATE NOCASE,
+    TARA TEXT(35) COLLATE NOCASE,
+    REPREZ TEXT(20) COLLATE NOCASE,  -- delegate's surname
+    TELEFON TEXT(15) COLLATE NOCASE,
+    FAX TEXT(15) COLLATE NOCASE,
+    EMAIL TEXT(30) COLLATE NOCASE,
+    -- delivery address
+    ADL TEXT(50) COLLATE NOCASE,
+    CPL TEXT(10) COLLATE NOCASE,
+    ORASL TEXT(35) COLLATE NOCASE,
+    TARAL TEXT(35) COLLATE NOCASE,
+    BANCA TEXT(35) COLLATE NOCASE,
+    CONTBANCAR TEXT(30) COLLATE NOCASE,
+    CodTert TEXT(20) COLLATE NOCASE,  -- provenance
+    RegCom TEXT(20) COLLATE NOCASE,
+    Judet TEXT(50) COLLATE NOCASE,
+    CodVechi TEXT(20) COLLATE NOCASE,  -- auxiliary numeric code
+    -- delegate's identity card
+    SerieBI TEXT(2) COLLATE NOCASE,
+    NrBI TEXT(6) COLLATE NOCASE,
+    EmisBI TEXT(50) COLLATE NOCASE,
+    DataEmisBI DATE,
+    PROCPEN REAL,  -- commission or penalty percent; Null for the company default
+    Reprezentant BOOLEAN DEFAULT 0,  -- sub-agency
+    ID_Angajator INTEGER,  -- COD of the employer
+    Contract TEXT(50) COLLATE NOCASE,
+    Observatii TEXT(80) COLLATE NOCASE,
+    PrenumeDelegat TEXT(25) COLLATE NOCASE,
+    CNP TEXT(30) COLLATE NOCASE,
+    Mobil TEXT(15) COLLATE NOCASE,
+    DataNDelegat DATE,
+    UTILIZATOR TEXT(10) COLLATE NOCASE,  -- who added the partner
+    DATAC DATE,  -- when
+    PF BOOLEAN DEFAULT 0,  -- natural person
+    CT TEXT(4) COLLATE NOCASE,  -- country code before the fiscal code
+    SOLD REAL,  -- balance at the last recomputation
+    FAMILIE TEXT COLLATE NOCASE,
+    AD3 TEXT COLLATE NOCASE,
+    CREDITAC REAL,
+    TOTALDAT REAL,
+    UTILIZABIL TEXT(1) COLLATE NOCASE DEFAULT 'D',  -- 'D' offered in pick lists
+    ID_Tarif INTEGER,
+    PlatesteTVA BOOLEAN DEFAULT 0,
+    NUMEDELEGAT TEXT COLLATE NOCASE,
+    ACTIDENT TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX Vu_TER_NUME ON Vu_TER (NUME);
+
+-- Chart of accounts: a tree by code prefix. The turnover columns hold the result of the last
+-- recomputation.
+CREATE TABLE vu_PC (
+    CONT TEXT(16) COLLATE NOCASE NOT NULL,
+    TITLU TEXT(40) COLLATE NOCASE,
+    DEBITN REAL DEFAULT 0,
+    CREDITN REAL DEFAULT 0,
+    SOLDN REAL DEFAULT 0,
+    CODBUG TEXT COLLATE NOCASE,  -- cost centre
+    NeUtilizabil BOOLEAN DEFAULT 0,  -- not offered in the entry pickers
+    Creare DATE,
+    DebitN_1 REAL DEFAULT 0,
+    CreditN_1 REAL DEFAULT 0
+);
+CREATE UNIQUE INDEX vu_PC_CONT ON vu_PC (CONT);
+
+-- Currencies.
+CREATE TABLE vu_VAL (
+    COD TEXT(3) COLLATE NOCASE NOT NULL,
+    TITLU TEXT(30) COLLATE NOCASE
+);
+CREATE UNIQUE INDEX vu_VAL_COD ON vu_VAL (COD);
+
+-- Exchange rates: lei for one unit of the currency on a day.
+CREATE TABLE vu_VAL2 (
+    COD TEXT(3) COLLATE NOCASE,
+    DATA DATE,
+    CURS REAL
+);
+
+-- Journals.
+CREATE TABLE Vu_JUR (
+    COD TEXT(3) COLLATE NOCASE NOT NULL,
+    TITLU TEXT(40) COLLATE NOCASE,
+    CONT TEXT(16) COLLATE NOCASE,  -- the journal's own account
+    TIP TEXT(1) COLLATE NOCASE,  -- B bank, C purchases, D sundry, R cash, V sales, I import
+    BANCA TEXT COLLATE NOCASE,
+    ADRESA TEXT COLLATE NOCASE,
+    ORAS TEXT COLLATE NOCASE,
+    CONTBN TEXT COLLATE NOCASE,  -- bank account
+    CODOPER INTEGER,
+    -- receipt series and number range
+    SerieChitante TEXT COLLATE NOCASE,
+    NrInceput INTEGER,
+    NrSfarsit INTEGER,
+    FEL INTEGER  -- VAT regime, 0 to 21; Null reads as 0
+);
+CREATE UNIQUE INDEX Vu_JUR_COD ON Vu_JUR (COD);
+
+-- VAT rates. COD is the next largest plus one, given by the program.
+CREATE TABLE vu_COTE (
+    COD INTEGER PRIMARY KEY,
+    CONT TEXT(16) COLLATE NOCASE,  -- the VAT account
+    PROCENT REAL
+);
+
+-- Cost centres (TIP blank or Null) and treasury codes (TIP 'T'), one key space.
+CREATE TABLE vu_cc (
+    COD TEXT COLLATE NOCASE NOT NULL,
+    TITLU TEXT COLLATE NOCASE,
+    UTILIZABIL TEXT(1) COLLATE NOCASE,  -- 'D' detail, offered on entry; 'N' total
+    TIP TEXT(1) COLLATE NOCASE,
+    TITLUENG TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX vu_cc_COD ON vu_cc (COD);
+
+-- Monthly budgets of a cost centre: any number of rows per code.
+CREATE TABLE vu_CC_VAL (
+    COD TEXT COLLATE NOCASE,
+    -- planned
+    B1 REAL DEFAULT 0,
+    B2 REAL DEFAULT 0,
+    B3 REAL DEFAULT 0,
+    B4 REAL DEFAULT 0,
+    B5 REAL DEFAULT 0,
+    B6 REAL DEFAULT 0,
+    B7 REAL DEFAULT 0,
+    B8 REAL DEFAULT 0,
+    B9 REAL DEFAULT 0,
+    B10 REAL DEFAULT 0,
+    B11 REAL DEFAULT 0,
+    B12 REAL DEFAULT 0,
+    -- realised, written by the budget execution report
+    R1 REAL DEFAULT 0,
+    R2 REAL DEFAULT 0,
+    R3 REAL DEFAULT 0,
+    R4 REAL DEFAULT 0,
+    R5 REAL DEFAULT 0,
+    R6 REAL DEFAULT 0,
+    R7 REAL DEFAULT 0,
+    R8 REAL DEFAULT 0,
+    R9 REAL DEFAULT 0,
+    R10 REAL DEFAULT 0,
+    R11 REAL DEFAULT 0,
+    R12 REAL DEFAULT 0,
+    PLANIFICAT REAL DEFAULT 0,
+    REALIZAT REAL DEFAULT 0,
+    TOTAL REAL DEFAULT 0
+);
+
+-- Operation codes: rows come with the template only.
+CREATE TABLE vu_oper (
+    COD INTEGER PRIMARY KEY,
+    DENUMIRE TEXT COLLATE NOCASE,
+    -- C purchase, V sale, I receipt, P payment, O financial, D sundry (operation lists);
+    -- F partner account, T VAT account, S opening balances
+    TIP TEXT(1) COLLATE NOCASE,
+    CONT TEXT(16) COLLATE NOCASE
+);
+
+-- The codes that journal lines use, for the tests before a code is deleted.
+CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII WHERE CONT IS NOT NULL;
+CREATE VIEW qryJurnalLinii AS SELECT DISTINCT JURNAL FROM Vu_LINII WHERE JURNAL IS NOT NULL;
+CREATE VIEW qryCentreCostLinii AS
+    SELECT DISTINCT CODBUG FROM Vu_LINII WHERE CODBUG IS NOT NULL;
+CREATE VIEW qryTertiLinii AS SELECT DISTINCT TERT FROM Vu_LINII WHERE TERT IS NOT NULL;
+CREATE VIEW qryCodOperLinii AS SELECT DISTINCT CODOPER FROM Vu_LINII WHERE CODOPER IS NOT NULL;
+
+-- Date of the last expense and revenue closing: always one row, DATAINR Null when there has
+-- been none.
+CREATE VIEW qryInchidere AS
+    SELECT max(DATAINR) AS DATAINR FROM Vu_LINII WHERE DOC = 'INCHIDERE';

@@ -5,6 +5,12 @@ namespace data {
 QString StrConexiune;
 QString CaleBazeDate;
 QString NumeBazaDate;
+QString NumeSocietate;
+QString DenumireSocietate;
+QString NumeUtilizator;
+QString NumeUtilizatorAfisat;
+int TipUtilizatorCurent = 0;
+int NrZecimale = 2;
 QString DenumireSocietateNoua = QStringLiteral("00");
 
 }  // namespace data

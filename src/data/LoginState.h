@@ -12,6 +12,18 @@ extern QString StrConexiune;
 extern QString CaleBazeDate;
 // Company file name, e.g. "Tavelo01.mdb".
 extern QString NumeBazaDate;
+// Name of the chosen company (the company list's DENUMIRE), shown in the main window's caption.
+extern QString NumeSocietate;
+// The company name through Nz with "" as default, as text; used in backup file names.
+extern QString DenumireSocietate;
+// The user name exactly as typed: the key of per-user rows.
+extern QString NumeUtilizator;
+// The typed user name trimmed and in upper case.
+extern QString NumeUtilizatorAfisat;
+// The user's TIP from UTILIZATORI.
+extern int TipUtilizatorCurent;
+// Decimals of report amounts.
+extern int NrZecimale;
 // The name to write into the next company file made from the template, or "00" for none.
 extern QString DenumireSocietateNoua;
 

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
+#include "platform/db/TableRebuild.h"
 #include "shell/UpgradeFailure.h"
 
 namespace shell {
@@ -24,6 +25,7 @@ using platform::db::findObject;
 using platform::db::findTable;
 using platform::db::qualifiedName;
 using platform::db::SchemaObject;
+using platform::db::TableDefinition;
 
 const QString kMain = QStringLiteral("main");
 const QString kTemplate = QStringLiteral("tpl");
@@ -198,12 +200,23 @@ void clsCompareBD::compareWithTemplate(Connection& db) {
         }
         inRoutine(QStringLiteral("CopyTable"),
                   [&] { data::CopyTable(table.name, table.name, db, kTemplate, kMain); });
+        giveTemplateKeys(db, table.name);
         if (kTablesWithTemplateRows.contains(table.name)) {
             db.execute(
                 QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM %2")
                     .arg(qualifiedName(kMain, table.name), qualifiedName(kTemplate, table.name)));
         }
     }
+}
+
+// A table copied from the template takes the template's keys, unique constraints, indexes and
+// triggers too, so that an upgraded company file ends as a new one starts.
+void clsCompareBD::giveTemplateKeys(Connection& db, const QString& table) {
+    const TableDefinition shape = platform::db::readTableDefinition(db, kTemplate, table);
+    if (!shape.hasPrimaryKey() && shape.uniques.empty() && shape.dependents.empty()) return;
+    QStringList sources;
+    for (const platform::db::ColumnDefinition& column : shape.columns) sources << column.name;
+    platform::db::rebuildTable(db, shape, sources);
 }
 
 // Lines of origin 'G' show their document number; VAT 19 % becomes 24 % on accounts of class 6

@@ -28,6 +28,7 @@ private:
     void runSteps(Connection& db);
     void dropTemplateOwnedTables(Connection& db);
     void compareWithTemplate(Connection& db);
+    void giveTemplateKeys(Connection& db, const QString& table);
     void correctJournalLines(Connection& db);
     void createTemplateViews(Connection& db);
     void rebuildImportTables(Connection& db);

@@ -4,7 +4,7 @@
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
-#include "support/TempCompany.h"
+#include "support/LoggedInCompany.h"
 
 using namespace data;
 using platform::ScriptedResponder;
@@ -12,22 +12,15 @@ using platform::Variant;
 
 namespace {
 
-QString connectionText(const QString& path) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
-           QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
-}
-
 // A company file with a small table PROBA: (1, 'unu', 1234.5) and (2, Null, Null).
 class DatabaseAccessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StrConexiune = connectionText(company.path());
         Connection connection(company.path());
         connection.execute(QStringLiteral(
             "CREATE TABLE PROBA (ID INTEGER PRIMARY KEY, DEN TEXT COLLATE NOCASE, SUMA REAL);"
             "INSERT INTO PROBA VALUES (1, 'unu', 1234.5), (2, NULL, NULL)"));
     }
-    void TearDown() override { StrConexiune.clear(); }
 
     // The error the layer raises for a statement, as a caller of ExecutaSQL receives it.
     static platform::Error errorOf(const QString& sql) {
@@ -40,7 +33,8 @@ protected:
         return platform::Error(0, QString());
     }
 
-    testsupport::TempCompany company;
+    testsupport::LoggedInCompany login;
+    testsupport::TempCompany& company = login.company;
     ScriptedResponder responder;
 };
 

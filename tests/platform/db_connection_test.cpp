@@ -60,6 +60,9 @@ TEST_F(DbConnection, OneSharedHandlePerFileWithWalAndFullSync) {
     {
         Connection other(file.folder() + QStringLiteral("/./test.db"));
         EXPECT_EQ(other.handle(), db().handle());
+        // A file name written in another letter case finds the file.
+        Connection upper(file.folder() + QStringLiteral("/TEST.DB"));
+        EXPECT_EQ(upper.handle(), db().handle());
         EXPECT_EQ(openHandleCount(), before);
     }
     EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA journal_mode")).toText(), QStringLiteral("wal"));

@@ -49,11 +49,13 @@ bool templateAttached(Connection& db) {
 // The template of this build, and one a user's file fell behind of: the template adds tables
 // and columns, widens and retypes columns; the company has tables and columns of its own.
 const char* const kNewerTemplate = R"(
+DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
 CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(16) COLLATE NOCASE, Tip INTEGER,
                     Sold REAL NOT NULL DEFAULT 0, PRIMARY KEY (Cont));
 CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY KEY (NROW));
 INSERT INTO VU_TROW VALUES (1, 'Rand 1'), (2, 'Rand 2');
-CREATE TABLE Vu_Ter (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);
+CREATE TABLE Vu_Ter (COD INTEGER PRIMARY KEY, DEN TEXT(50) COLLATE NOCASE);
+CREATE UNIQUE INDEX Vu_Ter_DEN ON Vu_Ter (DEN);
 INSERT INTO Vu_Ter VALUES (1, 'Tert din sablon');
 CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);
 CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII;
@@ -61,6 +63,7 @@ CREATE VIEW qryInchidere AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
 )";
 
 const char* const kOlderCompany = R"(
+DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
 CREATE TABLE vu_PAR_vechi AS SELECT * FROM vu_PAR;
 UPDATE vu_PAR_vechi SET ID = 7;
 DROP TABLE vu_PAR;
@@ -132,6 +135,9 @@ TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
     EXPECT_EQ(rows(db, QStringLiteral("SELECT NROW, TEXT_RAND FROM VU_TROW ORDER BY NROW")),
               (QStringList{"1|Rand 1", "2|Rand 2"}));
     EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM Vu_Ter")).isEmpty());
+    // ... with the template's key and indexes, as a new company file has them.
+    EXPECT_EQ(columns(db, QStringLiteral("Vu_Ter")).first(), QStringLiteral("COD INTEGER key 1"));
+    EXPECT_EQ(dependents(db, QStringLiteral("Vu_Ter")), QStringList{"Vu_Ter_DEN"});
     EXPECT_EQ(rows(db, QStringLiteral("SELECT A FROM Extra_Companie")), QStringList{"pastrat"});
     EXPECT_TRUE(
         platform::db::findTable(db, QStringLiteral("main"), QStringLiteral("VU_FLST")).isEmpty());
@@ -167,8 +173,8 @@ TEST_F(OlderCompany, WorkTablesTakeTheirShape) {
     for (const QString table : {"tmp_PC", "tmp_Ter", "tmp_Linii"})
         EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM ") + table).isEmpty())
             << table.toStdString();
-    EXPECT_TRUE(platform::db::findTable(db, QStringLiteral("main"), QStringLiteral("tmp_Jurnale"))
-                    .isEmpty());
+    EXPECT_EQ(columns(db, QStringLiteral("tmp_Jurnale")).size(),
+              columns(db, QStringLiteral("Vu_JUR")).size());
 }
 
 // A failure anywhere undoes everything done before it and is reported where it happened.
@@ -265,6 +271,7 @@ TEST(UpgradeFailure, TemplateMissingOrNotATemplateChangesNothing) {
 TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     UpgradeFolder files(QStringLiteral("TAVELO.MDB"));
     files.onTemplate(QStringLiteral(
+        "DROP VIEW qryContLinii; DROP TABLE Vu_PC;"
         "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);"
         "INSERT INTO VU_FLST VALUES (1, 'Bilant'), (2, 'Cont de profit si pierdere');"
         "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY "
@@ -298,9 +305,11 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     EXPECT_TRUE(responder.requests().empty());
 
     QMap<QString, QString> structureAfter = upgradetest::structure(db);
-    EXPECT_TRUE(
-        structureAfter.contains(QStringLiteral("tmp_Linii")));  // made from the journal lines
-    structureAfter.remove(QStringLiteral("tmp_Linii"));
+    // Made from the journal lines, the journals and the partners.
+    for (const char* made : {"tmp_Linii", "tmp_Jurnale", "tmp_Ter"}) {
+        EXPECT_TRUE(structureAfter.contains(QLatin1String(made))) << made;
+        structureAfter.remove(QLatin1String(made));
+    }
     EXPECT_EQ(structureAfter, structureBefore);
     for (const QString& table : structureBefore.keys()) {
         const QStringList after =

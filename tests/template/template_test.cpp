@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/db/TableDefinition.h"
 #include "support/TempCompany.h"
 
 using platform::db::ColumnInfo;
@@ -36,10 +37,23 @@ QStringList describe(const std::vector<IndexInfo>& indexes) {
     return result;
 }
 
+QStringList views(Connection& db) {
+    QStringList result;
+    for (const platform::db::SchemaObject& view :
+         platform::db::schemaObjects(db, QStringLiteral("main"), QStringLiteral("view")))
+        result << view.sql;
+    return result;
+}
+
+// A column of a query's rows, as comma-separated text.
+QString column(Connection& db, const QString& sql) {
+    return db.scalar(QStringLiteral("select group_concat(x, ',') from (%1)").arg(sql)).toText();
+}
+
 }  // namespace
 
 // The generated file holds exactly the structure that schema.sql declares: the same tables,
-// the same columns in the same order with the same declarations, the same indexes.
+// the same columns in the same order with the same declarations, the same indexes and views.
 TEST(Template, MatchesSchemaScript) {
     const QString schema = readSchema();
     ASSERT_FALSE(schema.isEmpty());
@@ -72,6 +86,7 @@ TEST(Template, MatchesSchemaScript) {
         }
         EXPECT_EQ(describe(generated.indexes(table)), describe(reference.indexes(table)));
     }
+    EXPECT_EQ(views(generated), views(reference));
 }
 
 TEST(Template, JournalLinesTable) {
@@ -112,4 +127,122 @@ TEST(Template, SeedRows) {
     EXPECT_ANY_THROW(
         db.execute(QStringLiteral("insert into UTILIZATORI (NUME, PAROLA, TIP) values (?, ?, ?)"),
                    {QStringLiteral("ADMIN"), QStringLiteral("x"), 1}));
+}
+
+TEST(Template, MasterDataSeedRows) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    EXPECT_EQ(column(db, QStringLiteral("select COD || ' ' || TITLU as x from vu_VAL")),
+              QStringLiteral("EUR EURO"));
+    // Every kind of operation has codes; every code but the opening balances has an account.
+    EXPECT_EQ(column(db, QStringLiteral("select distinct TIP as x from vu_oper order by TIP")),
+              QStringLiteral("C,D,F,I,O,P,S,T,V"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_oper where DENUMIRE is null or "
+                                       "(CONT is null and TIP <> 'S')"))
+                  .toInt(),
+              0);
+    // The partner and VAT accounts of the parameters row are operation accounts of their kind.
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PAR p where exists (select 1 from "
+                                       "vu_oper where TIP = 'F' and CONT = p.Furniz) and exists "
+                                       "(select 1 from vu_oper where TIP = 'F' and CONT = "
+                                       "p.Client) and exists (select 1 from vu_oper where TIP = "
+                                       "'T' and CONT = p.TVACumparare)"))
+                  .toInt(),
+              1);
+    for (const char* table :
+         {"Vu_TER", "vu_PC", "vu_VAL2", "Vu_JUR", "vu_COTE", "vu_cc", "vu_CC_VAL"}) {
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toInt(),
+                  0)
+            << table;
+    }
+}
+
+// Codes, and partner names, are unique without regard to letter case.
+TEST(Template, MasterCodesAreUnique) {
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"insert into Vu_TER (COD, NUME) values (1, 'ALFA SRL')",
+         "insert into Vu_TER (COD, NUME) values (2, 'Alfa SRL')"},
+        {"insert into vu_PC (CONT, TITLU) values ('401a', 'FURNIZORI')",
+         "insert into vu_PC (CONT, TITLU) values ('401A', 'ALTII')"},
+        {"insert into vu_VAL (COD) values ('usd')", "insert into vu_VAL (COD) values ('USD')"},
+        {"insert into Vu_JUR (COD) values ('bc')", "insert into Vu_JUR (COD) values ('BC')"},
+        {"insert into vu_cc (COD) values ('t1')", "insert into vu_cc (COD) values ('T1')"},
+        {"insert into vu_COTE (COD, CONT) values (1, '4426')",
+         "insert into vu_COTE (COD, CONT) values (1, '4427')"},
+    };
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        db.execute(QString::fromLatin1(c.first));
+        EXPECT_ANY_THROW(db.execute(QString::fromLatin1(c.second)));
+    }
+}
+
+// The views list each code that journal lines use once, and none for lines without one.
+TEST(Template, CodesUsedByJournalLines) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    db.execute(QStringLiteral(
+        "insert into Vu_LINII (NDI, NRLINIE, JURNAL, CONT, CODBUG, TERT, CODOPER) values "
+        "(1, 1, 'BC', '5121', 'A1', 7, 401), (1, 2, 'BC', '401', 'A1', 7, 401), "
+        "(2, 1, 'od', '4111', null, 9, null), (2, 2, 'OD', '707', 'B2', null, 501), "
+        "(3, 1, null, null, null, null, null)"));
+    const struct {
+        const char* view;
+        const char* column;
+        const char* codes;
+    } cases[] = {
+        {"qryContLinii", "CONT", "401,4111,5121,707"}, {"qryJurnalLinii", "JURNAL", "BC,od"},
+        {"qryCentreCostLinii", "CODBUG", "A1,B2"},     {"qryTertiLinii", "TERT", "7,9"},
+        {"qryCodOperLinii", "CODOPER", "401,501"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        EXPECT_EQ(column(db, QStringLiteral("select %1 as x from %2 order by %1")
+                                 .arg(QLatin1String(c.column), QLatin1String(c.view))),
+                  QLatin1String(c.codes));
+    }
+    // The existence tests compare codes without regard to letter case, and numbers as numbers.
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from qryJurnalLinii where JURNAL = ?"),
+                        {QStringLiteral("Od")})
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from qryTertiLinii where TERT = ?"), {9}).toInt(),
+        1);
+}
+
+// One row always: the date of the latest expense and revenue closing, Null before the first.
+TEST(Template, LastClosingDate) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const auto check = [&db](const char* expected) {
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from qryInchidere")).toInt(), 1);
+        const platform::Variant date =
+            db.scalar(QStringLiteral("select DATAINR from qryInchidere"));
+        if (expected)
+            EXPECT_EQ(date.toText(), QLatin1String(expected));
+        else
+            EXPECT_TRUE(date.isNull());
+    };
+    check(nullptr);
+
+    // Other notes, a VAT closing among them, do not count.
+    db.execute(QStringLiteral(
+        "insert into Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DOC) values "
+        "(1, 1, 'OD', '2026-02-10', '601', 'CONSUM', 'BC 12'), "
+        "(2, 1, 'OD', '2026-04-30', '4427', 'INCHIDERE T.V.A', 'NOTA T.V.A.')"));
+    check(nullptr);
+
+    db.execute(QStringLiteral(
+        "insert into Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DOC, MARCA) values "
+        "(3, 1, 'OD', '2026-03-31', '601', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
+        "(3, 2, 'OD', '2026-03-31', '121', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
+        "(4, 1, 'OD', '2026-06-30', '707', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
+        "(5, 1, 'OD', '2026-05-15', '601', 'CONSUM', 'BC 13', null)"));
+    check("2026-06-30");
 }

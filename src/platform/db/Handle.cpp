@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/Files.h"
 #include "platform/SqlFunctions.h"
 
 namespace platform::db {
@@ -16,14 +17,15 @@ namespace {
 constexpr int kCacheLimit = 200;
 
 // Recursive: a handle that fails to open is destroyed while its opener holds the lock.
+// Never destroyed: a connection kept until the program ends may close after static teardown.
 std::recursive_mutex& registryMutex() {
-    static std::recursive_mutex m;
-    return m;
+    static auto* m = new std::recursive_mutex;
+    return *m;
 }
 
 std::map<QString, std::weak_ptr<Handle>>& registry() {
-    static std::map<QString, std::weak_ptr<Handle>> r;
-    return r;
+    static auto* r = new std::map<QString, std::weak_ptr<Handle>>;
+    return *r;
 }
 
 // True when nothing but blanks and semicolons follows the first statement.
@@ -36,7 +38,10 @@ bool blank(const char* text) {
 }  // namespace
 
 std::shared_ptr<Handle> Handle::open(const QString& path) {
-    const QFileInfo info(path);
+    // File names are matched without regard to letter case, as the company list writes them.
+    const QFileInfo given(path);
+    const QFileInfo info(given.exists() ? path
+                                        : files::findNoCase(given.absolutePath(), given.fileName()));
     QString key = info.canonicalFilePath();
     if (key.isEmpty()) key = info.absoluteFilePath();  // missing: let SQLite refuse it
 

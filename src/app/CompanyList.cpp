@@ -1,0 +1,104 @@
+#include "app/CompanyList.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "app/FirstCompany.h"
+#include "data/LoginState.h"
+#include "platform/DbfReader.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+
+namespace app {
+
+namespace {
+
+namespace rx = platform::rowsetxml;
+
+const QString kLista = QStringLiteral("Societat.xml");
+const QString kListaDbf = QStringLiteral("Societat.DBF");
+
+const char kSeed[] =
+    "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882'  "
+    "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'  "
+    "xmlns:rs='urn:schemas-microsoft-com:rowset'  xmlns:z='#RowsetSchema'>"
+    "<s:Schema id='RowsetSchema'><s:ElementType name='row' content='eltOnly' rs:updatable='true'>"
+    "<s:AttributeType name='COD' rs:number='1' rs:nullable='true' rs:write='true' "
+    "rs:basetable='Societat' rs:basecolumn='COD'>"
+    "<s:datatype dt:type='string' rs:dbtype='str' dt:maxLength='2'/>  </s:AttributeType>"
+    "<s:AttributeType name='DENUMIRE' rs:number='2' rs:nullable='true' rs:write='true' "
+    "rs:basetable='Societat' rs:basecolumn='DENUMIRE'>"
+    "<s:datatype dt:type='string' rs:dbtype='str' dt:maxLength='50'/></s:AttributeType>"
+    "<s:AttributeType name='NUMEBD' rs:number='3' rs:nullable='true' rs:write='true' "
+    "rs:basetable='Societat' rs:basecolumn='NUMEBD'>"
+    "<s:datatype dt:type='string' rs:dbtype='str' dt:maxLength='15'/></s:AttributeType>"
+    "<s:extends type='rs:rowbase'/></s:ElementType></s:Schema>"
+    "<rs:data><z:row COD='01' DENUMIRE='SOCIETATE' NUMEBD='Tavelo01.mdb'/></rs:data></xml>";
+
+// The dBase list as a rowset of text columns of the table Societat.
+rx::Rowset convertit(const platform::dbf::Table& table) {
+    rx::Rowset rowset;
+    for (const platform::dbf::Field& field : table.fields) {
+        rx::Column column;
+        column.name = field.name;
+        column.dbType = QStringLiteral("str");
+        column.maxLength = field.length;
+        column.baseTable = QStringLiteral("Societat");
+        column.baseColumn = field.name;
+        rowset.columns.push_back(column);
+    }
+    rowset.rows = table.records;
+    return rowset;
+}
+
+void scrieSeed(const QString& path) {
+    QFile file(path);
+    const QByteArray seed = seedListaSocietati();
+    if (!file.open(QIODevice::WriteOnly) || file.write(seed) != seed.size())
+        throw platform::Error(75, QStringLiteral("Path/File access error: ") + path);
+}
+
+}  // namespace
+
+QByteArray seedListaSocietati() { return QByteArray(kSeed); }
+
+void CreeazaListaSocietati(const QString& folder) {
+    if (platform::files::existsNoCase(folder, kLista)) return;
+    const QString target = platform::files::findNoCase(folder, kLista);
+    if (platform::files::existsNoCase(folder, kListaDbf))
+        rx::writeFile(target, convertit(platform::dbf::readFile(
+                                  platform::files::findNoCase(folder, kListaDbf))));
+    else
+        scrieSeed(target);
+}
+
+rx::Rowset CitesteListaSocietati(const QString& folder) {
+    rx::Rowset list = rx::readFile(platform::files::findNoCase(folder, kLista));
+    rx::sortRows(list, QStringLiteral("Cod"));
+    return list;
+}
+
+void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
+    const QString folder = data::CaleBazeDate;
+    int line = 0;
+    try {
+        line = 1;
+        CreeazaListaSocietati(folder);
+        line = 2;
+        bind(CitesteListaSocietati(folder));
+        line = 3;
+        if (!QDir::setCurrent(folder))
+            throw platform::Error(76, QStringLiteral("Path not found: ") + folder);
+        line = 4;
+        if (!ExistaPrimaSocietate(folder)) CreeazaPrimaSocietate();
+    } catch (const platform::Error& e) {
+        if (e.number() >= 1)
+            platform::Dialogs::instance().standardMessage(
+                QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
+                    QStringLiteral(" Linia: ") + QString::number(line),
+                16);
+    }
+}
+
+}  // namespace app

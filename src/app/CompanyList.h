@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "platform/RowsetXml.h"
+
+// The company list Societat.xml of a databases folder: columns COD, DENUMIRE, NUMEBD.
+namespace app {
+
+// The list written when a folder holds none: one company "01", "SOCIETATE", "Tavelo01.mdb".
+QByteArray seedListaSocietati();
+
+// Makes Societat.xml when the folder has none: converted from the older Societat.DBF when
+// that exists, else the seed. Errors go to the caller.
+void CreeazaListaSocietati(const QString& folder);
+
+// The folder's list sorted on COD; errors go to the caller.
+platform::rowsetxml::Rowset CitesteListaSocietati(const QString& folder);
+
+// Loads the list of the databases folder CaleBazeDate, making it first when missing, and
+// hands it to `bind`; then makes the folder the current directory and, when it holds no
+// Tavelo01.mdb, makes it from the folder's template. An error is reported in the system
+// message box and ends the loading; the steps before it keep their effect.
+void IncarcaListaSocietati(const std::function<void(platform::rowsetxml::Rowset)>& bind);
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "app/LoginLogic.h"
+
+#include <QFileInfo>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/DatabaseAccess.h"
+#include "data/JournalIndexes.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "data/Users.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "shell/VersionCheck.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kOkCritical = 16;
+
+// True when the statement finds a row; an error is reported under `title` and gives false.
+bool areRanduri(const QString& sql, const platform::db::Params& params, const QString& title) {
+    data::RecordsetPtr users;
+    try {
+        users = data::DeschideRecordset(sql, params);
+        const bool found = !users->eof();
+        data::InchideRecordset(users);
+        return found;
+    } catch (const platform::Error& e) {
+        data::InchideRecordset(users);
+        platform::Dialogs::instance().standardMessage(
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 0, title);
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ExistaUtilizator(const QString& strNume) {
+    return areRanduri(
+        QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE NOCASE"), {strNume},
+        QStringLiteral("ExistaUtilizator"));
+}
+
+bool ParolaValida(const QString& strNume, const QString& strParola) {
+    return areRanduri(QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE NOCASE "
+                                     "and PAROLA = ? COLLATE NOCASE"),
+                      {strNume, strParola}, QStringLiteral("ParolaValida"));
+}
+
+QString ConexiuneSocietate(const QString& path) {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
+           QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False; "
+                          "Jet OLEDB:Database Password=QTW2740");
+}
+
+bool AlegereAcceptata(const QString& chosenPath, const QString& numeBdCurent) {
+    if (chosenPath.isEmpty()) return false;
+    const QString name = QFileInfo(chosenPath).fileName();
+    const QString upper = name.toUpper();
+    return upper == QLatin1String("TAVELO.MDB") || upper == QLatin1String("TAVELO01.MDB") ||
+           name == numeBdCurent;
+}
+
+bool ConfirmaLogin(const DateLogin& date) {
+    if (data::NumeBazaDate.isEmpty()) {
+        controls::AfiseazaMesaj(QStringLiteral("Va rugam selectati o societate !"), kOkCritical);
+        return false;
+    }
+    data::NumeSocietate = date.denumire.isNull() ? QString() : date.denumire.toText();
+    // The folder the window shows, not a second read of the settings.
+    data::StrConexiune = ConexiuneSocietate(data::CaleBazeDate + data::NumeBazaDate);
+    if (!ExistaUtilizator(date.utilizator)) {
+        controls::AfiseazaMesaj(
+            QStringLiteral("Utilizatorul ") + date.utilizator + QStringLiteral(" nu exista !"),
+            kOkCritical);
+        return false;
+    }
+    if (!ParolaValida(date.utilizator, date.parola)) {
+        controls::AfiseazaMesaj(QStringLiteral("Parola nu este corecta !"), kOkCritical);
+        return false;
+    }
+    data::NumeUtilizator = date.utilizator;
+    shell::VerificaVersiuneBD(date.actualizareFortata);
+    data::TipUtilizatorCurent = data::TipUtilizator(date.utilizator);
+    data::NumeUtilizatorAfisat = date.utilizator.trimmed().toUpper();
+    data::DenumireSocietate = data::Nz(date.denumire, platform::Variant(QString())).toText();
+    data::CreeazaIndexiLinii();
+    data::InitParaSoc();
+    return true;
+}
+
+}  // namespace app

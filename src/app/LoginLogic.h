@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Variant.h"
+
+// The login's checks and its confirmation, apart from the window.
+namespace app {
+
+// True when UTILIZATORI has the user (names compare without regard to letter case). An
+// error is reported in the system message box titled "ExistaUtilizator" and gives false.
+bool ExistaUtilizator(const QString& strNume);
+// True when the user has that password (without regard to letter case). An error is
+// reported in the system message box titled "ParolaValida" and gives false.
+bool ParolaValida(const QString& strNume, const QString& strParola);
+
+// The connection text of a company file.
+QString ConexiuneSocietate(const QString& path);
+
+// Whether a file chosen as the databases folder's company file is accepted: the template or
+// the first company's file in any letter case, or exactly the current row's file name.
+bool AlegereAcceptata(const QString& chosenPath, const QString& numeBdCurent);
+
+struct DateLogin {
+    platform::Variant denumire;  // DENUMIRE of the list's current row
+    QString utilizator;
+    QString parola;
+    bool actualizareFortata = false;  // the structure check asks even when the revision matches
+};
+
+// The confirmation of the login window on the company NumeBazaDate of CaleBazeDate: checks
+// the user and the password, sets the login state, checks the file's structure, makes the
+// journal-line indexes and loads the company parameters. False, after its message, when no
+// company is chosen or the user or password is wrong.
+bool ConfirmaLogin(const DateLogin& date);
+
+}  // namespace app

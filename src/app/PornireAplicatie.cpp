@@ -1,0 +1,61 @@
+#include "app/PornireAplicatie.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QToolTip>
+#include <memory>
+
+#include "app/frmLogin.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "data/DataEnv.h"
+#include "data/LoginState.h"
+#include "platform/Dialogs.h"
+
+namespace app {
+
+QColor CuloareInfoFundal;
+QPointer<frmMain> FormaPrincipala;
+
+namespace {
+
+constexpr int kSplashMilliseconds = 2000;
+
+// Shows the splash for its time while the event loop keeps running.
+void arataSplash() {
+    frmSplash splash;
+    splash.setCursor(Qt::BusyCursor);
+    splash.show();
+    splash.repaint();
+    if (qEnvironmentVariableIsSet("DURESKA_NO_SPLASH_WAIT")) return;
+    QEventLoop wait;
+    QTimer::singleShot(kSplashMilliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+}  // namespace
+
+void PornireAplicatie() {
+    data::NrZecimale = 2;
+    data::DenumireSocietateNoua = QStringLiteral("00");
+    arataSplash();
+
+    {
+        frmLogin login;
+        platform::DialogRequest request;
+        request.kind = platform::DialogRequest::Kind::Window;
+        platform::Dialogs::instance().exec(login, request);
+        if (!login.OK) return;
+    }
+
+    data::DataEnv::defaultInstance().setConnectionString(data::StrConexiune);
+    data::DataEnvSocietate = std::make_unique<data::DataEnv>();
+    data::DataEnvSocietate->setConnectionString(data::StrConexiune);
+
+    CuloareInfoFundal = QToolTip::palette().color(QPalette::ToolTipBase);
+
+    FormaPrincipala = new frmMain;
+    FormaPrincipala->show();
+}
+
+}  // namespace app

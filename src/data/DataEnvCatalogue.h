@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The named report commands that DataEnv runs.
+namespace data {
+
+// How a positional parameter is converted before it is bound.
+enum class DataEnvParam { Text, Date, Integer };
+
+struct DataEnvCommand {
+    QString name;
+    QString sql;  // "?" marks each parameter
+    std::vector<DataEnvParam> parameters;
+};
+
+// The command of that name (letter case ignored); nullopt when the catalogue has none.
+std::optional<DataEnvCommand> findDataEnvCommand(const QString& name);
+
+// Adds a command to the catalogue; one of the same name is replaced.
+void addDataEnvCommand(DataEnvCommand command);
+
+}  // namespace data

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "data/DatabaseAccess.h"
+
+// Partner documents in the journal: a document is the partner code TERT with the reference
+// MARCA; its settlement group adds the account CONT.
+namespace data {
+
+// True when a journal line carries the document. The partner code is read as a whole
+// number; a code that is not a number is an error for the caller.
+bool ExistaDocumentTert(const QString& partner, const QString& reference);
+
+// The document's journal lines on one side: debit lines for the side -1, credit lines for any
+// other side; all columns. Null after an error, which is reported.
+RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner);
+
+// Marks every line of the settlement group settled (LITM 'A'), or clears the mark (Null) when
+// clear is true, on the caller's connection and so inside its transaction. Errors go to the caller.
+void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
+                            const QString& account, bool clear);
+
+// The account root of a kind of partner: 1 supplier and 2 client give the first three
+// characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and
+// ContCreditori; any other kind the empty text.
+QString GetContTipTert(long kind);
+
+}  // namespace data

@@ -1,0 +1,169 @@
+#include "data/PostingChecks.h"
+
+#include <optional>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/DatabaseAccess.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+
+namespace data {
+
+namespace {
+
+using platform::Variant;
+
+constexpr long kErrDateNotSet = platform::kErrObjectErrorBase + 1004;
+constexpr long kErrObjectNotSet = 91;
+constexpr int kOkCritical = 16;
+
+// The value's date when it is one or a text that reads as one.
+std::optional<QDate> dateOf(const Variant& value) {
+    if (value.isDate()) return value.toDate();
+    if (!value.isText()) return std::nullopt;
+    try {
+        return value.toDate();
+    } catch (const platform::Error&) {
+        return std::nullopt;
+    }
+}
+
+// Field 0 of the first row of the statement.
+Variant firstValue(const QString& sql) {
+    RecordsetPtr recordset = DeschideRecordset(sql);
+    const Variant value = recordset->value(0);
+    InchideRecordset(recordset);
+    return value;
+}
+
+QDate requiredDate(const QString& sql, const QString& notSetMessage) {
+    const std::optional<QDate> date = dateOf(firstValue(sql));
+    if (!date) throw platform::Error(kErrDateNotSet, notSetMessage);
+    return *date;
+}
+
+bool refuse(const QString& message) {
+    controls::AfiseazaMesaj(message, kOkCritical);
+    return false;
+}
+
+bool reportError(const platform::Error& e, const QString& title) {
+    platform::Dialogs::instance().standardMessage(
+        QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kOkCritical, title);
+    return false;
+}
+
+}  // namespace
+
+bool EsteLunaInchisa(const QDate& date) {
+    if (!RsInchideri)
+        throw platform::Error(kErrObjectNotSet,
+                              QStringLiteral("Object variable or With block variable not set"));
+    platform::db::Recordset& closed = *RsInchideri;
+    closed.filter(QString());
+    closed.filter(QStringLiteral("AN = %1").arg(date.year()));
+    const bool found = closed.find(QStringLiteral("ID_LUNA = %1").arg(date.month()));
+    closed.filter(QString());
+    return found;
+}
+
+bool EsteDataInregistrareValida(QDateTime& entryDate) {
+    try {
+        entryDate.setTime(QTime(0, 0));
+        const QDate day = entryDate.date();
+        if (day == GetDataInceputExercitiuUrmator())
+            return refuse(
+                QStringLiteral(
+                    "Nu sunt permise inregistrari in data de inceput a exercitiului urmator : ") +
+                platform::formatDate(day) + QStringLiteral(" !"));
+        if (day == GetDataInceputExercitiu())
+            return refuse(
+                QStringLiteral(
+                    "Nu sunt permise inregistrari in data de inceput a exercitiului curent : ") +
+                platform::formatDate(day) + QStringLiteral(" !"));
+        RecordsetPtr window =
+            DeschideRecordset(QStringLiteral("Select DATAIC, DATASC FROM vu_par"));
+        const std::optional<QDate> first = dateOf(window->value(0));
+        if (!first)
+            return refuse(
+                QStringLiteral("Data inceput culegere nu este salvata ! Validarea datei de "
+                               "inregistrare nu se poate efectua !"));
+        const std::optional<QDate> last = dateOf(window->value(1));
+        if (!last)
+            return refuse(
+                QStringLiteral("Data sfarsit culegere nu este salvata ! Validarea datei de "
+                               "inregistrare nu se poate efectua !"));
+        InchideRecordset(window);
+        if (day < *first || day > *last)
+            return refuse(
+                QStringLiteral("Data inregistrarii trebuie sa fie in perioada de culegere ") +
+                platform::formatDate(*first) + QStringLiteral(" - ") + platform::formatDate(*last) +
+                QStringLiteral(" !"));
+        return true;
+    } catch (const platform::Error& e) {
+        return reportError(e, QStringLiteral("Este DataInregistrare Valida"));
+    }
+}
+
+bool EsteDataInregistrareValida(const QDate& entryDate) {
+    QDateTime day(entryDate, QTime(0, 0));
+    return EsteDataInregistrareValida(day);
+}
+
+bool EsteDataValida(const QDate& closingDate) {
+    try {
+        RecordsetPtr year = DeschideRecordset(QStringLiteral("Select DATAIN, DATASN FROM vu_par"));
+        const std::optional<QDate> first = dateOf(year->value(0));
+        if (!first)
+            return refuse(QStringLiteral(
+                "Data inceput exercitiu nu este salvata ! Validarea nu se poate efectua !"));
+        const std::optional<QDate> last = dateOf(year->value(1));
+        if (!last)
+            return refuse(QStringLiteral(
+                "Data sfarsit exercitiu nu este salvata ! Validarea nu se poate efectua !"));
+        InchideRecordset(year);
+        if (closingDate < *first || closingDate > *last)
+            return refuse(
+                QStringLiteral("Data inchiderii trebuie sa fie in perioada exercitiului ") +
+                platform::formatDate(*first) + QStringLiteral(" - ") + platform::formatDate(*last) +
+                QStringLiteral(" !"));
+        return true;
+    } catch (const platform::Error& e) {
+        return reportError(e, QStringLiteral("EsteDataValida"));
+    }
+}
+
+QDate GetDataInceputExercitiu() {
+    return requiredDate(QStringLiteral("Select DATAIN from VU_PAR"),
+                        QStringLiteral("Nu exista data inceput exercitiu !"));
+}
+
+QDate GetDataInceputExercitiuUrmator() {
+    return requiredDate(
+        QStringLiteral("Select DATAIN1 from VU_PAR"),
+        QStringLiteral("Nu exista data inceput exercitiu N+1 !  Salvarea nu se poate efectua !"));
+}
+
+QDate GetDataSfarsitExercitiu() {
+    return requiredDate(QStringLiteral("Select DATASN from VU_PAR"),
+                        QStringLiteral("Nu exista data sfarsit exercitiu !"));
+}
+
+QDate GetDataInchidere() {
+    RecordsetPtr closing = DeschideRecordset(QStringLiteral("Select DATAINR from qryInchidere"));
+    std::optional<QDate> date;
+    if (!closing->eof()) date = dateOf(closing->value(0));
+    InchideRecordset(closing);
+    return date.value_or(QDate(1899, 12, 30));
+}
+
+bool NuExistaDiverse() {
+    RecordsetPtr lines = DeschideRecordset(QStringLiteral("Select CODOPER from vu_Div LIMIT 1"));
+    const bool none = lines->bof() && lines->eof();
+    InchideRecordset(lines);
+    return none;
+}
+
+}  // namespace data

@@ -1,0 +1,152 @@
+#include "platform/DbfReader.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+#include "platform/Error.h"
+
+namespace platform::dbf {
+
+namespace {
+
+constexpr long kErrFileNotFound = 53;
+constexpr long kErrFileAccess = 75;
+constexpr long kErrInvalidFormat = 321;
+
+constexpr int kHeaderSize = 32;
+constexpr int kDescriptorSize = 32;
+constexpr char kHeaderEnd = 0x0D;
+constexpr char kDeleted = '*';
+
+[[noreturn]] void invalidFormat(const QString& detail) {
+    throw Error(kErrInvalidFormat, QStringLiteral("Invalid file format: ") + detail);
+}
+
+unsigned byteAt(const QByteArray& bytes, int at) { return static_cast<unsigned char>(bytes[at]); }
+
+unsigned littleEndian(const QByteArray& bytes, int at, int size) {
+    unsigned value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | byteAt(bytes, at + i);
+    return value;
+}
+
+const char* codePageOf(unsigned languageDriver) {
+    switch (languageDriver) {
+        case 0x01: return "CP437";
+        case 0x02: return "CP850";
+        case 0x03:
+        case 0x57: return "CP1252";
+        case 0x64: return "CP852";
+        case 0x65: return "CP866";
+        case 0xC9: return "CP1251";
+        default: return "CP1250";
+    }
+}
+
+// Converts text of one code page to QString; a byte the code page lacks becomes "?".
+class Decoder {
+public:
+    explicit Decoder(const char* codePage) : cd_(iconv_open("UTF-8", codePage)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw Error(kErrInvalidFormat, QStringLiteral("Unknown code page ") + QLatin1String(codePage));
+    }
+    ~Decoder() { iconv_close(cd_); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    QString decode(QByteArray in) {
+        QByteArray out(in.size() * 4, Qt::Uninitialized);
+        char* inPtr = in.data();
+        std::size_t inLeft = static_cast<std::size_t>(in.size());
+        char* outPtr = out.data();
+        std::size_t outLeft = static_cast<std::size_t>(out.size());
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
+            if (errno != EILSEQ && errno != EINVAL) break;
+            ++inPtr;
+            --inLeft;
+            *outPtr++ = '?';
+            --outLeft;
+        }
+        out.truncate(static_cast<int>(outPtr - out.data()));
+        return QString::fromUtf8(out);
+    }
+
+private:
+    iconv_t cd_;
+};
+
+std::vector<Field> readFields(const QByteArray& bytes, int headerSize) {
+    std::vector<Field> fields;
+    for (int at = kHeaderSize; at < headerSize && bytes[at] != kHeaderEnd; at += kDescriptorSize) {
+        if (at + kDescriptorSize > headerSize) invalidFormat(QStringLiteral("field descriptors"));
+        Field field;
+        const QByteArray name = bytes.mid(at, 11);
+        field.name = QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? 11 : name.indexOf('\0')));
+        field.type = bytes[at + 11];
+        field.length = static_cast<int>(byteAt(bytes, at + 16));
+        field.decimals = static_cast<int>(byteAt(bytes, at + 17));
+        fields.push_back(field);
+    }
+    if (fields.empty()) invalidFormat(QStringLiteral("no fields"));
+    return fields;
+}
+
+Variant fieldValue(const QByteArray& raw, const Field& field, Decoder& decoder) {
+    QString text = decoder.decode(raw);
+    if (field.type == 'C') {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
+        text.truncate(end);
+    } else {
+        text = text.trimmed();
+    }
+    if (text.isEmpty()) return Variant::null();
+    return Variant(text);
+}
+
+}  // namespace
+
+Table read(const QByteArray& bytes) {
+    if (bytes.size() < kHeaderSize + 1) invalidFormat(QStringLiteral("header"));
+    const unsigned recordCount = littleEndian(bytes, 4, 4);
+    const int headerSize = static_cast<int>(littleEndian(bytes, 8, 2));
+    const int recordSize = static_cast<int>(littleEndian(bytes, 10, 2));
+    if (headerSize < kHeaderSize + 1 || headerSize > bytes.size() || recordSize < 1)
+        invalidFormat(QStringLiteral("header"));
+
+    Table table;
+    table.fields = readFields(bytes, headerSize);
+    int width = 1;
+    for (const Field& f : table.fields) width += f.length;
+    if (width > recordSize) invalidFormat(QStringLiteral("record size"));
+
+    Decoder decoder(codePageOf(byteAt(bytes, 29)));
+    const qsizetype available = (bytes.size() - headerSize) / recordSize;
+    const qsizetype count = std::min<qsizetype>(recordCount, available);
+    for (qsizetype r = 0; r < count; ++r) {
+        const int at = headerSize + static_cast<int>(r) * recordSize;
+        if (bytes[at] == kDeleted) continue;
+        std::vector<Variant> record;
+        int offset = at + 1;
+        for (const Field& f : table.fields) {
+            record.push_back(fieldValue(bytes.mid(offset, f.length), f, decoder));
+            offset += f.length;
+        }
+        table.records.push_back(std::move(record));
+    }
+    return table;
+}
+
+Table readFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) throw Error(kErrFileNotFound, QStringLiteral("File not found: ") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
+    return read(file.readAll());
+}
+
+}  // namespace platform::dbf

@@ -1,0 +1,2 @@
+-- The currency every new company starts with.
+INSERT INTO vu_VAL (COD, TITLU) VALUES ('EUR', 'EURO');

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/DataEnv.h"
+#include "data/DataEnvCatalogue.h"
+#include "platform/Error.h"
+#include "support/TempCompany.h"
+
+using namespace data;
+using platform::db::Recordset;
+
+namespace {
+
+QString connectionText(const QString& path) {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
+           QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
+}
+
+long errorNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const platform::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Journal lines of three notes of CMP and one of BNC; a command over them with a text and a
+// date parameter.
+class DataEnvTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::db::Connection connection(company.path());
+        connection.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT) VALUES"
+            " (1, 1, 'CMP', '2026-01-10', '401'), (2, 1, 'CMP', '2026-01-20', '371'),"
+            " (3, 1, 'CMP', '2026-02-01', '4426'), (4, 1, 'BNC', '2026-01-25', '5121')"));
+        addDataEnvCommand({QStringLiteral("Test_Linii"),
+                           QStringLiteral("SELECT NDI, CONT FROM Vu_LINII "
+                                          "WHERE JURNAL = ? AND DATAINR >= ? ORDER BY NDI"),
+                           {DataEnvParam::Text, DataEnvParam::Date}});
+        env.setConnectionString(connectionText(company.path()));
+    }
+
+    testsupport::TempCompany company;
+    DataEnv env;
+};
+
+}  // namespace
+
+TEST_F(DataEnvTest, RunsACommandByNameWithPositionalParameters) {
+    EXPECT_FALSE(env.rs(QStringLiteral("Test_Linii")).isOpen());
+    // The date comes as text and is bound as a date.
+    env.run(QStringLiteral("test_linii"), {QStringLiteral("cmp"), QStringLiteral("15.01.2026")});
+    Recordset& rs = env.rs(QStringLiteral("Test_Linii"));
+    ASSERT_TRUE(rs.isOpen());
+    EXPECT_FALSE(rs.isConnected());
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("CONT")).toText(), QStringLiteral("371"));
+    rs.moveNext();
+    EXPECT_EQ(rs.value(QStringLiteral("NDI")).toInt(), 3);
+
+    EXPECT_EQ(errorNumber([&] { env.run(QStringLiteral("Lipsa")); }), 438);
+    EXPECT_EQ(errorNumber([&] { env.rs(QStringLiteral("Lipsa")); }), 438);
+}
+
+TEST_F(DataEnvTest, ARunWhileTheRecordsetIsOpenFails) {
+    env.run(QStringLiteral("Test_Linii"), {QStringLiteral("BNC"), QDate(2026, 1, 1)});
+    EXPECT_EQ(errorNumber([&] {
+                  env.run(QStringLiteral("Test_Linii"), {QStringLiteral("CMP"), QDate(2026, 1, 1)});
+              }),
+              3705);
+    EXPECT_EQ(env.rs(QStringLiteral("Test_Linii")).recordCount(), 1);
+
+    env.rs(QStringLiteral("Test_Linii")).close();
+    env.run(QStringLiteral("Test_Linii"), {QStringLiteral("CMP"), QDate(2026, 1, 1)});
+    EXPECT_EQ(env.rs(QStringLiteral("Test_Linii")).recordCount(), 3);
+}
+
+TEST_F(DataEnvTest, AWrongNumberOfParametersFails) {
+    EXPECT_EQ(errorNumber([&] { env.run(QStringLiteral("Test_Linii"), {QStringLiteral("CMP")}); }),
+              3001);
+    EXPECT_FALSE(env.rs(QStringLiteral("Test_Linii")).isOpen());
+}
+
+TEST_F(DataEnvTest, GetInfoGivesTheIdentityRow) {
+    env.run(QStringLiteral("Get_Info"));
+    Recordset& rs = env.rs(QStringLiteral("Get_Info"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("DENUMIRE")).toText(), QStringLiteral("SOCIETATE NOUA"));
+}
+
+TEST_F(DataEnvTest, InstancesKeepTheirOwnRecordsets) {
+    DataEnv& defaultEnv = DataEnv::defaultInstance();
+    defaultEnv.setConnectionString(connectionText(company.path()));
+    DataEnvSocietate = std::make_unique<DataEnv>();
+    DataEnvSocietate->setConnectionString(connectionText(company.path()));
+
+    DataEnvSocietate->run(QStringLiteral("Get_Info"));
+    EXPECT_TRUE(DataEnvSocietate->rs(QStringLiteral("Get_Info")).isOpen());
+    EXPECT_FALSE(defaultEnv.rs(QStringLiteral("Get_Info")).isOpen());
+    EXPECT_FALSE(env.rs(QStringLiteral("Get_Info")).isOpen());
+
+    // A replacing instance starts with its recordsets closed.
+    DataEnvSocietate = std::make_unique<DataEnv>();
+    DataEnvSocietate->setConnectionString(connectionText(company.path()));
+    EXPECT_FALSE(DataEnvSocietate->rs(QStringLiteral("Get_Info")).isOpen());
+    defaultEnv.run(QStringLiteral("Get_Info"));
+    EXPECT_FALSE(DataEnvSocietate->rs(QStringLiteral("Get_Info")).isOpen());
+
+    defaultEnv.rs(QStringLiteral("Get_Info")).close();
+    defaultEnv.DBFCon().close();
+    DataEnvSocietate.reset();
+}
+
+TEST_F(DataEnvTest, ANewConnectionTextReachesItsFile) {
+    env.run(QStringLiteral("Get_Info"));
+    env.rs(QStringLiteral("Get_Info")).close();
+
+    testsupport::TempCompany other(QStringLiteral("Tavelo02.mdb"));
+    platform::db::Connection(other.path())
+        .execute(QStringLiteral("UPDATE Vu_Info SET DENUMIRE = 'ALTA'"));
+    env.setConnectionString(connectionText(other.path()));
+    env.run(QStringLiteral("Get_Info"));
+    EXPECT_EQ(env.rs(QStringLiteral("Get_Info")).value(QStringLiteral("DENUMIRE")).toText(),
+              QStringLiteral("ALTA"));
+    env.DBFCon().close();
+}

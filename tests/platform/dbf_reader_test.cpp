@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/Fixtures.h"
+#include "platform/DbfReader.h"
+#include "platform/Error.h"
+
+using platform::Variant;
+
+TEST(DbfReader, ReadsFieldsAndLiveRecords) {
+    // "Ţ" and "ş" in Windows-1250.
+    const QByteArray bytes = fixtures::societatDbf({
+        {{"02", "ALFA \xDE" "ESUT S\xBA" "A", "Tavelo02.mdb"}},
+        {{"03", "STEARSA", "Tavelo03.mdb"}, true},
+        {{"01", "", "Tavelo01.mdb"}},
+        {{" 4", "  CU BLANCURI  ", "x"}},
+    });
+    const platform::dbf::Table table = platform::dbf::read(bytes);
+
+    ASSERT_EQ(table.fields.size(), 3u);
+    EXPECT_EQ(table.fields[0].name, QStringLiteral("COD"));
+    EXPECT_EQ(table.fields[1].name, QStringLiteral("DENUMIRE"));
+    EXPECT_EQ(table.fields[2].name, QStringLiteral("NUMEBD"));
+    EXPECT_EQ(table.fields[1].type, 'C');
+    EXPECT_EQ(table.fields[1].length, 50);
+    EXPECT_EQ(table.fields[2].length, 15);
+
+    ASSERT_EQ(table.records.size(), 3u);
+    EXPECT_EQ(table.records[0][1], Variant(QStringLiteral("ALFA ŢESUT SşA")));
+    EXPECT_EQ(table.records[0][2], Variant("Tavelo02.mdb"));
+    EXPECT_EQ(table.records[1][0], Variant("01"));
+    EXPECT_TRUE(table.records[1][1].isNull());
+    EXPECT_EQ(table.records[2][0], Variant(" 4"));  // only trailing blanks go
+    EXPECT_EQ(table.records[2][1], Variant("  CU BLANCURI"));
+}
+
+TEST(DbfReader, RefusesWhatIsNoTable) {
+    QByteArray truncatedHeader = fixtures::societatDbf({});
+    truncatedHeader.truncate(40);
+    const QByteArray cases[] = {QByteArray(), QByteArray("COD,DENUMIRE"), truncatedHeader};
+    for (const QByteArray& bytes : cases) {
+        try {
+            platform::dbf::read(bytes);
+            ADD_FAILURE() << "read " << bytes.size() << " bytes as a table";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), 321);
+        }
+    }
+}
