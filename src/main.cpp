@@ -1,12 +1,14 @@
 #include <QApplication>
+#include <QMainWindow>
 
 #include "app/PornireAplicatie.h"
+#include "data/LoginState.h"
 #include "platform/AppInfo.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::productName());
     app::PornireAplicatie();
-    if (!app::FormaPrincipala) return 0;
+    if (!data::FormaPrincipala) return 0;
     return app.exec();
 }

@@ -228,6 +228,36 @@ CREATE TABLE vu_PC (
 );
 CREATE UNIQUE INDEX vu_PC_CONT ON vu_PC (CONT);
 
+-- Plan lists: the accounts that a replacement of the whole chart copies into vu_PC, one table
+-- per plan (general, public institutions, non-profit). Rows come with the template only.
+CREATE TABLE vu_pc_2006 (
+    Cont TEXT(16) COLLATE NOCASE NOT NULL,
+    Titlu TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX vu_pc_2006_Cont ON vu_pc_2006 (Cont);
+
+CREATE TABLE PLANBUG (
+    Cont TEXT(16) COLLATE NOCASE NOT NULL,
+    Titlu TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX PLANBUG_Cont ON PLANBUG (Cont);
+
+CREATE TABLE PLANORG (
+    Cont TEXT(16) COLLATE NOCASE NOT NULL,
+    Titlu TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX PLANORG_Cont ON PLANORG (Cont);
+
+-- Revenue accounts by kind, for the sale VAT journal and the VAT return. The same account may
+-- appear more than once.
+CREATE TABLE Asocieri_Radacini_Conturi (
+    ID_Asociere INTEGER PRIMARY KEY AUTOINCREMENT,
+    -- 0 export with deduction, 1 exempt with deduction, 2 exempt without deduction,
+    -- 3 export without deduction
+    ID_TipRadacina INTEGER,
+    Cont TEXT(16) COLLATE NOCASE
+);
+
 -- Currencies.
 CREATE TABLE vu_VAL (
     COD TEXT(3) COLLATE NOCASE NOT NULL,

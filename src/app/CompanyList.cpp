@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/FirstCompany.h"
+#include "data/CompanyListFile.h"
 #include "data/LoginState.h"
 #include "platform/DbfReader.h"
 #include "platform/Dialogs.h"
@@ -16,7 +18,6 @@ namespace {
 
 namespace rx = platform::rowsetxml;
 
-const QString kLista = QStringLiteral("Societat.xml");
 const QString kListaDbf = QStringLiteral("Societat.DBF");
 
 const char kSeed[] =
@@ -64,19 +65,13 @@ void scrieSeed(const QString& path) {
 QByteArray seedListaSocietati() { return QByteArray(kSeed); }
 
 void CreeazaListaSocietati(const QString& folder) {
-    if (platform::files::existsNoCase(folder, kLista)) return;
-    const QString target = platform::files::findNoCase(folder, kLista);
+    const QString target = data::CaleListaSocietati(folder);
+    if (QFileInfo::exists(target)) return;
     if (platform::files::existsNoCase(folder, kListaDbf))
         rx::writeFile(target, convertit(platform::dbf::readFile(
                                   platform::files::findNoCase(folder, kListaDbf))));
     else
         scrieSeed(target);
-}
-
-rx::Rowset CitesteListaSocietati(const QString& folder) {
-    rx::Rowset list = rx::readFile(platform::files::findNoCase(folder, kLista));
-    rx::sortRows(list, QStringLiteral("Cod"));
-    return list;
 }
 
 void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
@@ -86,7 +81,7 @@ void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
         line = 1;
         CreeazaListaSocietati(folder);
         line = 2;
-        bind(CitesteListaSocietati(folder));
+        bind(data::CitesteListaSocietati(folder));
         line = 3;
         if (!QDir::setCurrent(folder))
             throw platform::Error(76, QStringLiteral("Path not found: ") + folder);

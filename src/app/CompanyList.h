@@ -16,9 +16,6 @@ QByteArray seedListaSocietati();
 // that exists, else the seed. Errors go to the caller.
 void CreeazaListaSocietati(const QString& folder);
 
-// The folder's list sorted on COD; errors go to the caller.
-platform::rowsetxml::Rowset CitesteListaSocietati(const QString& folder);
-
 // Loads the list of the databases folder CaleBazeDate, making it first when missing, and
 // hands it to `bind`; then makes the folder the current directory and, when it holds no
 // Tavelo01.mdb, makes it from the folder's template. An error is reported in the system

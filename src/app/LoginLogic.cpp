@@ -7,6 +7,7 @@
 #include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
+#include "data/SessionRegistry.h"
 #include "data/Users.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -87,6 +88,7 @@ bool ConfirmaLogin(const DateLogin& date) {
     data::DenumireSocietate = data::Nz(date.denumire, platform::Variant(QString())).toText();
     data::CreeazaIndexiLinii();
     data::InitParaSoc();
+    data::registerThisSession(data::CaleBazeDate + data::NumeBazaDate, data::NumeUtilizator);
     return true;
 }
 

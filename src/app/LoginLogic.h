@@ -30,8 +30,9 @@ struct DateLogin {
 
 // The confirmation of the login window on the company NumeBazaDate of CaleBazeDate: checks
 // the user and the password, sets the login state, checks the file's structure, makes the
-// journal-line indexes and loads the company parameters. False, after its message, when no
-// company is chosen or the user or password is wrong.
+// journal-line indexes, loads the company parameters and records the session in the file's
+// session registry. False, after its message, when no company is chosen or the user or
+// password is wrong.
 bool ConfirmaLogin(const DateLogin& date);
 
 }  // namespace app

@@ -6,16 +6,13 @@
 #include <memory>
 
 #include "app/frmLogin.h"
-#include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "data/DataEnv.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
+#include "shell/frmMain.h"
 
 namespace app {
-
-QColor CuloareInfoFundal;
-QPointer<frmMain> FormaPrincipala;
 
 namespace {
 
@@ -52,10 +49,10 @@ void PornireAplicatie() {
     data::DataEnvSocietate = std::make_unique<data::DataEnv>();
     data::DataEnvSocietate->setConnectionString(data::StrConexiune);
 
-    CuloareInfoFundal = QToolTip::palette().color(QPalette::ToolTipBase);
+    data::CuloareInfoFundal = QToolTip::palette().color(QPalette::ToolTipBase);
 
-    FormaPrincipala = new frmMain;
-    FormaPrincipala->show();
+    data::FormaPrincipala = new shell::frmMain;
+    data::FormaPrincipala->show();
 }
 
 }  // namespace app

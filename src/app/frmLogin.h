@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/CompanyListModel.h"
+#include "data/CompanyListModel.h"
 
 class QGroupBox;
 class QLabel;
@@ -51,7 +51,7 @@ private:
     void cmdActualizare_Click();
     void cmdCancel_Click();
 
-    CompanyListModel list_;
+    data::CompanyListModel list_;
     // Set by "Actualizare" or the key left of "1"; holds while the window lives.
     bool actualizareFortata_ = false;
 };

@@ -1,5 +1,7 @@
 #include "data/LoginState.h"
 
+#include <QMainWindow>
+
 namespace data {
 
 QString StrConexiune;
@@ -12,5 +14,7 @@ QString NumeUtilizatorAfisat;
 int TipUtilizatorCurent = 0;
 int NrZecimale = 2;
 QString DenumireSocietateNoua = QStringLiteral("00");
+QColor CuloareInfoFundal;
+QPointer<QMainWindow> FormaPrincipala;
 
 }  // namespace data

@@ -51,10 +51,6 @@ const QStringList kKeylessWorkTables = {
     QStringLiteral("vu_lin_c"), QStringLiteral("vu_Div2"),  QStringLiteral("vu_Banca"),
 };
 
-// Tables created from the template that also take its rows (letter case respected).
-const QStringList kTablesWithTemplateRows = {QStringLiteral("VU_LTVA"), QStringLiteral("VU_LTVAT"),
-                                             QStringLiteral("VU_TDES"), QStringLiteral("VU_TROW")};
-
 // Head-office import tables, each an empty copy of a company table.
 const std::pair<QString, QString> kImportTables[] = {
     {QStringLiteral("Vu_Linii"), QStringLiteral("tmp_Linii")},
@@ -201,7 +197,11 @@ void clsCompareBD::compareWithTemplate(Connection& db) {
         inRoutine(QStringLiteral("CopyTable"),
                   [&] { data::CopyTable(table.name, table.name, db, kTemplate, kMain); });
         giveTemplateKeys(db, table.name);
-        if (kTablesWithTemplateRows.contains(table.name)) {
+        // A table new to the company file comes with the template's rows (operation codes,
+        // chart-of-accounts plans, statement forms...), as a new company file has them.
+        if (!db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)")
+                           .arg(qualifiedName(kMain, table.name)))
+                 .toBool()) {
             db.execute(
                 QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM %2")
                     .arg(qualifiedName(kMain, table.name), qualifiedName(kTemplate, table.name)));

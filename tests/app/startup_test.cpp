@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -41,7 +42,7 @@ TEST_F(LoginTest, LeavingTheLoginEndsWithoutMainWindow) {
         EXPECT_EQ(responder.last().kind, DialogRequest::Kind::Window);
         EXPECT_EQ(responder.last().objectName, QStringLiteral("frmLogin"));
         EXPECT_EQ(responder.last().title, QStringLiteral("Selectie Societate"));
-        EXPECT_TRUE(app::FormaPrincipala.isNull());
+        EXPECT_TRUE(data::FormaPrincipala.isNull());
         EXPECT_FALSE(data::DataEnvSocietate);
         // What the window's load made stays.
         EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("Tavelo01.mdb")));
@@ -61,9 +62,9 @@ TEST_F(LoginTest, LoginOpensTheMainWindowOnTheCompany) {
 
     app::PornireAplicatie();
 
-    ASSERT_FALSE(app::FormaPrincipala.isNull());
-    EXPECT_EQ(app::FormaPrincipala->windowTitle(), QStringLiteral("Tavelo Dureska - SOCIETATE"));
-    EXPECT_TRUE(app::FormaPrincipala->isVisible());
+    ASSERT_FALSE(data::FormaPrincipala.isNull());
+    EXPECT_EQ(data::FormaPrincipala->windowTitle(), QStringLiteral("Tavelo Dureska - SOCIETATE"));
+    EXPECT_TRUE(data::FormaPrincipala->isVisible());
     EXPECT_EQ(data::NrZecimale, 2);
     EXPECT_EQ(scalar(programFolder() + QStringLiteral("Tavelo01.mdb"),
                      QStringLiteral("SELECT DENUMIRE FROM Vu_Info")),
@@ -72,11 +73,11 @@ TEST_F(LoginTest, LoginOpensTheMainWindowOnTheCompany) {
     EXPECT_EQ(data::DataEnv::defaultInstance().connectionString(), data::StrConexiune);
     ASSERT_TRUE(data::DataEnvSocietate);
     EXPECT_EQ(data::DataEnvSocietate->connectionString(), data::StrConexiune);
-    EXPECT_EQ(app::CuloareInfoFundal, QToolTip::palette().color(QPalette::ToolTipBase));
+    EXPECT_EQ(data::CuloareInfoFundal, QToolTip::palette().color(QPalette::ToolTipBase));
 
-    app::FormaPrincipala->close();
+    data::FormaPrincipala->close();
     data::DataEnvSocietate.reset();
     data::DataEnv::defaultInstance().setConnectionString(QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(app::FormaPrincipala.isNull());
+    EXPECT_TRUE(data::FormaPrincipala.isNull());
 }

@@ -24,6 +24,7 @@ class LookupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ExecutaSQL(QStringLiteral(
+            "DELETE FROM vu_PC;"
             "INSERT INTO vu_PC (CONT, TITLU, NeUtilizabil) VALUES ('401', 'FURNIZORI', 0),"
             " ('4111', 'CLIENTI', 0), ('5121', NULL, 0), ('6', 'CHELTUIELI', -1);"
             "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP, CODOPER) VALUES"

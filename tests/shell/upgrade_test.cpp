@@ -129,12 +129,13 @@ TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
     EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, PROFIT, CODSucursalaInNote FROM vu_PAR")),
               QStringList{"7|121|-1"});
 
-    // Missing tables come from the template, rows only for the VAT-return rows.
+    // Missing tables come from the template with its rows.
     EXPECT_EQ(columns(db, QStringLiteral("VU_TROW")),
               (QStringList{"NROW INTEGER key 1", "TEXT_RAND TEXT(100)"}));
     EXPECT_EQ(rows(db, QStringLiteral("SELECT NROW, TEXT_RAND FROM VU_TROW ORDER BY NROW")),
               (QStringList{"1|Rand 1", "2|Rand 2"}));
-    EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM Vu_Ter")).isEmpty());
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT COD, DEN FROM Vu_Ter")),
+              QStringList{"1|Tert din sablon"});
     // ... with the template's key and indexes, as a new company file has them.
     EXPECT_EQ(columns(db, QStringLiteral("Vu_Ter")).first(), QStringLiteral("COD INTEGER key 1"));
     EXPECT_EQ(dependents(db, QStringLiteral("Vu_Ter")), QStringList{"Vu_Ter_DEN"});

@@ -149,8 +149,8 @@ TEST(Template, MasterDataSeedRows) {
                                        "'T' and CONT = p.TVACumparare)"))
                   .toInt(),
               1);
-    for (const char* table :
-         {"Vu_TER", "vu_PC", "vu_VAL2", "Vu_JUR", "vu_COTE", "vu_cc", "vu_CC_VAL"}) {
+    for (const char* table : {"Vu_TER", "vu_VAL2", "Vu_JUR", "vu_COTE", "vu_cc", "vu_CC_VAL",
+                              "Asocieri_Radacini_Conturi"}) {
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toInt(),
                   0)
             << table;
@@ -245,4 +245,90 @@ TEST(Template, LastClosingDate) {
         "(4, 1, 'OD', '2026-06-30', '707', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
         "(5, 1, 'OD', '2026-05-15', '601', 'CONSUM', 'BC 13', null)"));
     check("2026-06-30");
+}
+
+// The general plan holds the whole chart of accounts for companies: every class, group and
+// synthetic account, each below its parent.
+TEST(Template, GeneralPlan) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    EXPECT_EQ(column(db, QStringLiteral("select substr(Cont, 1, 1) || ':' || count(*) as x from "
+                                        "vu_pc_2006 group by substr(Cont, 1, 1) order by 1")),
+              QStringLiteral("1:87,2:93,3:67,4:112,5:56,6:98,7:73,8:29,9:14"));
+    EXPECT_EQ(column(db, QStringLiteral("select length(Cont) || ':' || count(*) as x from "
+                                        "vu_pc_2006 group by length(Cont) order by 1")),
+              QStringLiteral("1:9,2:59,3:251,4:310"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_pc_2006 c where length(Cont) > 1 "
+                                       "and not exists (select 1 from vu_pc_2006 p where p.Cont "
+                                       "= substr(c.Cont, 1, length(c.Cont) - 1))"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(db.scalar(QStringLiteral("select Titlu from vu_pc_2006 where Cont = ?"),
+                        {QStringLiteral("4426")})
+                  .toText(),
+              QString::fromUtf8("TVA deductibilă"));
+}
+
+// Every plan has the eight balance and result classes, digit codes that fit the chart, and a
+// title on every account.
+TEST(Template, PlanTables) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    for (const char* table : {"vu_pc_2006", "PLANBUG", "PLANORG"}) {
+        SCOPED_TRACE(table);
+        const QString from = QStringLiteral(" from ") + QLatin1String(table);
+        EXPECT_EQ(column(db, QStringLiteral("select Cont as x") + from +
+                                 QStringLiteral(" where length(Cont) = 1 and Cont < '9' "
+                                                "order by Cont")),
+                  QStringLiteral("1,2,3,4,5,6,7,8"));
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*)") + from +
+                            QStringLiteral(" where Cont glob '*[^0-9]*' or length(Cont) > 16 or "
+                                           "trim(ifnull(Titlu, '')) = ''"))
+                      .toInt(),
+                  0);
+    }
+    EXPECT_GT(db.scalar(QStringLiteral("select count(*) from PLANBUG")).toInt(), 100);
+    EXPECT_GT(db.scalar(QStringLiteral("select count(*) from PLANORG")).toInt(), 100);
+}
+
+// A new company starts with the general plan as its chart, with zero balances, and every
+// account its parameters and operation codes name is in it.
+TEST(Template, ChartOfAccounts) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PC")).toInt(), 629);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PC p join vu_pc_2006 g on "
+                                       "g.Cont = p.CONT and g.Titlu = p.TITLU where p.DEBITN = 0 "
+                                       "and p.CREDITN = 0 and p.SOLDN = 0 and p.NeUtilizabil = 0 "
+                                       "and p.CODBUG = ''"))
+                  .toInt(),
+              629);
+    for (const char* key :
+         {"Capital", "IMO", "STOC", "CHELT", "VENIT", "PROFIT", "Furniz", "FurnizoriImobilizari",
+          "Client", "Debitori", "Creditori", "Banca", "Casa", "TVAVanzare", "TVACumparare",
+          "TVANeexigibila", "VENEXPORT", "CDIFCONV", "VDIFCONV"}) {
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PAR where %1 not in (select "
+                                           "CONT from vu_PC)")
+                                .arg(QLatin1String(key)))
+                      .toInt(),
+                  0)
+            << key;
+    }
+    EXPECT_EQ(
+        db.scalar(QStringLiteral(
+                      "select count(*) from vu_oper where CONT not in (select CONT from vu_PC)"))
+            .toInt(),
+        0);
+}
+
+// Associations are numbered by the database; the same account may appear under any kind.
+TEST(Template, RevenueAssociations) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    db.execute(
+        QStringLiteral("insert into Asocieri_Radacini_Conturi (ID_TipRadacina, Cont) "
+                       "values (0, '707'), (0, '707'), (3, '707')"));
+    EXPECT_EQ(column(db, QStringLiteral("select ID_Asociere || '/' || ID_TipRadacina as x from "
+                                        "Asocieri_Radacini_Conturi order by ID_Asociere")),
+              QStringLiteral("1/0,2/0,3/3"));
 }

@@ -4,10 +4,10 @@
 
 #include "platform/RowsetXml.h"
 
-namespace app {
+namespace data {
 
-// The company list as the login grid shows it: columns "Cod", "Denumire", "Baza de date"
-// over COD, DENUMIRE and NUMEBD.
+// The company list as the login and companies grids show it: columns "Cod", "Denumire",
+// "Baza de date" over COD, DENUMIRE and NUMEBD.
 class CompanyListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -27,4 +27,4 @@ private:
     platform::rowsetxml::Rowset list_;
 };
 
-}  // namespace app
+}  // namespace data

@@ -1,6 +1,6 @@
-#include "app/CompanyListModel.h"
+#include "data/CompanyListModel.h"
 
-namespace app {
+namespace data {
 
 namespace {
 
@@ -43,4 +43,4 @@ QVariant CompanyListModel::headerData(int section, Qt::Orientation orientation, 
     return QString::fromLatin1(kCaptions[section]);
 }
 
-}  // namespace app
+}  // namespace data

@@ -1,0 +1,58 @@
+#include "controls/CellText.h"
+
+#include "platform/Error.h"
+#include "platform/Format.h"
+
+namespace controls {
+
+using platform::Variant;
+
+namespace {
+
+QString baseType(const QString& declaredType) {
+    return declaredType.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
+}
+
+bool isNumberType(const QString& type) {
+    for (const char* word : {"INT", "REAL", "FLOA", "DOUB", "NUM", "DEC"})
+        if (type.contains(QLatin1String(word))) return true;
+    return false;
+}
+
+}  // namespace
+
+QString cellText(const Variant& value, const GridColumn& column) {
+    for (const ValueItem& item : column.valueList)
+        if (item.value == value) return item.text;
+    if (value.isNull() || value.isEmpty()) return QString();
+    if (!column.mask.isEmpty()) return platform::Format(value, column.mask);
+    return value.toText();
+}
+
+QString editText(const Variant& value) {
+    if (value.isNull() || value.isEmpty()) return QString();
+    return value.toText();
+}
+
+Variant valueFromText(const QString& text, const QString& declaredType) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) return Variant::null();
+    const QString type = baseType(declaredType);
+    try {
+        if (type == QLatin1String("DATE")) return Variant(typed).toDate();
+        if (type == QLatin1String("DATETIME")) return Variant(typed).toDateTime();
+        if (type == QLatin1String("BOOLEAN") || type == QLatin1String("YESNO"))
+            return Variant(Variant(typed).toBool() ? -1 : 0);
+    } catch (const platform::Error&) {
+        return Variant(text);  // the table decides what it accepts
+    }
+    double number = 0;
+    if (isNumberType(type) && platform::parseRomanianNumber(typed, &number)) {
+        if (type.contains(QLatin1String("INT")) && number == static_cast<double>(static_cast<long long>(number)))
+            return Variant(static_cast<long long>(number));
+        return Variant(number);
+    }
+    return Variant(text);
+}
+
+}  // namespace controls

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+#include "platform/Variant.h"
+
+namespace controls {
+
+// A stored value of a value-list column and the text shown for it.
+struct ValueItem {
+    platform::Variant value{};
+    QString text{};
+};
+
+// One column of a grid model; written {field, caption} or with more members in order.
+struct GridColumn {
+    QString field{};    // field of the rows, letter case ignored
+    QString caption{};  // header text; the field name when empty
+    QString mask{};     // display mask for platform::Format; empty shows the value's own text
+    // When not empty, each stored value is shown as its text and the cell is edited by
+    // picking a text from the list; a value missing from the list shows as itself.
+    std::vector<ValueItem> valueList{};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool readOnly = false;
+};
+
+// How one row is drawn; an invalid colour keeps the grid's own.
+struct RowStyle {
+    bool bold = false;
+    QColor foreground{};
+    QColor background{};
+};
+
+}  // namespace controls

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QTableView>
+
+namespace controls {
+
+class GridDelegate;
+class RecordsetModel;
+
+// The rows of a GridView. Writes the model's pending row when the current row changes, when the
+// focus leaves the table and its editors, and when it is hidden; asks the write-through model's
+// beforeCellEdit hook before an editor opens.
+class GridTable : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit GridTable(QWidget* parent = nullptr);
+
+    void setRecordsetModel(RecordsetModel* model);
+    // Takes the open editor's text into the model, then writes the pending row.
+    bool commitRow();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool opensEditor(const QModelIndex& index, EditTrigger trigger) const;
+    bool contains(const QWidget* widget) const;
+    void onFocusChanged(QWidget* old, QWidget* now);
+
+    GridDelegate* delegate_;
+    QPointer<RecordsetModel> model_;
+};
+
+}  // namespace controls

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractItemModel;
+class QTableView;
+
+namespace controls {
+
+class GridFooter;
+class GridTable;
+class GroupingArea;
+class RecordsetModel;
+
+// A grid: a table view with a grouping area above it and a footer strip below it.
+// - Model: a RecordsetModel or a WriteThroughModel (setModel). With a WriteThroughModel the
+//   pending row is written when the current row changes, when the focus leaves the grid and
+//   when the grid is hidden (its window closes); its beforeCellEdit hook is asked before any
+//   editor opens. Value-list columns are edited with a drop-down of their texts.
+// - Grouping area: hidden until setGroupingAreaVisible(true). Column headers are dragged into
+//   it (or added with addGroupColumn); its chips are dragged to reorder them and out of it
+//   (or double-clicked) to remove them. Each change emits groupColumnMoved. The area does not
+//   sort by itself: groupSortText gives the sort text for extTDBGrid / RecordsetModel::sortRows.
+// - Footer: hidden until a footer text is set; each text is drawn under its column, following
+//   the column's width and the horizontal scroll.
+class GridView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GridView(QWidget* parent = nullptr);
+    ~GridView() override;
+
+    // Shows the model (not owned) and emits dataSourceChanged; the grouping area is cleared.
+    void setModel(RecordsetModel* model);
+    RecordsetModel* model() const;
+    QTableView* table() const;  // the rows; column widths, selection, current index
+
+    int currentRow() const;  // -1 when no row is current
+    void setCurrentRow(int row);
+    // Writes the pending row (an open editor's text included); false when the write failed.
+    bool commitRow();
+
+    void setGroupingAreaVisible(bool visible);
+    bool isGroupingAreaVisible() const;
+    void addGroupColumn(int column);  // at the end of the area; a column already there stays put
+    void moveGroupColumn(int from, int to);  // positions within the area
+    void removeGroupColumn(int column);
+    void clearGroupColumns();
+    QList<int> groupColumns() const;  // model columns in the order of the area
+    // "[F1], [F2]" from the data fields of the grouped columns, each followed by " DESC" when
+    // descending; empty when no column is grouped.
+    QString groupSortText(bool descending) const;
+
+    void setFooterText(int column, const QString& text);
+    QString footerText(int column) const;
+    QWidget* footer() const;
+    QRect footerSectionRect(int column) const;  // in the footer's coordinates
+
+signals:
+    // A new model, or new rows in the model (RecordsetModel::recordsetChanged).
+    void dataSourceChanged();
+    // A column entered, moved within or left the grouping area.
+    void groupColumnMoved();
+    // The current row changed (-1 for none).
+    void currentRowChanged(int row);
+
+private:
+    GroupingArea* grouping_;
+    GridTable* table_;
+    GridFooter* footer_;
+    QPointer<RecordsetModel> model_;
+};
+
+}  // namespace controls

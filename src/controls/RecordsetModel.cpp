@@ -1,0 +1,202 @@
+#include "controls/RecordsetModel.h"
+
+#include <QFont>
+
+#include "controls/CellText.h"
+#include "platform/Dialogs.h"
+
+namespace controls {
+
+using platform::Variant;
+using platform::db::Recordset;
+
+RecordsetModel::RecordsetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+RecordsetModel::~RecordsetModel() = default;
+
+void RecordsetModel::setRecordset(Recordset rows) {
+    commitRow();
+    beginResetModel();
+    rows_ = std::move(rows);
+    resolveColumns();
+    endResetModel();
+    emit recordsetChanged();
+}
+
+bool RecordsetModel::hasRecordset() const { return rows_.isOpen(); }
+
+const Recordset& RecordsetModel::recordset() const {
+    rows_.fieldCount();  // error 3704 when closed
+    return rows_;
+}
+
+void RecordsetModel::requery() {
+    commitRow();
+    beginResetModel();
+    struct End {
+        RecordsetModel* model;
+        ~End() { model->endResetModel(); }
+    } end{this};
+    rows_.requery();
+    resolveColumns();
+    emit recordsetChanged();
+}
+
+void RecordsetModel::setColumns(std::vector<GridColumn> columns) {
+    beginResetModel();
+    columns_ = std::move(columns);
+    explicitColumns_ = true;
+    resolveColumns();
+    endResetModel();
+}
+
+const std::vector<GridColumn>& RecordsetModel::columns() const { return columns_; }
+
+void RecordsetModel::resolveColumns() {
+    fields_.clear();
+    if (!rows_.isOpen()) return;
+    if (!explicitColumns_) {
+        columns_.clear();
+        for (int f = 0; f < rows_.fieldCount(); ++f) {
+            GridColumn column;
+            column.field = rows_.field(f).name;
+            columns_.push_back(column);
+        }
+    }
+    for (const GridColumn& column : columns_) {
+        const int field = rows_.fieldIndex(column.field);
+        if (field < 0) rows_.value(column.field);  // raises error 3265 naming the field
+        fields_.push_back(field);
+    }
+}
+
+int RecordsetModel::columnOfField(const QString& field) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].field.compare(field, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+    return -1;
+}
+
+void RecordsetModel::setEditable(bool editable) { editable_ = editable; }
+
+bool RecordsetModel::isEditable() const { return editable_; }
+
+void RecordsetModel::setRowStyleRule(RowStyleRule rule) {
+    rowStyle_ = std::move(rule);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void RecordsetModel::setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+
+void RecordsetModel::reportError(const platform::Error& error) const {
+    if (errorHandler_) {
+        errorHandler_(error);
+        return;
+    }
+    platform::Dialogs::instance().standardMessage(QString::number(error.number()) + QStringLiteral(" - ") +
+                                                  error.description());
+}
+
+int RecordsetModel::recordRows() const { return rows_.isOpen() ? rows_.recordCount() : 0; }
+
+int RecordsetModel::fieldOfColumn(int column) const { return fields_[static_cast<std::size_t>(column)]; }
+
+Recordset& RecordsetModel::rows() { return rows_; }
+
+void RecordsetModel::moveTo(int row) const { rows_.setAbsolutePosition(row + 1); }
+
+Variant RecordsetModel::rowValue(int row, int field) const {
+    moveTo(row);
+    return rows_.value(field);
+}
+
+Variant RecordsetModel::value(int row, int column) const { return rowValue(row, fieldOfColumn(column)); }
+
+Variant RecordsetModel::fieldValue(int row, const QString& field) const {
+    const int index = rows_.fieldIndex(field);
+    if (index < 0) rows_.value(field);  // raises error 3265 naming the field
+    return rowValue(row, index);
+}
+
+Variant RecordsetModel::storedValue(int column, const QVariant& value) const {
+    const QString text = value.toString();
+    for (const ValueItem& item : columns_[static_cast<std::size_t>(column)].valueList)
+        if (item.text == text) return item.value;
+    return valueFromText(text, rows_.field(fieldOfColumn(column)).declaredType);
+}
+
+void RecordsetModel::sortRows(const QString& spec) {
+    if (!commitRow()) return;
+    beginResetModel();
+    struct End {
+        RecordsetModel* model;
+        ~End() { model->endResetModel(); }
+    } end{this};
+    rows_.sort(spec);
+}
+
+bool RecordsetModel::commitRow() { return true; }
+
+int RecordsetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : recordRows(); }
+
+int RecordsetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(fields_.size());
+}
+
+QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return QVariant();
+    const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(value(index.row(), index.column()), column);
+        case Qt::EditRole:
+            return editText(value(index.row(), index.column()));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(column.alignment);
+        case Qt::FontRole:
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole: {
+            if (!rowStyle_) return QVariant();
+            const RowStyle style = rowStyle_(index.row());
+            if (role == Qt::ForegroundRole) return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
+            if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
+            if (!style.bold) return QVariant();
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        default:
+            return QVariant();
+    }
+}
+
+QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const GridColumn& column = columns_[static_cast<std::size_t>(section)];
+    return column.caption.isEmpty() ? column.field : column.caption;
+}
+
+Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && editable_ && !columns_[static_cast<std::size_t>(index.column())].readOnly)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const int field = fieldOfColumn(index.column());
+    try {
+        moveTo(index.row());
+        rows_.setValue(field, storedValue(index.column(), value));
+        rows_.update();
+    } catch (const platform::Error& error) {
+        rows_.cancelUpdate();
+        reportError(error);
+        return false;
+    }
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+}  // namespace controls

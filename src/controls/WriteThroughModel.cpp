@@ -1,0 +1,150 @@
+#include "controls/WriteThroughModel.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace controls {
+
+using platform::Variant;
+
+WriteThroughModel::WriteThroughModel(QObject* parent) : RecordsetModel(parent) { setEditable(true); }
+
+WriteThroughModel::~WriteThroughModel() = default;
+
+void WriteThroughModel::setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+int WriteThroughModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return recordRows() + (pending_.adding ? 1 : 0);
+}
+
+Variant WriteThroughModel::rowValue(int row, int field) const {
+    if (row == pending_.row) return pending_.values[static_cast<std::size_t>(field)];
+    return RecordsetModel::rowValue(row, field);
+}
+
+void WriteThroughModel::startPending(int row, bool adding) {
+    const int fields = recordset().fieldCount();
+    pending_.row = row;
+    pending_.adding = adding;
+    pending_.values.clear();
+    for (int f = 0; f < fields; ++f)
+        pending_.values.push_back(adding ? Variant::null() : RecordsetModel::rowValue(row, f));
+    pending_.changed.assign(static_cast<std::size_t>(fields), 0);
+}
+
+void WriteThroughModel::setPendingValue(int row, int field, const Variant& value) {
+    if (pending_.row != row) {
+        commitRow();
+        startPending(row, false);
+    }
+    pending_.values[static_cast<std::size_t>(field)] = value;
+    pending_.changed[static_cast<std::size_t>(field)] = 1;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int WriteThroughModel::addRow() {
+    if (!commitRow()) return -1;
+    const int row = recordRows();
+    beginInsertRows(QModelIndex(), row, row);
+    startPending(row, true);
+    endInsertRows();
+    if (hooks_.beforeInsert) hooks_.beforeInsert(row);
+    return row;
+}
+
+void WriteThroughModel::setFieldValue(int row, const QString& field, const Variant& value) {
+    const int index = recordset().fieldIndex(field);
+    if (index < 0) recordset().value(field);  // raises error 3265 naming the field
+    setPendingValue(row, index, value);
+}
+
+int WriteThroughModel::pendingRow() const { return pending_.row; }
+
+void WriteThroughModel::revertRow() {
+    const int row = pending_.row;
+    if (row < 0) return;
+    if (pending_.adding) {
+        beginRemoveRows(QModelIndex(), row, row);
+        pending_ = Pending();
+        endRemoveRows();
+        return;
+    }
+    pending_ = Pending();
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void WriteThroughModel::writePending() {
+    platform::db::Recordset& rs = rows();
+    if (pending_.adding)
+        rs.addNew();
+    else if (std::find(pending_.changed.begin(), pending_.changed.end(), 1) == pending_.changed.end())
+        return;
+    else
+        moveTo(pending_.row);
+    for (std::size_t f = 0; f < pending_.values.size(); ++f)
+        if (pending_.changed[f]) rs.setValue(static_cast<int>(f), pending_.values[f]);
+    rs.update();
+}
+
+bool WriteThroughModel::commitRow() {
+    if (pending_.row < 0 || committing_) return true;
+    committing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{committing_};
+    const int row = pending_.row;
+    try {
+        writePending();
+    } catch (const platform::Error& error) {
+        rows().cancelUpdate();
+        revertRow();
+        reportError(error);
+        return false;
+    }
+    pending_ = Pending();
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
+bool WriteThroughModel::mayEdit(int row, int column) const {
+    return !hooks_.beforeCellEdit || hooks_.beforeCellEdit(row, column);
+}
+
+bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+    if (pending_.row >= row && pending_.row < row + count)
+        revertRow();
+    else if (!commitRow())
+        return false;
+    const int end = std::min(row + count, recordRows());
+    std::vector<std::vector<Variant>> removed;
+    std::optional<platform::Error> failure;
+    beginResetModel();
+    try {
+        platform::db::Recordset& rs = rows();
+        for (int r = end - 1; r >= row; --r) {
+            moveTo(r);
+            std::vector<Variant> values;
+            for (int f = 0; f < rs.fieldCount(); ++f) values.push_back(rs.value(f));
+            rs.remove();
+            removed.push_back(std::move(values));
+        }
+    } catch (const platform::Error& error) {
+        failure = error;
+    }
+    endResetModel();
+    if (failure) reportError(*failure);
+    if (hooks_.afterDelete)
+        for (const std::vector<Variant>& values : removed) hooks_.afterDelete(values);
+    return !failure;
+}
+
+bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    setPendingValue(index.row(), fieldOfColumn(index.column()), storedValue(index.column(), value));
+    return true;
+}
+
+}  // namespace controls

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "controls/RecordsetModel.h"
+
+namespace controls {
+
+// A grid model over the rows of one table (a connected Recordset whose columns come from one
+// table) that keeps the cell edits of one row pending and writes the row when the user leaves
+// it: GridView calls commitRow when its current row changes, when it loses the focus to a
+// widget outside it and when it is hidden (its window closes). Values go to the table as bound
+// parameters through the Recordset. A failed write or delete is reported through the error
+// handler and leaves the table and the grid as they were.
+class WriteThroughModel : public RecordsetModel {
+    Q_OBJECT
+
+public:
+    struct Hooks {
+        // A new row has just been started by addRow: set its defaults with setFieldValue(row, ...).
+        std::function<void(int row)> beforeInsert;
+        // Asked by GridView before an editor opens on a cell; false cancels the edit.
+        std::function<bool(int row, int column)> beforeCellEdit;
+        // A row has been deleted from the table; its values in the recordset's field order.
+        std::function<void(const std::vector<platform::Variant>& values)> afterDelete;
+    };
+
+    explicit WriteThroughModel(QObject* parent = nullptr);
+    ~WriteThroughModel() override;
+
+    void setHooks(Hooks hooks);
+
+    // Writes any pending row, then starts a new row after the last one (not yet in the table),
+    // runs beforeInsert and returns the new row's index; -1 when the pending row failed to write.
+    int addRow();
+    // Changes a field of a row as a cell edit would: pending until the row is written.
+    void setFieldValue(int row, const QString& field, const platform::Variant& value);
+    // The row with unwritten changes (or the new row), -1 when none.
+    int pendingRow() const;
+    // Drops the pending changes (a pending new row disappears).
+    void revertRow();
+    // Writes the pending row: an INSERT for a new row, an UPDATE of the changed fields
+    // otherwise. After a failure the row is reported and reverted, and the result is false.
+    bool commitRow() override;
+    // Asks the beforeCellEdit hook (true without one).
+    bool mayEdit(int row, int column) const;
+
+    // Deletes rows from the table at once (a pending new row is only dropped); runs afterDelete
+    // for each. A failure is reported and the row stays; the result is false. Resets the model.
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+protected:
+    platform::Variant rowValue(int row, int field) const override;
+
+private:
+    struct Pending {
+        int row = -1;
+        bool adding = false;
+        std::vector<platform::Variant> values;
+        std::vector<char> changed;
+    };
+
+    void startPending(int row, bool adding);
+    void setPendingValue(int row, int field, const platform::Variant& value);
+    void writePending();
+
+    Hooks hooks_;
+    Pending pending_;
+    bool committing_ = false;
+};
+
+}  // namespace controls

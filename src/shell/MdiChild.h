@@ -1,0 +1,17 @@
+#pragma once
+
+class QEvent;
+class QWidget;
+
+namespace shell {
+
+// Helpers for a window that the main window shows inside an MDI subwindow.
+
+// Closes the subwindow that holds the window, or the window itself when it has none.
+void closeWindow(QWidget* window);
+
+// Called from the window's event(): once the window is put into a subwindow, gives that
+// subwindow a fixed border with a close box and no minimise or maximise box.
+void keepFixedBorder(QWidget* window, QEvent* event);
+
+}  // namespace shell

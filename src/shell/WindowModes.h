@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "shell/MainCommands.h"
+
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace shell {
+
+// Makes a new instance of a command's window, not yet shown.
+using WindowFactory = std::function<QWidget*()>;
+
+// Shows the windows of the main window's commands in their ways: MDI children of `area`,
+// separate windows, and modal dialogs run through platform::Dialogs. A window of a single
+// way is known by its key, whichever command opened it.
+class WindowModes {
+public:
+    WindowModes(QMainWindow& main, QMdiArea& area);
+
+    // Shows the window `key` in `mode`; a single way brings an open instance to the front
+    // instead of calling `create`. Modal ways return once the dialog is closed.
+    void open(WindowMode mode, const QString& key, const WindowFactory& create);
+
+    // Closes the separate windows still open that have no owner.
+    void closeSeparateWindows();
+
+private:
+    QMdiSubWindow* openChild(const QString& key) const;
+    QWidget* openWindow(const QString& key) const;
+    void showChild(QWidget* window, const QString& key);
+    void showWindow(QWidget* window, const QString& key, bool owned);
+    void runModal(QWidget* window, bool owned);
+
+    QMainWindow& main_;
+    QMdiArea& area_;
+    std::vector<QPointer<QWidget>> separate_;
+};
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#include <QFont>
+
+#include "GridFixture.h"
+#include "controls/RecordsetModel.h"
+
+using gridtest::GridTest;
+using platform::Variant;
+
+TEST_F(GridTest, ReadOnlyModelShowsValueListsMasksAndRowStyles) {
+    controls::RecordsetModel shown;
+    shown.setColumns({{"NUME", "Nume"},
+                      {"SUMA", "Suma", "#,##0.00", {}, Qt::AlignRight | Qt::AlignVCenter},
+                      {"NDI", "Tip", {}, {{1, "unu"}, {2, "doi"}}}});
+    shown.setRecordset(file.db().query(QStringLiteral("SELECT * FROM W ORDER BY ID")));
+    shown.setRowStyleRule([&](int row) {
+        controls::RowStyle style;
+        style.bold = shown.fieldValue(row, QStringLiteral("ndi")) == Variant(1);
+        return style;
+    });
+
+    EXPECT_EQ(shown.columnCount(), 3);
+    EXPECT_EQ(shown.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Suma"));
+    EXPECT_EQ(shown.index(0, 1).data().toString(), QStringLiteral("1,00"));
+    EXPECT_EQ(shown.index(0, 2).data().toString(), QStringLiteral("doi"));
+    EXPECT_EQ(shown.index(1, 2).data().toString(), QStringLiteral("3"));  // not in the list
+    EXPECT_EQ(shown.value(0, 2), Variant(2));
+    EXPECT_FALSE(shown.index(0, 0).data(Qt::FontRole).isValid());
+    EXPECT_TRUE(shown.index(2, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(shown.flags(shown.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(shown.setData(shown.index(0, 0), QStringLiteral("x")));
+}
+
+TEST_F(GridTest, LocallyChangeableModelKeepsEditsInMemory) {
+    controls::RecordsetModel local;
+    platform::db::Recordset rows = file.db().query(QStringLiteral("SELECT * FROM W ORDER BY ID"));
+    rows.disconnect();
+    local.setRecordset(std::move(rows));
+    local.setColumns({{"NUME"}, {"NDI", {}, {}, {{1, "unu"}, {2, "doi"}}}});
+    local.setEditable(true);
+
+    EXPECT_TRUE(local.setData(local.index(0, 0), QStringLiteral("x")));
+    EXPECT_TRUE(local.setData(local.index(0, 1), QStringLiteral("unu")));  // the text picked from the list
+    EXPECT_EQ(local.value(0, 0), Variant("x"));
+    EXPECT_EQ(local.value(0, 1), Variant(1));
+    EXPECT_EQ(tableColumn("NUME").first(), QStringLiteral("a"));
+}

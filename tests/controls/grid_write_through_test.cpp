@@ -1,0 +1,139 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "GridFixture.h"
+
+using gridtest::GridTest;
+using gridtest::openEditor;
+using gridtest::typeInto;
+using platform::DialogRequest;
+using platform::Variant;
+
+namespace {
+
+constexpr int kNume = 1;
+constexpr int kSuma = 2;
+
+}  // namespace
+
+TEST_F(GridTest, RowIsWrittenWhenLeftAndSurvivesClosing) {
+    open();
+    window.show();
+    QTableView* table = grid->table();
+
+    typeInto(table, model.index(0, kNume), QStringLiteral("x"));
+    typeInto(table, model.index(0, kSuma), QStringLiteral("1,5"));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));  // still the same row
+    table->setCurrentIndex(model.index(1, kNume));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"x", "b", "c", "d"}));
+    EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1,5", "2", "3", "4"}));
+    EXPECT_EQ(model.pendingRow(), -1);
+
+    // An open editor on a row that is never left: closing the window writes it.
+    typeInto(table, model.index(1, kNume), QStringLiteral("y"));
+    window.close();
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"x", "y", "c", "d"}));
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+TEST_F(GridTest, FocusLeavingTheGridWritesTheRow) {
+    open();
+    auto* button = new QPushButton(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    typeInto(grid->table(), model.index(2, kNume), QStringLiteral("z"));
+    button->setFocus();
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "z", "d"}));
+}
+
+TEST_F(GridTest, FailedWriteIsReportedAndRevertsTheRow) {
+    open();
+    window.show();
+    typeInto(grid->table(), model.index(0, kNume), QStringLiteral("B"));  // taken in another case
+    grid->table()->setCurrentIndex(model.index(3, kNume));
+
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_TRUE(responder.last().text.contains(QStringLiteral(" - UNIQUE"))) << responder.last().text.toStdString();
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d"}));
+}
+
+TEST_F(GridTest, CancelledCellEditOpensNoEditor) {
+    open();
+    window.show();
+    std::vector<std::pair<int, int>> asked;
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeCellEdit = [&](int row, int column) {
+        asked.emplace_back(row, column);
+        return column != kSuma;
+    };
+    model.setHooks(hooks);
+    QTableView* table = grid->table();
+
+    table->setCurrentIndex(model.index(1, kSuma));
+    table->edit(model.index(1, kSuma));
+    EXPECT_EQ(openEditor(table), nullptr);
+    QTest::keyClicks(table, QStringLiteral("9"));  // typing over the cell is refused too
+    EXPECT_EQ(openEditor(table), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, kSuma}, {1, kSuma}}));
+
+    table->edit(model.index(1, kNume));
+    EXPECT_NE(openEditor(table), nullptr);
+    EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1", "2", "3", "4"}));
+}
+
+TEST_F(GridTest, NewRowTakesItsDefaultsAndIsWrittenWhenLeft) {
+    open();
+    window.show();
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeInsert = [&](int row) {
+        model.setFieldValue(row, QStringLiteral("SUMA"), 7.5);
+        model.setFieldValue(row, QStringLiteral("DATAINR"), QDate(2024, 3, 1));
+    };
+    model.setHooks(hooks);
+
+    const int row = model.addRow();
+    ASSERT_EQ(row, 4);
+    EXPECT_EQ(model.index(row, kSuma).data().toString(), QStringLiteral("7,5"));
+    typeInto(grid->table(), model.index(row, kNume), QStringLiteral("e"));
+    EXPECT_EQ(tableColumn("NUME").size(), 4);
+    grid->table()->setCurrentIndex(model.index(0, kNume));
+
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(tableColumn("SUMA").last(), QStringLiteral("7,5"));
+    EXPECT_EQ(tableColumn("DATAINR").last(), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.fieldValue(4, QStringLiteral("ID")), Variant(5));  // read back from the table
+}
+
+TEST_F(GridTest, NewRowThatCannotBeWrittenDisappears) {
+    open();
+    const int row = model.addRow();  // NUME is required
+    model.setFieldValue(row, QStringLiteral("SUMA"), 1);
+    EXPECT_FALSE(model.commitRow());
+    EXPECT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(tableColumn("NUME").size(), 4);
+}
+
+TEST_F(GridTest, DeleteRunsAfterDeleteAndAFailedOneKeepsTheRow) {
+    open();
+    std::vector<QString> deleted;
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.afterDelete = [&](const std::vector<Variant>& values) { deleted.push_back(values[kNume].toText()); };
+    model.setHooks(hooks);
+
+    EXPECT_TRUE(model.removeRows(1, 1));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(deleted, std::vector<QString>{"b"});
+
+    file.db().execute(QStringLiteral("DELETE FROM W WHERE NUME = 'c'"));  // gone behind the grid's back
+    EXPECT_FALSE(model.removeRows(1, 1));
+    EXPECT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(deleted.size(), 1u);
+}
