@@ -58,7 +58,6 @@ bool GridView::commitRow() { return table_->commitRow(); }
 
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 
-bool GridView::isGroupingAreaVisible() const { return !grouping_->isHidden(); }
 
 void GridView::addGroupColumn(int column) {
     if (!grouping_->columns().contains(column)) grouping_->insertColumn(static_cast<int>(grouping_->columns().size()), column);

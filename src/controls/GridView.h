@@ -44,7 +44,6 @@ public:
     bool commitRow();
 
     void setGroupingAreaVisible(bool visible);
-    bool isGroupingAreaVisible() const;
     void addGroupColumn(int column);  // at the end of the area; a column already there stays put
     void moveGroupColumn(int from, int to);  // positions within the area
     void removeGroupColumn(int column);

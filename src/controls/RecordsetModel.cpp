@@ -23,7 +23,6 @@ void RecordsetModel::setRecordset(Recordset rows) {
     emit recordsetChanged();
 }
 
-bool RecordsetModel::hasRecordset() const { return rows_.isOpen(); }
 
 const Recordset& RecordsetModel::recordset() const {
     rows_.fieldCount();  // error 3704 when closed

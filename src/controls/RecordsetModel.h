@@ -33,7 +33,6 @@ public:
     // Shows new rows (a new data source): resets the model and emits recordsetChanged.
     // Without columns set, every field is a column captioned by its name.
     void setRecordset(platform::db::Recordset rows);
-    bool hasRecordset() const;
     // The rows, for their fields and sort; error 3704 when none. Its cursor moves as the model
     // reads: read row values through value() and fieldValue().
     const platform::db::Recordset& recordset() const;

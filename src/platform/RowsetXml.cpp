@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -84,10 +85,10 @@ bool isTrue(const QXmlStreamAttributes& attributes, const QString& ns, const QSt
     return attributes.value(ns, name).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// The schema part: the columns and, per column, the attribute name its rows use.
+// The schema part: the columns and the column of each attribute name that rows use.
 struct Schema {
     Rowset rowset;
-    std::vector<QString> attributeNames;
+    QHash<QString, std::size_t> columnOfAttribute;
 };
 
 void readDatatype(const QXmlStreamAttributes& a, Column& column) {
@@ -111,15 +112,21 @@ void readAttributeType(const QXmlStreamAttributes& a, Schema& schema) {
     column.baseTable = a.value(kNsRs, QStringLiteral("basetable")).toString();
     column.baseColumn = a.value(kNsRs, QStringLiteral("basecolumn")).toString();
     readDatatype(a, column);
+    if (schema.columnOfAttribute.contains(attributeName))
+        invalidFormat(QStringLiteral("column %1 declared twice").arg(attributeName));
+    schema.columnOfAttribute.insert(attributeName, schema.rowset.columns.size());
     schema.rowset.columns.push_back(column);
-    schema.attributeNames.push_back(attributeName);
 }
 
+// A row attribute that names no column of the schema means a damaged file.
 void readRow(const QXmlStreamAttributes& a, Schema& schema) {
     std::vector<Variant> row(schema.rowset.columns.size(), Variant::null());
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const QString& name = schema.attributeNames[i];
-        if (a.hasAttribute(name)) row[i] = parseValue(a.value(name).toString(), schema.rowset.columns[i]);
+    for (const QXmlStreamAttribute& attribute : a) {
+        const QString name = attribute.qualifiedName().toString();
+        const auto found = schema.columnOfAttribute.constFind(name);
+        if (found == schema.columnOfAttribute.constEnd())
+            invalidFormat(QStringLiteral("row value %1 of no declared column").arg(name));
+        row[*found] = parseValue(attribute.value().toString(), schema.rowset.columns[*found]);
     }
     schema.rowset.rows.push_back(std::move(row));
 }
@@ -200,19 +207,21 @@ int Rowset::columnIndex(const QString& name) const {
     return -1;
 }
 
-Rowset read(const QByteArray& xml) {
-    QXmlStreamReader reader(xml);
+Rowset read(QXmlStreamReader& reader) {
+    if (!reader.isStartElement() || reader.name() != QLatin1String("xml") ||
+        !reader.namespaceUri().isEmpty())
+        invalidFormat(QStringLiteral("no root xml"));
     Schema schema;
-    bool rootSeen = false, dataSeen = false;
-    while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
+    bool dataSeen = false;
+    int depth = 1;
+    while (depth > 0 && reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
+        if (reader.isEndElement()) --depth;
         if (!reader.isStartElement()) continue;
+        ++depth;
         const QStringView ns = reader.namespaceUri();
         const QStringView name = reader.name();
         const QXmlStreamAttributes a = reader.attributes();
-        if (!rootSeen) {
-            if (name != QLatin1String("xml") || !ns.isEmpty()) invalidFormat(QStringLiteral("no root xml"));
-            rootSeen = true;
-        } else if (ns == kNsS && name == QLatin1String("ElementType")) {
+        if (ns == kNsS && name == QLatin1String("ElementType")) {
             schema.rowset.updatable = isTrue(a, kNsRs, QStringLiteral("updatable"));
         } else if (ns == kNsS && name == QLatin1String("AttributeType")) {
             readAttributeType(a, schema);
@@ -226,8 +235,22 @@ Rowset read(const QByteArray& xml) {
         }
     }
     if (reader.hasError()) invalidFormat(reader.errorString());
-    if (!rootSeen || !dataSeen) invalidFormat(QStringLiteral("no rowset data"));
+    if (depth > 0) invalidFormat(QStringLiteral("unclosed rowset"));
+    if (!dataSeen) invalidFormat(QStringLiteral("no rowset data"));
     return std::move(schema.rowset);
+}
+
+Rowset read(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError() &&
+           !reader.isStartElement()) {
+    }
+    if (reader.hasError()) invalidFormat(reader.errorString());
+    Rowset rowset = read(reader);
+    while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
+    }
+    if (reader.hasError()) invalidFormat(reader.errorString());
+    return rowset;
 }
 
 Rowset readFile(const QString& path) {

@@ -6,6 +6,8 @@
 
 #include "platform/Variant.h"
 
+class QXmlStreamReader;
+
 // A rowset persisted as XML in the XML-Data rowset schema: a root `xml` holding the schema
 // `s:Schema` (one element type `row` with one attribute type per column) and `rs:data` with
 // one `z:row` per row, the columns being attributes of the row; an absent attribute is Null.
@@ -31,8 +33,13 @@ struct Rowset {
 };
 
 // Reads the text; values come typed by their column's dt:type (texts for unknown types).
-// A text that is no such rowset raises platform::Error 321 ("Invalid file format").
+// A text that is no such rowset raises platform::Error 321 ("Invalid file format"), and so
+// does a column declared twice or a row value under an attribute that the schema does not
+// declare.
 Rowset read(const QByteArray& xml);
+// Reads the rowset element at which the reader stands (its `xml` start tag just read, as
+// part of a larger document) and leaves the reader on its end tag. Errors as read().
+Rowset read(QXmlStreamReader& reader);
 // Errors 53 (file not found) or 75 (cannot be read) besides those of read().
 Rowset readFile(const QString& path);
 

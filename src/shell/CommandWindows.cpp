@@ -4,7 +4,11 @@
 
 #include "shell/frmAbout.h"
 #include "shell/frmConexiuni.h"
+#include "shell/frmExport.h"
+#include "shell/frmImport.h"
 #include "shell/frmParamSoc.h"
+#include "shell/frmRestaurare.h"
+#include "shell/frmSalvare.h"
 #include "shell/frmSocietati.h"
 #include "shell/frmUtilizatori.h"
 
@@ -24,6 +28,10 @@ const std::map<QString, CommandWindow>& catalogue() {
         {QStringLiteral("mnuUtilizatori"), window<frmUtilizatori>("frmUtilizatori")},
         {QStringLiteral("mnuConexiuni"), window<frmConexiuni>("frmConexiuni")},
         {QStringLiteral("mnuHelpAbout"), window<frmAbout>("frmAbout")},
+        {QStringLiteral("mnuSalvare"), window<frmSalvare>("frmSalvare")},
+        {QStringLiteral("mnuRestaurare"), window<frmRestaurare>("frmRestaurare")},
+        {QStringLiteral("mnuExport"), window<frmExport>("frmExport")},
+        {QStringLiteral("mnuImport"), window<frmImport>("frmImport")},
     };
     return windows;
 }

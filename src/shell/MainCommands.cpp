@@ -1,6 +1,5 @@
 #include "shell/MainCommands.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "platform/Files.h"
@@ -196,14 +195,6 @@ bool isAllowed(const QString& name, int userType) {
     const QString top = topMenuOf(name);
     return top != QLatin1String("mnuPrelucrari") && top != QLatin1String("mnumnuTabele") &&
            top != QLatin1String("mnumnuPrelDoc") && top != QLatin1String("mnuIntretinere");
-}
-
-QString prepareBackupFolder() {
-    const QString program = platform::files::programFolder();
-    QDir::setCurrent(program);
-    const QString folder = platform::files::findNoCase(program, QStringLiteral("Salv_Tavelo"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/');
 }
 
 QString helpFile() {

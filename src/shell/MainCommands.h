@@ -55,10 +55,6 @@ WindowMode windowMode(const QString& command);
 // commands (other than exit) nor the master data, entry, processing and maintenance menus.
 bool isAllowed(const QString& name, int userType);
 
-// The backup folder "Salv_Tavelo" of the program folder, ending in "/", made when missing;
-// the program folder becomes the current directory first.
-QString prepareBackupFolder();
-
 // The help file "dureska.chm" beside the program (any letter case), or "" when there is none.
 QString helpFile();
 

@@ -64,10 +64,6 @@ ExerciseDates ParamSocRows::dates() const {
     return dates;
 }
 
-void ParamSocRows::setPlanC(int plan) {
-    openRow(adoInfoSoc).setValue(QStringLiteral("PlanC"), plan);
-}
-
 void ParamSocRows::writeInfo(const FieldValues& values) { writeRow(adoInfoSoc, values); }
 
 void ParamSocRows::writeDates(const ExerciseDates& dates) {

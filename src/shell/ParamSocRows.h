@@ -26,9 +26,6 @@ public:
     // A date that is Null reads as today's date.
     ExerciseDates dates() const;
 
-    // The plan kind, written with the next identity row.
-    void setPlanC(int plan);
-
     void writeInfo(const FieldValues& values);
     void writeDates(const ExerciseDates& dates);
     void writeConfig(const FieldValues& values);

@@ -18,11 +18,6 @@ namespace {
 const QString kNoNewName = QStringLiteral("00");
 
 // Null, or a number other than the program revision; a text that is no number raises error 13.
-bool differsFromRevision(const platform::Variant& stored) {
-    if (stored.isNull()) return true;
-    return stored.toDouble() != platform::programRevision();
-}
-
 void reportCheckError(const platform::Error& e, int line) {
     platform::Dialogs::instance().standardMessage(
         QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
@@ -32,6 +27,11 @@ void reportCheckError(const platform::Error& e, int line) {
 }
 
 }  // namespace
+
+bool differsFromRevision(const platform::Variant& stored) {
+    if (stored.isNull()) return true;
+    return stored.toDouble() != platform::programRevision();
+}
 
 void VerificaVersiuneBD(bool forced) {
     int line = 0;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/Variant.h"
+
 namespace shell {
 
 // The structure version check run by the login after the password check: when the company
@@ -9,6 +11,10 @@ namespace shell {
 // asks whether to upgrade; on "Da" upgrades and, only when the upgrade succeeded, stamps the
 // revision and says so. Reports its own errors ("Verificat Versiune") and returns.
 void VerificaVersiuneBD(bool forced);
+
+// True when a stored structure version (Vu_Info.VERSIUNE) is Null or, read as a number,
+// differs from the program revision; a value that is not a number raises an error.
+bool differsFromRevision(const platform::Variant& stored);
 
 // Runs the structure upgrade with the wait cursor; true when it succeeded.
 bool ActualizareBD();

@@ -18,10 +18,13 @@
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "shell/CompactareBD.h"
+#include "shell/Denominare.h"
 #include "shell/CommandWindows.h"
 #include "shell/MainPictures.h"
 #include "shell/MainPlacement.h"
 #include "shell/MdiTiling.h"
+#include "shell/RestoreVersionCheck.h"
 
 namespace shell {
 
@@ -75,6 +78,8 @@ frmMain::frmMain(QWidget* parent)
         {QStringLiteral("mnuWindowTileVertical"),
          [this] { tileSubWindows(*mdiArea, Qt::Vertical); }},
         {QStringLiteral("mnuHelpContents"), [this] { showHelp(); }},
+        {QStringLiteral("mnuCompactare"), [] { CompactareBD(); }},
+        {QStringLiteral("mnuDenominare"), [] { Denominare(); }},
     };
 
     const QRect placement = storedPlacement();
@@ -202,6 +207,8 @@ void frmMain::run(const QString& name) {
     const CommandWindow window = commandWindow(name);
     try {
         windows_.open(windowMode(name), window.key, window.create);
+        // A restored file made by another program revision needs the program started again.
+        if (name == QLatin1String("mnuRestaurare") && checkVersionAfterRestore()) close();
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, name + QStringLiteral("_Click"), platform::ObjectKind::Form,
                                  objectName());

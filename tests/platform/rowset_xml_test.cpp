@@ -124,6 +124,11 @@ TEST(RowsetXml, RefusesWhatIsNoRowset) {
         {"no data", head + "</xml>"},
         {"unclosed", head + "<rs:data><z:row N='1'/>"},
         {"number that is no number", head + "<rs:data><z:row N='unu'/></rs:data></xml>"},
+        {"value of an undeclared column", head + "<rs:data><z:row N='1' M='2'/></rs:data></xml>"},
+        {"column declared twice",
+         QByteArray(head).replace("</s:ElementType>",
+                                  "<s:AttributeType name='N'/></s:ElementType>") + "<rs:data/></xml>"},
+        {"text after the rowset", head + "<rs:data/></xml><xml/>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

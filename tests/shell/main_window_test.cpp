@@ -250,19 +250,9 @@ TEST_F(MainWindowTest, MissingHelpFileIsReported) {
                                          QStringLiteral("dureska.chm nu exista !"));
 }
 
-TEST_F(MainWindowTest, HelpFileAndBackupFolderAreFoundWithoutRegardToCase) {
+TEST_F(MainWindowTest, HelpFileIsFoundWithoutRegardToCase) {
     EXPECT_TRUE(shell::helpFile().isEmpty());
     QFile help(programFolder() + QStringLiteral("Dureska.CHM"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     EXPECT_EQ(shell::helpFile(), programFolder() + QStringLiteral("Dureska.CHM"));
-
-    EXPECT_EQ(shell::prepareBackupFolder(), programFolder() + QStringLiteral("Salv_Tavelo/"));
-    EXPECT_TRUE(QDir(programFolder() + QStringLiteral("Salv_Tavelo")).exists());
-    EXPECT_EQ(QDir::currentPath() + QLatin1Char('/'), programFolder());
-
-    ASSERT_TRUE(
-        QDir(programFolder()).rename(QStringLiteral("Salv_Tavelo"), QStringLiteral("SALV_TAVELO")));
-    EXPECT_EQ(shell::prepareBackupFolder(), programFolder() + QStringLiteral("SALV_TAVELO/"));
-    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{"SALV_TAVELO"});
 }

@@ -282,6 +282,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         "AUTOINCREMENT);"
         "CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(100) COLLATE "
         "NOCASE, PRIMARY KEY (Cont));"
+        "DROP TABLE tmp_PC;"
         "CREATE TABLE tmp_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(100) COLLATE "
         "NOCASE);"
         "CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII;"));
@@ -305,13 +306,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     ASSERT_TRUE(upgrade());
     EXPECT_TRUE(responder.requests().empty());
 
-    QMap<QString, QString> structureAfter = upgradetest::structure(db);
-    // Made from the journal lines, the journals and the partners.
-    for (const char* made : {"tmp_Linii", "tmp_Jurnale", "tmp_Ter"}) {
-        EXPECT_TRUE(structureAfter.contains(QLatin1String(made))) << made;
-        structureAfter.remove(QLatin1String(made));
-    }
-    EXPECT_EQ(structureAfter, structureBefore);
+    EXPECT_EQ(upgradetest::structure(db), structureBefore);
     for (const QString& table : structureBefore.keys()) {
         const QStringList after =
             rows(db, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table));

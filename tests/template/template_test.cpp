@@ -332,3 +332,50 @@ TEST(Template, RevenueAssociations) {
                                         "Asocieri_Radacini_Conturi order by ID_Asociere")),
               QStringLiteral("1/0,2/0,3/3"));
 }
+
+// Each import work table has its company table's columns in the same order and with the same
+// declarations, and no key or index but tmp_Ter's auto-increment COD.
+TEST(Template, ImportWorkTables) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const struct {
+        const char* work;
+        const char* source;
+    } cases[] = {{"tmp_Ter", "Vu_TER"},
+                 {"tmp_PC", "vu_PC"},
+                 {"tmp_Linii", "Vu_LINII"},
+                 {"tmp_CC", "vu_cc"},
+                 {"tmp_Jurnale", "Vu_JUR"}};
+    const QString main = QStringLiteral("main");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.work);
+        platform::db::TableDefinition work =
+            platform::db::readTableDefinition(db, main, QLatin1String(c.work));
+        platform::db::TableDefinition source =
+            platform::db::readTableDefinition(db, main, QLatin1String(c.source));
+        EXPECT_TRUE(work.uniques.empty());
+        EXPECT_TRUE(work.dependents.empty());
+        ASSERT_EQ(work.columns.size(), source.columns.size());
+        if (QLatin1String(c.work) == QLatin1String("tmp_Ter")) {
+            const platform::db::ColumnDefinition& cod = work.columns.front();
+            EXPECT_EQ(cod.name, QStringLiteral("COD"));
+            EXPECT_EQ(cod.declaredType, QStringLiteral("INTEGER"));
+            EXPECT_EQ(cod.primaryKeyOrder, 1);
+            EXPECT_TRUE(cod.autoIncrement);
+            work.columns.erase(work.columns.begin());
+            source.columns.erase(source.columns.begin());
+        }
+        for (size_t i = 0; i < work.columns.size(); ++i) {
+            const platform::db::ColumnDefinition& w = work.columns[i];
+            const platform::db::ColumnDefinition& s = source.columns[i];
+            EXPECT_EQ(w.name, s.name);
+            EXPECT_EQ(w.declaredType, s.declaredType) << s.name.toStdString();
+            EXPECT_EQ(w.collation, s.collation) << s.name.toStdString();
+            EXPECT_EQ(w.notNull, s.notNull) << s.name.toStdString();
+            EXPECT_EQ(w.defaultValue, s.defaultValue) << s.name.toStdString();
+            EXPECT_EQ(w.primaryKeyOrder, 0) << s.name.toStdString();
+        }
+    }
+    EXPECT_EQ(names(db.columns(QStringLiteral("Terti - Asocieri CS"))),
+              (QStringList{"ID_TertSucursala", "ID_TertCentru", "CodSucursala"}));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace data {
+
+// The backup file name of the open company: the first 10 characters of DenumireSocietate,
+// "_", NumeBazaDate without ".mdb", "_", the moment as "dd.MM.yyyy_hh.mm", ".mdb".
+QString GetNumeFisierSalvare(const QDateTime& moment = QDateTime::currentDateTime());
+
+// Writes a consistent copy of the open company file (CaleBazeDate + NumeBazaDate) to
+// targetPath, with SQLite's online backup, even while other program instances have the file
+// open. Never leaves a partial file at targetPath; raises platform::Error on failure.
+void CopiazaBazaDate(const QString& targetPath);
+
+}  // namespace data

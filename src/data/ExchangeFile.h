@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "platform/RowsetXml.h"
+#include "platform/db/Connection.h"
+
+// The branch exchange file: one XML document
+//   <IE><HEADER>CodCC, DataInceput, DataSfarsit, TipPlanCont, EsteCentru</HEADER>
+//       <Tables><Terti>rowset</Terti><PlanConturi>..</PlanConturi>[<Linii>..</Linii>]
+//               <CC>..</CC><Jurnale>..</Jurnale></Tables></IE>
+// with each table's rows as a persisted rowset (platform/RowsetXml.h), built and read in memory.
+// Errors raise platform::Error; a file that cannot be read whole is refused whole.
+namespace data::exchange {
+
+using platform::rowsetxml::Rowset;
+
+// The table elements, in the order the writer puts them under Tables.
+inline const QString kTerti = QStringLiteral("Terti");
+inline const QString kPlanConturi = QStringLiteral("PlanConturi");
+inline const QString kLinii = QStringLiteral("Linii");  // only in a branch's file
+inline const QString kCC = QStringLiteral("CC");
+inline const QString kJurnale = QStringLiteral("Jurnale");
+
+struct Header {
+    QString codCC;            // the writer's company code: the branch code of what is imported
+    QDate dataInceput;        // first day of the period
+    QDate dataSfarsit;        // last day of the period
+    int tipPlanCont = 0;      // chart-of-accounts kind: 0 general, 1 public sector, 2 non-profit
+    bool esteCentru = false;  // the writer is a head office: its file has no Linii
+};
+
+struct Table {
+    QString name;  // one of the element names above
+    Rowset rows;
+};
+
+struct Document {
+    Header header;
+    std::vector<Table> tables;  // written in this order; read in the file's order
+
+    // The table of that element name (exact case); null when the document has none.
+    const Rowset* table(const QString& name) const;
+};
+
+// Dates of the header: written "dd.MM.yyyy" whatever the machine's settings; read from
+// "dd.MM.yyyy", "dd/MM/yyyy" or "yyyy-MM-dd" (an invalid QDate for any other text).
+QString headerDateText(const QDate& date);
+QDate parseHeaderDate(const QString& text);
+
+// The rows of a statement as a rowset: the result columns with their names, typed after the
+// declared type of their table column (integer "i8", real "float", DATE "date", DATETIME
+// "dateTime", BOOLEAN "boolean", anything else "string" with the TEXT(n) length). A value that
+// does not fit its column's type (a text in a DATE column, say) raises error 13 naming it.
+Rowset rowsetOfQuery(platform::db::Connection& connection, const QString& sql,
+                     const platform::db::Params& params = {});
+
+// The document as UTF-8 text with an XML declaration.
+QByteArray write(const Document& document);
+// Writes the document to a temporary file beside `path` and renames it over `path`: the file
+// is either complete or not touched. Error 75 when it cannot be written; the folder must exist.
+void writeFile(const QString& path, const Document& document);
+
+// Reads a whole document. Refused with error 321 ("Invalid file format: <what>") when the
+// text is no well-formed XML (a truncated file), the root is not IE, a header element is
+// missing or does not convert (dates as above, TipPlanCont a 16-bit integer, EsteCentru
+// "True"/"False" in any case), a table element does not hold exactly one rowset or its rowset
+// is damaged (see platform::rowsetxml::read), or one of Terti, PlanConturi, CC, Jurnale is
+// missing, or Linii is missing from a file whose EsteCentru is false. Whitespace between
+// elements is ignored; table elements of other names are kept; a repeated table element
+// counts once (the first).
+Document read(const QByteArray& xml);
+// Besides those of read(): errors 53 (file not found) and 75 (cannot be read).
+Document readFile(const QString& path);
+
+}  // namespace data::exchange

@@ -1,0 +1,86 @@
+// Whole-file copies and the replacement of one file by another.
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/db/FileMaintenance.h"
+#include "platform/db/Handle.h"
+
+namespace platform::db {
+
+namespace {
+
+constexpr long kErrPathAccess = 75;
+
+[[noreturn]] void raisePathError(const QString& path, const QString& reason) {
+    raiseError(
+        kErrPathAccess,
+        QStringLiteral("Path/File access error: ") + path +
+            (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')));
+}
+
+// Copies every page of `source` into the new or empty file `path`.
+void writeSnapshot(sqlite3* source, const QString& path) {
+    const PrivateHandle target = openPrivate(path, false);
+    // The file is a temporary one until renamed: it needs no journal while being filled.
+    runPrivate(target.get(), "PRAGMA journal_mode=OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source, "main");
+    if (!backup) raiseSqlite(target.get(), sqlite3_errcode(target.get()));
+    const int step = sqlite3_backup_step(backup, -1);
+    const int finish = sqlite3_backup_finish(backup);
+    if (finish != SQLITE_OK) raiseSqlite(target.get(), finish);
+    if (step != SQLITE_DONE) raiseSqlite(nullptr, step);
+    // A snapshot of a file in write-ahead-log mode says so in its header: made a single file
+    // again, it can be read without creating companion files beside it.
+    runPrivate(target.get(), "PRAGMA journal_mode=DELETE");
+}
+
+// An empty file with a name of its own beside `target`, removed again unless renamed.
+void makeTemporaryBeside(QTemporaryFile& file, const QString& target) {
+    file.setFileTemplate(target + QStringLiteral(".XXXXXX"));
+    if (!file.open()) raisePathError(target, file.errorString());
+    file.close();
+}
+
+std::filesystem::path fsPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Makes a rename in `folder` durable; a file system that cannot sync folders is left as it is.
+void syncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void backupDatabase(const QString& sourcePath, const QString& targetPath) {
+    const PrivateHandle source = openPrivate(sourcePath, true);
+    backupDatabase(source.get(), targetPath);
+}
+
+void backupDatabase(sqlite3* source, const QString& targetPath) {
+    QTemporaryFile partial;
+    makeTemporaryBeside(partial, targetPath);
+    writeSnapshot(source, partial.fileName());
+    replaceFile(partial.fileName(), targetPath);
+}
+
+void replaceFile(const QString& replacement, const QString& target) {
+    syncFile(replacement);
+    std::error_code error;
+    std::filesystem::rename(fsPath(replacement), fsPath(target), error);
+    if (error) raisePathError(target, QString::fromStdString(error.message()));
+    syncFolder(QFileInfo(target).absolutePath());
+}
+
+}  // namespace platform::db

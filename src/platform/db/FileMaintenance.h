@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/PrivateHandle.h"
+
+// Copies, compaction and replacement of whole database files.
+namespace platform::db {
+
+// Error number raised when another connection has a file open that must be had alone.
+inline constexpr long kErrFileInUse = 5;  // SQLite's "busy"
+
+// Writes a consistent snapshot of the database file sourcePath to targetPath with SQLite's
+// online backup, read through a private read-only connection: other connections of this process
+// and of other processes go on reading and writing meanwhile, and only committed rows are
+// copied. The copy is one self-contained file (rollback journal, no write-ahead log), written
+// beside targetPath under a temporary name and renamed over targetPath only once complete and
+// flushed: a failure leaves no partial file and an earlier file of that name unchanged.
+void backupDatabase(const QString& sourcePath, const QString& targetPath);
+// The same from an open handle: the snapshot is what that handle reads.
+void backupDatabase(sqlite3* source, const QString& targetPath);
+
+// Flushes `replacement` to disk and gives it the name `target` in one step (a rename within
+// one folder, replacing a file of that name).
+void replaceFile(const QString& replacement, const QString& target);
+
+// A private connection that has a database file to itself while it lives. Taking it needs every
+// other connection to the file, of this process or any other, to be closed (a connection in
+// write-ahead-log mode, as the shared handles are, is seen even while idle); it then moves
+// every committed row out of the log into the file and keeps a lock under which others may
+// open and read the file but nobody can write to it.
+class ExclusiveAccess {
+public:
+    // Raises kErrFileInUse while another connection has the file open.
+    explicit ExclusiveAccess(const QString& path);
+
+    // A compacted copy of the file at targetPath, which must not exist; flushed to disk.
+    void compactInto(const QString& targetPath);
+    // A consistent copy, as backupDatabase.
+    void backupTo(const QString& targetPath);
+    // Puts `replacement` in the file's place (replaceFile). The lock stays on the replaced
+    // file until this object ends; the new file is free at once.
+    void replaceWith(const QString& replacement);
+
+private:
+    QString path_;
+    PrivateHandle db_;
+};
+
+}  // namespace platform::db

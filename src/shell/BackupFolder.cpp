@@ -1,0 +1,30 @@
+#include "shell/BackupFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "data/LoginState.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+
+namespace shell {
+
+namespace {
+
+constexpr long kErrPathAccess = 75;
+
+}  // namespace
+
+QString backupFolder() {
+    return platform::files::findNoCase(data::CaleBazeDate, QStringLiteral("Salv_Tavelo"));
+}
+
+QString makeBackupFolder() {
+    const QString folder = backupFolder();
+    if (!QFileInfo(folder).isDir() && !QDir(data::CaleBazeDate).mkdir(QFileInfo(folder).fileName()))
+        throw platform::Error(kErrPathAccess,
+                              QStringLiteral("Nu se poate crea directorul ") + folder);
+    return folder + QLatin1Char('/');
+}
+
+}  // namespace shell

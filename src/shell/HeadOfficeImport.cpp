@@ -1,0 +1,149 @@
+// The import command's transaction and order of steps, and the filling of the work tables.
+#include "shell/HeadOfficeImport.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/Lookups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TableDefinition.h"
+#include "shell/ImportReport.h"
+
+namespace shell {
+
+namespace {
+
+namespace exchange = data::exchange;
+using importreport::kCritical;
+
+constexpr int kInformation = 64;
+
+// The work table that each target name fills.
+QString workTable(const QString& target) {
+    static const std::pair<QString, QString> tables[] = {
+        {QStringLiteral("Vu_Ter"), QStringLiteral("tmp_Ter")},
+        {QStringLiteral("Vu_PC"), QStringLiteral("tmp_PC")},
+        {QStringLiteral("Vu_Linii"), QStringLiteral("tmp_Linii")},
+        {QStringLiteral("Vu_CC"), QStringLiteral("tmp_CC")},
+        {QStringLiteral("Vu_Jur"), QStringLiteral("tmp_Jurnale")},
+    };
+    const auto found = std::find_if(std::begin(tables), std::end(tables),
+                                    [&](const auto& t) { return t.first == target; });
+    if (found == std::end(tables))
+        throw platform::Error(5, QStringLiteral("Invalid procedure call or argument"));
+    return found->second;
+}
+
+// The work-table column of each file column, by name.
+QStringList targetColumns(const std::vector<platform::db::ColumnInfo>& columns,
+                          const exchange::Rowset& rows) {
+    QStringList names;
+    for (const platform::rowsetxml::Column& column : rows.columns) {
+        const auto found =
+            std::find_if(columns.begin(), columns.end(), [&](const platform::db::ColumnInfo& c) {
+                return c.name.compare(column.name, Qt::CaseInsensitive) == 0;
+            });
+        if (found == columns.end())
+            throw platform::Error(3265, QStringLiteral("Item cannot be found in the collection "
+                                                       "corresponding to the requested name or "
+                                                       "ordinal: ") +
+                                            column.name);
+        names << platform::db::quoteIdentifier(found->name);
+    }
+    return names;
+}
+
+}  // namespace
+
+HeadOfficeImport::HeadOfficeImport(platform::db::Connection& db,
+                                   const data::exchange::Document& file)
+    : db_(db), file_(file) {}
+
+ImportOutcome HeadOfficeImport::run() {
+    const QString code = file_.header.codCC;
+    if (data::GetCodSocietate().compare(code, Qt::CaseInsensitive) == 0) {
+        controls::AfiseazaMesaj(QStringLiteral("Sucursala cu codul ") + code +
+                                    QStringLiteral(" este sociatatea pe care lucrati acum, nu "
+                                                   "puteti face import"),
+                                kInformation);
+        return ImportOutcome::Refused;
+    }
+    bool imported = false;
+    try {
+        db_.beginTrans();
+        imported = runSteps();
+        if (imported)
+            db_.commitTrans();
+        else
+            db_.rollbackTrans();
+    } catch (const platform::Error& e) {
+        try {
+            db_.rollbackTrans();
+        } catch (const platform::Error&) {
+            // Not begun, or already ended by the database.
+        }
+        importreport::toSystemBox(e, QStringLiteral("cmdImport_Click"), kCritical);
+        return ImportOutcome::Error;
+    }
+    if (imported) {
+        controls::AfiseazaMesaj(QStringLiteral("Import cu succes"), kInformation);
+        return ImportOutcome::Imported;
+    }
+    controls::AfiseazaMesaj(QStringLiteral("Importul nereusit"), kCritical);
+    return ImportOutcome::Failed;
+}
+
+// Stops at the first failure: the transaction is rolled back anyway, and a failure that ended
+// it (a full disk) must not let later steps write outside it.
+bool HeadOfficeImport::runSteps() {
+    const QString code = file_.header.codCC;
+    return fill(exchange::kTerti, QStringLiteral("Vu_Ter")) &&
+           fill(exchange::kCC, QStringLiteral("Vu_CC")) &&
+           fill(exchange::kPlanConturi, QStringLiteral("Vu_PC")) &&
+           fill(exchange::kJurnale, QStringLiteral("Vu_Jur")) && PrelCentreCost() &&
+           PrelTerti(code) && PrelJurnale() && PrelPlanCont() &&
+           (file_.header.esteCentru ||
+            (fill(exchange::kLinii, QStringLiteral("Vu_Linii")) && PrelLinii(code)));
+}
+
+bool HeadOfficeImport::fill(const QString& table, const QString& target) {
+    return InsertFromRstTemp(file_.table(table), target);
+}
+
+bool HeadOfficeImport::InsertFromRstTemp(const data::exchange::Rowset* rows,
+                                         const QString& target) {
+    try {
+        const QString table = workTable(target);
+        db_.execute(QStringLiteral("DELETE FROM ") + table);
+        if (!rows)
+            throw platform::Error(91,
+                                  QStringLiteral("Object variable or With block variable not set"));
+        const std::vector<platform::db::ColumnInfo> columns = db_.columns(table);
+        if (columns.size() != rows->columns.size()) {
+            controls::AfiseazaMesaj(QStringLiteral("Versiunile dintre bazele de date de Export si "
+                                                   "Import sunt diferite, nu am putut importa: ") +
+                                        target,
+                                    kCritical);
+            return false;
+        }
+        const QStringList names = targetColumns(columns, *rows);
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, names.join(QStringLiteral(", ")),
+                     QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        for (const std::vector<platform::Variant>& row : rows->rows) db_.execute(sql, row);
+        return true;
+    } catch (const platform::Error& e) {
+        importreport::toSystemBox(platform::Error(e.number(),
+                                                  e.description() + QStringLiteral(" [TABELA=") +
+                                                      target + QLatin1Char(']'),
+                                                  e.source()),
+                                  QStringLiteral("InsertFromRstTemp"), kCritical);
+        return false;
+    }
+}
+
+}  // namespace shell

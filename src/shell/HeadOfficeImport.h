@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "data/ExchangeFile.h"
+
+namespace platform::db {
+class Connection;
+}
+
+namespace shell {
+
+// How the import command ended.
+enum class ImportOutcome {
+    Refused,   // the file is the open company's own: nothing was done
+    Imported,  // committed; "Import cu succes" was shown
+    Failed,    // a step failed and reported itself; rolled back, "Importul nereusit" was shown
+    Error,     // the transaction itself failed: rolled back and reported
+};
+
+// The import of a branch exchange file into the company file open on `db`, the routines of
+// frmImport that need no window. Everything runs in one transaction on `db`: any failing step
+// reports itself, later steps do not run, and the whole import is rolled back.
+class HeadOfficeImport {
+public:
+    HeadOfficeImport(platform::db::Connection& db, const data::exchange::Document& file);
+
+    // The import command after a file has been chosen: refuses the open company's own file,
+    // fills the work tables, merges cost centres, partners, journals and accounts and, from a
+    // branch's file, the journal lines of its period; then shows the result.
+    ImportOutcome run();
+
+    // Empties the work table of `target` ("Vu_Ter", "Vu_PC", "Vu_Linii", "Vu_CC" or "Vu_Jur")
+    // and copies the rows into it column by name; refuses a rowset whose column count differs.
+    bool InsertFromRstTemp(const data::exchange::Rowset* rows, const QString& target);
+
+    // The merges of the work tables into the company's tables; each reports its own failure.
+    bool PrelCentreCost();
+    bool PrelJurnale();
+    bool PrelPlanCont();
+    bool PrelTerti(const QString& codSucursala);
+    bool PrelLinii(const QString& codSucursala);
+
+private:
+    bool runSteps();
+    bool fill(const QString& table, const QString& target);
+
+    platform::db::Connection& db_;
+    const data::exchange::Document& file_;
+};
+
+}  // namespace shell

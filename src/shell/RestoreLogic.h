@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The rules of the restore window frmRestaurare.
+namespace shell {
+
+struct BackupChoice {
+    QString folder;    // what the "Director:" box shows
+    QString fullPath;  // the chosen file; empty when the dialog was cancelled
+};
+
+// Button "Cautare": the dialog "Restaurare baza de date", listing the backups of the open
+// company ("*" + its file name without ".mdb" + "*.mdb"), starts in the backup folder; when
+// that folder is missing, says so, makes it and starts in the databases folder. Errors are
+// reported as the window's "cmdGetSourceSpec1_Click" and give no choice.
+std::optional<BackupChoice> chooseBackup();
+
+// Button "Ok": checks the choice (`fileText` is the "Fisier:" box, `fullPath` its tag), asks
+// for confirmation and restores the company file from it; shows the outcome and reports
+// errors (refusals included) as the window's "cmdOK_Click". True when the file was restored.
+bool restoreChosenBackup(const QString& fileText, const QString& fullPath);
+
+// Replaces the company file at companyPath with a copy of backupPath: the backup must be an
+// SQLite file with Vu_Info; no other program instance nor other connection of this process may
+// have the company file open (CompanyFileLock); a copy of the current file is kept in the
+// backup folder; the replacement is written beside the company file and renamed over it, so a
+// failure leaves the file as it was. The session rows of the backup are dropped and this
+// instance's session is recorded in the restored file. Errors go to the caller.
+void restoreCompanyFile(const QString& companyPath, const QString& backupPath);
+
+}  // namespace shell

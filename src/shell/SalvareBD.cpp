@@ -1,0 +1,34 @@
+#include "shell/SalvareBD.h"
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/Backup.h"
+#include "data/LoginState.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/WaitCursor.h"
+#include "shell/BackupFolder.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kInformation = 64;
+
+}  // namespace
+
+bool SalvareBD() {
+    try {
+        const platform::WaitCursor wait;
+        data::CopiazaBazaDate(makeBackupFolder() + data::GetNumeFisierSalvare());
+    } catch (const platform::Error& e) {
+        platform::Dialogs::instance().standardMessage(
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 0,
+            QStringLiteral("Salvare"));
+        return false;
+    }
+    controls::AfiseazaMesaj(
+        QStringLiteral("Salvare cu succes a bazei de date ") + data::NumeBazaDate, kInformation);
+    return true;
+}
+
+}  // namespace shell

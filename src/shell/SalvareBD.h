@@ -1,0 +1,10 @@
+#pragma once
+
+namespace shell {
+
+// The quick backup: a consistent copy of the company file in the folder "Salv_Tavelo" of the
+// databases folder (made when missing), under GetNumeFisierSalvare(), then the success
+// message. A failure is shown in the system message box titled "Salvare" and gives false.
+bool SalvareBD();
+
+}  // namespace shell

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+#include "platform/db/Connection.h"
+
+namespace testsupport {
+
+// Another program instance with the company file open: a handle of its own that has read the
+// file (so it keeps the file open as an idle instance does) and, unless told otherwise, its
+// session row from another computer.
+class OtherInstance {
+public:
+    explicit OtherInstance(const QString& path, bool registered = true) : path_(path) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, "SELECT count(*) FROM Vu_Info", nullptr, nullptr, nullptr) !=
+                SQLITE_OK)
+            throw std::runtime_error("the other instance cannot open the file");
+        if (registered)
+            platform::db::Connection(path).execute(
+                QStringLiteral("INSERT INTO tmp_Sesiuni VALUES ('ALT-CALCULATOR', 4242, 0, 'ana', "
+                               "'2024-01-01 08:00:00')"));
+    }
+    ~OtherInstance() { sqlite3_close(db_); }
+    OtherInstance(const OtherInstance&) = delete;
+    OtherInstance& operator=(const OtherInstance&) = delete;
+
+    void run(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    // Its session row goes; the handle stays open until close().
+    void unregister() {
+        platform::db::Connection(path_).execute(
+            QStringLiteral("DELETE FROM tmp_Sesiuni WHERE CALCULATOR = 'ALT-CALCULATOR'"));
+    }
+    void close() {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    QString path_;
+    sqlite3* db_ = nullptr;
+};
+
+// Runs a query on a read-only handle of its own and gives its rows, one line each with the
+// values separated by "|".
+inline QStringList rawRows(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    QStringList rows;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList values;
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                values << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Every row of every table of the file, table by table in name order.
+inline QStringList fileContent(const QString& path) {
+    QStringList content;
+    for (const QString& table : rawRows(path, QStringLiteral("SELECT name FROM sqlite_schema WHERE "
+                                                             "type = 'table' ORDER BY name"))) {
+        content << QStringLiteral("== ") + table;
+        content << rawRows(path, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+    }
+    return content;
+}
+
+}  // namespace testsupport
