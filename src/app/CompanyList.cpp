@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/MessageCodes.h"
 
 namespace app {
 
@@ -57,7 +58,8 @@ void scrieSeed(const QString& path) {
     QFile file(path);
     const QByteArray seed = seedListaSocietati();
     if (!file.open(QIODevice::WriteOnly) || file.write(seed) != seed.size())
-        throw platform::Error(75, QStringLiteral("Path/File access error: ") + path);
+        throw platform::Error(platform::kErrFileAccess,
+                              QStringLiteral("Path/File access error: ") + path);
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
         bind(data::CitesteListaSocietati(folder));
         line = 3;
         if (!QDir::setCurrent(folder))
-            throw platform::Error(76, QStringLiteral("Path not found: ") + folder);
+            throw platform::Error(platform::kErrPathNotFound,
+                                  QStringLiteral("Path not found: ") + folder);
         line = 4;
         if (!ExistaPrimaSocietate(folder)) CreeazaPrimaSocietate();
     } catch (const platform::Error& e) {
@@ -92,7 +95,7 @@ void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
             platform::Dialogs::instance().standardMessage(
                 QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
                     QStringLiteral(" Linia: ") + QString::number(line),
-                16);
+                platform::kMsgCritical);
     }
 }
 

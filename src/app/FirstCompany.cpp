@@ -27,9 +27,11 @@ void CreeazaPrimaSocietate() {
     const QString source = platform::files::findNoCase(data::CaleBazeDate, kSablon);
     const QString target = platform::files::findNoCase(data::CaleBazeDate, kPrimaSocietate);
     if (!QFileInfo::exists(source))
-        throw platform::Error(53, QStringLiteral("File not found: ") + source);
+        throw platform::Error(platform::kErrFileNotFound,
+                              QStringLiteral("File not found: ") + source);
     if (!QFile::copy(source, target))
-        throw platform::Error(75, QStringLiteral("Path/File access error: ") + target);
+        throw platform::Error(platform::kErrFileAccess,
+                              QStringLiteral("Path/File access error: ") + target);
     // An installed template may be read-only; its copy is the company's file.
     QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
     shell::ActualizareVersiuneBD(QFileInfo(target).fileName());

@@ -11,13 +11,12 @@
 #include "data/Users.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "shell/VersionCheck.h"
 
 namespace app {
 
 namespace {
-
-constexpr int kOkCritical = 16;
 
 // True when the statement finds a row; an error is reported under `title` and gives false.
 bool areRanduri(const QString& sql, const platform::db::Params& params, const QString& title) {
@@ -30,7 +29,8 @@ bool areRanduri(const QString& sql, const platform::db::Params& params, const QS
     } catch (const platform::Error& e) {
         data::InchideRecordset(users);
         platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 0, title);
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+            platform::kMsgOkOnly, title);
         return false;
     }
 }
@@ -65,7 +65,8 @@ bool AlegereAcceptata(const QString& chosenPath, const QString& numeBdCurent) {
 
 bool ConfirmaLogin(const DateLogin& date) {
     if (data::NumeBazaDate.isEmpty()) {
-        controls::AfiseazaMesaj(QStringLiteral("Va rugam selectati o societate !"), kOkCritical);
+        controls::AfiseazaMesaj(QStringLiteral("Va rugam selectati o societate !"),
+                                platform::kMsgCritical);
         return false;
     }
     data::NumeSocietate = date.denumire.isNull() ? QString() : date.denumire.toText();
@@ -74,11 +75,11 @@ bool ConfirmaLogin(const DateLogin& date) {
     if (!ExistaUtilizator(date.utilizator)) {
         controls::AfiseazaMesaj(
             QStringLiteral("Utilizatorul ") + date.utilizator + QStringLiteral(" nu exista !"),
-            kOkCritical);
+            platform::kMsgCritical);
         return false;
     }
     if (!ParolaValida(date.utilizator, date.parola)) {
-        controls::AfiseazaMesaj(QStringLiteral("Parola nu este corecta !"), kOkCritical);
+        controls::AfiseazaMesaj(QStringLiteral("Parola nu este corecta !"), platform::kMsgCritical);
         return false;
     }
     data::NumeUtilizator = date.utilizator;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 
 namespace controls {
 
@@ -14,12 +15,15 @@ const QString kExitPicture = QStringLiteral("Iesire.bmp");
 
 // Button values of the set that a code selects, left to right.
 std::vector<int> buttonSetValues(int code) {
-    if ((code & 3) == 3) return {6, 7, 2};
-    if (code & 2) return {3, 4, 5};
-    if ((code & 1) && (code & 4)) return {4, 2};
-    if (code & 4) return {6, 7};
-    if (code & 1) return {1, 2};
-    return {1};
+    if ((code & platform::kMsgYesNoCancel) == platform::kMsgYesNoCancel)
+        return {platform::kAnswerYes, platform::kAnswerNo, platform::kAnswerCancel};
+    if (code & platform::kMsgAbortRetryIgnore)
+        return {platform::kAnswerAbort, platform::kAnswerRetry, platform::kAnswerIgnore};
+    if ((code & platform::kMsgOkCancel) && (code & platform::kMsgYesNo))
+        return {platform::kAnswerRetry, platform::kAnswerCancel};
+    if (code & platform::kMsgYesNo) return {platform::kAnswerYes, platform::kAnswerNo};
+    if (code & platform::kMsgOkCancel) return {platform::kAnswerOk, platform::kAnswerCancel};
+    return {platform::kAnswerOk};
 }
 
 QString iconFile(const QString& iconName) {
@@ -32,11 +36,11 @@ QString iconFile(const QString& iconName) {
 
 QString firstCaption(int value) {
     switch (value) {
-        case 6:
+        case platform::kAnswerYes:
             return QStringLiteral("Da");
-        case 4:
+        case platform::kAnswerRetry:
             return QStringLiteral("Reincearca");
-        case 3:
+        case platform::kAnswerAbort:
             return QStringLiteral("Abandon");
         default:
             return QStringLiteral("OK");
@@ -45,17 +49,17 @@ QString firstCaption(int value) {
 
 QString laterCaption(std::size_t position, int value) {
     if (position == 1) {
-        if (value == 7) return QStringLiteral("Nu");
-        if (value == 4) return QStringLiteral("Reincearca");
+        if (value == platform::kAnswerNo) return QStringLiteral("Nu");
+        if (value == platform::kAnswerRetry) return QStringLiteral("Reincearca");
         return QStringLiteral("Anulare");
     }
-    return value == kMsgBoxCancelValue ? QStringLiteral("Anulare") : QStringLiteral("Ignora");
+    return value == platform::kAnswerCancel ? QStringLiteral("Anulare") : QStringLiteral("Ignora");
 }
 
 // The picture a value gives its button; empty keeps the picture the button was copied with.
 QString picture(int value) {
-    if (value == 6 || value == 4) return kOkPicture;
-    if (value == 7 || value == 2) return kExitPicture;
+    if (value == platform::kAnswerYes || value == platform::kAnswerRetry) return kOkPicture;
+    if (value == platform::kAnswerNo || value == platform::kAnswerCancel) return kExitPicture;
     return QString();
 }
 
@@ -79,11 +83,11 @@ int buildButtons(MsgBoxLayout& l, int code, const std::array<QString, 4>& captio
     l.buttons.clear();
     for (int value : buttonSetValues(code)) l.buttons.push_back({value, {}, kOkPicture, 0});
     MsgBoxButton& first = l.buttons.front();
-    if (first.value == 3) first.picture = kExitPicture;
+    if (first.value == platform::kAnswerAbort) first.picture = kExitPicture;
     first.caption = captions[0].isEmpty() ? firstCaption(first.value) : captions[0];
     if (const int w = widthIfTooWide(first.caption)) return w;
 
-    if (code & 16384) {
+    if (code & platform::kMsgHelpButton) {
         const QString firstPicture = first.picture;
         l.buttons.push_back({kMsgBoxHelpValue, {}, firstPicture, 0});
     }
@@ -106,7 +110,7 @@ MsgBoxLayout layoutMsgBox(const QString& prompt, int buttons,
 
     l.iconName = platform::messageIconName(buttons);
     l.iconFile = iconFile(l.iconName);
-    l.hasIcon = (buttons & (16 | 32 | 64)) != 0;
+    l.hasIcon = !l.iconName.isEmpty();
 
     QString text = prompt;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
@@ -135,7 +139,7 @@ MsgBoxLayout layoutMsgBox(const QString& prompt, int buttons,
     for (int i = 0; i < n; ++i) {
         MsgBoxButton& b = l.buttons[static_cast<std::size_t>(i)];
         b.left = x0 + i * (W + G);
-        if (b.value == kMsgBoxCancelValue && l.cancelIndex < 0) l.cancelIndex = i;
+        if (b.value == platform::kAnswerCancel && l.cancelIndex < 0) l.cancelIndex = i;
     }
     const int d = (buttons >> 8) & 3;
     l.defaultIndex = d < n ? d : 0;

@@ -16,7 +16,6 @@ inline constexpr int kMsgBoxIconSize = 480;
 // A caption fits when its text is at most this much narrower than the button.
 inline constexpr int kMsgBoxCaptionPadding = 200;
 inline constexpr int kMsgBoxHelpValue = -1;
-inline constexpr int kMsgBoxCancelValue = 2;
 
 // Text measures in the box's font, in twips.
 struct MsgBoxMetrics {

@@ -12,7 +12,8 @@ namespace controls {
 namespace {
 
 [[noreturn]] void noObject() {
-    throw platform::Error(91, QStringLiteral("Object variable or With block variable not set"));
+    throw platform::Error(platform::kErrObjectNotSet,
+                          QStringLiteral("Object variable or With block variable not set"));
 }
 
 }  // namespace

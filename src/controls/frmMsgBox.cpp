@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/MessageCodes.h"
+
 // The pictures are compiled into the library; a static library registers them on demand
 // (from the global namespace, where the resource's initialiser is declared).
 static void registerPictures() {
@@ -136,7 +138,7 @@ void frmMsgBox::press(QPushButton* button) {
 
 QPushButton* frmMsgBox::cancelButton() const {
     const auto it = std::find_if(cmdBtn.begin(), cmdBtn.end(), [](const QPushButton* b) {
-        return b->property("value").toInt() == kMsgBoxCancelValue;
+        return b->property("value").toInt() == platform::kAnswerCancel;
     });
     return it == cmdBtn.end() ? nullptr : *it;
 }
@@ -147,8 +149,8 @@ void frmMsgBox::reject() {
         return;
     }
     if (cancelButton()) {
-        btnPressed_ = kMsgBoxCancelValue;
-        done(kMsgBoxCancelValue);
+        btnPressed_ = platform::kAnswerCancel;
+        done(platform::kAnswerCancel);
     }
 }
 

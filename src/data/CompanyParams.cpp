@@ -7,14 +7,12 @@ namespace data {
 
 namespace {
 
-constexpr long kErrParameterNotSet = platform::kErrObjectErrorBase + 1004;
-
 // The first column of the first row of sql, as text; the error when it is Null or "".
 QString requiredParameter(const QString& sql, const QString& notSetMessage) {
     RecordsetPtr recordset = DeschideRecordset(sql);
     const platform::Variant value = recordset->value(0);
     if (value.isNull() || value.toText().isEmpty())
-        throw platform::Error(kErrParameterNotSet, notSetMessage);
+        throw platform::Error(platform::kErrProgramMessage, notSetMessage);
     InchideRecordset(recordset);
     return value.toText();
 }

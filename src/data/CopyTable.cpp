@@ -4,6 +4,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
 
@@ -48,7 +49,8 @@ void CopyTable(const QString& sourceTable, const QString& newTable, platform::db
                const QString& sourceSchema, const QString& targetSchema) {
     if (platform::db::findTable(db, sourceSchema, sourceTable).isEmpty()) {
         controls::AfiseazaMesaj(
-            QStringLiteral("Table: ") + sourceTable + QStringLiteral(" nu exista "), 48);
+            QStringLiteral("Table: ") + sourceTable + QStringLiteral(" nu exista "),
+            platform::kMsgExclamation);
         return;
     }
     const TableDefinition shape =

@@ -14,10 +14,6 @@ namespace data::exchange {
 
 namespace {
 
-constexpr long kErrFileNotFound = 53;
-constexpr long kErrFileAccess = 75;
-constexpr long kErrInvalidFormat = 321;
-
 const QString kCodCC = QStringLiteral("CodCC");
 const QString kDataInceput = QStringLiteral("DataInceput");
 const QString kDataSfarsit = QStringLiteral("DataSfarsit");
@@ -25,7 +21,8 @@ const QString kTipPlanCont = QStringLiteral("TipPlanCont");
 const QString kEsteCentru = QStringLiteral("EsteCentru");
 
 [[noreturn]] void invalidFormat(const QString& detail) {
-    throw platform::Error(kErrInvalidFormat, QStringLiteral("Invalid file format: ") + detail);
+    throw platform::Error(platform::kErrInvalidFormat,
+                          QStringLiteral("Invalid file format: ") + detail);
 }
 
 QByteArray escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
@@ -242,7 +239,8 @@ void writeFile(const QString& path, const Document& document) {
     const QByteArray text = write(document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw platform::Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
+        throw platform::Error(platform::kErrFileAccess,
+                              QStringLiteral("Path/File access error: ") + path);
 }
 
 Document read(const QByteArray& xml) {
@@ -278,9 +276,11 @@ Document read(const QByteArray& xml) {
 Document readFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
-        throw platform::Error(kErrFileNotFound, QStringLiteral("File not found: ") + path);
+        throw platform::Error(platform::kErrFileNotFound,
+                              QStringLiteral("File not found: ") + path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
+        throw platform::Error(platform::kErrFileAccess,
+                              QStringLiteral("Path/File access error: ") + path);
     return read(file.readAll());
 }
 

@@ -9,6 +9,7 @@
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 
 namespace data {
 
@@ -151,7 +152,8 @@ QString itemText(const Recordset& row, const QString& separator) {
 
 void showSystemError(const platform::Error& e, const QString& title) {
     platform::Dialogs::instance().standardMessage(
-        QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 16, title);
+        QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+        platform::kMsgCritical, title);
 }
 
 }  // namespace
@@ -160,7 +162,8 @@ QStringList FillComboBox(const QString& controlName, const QString& partnerTypeF
     const std::optional<ComboList> list = comboList(controlName, partnerTypeFilter);
     if (!list) {
         platform::Dialogs::instance().standardMessage(
-            QStringLiteral("EROARE ! EROARE ! EROARE !   .....   ") + controlName, 16);
+            QStringLiteral("EROARE ! EROARE ! EROARE !   .....   ") + controlName,
+            platform::kMsgCritical);
         return {};
     }
     QStringList items;

@@ -9,6 +9,7 @@
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 
 namespace data {
 
@@ -75,7 +76,7 @@ void reportModuleError(const platform::Error& e, const QString& procedure) {
 bool Exista(const QString& value, const QString& kind) {
     const ExistaKind* k = existaKind(kind);
     if (!k) {
-        controls::AfiseazaMesaj(QStringLiteral("EROARE"), 16);
+        controls::AfiseazaMesaj(QStringLiteral("EROARE"), platform::kMsgCritical);
         return false;
     }
     try {
@@ -83,8 +84,8 @@ bool Exista(const QString& value, const QString& kind) {
         return !rows->eof();
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 16,
-            QStringLiteral("Exista"));
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+            platform::kMsgCritical, QStringLiteral("Exista"));
         return false;
     }
 }

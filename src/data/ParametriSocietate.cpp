@@ -37,13 +37,10 @@ namespace {
 
 using platform::Variant;
 
-constexpr long kErrObjectNotSet = 91;
-constexpr long kErrOverflow = 6;
-
 // A column of the current row; a recordset that could not be read is an error here.
 const Variant& field(const RecordsetPtr& recordset, const QString& column) {
     if (!recordset)
-        throw platform::Error(kErrObjectNotSet,
+        throw platform::Error(platform::kErrObjectNotSet,
                               QStringLiteral("Object variable or With block variable not set"));
     return recordset->value(column);
 }
@@ -56,7 +53,8 @@ QString accountText(const Variant& value, const Variant& nullGives) {
 // A class digit: Null and the empty text give 0; anything but a number 0 to 255 is an error.
 int classDigit(const Variant& value) {
     const std::int64_t digit = Nz(value, 0).toInt64();
-    if (digit < 0 || digit > 255) throw platform::Error(kErrOverflow, QStringLiteral("Overflow"));
+    if (digit < 0 || digit > 255)
+        throw platform::Error(platform::kErrOverflow, QStringLiteral("Overflow"));
     return static_cast<int>(digit);
 }
 

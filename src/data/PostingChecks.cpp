@@ -8,16 +8,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
+#include "platform/MessageCodes.h"
 
 namespace data {
 
 namespace {
 
 using platform::Variant;
-
-constexpr long kErrDateNotSet = platform::kErrObjectErrorBase + 1004;
-constexpr long kErrObjectNotSet = 91;
-constexpr int kOkCritical = 16;
 
 // The value's date when it is one or a text that reads as one.
 std::optional<QDate> dateOf(const Variant& value) {
@@ -40,18 +37,19 @@ Variant firstValue(const QString& sql) {
 
 QDate requiredDate(const QString& sql, const QString& notSetMessage) {
     const std::optional<QDate> date = dateOf(firstValue(sql));
-    if (!date) throw platform::Error(kErrDateNotSet, notSetMessage);
+    if (!date) throw platform::Error(platform::kErrProgramMessage, notSetMessage);
     return *date;
 }
 
 bool refuse(const QString& message) {
-    controls::AfiseazaMesaj(message, kOkCritical);
+    controls::AfiseazaMesaj(message, platform::kMsgCritical);
     return false;
 }
 
 bool reportError(const platform::Error& e, const QString& title) {
     platform::Dialogs::instance().standardMessage(
-        QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kOkCritical, title);
+        QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+        platform::kMsgCritical, title);
     return false;
 }
 
@@ -59,7 +57,7 @@ bool reportError(const platform::Error& e, const QString& title) {
 
 bool EsteLunaInchisa(const QDate& date) {
     if (!RsInchideri)
-        throw platform::Error(kErrObjectNotSet,
+        throw platform::Error(platform::kErrObjectNotSet,
                               QStringLiteral("Object variable or With block variable not set"));
     platform::db::Recordset& closed = *RsInchideri;
     closed.filter(QString());

@@ -4,6 +4,7 @@
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 
 namespace data {
 
@@ -18,8 +19,8 @@ int TipUtilizator(const QString& nume) {
     } catch (const platform::Error& e) {
         InchideRecordset(users);
         platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 0,
-            QStringLiteral("TipUtilizator"));
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+            platform::kMsgOkOnly, QStringLiteral("TipUtilizator"));
         return kRestrictedUserType;
     }
 }

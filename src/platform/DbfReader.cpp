@@ -11,10 +11,6 @@ namespace platform::dbf {
 
 namespace {
 
-constexpr long kErrFileNotFound = 53;
-constexpr long kErrFileAccess = 75;
-constexpr long kErrInvalidFormat = 321;
-
 constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr char kHeaderEnd = 0x0D;

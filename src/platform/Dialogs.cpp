@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "platform/MessageCodes.h"
+
 namespace platform {
 
 Dialogs& Dialogs::instance() {
@@ -28,29 +30,32 @@ int Dialogs::exec(QDialog& dialog, const DialogRequest& request) {
 }
 
 QString messageIconName(int buttons) {
-    if ((buttons & 48) == 48) return QStringLiteral("exclamation");
-    if (buttons & 16) return QStringLiteral("critical");
-    if (buttons & 64) return QStringLiteral("information");
-    if (buttons & 32) return QStringLiteral("question");
+    if ((buttons & kMsgExclamation) == kMsgExclamation) return QStringLiteral("exclamation");
+    if (buttons & kMsgCritical) return QStringLiteral("critical");
+    if (buttons & kMsgInformation) return QStringLiteral("information");
+    if (buttons & kMsgQuestion) return QStringLiteral("question");
     return QString();
 }
 
 std::vector<DialogButton> standardButtons(int buttons) {
     switch (buttons & 7) {
-        case 1:
-            return {{QStringLiteral("OK"), 1}, {QStringLiteral("Cancel"), 2}};
-        case 2:
-            return {{QStringLiteral("Abort"), 3}, {QStringLiteral("Retry"), 4},
-                    {QStringLiteral("Ignore"), 5}};
-        case 3:
-            return {{QStringLiteral("Yes"), 6}, {QStringLiteral("No"), 7},
-                    {QStringLiteral("Cancel"), 2}};
-        case 4:
-            return {{QStringLiteral("Yes"), 6}, {QStringLiteral("No"), 7}};
-        case 5:
-            return {{QStringLiteral("Retry"), 4}, {QStringLiteral("Cancel"), 2}};
+        case kMsgOkCancel:
+            return {{QStringLiteral("OK"), kAnswerOk}, {QStringLiteral("Cancel"), kAnswerCancel}};
+        case kMsgAbortRetryIgnore:
+            return {{QStringLiteral("Abort"), kAnswerAbort},
+                    {QStringLiteral("Retry"), kAnswerRetry},
+                    {QStringLiteral("Ignore"), kAnswerIgnore}};
+        case kMsgYesNoCancel:
+            return {{QStringLiteral("Yes"), kAnswerYes},
+                    {QStringLiteral("No"), kAnswerNo},
+                    {QStringLiteral("Cancel"), kAnswerCancel}};
+        case kMsgYesNo:
+            return {{QStringLiteral("Yes"), kAnswerYes}, {QStringLiteral("No"), kAnswerNo}};
+        case kMsgRetryCancel:
+            return {{QStringLiteral("Retry"), kAnswerRetry},
+                    {QStringLiteral("Cancel"), kAnswerCancel}};
         default:
-            return {{QStringLiteral("OK"), 1}};
+            return {{QStringLiteral("OK"), kAnswerOk}};
     }
 }
 
@@ -65,7 +70,7 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     const std::size_t defaultIndex = (buttons >> 8) & 3;
     r.defaultValue = r.buttonList[defaultIndex < r.buttonList.size() ? defaultIndex : 0].value;
     for (const DialogButton& b : r.buttonList)
-        if (b.value == 2) r.cancelValue = 2;
+        if (b.value == kAnswerCancel) r.cancelValue = kAnswerCancel;
     if (responder_) return responder_->respond(r, nullptr).value;
 
     QMessageBox box;
@@ -77,11 +82,12 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     if (r.icon == QLatin1String("information")) box.setIcon(QMessageBox::Information);
     std::vector<std::pair<QAbstractButton*, int>> map;
     for (const DialogButton& b : r.buttonList) {
-        const auto role = b.value == 2 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        const auto role =
+            b.value == kAnswerCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         QPushButton* button = box.addButton(b.caption, role);
         map.emplace_back(button, b.value);
         if (b.value == r.defaultValue) box.setDefaultButton(button);
-        if (b.value == 2) box.setEscapeButton(button);
+        if (b.value == kAnswerCancel) box.setEscapeButton(button);
     }
     box.exec();
     for (const auto& [button, value] : map)
@@ -148,7 +154,7 @@ ScriptedResponder& ScriptedResponder::answerText(const QString& text) {
 
 ScriptedResponder& ScriptedResponder::answerCancel() {
     return answerWith([](const DialogRequest& r, QWidget*) {
-        return DialogAnswer{r.cancelValue ? r.cancelValue : 2, {}, true};
+        return DialogAnswer{r.cancelValue ? r.cancelValue : kAnswerCancel, {}, true};
     });
 }
 

@@ -22,9 +22,17 @@ private:
 };
 
 // Common error numbers of the original run time.
+inline constexpr long kErrOverflow = 6;
 inline constexpr long kErrTypeMismatch = 13;
+inline constexpr long kErrFileNotFound = 53;
+inline constexpr long kErrFileAccess = 75;  // "Path/File access error"
+inline constexpr long kErrPathNotFound = 76;
+inline constexpr long kErrObjectNotSet = 91;
 inline constexpr long kErrInvalidUseOfNull = 94;
+inline constexpr long kErrInvalidFormat = 321;
 inline constexpr long kErrObjectErrorBase = -2147221504;  // vbObjectError
+// The program's own error: its description is the message for the user.
+inline constexpr long kErrProgramMessage = kErrObjectErrorBase + 1004;
 
 // The kind of object named in an error report: "Form", "Module", "Class Module", "User Control".
 enum class ObjectKind { Form, Module, ClassModule, UserControl };

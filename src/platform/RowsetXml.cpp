@@ -19,10 +19,6 @@ const QString kNsDt = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882"
 const QString kNsRs = QStringLiteral("urn:schemas-microsoft-com:rowset");
 const QString kNsZ = QStringLiteral("#RowsetSchema");
 
-constexpr long kErrFileNotFound = 53;
-constexpr long kErrFileAccess = 75;
-constexpr long kErrInvalidFormat = 321;
-
 [[noreturn]] void invalidFormat(const QString& detail) {
     throw Error(kErrInvalidFormat, QStringLiteral("Invalid file format: ") + detail);
 }

@@ -143,14 +143,14 @@ double Variant::toDouble() const {
 std::int64_t Variant::toInt64() const {
     if (type() == Type::Integer) return std::get<std::int64_t>(v_);
     const double d = roundHalfEven(toDouble(), 0);
-    if (!(std::fabs(d) < 9.2e18)) throw Error(6, QStringLiteral("Overflow"));
+    if (!(std::fabs(d) < 9.2e18)) throw Error(kErrOverflow, QStringLiteral("Overflow"));
     return static_cast<std::int64_t>(d);
 }
 
 int Variant::toInt() const {
     const std::int64_t i = toInt64();
     if (i > std::numeric_limits<int>::max() || i < std::numeric_limits<int>::min())
-        throw Error(6, QStringLiteral("Overflow"));
+        throw Error(kErrOverflow, QStringLiteral("Overflow"));
     return static_cast<int>(i);
 }
 

@@ -11,13 +11,12 @@
 #include "controls/GridView.h"
 #include "controls/RecordsetModel.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "shell/AsocieriConturi.h"
 
 namespace shell {
 
 namespace {
-
-constexpr int kExclamation = 48;
 
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name) {
@@ -142,8 +141,8 @@ void AsocieriConturiFrame::cmdAdaugare_Click() {
         return;
     }
     if (cboContAsociere->currentText().isEmpty()) {
-        controls::AfiseazaMesaj(QStringLiteral("Trebuie sa alegeti un cont"), kExclamation,
-                                QStringLiteral("Atentie..."));
+        controls::AfiseazaMesaj(QStringLiteral("Trebuie sa alegeti un cont"),
+                                platform::kMsgExclamation, QStringLiteral("Atentie..."));
         cboContAsociere->setFocus();
         return;
     }
@@ -175,7 +174,7 @@ void AsocieriConturiFrame::UpdateAsocieri(bool adding) {
             if (id == -1) {
                 platform::Dialogs::instance().standardMessage(
                     QStringLiteral("Trebuie mai intai sa adaugati si dupa aceea sa modificati"),
-                    kExclamation);
+                    platform::kMsgExclamation);
                 return;
             }
             changeAssociation(id, *code);

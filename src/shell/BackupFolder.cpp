@@ -9,12 +9,6 @@
 
 namespace shell {
 
-namespace {
-
-constexpr long kErrPathAccess = 75;
-
-}  // namespace
-
 QString backupFolder() {
     return platform::files::findNoCase(data::CaleBazeDate, QStringLiteral("Salv_Tavelo"));
 }
@@ -22,7 +16,7 @@ QString backupFolder() {
 QString makeBackupFolder() {
     const QString folder = backupFolder();
     if (!QFileInfo(folder).isDir() && !QDir(data::CaleBazeDate).mkdir(QFileInfo(folder).fileName()))
-        throw platform::Error(kErrPathAccess,
+        throw platform::Error(platform::kErrFileAccess,
                               QStringLiteral("Nu se poate crea directorul ") + folder);
     return folder + QLatin1Char('/');
 }

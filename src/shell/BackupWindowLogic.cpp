@@ -7,6 +7,7 @@
 #include "data/Backup.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "shell/BackupFolder.h"
 
@@ -14,14 +15,11 @@ namespace shell {
 
 namespace {
 
-constexpr int kInformation = 64;
-constexpr long kErrPathNotFound = 76;
-
 // Makes the last folder of `folder` (ending in "/"); its parent must exist.
 void makeLastFolder(const QString& folder) {
     const QFileInfo info(QDir::cleanPath(folder));
     if (!QDir(info.absolutePath()).mkdir(info.fileName()))
-        throw platform::Error(kErrPathNotFound, QStringLiteral("Path not found"));
+        throw platform::Error(platform::kErrPathNotFound, QStringLiteral("Path not found"));
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ void saveBackupTo(const QString& pathText) {
         if (pathText.isEmpty()) {
             controls::AfiseazaMesaj(
                 QStringLiteral("Va rog precizati directorul unde doriti sa salvati baza de date"),
-                kInformation);
+                platform::kMsgInformation);
             return;
         }
         line = 2;
@@ -48,7 +46,8 @@ void saveBackupTo(const QString& pathText) {
             makeLastFolder(folder);
         line = 4;
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-            controls::AfiseazaMesaj(QStringLiteral("Calea introdusa nu este valida"), kInformation);
+            controls::AfiseazaMesaj(QStringLiteral("Calea introdusa nu este valida"),
+                                    platform::kMsgInformation);
             return;
         }
         line = 5;
@@ -59,7 +58,7 @@ void saveBackupTo(const QString& pathText) {
         line = 6;
         controls::AfiseazaMesaj(
             QStringLiteral("Salvare cu succes a bazei de date ") + data::NumeBazaDate,
-            kInformation);
+            platform::kMsgInformation);
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("cmdOK_Click"), platform::ObjectKind::Form,
                                  QStringLiteral("frmSalvare"), line);

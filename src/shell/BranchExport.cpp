@@ -6,6 +6,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "data/ExchangeFile.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 
 namespace shell {
 
@@ -14,10 +15,6 @@ namespace {
 namespace ex = data::exchange;
 using platform::db::Connection;
 using platform::db::Params;
-
-constexpr int kYesNo = 4;
-constexpr int kNo = 7;
-constexpr long kErrFileAccess = 75;
 
 const QString kInPeriod = QStringLiteral(" WHERE DATAINR >= ? AND DATAINR <= ?");
 const QString kExported = QStringLiteral("E");
@@ -63,7 +60,8 @@ ex::Document document(Connection& connection, const ExportRequest& request) {
 QString writeDocument(const ExportRequest& request, const ex::Document& document) {
     const QString folder = exportFolder(request.databasesFolder, request.companyCode);
     if (!QDir().mkpath(folder))
-        throw platform::Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + folder);
+        throw platform::Error(platform::kErrFileAccess,
+                              QStringLiteral("Path/File access error: ") + folder);
     const QString path = QDir(folder).filePath(exportFileName(request.moment));
     ex::writeFile(path, document);
     return path;
@@ -105,7 +103,8 @@ bool GenerateXML(const ExportRequest& request, Connection& connection) {
             const QString question = QStringLiteral("Ati mai facut export in intervalul: ") +
                                      ex::headerDateText(request.start) + QStringLiteral(" - ") +
                                      ex::headerDateText(request.end);
-            if (controls::AfiseazaMesaj(question, kYesNo) == kNo) return false;
+            if (controls::AfiseazaMesaj(question, platform::kMsgYesNo) == platform::kAnswerNo)
+                return false;
         }
         connection.beginTrans();
         const ex::Document d = document(connection, request);

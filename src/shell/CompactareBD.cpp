@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "shell/CompanyFileLock.h"
 
@@ -15,12 +16,9 @@ namespace shell {
 
 namespace {
 
-constexpr int kInformation = 64;
-constexpr long kErrPathAccess = 75;
-
 void removeLeftover(const QString& path) {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw platform::Error(kErrPathAccess,
+        throw platform::Error(platform::kErrFileAccess,
                               QStringLiteral("Nu se poate sterge fisierul ") + path);
 }
 
@@ -51,7 +49,7 @@ void CompactareBD() {
         }
         controls::AfiseazaMesaj(QStringLiteral("Compactarea bazei de date ") + data::NumeBazaDate +
                                     QStringLiteral(" s-a realizat cu succes !"),
-                                kInformation);
+                                platform::kMsgInformation);
     } catch (const platform::Error& e) {
         if (e.number() == kErrCompanyInUse) {
             controls::AfiseazaMesaj(e.description());

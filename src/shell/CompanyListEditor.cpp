@@ -25,7 +25,8 @@ const QString kNumeBd = QStringLiteral("NUMEBD");
 const QString kNoNewName = QStringLiteral("00");
 
 platform::Error accessError(const QString& path) {
-    return platform::Error(75, QStringLiteral("Path/File access error: ") + path);
+    return platform::Error(platform::kErrFileAccess,
+                           QStringLiteral("Path/File access error: ") + path);
 }
 
 int requireColumn(const rx::Rowset& list, const QString& column) {
@@ -46,7 +47,8 @@ bool removeCompanyFile(const QString& path) {
 void copyInto(const QString& sourcePath, QFile& target) {
     QFile source(sourcePath);
     if (!source.exists())
-        throw platform::Error(53, QStringLiteral("File not found: ") + sourcePath);
+        throw platform::Error(platform::kErrFileNotFound,
+                              QStringLiteral("File not found: ") + sourcePath);
     if (!source.open(QIODevice::ReadOnly)) throw accessError(sourcePath);
     constexpr qint64 kChunk = 1 << 20;
     while (!source.atEnd()) {

@@ -4,6 +4,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -16,9 +17,6 @@ namespace {
 using platform::Variant;
 using platform::db::Connection;
 
-constexpr int kYesNoQuestion = 4 + 32;
-constexpr int kYes = 6;
-
 const QDate kRedenominationDay(2005, 7, 1);
 const double kOldLeiPerNewLeu = 10000.0;
 const Variant kMarkCode = QStringLiteral("ROL");
@@ -26,7 +24,8 @@ const Variant kMarkTitle = QStringLiteral("LEI VECHI");
 const QString kAlreadyDone = QStringLiteral(" Convertirea bazei de date a fost deja facuta.");
 
 bool confirmed(const QString& question, const QString& title) {
-    return controls::AfiseazaMesaj(question, kYesNoQuestion, title) == kYes;
+    return controls::AfiseazaMesaj(question, platform::kMsgYesNo | platform::kMsgQuestion, title) ==
+           platform::kAnswerYes;
 }
 
 // Runs `sql` when the company file has `table`; a table the file does not hold has nothing

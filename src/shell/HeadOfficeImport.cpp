@@ -8,6 +8,8 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Lookups.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
 #include "shell/ImportReport.h"
@@ -17,9 +19,6 @@ namespace shell {
 namespace {
 
 namespace exchange = data::exchange;
-using importreport::kCritical;
-
-constexpr int kInformation = 64;
 
 // The work table that each target name fills.
 QString workTable(const QString& target) {
@@ -68,7 +67,7 @@ ImportOutcome HeadOfficeImport::run() {
         controls::AfiseazaMesaj(QStringLiteral("Sucursala cu codul ") + code +
                                     QStringLiteral(" este sociatatea pe care lucrati acum, nu "
                                                    "puteti face import"),
-                                kInformation);
+                                platform::kMsgInformation);
         return ImportOutcome::Refused;
     }
     bool imported = false;
@@ -85,14 +84,14 @@ ImportOutcome HeadOfficeImport::run() {
         } catch (const platform::Error&) {
             // Not begun, or already ended by the database.
         }
-        importreport::toSystemBox(e, QStringLiteral("cmdImport_Click"), kCritical);
+        importreport::toSystemBox(e, QStringLiteral("cmdImport_Click"), platform::kMsgCritical);
         return ImportOutcome::Error;
     }
     if (imported) {
-        controls::AfiseazaMesaj(QStringLiteral("Import cu succes"), kInformation);
+        controls::AfiseazaMesaj(QStringLiteral("Import cu succes"), platform::kMsgInformation);
         return ImportOutcome::Imported;
     }
-    controls::AfiseazaMesaj(QStringLiteral("Importul nereusit"), kCritical);
+    controls::AfiseazaMesaj(QStringLiteral("Importul nereusit"), platform::kMsgCritical);
     return ImportOutcome::Failed;
 }
 
@@ -119,14 +118,14 @@ bool HeadOfficeImport::InsertFromRstTemp(const data::exchange::Rowset* rows,
         const QString table = workTable(target);
         db_.execute(QStringLiteral("DELETE FROM ") + table);
         if (!rows)
-            throw platform::Error(91,
+            throw platform::Error(platform::kErrObjectNotSet,
                                   QStringLiteral("Object variable or With block variable not set"));
         const std::vector<platform::db::ColumnInfo> columns = db_.columns(table);
         if (columns.size() != rows->columns.size()) {
             controls::AfiseazaMesaj(QStringLiteral("Versiunile dintre bazele de date de Export si "
                                                    "Import sunt diferite, nu am putut importa: ") +
                                         target,
-                                    kCritical);
+                                    platform::kMsgCritical);
             return false;
         }
         const QStringList names = targetColumns(columns, *rows);
@@ -141,7 +140,7 @@ bool HeadOfficeImport::InsertFromRstTemp(const data::exchange::Rowset* rows,
                                                   e.description() + QStringLiteral(" [TABELA=") +
                                                       target + QLatin1Char(']'),
                                                   e.source()),
-                                  QStringLiteral("InsertFromRstTemp"), kCritical);
+                                  QStringLiteral("InsertFromRstTemp"), platform::kMsgCritical);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
 #include "shell/HeadOfficeImport.h"
@@ -12,8 +13,6 @@ namespace shell {
 
 namespace {
 
-using importreport::kCritical;
-using importreport::kNoIcon;
 using platform::db::Connection;
 
 const QString kAssociations = QStringLiteral("\"Terti - Asocieri CS\"");
@@ -60,7 +59,7 @@ bool HeadOfficeImport::PrelCentreCost() {
         addMissing(db_, QStringLiteral("vu_cc"), QStringLiteral("tmp_CC"), QStringLiteral("COD"));
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("PrelCentreCost"), kNoIcon);
+        importreport::toSystemBox(e, QStringLiteral("PrelCentreCost"), platform::kMsgOkOnly);
         return false;
     }
 }
@@ -71,7 +70,7 @@ bool HeadOfficeImport::PrelJurnale() {
                    QStringLiteral("COD"));
         return true;
     } catch (const platform::Error& e) {
-        importreport::toProgramBox(e, QStringLiteral("PrelJurnale"), kNoIcon);
+        importreport::toProgramBox(e, QStringLiteral("PrelJurnale"), platform::kMsgOkOnly);
         return false;
     }
 }
@@ -85,7 +84,7 @@ bool HeadOfficeImport::PrelPlanCont() {
         addMissing(db_, QStringLiteral("vu_PC"), QStringLiteral("tmp_PC"), QStringLiteral("CONT"));
         return true;
     } catch (const platform::Error& e) {
-        importreport::toProgramBox(e, QStringLiteral("PrelPlanCont"), kNoIcon);
+        importreport::toProgramBox(e, QStringLiteral("PrelPlanCont"), platform::kMsgOkOnly);
         return false;
     }
 }
@@ -128,7 +127,7 @@ bool HeadOfficeImport::PrelTerti(const QString& codSucursala) {
         });
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("PrelTerti"), kCritical);
+        importreport::toSystemBox(e, QStringLiteral("PrelTerti"), platform::kMsgCritical);
         return false;
     }
 }
@@ -158,7 +157,7 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
         });
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("PrelLinii"), kCritical);
+        importreport::toSystemBox(e, QStringLiteral("PrelLinii"), platform::kMsgCritical);
         return false;
     }
 }

@@ -15,13 +15,13 @@ QString report(const platform::Error& error, const QString& routine) {
 
 }  // namespace
 
-void toSystemBox(const platform::Error& error, const QString& routine, int icon) {
-    platform::Dialogs::instance().standardMessage(report(error, routine), icon,
+void toSystemBox(const platform::Error& error, const QString& routine, int code) {
+    platform::Dialogs::instance().standardMessage(report(error, routine), code,
                                                   platform::productName());
 }
 
-void toProgramBox(const platform::Error& error, const QString& routine, int icon) {
-    controls::AfiseazaMesaj(report(error, routine), icon);
+void toProgramBox(const platform::Error& error, const QString& routine, int code) {
+    controls::AfiseazaMesaj(report(error, routine), code);
 }
 
 }  // namespace shell::importreport

@@ -7,12 +7,10 @@
 // Error reports of the import window's routines, in the standard form naming frmImport.
 namespace shell::importreport {
 
-inline constexpr int kNoIcon = 0;
-inline constexpr int kCritical = 16;
-
-// In the system message box, titled with the program's name.
-void toSystemBox(const platform::Error& error, const QString& routine, int icon);
-// In the program's message box, with the default title.
-void toProgramBox(const platform::Error& error, const QString& routine, int icon);
+// In the system message box with that code (OK with an icon or none), titled with the
+// program's name.
+void toSystemBox(const platform::Error& error, const QString& routine, int code);
+// In the program's message box with that code, with the default title.
+void toProgramBox(const platform::Error& error, const QString& routine, int code);
 
 }  // namespace shell::importreport

@@ -20,7 +20,8 @@ void closeRow(data::RecordsetPtr& row) {
 // An open row, or error 91 when the form has none.
 data::Recordset& openRow(const data::RecordsetPtr& row) {
     if (!row)
-        throw platform::Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw platform::Error(platform::kErrObjectNotSet,
+                              QStringLiteral("Object variable or With block variable not set"));
     return *row;
 }
 

@@ -18,8 +18,6 @@ using platform::db::Params;
 using Action = PlanDefault::Action;
 using Combo = PlanDefault::Combo;
 
-constexpr long kRefused = platform::kErrObjectErrorBase + 1004;
-
 PlanDefault set(const char* column, Combo combo, int index, const char* code) {
     return {QLatin1String(column), combo, index, Action::Set, QLatin1String(code)};
 }
@@ -78,7 +76,9 @@ bool hasJournalLines(Connection& db) {
     return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII)")).toInt() != 0;
 }
 
-[[noreturn]] void refuse(const QString& message) { throw platform::Error(kRefused, message); }
+[[noreturn]] void refuse(const QString& message) {
+    throw platform::Error(platform::kErrProgramMessage, message);
+}
 
 // One UPDATE of vu_PAR: a default account counts only when the chart has it.
 void writeDefaults(Connection& db, int planKind) {

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FileMaintenance.h"
@@ -21,12 +22,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kExclamation = 48;
-constexpr int kYesNo = 4;
-constexpr int kQuestion = 32;
-constexpr int kSecondDefault = 256;
-constexpr int kYes = 6;
-constexpr long kErrPathAccess = 75;
 constexpr long kErrNotCompany = 3343;
 
 QString companyStem() {
@@ -82,7 +77,7 @@ std::optional<BackupChoice> chooseBackup() {
         BackupChoice choice{backupFolder(), QString()};
         if (!QFileInfo(choice.folder).isDir()) {
             controls::AfiseazaMesaj(QStringLiteral("Nu exista directorul cu salvarile!"),
-                                    kExclamation);
+                                    platform::kMsgExclamation);
             makeBackupFolder();
             choice.folder = data::CaleBazeDate;
         }
@@ -105,7 +100,7 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
         line = 1;
         if (fileText.isEmpty()) {
             platform::Dialogs::instance().standardMessage(
-                QStringLiteral("Trebuie sa alegeti un fisier!"), kExclamation,
+                QStringLiteral("Trebuie sa alegeti un fisier!"), platform::kMsgExclamation,
                 QStringLiteral("Atentie..."));
             return false;
         }
@@ -113,7 +108,7 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
         if (!QFileInfo::exists(fullPath)) {
             controls::AfiseazaMesaj(
                 QStringLiteral("Fisierul: ") + fullPath + QStringLiteral(" nu exista!"),
-                kExclamation);
+                platform::kMsgExclamation);
             return false;
         }
         line = 3;
@@ -121,8 +116,9 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
             QStringLiteral("Baza de date ") + data::NumeBazaDate +
                 QStringLiteral(" va fi inlocuita cu copia ") + fullPath +
                 QStringLiteral(" !\r\n Doriti sa continuati ?"),
-            kYesNo + kQuestion + kSecondDefault, QStringLiteral("Restaurare baza de date"));
-        if (answer != kYes) return false;
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Restaurare baza de date"));
+        if (answer != platform::kAnswerYes) return false;
         {
             const platform::WaitCursor wait;
             restoreCompanyFile(platform::files::findNoCase(data::CaleBazeDate, data::NumeBazaDate),
@@ -140,8 +136,8 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
 void restoreCompanyFile(const QString& companyPath, const QString& backupPath) {
     QTemporaryFile copy(companyPath + QStringLiteral(".restaurare.XXXXXX"));
     if (!copy.open())
-        throw platform::Error(kErrPathAccess, QStringLiteral("Nu se poate scrie in ") +
-                                                  QFileInfo(companyPath).absolutePath());
+        throw platform::Error(platform::kErrFileAccess, QStringLiteral("Nu se poate scrie in ") +
+                                                            QFileInfo(companyPath).absolutePath());
     copy.close();
     prepareCopy(backupPath, copy.fileName());
 

@@ -5,16 +5,11 @@
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "shell/BackupFolder.h"
 
 namespace shell {
-
-namespace {
-
-constexpr int kInformation = 64;
-
-}  // namespace
 
 bool SalvareBD() {
     try {
@@ -22,12 +17,13 @@ bool SalvareBD() {
         data::CopiazaBazaDate(makeBackupFolder() + data::GetNumeFisierSalvare());
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 0,
-            QStringLiteral("Salvare"));
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+            platform::kMsgOkOnly, QStringLiteral("Salvare"));
         return false;
     }
     controls::AfiseazaMesaj(
-        QStringLiteral("Salvare cu succes a bazei de date ") + data::NumeBazaDate, kInformation);
+        QStringLiteral("Salvare cu succes a bazei de date ") + data::NumeBazaDate,
+        platform::kMsgInformation);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -23,7 +24,7 @@ void reportCheckError(const platform::Error& e, int line) {
         QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
             QStringLiteral(" : Linia: ") + QString::number(line) +
             QStringLiteral(" Eroare in actualizarea bazei de date !"),
-        16, QStringLiteral("Verificat Versiune"));
+        platform::kMsgCritical, QStringLiteral("Verificat Versiune"));
 }
 
 }  // namespace
@@ -51,8 +52,9 @@ void VerificaVersiuneBD(bool forced) {
             QStringLiteral("Structura bazei de date ") + data::NumeBazaDate +
                 QStringLiteral(" trebuie actualizata !") + QStringLiteral("\r\n") +
                 QStringLiteral(" Doriti sa efectuati actualizarea acum ?"),
-            4 + 32, QStringLiteral("Actualizare baza de date"));
-        if (answer != 6) return;
+            platform::kMsgYesNo | platform::kMsgQuestion,
+            QStringLiteral("Actualizare baza de date"));
+        if (answer != platform::kAnswerYes) return;
 
         line = 50;
         // A failed upgrade has been reported by itself; the file stays unstamped so that the
@@ -61,7 +63,8 @@ void VerificaVersiuneBD(bool forced) {
         line = 60;
         ActualizareVersiuneBD(data::NumeBazaDate);
         line = 70;
-        controls::AfiseazaMesaj(QStringLiteral("Actualizarea bazei de date s-a incheiat !"), 64);
+        controls::AfiseazaMesaj(QStringLiteral("Actualizarea bazei de date s-a incheiat !"),
+                                platform::kMsgInformation);
     } catch (const platform::Error& e) {
         data::InchideRecordset(info);
         reportCheckError(e, line);

@@ -12,6 +12,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
 #include "platform/db/TableRebuild.h"
@@ -74,7 +75,7 @@ void report(const UpgradeFailure& failure) {
         platform::Dialogs::instance().standardMessage(
             platform::standardErrorReport(failure.error, failure.routine, ObjectKind::ClassModule,
                                           kObject),
-            0, platform::productName());
+            platform::kMsgOkOnly, platform::productName());
     }
 }
 

@@ -13,13 +13,12 @@
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "shell/BranchExport.h"
 
 namespace shell {
 
 namespace {
-
-constexpr int kInformation = 64;
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name) {
@@ -101,7 +100,7 @@ void frmExport::cmdExport_Click() {
     request.headOffice = data::EsteSocietateCentru;
     request.moment = QDateTime::currentDateTime();
     if (GenerateXML(request, connection_))
-        controls::AfiseazaMesaj(QStringLiteral("Export cu succes"), kInformation);
+        controls::AfiseazaMesaj(QStringLiteral("Export cu succes"), platform::kMsgInformation);
 }
 
 }  // namespace shell

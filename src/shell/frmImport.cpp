@@ -14,6 +14,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "shell/HeadOfficeImport.h"
 #include "shell/ImportReport.h"
@@ -105,7 +106,7 @@ frmImport::frmImport(QWidget* parent)
     try {
         data::DeschideConexiune(connection_);
     } catch (const platform::Error& e) {
-        importreport::toProgramBox(e, QStringLiteral("Form_Load"), importreport::kNoIcon);
+        importreport::toProgramBox(e, QStringLiteral("Form_Load"), platform::kMsgOkOnly);
     }
 }
 
@@ -121,7 +122,7 @@ void frmImport::cmdSelFile_Click() {
         file_.reset();
         txtFileName->clear();
         showHeader();
-        importreport::toProgramBox(e, QStringLiteral("cmdSelFile_Click"), importreport::kCritical);
+        importreport::toProgramBox(e, QStringLiteral("cmdSelFile_Click"), platform::kMsgCritical);
         return;
     }
     showHeader();
@@ -141,7 +142,8 @@ void frmImport::showHeader() {
 
 void frmImport::cmdImport_Click() {
     if (!file_) {
-        controls::AfiseazaMesaj(QStringLiteral("Selectati fisierul pentru import"), 48);
+        controls::AfiseazaMesaj(QStringLiteral("Selectati fisierul pentru import"),
+                                platform::kMsgExclamation);
         return;
     }
     ImportOutcome outcome = ImportOutcome::Error;

@@ -12,19 +12,18 @@
 #include "controls/ComboFill.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "shell/AsocieriConturiFrame.h"
+#include "shell/MdiChild.h"
 #include "shell/PlanConturi.h"
 #include "shell/PlanConturiFrame.h"
-#include "shell/MdiChild.h"
 
 namespace shell {
 
 using platform::Variant;
 
 namespace {
-
-constexpr int kCritical = 16;
 
 QString shownText(const Variant& value) { return value.isNull() ? QString() : value.toText(); }
 
@@ -162,7 +161,7 @@ void frmParamSoc::showDates(const ExerciseDates& dates) {
 bool frmParamSoc::DateValide() {
     const QString refusal = saveDatesRefusal(pickerDates());
     if (refusal.isEmpty()) return true;
-    controls::AfiseazaMesaj(refusal, kCritical, QStringLiteral("Validare"));
+    controls::AfiseazaMesaj(refusal, platform::kMsgCritical, QStringLiteral("Validare"));
     return false;
 }
 
@@ -194,14 +193,15 @@ void frmParamSoc::cmdSalvare_Click() {
         } else {
             controls::AfiseazaMesaj(QStringLiteral("Salvarea nu se poate efectua. Introduceti o "
                                                    "denumire pentru societatea curenta !"),
-                                    kCritical, QStringLiteral("Configurare societate"));
+                                    platform::kMsgCritical,
+                                    QStringLiteral("Configurare societate"));
             SSTab1->setCurrentIndex(0);
             Text1[0]->setFocus();
         }
         if (DateValide()) rows_.writeDates(pickerDates());
         rows_.writeConfig(configValues());
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(e.description(), kCritical,
+        platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
                                                       QStringLiteral("Salvare"));
     }
 }

@@ -11,17 +11,11 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Formats.h"
+#include "platform/MessageCodes.h"
 #include "shell/PlanConturiFrame.h"
 #include "shell/frmParamSoc.h"
 
 namespace shell {
-
-namespace {
-
-constexpr int kCritical = 16;
-constexpr int kInformation = 64;
-
-}  // namespace
 
 void frmParamSoc::connectEditing() {
     connect(Option, &QRadioButton::clicked, this,
@@ -80,7 +74,7 @@ bool frmParamSoc::cboCont_Validate(int index) {
     const QString code = boundCode(*cboCont[at]);
     const QString refusal = accountCodeRefusal(code);
     if (!refusal.isEmpty()) {
-        controls::AfiseazaMesaj(refusal, kCritical);
+        controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
         return false;
     }
     txtConfig[at]->setText(code);
@@ -92,7 +86,7 @@ bool frmParamSoc::Text1_Validate(int index) {
     const QString refusal =
         infoFieldRefusal(QLatin1String(kInfoFields[at].column), Text1[at]->text());
     if (refusal.isEmpty()) return true;
-    controls::AfiseazaMesaj(refusal, kCritical);
+    controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
     return false;
 }
 
@@ -104,7 +98,8 @@ bool frmParamSoc::txtAbatere_Validate() {
 
 bool frmParamSoc::txtProcPenalizare_Validate() {
     if (isPenaltyText(txtProcPenalizare->text())) return true;
-    controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"), kInformation);
+    controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"),
+                            platform::kMsgInformation);
     return false;
 }
 
@@ -113,7 +108,7 @@ bool frmParamSoc::DTPicker1_Validate(int index) {
     const QString refusal = pickerRefusal(dates, index);
     showDates(dates);
     if (refusal.isEmpty()) return true;
-    controls::AfiseazaMesaj(refusal, kCritical, QStringLiteral("Validare"));
+    controls::AfiseazaMesaj(refusal, platform::kMsgCritical, QStringLiteral("Validare"));
     return false;
 }
 

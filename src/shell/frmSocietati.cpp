@@ -14,15 +14,12 @@
 #include "controls/AfiseazaMesaj.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "shell/MdiChild.h"
 
 namespace shell {
 
 namespace {
-
-constexpr int kOkCritical = 16;
-constexpr int kYesNoQuestion = 4 + 32;
-constexpr int kYes = 6;
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -106,8 +103,8 @@ void frmSocietati::Form_Load() {
         cmdAdauga->setEnabled(false);
         cmdSterge->setEnabled(false);
         platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kOkCritical,
-            windowTitle());
+            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+            platform::kMsgCritical, windowTitle());
     }
 }
 
@@ -122,20 +119,20 @@ void frmSocietati::cmdAdauga_Click() {
     const QString denumire = txtDenumire->text().trimmed();
     if (cod.isEmpty()) {
         controls::AfiseazaMesaj(QStringLiteral("Va rugam completati codul societatii  !"),
-                                kOkCritical);
+                                platform::kMsgCritical);
         txtCod->setFocus();
         return;
     }
     if (denumire.isEmpty()) {
         controls::AfiseazaMesaj(QStringLiteral("Va rugam completati denumirea societatii  !"),
-                                kOkCritical);
+                                platform::kMsgCritical);
         txtDenumire->setFocus();
         return;
     }
     if (lista_->ExistaCodSocietate(cod)) {
         controls::AfiseazaMesaj(
             QStringLiteral("Acest cod de societate exista deja ! Adaugarea nu se poate efectua !"),
-            kOkCritical);
+            platform::kMsgCritical);
         return;
     }
     // A file of that name belongs to a company no longer listed: its data is kept.
@@ -143,13 +140,13 @@ void frmSocietati::cmdAdauga_Click() {
         controls::AfiseazaMesaj(
             QStringLiteral("Baza de date ") + CompanyListEditor::NumeBazaDateSocietate(cod) +
                 QStringLiteral(" exista deja ! Adaugarea nu se poate efectua !"),
-            kOkCritical);
+            platform::kMsgCritical);
         return;
     }
     try {
         afiseazaLista(lista_->AdaugaSocietate(cod, txtDenumire->text()));
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(e.description(), kOkCritical,
+        platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
                                                       QStringLiteral("AdaugaSocietate"));
     }
 }
@@ -161,7 +158,7 @@ void frmSocietati::cmdSterge_Click() {
     const QString denumire = text(model_.value(row, QStringLiteral("DENUMIRE")));
     if (cod == QLatin1String("01")) {
         controls::AfiseazaMesaj(QStringLiteral("Societatea cu codul 01 nu se poate sterge !"),
-                                kOkCritical);
+                                platform::kMsgCritical);
         return;
     }
     // Deleting a file that a program has open would lose the work done in it.
@@ -169,14 +166,14 @@ void frmSocietati::cmdSterge_Click() {
         controls::AfiseazaMesaj(
             QStringLiteral("Baza de date ") + text(model_.value(row, QStringLiteral("NUMEBD"))) +
                 QStringLiteral(" este deschisa ! Stergerea nu se poate efectua !"),
-            kOkCritical);
+            platform::kMsgCritical);
         return;
     }
     const int answer = controls::AfiseazaMesaj(
         QStringLiteral("Sunteti sigur ca doriti sa stergeti societatea : ") + cod +
             QStringLiteral(" - ") + denumire + QStringLiteral(" si baza de date aferenta ?"),
-        kYesNoQuestion, QStringLiteral("Confirmare stergere"));
-    if (answer != kYes) return;
+        platform::kMsgYesNo | platform::kMsgQuestion, QStringLiteral("Confirmare stergere"));
+    if (answer != platform::kAnswerYes) return;
     try {
         lista_->StergeSocietate(row);
         afiseazaLista(row);

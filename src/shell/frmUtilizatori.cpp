@@ -13,17 +13,15 @@
 #include "controls/GridView.h"
 #include "controls/WriteThroughModel.h"
 #include "data/LoginState.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
-#include "shell/UsersLogic.h"
 #include "shell/MdiChild.h"
+#include "shell/UsersLogic.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kCritical = 16;
-constexpr int kYesNoQuestion = 4 + 32;
-constexpr int kYes = 6;
 constexpr int kTypeColumn = 2;
 
 template <typename Widget>
@@ -101,7 +99,7 @@ void frmUtilizatori::cmdAdauga_Click() {
     const QString password = txtParola->text().trimmed();
     const NewUserCheck check = checkNewUser(name, password);
     if (check != NewUserCheck::Ok) {
-        controls::AfiseazaMesaj(refusalText(check), kCritical);
+        controls::AfiseazaMesaj(refusalText(check), platform::kMsgCritical);
         if (check == NewUserCheck::NameEmpty) txtNume->setFocus();
         if (check == NewUserCheck::PasswordEmpty) txtParola->setFocus();
         return;
@@ -122,11 +120,11 @@ void frmUtilizatori::cmdSterge_Click() {
     if (row < 0) return;
     const QString name = controls::editText(datPrimaryRS->value(row, 0));
     if (isBuiltInUser(name)) {
-        controls::AfiseazaMesaj(kAdminNotDeleted, kCritical);
+        controls::AfiseazaMesaj(kAdminNotDeleted, platform::kMsgCritical);
         return;
     }
-    if (controls::AfiseazaMesaj(deleteQuestion(name), kYesNoQuestion, QStringLiteral("Confirmare stergere")) ==
-        kYes)
+    if (controls::AfiseazaMesaj(deleteQuestion(name), platform::kMsgYesNo | platform::kMsgQuestion,
+                                QStringLiteral("Confirmare stergere")) == platform::kAnswerYes)
         datPrimaryRS->removeRows(row, 1);
     txtNume->clear();
     txtParola->clear();
@@ -137,7 +135,7 @@ void frmUtilizatori::cmdIesire_Click() { closeWindow(this); }
 bool frmUtilizatori::grdDataGrid_BeforeColEdit(int row, int column) {
     if (column != kTypeColumn || !isBuiltInUser(controls::editText(datPrimaryRS->fieldValue(row, QStringLiteral("NUME")))))
         return true;
-    controls::AfiseazaMesaj(kAdminTypeNotChanged, kCritical);
+    controls::AfiseazaMesaj(kAdminTypeNotChanged, platform::kMsgCritical);
     return false;
 }
 

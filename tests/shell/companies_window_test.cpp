@@ -16,6 +16,7 @@
 #include "data/SessionRegistry.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/RowsetXml.h"
 #include "platform/db/Connection.h"
 #include "shell/frmSocietati.h"
@@ -28,9 +29,6 @@ using platform::Variant;
 namespace rx = platform::rowsetxml;
 
 namespace {
-
-constexpr int kYes = 6;
-constexpr int kNo = 7;
 
 // A databases folder: the template, the files of the listed companies 01 and 02, the file
 // Alta03.mdb that the row 03 names and a Tavelo03.mdb that no row names; the program has 01
@@ -232,7 +230,7 @@ TEST_F(CompaniesWindowTest, DeletingRemovesTheFileTheRowNames) {
     shell::frmSocietati window;
 
     select(window, QStringLiteral("03"));
-    responder.answer(kNo);
+    responder.answer(platform::kAnswerNo);
     window.cmdSterge->click();
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(
@@ -244,7 +242,7 @@ TEST_F(CompaniesWindowTest, DeletingRemovesTheFileTheRowNames) {
     EXPECT_EQ(bytes(listPath()), listBytes);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Alta03.mdb")));
 
-    responder.answer(kYes);
+    responder.answer(platform::kAnswerYes);
     window.cmdSterge->click();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Alta03.mdb")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Tavelo03.mdb")));
@@ -252,7 +250,7 @@ TEST_F(CompaniesWindowTest, DeletingRemovesTheFileTheRowNames) {
 
     // A row whose file is already gone only loses its row.
     select(window, QStringLiteral("02"));
-    responder.answer(kYes);
+    responder.answer(platform::kAnswerYes);
     window.cmdSterge->click();
     EXPECT_EQ(listRows(), QStringList{"01|SOCIETATE|Tavelo01.mdb"});
     EXPECT_EQ(model(window).rowCount(), 1);
@@ -303,7 +301,7 @@ TEST_F(CompaniesWindowTest, DeletingThatFailsChangesNothing) {
         const QStringList before = files();
         select(window, QStringLiteral("03"));
         responder.clear();
-        responder.answer(kYes);
+        responder.answer(platform::kAnswerYes);
         window.cmdSterge->click();
         ASSERT_EQ(responder.requests().size(), 2u);
         EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("75 - ")));

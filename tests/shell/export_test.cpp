@@ -11,6 +11,7 @@
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/BranchExport.h"
 #include "shell/frmExport.h"
@@ -21,9 +22,6 @@ using platform::db::Connection;
 namespace ex = data::exchange;
 
 namespace {
-
-constexpr int kYes = 6;
-constexpr int kNo = 7;
 
 // A branch with lines in February, March (one already exported) and April; the export is of
 // March, written at a fixed moment.
@@ -104,7 +102,7 @@ TEST_F(ExportTest, ABranchWritesThePeriodAndMarksItsLines) {
 
 TEST_F(ExportTest, APeriodExportedBeforeAsksFirstAndNoWritesNothing) {
     db.execute(QStringLiteral("UPDATE Vu_LINII SET CodIE = 'E' WHERE NDI = 2 AND NRLINIE = 2"));
-    responder.answer(kNo);
+    responder.answer(platform::kAnswerNo);
     EXPECT_FALSE(shell::GenerateXML(request, db));
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(responder.last().text,
@@ -113,7 +111,7 @@ TEST_F(ExportTest, APeriodExportedBeforeAsksFirstAndNoWritesNothing) {
     EXPECT_FALSE(QFile::exists(filePath()));
 
     responder.clear();
-    responder.answer(kYes);
+    responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(shell::GenerateXML(request, db));
     EXPECT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(marks(), QStringLiteral("-EE-"));

@@ -11,6 +11,7 @@
 #include "controls/GridView.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/frmUtilizatori.h"
@@ -20,10 +21,6 @@ using platform::DialogRequest;
 using shell::frmUtilizatori;
 
 namespace {
-
-constexpr int kCritical = 16;
-constexpr int kYes = 6;
-constexpr int kNo = 7;
 
 class UsersWindowTest : public ::testing::Test {
 protected:
@@ -80,7 +77,9 @@ QWidget* openEditor(const QTableView* table) {
     return nullptr;
 }
 
-std::string critical(const QString& text) { return (text + QLatin1Char('|') + QString::number(kCritical)).toStdString(); }
+std::string critical(const QString& text) {
+    return (text + QLatin1Char('|') + QString::number(platform::kMsgCritical)).toStdString();
+}
 
 }  // namespace
 
@@ -138,7 +137,7 @@ TEST_F(UsersWindowTest, DeletesAfterConfirmationButNeverAdmin) {
     EXPECT_EQ(form.txtNume->text(), QStringLiteral("x"));
 
     responder.clear();
-    responder.answer(kNo);
+    responder.answer(platform::kAnswerNo);
     selectRow(form, QStringLiteral("ion"));
     form.cmdSterge->click();
     EXPECT_EQ(lastMessage(), "Sunteti sigur ca doriti sa stergeti utilizatorul : ion ?|36");
@@ -146,7 +145,7 @@ TEST_F(UsersWindowTest, DeletesAfterConfirmationButNeverAdmin) {
     EXPECT_EQ(users().size(), 2);
     EXPECT_TRUE(form.txtNume->text().isEmpty());
 
-    responder.answer(kYes);
+    responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_EQ(users(), QStringList{"admin|admin|0"});
     EXPECT_EQ(listNames(form), QStringList{"admin"});
@@ -186,7 +185,7 @@ TEST_F(UsersWindowTest, OnlyLowerCaseAdminIsProtected) {
     EXPECT_NE(openEditor(table), nullptr);
     EXPECT_TRUE(responder.requests().empty());
 
-    responder.answer(kYes);
+    responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_TRUE(users().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Error.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Handle.h"
 
@@ -16,11 +17,9 @@ namespace platform::db {
 
 namespace {
 
-constexpr long kErrPathAccess = 75;
-
 [[noreturn]] void raisePathError(const QString& path, const QString& reason) {
     raiseError(
-        kErrPathAccess,
+        kErrFileAccess,
         QStringLiteral("Path/File access error: ") + path +
             (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')));
 }

@@ -6,15 +6,10 @@
 
 #include <QFile>
 
+#include "platform/Error.h"
 #include "platform/db/Handle.h"
 
 namespace platform::db {
-
-namespace {
-
-constexpr long kErrPathAccess = 75;
-
-}  // namespace
 
 void PrivateHandleCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
@@ -51,7 +46,7 @@ void syncFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
-    if (!synced) raiseError(kErrPathAccess, QStringLiteral("Path/File access error: ") + path);
+    if (!synced) raiseError(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
 }
 
 }  // namespace platform::db
