@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "app/CompanyList.h"
 #include "app/FirstCompany.h"
 #include "app/LoginLogic.h"
@@ -25,21 +26,17 @@ namespace app {
 
 namespace {
 
+using controls::named;
+
 const QString kForm = QStringLiteral("frmLogin");
 
 void reportError(const platform::Error& e, const QString& procedure, int line = 0) {
     controls::AfiseazaEroare(e, procedure, platform::ObjectKind::Form, kForm, line);
 }
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QPushButton* button(const char* name, const QString& caption, const QString& toolTip) {
-    QPushButton* b = named(new QPushButton(caption), name);
-    b->setToolTip(toolTip);
+// Enter in the login window presses no button by itself.
+QPushButton* loginButton(const QString& name, const QString& caption, const QString& toolTip) {
+    QPushButton* b = controls::button(name, caption, toolTip);
     b->setAutoDefault(false);
     return b;
 }
@@ -68,7 +65,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
 void frmLogin::buildControls() {
     Frame2 = named(new QGroupBox(QStringLiteral("Selectie server")), "Frame2");
     Label1 = named(new QLabel, "Label1");
-    cmdCauta = button("cmdCauta", QStringLiteral("Cautare"),
+    cmdCauta = loginButton("cmdCauta", QStringLiteral("Cautare"),
                       QStringLiteral("Selectati calea de acces la baza de date Tavelo.mdb"));
     auto* frameLayout = new QHBoxLayout(Frame2);
     frameLayout->addWidget(Label1, 1);
@@ -98,10 +95,10 @@ void frmLogin::buildControls() {
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { init(); });
 
-    cmdOK = button("cmdOK", QStringLiteral("OK"), QStringLiteral("Deschide societatea selectata"));
-    cmdActualizare = button("cmdActualizare", QStringLiteral("Actualizare"),
+    cmdOK = loginButton("cmdOK", QStringLiteral("OK"), QStringLiteral("Deschide societatea selectata"));
+    cmdActualizare = loginButton("cmdActualizare", QStringLiteral("Actualizare"),
                             QStringLiteral("Deschide societatea selectata"));
-    cmdCancel = button("cmdCancel", QStringLiteral("Iesire"), QStringLiteral("Inchidere fereastra"));
+    cmdCancel = loginButton("cmdCancel", QStringLiteral("Iesire"), QStringLiteral("Inchidere fereastra"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);

@@ -1,6 +1,5 @@
 #include "data/ExchangeFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -8,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Error.h"
+#include "platform/Files.h"
 #include "platform/db/Recordset.h"
 
 namespace data::exchange {
@@ -20,10 +20,6 @@ const QString kDataSfarsit = QStringLiteral("DataSfarsit");
 const QString kTipPlanCont = QStringLiteral("TipPlanCont");
 const QString kEsteCentru = QStringLiteral("EsteCentru");
 
-[[noreturn]] void invalidFormat(const QString& detail) {
-    throw platform::Error(platform::kErrInvalidFormat,
-                          QStringLiteral("Invalid file format: ") + detail);
-}
 
 QByteArray escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
 
@@ -43,7 +39,7 @@ bool nextChild(QXmlStreamReader& reader) {
 }
 
 void checkReader(const QXmlStreamReader& reader) {
-    if (reader.hasError()) invalidFormat(reader.errorString());
+    if (reader.hasError()) platform::raiseInvalidFormat(reader.errorString());
 }
 
 // The texts of the header's elements, the first of each name.
@@ -60,7 +56,7 @@ void readHeaderTexts(QXmlStreamReader& reader, QHash<QString, QString>& texts) {
 Rowset readTable(QXmlStreamReader& reader, const QString& name) {
     if (!nextChild(reader)) {
         checkReader(reader);
-        invalidFormat(QStringLiteral("table %1 holds no rowset").arg(name));
+        platform::raiseInvalidFormat(QStringLiteral("table %1 holds no rowset").arg(name));
     }
     Rowset rowset;
     try {
@@ -70,7 +66,7 @@ Rowset readTable(QXmlStreamReader& reader, const QString& name) {
                               e.description() + QStringLiteral(" (table %1)").arg(name));
     }
     if (nextChild(reader))
-        invalidFormat(QStringLiteral("table %1 holds more than one rowset").arg(name));
+        platform::raiseInvalidFormat(QStringLiteral("table %1 holds more than one rowset").arg(name));
     checkReader(reader);
     return rowset;
 }
@@ -87,14 +83,14 @@ void readTables(QXmlStreamReader& reader, std::vector<Table>& tables) {
 
 QString headerText(const QHash<QString, QString>& texts, const QString& name) {
     const auto found = texts.constFind(name);
-    if (found == texts.constEnd()) invalidFormat(QStringLiteral("no header element ") + name);
+    if (found == texts.constEnd()) platform::raiseInvalidFormat(QStringLiteral("no header element ") + name);
     return *found;
 }
 
 QDate headerDate(const QHash<QString, QString>& texts, const QString& name) {
     const QString text = headerText(texts, name);
     const QDate date = parseHeaderDate(text);
-    if (!date.isValid()) invalidFormat(QStringLiteral("header %1 '%2' is no date").arg(name, text));
+    if (!date.isValid()) platform::raiseInvalidFormat(QStringLiteral("header %1 '%2' is no date").arg(name, text));
     return date;
 }
 
@@ -106,12 +102,12 @@ Header headerOf(const QHash<QString, QString>& texts) {
     const QString kind = headerText(texts, kTipPlanCont);
     bool ok = false;
     header.tipPlanCont = kind.toShort(&ok);
-    if (!ok) invalidFormat(QStringLiteral("header %1 '%2' is no number").arg(kTipPlanCont, kind));
+    if (!ok) platform::raiseInvalidFormat(QStringLiteral("header %1 '%2' is no number").arg(kTipPlanCont, kind));
     const QString centre = headerText(texts, kEsteCentru);
     if (centre.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
         header.esteCentru = true;
     } else if (centre.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0) {
-        invalidFormat(
+        platform::raiseInvalidFormat(
             QStringLiteral("header %1 '%2' is neither True nor False").arg(kEsteCentru, centre));
     }
     return header;
@@ -163,7 +159,7 @@ void checkTables(const Document& document) {
     QStringList required = {kTerti, kPlanConturi, kCC, kJurnale};
     if (!document.header.esteCentru) required.append(kLinii);
     for (const QString& name : required)
-        if (!document.table(name)) invalidFormat(QStringLiteral("no table ") + name);
+        if (!document.table(name)) platform::raiseInvalidFormat(QStringLiteral("no table ") + name);
 }
 
 }  // namespace
@@ -247,10 +243,10 @@ Document read(const QByteArray& xml) {
     QXmlStreamReader reader(xml);
     if (!nextChild(reader)) {
         checkReader(reader);
-        invalidFormat(QStringLiteral("no root element"));
+        platform::raiseInvalidFormat(QStringLiteral("no root element"));
     }
     if (reader.name() != QLatin1String("IE") || !reader.namespaceUri().isEmpty())
-        invalidFormat(QStringLiteral("the root element is %1, not IE").arg(reader.qualifiedName()));
+        platform::raiseInvalidFormat(QStringLiteral("the root element is %1, not IE").arg(reader.qualifiedName()));
     QHash<QString, QString> headerTexts;
     Document document;
     bool headerSeen = false, tablesSeen = false;
@@ -273,15 +269,6 @@ Document read(const QByteArray& xml) {
     return document;
 }
 
-Document readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        throw platform::Error(platform::kErrFileNotFound,
-                              QStringLiteral("File not found: ") + path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::Error(platform::kErrFileAccess,
-                              QStringLiteral("Path/File access error: ") + path);
-    return read(file.readAll());
-}
+Document readFile(const QString& path) { return read(platform::files::readWholeFile(path)); }
 
 }  // namespace data::exchange

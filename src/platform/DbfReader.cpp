@@ -1,11 +1,12 @@
 #include "platform/DbfReader.h"
 
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "platform/Error.h"
+#include "platform/Files.h"
 
 namespace platform::dbf {
 
@@ -15,10 +16,6 @@ constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
 constexpr char kHeaderEnd = 0x0D;
 constexpr char kDeleted = '*';
-
-[[noreturn]] void invalidFormat(const QString& detail) {
-    throw Error(kErrInvalidFormat, QStringLiteral("Invalid file format: ") + detail);
-}
 
 unsigned byteAt(const QByteArray& bytes, int at) { return static_cast<unsigned char>(bytes[at]); }
 
@@ -30,14 +27,21 @@ unsigned littleEndian(const QByteArray& bytes, int at, int size) {
 
 const char* codePageOf(unsigned languageDriver) {
     switch (languageDriver) {
-        case 0x01: return "CP437";
-        case 0x02: return "CP850";
+        case 0x01:
+            return "CP437";
+        case 0x02:
+            return "CP850";
         case 0x03:
-        case 0x57: return "CP1252";
-        case 0x64: return "CP852";
-        case 0x65: return "CP866";
-        case 0xC9: return "CP1251";
-        default: return "CP1250";
+        case 0x57:
+            return "CP1252";
+        case 0x64:
+            return "CP852";
+        case 0x65:
+            return "CP866";
+        case 0xC9:
+            return "CP1251";
+        default:
+            return "CP1250";
     }
 }
 
@@ -46,7 +50,8 @@ class Decoder {
 public:
     explicit Decoder(const char* codePage) : cd_(iconv_open("UTF-8", codePage)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw Error(kErrInvalidFormat, QStringLiteral("Unknown code page ") + QLatin1String(codePage));
+            throw Error(kErrInvalidFormat,
+                        QStringLiteral("Unknown code page ") + QLatin1String(codePage));
     }
     ~Decoder() { iconv_close(cd_); }
     Decoder(const Decoder&) = delete;
@@ -60,7 +65,8 @@ public:
         std::size_t outLeft = static_cast<std::size_t>(out.size());
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         while (inLeft > 0) {
-            if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
+            if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
+                break;
             if (errno != EILSEQ && errno != EINVAL) break;
             ++inPtr;
             --inLeft;
@@ -78,16 +84,18 @@ private:
 std::vector<Field> readFields(const QByteArray& bytes, int headerSize) {
     std::vector<Field> fields;
     for (int at = kHeaderSize; at < headerSize && bytes[at] != kHeaderEnd; at += kDescriptorSize) {
-        if (at + kDescriptorSize > headerSize) invalidFormat(QStringLiteral("field descriptors"));
+        if (at + kDescriptorSize > headerSize)
+            platform::raiseInvalidFormat(QStringLiteral("field descriptors"));
         Field field;
         const QByteArray name = bytes.mid(at, 11);
-        field.name = QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? 11 : name.indexOf('\0')));
+        field.name =
+            QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? 11 : name.indexOf('\0')));
         field.type = bytes[at + 11];
         field.length = static_cast<int>(byteAt(bytes, at + 16));
         field.decimals = static_cast<int>(byteAt(bytes, at + 17));
         fields.push_back(field);
     }
-    if (fields.empty()) invalidFormat(QStringLiteral("no fields"));
+    if (fields.empty()) platform::raiseInvalidFormat(QStringLiteral("no fields"));
     return fields;
 }
 
@@ -107,18 +115,18 @@ Variant fieldValue(const QByteArray& raw, const Field& field, Decoder& decoder) 
 }  // namespace
 
 Table read(const QByteArray& bytes) {
-    if (bytes.size() < kHeaderSize + 1) invalidFormat(QStringLiteral("header"));
+    if (bytes.size() < kHeaderSize + 1) platform::raiseInvalidFormat(QStringLiteral("header"));
     const unsigned recordCount = littleEndian(bytes, 4, 4);
     const int headerSize = static_cast<int>(littleEndian(bytes, 8, 2));
     const int recordSize = static_cast<int>(littleEndian(bytes, 10, 2));
     if (headerSize < kHeaderSize + 1 || headerSize > bytes.size() || recordSize < 1)
-        invalidFormat(QStringLiteral("header"));
+        platform::raiseInvalidFormat(QStringLiteral("header"));
 
     Table table;
     table.fields = readFields(bytes, headerSize);
     int width = 1;
     for (const Field& f : table.fields) width += f.length;
-    if (width > recordSize) invalidFormat(QStringLiteral("record size"));
+    if (width > recordSize) platform::raiseInvalidFormat(QStringLiteral("record size"));
 
     Decoder decoder(codePageOf(byteAt(bytes, 29)));
     const qsizetype available = (bytes.size() - headerSize) / recordSize;
@@ -137,12 +145,6 @@ Table read(const QByteArray& bytes) {
     return table;
 }
 
-Table readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) throw Error(kErrFileNotFound, QStringLiteral("File not found: ") + path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
-    return read(file.readAll());
-}
+Table readFile(const QString& path) { return read(files::readWholeFile(path)); }
 
 }  // namespace platform::dbf

@@ -8,6 +8,10 @@ Error::Error(long number, const QString& description, const QString& source)
       description_(description),
       source_(source) {}
 
+void raiseInvalidFormat(const QString& detail) {
+    throw Error(kErrInvalidFormat, QStringLiteral("Invalid file format: ") + detail);
+}
+
 QString objectKindText(ObjectKind kind) {
     switch (kind) {
         case ObjectKind::Form:

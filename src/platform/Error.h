@@ -34,6 +34,9 @@ inline constexpr long kErrObjectErrorBase = -2147221504;  // vbObjectError
 // The program's own error: its description is the message for the user.
 inline constexpr long kErrProgramMessage = kErrObjectErrorBase + 1004;
 
+// Raises error 321, "Invalid file format: " + detail.
+[[noreturn]] void raiseInvalidFormat(const QString& detail);
+
 // The kind of object named in an error report: "Form", "Module", "Class Module", "User Control".
 enum class ObjectKind { Form, Module, ClassModule, UserControl };
 QString objectKindText(ObjectKind kind);

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include "platform/Error.h"
 
 namespace platform::files {
 
@@ -33,6 +36,14 @@ QString findNoCase(const QString& folder, const QString& name) {
 
 bool existsNoCase(const QString& folder, const QString& name) {
     return QFileInfo::exists(findNoCase(folder, name));
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) throw Error(kErrFileNotFound, QStringLiteral("File not found: ") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
+    return file.readAll();
 }
 
 }  // namespace platform::files

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform::files {
@@ -12,5 +13,8 @@ QString programFolder();
 // case; when nothing matches, folder + name as given.
 QString findNoCase(const QString& folder, const QString& name);
 bool existsNoCase(const QString& folder, const QString& name);
+
+// The whole content of a file; error 53 when it does not exist, 75 when it cannot be read.
+QByteArray readWholeFile(const QString& path);
 
 }  // namespace platform::files

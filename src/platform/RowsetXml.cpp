@@ -1,7 +1,6 @@
 #include "platform/RowsetXml.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
@@ -9,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "platform/Files.h"
 
 namespace platform::rowsetxml {
 
@@ -19,9 +19,6 @@ const QString kNsDt = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882"
 const QString kNsRs = QStringLiteral("urn:schemas-microsoft-com:rowset");
 const QString kNsZ = QStringLiteral("#RowsetSchema");
 
-[[noreturn]] void invalidFormat(const QString& detail) {
-    throw Error(kErrInvalidFormat, QStringLiteral("Invalid file format: ") + detail);
-}
 
 enum class Kind { Text, Integer, Double, Boolean, Date, DateTime };
 
@@ -73,7 +70,7 @@ Variant parseValue(const QString& text, const Column& column) {
             break;
         }
     }
-    if (!ok) invalidFormat(QStringLiteral("value '%1' of column %2").arg(text, column.name));
+    if (!ok) platform::raiseInvalidFormat(QStringLiteral("value '%1' of column %2").arg(text, column.name));
     return value;
 }
 
@@ -99,7 +96,7 @@ void readDatatype(const QXmlStreamAttributes& a, Column& column) {
 void readAttributeType(const QXmlStreamAttributes& a, Schema& schema) {
     Column column;
     const QString attributeName = a.value(QStringLiteral("name")).toString();
-    if (attributeName.isEmpty()) invalidFormat(QStringLiteral("a column without a name"));
+    if (attributeName.isEmpty()) platform::raiseInvalidFormat(QStringLiteral("a column without a name"));
     column.name = a.hasAttribute(kNsRs, QStringLiteral("name"))
                       ? a.value(kNsRs, QStringLiteral("name")).toString()
                       : attributeName;
@@ -109,7 +106,7 @@ void readAttributeType(const QXmlStreamAttributes& a, Schema& schema) {
     column.baseColumn = a.value(kNsRs, QStringLiteral("basecolumn")).toString();
     readDatatype(a, column);
     if (schema.columnOfAttribute.contains(attributeName))
-        invalidFormat(QStringLiteral("column %1 declared twice").arg(attributeName));
+        platform::raiseInvalidFormat(QStringLiteral("column %1 declared twice").arg(attributeName));
     schema.columnOfAttribute.insert(attributeName, schema.rowset.columns.size());
     schema.rowset.columns.push_back(column);
 }
@@ -121,7 +118,7 @@ void readRow(const QXmlStreamAttributes& a, Schema& schema) {
         const QString name = attribute.qualifiedName().toString();
         const auto found = schema.columnOfAttribute.constFind(name);
         if (found == schema.columnOfAttribute.constEnd())
-            invalidFormat(QStringLiteral("row value %1 of no declared column").arg(name));
+            platform::raiseInvalidFormat(QStringLiteral("row value %1 of no declared column").arg(name));
         row[*found] = parseValue(attribute.value().toString(), schema.rowset.columns[*found]);
     }
     schema.rowset.rows.push_back(std::move(row));
@@ -206,7 +203,7 @@ int Rowset::columnIndex(const QString& name) const {
 Rowset read(QXmlStreamReader& reader) {
     if (!reader.isStartElement() || reader.name() != QLatin1String("xml") ||
         !reader.namespaceUri().isEmpty())
-        invalidFormat(QStringLiteral("no root xml"));
+        platform::raiseInvalidFormat(QStringLiteral("no root xml"));
     Schema schema;
     bool dataSeen = false;
     int depth = 1;
@@ -222,7 +219,7 @@ Rowset read(QXmlStreamReader& reader) {
         } else if (ns == kNsS && name == QLatin1String("AttributeType")) {
             readAttributeType(a, schema);
         } else if (ns == kNsS && name == QLatin1String("datatype")) {
-            if (schema.rowset.columns.empty()) invalidFormat(QStringLiteral("a datatype outside a column"));
+            if (schema.rowset.columns.empty()) platform::raiseInvalidFormat(QStringLiteral("a datatype outside a column"));
             readDatatype(a, schema.rowset.columns.back());
         } else if (ns == kNsRs && name == QLatin1String("data")) {
             dataSeen = true;
@@ -230,9 +227,9 @@ Rowset read(QXmlStreamReader& reader) {
             readRow(a, schema);
         }
     }
-    if (reader.hasError()) invalidFormat(reader.errorString());
-    if (depth > 0) invalidFormat(QStringLiteral("unclosed rowset"));
-    if (!dataSeen) invalidFormat(QStringLiteral("no rowset data"));
+    if (reader.hasError()) platform::raiseInvalidFormat(reader.errorString());
+    if (depth > 0) platform::raiseInvalidFormat(QStringLiteral("unclosed rowset"));
+    if (!dataSeen) platform::raiseInvalidFormat(QStringLiteral("no rowset data"));
     return std::move(schema.rowset);
 }
 
@@ -241,21 +238,15 @@ Rowset read(const QByteArray& xml) {
     while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError() &&
            !reader.isStartElement()) {
     }
-    if (reader.hasError()) invalidFormat(reader.errorString());
+    if (reader.hasError()) platform::raiseInvalidFormat(reader.errorString());
     Rowset rowset = read(reader);
     while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
     }
-    if (reader.hasError()) invalidFormat(reader.errorString());
+    if (reader.hasError()) platform::raiseInvalidFormat(reader.errorString());
     return rowset;
 }
 
-Rowset readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) throw Error(kErrFileNotFound, QStringLiteral("File not found: ") + path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
-    return read(file.readAll());
-}
+Rowset readFile(const QString& path) { return read(files::readWholeFile(path)); }
 
 QByteArray write(const Rowset& rowset) {
     QString out = QStringLiteral(

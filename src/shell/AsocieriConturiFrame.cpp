@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
 #include "controls/GridView.h"
 #include "controls/RecordsetModel.h"
@@ -18,11 +19,7 @@ namespace shell {
 
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using controls::named;
 
 void reportError(const platform::Error& e, const QString& procedure) {
     controls::AfiseazaEroare(e, procedure, platform::ObjectKind::Form,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
@@ -20,11 +21,7 @@ namespace shell {
 
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using controls::named;
 
 QDateEdit* datePicker(const char* name) {
     auto* picker = named(new QDateEdit, name);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
@@ -23,11 +24,7 @@ namespace shell {
 
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using controls::named;
 
 QLineEdit* lockedBox(const char* name) {
     auto* box = named(new QLineEdit, name);

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "shell/BackupFolder.h"
 #include "shell/RestoreLogic.h"
 
 namespace shell {
 
 namespace {
+
+using controls::button;
 
 const char* const kTag = "tag";
 
@@ -25,21 +28,15 @@ QLineEdit* readOnlyBox(const char* name) {
     return box;
 }
 
-QPushButton* button(const char* caption, const char* name) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 frmRestaurare::frmRestaurare(QWidget* parent)
     : QDialog(parent),
       txtDirector(readOnlyBox("txtDirector")),
       txtSourceSpec1(readOnlyBox("txtSourceSpec1")),
-      cmdGetSourceSpec1(button("Cautare", "cmdGetSourceSpec1")),
-      cmdOK(button("Ok", "cmdOK")),
-      cmdIesire(button("Iesire", "cmdIesire")) {
+      cmdGetSourceSpec1(button(QStringLiteral("cmdGetSourceSpec1"), QStringLiteral("Cautare"))),
+      cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("Ok"))),
+      cmdIesire(button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"))) {
     setObjectName(QStringLiteral("frmRestaurare"));
     setWindowTitle(QStringLiteral("Restaurare"));
     QFont bold = txtDirector->font();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "platform/Dialogs.h"
 #include "shell/BackupWindowLogic.h"
 
@@ -13,20 +14,16 @@ namespace shell {
 
 namespace {
 
-QPushButton* button(const char* caption, const char* name) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+using controls::button;
 
 }  // namespace
 
 frmSalvare::frmSalvare(QWidget* parent)
     : QDialog(parent),
       txtCale(new QLineEdit),
-      cmdOpen(button("Cautare", "cmdOpen")),
-      cmdOK(button("Ok", "cmdOK")),
-      cmdIesire(button("Iesire", "cmdIesire")) {
+      cmdOpen(button(QStringLiteral("cmdOpen"), QStringLiteral("Cautare"))),
+      cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("Ok"))),
+      cmdIesire(button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"))) {
     setObjectName(QStringLiteral("frmSalvare"));
     setWindowTitle(QStringLiteral("Salvare baza de date"));
     txtCale->setObjectName(QStringLiteral("txtCale"));

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -21,17 +22,8 @@ namespace shell {
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QPushButton* button(const char* name, const QString& caption, const QString& toolTip) {
-    auto* b = named(new QPushButton(caption), name);
-    b->setToolTip(toolTip);
-    return b;
-}
+using controls::button;
+using controls::named;
 
 QString text(const platform::Variant& value) { return value.isNull() ? QString() : value.toText(); }
 
