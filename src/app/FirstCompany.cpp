@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "data/CompanyFiles.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
@@ -12,19 +13,18 @@ namespace app {
 
 namespace {
 
-const QString kSablon = QStringLiteral("Tavelo.mdb");
 const QString kPrimaSocietate = QStringLiteral("Tavelo01.mdb");
 
 }  // namespace
 
-bool ExistaSablon(const QString& folder) { return platform::files::existsNoCase(folder, kSablon); }
+bool ExistaSablon(const QString& folder) { return QFileInfo::exists(data::templatePath(folder)); }
 
 bool ExistaPrimaSocietate(const QString& folder) {
     return platform::files::existsNoCase(folder, kPrimaSocietate);
 }
 
 void CreeazaPrimaSocietate() {
-    const QString source = platform::files::findNoCase(data::CaleBazeDate, kSablon);
+    const QString source = data::templatePath(data::CaleBazeDate);
     const QString target = platform::files::findNoCase(data::CaleBazeDate, kPrimaSocietate);
     if (!QFileInfo::exists(source))
         throw platform::Error(platform::kErrFileNotFound,

@@ -1,5 +1,6 @@
 #include "data/Backup.h"
 
+#include "data/CompanyFiles.h"
 #include "data/LoginState.h"
 #include "platform/Files.h"
 #include "platform/db/FileMaintenance.h"
@@ -7,8 +8,7 @@
 namespace data {
 
 QString GetNumeFisierSalvare(const QDateTime& moment) {
-    const QString stem = NumeBazaDate.left(qMax<qsizetype>(0, NumeBazaDate.size() - 4));
-    return DenumireSocietate.left(10) + QLatin1Char('_') + stem + QLatin1Char('_') +
+    return DenumireSocietate.left(10) + QLatin1Char('_') + companyFileStem() + QLatin1Char('_') +
            moment.toString(QStringLiteral("dd.MM.yyyy_hh.mm")) + QStringLiteral(".mdb");
 }
 

@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
+#include "data/CompanyFiles.h"
 #include "data/CompanyListFile.h"
 #include "data/LoginState.h"
 #include "data/SessionRegistry.h"
@@ -140,7 +141,7 @@ QString CompanyListEditor::CreeazaBazaDateSocietate(const QString& code) {
     // Made and stamped under a temporary name, so that a failure leaves no company file.
     QTemporaryFile copy(folder_ + QStringLiteral("TaveloXXXXXX.tmp"));
     if (!copy.open()) throw accessError(copy.fileTemplate());
-    copyInto(platform::files::findNoCase(folder_, QStringLiteral("Tavelo.mdb")), copy);
+    copyInto(data::templatePath(folder_), copy);
     copy.close();
     ActualizareVersiuneBD(QFileInfo(copy.fileName()).fileName());
     // rename never replaces an existing file.

@@ -6,6 +6,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
+#include "data/CompanyFiles.h"
 #include "data/LoginState.h"
 #include "data/SessionRegistry.h"
 #include "platform/Dialogs.h"
@@ -23,10 +24,6 @@ namespace shell {
 namespace {
 
 constexpr long kErrNotCompany = 3343;
-
-QString companyStem() {
-    return data::NumeBazaDate.left(qMax<qsizetype>(0, data::NumeBazaDate.size() - 4));
-}
 
 void reportError(const platform::Error& e, const QString& procedure, int line) {
     controls::AfiseazaMesaj(
@@ -67,7 +64,7 @@ QString safetyCopyPath() {
 }
 
 QString restoreFilter() {
-    return QStringLiteral("[Baza de date].mdb (*") + companyStem() + QStringLiteral("*.mdb)");
+    return QStringLiteral("[Baza de date].mdb (*") + data::companyFileStem() + QStringLiteral("*.mdb)");
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "controls/AfiseazaMesaj.h"
+#include "data/CompanyFiles.h"
 #include "data/CopyTable.h"
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
@@ -138,7 +138,7 @@ void requireTemplate(platform::db::Connection& db, const QString& path) {
 
 clsCompareBD::clsCompareBD()
     : companyPath_(data::CaleBazeDate + data::NumeBazaDate),
-      templatePath_(platform::files::findNoCase(data::CaleBazeDate, QStringLiteral("Tavelo.mdb"))) {
+      templatePath_(data::templatePath(data::CaleBazeDate)) {
 }
 
 bool clsCompareBD::ComparaBazeDate() {
