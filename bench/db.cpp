@@ -26,12 +26,16 @@ constexpr int kPool = 1000;  // distinct rows, repeated with new note numbers
 constexpr int kColumns = 33;
 
 const char* const kCreate =
-    "CREATE TABLE Vu_LINII (NDI INTEGER, NRLINIE INTEGER, JURNAL TEXT(3) COLLATE NOCASE, DATAINR DATE,"
+    "CREATE TABLE Vu_LINII (NDI INTEGER, NRLINIE INTEGER, JURNAL TEXT(3) COLLATE NOCASE, DATAINR "
+    "DATE,"
     " CONT TEXT(16) COLLATE NOCASE, EXPL TEXT(45) COLLATE NOCASE, DEBIT REAL NOT NULL DEFAULT 0,"
     " CREDIT REAL NOT NULL DEFAULT 0, DOC TEXT(12) COLLATE NOCASE, MARCA TEXT(12) COLLATE NOCASE,"
-    " LITM TEXT(1) COLLATE NOCASE, CODBUG TEXT COLLATE NOCASE, COD TEXT(3) COLLATE NOCASE, CURS REAL,"
-    " DEVDEBIT REAL NOT NULL DEFAULT 0, DEVCREDIT REAL NOT NULL DEFAULT 0, CANTIT REAL, TERT INTEGER,"
-    " TVA_LINREF INTEGER, CODOPER INTEGER, COTATVA REAL, PROV TEXT(1) COLLATE NOCASE, CODCC TEXT COLLATE NOCASE,"
+    " LITM TEXT(1) COLLATE NOCASE, CODBUG TEXT COLLATE NOCASE, COD TEXT(3) COLLATE NOCASE, CURS "
+    "REAL,"
+    " DEVDEBIT REAL NOT NULL DEFAULT 0, DEVCREDIT REAL NOT NULL DEFAULT 0, CANTIT REAL, TERT "
+    "INTEGER,"
+    " TVA_LINREF INTEGER, CODOPER INTEGER, COTATVA REAL, PROV TEXT(1) COLLATE NOCASE, CODCC TEXT "
+    "COLLATE NOCASE,"
     " DATASCAD DATE, UTILIZATOR TEXT COLLATE NOCASE, TIMP DATETIME, CodIE TEXT(1) COLLATE NOCASE,"
     " CODTREZO TEXT COLLATE NOCASE, CodSucursala TEXT COLLATE NOCASE, ID_Formula INTEGER,"
     " DocExplicatie TEXT COLLATE NOCASE, TIPDOC TEXT COLLATE NOCASE, TVAINC YESNO)";
@@ -39,7 +43,8 @@ const char* const kCreate =
 QString insertSql() {
     QStringList marks;
     for (int i = 0; i < kColumns; ++i) marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO Vu_LINII VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    return QStringLiteral("INSERT INTO Vu_LINII VALUES (") + marks.join(QLatin1Char(',')) +
+           QLatin1Char(')');
 }
 
 const QString kRead = QStringLiteral("SELECT * FROM Vu_LINII WHERE NDI BETWEEN ? AND ?");
@@ -52,11 +57,39 @@ Params journalLine(int i) {
     const bool debit = i % 2 == 0;
     const double amount = 100.0 + (i * 37 % 100000) / 100.0;
     const Variant partner = i % 3 == 0 ? Variant::null() : Variant(4000 + i % 500);
-    return Params{0, 0, "JV", day, debit ? "4111.0001" : "707", QStringLiteral("Factura %1 client Ștefan").arg(i),
-                  debit ? amount : 0.0, debit ? 0.0 : amount, QStringLiteral("F%1").arg(i), QStringLiteral("M%1").arg(i),
-                  i % 5 == 0 ? "A" : "", "", "LEI", 0.0, 0.0, 0.0, Variant::null(), partner, 1, 0, 19.0, "D", "",
-                  day.addMonths(1), "admin", QDateTime(day, QTime(9, note % 60, note / 60 % 60)), "", "", Variant::null(), -1,
-                  QStringLiteral("FACT %1").arg(i), "", i % 7 == 0};
+    return Params{0,
+                  0,
+                  "JV",
+                  day,
+                  debit ? "4111.0001" : "707",
+                  QStringLiteral("Factura %1 client Ștefan").arg(i),
+                  debit ? amount : 0.0,
+                  debit ? 0.0 : amount,
+                  QStringLiteral("F%1").arg(i),
+                  QStringLiteral("M%1").arg(i),
+                  i % 5 == 0 ? "A" : "",
+                  "",
+                  "LEI",
+                  0.0,
+                  0.0,
+                  0.0,
+                  Variant::null(),
+                  partner,
+                  1,
+                  0,
+                  19.0,
+                  "D",
+                  "",
+                  day.addMonths(1),
+                  "admin",
+                  QDateTime(day, QTime(9, note % 60, note / 60 % 60)),
+                  "",
+                  "",
+                  Variant::null(),
+                  -1,
+                  QStringLiteral("FACT %1").arg(i),
+                  "",
+                  i % 7 == 0};
 }
 
 std::vector<Params> linePool() {
@@ -66,7 +99,8 @@ std::vector<Params> linePool() {
 }
 
 void check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
 }
 
 // A line as a hand-written loop would hold it: numbers and ready UTF-8 texts.
@@ -95,10 +129,12 @@ std::vector<std::array<RawValue, kColumns>> rawPool() {
                     r = {SQLITE_FLOAT, 0, v.toDouble(), {}};
                     break;
                 case Variant::Type::Date:
-                    r = {SQLITE_TEXT, 0, 0, v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8()};
+                    r = {SQLITE_TEXT, 0, 0,
+                         v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8()};
                     break;
                 case Variant::Type::DateTime:
-                    r = {SQLITE_TEXT, 0, 0, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()};
+                    r = {SQLITE_TEXT, 0, 0,
+                         v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()};
                     break;
                 case Variant::Type::Text:
                     r = {SQLITE_TEXT, 0, 0, v.toText().toUtf8()};
@@ -118,8 +154,10 @@ QString newFile(const QTemporaryDir& dir, const char* name) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-wal"));
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    check(db, sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr));
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                    nullptr);
+    check(db, sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
+                           nullptr));
     check(db, sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr));
     sqlite3_close(db);
     return path;
@@ -146,7 +184,8 @@ void insertRaw(const QString& path) {
                     sqlite3_bind_double(stmt, c + 1, v.d);
                     break;
                 case SQLITE_TEXT:
-                    sqlite3_bind_text(stmt, c + 1, v.text.constData(), static_cast<int>(v.text.size()), SQLITE_STATIC);
+                    sqlite3_bind_text(stmt, c + 1, v.text.constData(),
+                                      static_cast<int>(v.text.size()), SQLITE_STATIC);
                     break;
                 default:
                     sqlite3_bind_null(stmt, c + 1);
@@ -219,7 +258,8 @@ void BM_ReadLayer(benchmark::State& state) {
         rows = rs.recordCount();
         benchmark::DoNotOptimize(rs.value(0));
     }
-    if (rows != kReadNotes * kLinesPerNote || state.iterations() == 0) state.SkipWithError("wrong row count");
+    if (rows != kReadNotes * kLinesPerNote || state.iterations() == 0)
+        state.SkipWithError("wrong row count");
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
@@ -248,8 +288,9 @@ void BM_ReadRaw(benchmark::State& state) {
                         values.push_back(Variant::null());
                         break;
                     default:
-                        values.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                                              sqlite3_column_bytes(stmt, c)));
+                        values.emplace_back(QString::fromUtf8(
+                            reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                            sqlite3_column_bytes(stmt, c)));
                 }
             }
         }

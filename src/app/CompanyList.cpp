@@ -70,8 +70,9 @@ void CreeazaListaSocietati(const QString& folder) {
     const QString target = data::CaleListaSocietati(folder);
     if (QFileInfo::exists(target)) return;
     if (platform::files::existsNoCase(folder, kListaDbf))
-        rx::writeFile(target, convertit(platform::dbf::readFile(
-                                  platform::files::findNoCase(folder, kListaDbf))));
+        rx::writeFile(
+            target,
+            convertit(platform::dbf::readFile(platform::files::findNoCase(folder, kListaDbf))));
     else
         scrieSeed(target);
 }

@@ -33,7 +33,8 @@ void CreeazaPrimaSocietate() {
         throw platform::Error(platform::kErrFileAccess,
                               QStringLiteral("Path/File access error: ") + target);
     // An installed template may be read-only; its copy is the company's file.
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
     shell::ActualizareVersiuneBD(QFileInfo(target).fileName());
 }
 

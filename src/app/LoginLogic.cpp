@@ -38,9 +38,8 @@ bool areRanduri(const QString& sql, const platform::db::Params& params, const QS
 }  // namespace
 
 bool ExistaUtilizator(const QString& strNume) {
-    return areRanduri(
-        QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE NOCASE"), {strNume},
-        QStringLiteral("ExistaUtilizator"));
+    return areRanduri(QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE NOCASE"),
+                      {strNume}, QStringLiteral("ExistaUtilizator"));
 }
 
 bool ParolaValida(const QString& strNume, const QString& strParola) {
@@ -51,8 +50,9 @@ bool ParolaValida(const QString& strNume, const QString& strParola) {
 
 QString ConexiuneSocietate(const QString& path) {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
-           QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False; "
-                          "Jet OLEDB:Database Password=QTW2740");
+           QStringLiteral(
+               ";Mode=ReadWrite|Share Deny None;Persist Security Info=False; "
+               "Jet OLEDB:Database Password=QTW2740");
 }
 
 bool AlegereAcceptata(const QString& chosenPath, const QString& numeBdCurent) {

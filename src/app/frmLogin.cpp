@@ -11,11 +11,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "controls/Named.h"
 #include "app/CompanyList.h"
 #include "app/FirstCompany.h"
 #include "app/LoginLogic.h"
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Named.h"
 #include "data/LoginState.h"
 #include "data/Registry.h"
 #include "platform/Dialogs.h"
@@ -66,7 +66,7 @@ void frmLogin::buildControls() {
     Frame2 = named(new QGroupBox(QStringLiteral("Selectie server")), "Frame2");
     Label1 = named(new QLabel, "Label1");
     cmdCauta = loginButton("cmdCauta", QStringLiteral("Cautare"),
-                      QStringLiteral("Selectati calea de acces la baza de date Tavelo.mdb"));
+                           QStringLiteral("Selectati calea de acces la baza de date Tavelo.mdb"));
     auto* frameLayout = new QHBoxLayout(Frame2);
     frameLayout->addWidget(Label1, 1);
     frameLayout->addWidget(cmdCauta, 0, Qt::AlignTop);
@@ -95,10 +95,12 @@ void frmLogin::buildControls() {
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { init(); });
 
-    cmdOK = loginButton("cmdOK", QStringLiteral("OK"), QStringLiteral("Deschide societatea selectata"));
+    cmdOK =
+        loginButton("cmdOK", QStringLiteral("OK"), QStringLiteral("Deschide societatea selectata"));
     cmdActualizare = loginButton("cmdActualizare", QStringLiteral("Actualizare"),
-                            QStringLiteral("Deschide societatea selectata"));
-    cmdCancel = loginButton("cmdCancel", QStringLiteral("Iesire"), QStringLiteral("Inchidere fereastra"));
+                                 QStringLiteral("Deschide societatea selectata"));
+    cmdCancel =
+        loginButton("cmdCancel", QStringLiteral("Iesire"), QStringLiteral("Inchidere fereastra"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);

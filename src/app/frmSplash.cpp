@@ -6,7 +6,8 @@
 
 namespace app {
 
-frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(348, 337);  // 5220 by 5055 twips
     if (const QScreen* screen = QGuiApplication::primaryScreen())

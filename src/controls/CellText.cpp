@@ -48,7 +48,8 @@ Variant valueFromText(const QString& text, const QString& declaredType) {
     }
     double number = 0;
     if (isNumberType(type) && platform::parseRomanianNumber(typed, &number)) {
-        if (type.contains(QLatin1String("INT")) && number == static_cast<double>(static_cast<long long>(number)))
+        if (type.contains(QLatin1String("INT")) &&
+            number == static_cast<double>(static_cast<long long>(number)))
             return Variant(static_cast<long long>(number));
         return Variant(number);
     }

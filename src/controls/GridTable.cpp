@@ -46,7 +46,8 @@ bool GridTable::opensEditor(const QModelIndex& index, EditTrigger trigger) const
 
 bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const auto* model = qobject_cast<WriteThroughModel*>(model_);
-    if (model && opensEditor(index, trigger) && !model->mayEdit(index.row(), index.column())) return false;
+    if (model && opensEditor(index, trigger) && !model->mayEdit(index.row(), index.column()))
+        return false;
     return QTableView::edit(index, trigger, event);
 }
 

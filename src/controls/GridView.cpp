@@ -11,7 +11,10 @@
 namespace controls {
 
 GridView::GridView(QWidget* parent)
-    : QWidget(parent), grouping_(new GroupingArea(this)), table_(new GridTable(this)), footer_(new GridFooter(table_, this)) {
+    : QWidget(parent),
+      grouping_(new GroupingArea(this)),
+      table_(new GridTable(this)),
+      footer_(new GridFooter(table_, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -35,7 +38,9 @@ void GridView::setModel(RecordsetModel* model) {
     if (model) {
         connect(model, &RecordsetModel::recordsetChanged, this, &GridView::dataSourceChanged);
         connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
+                [this](const QModelIndex& current) {
+                    emit currentRowChanged(current.isValid() ? current.row() : -1);
+                });
     }
     emit dataSourceChanged();
 }
@@ -58,9 +63,9 @@ bool GridView::commitRow() { return table_->commitRow(); }
 
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 
-
 void GridView::addGroupColumn(int column) {
-    if (!grouping_->columns().contains(column)) grouping_->insertColumn(static_cast<int>(grouping_->columns().size()), column);
+    if (!grouping_->columns().contains(column))
+        grouping_->insertColumn(static_cast<int>(grouping_->columns().size()), column);
 }
 
 void GridView::moveGroupColumn(int from, int to) { grouping_->moveColumn(from, to); }
@@ -80,7 +85,8 @@ QString GridView::groupSortText(bool descending) const {
     if (!model_) return QString();
     for (int column : grouping_->columns()) {
         if (column >= model_->columnCount()) continue;
-        QString part = QLatin1Char('[') + model_->columns()[static_cast<std::size_t>(column)].field + QLatin1Char(']');
+        QString part = QLatin1Char('[') +
+                       model_->columns()[static_cast<std::size_t>(column)].field + QLatin1Char(']');
         if (descending) part += QStringLiteral(" DESC");
         parts << part;
     }

@@ -1,13 +1,13 @@
 #include "controls/GroupingArea.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace controls {
 
@@ -46,7 +46,8 @@ void GroupingArea::insertColumn(int position, int column) {
 }
 
 void GroupingArea::moveColumn(int from, int to) {
-    if (from < 0 || from >= columns_.size() || to < 0 || to >= columns_.size() || from == to) return;
+    if (from < 0 || from >= columns_.size() || to < 0 || to >= columns_.size() || from == to)
+        return;
     columns_.move(from, to);
     update();
     emit changed();
@@ -121,7 +122,8 @@ void GroupingArea::mousePressEvent(QMouseEvent* event) {
 
 void GroupingArea::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) && pressedColumn_ >= 0 && !pressOnHeader_ &&
-        (event->position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance())
+        (event->position().toPoint() - pressPoint_).manhattanLength() >=
+            QApplication::startDragDistance())
         dragColumn(this, pressedColumn_);
     QFrame::mouseMoveEvent(event);
 }
@@ -138,7 +140,8 @@ bool GroupingArea::eventFilter(QObject* watched, QEvent* event) {
         pressPoint_ = mouse->position().toPoint();
         pressedColumn_ = header_->logicalIndexAt(pressPoint_);
         pressOnHeader_ = true;
-    } else if (event->type() == QEvent::MouseMove && isVisible() && pressOnHeader_ && pressedColumn_ >= 0) {
+    } else if (event->type() == QEvent::MouseMove && isVisible() && pressOnHeader_ &&
+               pressedColumn_ >= 0) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Dragging a header upwards, off the header, takes the column towards the area.
         if ((mouse->buttons() & Qt::LeftButton) && mouse->position().y() < 0) {

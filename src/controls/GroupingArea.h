@@ -52,7 +52,7 @@ private:
     QHeaderView* header_ = nullptr;
     QList<int> columns_;
     QPoint pressPoint_;
-    int pressedColumn_ = -1;   // chip or header section under the mouse press
+    int pressedColumn_ = -1;  // chip or header section under the mouse press
     bool pressOnHeader_ = false;
 };
 

@@ -71,8 +71,8 @@ int halfToEven(int d) {
 }
 
 // Builds the buttons with their captions and pictures for a button width. Returns the width
-// (text and picture) of the first caption that does not fit, or 0 when all fit. The buttons of the set are
-// made as copies of the first one with "OK.bmp"; the help button, made later, copies the
+// (text and picture) of the first caption that does not fit, or 0 when all fit. The buttons of the
+// set are made as copies of the first one with "OK.bmp"; the help button, made later, copies the
 // first button's picture as the set leaves it.
 int buildButtons(MsgBoxLayout& l, int code, const std::array<QString, 4>& captions,
                  const MsgBoxMetrics& metrics) {

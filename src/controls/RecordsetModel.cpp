@@ -23,7 +23,6 @@ void RecordsetModel::setRecordset(Recordset rows) {
     emit recordsetChanged();
 }
 
-
 const Recordset& RecordsetModel::recordset() const {
     rows_.fieldCount();  // error 3704 when closed
     return rows_;
@@ -91,13 +90,15 @@ void RecordsetModel::reportError(const platform::Error& error) const {
         errorHandler_(error);
         return;
     }
-    platform::Dialogs::instance().standardMessage(QString::number(error.number()) + QStringLiteral(" - ") +
-                                                  error.description());
+    platform::Dialogs::instance().standardMessage(QString::number(error.number()) +
+                                                  QStringLiteral(" - ") + error.description());
 }
 
 int RecordsetModel::recordRows() const { return rows_.isOpen() ? rows_.recordCount() : 0; }
 
-int RecordsetModel::fieldOfColumn(int column) const { return fields_[static_cast<std::size_t>(column)]; }
+int RecordsetModel::fieldOfColumn(int column) const {
+    return fields_[static_cast<std::size_t>(column)];
+}
 
 Recordset& RecordsetModel::rows() { return rows_; }
 
@@ -108,7 +109,9 @@ Variant RecordsetModel::rowValue(int row, int field) const {
     return rows_.value(field);
 }
 
-Variant RecordsetModel::value(int row, int column) const { return rowValue(row, fieldOfColumn(column)); }
+Variant RecordsetModel::value(int row, int column) const {
+    return rowValue(row, fieldOfColumn(column));
+}
 
 Variant RecordsetModel::fieldValue(int row, const QString& field) const {
     const int index = rows_.fieldIndex(field);
@@ -135,7 +138,9 @@ void RecordsetModel::sortRows(const QString& spec) {
 
 bool RecordsetModel::commitRow() { return true; }
 
-int RecordsetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : recordRows(); }
+int RecordsetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : recordRows();
+}
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(fields_.size());
@@ -156,8 +161,10 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole: {
             if (!rowStyle_) return QVariant();
             const RowStyle style = rowStyle_(index.row());
-            if (role == Qt::ForegroundRole) return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
-            if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
+            if (role == Qt::ForegroundRole)
+                return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
+            if (role == Qt::BackgroundRole)
+                return style.background.isValid() ? QVariant(style.background) : QVariant();
             if (!style.bold) return QVariant();
             QFont font;
             font.setBold(true);
@@ -169,7 +176,8 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn& column = columns_[static_cast<std::size_t>(section)];
     return column.caption.isEmpty() ? column.field : column.caption;
@@ -177,7 +185,8 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && editable_ && !columns_[static_cast<std::size_t>(index.column())].readOnly)
+    if (index.isValid() && editable_ &&
+        !columns_[static_cast<std::size_t>(index.column())].readOnly)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

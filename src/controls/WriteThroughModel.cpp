@@ -7,7 +7,9 @@ namespace controls {
 
 using platform::Variant;
 
-WriteThroughModel::WriteThroughModel(QObject* parent) : RecordsetModel(parent) { setEditable(true); }
+WriteThroughModel::WriteThroughModel(QObject* parent) : RecordsetModel(parent) {
+    setEditable(true);
+}
 
 WriteThroughModel::~WriteThroughModel() = default;
 
@@ -78,7 +80,8 @@ void WriteThroughModel::writePending() {
     platform::db::Recordset& rs = rows();
     if (pending_.adding)
         rs.addNew();
-    else if (std::find(pending_.changed.begin(), pending_.changed.end(), 1) == pending_.changed.end())
+    else if (std::find(pending_.changed.begin(), pending_.changed.end(), 1) ==
+             pending_.changed.end())
         return;
     else
         moveTo(pending_.row);

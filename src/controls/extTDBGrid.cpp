@@ -18,14 +18,15 @@ namespace {
 
 }  // namespace
 
-extTDBGrid::extTDBGrid(QWidget* parent) : QWidget(parent), label_(new QLabel(QStringLiteral("Ext TDB G"), this)) {
+extTDBGrid::extTDBGrid(QWidget* parent)
+    : QWidget(parent), label_(new QLabel(QStringLiteral("Ext TDB G"), this)) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
     label_->setFont(font);
     label_->setFrameShape(QFrame::Box);
     label_->setGeometry(0, 0, 41, 29);  // 615 x 435 twips
-    setFixedSize(label_->size());  // the control always has its label's size
+    setFixedSize(label_->size());       // the control always has its label's size
 }
 
 void extTDBGrid::setTDBGrid(GridView* grid) {
@@ -46,7 +47,9 @@ void extTDBGrid::setTDBGridName(const QString& name) {
     gridName_ = name;
     if (name.isEmpty()) return;
     auto* grid = window()->findChild<GridView*>(name);
-    if (!grid) throw platform::Error(730, QStringLiteral("Control '") + name + QStringLiteral("' not found"));
+    if (!grid)
+        throw platform::Error(730,
+                              QStringLiteral("Control '") + name + QStringLiteral("' not found"));
     setTDBGrid(grid);
 }
 
@@ -60,7 +63,9 @@ void extTDBGrid::Sort() {
     model->sortRows(text);
 }
 
-void extTDBGrid::DataGrid_DataSourceChanged() { sortReported(QStringLiteral("DataGrid_DataSourceChanged")); }
+void extTDBGrid::DataGrid_DataSourceChanged() {
+    sortReported(QStringLiteral("DataGrid_DataSourceChanged"));
+}
 
 void extTDBGrid::DataGrid_GroupColMove() { sortReported(QStringLiteral("DataGrid_GroupColMove")); }
 
@@ -68,7 +73,8 @@ void extTDBGrid::sortReported(const QString& procedure) {
     try {
         Sort();
     } catch (const platform::Error& error) {
-        AfiseazaEroare(error, procedure, platform::ObjectKind::UserControl, QStringLiteral("extTDBGrid"), 20);
+        AfiseazaEroare(error, procedure, platform::ObjectKind::UserControl,
+                       QStringLiteral("extTDBGrid"), 20);
     }
 }
 

@@ -20,7 +20,6 @@ const QString kDataSfarsit = QStringLiteral("DataSfarsit");
 const QString kTipPlanCont = QStringLiteral("TipPlanCont");
 const QString kEsteCentru = QStringLiteral("EsteCentru");
 
-
 QByteArray escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
 
 QByteArray element(const QString& name, const QString& text) {
@@ -66,7 +65,8 @@ Rowset readTable(QXmlStreamReader& reader, const QString& name) {
                               e.description() + QStringLiteral(" (table %1)").arg(name));
     }
     if (nextChild(reader))
-        platform::raiseInvalidFormat(QStringLiteral("table %1 holds more than one rowset").arg(name));
+        platform::raiseInvalidFormat(
+            QStringLiteral("table %1 holds more than one rowset").arg(name));
     checkReader(reader);
     return rowset;
 }
@@ -83,14 +83,16 @@ void readTables(QXmlStreamReader& reader, std::vector<Table>& tables) {
 
 QString headerText(const QHash<QString, QString>& texts, const QString& name) {
     const auto found = texts.constFind(name);
-    if (found == texts.constEnd()) platform::raiseInvalidFormat(QStringLiteral("no header element ") + name);
+    if (found == texts.constEnd())
+        platform::raiseInvalidFormat(QStringLiteral("no header element ") + name);
     return *found;
 }
 
 QDate headerDate(const QHash<QString, QString>& texts, const QString& name) {
     const QString text = headerText(texts, name);
     const QDate date = parseHeaderDate(text);
-    if (!date.isValid()) platform::raiseInvalidFormat(QStringLiteral("header %1 '%2' is no date").arg(name, text));
+    if (!date.isValid())
+        platform::raiseInvalidFormat(QStringLiteral("header %1 '%2' is no date").arg(name, text));
     return date;
 }
 
@@ -102,7 +104,9 @@ Header headerOf(const QHash<QString, QString>& texts) {
     const QString kind = headerText(texts, kTipPlanCont);
     bool ok = false;
     header.tipPlanCont = kind.toShort(&ok);
-    if (!ok) platform::raiseInvalidFormat(QStringLiteral("header %1 '%2' is no number").arg(kTipPlanCont, kind));
+    if (!ok)
+        platform::raiseInvalidFormat(
+            QStringLiteral("header %1 '%2' is no number").arg(kTipPlanCont, kind));
     const QString centre = headerText(texts, kEsteCentru);
     if (centre.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
         header.esteCentru = true;
@@ -246,7 +250,8 @@ Document read(const QByteArray& xml) {
         platform::raiseInvalidFormat(QStringLiteral("no root element"));
     }
     if (reader.name() != QLatin1String("IE") || !reader.namespaceUri().isEmpty())
-        platform::raiseInvalidFormat(QStringLiteral("the root element is %1, not IE").arg(reader.qualifiedName()));
+        platform::raiseInvalidFormat(
+            QStringLiteral("the root element is %1, not IE").arg(reader.qualifiedName()));
     QHash<QString, QString> headerTexts;
     Document document;
     bool headerSeen = false, tablesSeen = false;

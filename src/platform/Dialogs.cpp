@@ -107,7 +107,8 @@ QString Dialogs::openFileName(const QString& title, const QString& folder, const
     return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
 }
 
-QString Dialogs::saveFileName(const QString& title, const QString& fileName, const QString& filter) {
+QString Dialogs::saveFileName(const QString& title, const QString& fileName,
+                              const QString& filter) {
     if (responder_) {
         DialogRequest r;
         r.kind = DialogRequest::Kind::SaveFile;
@@ -145,11 +146,15 @@ ScriptedResponder::ScriptedResponder() : previous_(Dialogs::instance().responder
 ScriptedResponder::~ScriptedResponder() { Dialogs::instance().setResponder(previous_); }
 
 ScriptedResponder& ScriptedResponder::answer(int value) {
-    return answerWith([value](const DialogRequest&, QWidget*) { return DialogAnswer{value, {}, false}; });
+    return answerWith([value](const DialogRequest&, QWidget*) {
+        return DialogAnswer{value, {}, false};
+    });
 }
 
 ScriptedResponder& ScriptedResponder::answerText(const QString& text) {
-    return answerWith([text](const DialogRequest&, QWidget*) { return DialogAnswer{1, text, false}; });
+    return answerWith([text](const DialogRequest&, QWidget*) {
+        return DialogAnswer{1, text, false};
+    });
 }
 
 ScriptedResponder& ScriptedResponder::answerCancel() {

@@ -20,21 +20,21 @@ struct DialogButton {
 struct DialogRequest {
     enum class Kind { ProgramMessage, StandardMessage, OpenFile, SaveFile, InputBox, Window };
     Kind kind = Kind::Window;
-    QString text;    // prompt or message
-    QString title;   // title bar
-    int buttons = 0; // button, icon and default codes of a message box
-    QString icon;    // "critical", "question", "exclamation", "information" or empty
+    QString text;     // prompt or message
+    QString title;    // title bar
+    int buttons = 0;  // button, icon and default codes of a message box
+    QString icon;     // "critical", "question", "exclamation", "information" or empty
     std::vector<DialogButton> buttonList;  // left to right
-    int defaultValue = 0;  // value of the default button
-    int cancelValue = 0;   // value Escape gives; 0 when Escape does nothing
-    QString objectName;    // of a modal window
-    QString defaultText;   // input box default, file dialog folder or file
-    QString filter;        // file dialog filter
+    int defaultValue = 0;                  // value of the default button
+    int cancelValue = 0;                   // value Escape gives; 0 when Escape does nothing
+    QString objectName;                    // of a modal window
+    QString defaultText;                   // input box default, file dialog folder or file
+    QString filter;                        // file dialog filter
 };
 
 struct DialogAnswer {
-    int value = 0;  // button value or dialog result
-    QString text;   // file name or typed text; an empty file name means cancelled
+    int value = 0;           // button value or dialog result
+    QString text;            // file name or typed text; an empty file name means cancelled
     bool cancelled = false;  // input box cancelled
 };
 

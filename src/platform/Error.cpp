@@ -29,9 +29,9 @@ QString objectKindText(ObjectKind kind) {
 QString standardErrorReport(const Error& e, const QString& procedure, ObjectKind kind,
                             const QString& object, int line) {
     return QStringLiteral("Eroare ") + QString::number(e.number()) + QStringLiteral(" - ") +
-           e.description() + QStringLiteral(" in procedura ") + procedure + QStringLiteral(" din ") +
-           objectKindText(kind) + QLatin1Char(' ') + object + QStringLiteral(" Linia: ") +
-           QString::number(line);
+           e.description() + QStringLiteral(" in procedura ") + procedure +
+           QStringLiteral(" din ") + objectKindText(kind) + QLatin1Char(' ') + object +
+           QStringLiteral(" Linia: ") + QString::number(line);
 }
 
 QString designerErrorReport(const Error& e, const QString& procedure, const QString& form,

@@ -19,7 +19,6 @@ const QString kNsDt = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882"
 const QString kNsRs = QStringLiteral("urn:schemas-microsoft-com:rowset");
 const QString kNsZ = QStringLiteral("#RowsetSchema");
 
-
 enum class Kind { Text, Integer, Double, Boolean, Date, DateTime };
 
 Kind kindOf(const QString& type) {
@@ -70,7 +69,9 @@ Variant parseValue(const QString& text, const Column& column) {
             break;
         }
     }
-    if (!ok) platform::raiseInvalidFormat(QStringLiteral("value '%1' of column %2").arg(text, column.name));
+    if (!ok)
+        platform::raiseInvalidFormat(
+            QStringLiteral("value '%1' of column %2").arg(text, column.name));
     return value;
 }
 
@@ -96,7 +97,8 @@ void readDatatype(const QXmlStreamAttributes& a, Column& column) {
 void readAttributeType(const QXmlStreamAttributes& a, Schema& schema) {
     Column column;
     const QString attributeName = a.value(QStringLiteral("name")).toString();
-    if (attributeName.isEmpty()) platform::raiseInvalidFormat(QStringLiteral("a column without a name"));
+    if (attributeName.isEmpty())
+        platform::raiseInvalidFormat(QStringLiteral("a column without a name"));
     column.name = a.hasAttribute(kNsRs, QStringLiteral("name"))
                       ? a.value(kNsRs, QStringLiteral("name")).toString()
                       : attributeName;
@@ -118,7 +120,8 @@ void readRow(const QXmlStreamAttributes& a, Schema& schema) {
         const QString name = attribute.qualifiedName().toString();
         const auto found = schema.columnOfAttribute.constFind(name);
         if (found == schema.columnOfAttribute.constEnd())
-            platform::raiseInvalidFormat(QStringLiteral("row value %1 of no declared column").arg(name));
+            platform::raiseInvalidFormat(
+                QStringLiteral("row value %1 of no declared column").arg(name));
         row[*found] = parseValue(attribute.value().toString(), schema.rowset.columns[*found]);
     }
     schema.rowset.rows.push_back(std::move(row));
@@ -142,14 +145,29 @@ QString escaped(const QString& text) {
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-            case '&': out += QLatin1String("&amp;"); break;
-            case '<': out += QLatin1String("&lt;"); break;
-            case '>': out += QLatin1String("&gt;"); break;
-            case '\'': out += QLatin1String("&apos;"); break;
-            case '\t': out += QLatin1String("&#x9;"); break;
-            case '\n': out += QLatin1String("&#xA;"); break;
-            case '\r': out += QLatin1String("&#xD;"); break;
-            default: out += c;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '\'':
+                out += QLatin1String("&apos;");
+                break;
+            case '\t':
+                out += QLatin1String("&#x9;");
+                break;
+            case '\n':
+                out += QLatin1String("&#xA;");
+                break;
+            case '\r':
+                out += QLatin1String("&#xD;");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -177,12 +195,14 @@ QString valueText(const Variant& value) {
 }
 
 QString attributeType(const Column& column, std::size_t index) {
-    QString out = QStringLiteral("<s:AttributeType") + attribute(QStringLiteral("name"), attributeNameOf(column, index));
+    QString out = QStringLiteral("<s:AttributeType") +
+                  attribute(QStringLiteral("name"), attributeNameOf(column, index));
     if (!isPlainName(column.name)) out += attribute(QStringLiteral("rs:name"), column.name);
     out += attribute(QStringLiteral("rs:number"), QString::number(index + 1));
     if (column.nullable) out += attribute(QStringLiteral("rs:nullable"), QStringLiteral("true"));
     if (column.writable) out += attribute(QStringLiteral("rs:write"), QStringLiteral("true"));
-    if (!column.baseTable.isEmpty()) out += attribute(QStringLiteral("rs:basetable"), column.baseTable);
+    if (!column.baseTable.isEmpty())
+        out += attribute(QStringLiteral("rs:basetable"), column.baseTable);
     if (!column.baseColumn.isEmpty())
         out += attribute(QStringLiteral("rs:basecolumn"), column.baseColumn);
     out += QStringLiteral("><s:datatype") + attribute(QStringLiteral("dt:type"), column.type);
@@ -219,7 +239,8 @@ Rowset read(QXmlStreamReader& reader) {
         } else if (ns == kNsS && name == QLatin1String("AttributeType")) {
             readAttributeType(a, schema);
         } else if (ns == kNsS && name == QLatin1String("datatype")) {
-            if (schema.rowset.columns.empty()) platform::raiseInvalidFormat(QStringLiteral("a datatype outside a column"));
+            if (schema.rowset.columns.empty())
+                platform::raiseInvalidFormat(QStringLiteral("a datatype outside a column"));
             readDatatype(a, schema.rowset.columns.back());
         } else if (ns == kNsRs && name == QLatin1String("data")) {
             dataSeen = true;
@@ -250,12 +271,13 @@ Rowset readFile(const QString& path) { return read(files::readWholeFile(path)); 
 
 QByteArray write(const Rowset& rowset) {
     QString out = QStringLiteral(
-        "<xml xmlns:s='%1'  xmlns:dt='%2'  xmlns:rs='%3'  xmlns:z='%4'>"
-        "<s:Schema id='RowsetSchema'><s:ElementType name='row' content='eltOnly'")
+                      "<xml xmlns:s='%1'  xmlns:dt='%2'  xmlns:rs='%3'  xmlns:z='%4'>"
+                      "<s:Schema id='RowsetSchema'><s:ElementType name='row' content='eltOnly'")
                       .arg(kNsS, kNsDt, kNsRs, kNsZ);
     if (rowset.updatable) out += attribute(QStringLiteral("rs:updatable"), QStringLiteral("true"));
     out += QLatin1Char('>');
-    for (std::size_t i = 0; i < rowset.columns.size(); ++i) out += attributeType(rowset.columns[i], i);
+    for (std::size_t i = 0; i < rowset.columns.size(); ++i)
+        out += attributeType(rowset.columns[i], i);
     out += QStringLiteral("<s:extends type='rs:rowbase'/></s:ElementType></s:Schema><rs:data>");
     for (const std::vector<Variant>& row : rowset.rows) {
         out += QStringLiteral("<z:row");
@@ -277,7 +299,8 @@ void writeFile(const QString& path, const Rowset& rowset) {
 
 void sortRows(Rowset& rowset, const QString& column) {
     const int index = rowset.columnIndex(column);
-    if (index < 0) throw Error(3265, QStringLiteral("Item not found in this collection: ") + column);
+    if (index < 0)
+        throw Error(3265, QStringLiteral("Item not found in this collection: ") + column);
     std::stable_sort(rowset.rows.begin(), rowset.rows.end(),
                      [index](const std::vector<Variant>& a, const std::vector<Variant>& b) {
                          return Variant::compare(a[index], b[index]) < 0;

@@ -16,8 +16,8 @@ namespace platform::rowsetxml {
 struct Column {
     QString name;
     QString type = QStringLiteral("string");  // dt:type: string, i4, r8, boolean, dateTime, ...
-    QString dbType;                            // rs:dbtype, e.g. "str"; empty when not given
-    int maxLength = 0;                         // dt:maxLength; 0 when not given
+    QString dbType;                           // rs:dbtype, e.g. "str"; empty when not given
+    int maxLength = 0;                        // dt:maxLength; 0 when not given
     bool nullable = true;
     bool writable = true;
     QString baseTable;

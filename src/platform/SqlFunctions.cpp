@@ -25,10 +25,11 @@ void roUpperFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         sqlite3_result_null(context);
         return;
     }
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
-                                           sqlite3_value_bytes(argv[0]));
+    const QString text = QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
     const QByteArray upper = roUpper(text).toUtf8();
-    sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+    sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()),
+                        SQLITE_TRANSIENT);
 }
 
 void roundHalfEvenFunction(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -36,19 +37,22 @@ void roundHalfEvenFunction(sqlite3_context* context, int, sqlite3_value** argv) 
         sqlite3_result_null(context);
         return;
     }
-    sqlite3_result_double(context, roundHalfEven(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1])));
+    sqlite3_result_double(context,
+                          roundHalfEven(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1])));
 }
 
 }  // namespace
 
 int registerSqlFunctions(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    int rc = sqlite3_create_collation_v2(db, "RO_NOCASE", SQLITE_UTF16_ALIGNED, nullptr, roNoCase, nullptr);
+    int rc = sqlite3_create_collation_v2(db, "RO_NOCASE", SQLITE_UTF16_ALIGNED, nullptr, roNoCase,
+                                         nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "ro_upper", 1, flags, nullptr, roUpperFunction, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "round_half_even", 2, flags, nullptr, roundHalfEvenFunction, nullptr,
+        rc = sqlite3_create_function_v2(db, "ro_upper", 1, flags, nullptr, roUpperFunction, nullptr,
                                         nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "round_half_even", 2, flags, nullptr,
+                                        roundHalfEvenFunction, nullptr, nullptr, nullptr);
     return rc;
 }
 

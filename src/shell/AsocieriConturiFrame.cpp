@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
 #include "controls/GridView.h"
+#include "controls/Named.h"
 #include "controls/RecordsetModel.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"

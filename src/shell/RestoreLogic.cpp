@@ -64,7 +64,8 @@ QString safetyCopyPath() {
 }
 
 QString restoreFilter() {
-    return QStringLiteral("[Baza de date].mdb (*") + data::companyFileStem() + QStringLiteral("*.mdb)");
+    return QStringLiteral("[Baza de date].mdb (*") + data::companyFileStem() +
+           QStringLiteral("*.mdb)");
 }
 
 }  // namespace

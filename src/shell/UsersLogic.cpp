@@ -5,12 +5,14 @@
 namespace shell {
 
 const QString kAdminNotDeleted = QStringLiteral("Utilizatorul admin nu se poate sterge !");
-const QString kAdminTypeNotChanged = QStringLiteral("Nu se poate modifica tipul pentru utilizatorul admin !");
+const QString kAdminTypeNotChanged =
+    QStringLiteral("Nu se poate modifica tipul pentru utilizatorul admin !");
 
 QString usersQuery() { return QStringLiteral("select * from utilizatori order by nume"); }
 
 QStringList userTypeTexts() {
-    return {QStringLiteral("0 (Toate)"), QStringLiteral("1 (Culegeri + raportari)"), QStringLiteral("2 (Raportari)")};
+    return {QStringLiteral("0 (Toate)"), QStringLiteral("1 (Culegeri + raportari)"),
+            QStringLiteral("2 (Raportari)")};
 }
 
 int userTypeOfText(const QString& text) { return text.section(QLatin1Char(' '), 0, 0).toInt(); }
@@ -31,7 +33,8 @@ QString refusalText(NewUserCheck check) {
         case NewUserCheck::PasswordEmpty:
             return QStringLiteral("Va rugam introduceti parola !");
         case NewUserCheck::NameTaken:
-            return QStringLiteral("Acest nume de utilizator exista deja ! Adaugarea nu se poate efectua !");
+            return QStringLiteral(
+                "Acest nume de utilizator exista deja ! Adaugarea nu se poate efectua !");
         case NewUserCheck::Ok:
             break;
     }
@@ -39,7 +42,8 @@ QString refusalText(NewUserCheck check) {
 }
 
 QString deleteQuestion(const QString& name) {
-    return QStringLiteral("Sunteti sigur ca doriti sa stergeti utilizatorul : ") + name + QStringLiteral(" ?");
+    return QStringLiteral("Sunteti sigur ca doriti sa stergeti utilizatorul : ") + name +
+           QStringLiteral(" ?");
 }
 
 }  // namespace shell

@@ -138,8 +138,7 @@ void requireTemplate(platform::db::Connection& db, const QString& path) {
 
 clsCompareBD::clsCompareBD()
     : companyPath_(data::CaleBazeDate + data::NumeBazaDate),
-      templatePath_(data::templatePath(data::CaleBazeDate)) {
-}
+      templatePath_(data::templatePath(data::CaleBazeDate)) {}
 
 bool clsCompareBD::ComparaBazeDate() {
     try {

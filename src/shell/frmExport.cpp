@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Named.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"

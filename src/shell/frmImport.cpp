@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "controls/Named.h"
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Named.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"

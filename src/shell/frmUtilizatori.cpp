@@ -44,7 +44,8 @@ frmUtilizatori::frmUtilizatori(QWidget* parent)
       grdDataGrid(new controls::GridView),
       txtNume(nameBox(QStringLiteral("txtNume"))),
       txtParola(nameBox(QStringLiteral("txtParola"))),
-      cboTip(named(new QComboBox, QStringLiteral("cboTip"), QStringLiteral("Selectati in lista tipul utilizator"))),
+      cboTip(named(new QComboBox, QStringLiteral("cboTip"),
+                   QStringLiteral("Selectati in lista tipul utilizator"))),
       cmdAdauga(named(new QPushButton(QStringLiteral("Adaugare")), QStringLiteral("cmdAdauga"),
                       QStringLiteral("Creare utilizator nou"))),
       cmdSterge(named(new QPushButton(QStringLiteral("Stergere")), QStringLiteral("cmdSterge"),
@@ -88,7 +89,9 @@ void frmUtilizatori::Form_Load() {
                               {QStringLiteral("TIP"), QStringLiteral("Tip")}});
     datPrimaryRS->setRecordset(connection.query(usersQuery()));
     controls::WriteThroughModel::Hooks hooks;
-    hooks.beforeCellEdit = [this](int row, int column) { return grdDataGrid_BeforeColEdit(row, column); };
+    hooks.beforeCellEdit = [this](int row, int column) {
+        return grdDataGrid_BeforeColEdit(row, column);
+    };
     datPrimaryRS->setHooks(hooks);
     grdDataGrid->setModel(datPrimaryRS);
     cboTip->setCurrentIndex(0);
@@ -133,7 +136,8 @@ void frmUtilizatori::cmdSterge_Click() {
 void frmUtilizatori::cmdIesire_Click() { closeWindow(this); }
 
 bool frmUtilizatori::grdDataGrid_BeforeColEdit(int row, int column) {
-    if (column != kTypeColumn || !isBuiltInUser(controls::editText(datPrimaryRS->fieldValue(row, QStringLiteral("NUME")))))
+    if (column != kTypeColumn ||
+        !isBuiltInUser(controls::editText(datPrimaryRS->fieldValue(row, QStringLiteral("NUME")))))
         return true;
     controls::AfiseazaMesaj(kAdminTypeNotChanged, platform::kMsgCritical);
     return false;

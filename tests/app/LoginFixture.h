@@ -35,9 +35,9 @@ protected:
     }
 
     static void resetLoginState() {
-        for (QString* text : {&data::CaleBazeDate, &data::NumeBazaDate, &data::StrConexiune,
-                              &data::NumeSocietate, &data::DenumireSocietate,
-                              &data::NumeUtilizator, &data::NumeUtilizatorAfisat})
+        for (QString* text :
+             {&data::CaleBazeDate, &data::NumeBazaDate, &data::StrConexiune, &data::NumeSocietate,
+              &data::DenumireSocietate, &data::NumeUtilizator, &data::NumeUtilizatorAfisat})
             text->clear();
         data::TipUtilizatorCurent = 0;
         data::DenumireSocietateNoua = QStringLiteral("00");
@@ -45,7 +45,8 @@ protected:
 
     QString programFolder() const { return programDir.path() + QLatin1Char('/'); }
 
-    static void putTemplate(const QString& folder, const QString& name = QStringLiteral("Tavelo.mdb")) {
+    static void putTemplate(const QString& folder,
+                            const QString& name = QStringLiteral("Tavelo.mdb")) {
         ASSERT_TRUE(QFile::copy(testsupport::templatePath(), folder + name));
         QFile::setPermissions(folder + name, QFile::ReadOwner | QFile::WriteOwner);
     }

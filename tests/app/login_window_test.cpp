@@ -5,13 +5,13 @@
 #include <QTableView>
 #include <QTest>
 
+#include "LoginFixture.h"
 #include "app/frmLogin.h"
 #include "data/JournalIndexes.h"
 #include "data/ParametriSocietate.h"
 #include "fixtures/Fixtures.h"
 #include "platform/AppInfo.h"
 #include "platform/RowsetXml.h"
-#include "LoginFixture.h"
 
 using platform::DialogRequest;
 using platform::Variant;
@@ -31,7 +31,8 @@ TEST_F(LoginTest, FirstStartMakesTheFirstCompanyAndItsList) {
     putTemplate(programFolder());
     app::frmLogin login;
 
-    EXPECT_TRUE(responder.requests().empty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(data::CitesteCaleBazeDate(), programFolder());
     EXPECT_EQ(data::CaleBazeDate, programFolder());
     EXPECT_EQ(login.Label1->text(), programFolder());
@@ -104,7 +105,8 @@ TEST_F(LoginTest, AdminInAnyCaseLogsInAndLoadsTheCompany) {
 
     confirm(login, QStringLiteral("aDmIn"), QStringLiteral("ADMIN"));
 
-    EXPECT_TRUE(responder.requests().empty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(login.OK);
     EXPECT_TRUE(login.isHidden());
     const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
@@ -152,9 +154,12 @@ TEST_F(LoginTest, ForcedUpdateMakesTheStructureCheckAsk) {
     } cases[] = {
         {"nothing", [](app::frmLogin&) {}, false},
         {"button", [](app::frmLogin& w) { w.cmdActualizare->click(); }, true},
-        {"` on the grid", [](app::frmLogin& w) { QTest::keyClick(w.TDBGrid1, Qt::Key_QuoteLeft); }, true},
+        {"` on the grid", [](app::frmLogin& w) { QTest::keyClick(w.TDBGrid1, Qt::Key_QuoteLeft); },
+         true},
         {"~ on the user box",
-         [](app::frmLogin& w) { QTest::keyClick(w.txtUserName, Qt::Key_AsciiTilde, Qt::ShiftModifier); },
+         [](app::frmLogin& w) {
+             QTest::keyClick(w.txtUserName, Qt::Key_AsciiTilde, Qt::ShiftModifier);
+         },
          true},
     };
     for (const auto& c : cases) {
@@ -193,7 +198,8 @@ TEST_F(LoginTest, OldDbaseListIsConvertedOnce) {
 
     {
         app::frmLogin login;
-        EXPECT_TRUE(responder.requests().empty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(responder.requests().empty())
+            << messageTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(gridRows(login), expected);
         EXPECT_EQ(login.Label1->text(), folder);
     }
@@ -203,7 +209,8 @@ TEST_F(LoginTest, OldDbaseListIsConvertedOnce) {
     EXPECT_EQ(list.columns[2].name, QStringLiteral("NUMEBD"));
     EXPECT_EQ(list.columns[2].maxLength, 15);
     EXPECT_EQ(list.rows.size(), 2u);
-    EXPECT_EQ(scalar(folder + QStringLiteral("Tavelo01.mdb"), QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
+    EXPECT_EQ(scalar(folder + QStringLiteral("Tavelo01.mdb"),
+                     QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
               Variant(platform::programRevision()));
 
     // Later loads do not read the dBase file again.
@@ -213,7 +220,8 @@ TEST_F(LoginTest, OldDbaseListIsConvertedOnce) {
         file.write("nu mai este o tabela");
     }
     app::frmLogin again;
-    EXPECT_TRUE(responder.requests().empty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(gridRows(again), expected);
 }
 
@@ -222,7 +230,8 @@ TEST_F(LoginTest, AStoredFolderThatIsGoneReportsTheList) {
     app::frmLogin login;
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
-    EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("75 - "))) << responder.last().text.toStdString();
+    EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("75 - ")))
+        << responder.last().text.toStdString();
     EXPECT_EQ(responder.last().icon, QStringLiteral("critical"));
     EXPECT_EQ(login.TDBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(login.Label1->text(), QStringLiteral("/nu/exista/dureska/"));
@@ -247,7 +256,8 @@ TEST_F(LoginTest, FolderChooserTakesTheTemplateOfAnotherFolder) {
     responder.clear();
     responder.answerText(folder + QStringLiteral("tAvElO.mdb"));
     login.cmdCauta->click();
-    EXPECT_EQ(responder.requests().size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(responder.requests().size(), 1u)
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(data::CaleBazeDate, folder);
     EXPECT_EQ(data::CitesteCaleBazeDate(), folder);
     EXPECT_EQ(login.Label1->text(), folder);

@@ -1,8 +1,9 @@
+#include "data/Users.h"
+
 #include <gtest/gtest.h>
 
 #include "app/LoginLogic.h"
 #include "data/LoginState.h"
-#include "data/Users.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "support/TempCompany.h"
@@ -13,7 +14,8 @@ using platform::Variant;
 // A Null or unreadable type, or a user that is gone, gives the restricted type 2, never 0.
 TEST(TipUtilizator, ReadsTheTypeAndRestrictsWhatCannotBeRead) {
     testsupport::TempCompany company;
-    data::StrConexiune = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + company.path();
+    data::StrConexiune =
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + company.path();
     const struct {
         const char* name;
         Variant tip;
@@ -55,9 +57,9 @@ TEST(AlegereAcceptata, TemplateOrFirstCompanyInAnyCaseOrExactlyTheCurrentFile) {
         const char* current;
         bool accepted;
     } cases[] = {
-        {"/d/Tavelo.mdb", "Firma.mdb", true},     {"/d/tavelo.MDB", "", true},
-        {"/d/TAVELO01.mdb", "Firma.mdb", true},   {"/d/Firma.mdb", "Firma.mdb", true},
-        {"/d/FIRMA.mdb", "Firma.mdb", false},     {"/d/Alta.mdb", "Firma.mdb", false},
+        {"/d/Tavelo.mdb", "Firma.mdb", true},      {"/d/tavelo.MDB", "", true},
+        {"/d/TAVELO01.mdb", "Firma.mdb", true},    {"/d/Firma.mdb", "Firma.mdb", true},
+        {"/d/FIRMA.mdb", "Firma.mdb", false},      {"/d/Alta.mdb", "Firma.mdb", false},
         {"/d/Tavelo.mdb.bak", "Firma.mdb", false}, {"", "", false},
     };
     for (const auto& c : cases) {

@@ -36,12 +36,14 @@ inline void typeInto(QTableView* table, const QModelIndex& index, const QString&
 class GridTest : public ::testing::Test {
 protected:
     GridTest() {
-        file.db().execute(QStringLiteral(
-            "CREATE TABLE W (ID INTEGER PRIMARY KEY, NUME TEXT COLLATE NOCASE NOT NULL UNIQUE, SUMA REAL, "
-            "DATAINR DATE, NDI INTEGER)"));
-        file.db().execute(QStringLiteral(
-            "INSERT INTO W (NUME, SUMA, DATAINR, NDI) VALUES ('a', 1, '2024-01-02', 2), ('b', 2, '2024-01-01', 3), "
-            "('c', 3, '2024-01-02', 1), ('d', 4, '2024-01-01', 1)"));
+        file.db().execute(
+            QStringLiteral("CREATE TABLE W (ID INTEGER PRIMARY KEY, NUME TEXT COLLATE NOCASE NOT "
+                           "NULL UNIQUE, SUMA REAL, "
+                           "DATAINR DATE, NDI INTEGER)"));
+        file.db().execute(
+            QStringLiteral("INSERT INTO W (NUME, SUMA, DATAINR, NDI) VALUES ('a', 1, '2024-01-02', "
+                           "2), ('b', 2, '2024-01-01', 3), "
+                           "('c', 3, '2024-01-02', 1), ('d', 4, '2024-01-01', 1)"));
         window.resize(500, 300);
         grid = new controls::GridView(&window);
         grid->resize(500, 300);
@@ -55,16 +57,19 @@ protected:
     // One column of the table, in the order of its rows.
     QStringList tableColumn(const QString& column) {
         platform::db::Connection other(file.path());
-        platform::db::Recordset rows = other.query(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM W ORDER BY ID"));
+        platform::db::Recordset rows =
+            other.query(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM W ORDER BY ID"));
         QStringList values;
-        for (; !rows.eof(); rows.moveNext()) values << (rows.value(0).isNull() ? QStringLiteral("<null>") : rows.value(0).toText());
+        for (; !rows.eof(); rows.moveNext())
+            values << (rows.value(0).isNull() ? QStringLiteral("<null>") : rows.value(0).toText());
         return values;
     }
 
     // One column of the grid, as shown.
     QStringList gridColumn(int column) const {
         QStringList values;
-        for (int r = 0; r < model.rowCount(); ++r) values << model.index(r, column).data().toString();
+        for (int r = 0; r < model.rowCount(); ++r)
+            values << model.index(r, column).data().toString();
         return values;
     }
 

@@ -14,7 +14,9 @@ constexpr int kNdi = 4;
 
 class ExtTDBGridTest : public GridTest {
 protected:
-    ExtTDBGridTest() : sorter(new controls::extTDBGrid(&window)) { grid->setObjectName(QStringLiteral("TDBGrid1")); }
+    ExtTDBGridTest() : sorter(new controls::extTDBGrid(&window)) {
+        grid->setObjectName(QStringLiteral("TDBGrid1"));
+    }
 
     controls::extTDBGrid* sorter;
 };
@@ -45,7 +47,8 @@ TEST_F(ExtTDBGridTest, SortsByTheGroupedColumnsInTheChosenDirection) {
     // A new data source is sorted at once, with the last direction.
     sorter->setSortType(2);
     model.setRecordset(file.db().query(QStringLiteral("SELECT * FROM W ORDER BY ID")));
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"b", "a", "c", "d"}));  // by [NDI] DESC, [DATAINR] DESC
+    EXPECT_EQ(gridColumn(kNume),
+              (QStringList{"b", "a", "c", "d"}));  // by [NDI] DESC, [DATAINR] DESC
 
     // With no column left in the area the order is the statement's again.
     grid->clearGroupColumns();
@@ -75,9 +78,10 @@ TEST_F(ExtTDBGridTest, GridByNameAndErrors) {
     // A failure of the event's sort is reported and changes nothing.
     grid->setModel(nullptr);
     ASSERT_EQ(responder.requests().size(), 1u);
-    EXPECT_EQ(responder.last().text,
-              QStringLiteral("Eroare 91 - Object variable or With block variable not set in procedura "
-                             "DataGrid_DataSourceChanged din User Control extTDBGrid Linia: 20"));
+    EXPECT_EQ(
+        responder.last().text,
+        QStringLiteral("Eroare 91 - Object variable or With block variable not set in procedura "
+                       "DataGrid_DataSourceChanged din User Control extTDBGrid Linia: 20"));
     EXPECT_EQ(sorter->SortType(), 2);
 }
 

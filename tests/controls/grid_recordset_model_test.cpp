@@ -39,7 +39,8 @@ TEST_F(GridTest, LocallyChangeableModelKeepsEditsInMemory) {
     local.setEditable(true);
 
     EXPECT_TRUE(local.setData(local.index(0, 0), QStringLiteral("x")));
-    EXPECT_TRUE(local.setData(local.index(0, 1), QStringLiteral("unu")));  // the text picked from the list
+    EXPECT_TRUE(
+        local.setData(local.index(0, 1), QStringLiteral("unu")));  // the text picked from the list
     EXPECT_EQ(local.value(0, 0), Variant("x"));
     EXPECT_EQ(local.value(0, 1), Variant(1));
     EXPECT_EQ(tableColumn("NUME").first(), QStringLiteral("a"));

@@ -21,7 +21,8 @@ TEST_F(GridTest, FooterCellsFollowTheColumns) {
     const auto check = [&] {
         for (int c = 0; c < model.columnCount(); ++c) {
             const QRect cell = grid->footerSectionRect(c);
-            const QPoint left = table->viewport()->mapTo(grid, QPoint(table->columnViewportPosition(c), 0));
+            const QPoint left =
+                table->viewport()->mapTo(grid, QPoint(table->columnViewportPosition(c), 0));
             EXPECT_EQ(cell.width(), table->columnWidth(c)) << c;
             EXPECT_EQ(grid->footer()->mapTo(grid, cell.topLeft()).x(), left.x()) << c;
         }

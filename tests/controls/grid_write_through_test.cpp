@@ -56,7 +56,8 @@ TEST_F(GridTest, FailedWriteIsReportedAndRevertsTheRow) {
 
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
-    EXPECT_TRUE(responder.last().text.contains(QStringLiteral(" - UNIQUE"))) << responder.last().text.toStdString();
+    EXPECT_TRUE(responder.last().text.contains(QStringLiteral(" - UNIQUE")))
+        << responder.last().text.toStdString();
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d"}));
 }
@@ -123,7 +124,9 @@ TEST_F(GridTest, DeleteRunsAfterDeleteAndAFailedOneKeepsTheRow) {
     open();
     std::vector<QString> deleted;
     controls::WriteThroughModel::Hooks hooks;
-    hooks.afterDelete = [&](const std::vector<Variant>& values) { deleted.push_back(values[kNume].toText()); };
+    hooks.afterDelete = [&](const std::vector<Variant>& values) {
+        deleted.push_back(values[kNume].toText());
+    };
     model.setHooks(hooks);
 
     EXPECT_TRUE(model.removeRows(1, 1));
@@ -131,7 +134,8 @@ TEST_F(GridTest, DeleteRunsAfterDeleteAndAFailedOneKeepsTheRow) {
     EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));
     EXPECT_EQ(deleted, std::vector<QString>{"b"});
 
-    file.db().execute(QStringLiteral("DELETE FROM W WHERE NUME = 'c'"));  // gone behind the grid's back
+    file.db().execute(
+        QStringLiteral("DELETE FROM W WHERE NUME = 'c'"));  // gone behind the grid's back
     EXPECT_FALSE(model.removeRows(1, 1));
     EXPECT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));

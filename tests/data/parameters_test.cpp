@@ -19,12 +19,8 @@ namespace {
 // with every loaded variable set to a mark that no load gives.
 class Parameters : public ::testing::Test {
 protected:
-    void SetUp() override {
-        markVariables();
-    }
-    void TearDown() override {
-        RsInchideri.reset();
-    }
+    void SetUp() override { markVariables(); }
+    void TearDown() override { RsInchideri.reset(); }
 
     static void markVariables() {
         for (QString* account :

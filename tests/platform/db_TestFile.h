@@ -14,9 +14,11 @@ class TempDb {
 public:
     explicit TempDb(const QString& name = QStringLiteral("test.db")) : path_(dir_.filePath(name)) {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_close(db);
-        if (!dir_.isValid() || rc != SQLITE_OK) throw std::runtime_error("cannot create a test database");
+        if (!dir_.isValid() || rc != SQLITE_OK)
+            throw std::runtime_error("cannot create a test database");
         db_.open(path_);
     }
     const QString& path() const { return path_; }

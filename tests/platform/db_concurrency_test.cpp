@@ -22,7 +22,8 @@ public:
     sqlite3* db_ = nullptr;
 };
 
-const QString kNextNote = QStringLiteral("INSERT INTO Vu_LINII (NDI) SELECT ifnull(max(NDI), 0) + 1 FROM Vu_LINII");
+const QString kNextNote =
+    QStringLiteral("INSERT INTO Vu_LINII (NDI) SELECT ifnull(max(NDI), 0) + 1 FROM Vu_LINII");
 
 TEST(DbConcurrency, ImmediateTransactionLocksOutOtherWritersAtOnce) {
     dbtest::TempDb file;
@@ -46,8 +47,10 @@ TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
     std::thread raw([&] {
         RawHandle other(file.path(), 10000);
         for (int i = 0; i < kPerWriter; ++i) {
-            for (const char* sql : {"BEGIN IMMEDIATE",
-                                    "INSERT INTO Vu_LINII (NDI) SELECT ifnull(max(NDI), 0) + 1 FROM Vu_LINII", "COMMIT"})
+            for (const char* sql :
+                 {"BEGIN IMMEDIATE",
+                  "INSERT INTO Vu_LINII (NDI) SELECT ifnull(max(NDI), 0) + 1 FROM Vu_LINII",
+                  "COMMIT"})
                 if (other.exec(sql) != SQLITE_OK) ++failures;
         }
     });
@@ -59,8 +62,10 @@ TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
     raw.join();
     EXPECT_EQ(failures, 0);
 
-    EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII")).toInt(), 2 * kPerWriter);
-    EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT max(NDI) FROM Vu_LINII")).toInt(), 2 * kPerWriter);
+    EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII")).toInt(),
+              2 * kPerWriter);
+    EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT max(NDI) FROM Vu_LINII")).toInt(),
+              2 * kPerWriter);
 }
 
 }  // namespace

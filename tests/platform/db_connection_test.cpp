@@ -17,7 +17,9 @@ namespace {
 
 class DbConnection : public ::testing::Test {
 protected:
-    void SetUp() override { db().execute(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)")); }
+    void SetUp() override {
+        db().execute(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
+    }
     Connection& db() { return file.db(); }
     std::int64_t count() { return db().scalar(QStringLiteral("SELECT count(*) FROM t")).toInt64(); }
 
@@ -45,14 +47,17 @@ TEST(DbOpen, PathFromConnectionString) {
         const char* text;
         const char* path;
     } cases[] = {
-        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x/Tavelo01.mdb;Mode=ReadWrite|Share Deny None;Persist "
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x/Tavelo01.mdb;Mode=ReadWrite|Share Deny "
+         "None;Persist "
          "Security Info=False; Jet OLEDB:Database Password=QTW2740",
          "/x/Tavelo01.mdb"},
         {"provider=x; data source = /y/A B.mdb ;", "/y/A B.mdb"},
         {"/z/Tavelo02.mdb", "/z/Tavelo02.mdb"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::db::pathFromConnectionString(QString::fromUtf8(c.text)), QString::fromUtf8(c.path)) << c.text;
+        EXPECT_EQ(platform::db::pathFromConnectionString(QString::fromUtf8(c.text)),
+                  QString::fromUtf8(c.path))
+            << c.text;
 }
 
 TEST_F(DbConnection, OneSharedHandlePerFileWithWalAndFullSync) {
@@ -87,8 +92,10 @@ TEST_F(DbConnection, ExecuteScriptsParametersAndErrors) {
         EXPECT_EQ(e.number(), SQLITE_ERROR);
         EXPECT_TRUE(e.description().contains(QStringLiteral("no such table: nowhere"))) << e.what();
     }
-    EXPECT_THROW(db().execute(QStringLiteral("UPDATE t SET v = ? WHERE id = ?"), {"only one"}), Error);
-    EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM t; DELETE FROM t WHERE id = ?"), {1}), Error);
+    EXPECT_THROW(db().execute(QStringLiteral("UPDATE t SET v = ? WHERE id = ?"), {"only one"}),
+                 Error);
+    EXPECT_THROW(db().execute(QStringLiteral("DELETE FROM t; DELETE FROM t WHERE id = ?"), {1}),
+                 Error);
     EXPECT_EQ(count(), 2);
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT v FROM t WHERE id = 99")).isNull());
     EXPECT_THROW(Connection().execute(QStringLiteral("SELECT 1")), Error);
@@ -106,7 +113,8 @@ TEST_F(DbConnection, InnerRollbackKeepsOuterWork) {
     db().commitTrans();
     db().commitTrans();
     EXPECT_EQ(db().transactionDepth(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(v, ',') FROM t")).toText(), QStringLiteral("outer,kept"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(v, ',') FROM t")).toText(),
+              QStringLiteral("outer,kept"));
 }
 
 TEST_F(DbConnection, OuterRollbackUndoesWorkOfAnotherConnectionOnTheFile) {
@@ -150,14 +158,16 @@ TEST_F(DbConnection, ClosingRollsBackTheTransactionsItBegan) {
     inner.close();  // only its own savepoint goes
     db().execute(QStringLiteral("INSERT INTO t (v) VALUES ('outer')"));
     db().commitTrans();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(v) FROM t")).toText(), QStringLiteral("outer"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(v) FROM t")).toText(),
+              QStringLiteral("outer"));
 }
 
 TEST_F(DbConnection, Introspection) {
-    db().execute(QStringLiteral(
-        "CREATE TABLE Vu_LINII (NDI INTEGER NOT NULL, CONT TEXT(16) COLLATE NOCASE, DEBIT REAL NOT NULL DEFAULT 0);"
-        "CREATE INDEX Cont ON Vu_LINII (CONT);"
-        "CREATE UNIQUE INDEX NdiCont ON Vu_LINII (NDI, CONT);"));
+    db().execute(
+        QStringLiteral("CREATE TABLE Vu_LINII (NDI INTEGER NOT NULL, CONT TEXT(16) COLLATE NOCASE, "
+                       "DEBIT REAL NOT NULL DEFAULT 0);"
+                       "CREATE INDEX Cont ON Vu_LINII (CONT);"
+                       "CREATE UNIQUE INDEX NdiCont ON Vu_LINII (NDI, CONT);"));
     EXPECT_EQ(db().tables(), (QStringList{QStringLiteral("t"), QStringLiteral("Vu_LINII")}));
     EXPECT_TRUE(db().hasTable(QStringLiteral("vu_linii")));
     EXPECT_FALSE(db().hasTable(QStringLiteral("Vu_LINI")));
@@ -172,7 +182,8 @@ TEST_F(DbConnection, Introspection) {
     EXPECT_FALSE(columns[0].primaryKey);
 
     auto indexes = db().indexes(QStringLiteral("vu_linii"));
-    std::sort(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::sort(indexes.begin(), indexes.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
     ASSERT_EQ(indexes.size(), 2u);
     EXPECT_EQ(indexes[0].name, QStringLiteral("Cont"));
     EXPECT_FALSE(indexes[0].unique);
@@ -187,7 +198,8 @@ TEST_F(DbConnection, AttachBindsThePath) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT a FROM tpl.x")).toInt(), 7);
     db().detach(QStringLiteral("tpl"));
     EXPECT_THROW(db().scalar(QStringLiteral("SELECT a FROM tpl.x")), Error);
-    EXPECT_THROW(db().attach(file.folder() + QStringLiteral("/missing.mdb"), QStringLiteral("m")), Error);
+    EXPECT_THROW(db().attach(file.folder() + QStringLiteral("/missing.mdb"), QStringLiteral("m")),
+                 Error);
     EXPECT_FALSE(QFile::exists(file.folder() + QStringLiteral("/missing.mdb")));
 }
 

@@ -23,8 +23,10 @@ class DbRecordset : public ::testing::Test {
 protected:
     void SetUp() override {
         db().execute(QStringLiteral(
-            "CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, city TEXT, amount REAL, day DATE);"
-            "INSERT INTO people VALUES (1, 'Ana', 'Iași', 10.5, '2024-01-10'), (2, 'ștefan', 'Cluj', 3, '2024-02-01'),"
+            "CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, city TEXT, amount REAL, day "
+            "DATE);"
+            "INSERT INTO people VALUES (1, 'Ana', 'Iași', 10.5, '2024-01-10'), (2, 'ștefan', "
+            "'Cluj', 3, '2024-02-01'),"
             " (3, 'Bogdan', 'Iași', NULL, '2023-12-31'), (4, 'ana', 'Brașov', 7, '2024-01-10'),"
             " (5, 'O''Neil', 'Cluj', 10.5, NULL)"));
         rs = db().query(QStringLiteral("SELECT * FROM people"));
@@ -34,7 +36,8 @@ protected:
     // The ids of the rows the recordset shows, from the first; leaves it at eof.
     static std::vector<int> ids(Recordset& r) {
         std::vector<int> out;
-        for (r.moveFirst(); !r.eof(); r.moveNext()) out.push_back(r.value(QStringLiteral("ID")).toInt());
+        for (r.moveFirst(); !r.eof(); r.moveNext())
+            out.push_back(r.value(QStringLiteral("ID")).toInt());
         return out;
     }
 

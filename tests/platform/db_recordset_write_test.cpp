@@ -14,7 +14,8 @@ class DbRecordsetWrite : public ::testing::Test {
 protected:
     void SetUp() override {
         db().execute(QStringLiteral(
-            "CREATE TABLE people (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, city TEXT DEFAULT 'Iași',"
+            "CREATE TABLE people (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, city "
+            "TEXT DEFAULT 'Iași',"
             " active YESNO DEFAULT -1);"
             "INSERT INTO people (name, city) VALUES ('Ana', 'Cluj'), ('Bogdan', 'Iași');"
             "CREATE TABLE work (a INTEGER, b TEXT);"
@@ -22,7 +23,10 @@ protected:
     }
     platform::db::Connection& db() { return file.db(); }
     QString all(const char* sql) {
-        return db().scalar(QStringLiteral("SELECT group_concat(r, ';') FROM (%1)").arg(QString::fromUtf8(sql))).toText();
+        return db()
+            .scalar(
+                QStringLiteral("SELECT group_concat(r, ';') FROM (%1)").arg(QString::fromUtf8(sql)))
+            .toText();
     }
 
     dbtest::TempDb file;
@@ -60,8 +64,9 @@ TEST_F(DbRecordsetWrite, KeyedTableWritesAtOnceAndShowsDefaults) {
 
 TEST_F(DbRecordsetWrite, KeyNotSelectedGoesByRowidUnderAliases) {
     // The connection goes at once: the recordset keeps the file open for itself.
-    Recordset rs = platform::db::Connection(file.path()).query(
-        QStringLiteral("SELECT p.name AS nume FROM people p ORDER BY name DESC"));
+    Recordset rs =
+        platform::db::Connection(file.path())
+            .query(QStringLiteral("SELECT p.name AS nume FROM people p ORDER BY name DESC"));
     rs.setValue(QStringLiteral("nume"), "Bogdana");
     rs.update();
     rs.moveNext();
@@ -80,7 +85,8 @@ TEST_F(DbRecordsetWrite, TableWithoutKeyChangesExactlyOneOfEqualRows) {
     rs.setValue(0, 1);
     rs.setValue(1, "x");
     rs.update();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())  // remove while walking: the walk goes on after the row
+    for (rs.moveFirst(); !rs.eof();
+         rs.moveNext())  // remove while walking: the walk goes on after the row
         if (rs.value(1) == Variant("x")) rs.remove();
     EXPECT_EQ(all("SELECT a || b AS r FROM work ORDER BY rowid"), QStringLiteral("1z;2y"));
     EXPECT_EQ(rs.recordCount(), 2);
@@ -120,7 +126,8 @@ TEST_F(DbRecordsetWrite, ChangesStayLocalWhenThereIsNoSingleTable) {
         rs.moveFirst();
         rs.remove();
         EXPECT_EQ(rs.recordCount(), rows) << sql;
-        EXPECT_EQ(all("SELECT a || b AS r FROM work ORDER BY rowid"), QStringLiteral("1x;1x;2y")) << sql;
+        EXPECT_EQ(all("SELECT a || b AS r FROM work ORDER BY rowid"), QStringLiteral("1x;1x;2y"))
+            << sql;
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM people")).toInt(), 2) << sql;
     }
 

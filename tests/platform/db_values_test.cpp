@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(DbValues, EveryVariantTypeRoundTrips) {
-    db().execute(QStringLiteral("CREATE TABLE v (x ANY, d DATE, dt DATETIME, b YESNO, b2 BOOLEAN)"));
+    db().execute(
+        QStringLiteral("CREATE TABLE v (x ANY, d DATE, dt DATETIME, b YESNO, b2 BOOLEAN)"));
     const QDate day(2024, 2, 29);
     const QDateTime moment(day, QTime(13, 45, 7));
     const struct {
@@ -41,7 +42,8 @@ TEST_F(DbValues, EveryVariantTypeRoundTrips) {
         const QString column = QString::fromUtf8(c.column);
         db().execute(QStringLiteral("DELETE FROM v"));
         db().execute(QStringLiteral("INSERT INTO v (%1) VALUES (?)").arg(column), {c.value});
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT quote(%1) FROM v").arg(column)).toText(), QString::fromUtf8(c.stored))
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT quote(%1) FROM v").arg(column)).toText(),
+                  QString::fromUtf8(c.stored))
             << c.stored;
         const Variant back = db().scalar(QStringLiteral("SELECT %1 FROM v").arg(column));
         EXPECT_EQ(back.type(), c.readAs) << c.stored;
@@ -55,7 +57,8 @@ TEST_F(DbValues, DeclaredTypesShapeWhatIsRead) {
     db().execute(QStringLiteral(
         "CREATE TABLE v (d DATE, dt DATETIME, b BOOLEAN, n INTEGER);"
         "INSERT INTO v VALUES ('n/a', '2024-01-05', 5, 7), ('2024-13-01', 'later', 0, NULL)"));
-    Recordset rs = db().query(QStringLiteral("SELECT d, dt, b, n, d AS again, upper(d) AS expr FROM v"));
+    Recordset rs =
+        db().query(QStringLiteral("SELECT d, dt, b, n, d AS again, upper(d) AS expr FROM v"));
     EXPECT_EQ(rs.value(0), Variant("n/a"));
     EXPECT_EQ(rs.value(1), Variant(QDateTime(QDate(2024, 1, 5), QTime(0, 0))));
     EXPECT_EQ(rs.value(2), Variant(true));
@@ -72,10 +75,13 @@ TEST_F(DbValues, DeclaredTypesShapeWhatIsRead) {
 TEST_F(DbValues, RomanianCollationAndFunctions) {
     EXPECT_EQ(one("SELECT 'Ștefan' = 'ȘTEFAN' COLLATE RO_NOCASE").toInt(), 1);
     EXPECT_EQ(one("SELECT 'ștefan' = 'ȘTEFAN' COLLATE RO_NOCASE").toInt(), 1);
-    EXPECT_EQ(one("SELECT 'Ştefan' = 'Ștefan' COLLATE RO_NOCASE").toInt(), 1);  // cedilla and comma below
-    EXPECT_EQ(one("SELECT 'ștefan' = 'ȘTEFAN' COLLATE NOCASE").toInt(), 0);    // what NOCASE cannot do
-    db().execute(QStringLiteral("CREATE TABLE n (name TEXT COLLATE RO_NOCASE);"
-                                "INSERT INTO n VALUES ('b'), ('Ă'), ('ș'), ('a'), ('S'), ('â')"));
+    EXPECT_EQ(one("SELECT 'Ştefan' = 'Ștefan' COLLATE RO_NOCASE").toInt(),
+              1);  // cedilla and comma below
+    EXPECT_EQ(one("SELECT 'ștefan' = 'ȘTEFAN' COLLATE NOCASE").toInt(),
+              0);  // what NOCASE cannot do
+    db().execute(
+        QStringLiteral("CREATE TABLE n (name TEXT COLLATE RO_NOCASE);"
+                       "INSERT INTO n VALUES ('b'), ('Ă'), ('ș'), ('a'), ('S'), ('â')"));
     EXPECT_EQ(one("SELECT group_concat(name, '') FROM (SELECT name FROM n ORDER BY name)").toText(),
               QStringLiteral("aĂâbSș"));
     EXPECT_EQ(one("SELECT count(*) FROM n WHERE name = 'Ş'").toInt(), 1);
@@ -87,9 +93,11 @@ TEST_F(DbValues, RomanianCollationAndFunctions) {
         double x;
         int n;
         double expected;
-    } rounds[] = {{0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.675, 2, 2.68}, {2.5, 0, 2.0}, {-1.005, 2, -1.0}};
+    } rounds[] = {
+        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.675, 2, 2.68}, {2.5, 0, 2.0}, {-1.005, 2, -1.0}};
     for (const auto& r : rounds)
-        EXPECT_DOUBLE_EQ(one("SELECT round_half_even(?, ?)", {r.x, r.n}).toDouble(), r.expected) << r.x;
+        EXPECT_DOUBLE_EQ(one("SELECT round_half_even(?, ?)", {r.x, r.n}).toDouble(), r.expected)
+            << r.x;
     EXPECT_TRUE(one("SELECT round_half_even(NULL, 2)").isNull());
 }
 

@@ -9,7 +9,11 @@ using platform::Variant;
 TEST(DbfReader, ReadsFieldsAndLiveRecords) {
     // "Ţ" and "ş" in Windows-1250.
     const QByteArray bytes = fixtures::societatDbf({
-        {{"02", "ALFA \xDE" "ESUT S\xBA" "A", "Tavelo02.mdb"}},
+        {{"02",
+          "ALFA \xDE"
+          "ESUT S\xBA"
+          "A",
+          "Tavelo02.mdb"}},
         {{"03", "STEARSA", "Tavelo03.mdb"}, true},
         {{"01", "", "Tavelo01.mdb"}},
         {{" 4", "  CU BLANCURI  ", "x"}},

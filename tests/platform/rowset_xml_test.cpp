@@ -74,13 +74,15 @@ TEST(RowsetXml, RoundTripKeepsTypesNullsAndAwkwardText) {
         c.writable = false;
         return c;
     };
-    rowset.columns = {column("Baza de date", "string"), column("NR", "i4"), column("SUMA", "r8"),
-                      column("ACTIV", "boolean"), column("DATA", "dateTime"), column("ZI", "date")};
+    rowset.columns = {
+        column("Baza de date", "string"), column("NR", "i4"),         column("SUMA", "r8"),
+        column("ACTIV", "boolean"),       column("DATA", "dateTime"), column("ZI", "date")};
     rowset.columns[0].nullable = true;
     rowset.rows = {
         {Variant("a'b\"c<d>&e\r\nf\tg ţ"), Variant(-7), Variant(1234.56), Variant(true),
          Variant(QDateTime(QDate(2004, 1, 15), QTime(13, 5, 9))), Variant(QDate(2004, 2, 29))},
-        {Variant::null(), Variant(0), Variant(0.1), Variant(false), Variant::null(), Variant::null()},
+        {Variant::null(), Variant(0), Variant(0.1), Variant(false), Variant::null(),
+         Variant::null()},
         {Variant(""), Variant(2147483647), Variant(-1e-9), Variant::null(), Variant::null(),
          Variant::null()},
     };
@@ -127,7 +129,8 @@ TEST(RowsetXml, RefusesWhatIsNoRowset) {
         {"value of an undeclared column", head + "<rs:data><z:row N='1' M='2'/></rs:data></xml>"},
         {"column declared twice",
          QByteArray(head).replace("</s:ElementType>",
-                                  "<s:AttributeType name='N'/></s:ElementType>") + "<rs:data/></xml>"},
+                                  "<s:AttributeType name='N'/></s:ElementType>") +
+             "<rs:data/></xml>"},
         {"text after the rowset", head + "<rs:data/></xml><xml/>"},
     };
     for (const auto& c : cases) {
@@ -149,8 +152,10 @@ TEST(RowsetXml, SortsWithoutRegardToCaseNullFirstAndStable) {
     rowset.columns.resize(2);
     rowset.columns[0].name = QStringLiteral("COD");
     rowset.columns[1].name = QStringLiteral("ORDINE");
-    rowset.rows = {{Variant("b"), Variant(1)}, {Variant("A"), Variant(2)},
-                   {Variant::null(), Variant(3)}, {Variant("B"), Variant(4)},
+    rowset.rows = {{Variant("b"), Variant(1)},
+                   {Variant("A"), Variant(2)},
+                   {Variant::null(), Variant(3)},
+                   {Variant("B"), Variant(4)},
                    {Variant("a"), Variant(5)}};
     rx::sortRows(rowset, QStringLiteral("cod"));
     std::vector<int> order;

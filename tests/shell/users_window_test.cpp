@@ -28,11 +28,12 @@ protected:
 
     // NUME|PAROLA|TIP of every user, by name.
     QStringList users() {
-        platform::db::Recordset rows = db.query(QStringLiteral("SELECT NUME, PAROLA, TIP FROM UTILIZATORI ORDER BY NUME"));
+        platform::db::Recordset rows =
+            db.query(QStringLiteral("SELECT NUME, PAROLA, TIP FROM UTILIZATORI ORDER BY NUME"));
         QStringList out;
         for (; !rows.eof(); rows.moveNext())
-            out << rows.value(0).toText() + QLatin1Char('|') + rows.value(1).toText() + QLatin1Char('|') +
-                       rows.value(2).toText();
+            out << rows.value(0).toText() + QLatin1Char('|') + rows.value(1).toText() +
+                       QLatin1Char('|') + rows.value(2).toText();
         return out;
     }
 
@@ -63,7 +64,9 @@ protected:
         if (r.kind != DialogRequest::Kind::ProgramMessage) return "not the program's message box";
         return (r.text + QLatin1Char('|') + QString::number(r.buttons)).toStdString();
     }
-    QString lastTitle() const { return responder.requests().empty() ? QString() : responder.last().title; }
+    QString lastTitle() const {
+        return responder.requests().empty() ? QString() : responder.last().title;
+    }
 
     testsupport::LoggedInCompany logged;
     platform::db::Connection db;
@@ -160,7 +163,8 @@ TEST_F(UsersWindowTest, AdminTypeCannotBeEditedOtherCellsCan) {
     table->setCurrentIndex(model->index(0, 2));
     table->edit(model->index(0, 2));
     EXPECT_EQ(openEditor(table), nullptr);
-    EXPECT_EQ(lastMessage(), critical(QStringLiteral("Nu se poate modifica tipul pentru utilizatorul admin !")));
+    EXPECT_EQ(lastMessage(),
+              critical(QStringLiteral("Nu se poate modifica tipul pentru utilizatorul admin !")));
 
     responder.clear();
     table->setCurrentIndex(model->index(0, 1));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace platform::db {
 
 namespace {
@@ -25,7 +24,8 @@ bool number(const char* p, int n, int* out) {
 // "yyyy-MM-dd"
 QDate isoDate(const char* s) {
     int y = 0, m = 0, d = 0;
-    if (s[4] != '-' || s[7] != '-' || !number(s, 4, &y) || !number(s + 5, 2, &m) || !number(s + 8, 2, &d))
+    if (s[4] != '-' || s[7] != '-' || !number(s, 4, &y) || !number(s + 5, 2, &m) ||
+        !number(s + 8, 2, &d))
         return QDate();
     return QDate(y, m, d);
 }
@@ -33,7 +33,8 @@ QDate isoDate(const char* s) {
 // "HH:mm:ss"
 QTime isoTime(const char* s) {
     int h = 0, m = 0, sec = 0;
-    if (s[2] != ':' || s[5] != ':' || !number(s, 2, &h) || !number(s + 3, 2, &m) || !number(s + 6, 2, &sec))
+    if (s[2] != ':' || s[5] != ':' || !number(s, 2, &h) || !number(s + 3, 2, &m) ||
+        !number(s + 6, 2, &sec))
         return QTime();
     return QTime(h, m, sec);
 }
@@ -44,7 +45,8 @@ Variant isoValue(const char* s, int n, ColumnKind kind) {
     if (n != 10 && n != 19) return Variant();
     const QDate date = isoDate(s);
     if (!date.isValid()) return Variant();
-    if (n == 10) return kind == ColumnKind::Date ? Variant(date) : Variant(QDateTime(date, QTime(0, 0)));
+    if (n == 10)
+        return kind == ColumnKind::Date ? Variant(date) : Variant(QDateTime(date, QTime(0, 0)));
     if (s[10] != ' ' && s[10] != 'T') return Variant();
     const QTime time = isoTime(s + 11);
     if (!time.isValid()) return Variant();
@@ -170,11 +172,13 @@ Variant readValue(sqlite3_stmt* stmt, int column, ColumnKind kind, DateTimeMemo*
         default: {
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
             const int size = sqlite3_column_bytes(stmt, column);
-            if (kind == ColumnKind::DateTime && memo && memo->text == QByteArrayView(text, size)) return memo->value;
+            if (kind == ColumnKind::DateTime && memo && memo->text == QByteArrayView(text, size))
+                return memo->value;
             if (kind == ColumnKind::Date || kind == ColumnKind::DateTime) {
                 Variant date = isoValue(text, size, kind);
                 if (!date.isEmpty()) {
-                    if (kind == ColumnKind::DateTime && memo) *memo = DateTimeMemo{QByteArray(text, size), date};
+                    if (kind == ColumnKind::DateTime && memo)
+                        *memo = DateTimeMemo{QByteArray(text, size), date};
                     return date;
                 }
             }

@@ -30,7 +30,8 @@ Connection::~Connection() {
     }
 }
 
-Connection::Connection(Connection&& other) noexcept : handle_(std::move(other.handle_)), id_(other.id_) {
+Connection::Connection(Connection&& other) noexcept
+    : handle_(std::move(other.handle_)), id_(other.id_) {
     other.id_ = 0;
 }
 
@@ -61,13 +62,18 @@ bool Connection::isOpen() const { return handle_ != nullptr; }
 QString Connection::path() const { return handle_ ? handle_->path() : QString(); }
 
 Handle& Connection::requireOpen() const {
-    if (!handle_) raiseError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!handle_)
+        raiseError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     return *handle_;
 }
 
-void Connection::execute(const QString& sql, const Params& params) { requireOpen().execute(sql, params); }
+void Connection::execute(const QString& sql, const Params& params) {
+    requireOpen().execute(sql, params);
+}
 
-Recordset Connection::query(const QString& sql, const Params& params) { return Recordset::open(*this, sql, params); }
+Recordset Connection::query(const QString& sql, const Params& params) {
+    return Recordset::open(*this, sql, params);
+}
 
 Variant Connection::scalar(const QString& sql, const Params& params) {
     Statement statement = requireOpen().prepare(sql);
@@ -78,7 +84,9 @@ Variant Connection::scalar(const QString& sql, const Params& params) {
 
 std::int64_t Connection::rowsAffected() const { return sqlite3_changes64(requireOpen().db()); }
 
-std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(requireOpen().db()); }
+std::int64_t Connection::lastInsertId() const {
+    return sqlite3_last_insert_rowid(requireOpen().db());
+}
 
 void Connection::beginTrans() { requireOpen().begin(id_); }
 

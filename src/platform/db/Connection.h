@@ -51,7 +51,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void open(const QString& path);
-    void close();  // rolls back transactions this object began; the shared handle stays while others use it
+    void close();  // rolls back transactions this object began; the shared handle stays while
+                   // others use it
     bool isOpen() const;
     QString path() const;
 

@@ -40,8 +40,8 @@ bool blank(const char* text) {
 std::shared_ptr<Handle> Handle::open(const QString& path) {
     // File names are matched without regard to letter case, as the company list writes them.
     const QFileInfo given(path);
-    const QFileInfo info(given.exists() ? path
-                                        : files::findNoCase(given.absolutePath(), given.fileName()));
+    const QFileInfo info(
+        given.exists() ? path : files::findNoCase(given.absolutePath(), given.fileName()));
     QString key = info.canonicalFilePath();
     if (key.isEmpty()) key = info.absoluteFilePath();  // missing: let SQLite refuse it
 

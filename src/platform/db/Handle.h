@@ -31,15 +31,17 @@ struct CachedStatement {
 // Statement goes out of scope; uncached ones are finalized.
 class Statement {
 public:
-    Statement(sqlite3* db, CachedStatement& cached) : db_(db), stmt_(cached.stmt), cached_(&cached), texts_(&cached.texts) {}
-    Statement(sqlite3* db, sqlite3_stmt* uncached) : db_(db), stmt_(uncached), cached_(nullptr), texts_(&ownTexts_) {}
+    Statement(sqlite3* db, CachedStatement& cached)
+        : db_(db), stmt_(cached.stmt), cached_(&cached), texts_(&cached.texts) {}
+    Statement(sqlite3* db, sqlite3_stmt* uncached)
+        : db_(db), stmt_(uncached), cached_(nullptr), texts_(&ownTexts_) {}
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     sqlite3_stmt* get() const { return stmt_; }
     void bind(const Params& params);
-    bool step();  // true while a row is ready; raises on failure
+    bool step();                     // true while a row is ready; raises on failure
     void run(const Params& params);  // bind and step to the end
 
 private:
@@ -88,7 +90,7 @@ private:
     sqlite3* db_;
     QString path_;
     std::unordered_map<QString, CachedStatement> cache_;  // nodes stay put for the Statements lent
-    std::vector<std::uint64_t> transactions_;  // owners, outermost first
+    std::vector<std::uint64_t> transactions_;             // owners, outermost first
 };
 
 // "..." with embedded quotes doubled.

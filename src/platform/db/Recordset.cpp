@@ -24,7 +24,8 @@ Recordset Recordset::open(Connection& connection, const QString& sql, const Para
 }
 
 Recordset::Data& Recordset::data() const {
-    if (!data_) raiseError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!data_)
+        raiseError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     return *data_;
 }
 
@@ -43,8 +44,10 @@ int Recordset::fieldCount() const { return data().columns(); }
 
 void Recordset::checkField(int index) const {
     if (index < 0 || index >= data().columns())
-        raiseError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                        "name or ordinal."));
+        raiseError(
+            3265,
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                           "name or ordinal."));
 }
 
 const Field& Recordset::field(int index) const {
@@ -55,7 +58,8 @@ const Field& Recordset::field(int index) const {
 int Recordset::fieldIndex(const QString& name) const {
     const std::vector<Field>& fields = data().fields;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name.size() == name.size() && fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (fields[i].name.size() == name.size() &&
+            fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -71,9 +75,11 @@ const Variant& Recordset::value(int index) const {
 int Recordset::existingField(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0)
-        raiseError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                        "name or ordinal.") +
-                             QStringLiteral(" (") + name + QLatin1Char(')'));
+        raiseError(
+            3265,
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                           "name or ordinal.") +
+                QStringLiteral(" (") + name + QLatin1Char(')'));
     return index;
 }
 

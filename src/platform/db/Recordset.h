@@ -53,7 +53,7 @@ public:
 
     bool bof() const;
     bool eof() const;
-    int recordCount() const;  // rows visible through the current filter
+    int recordCount() const;       // rows visible through the current filter
     int absolutePosition() const;  // 1-based; 0 at bof or eof
     void moveFirst();
     void moveLast();
@@ -94,15 +94,15 @@ private:
     Data& data() const;  // error when closed
     void checkField(int index) const;
     int existingField(const QString& name) const;  // error 3265 when absent
-    int currentRow() const;  // error at bof, eof or on a removed row
-    void sync() const;      // brings the view up to rows added or removed elsewhere
-    void arrange();         // view of all rows through the filter, sorted, on the first row
+    int currentRow() const;                        // error at bof, eof or on a removed row
+    void sync() const;  // brings the view up to rows added or removed elsewhere
+    void arrange();     // view of all rows through the filter, sorted, on the first row
     bool passes(int row);
     void flushEdit();
     void insertRow();
     void updateRow(int row);
 
-    std::shared_ptr<Data> data_;  // rows, fields and source, shared with clones
+    std::shared_ptr<Data> data_;      // rows, fields and source, shared with clones
     std::unique_ptr<Cursor> cursor_;  // view order, position and pending edit
 };
 

@@ -8,8 +8,9 @@ namespace platform::db {
 namespace {
 
 [[noreturn]] void noCurrentRecord() {
-    raiseError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                    "Requested operation requires a current record."));
+    raiseError(3021,
+               QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                              "Requested operation requires a current record."));
 }
 
 }  // namespace
@@ -134,7 +135,8 @@ void Recordset::move(int rows) {
     if (c.onDeleted) {
         from = c.pos - 1;  // between the row before and the row after the removed one
         if (rows < 0) ++from;
-    } else if ((rows > 0 && (size == 0 || c.pos >= size)) || (rows < 0 && (size == 0 || c.pos < 0))) {
+    } else if ((rows > 0 && (size == 0 || c.pos >= size)) ||
+               (rows < 0 && (size == 0 || c.pos < 0))) {
         noCurrentRecord();
     }
     c.onDeleted = false;
@@ -146,8 +148,10 @@ void Recordset::setAbsolutePosition(int position) {
     sync();
     Cursor& c = *cursor_;
     if (position < 1 || position > static_cast<int>(c.view.size()))
-        raiseError(3001, QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in "
-                                        "conflict with one another."));
+        raiseError(3001,
+                   QStringLiteral(
+                       "Arguments are of the wrong type, are out of acceptable range, or are in "
+                       "conflict with one another."));
     c.pos = position - 1;
     c.onDeleted = false;
 }
@@ -170,7 +174,8 @@ void Recordset::filter(const QString& criteria) {
     Cursor& c = *cursor_;
     c.criteria = criteria.trimmed().isEmpty()
                      ? nullptr
-                     : std::make_shared<Criteria>(criteria, [this](const QString& name) { return fieldIndex(name); });
+                     : std::make_shared<Criteria>(
+                           criteria, [this](const QString& name) { return fieldIndex(name); });
     c.filterText = criteria;
     c.predicate = nullptr;
     arrange();

@@ -29,8 +29,8 @@ struct Recordset::Data {
     std::vector<ColumnKind> kinds;
     static constexpr int kChunkRows = 256;
     std::vector<std::unique_ptr<Variant[]>> chunks;  // kChunkRows rows each, so rows never move
-    std::vector<std::int64_t> rowids;  // one per row: its rowid when that is the key
-    std::vector<char> deleted;         // one per row
+    std::vector<std::int64_t> rowids;                // one per row: its rowid when that is the key
+    std::vector<char> deleted;                       // one per row
     int rowCount = 0;
     std::uint64_t version = 0;  // raised whenever rows are added or removed
 
@@ -41,10 +41,11 @@ struct Recordset::Data {
 
     int columns() const { return static_cast<int>(fields.size()); }
     Variant* row(int r) const {
-        return chunks[static_cast<std::size_t>(r / kChunkRows)].get() + static_cast<std::size_t>(r % kChunkRows) * fields.size();
+        return chunks[static_cast<std::size_t>(r / kChunkRows)].get() +
+               static_cast<std::size_t>(r % kChunkRows) * fields.size();
     }
     Variant* newRow(std::int64_t rowid);  // room for one more row, at the end
-    int appendRow();  // a row of Nulls; returns its index
+    int appendRow();                      // a row of Nulls; returns its index
     bool writable() const { return handle && target.key != KeyKind::None; }
 
     void load();  // runs the statement and takes its rows
@@ -55,9 +56,9 @@ struct Recordset::Data {
 };
 
 struct Recordset::Cursor {
-    std::vector<int> view;  // rows in the order seen, after filter and sort
-    int pos = -1;           // index into view; -1 before the first row, view.size() after the last
-    bool onDeleted = false; // the current row was removed; pos is the row that followed it
+    std::vector<int> view;   // rows in the order seen, after filter and sort
+    int pos = -1;            // index into view; -1 before the first row, view.size() after the last
+    bool onDeleted = false;  // the current row was removed; pos is the row that followed it
     std::uint64_t version = 0;
     int seenRows = 0;  // rows of the data known to the view
     QString sortSpec;

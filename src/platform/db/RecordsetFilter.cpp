@@ -11,13 +11,15 @@ namespace platform::db {
 namespace {
 
 [[noreturn]] void badArguments() {
-    raiseError(3001, QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in "
-                                    "conflict with one another."));
+    raiseError(3001, QStringLiteral(
+                         "Arguments are of the wrong type, are out of acceptable range, or are in "
+                         "conflict with one another."));
 }
 
 [[noreturn]] void noSuchField(const QString& name) {
-    raiseError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                    "name or ordinal.") +
+    raiseError(3265, QStringLiteral(
+                         "Item cannot be found in the collection corresponding to the requested "
+                         "name or ordinal.") +
                          QStringLiteral(" (") + name + QLatin1Char(')'));
 }
 
@@ -29,7 +31,8 @@ int resolve(const FieldLookup& lookup, const QString& name) {
 
 QString unbracket(const QString& name) {
     const QString t = name.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) return t.mid(1, t.size() - 2);
+    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
+        return t.mid(1, t.size() - 2);
     return t;
 }
 
@@ -62,7 +65,9 @@ std::optional<int> compareValues(const Variant& field, const Variant& literal) {
 // * and % stand for any run of characters; both texts already upper-cased.
 bool wildcardMatch(const QString& text, const QString& pattern) {
     qsizetype t = 0, p = 0, starP = -1, starT = 0;
-    auto isStar = [&](qsizetype i) { return pattern[i] == QLatin1Char('*') || pattern[i] == QLatin1Char('%'); };
+    auto isStar = [&](qsizetype i) {
+        return pattern[i] == QLatin1Char('*') || pattern[i] == QLatin1Char('%');
+    };
     while (t < text.size()) {
         if (p < pattern.size() && isStar(p)) {
             starP = p++;
@@ -100,7 +105,8 @@ struct Criteria::Node {
                 break;
         }
         const Variant& v = row[field];
-        if (op == Op::Like) return !v.isNull() && wildcardMatch(roUpper(v.toText()), value.toText());
+        if (op == Op::Like)
+            return !v.isNull() && wildcardMatch(roUpper(v.toText()), value.toText());
         const std::optional<int> c = compareValues(v, value);
         if (!c) return false;
         switch (op) {
@@ -186,7 +192,8 @@ private:
             i_ = end + 1;
             return s_.mid(start + 1, end - start - 1);
         }
-        while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == QLatin1Char('_') || s_[i_] == QLatin1Char('.')))
+        while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == QLatin1Char('_') ||
+                                  s_[i_] == QLatin1Char('.')))
             ++i_;
         if (i_ == start) badArguments();
         return s_.mid(start, i_ - start);
@@ -195,8 +202,9 @@ private:
     Op op() {
         skipBlanks();
         if (keyword("LIKE")) return Op::Like;
-        static const std::pair<const char*, Op> ops[] = {{"<>", Op::Ne}, {"<=", Op::Le}, {">=", Op::Ge},
-                                                         {"=", Op::Eq},  {"<", Op::Lt},  {">", Op::Gt}};
+        static const std::pair<const char*, Op> ops[] = {{"<>", Op::Ne}, {"<=", Op::Le},
+                                                         {">=", Op::Ge}, {"=", Op::Eq},
+                                                         {"<", Op::Lt},  {">", Op::Gt}};
         for (const auto& [text, op] : ops) {
             if (QStringView(s_).mid(i_).startsWith(QLatin1String(text))) {
                 i_ += static_cast<qsizetype>(qstrlen(text));
@@ -252,7 +260,8 @@ private:
         const QLatin1String w(word);
         if (!QStringView(s_).mid(i_).startsWith(w, Qt::CaseInsensitive)) return false;
         const qsizetype after = i_ + w.size();
-        if (after < s_.size() && (s_[after].isLetterOrNumber() || s_[after] == QLatin1Char('_'))) return false;
+        if (after < s_.size() && (s_[after].isLetterOrNumber() || s_[after] == QLatin1Char('_')))
+            return false;
         i_ = after;
         return true;
     }
@@ -270,7 +279,8 @@ private:
 
 }  // namespace
 
-Criteria::Criteria(const QString& text, const FieldLookup& lookup) : root_(Parser(text, lookup).parse()) {}
+Criteria::Criteria(const QString& text, const FieldLookup& lookup)
+    : root_(Parser(text, lookup).parse()) {}
 Criteria::~Criteria() = default;
 Criteria::Criteria(Criteria&&) noexcept = default;
 Criteria& Criteria::operator=(Criteria&&) noexcept = default;

@@ -42,7 +42,9 @@ std::vector<Word> topLevelWords(const QString& sql) {
             ++i;
         } else if (c.isLetter() || c == QLatin1Char('_')) {
             const qsizetype start = i;
-            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$'))) ++i;
+            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') ||
+                             sql[i] == QLatin1Char('$')))
+                ++i;
             if (depth == 0) words.push_back(Word{sql.mid(start, i - start).toUpper(), i});
         } else {
             ++i;
@@ -72,16 +74,20 @@ WriteTarget findTarget(Handle& handle, sqlite3_stmt* stmt, const std::vector<Wor
         origin.push_back(QString::fromUtf8(o));
         target.origin.push_back(quoteIdentifier(origin.back()));
     }
-    target.table = quoteIdentifier(QString::fromUtf8(schema)) + QLatin1Char('.') + quoteIdentifier(QString::fromUtf8(table));
+    target.table = quoteIdentifier(QString::fromUtf8(schema)) + QLatin1Char('.') +
+                   quoteIdentifier(QString::fromUtf8(table));
 
-    Statement pk = handle.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?) WHERE pk > 0 ORDER BY pk"));
+    Statement pk = handle.prepare(
+        QStringLiteral("SELECT name FROM pragma_table_info(?, ?) WHERE pk > 0 ORDER BY pk"));
     pk.bind({QString::fromUtf8(table), QString::fromUtf8(schema)});
     bool complete = true;
     while (pk.step()) {
-        const QString name = columnText(reinterpret_cast<const char*>(sqlite3_column_text(pk.get(), 0)));
+        const QString name =
+            columnText(reinterpret_cast<const char*>(sqlite3_column_text(pk.get(), 0)));
         int field = -1;
         for (int c = 0; c < n && field < 0; ++c)
-            if (origin[static_cast<std::size_t>(c)].compare(name, Qt::CaseInsensitive) == 0) field = c;
+            if (origin[static_cast<std::size_t>(c)].compare(name, Qt::CaseInsensitive) == 0)
+                field = c;
         complete = complete && field >= 0;
         target.keyFields.push_back(field);
     }
@@ -99,15 +105,18 @@ QString withRowid(const QString& sql, const std::vector<Word>& words) {
 }
 
 bool sameSource(sqlite3_stmt* a, int columnA, sqlite3_stmt* b, int columnB) {
-    return qstrcmp(sqlite3_column_table_name(a, columnA), sqlite3_column_table_name(b, columnB)) == 0 &&
-           qstrcmp(sqlite3_column_database_name(a, columnA), sqlite3_column_database_name(b, columnB)) == 0;
+    return qstrcmp(sqlite3_column_table_name(a, columnA), sqlite3_column_table_name(b, columnB)) ==
+               0 &&
+           qstrcmp(sqlite3_column_database_name(a, columnA),
+                   sqlite3_column_database_name(b, columnB)) == 0;
 }
 
 }  // namespace
 
 Variant* Recordset::Data::newRow(std::int64_t rowid) {
     if (rowCount % kChunkRows == 0)
-        chunks.push_back(std::make_unique<Variant[]>(static_cast<std::size_t>(kChunkRows) * fields.size()));
+        chunks.push_back(
+            std::make_unique<Variant[]>(static_cast<std::size_t>(kChunkRows) * fields.size()));
     rowids.push_back(rowid);
     deleted.push_back(0);
     return row(rowCount++);
@@ -137,7 +146,8 @@ void Recordset::Data::load() {
         try {
             if (!rowidSql.isEmpty()) {
                 Statement probe = handle->prepare(rowidSql);
-                keyed = sqlite3_column_count(probe.get()) == n + 1 && sameSource(probe.get(), 0, stmt, 0);
+                keyed = sqlite3_column_count(probe.get()) == n + 1 &&
+                        sameSource(probe.get(), 0, stmt, 0);
             }
         } catch (const Error&) {
             // no rowid here (a view, a join, DISTINCT...): the rows stay read-only

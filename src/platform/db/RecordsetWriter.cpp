@@ -11,8 +11,10 @@ namespace platform::db {
 namespace {
 
 [[noreturn]] void rowNotFound() {
-    raiseError(-2147217864, QStringLiteral("Row cannot be located for updating. Some values may have been changed "
-                                           "since it was last read."));
+    raiseError(
+        -2147217864,
+        QStringLiteral("Row cannot be located for updating. Some values may have been changed "
+                       "since it was last read."));
 }
 
 void checkOneRow(Handle& handle) {
@@ -36,12 +38,14 @@ QString Recordset::Data::keyWhere(const Variant* values, std::int64_t rowid, Par
 
 void Recordset::Data::reload(int row, const QString& where, const Params& key) {
     QStringList columns(target.origin.begin(), target.origin.end());
-    Statement statement = handle->prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                          QStringLiteral(" FROM ") + target.table + QStringLiteral(" WHERE ") + where);
+    Statement statement = handle->prepare(
+        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+        target.table + QStringLiteral(" WHERE ") + where);
     statement.bind(key);
     if (!statement.step()) return;
     Variant* out = this->row(row);
-    for (int c = 0; c < columns.size(); ++c) out[c] = readValue(statement.get(), c, kinds[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < columns.size(); ++c)
+        out[c] = readValue(statement.get(), c, kinds[static_cast<std::size_t>(c)]);
 }
 
 void Recordset::setValue(int index, const Variant& v) {
@@ -57,7 +61,9 @@ void Recordset::setValue(int index, const Variant& v) {
     e.changed[static_cast<std::size_t>(index)] = 1;
 }
 
-void Recordset::setValue(const QString& name, const Variant& v) { setValue(existingField(name), v); }
+void Recordset::setValue(const QString& name, const Variant& v) {
+    setValue(existingField(name), v);
+}
 
 void Recordset::addNew() {
     flushEdit();
@@ -108,11 +114,12 @@ void Recordset::insertRow() {
             marks << QStringLiteral("?");
             params.push_back(e.values[static_cast<std::size_t>(c)]);
         }
-        const QString sql = QStringLiteral("INSERT INTO ") + d.target.table +
-                            (columns.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                                               : QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
-                                                     QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
-                                                     QLatin1Char(')'));
+        const QString sql =
+            QStringLiteral("INSERT INTO ") + d.target.table +
+            (columns.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                               : QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
+                                     QStringLiteral(") VALUES (") +
+                                     marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
         d.handle->execute(sql, params);
         rowid = sqlite3_last_insert_rowid(d.handle->db());
     }
@@ -122,9 +129,10 @@ void Recordset::insertRow() {
     if (d.writable()) {
         // Re-read the row so that defaults and generated keys show; a key the caller did not
         // give was generated as the rowid.
-        const bool keyGiven = d.target.key == KeyKind::PrimaryKey &&
-                              std::all_of(d.target.keyFields.begin(), d.target.keyFields.end(),
-                                          [&](int f) { return e.changed[static_cast<std::size_t>(f)] != 0; });
+        const bool keyGiven =
+            d.target.key == KeyKind::PrimaryKey &&
+            std::all_of(d.target.keyFields.begin(), d.target.keyFields.end(),
+                        [&](int f) { return e.changed[static_cast<std::size_t>(f)] != 0; });
         Params key;
         if (keyGiven) {
             const QString where = d.keyWhere(d.row(row), rowid, &key);
@@ -149,7 +157,8 @@ void Recordset::updateRow(int row) {
             sets << d.target.origin[static_cast<std::size_t>(c)] + QStringLiteral(" = ?");
             params.push_back(e.values[static_cast<std::size_t>(c)]);
         }
-        const QString where = d.keyWhere(d.row(row), d.rowids[static_cast<std::size_t>(row)], &params);
+        const QString where =
+            d.keyWhere(d.row(row), d.rowids[static_cast<std::size_t>(row)], &params);
         d.handle->execute(QStringLiteral("UPDATE ") + d.target.table + QStringLiteral(" SET ") +
                               sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
                           params);
@@ -172,7 +181,9 @@ void Recordset::remove() {
     if (d.writable()) {
         Params key;
         const QString where = d.keyWhere(d.row(row), d.rowids[static_cast<std::size_t>(row)], &key);
-        d.handle->execute(QStringLiteral("DELETE FROM ") + d.target.table + QStringLiteral(" WHERE ") + where, key);
+        d.handle->execute(
+            QStringLiteral("DELETE FROM ") + d.target.table + QStringLiteral(" WHERE ") + where,
+            key);
         checkOneRow(*d.handle);
     }
     d.deleted[static_cast<std::size_t>(row)] = 1;

@@ -16,30 +16,31 @@ QString text(sqlite3_stmt* stmt, int column) {
 }  // namespace
 
 QStringList Connection::tables() const {
-    Statement statement = requireOpen().prepare(QStringLiteral(
-        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-        "ORDER BY name COLLATE NOCASE"));
+    Statement statement =
+        requireOpen().prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                             "ORDER BY name COLLATE NOCASE"));
     QStringList names;
     while (statement.step()) names << text(statement.get(), 0);
     return names;
 }
 
 bool Connection::hasTable(const QString& table) const {
-    Statement statement = requireOpen().prepare(
-        QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    Statement statement = requireOpen().prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     statement.bind({table});
     return statement.step();
 }
 
 std::vector<ColumnInfo> Connection::columns(const QString& table) const {
-    Statement statement = requireOpen().prepare(
-        QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"));
+    Statement statement = requireOpen().prepare(QStringLiteral(
+        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"));
     statement.bind({table});
     std::vector<ColumnInfo> columns;
     while (statement.step()) {
         sqlite3_stmt* s = statement.get();
-        columns.push_back(ColumnInfo{text(s, 0), text(s, 1), sqlite3_column_int(s, 2) != 0, text(s, 3),
-                                     sqlite3_column_int(s, 4) != 0});
+        columns.push_back(ColumnInfo{text(s, 0), text(s, 1), sqlite3_column_int(s, 2) != 0,
+                                     text(s, 3), sqlite3_column_int(s, 4) != 0});
     }
     return columns;
 }
@@ -48,12 +49,16 @@ std::vector<IndexInfo> Connection::indexes(const QString& table) const {
     Handle& handle = requireOpen();
     std::vector<IndexInfo> indexes;
     {
-        Statement list = handle.prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) ORDER BY seq"));
+        Statement list = handle.prepare(
+            QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) ORDER BY seq"));
         list.bind({table});
-        while (list.step()) indexes.push_back(IndexInfo{text(list.get(), 0), sqlite3_column_int(list.get(), 1) != 0, {}});
+        while (list.step())
+            indexes.push_back(
+                IndexInfo{text(list.get(), 0), sqlite3_column_int(list.get(), 1) != 0, {}});
     }
     for (IndexInfo& index : indexes) {
-        Statement info = handle.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+        Statement info =
+            handle.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
         info.bind({index.name});
         while (info.step()) index.columns << text(info.get(), 0);
     }

@@ -8,7 +8,8 @@
 namespace platform::db {
 
 void raiseSqlite(sqlite3* db, int rc) {
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     throw Error(rc, message, QLatin1String(kErrorSource));
 }
 

@@ -15,16 +15,20 @@ QString savepoint(std::size_t level) { return QStringLiteral("SAVEPOINT dureska_
 
 void Handle::begin(std::uint64_t owner) {
     syncWithAutocommit();
-    execute(transactions_.empty() ? QStringLiteral("BEGIN IMMEDIATE") : savepoint(transactions_.size()), {});
+    execute(
+        transactions_.empty() ? QStringLiteral("BEGIN IMMEDIATE") : savepoint(transactions_.size()),
+        {});
     transactions_.push_back(owner);
 }
 
 void Handle::checkEnd(std::uint64_t owner, const char* verb) {
     if (std::find(transactions_.begin(), transactions_.end(), owner) == transactions_.end())
-        raiseError(SQLITE_ERROR, QStringLiteral("cannot %1 - no transaction is active").arg(QLatin1String(verb)));
+        raiseError(SQLITE_ERROR,
+                   QStringLiteral("cannot %1 - no transaction is active").arg(QLatin1String(verb)));
     if (transactions_.back() != owner)
-        raiseError(SQLITE_ERROR, QStringLiteral("cannot %1 - a transaction begun later is still open")
-                                     .arg(QLatin1String(verb)));
+        raiseError(SQLITE_ERROR,
+                   QStringLiteral("cannot %1 - a transaction begun later is still open")
+                       .arg(QLatin1String(verb)));
 }
 
 // SQLite ends a transaction on its own after some failures (a full disk, a ROLLBACK in a
@@ -40,7 +44,9 @@ void Handle::commit(std::uint64_t owner) {
     if (syncWithAutocommit())
         raiseError(SQLITE_ERROR, QStringLiteral("cannot commit - the transaction was rolled back"));
     const std::size_t level = transactions_.size() - 1;
-    execute(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE dureska_sp%1").arg(level), {});
+    execute(
+        level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE dureska_sp%1").arg(level),
+        {});
     transactions_.pop_back();
 }
 
@@ -51,7 +57,8 @@ void Handle::rollback(std::uint64_t owner) {
 
 void Handle::rollbackOwned(std::uint64_t owner) {
     const auto first = std::find(transactions_.begin(), transactions_.end(), owner);
-    if (first != transactions_.end()) unwindTo(static_cast<std::size_t>(first - transactions_.begin()));
+    if (first != transactions_.end())
+        unwindTo(static_cast<std::size_t>(first - transactions_.begin()));
 }
 
 // Rolls back the transactions from level up (level 0 is the outermost).
