@@ -11,6 +11,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 using platform::Variant;
 using platform::db::Connection;
@@ -203,14 +204,14 @@ void insertLayer(const QString& path) {
     static auto pool = linePool();
     const QString sql = insertSql();
     Connection db(path);
-    db.beginTrans();
+    platform::db::Transaction transaction(db);
     for (int row = 0; row < kRows; ++row) {
         Params& line = pool[static_cast<std::size_t>(row % kPool)];
         line[0] = row / kLinesPerNote + 1;
         line[1] = row % kLinesPerNote + 1;
         db.execute(sql, line);
     }
-    db.commitTrans();
+    transaction.commit();
 }
 
 QTemporaryDir& benchDir() {

@@ -9,8 +9,8 @@ namespace data {
 // of "vu_Banca", "vu_Casa" and "vu_Div" (the rows of every user), COD of any other table.
 // The name must be a table of the company file. The read runs on the file's shared handle, so
 // inside a transaction it sees that transaction's rows; a caller that posts reads the number
-// after its BeginTrans (BEGIN IMMEDIATE), which keeps other program instances from taking the
-// same number before it commits. Errors go to the caller.
+// inside its platform::db::Transaction (BEGIN IMMEDIATE), which keeps other program instances
+// from taking the same number before it commits. Errors go to the caller.
 long GetUrmatorulNumar(const QString& table);
 
 }  // namespace data

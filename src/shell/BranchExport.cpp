@@ -7,6 +7,7 @@
 #include "data/ExchangeFile.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/db/Transaction.h"
 
 namespace shell {
 
@@ -74,15 +75,6 @@ void markExported(Connection& connection, const ExportRequest& request) {
     connection.execute(QStringLiteral("UPDATE Vu_LINII SET CodIE = ?") + kInPeriod, params);
 }
 
-// Ends the export's transaction after a failure. A rollback that fails too is left at that:
-// the handle drops the transaction, and the first error is the one reported.
-void rollBack(Connection& connection, int depthBefore) {
-    try {
-        if (connection.transactionDepth() > depthBefore) connection.rollbackTrans();
-    } catch (const platform::Error&) {
-    }
-}
-
 }  // namespace
 
 QString exportFolder(const QString& databasesFolder, const QString& companyCode) {
@@ -96,7 +88,6 @@ QString exportFileName(const QDateTime& moment) {
 }
 
 bool GenerateXML(const ExportRequest& request, Connection& connection) {
-    const int depthBefore = connection.transactionDepth();
     QString written;
     try {
         if (!request.headOffice && periodExportedBefore(connection, request)) {
@@ -106,14 +97,13 @@ bool GenerateXML(const ExportRequest& request, Connection& connection) {
             if (controls::AfiseazaMesaj(question, platform::kMsgYesNo) == platform::kAnswerNo)
                 return false;
         }
-        connection.beginTrans();
+        platform::db::Transaction transaction(connection);
         const ex::Document d = document(connection, request);
         written = writeDocument(request, d);
         if (!request.headOffice) markExported(connection, request);
-        connection.commitTrans();
+        transaction.commit();
         return true;
     } catch (const platform::Error& e) {
-        rollBack(connection, depthBefore);
         if (!written.isEmpty()) QFile::remove(written);
         controls::AfiseazaEroare(e, QStringLiteral("GenerateXML"), platform::ObjectKind::Form,
                                  QStringLiteral("frmExport"));

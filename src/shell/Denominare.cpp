@@ -8,6 +8,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "shell/SalvareBD.h"
 
 namespace shell {
@@ -42,12 +43,10 @@ bool convert(int& line) {
     const platform::WaitCursor wait;
     line = 6;
     Connection connection(platform::db::pathFromConnectionString(data::StrConexiune));
-    connection.beginTrans();
+    platform::db::Transaction transaction(connection);
     if (!connection.scalar(QStringLiteral("SELECT COD FROM vu_VAL WHERE COD = ?"), {kMarkCode})
-             .isNull()) {
-        connection.rollbackTrans();
+             .isNull())
         return false;
-    }
 
     line = 7;
     executeOn(connection, QStringLiteral("Vu_LINII"),
@@ -63,8 +62,7 @@ bool convert(int& line) {
     connection.execute(QStringLiteral("INSERT INTO vu_VAL (COD, TITLU) VALUES (?, ?)"),
                        {kMarkCode, kMarkTitle});
     line = 10;
-    connection.commitTrans();
-    connection.close();
+    transaction.commit();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
+#include "platform/db/Transaction.h"
 #include "shell/ImportReport.h"
 
 namespace shell {
@@ -72,18 +73,10 @@ ImportOutcome HeadOfficeImport::run() {
     }
     bool imported = false;
     try {
-        db_.beginTrans();
+        platform::db::Transaction transaction(db_);
         imported = runSteps();
-        if (imported)
-            db_.commitTrans();
-        else
-            db_.rollbackTrans();
+        if (imported) transaction.commit();
     } catch (const platform::Error& e) {
-        try {
-            db_.rollbackTrans();
-        } catch (const platform::Error&) {
-            // Not begun, or already ended by the database.
-        }
         importreport::toSystemBox(e, QStringLiteral("cmdImport_Click"), platform::kMsgCritical);
         return ImportOutcome::Error;
     }

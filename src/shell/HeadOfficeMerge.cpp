@@ -6,6 +6,7 @@
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
+#include "platform/db/Transaction.h"
 #include "shell/HeadOfficeImport.h"
 #include "shell/ImportReport.h"
 
@@ -33,23 +34,6 @@ void addMissing(Connection& db, const QString& table, const QString& work, const
     db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 w WHERE NOT EXISTS "
                               "(SELECT 1 FROM %1 c WHERE c.%5 = w.%5)")
                    .arg(table, columns, columnList(db, table, QStringLiteral("w.")), work, key));
-}
-
-// Runs `merge` in a transaction nested in the import's, rolled back when it fails.
-template <typename Merge>
-void nested(Connection& db, Merge merge) {
-    db.beginTrans();
-    try {
-        merge();
-    } catch (const platform::Error&) {
-        try {
-            db.rollbackTrans();
-        } catch (const platform::Error&) {
-            // Already ended by the database; the import rolls back the rest.
-        }
-        throw;
-    }
-    db.commitTrans();
 }
 
 }  // namespace
@@ -95,36 +79,35 @@ bool HeadOfficeImport::PrelPlanCont() {
 // code gets none.
 bool HeadOfficeImport::PrelTerti(const QString& codSucursala) {
     try {
-        nested(db_, [&] {
-            db_.execute(QStringLiteral("DELETE FROM ") + kAssociations);
-            db_.execute(QStringLiteral("INSERT INTO %1 (ID_TertSucursala, ID_TertCentru, "
-                                       "CodSucursala) SELECT t.COD, min(v.COD), ? FROM tmp_Ter t "
-                                       "JOIN Vu_TER v ON v.NUME = t.NUME COLLATE RO_NOCASE "
-                                       "GROUP BY t.COD HAVING max(v.COD = t.COD) = 0")
-                            .arg(kAssociations),
-                        {codSucursala});
-            db_.execute(QStringLiteral("DELETE FROM tmp_Ter WHERE COD IN (SELECT "
-                                       "ID_TertSucursala FROM %1)")
-                            .arg(kAssociations));
-            const std::int64_t last =
-                db_.scalar(QStringLiteral("SELECT ifnull(max(COD), 0) FROM Vu_TER")).toInt64();
-            // The names are materialised once and searched through an automatic index: a
-            // correlated NOT EXISTS on Vu_TER itself would scan it for every new partner.
-            db_.execute(QStringLiteral("WITH n AS MATERIALIZED (SELECT NUME FROM Vu_TER) INSERT "
-                                       "INTO %1 (ID_TertSucursala, ID_TertCentru, CodSucursala) "
-                                       "SELECT t.COD, ? + row_number() OVER (ORDER BY t.COD), ? "
-                                       "FROM tmp_Ter t WHERE NOT EXISTS (SELECT 1 FROM n WHERE "
-                                       "n.NUME = t.NUME COLLATE RO_NOCASE)")
-                            .arg(kAssociations),
-                        {last, codSucursala});
-            // The partners matched by name have left tmp_Ter: the join finds the new ones.
-            db_.execute(
-                QStringLiteral("INSERT INTO Vu_TER (COD, %1) SELECT a.ID_TertCentru, %2 FROM "
-                               "tmp_Ter t JOIN %3 a ON a.ID_TertSucursala = t.COD")
-                    .arg(columnList(db_, QStringLiteral("Vu_TER"), QString(), 1),
-                         columnList(db_, QStringLiteral("Vu_TER"), QStringLiteral("t."), 1),
-                         kAssociations));
-        });
+        platform::db::Transaction transaction(db_);
+        db_.execute(QStringLiteral("DELETE FROM ") + kAssociations);
+        db_.execute(QStringLiteral("INSERT INTO %1 (ID_TertSucursala, ID_TertCentru, "
+                                   "CodSucursala) SELECT t.COD, min(v.COD), ? FROM tmp_Ter t "
+                                   "JOIN Vu_TER v ON v.NUME = t.NUME COLLATE RO_NOCASE "
+                                   "GROUP BY t.COD HAVING max(v.COD = t.COD) = 0")
+                        .arg(kAssociations),
+                    {codSucursala});
+        db_.execute(QStringLiteral("DELETE FROM tmp_Ter WHERE COD IN (SELECT "
+                                   "ID_TertSucursala FROM %1)")
+                        .arg(kAssociations));
+        const std::int64_t last =
+            db_.scalar(QStringLiteral("SELECT ifnull(max(COD), 0) FROM Vu_TER")).toInt64();
+        // The names are materialised once and searched through an automatic index: a
+        // correlated NOT EXISTS on Vu_TER itself would scan it for every new partner.
+        db_.execute(QStringLiteral("WITH n AS MATERIALIZED (SELECT NUME FROM Vu_TER) INSERT "
+                                   "INTO %1 (ID_TertSucursala, ID_TertCentru, CodSucursala) "
+                                   "SELECT t.COD, ? + row_number() OVER (ORDER BY t.COD), ? "
+                                   "FROM tmp_Ter t WHERE NOT EXISTS (SELECT 1 FROM n WHERE "
+                                   "n.NUME = t.NUME COLLATE RO_NOCASE)")
+                        .arg(kAssociations),
+                    {last, codSucursala});
+        // The partners matched by name have left tmp_Ter: the join finds the new ones.
+        db_.execute(QStringLiteral("INSERT INTO Vu_TER (COD, %1) SELECT a.ID_TertCentru, %2 FROM "
+                                   "tmp_Ter t JOIN %3 a ON a.ID_TertSucursala = t.COD")
+                        .arg(columnList(db_, QStringLiteral("Vu_TER"), QString(), 1),
+                             columnList(db_, QStringLiteral("Vu_TER"), QStringLiteral("t."), 1),
+                             kAssociations));
+        transaction.commit();
         return true;
     } catch (const platform::Error& e) {
         importreport::toSystemBox(e, QStringLiteral("PrelTerti"), platform::kMsgCritical);
@@ -139,22 +122,21 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
     try {
         const std::int64_t last =
             db_.scalar(QStringLiteral("SELECT ifnull(max(NDI), 0) FROM Vu_LINII")).toInt64();
-        nested(db_, [&] {
-            db_.execute(QStringLiteral("UPDATE tmp_Linii SET CodSucursala = ?, CodIE = 'I', "
-                                       "NDI = NDI + ?"),
-                        {codSucursala, last});
-            db_.execute(QStringLiteral("UPDATE tmp_Linii SET TERT = a.ID_TertCentru FROM %1 a "
-                                       "WHERE a.CodSucursala = ? AND a.ID_TertSucursala = "
-                                       "tmp_Linii.TERT")
-                            .arg(kAssociations),
-                        {codSucursala});
-            db_.execute(
-                QStringLiteral("DELETE FROM Vu_LINII WHERE CodSucursala = ? AND CodIE = "
-                               "'I' AND DATAINR >= ? AND DATAINR < ?"),
-                {codSucursala, file_.header.dataInceput, file_.header.dataSfarsit.addDays(1)});
-            db_.execute(QStringLiteral("INSERT INTO Vu_LINII (%1) SELECT %1 FROM tmp_Linii")
-                            .arg(columnList(db_, QStringLiteral("Vu_LINII"))));
-        });
+        platform::db::Transaction transaction(db_);
+        db_.execute(QStringLiteral("UPDATE tmp_Linii SET CodSucursala = ?, CodIE = 'I', "
+                                   "NDI = NDI + ?"),
+                    {codSucursala, last});
+        db_.execute(QStringLiteral("UPDATE tmp_Linii SET TERT = a.ID_TertCentru FROM %1 a "
+                                   "WHERE a.CodSucursala = ? AND a.ID_TertSucursala = "
+                                   "tmp_Linii.TERT")
+                        .arg(kAssociations),
+                    {codSucursala});
+        db_.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CodSucursala = ? AND CodIE = "
+                                   "'I' AND DATAINR >= ? AND DATAINR < ?"),
+                    {codSucursala, file_.header.dataInceput, file_.header.dataSfarsit.addDays(1)});
+        db_.execute(QStringLiteral("INSERT INTO Vu_LINII (%1) SELECT %1 FROM tmp_Linii")
+                        .arg(columnList(db_, QStringLiteral("Vu_LINII"))));
+        transaction.commit();
         return true;
     } catch (const platform::Error& e) {
         importreport::toSystemBox(e, QStringLiteral("PrelLinii"), platform::kMsgCritical);

@@ -8,6 +8,7 @@
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
+#include "platform/db/Transaction.h"
 
 namespace shell {
 
@@ -124,7 +125,7 @@ bool canChangePlan() {
 void replaceChart(int planKind, const QDate& today) {
     const QString table = planTable(planKind);
     Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
-    db.beginTrans();  // rolled back by the connection unless committed
+    platform::db::Transaction transaction(db);
     if (hasJournalLines(db))
         refuse(
             QStringLiteral("Planul de conturi nu se poate schimba deoarece exista Inregistrari !"));
@@ -145,7 +146,7 @@ void replaceChart(int planKind, const QDate& today) {
                        "(2, '4427', 19)"));
     db.execute(QStringLiteral("UPDATE Vu_Info SET PlanC = ?"), {planKind});
     writeDefaults(db, planKind);
-    db.commitTrans();
+    transaction.commit();
 }
 
 bool ModificaPlanConturi(int planKind) {

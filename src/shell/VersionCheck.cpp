@@ -10,6 +10,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "shell/clsCompareBD.h"
 
 namespace shell {
@@ -78,9 +79,8 @@ bool ActualizareBD() {
 
 void ActualizareVersiuneBD(const QString& fileName) {
     const bool newName = data::DenumireSocietateNoua != kNoNewName;
-    // Leaving by an error, the connection rolls back the transaction it began.
     platform::db::Connection connection(data::CaleBazeDate + fileName);
-    connection.beginTrans();
+    platform::db::Transaction transaction(connection);
 
     platform::db::Recordset info = platform::db::Recordset::open(
         connection, QStringLiteral("select VERSIUNE, DENUMIRE from vu_Info"));
@@ -95,7 +95,7 @@ void ActualizareVersiuneBD(const QString& fileName) {
         connection.execute(QStringLiteral(
             "UPDATE vu_COTE SET CONT = vu_PC.Cont FROM vu_PC WHERE vu_COTE.CONT = vu_PC.TITLU"));
 
-    connection.commitTrans();
+    transaction.commit();
     if (newName) data::DenumireSocietateNoua = kNoNewName;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
 #include "platform/db/TableRebuild.h"
+#include "platform/db/Transaction.h"
 #include "shell/UpgradeFailure.h"
 
 namespace shell {
@@ -99,31 +100,6 @@ private:
     platform::db::Connection& db_;
 };
 
-// One transaction over the whole upgrade, rolled back unless committed.
-class UpgradeTransaction {
-public:
-    explicit UpgradeTransaction(platform::db::Connection& db) : db_(db) { db_.beginTrans(); }
-    ~UpgradeTransaction() {
-        if (committed_) return;
-        try {
-            db_.rollbackTrans();
-        } catch (const platform::Error&) {
-            // The connection rolls back what it began when it closes.
-        }
-    }
-    UpgradeTransaction(const UpgradeTransaction&) = delete;
-    UpgradeTransaction& operator=(const UpgradeTransaction&) = delete;
-
-    void commit() {
-        db_.commitTrans();
-        committed_ = true;
-    }
-
-private:
-    platform::db::Connection& db_;
-    bool committed_ = false;
-};
-
 void requireTemplate(platform::db::Connection& db, const QString& path) {
     for (const QString& table : kTemplateTables) {
         if (findTable(db, kTemplate, table).isEmpty())
@@ -149,7 +125,7 @@ bool clsCompareBD::ComparaBazeDate() {
         Connection db(companyPath_);
         const TemplateAttachment attachment(db, templatePath_);
         requireTemplate(db, templatePath_);
-        UpgradeTransaction transaction(db);
+        platform::db::Transaction transaction(db);
         runSteps(db);
         transaction.commit();
         return true;

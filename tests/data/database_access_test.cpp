@@ -4,6 +4,7 @@
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/db/Transaction.h"
 #include "support/LoggedInCompany.h"
 
 using namespace data;
@@ -123,14 +124,15 @@ TEST_F(DatabaseAccessTest, ExecutaSQLJoinsTheCallersTransaction) {
     Connection caller;
     DeschideConexiune(caller);
     ASSERT_TRUE(caller.isOpen());
-    caller.beginTrans();
-    ExecutaSQL(QStringLiteral("INSERT INTO PROBA (ID, DEN, SUMA) VALUES (?, ?, ?)"),
-               {3, "trei", 3.0});
-    ExecutaSQL(QStringLiteral("DELETE FROM PROBA WHERE ID = ?"), {1});
-    // The reads see the transaction's own rows.
-    EXPECT_EQ(GetTextDataCombo(QStringLiteral("SELECT group_concat(ID, ',') FROM PROBA")),
-              QStringLiteral("2,3"));
-    caller.rollbackTrans();
+    {
+        platform::db::Transaction transaction(caller);
+        ExecutaSQL(QStringLiteral("INSERT INTO PROBA (ID, DEN, SUMA) VALUES (?, ?, ?)"),
+                   {3, "trei", 3.0});
+        ExecutaSQL(QStringLiteral("DELETE FROM PROBA WHERE ID = ?"), {1});
+        // The reads see the transaction's own rows.
+        EXPECT_EQ(GetTextDataCombo(QStringLiteral("SELECT group_concat(ID, ',') FROM PROBA")),
+                  QStringLiteral("2,3"));
+    }
     EXPECT_EQ(GetTextDataCombo(QStringLiteral("SELECT group_concat(ID, ',') FROM PROBA")),
               QStringLiteral("1,2"));
 

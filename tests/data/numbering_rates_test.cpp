@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "support/LoggedInCompany.h"
 
 using namespace data;
@@ -80,13 +81,14 @@ TEST_F(NumberingRates, NextNumbers) {
 
 TEST_F(NumberingRates, NextNumberInsideTheCallersTransaction) {
     insert({{7, "4111", 1, 0, 0, 0, QDate(2026, 3, 1), kNull, kNull, "LEI", kNull, kNull}});
-    db.beginTrans();
-    const long ndi = GetUrmatorulNumar(QStringLiteral("vu_linii"));
-    EXPECT_EQ(ndi, 8);
-    insert({{static_cast<int>(ndi), "401", 0, 1, 0, 0, QDate(2026, 3, 1), kNull, kNull, "LEI",
-             kNull, kNull}});
-    EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_linii")), 9) << "sees the uncommitted note";
-    db.rollbackTrans();
+    {
+        platform::db::Transaction transaction(db);
+        const long ndi = GetUrmatorulNumar(QStringLiteral("vu_linii"));
+        EXPECT_EQ(ndi, 8);
+        insert({{static_cast<int>(ndi), "401", 0, 1, 0, 0, QDate(2026, 3, 1), kNull, kNull, "LEI",
+                 kNull, kNull}});
+        EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_linii")), 9) << "sees the uncommitted note";
+    }
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_linii")), 8);
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "db_TestFile.h"
+#include "platform/db/Transaction.h"
 
 using platform::db::Connection;
 
@@ -30,10 +31,12 @@ TEST(DbConcurrency, ImmediateTransactionLocksOutOtherWritersAtOnce) {
     file.db().execute(QStringLiteral("CREATE TABLE Vu_LINII (NDI INTEGER)"));
     RawHandle other(file.path(), 0);
 
-    file.db().beginTrans();
-    EXPECT_EQ(other.exec("BEGIN IMMEDIATE") & 0xff, SQLITE_BUSY);
-    file.db().execute(kNextNote);
-    file.db().commitTrans();
+    {
+        platform::db::Transaction transaction(file.db());
+        EXPECT_EQ(other.exec("BEGIN IMMEDIATE") & 0xff, SQLITE_BUSY);
+        file.db().execute(kNextNote);
+        transaction.commit();
+    }
     EXPECT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
     EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
 }
@@ -55,9 +58,9 @@ TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
         }
     });
     for (int i = 0; i < kPerWriter; ++i) {
-        file.db().beginTrans();
+        platform::db::Transaction transaction(file.db());
         file.db().execute(kNextNote);
-        file.db().commitTrans();
+        transaction.commit();
     }
     raw.join();
     EXPECT_EQ(failures, 0);

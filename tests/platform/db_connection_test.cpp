@@ -7,11 +7,13 @@
 #include "db_TestFile.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 using platform::Error;
 using platform::Variant;
 using platform::db::Connection;
 using platform::db::openHandleCount;
+using platform::db::Transaction;
 
 namespace {
 
@@ -101,63 +103,27 @@ TEST_F(DbConnection, ExecuteScriptsParametersAndErrors) {
     EXPECT_THROW(Connection().execute(QStringLiteral("SELECT 1")), Error);
 }
 
-TEST_F(DbConnection, InnerRollbackKeepsOuterWork) {
-    db().beginTrans();
-    db().execute(QStringLiteral("INSERT INTO t (v) VALUES ('outer')"));
-    db().beginTrans();
-    db().execute(QStringLiteral("INSERT INTO t (v) VALUES ('inner')"));
-    EXPECT_EQ(db().transactionDepth(), 2);
-    db().rollbackTrans();
-    db().beginTrans();
-    db().execute(QStringLiteral("INSERT INTO t (v) VALUES ('kept')"));
-    db().commitTrans();
-    db().commitTrans();
-    EXPECT_EQ(db().transactionDepth(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(v, ',') FROM t")).toText(),
-              QStringLiteral("outer,kept"));
-}
-
-TEST_F(DbConnection, OuterRollbackUndoesWorkOfAnotherConnectionOnTheFile) {
-    db().beginTrans();
-    {
-        Connection other(file.path());
-        other.execute(QStringLiteral("INSERT INTO t (v) VALUES ('joined')"));
-        EXPECT_EQ(count(), 1);  // the transaction sees its own rows
-    }
-    db().rollbackTrans();
-    EXPECT_EQ(count(), 0);
-}
-
-TEST_F(DbConnection, TransactionsEndInReverseOrderOnly) {
-    EXPECT_THROW(db().commitTrans(), Error);
-    EXPECT_THROW(db().rollbackTrans(), Error);
-    Connection other(file.path());
-    db().beginTrans();
-    other.beginTrans();
-    EXPECT_THROW(db().commitTrans(), Error);  // other's savepoint is still open
-    other.commitTrans();
-    db().commitTrans();
-    EXPECT_EQ(db().transactionDepth(), 0);
-}
-
 TEST_F(DbConnection, ClosingRollsBackTheTransactionsItBegan) {
     {
         Connection writer(file.path());
-        writer.beginTrans();
+        Transaction outer(writer);
         writer.execute(QStringLiteral("INSERT INTO t (v) VALUES ('lost')"));
-        writer.beginTrans();
+        Transaction inner(writer);
         writer.execute(QStringLiteral("INSERT INTO t (v) VALUES ('lost too')"));
+        writer.close();
     }
     EXPECT_EQ(db().transactionDepth(), 0);
     EXPECT_EQ(count(), 0);
 
-    db().beginTrans();
+    Transaction outer(db());
     Connection inner(file.path());
-    inner.beginTrans();
-    inner.execute(QStringLiteral("INSERT INTO t (v) VALUES ('inner')"));
-    inner.close();  // only its own savepoint goes
+    {
+        Transaction savepoint(inner);
+        inner.execute(QStringLiteral("INSERT INTO t (v) VALUES ('inner')"));
+        inner.close();  // only its own savepoint goes
+    }
     db().execute(QStringLiteral("INSERT INTO t (v) VALUES ('outer')"));
-    db().commitTrans();
+    outer.commit();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(v) FROM t")).toText(),
               QStringLiteral("outer"));
 }

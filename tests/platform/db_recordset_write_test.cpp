@@ -3,6 +3,7 @@
 #include "db_TestFile.h"
 #include "platform/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 using platform::Error;
 using platform::Variant;
@@ -94,13 +95,15 @@ TEST_F(DbRecordsetWrite, TableWithoutKeyChangesExactlyOneOfEqualRows) {
 
 TEST_F(DbRecordsetWrite, WritesJoinTheOpenTransaction) {
     Recordset rs = db().query(QStringLiteral("SELECT * FROM work"));
-    db().beginTrans();
-    rs.remove();
-    rs.addNew();
-    rs.setValue(QStringLiteral("b"), "new");
-    rs.update();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM work WHERE b = 'new'")).toInt(), 1);
-    db().rollbackTrans();
+    {
+        platform::db::Transaction transaction(db());
+        rs.remove();
+        rs.addNew();
+        rs.setValue(QStringLiteral("b"), "new");
+        rs.update();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM work WHERE b = 'new'")).toInt(),
+                  1);
+    }
     EXPECT_EQ(all("SELECT a || b AS r FROM work ORDER BY rowid"), QStringLiteral("1x;1x;2y"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
 #include "platform/db/TableRebuild.h"
+#include "platform/db/Transaction.h"
 #include "support/SchemaText.h"
 
 using platform::db::Affinity;
@@ -101,9 +102,7 @@ TEST(DbTableRebuild, KeepsCounterTriggersAndRenameMode) {
     shape.columns[1].declaredType = QStringLiteral("TEXT(20)");
     shape.columns.push_back(ColumnDefinition{
         QStringLiteral("W"), QStringLiteral("INTEGER"), {}, false, QStringLiteral("7"), 0, false});
-    db.beginTrans();
     platform::db::rebuildTable(db, shape, {QStringLiteral("ID"), QStringLiteral("V"), QString()});
-    db.commitTrans();
 
     EXPECT_EQ(column(db, QStringLiteral("SELECT ID || V || W FROM T ORDER BY ID")),
               (QStringList{QStringLiteral("1a7"), QStringLiteral("2b7")}));
@@ -131,7 +130,7 @@ TEST(DbTableRebuild, UnconvertibleValueLeavesTheTable) {
     TableDefinition shape =
         platform::db::readTableDefinition(db, QStringLiteral("main"), QStringLiteral("T"));
     shape.columns[0].declaredType = QStringLiteral("REAL");
-    db.beginTrans();
+    platform::db::Transaction transaction(db);
     db.execute(QStringLiteral("INSERT INTO T VALUES ('3', 'z')"));
     try {
         platform::db::rebuildTable(db, shape, {QStringLiteral("A"), QStringLiteral("B")});
@@ -141,7 +140,7 @@ TEST(DbTableRebuild, UnconvertibleValueLeavesTheTable) {
         EXPECT_EQ(e.description(), QStringLiteral("Data type conversion error."));
     }
     EXPECT_EQ(db.transactionDepth(), 1);
-    db.commitTrans();
+    transaction.commit();
     EXPECT_EQ(
         db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_schema")).toText(),
         schemaBefore);

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "shell/CompactareBD.h"
 #include "shell/OtherInstance.h"
 #include "support/LoggedInCompany.h"
@@ -27,7 +28,7 @@ protected:
     CompactionTest() {
         data::SessionRegistry(path()).add(QStringLiteral("admin"));
         platform::db::Connection db(path());
-        db.beginTrans();
+        platform::db::Transaction transaction(db);
         for (int i = 0; i < 400; ++i)
             db.execute(
                 QStringLiteral("INSERT INTO UTILIZATORI (NUME, PAROLA, TIP) VALUES (?, ?, 1)"),
@@ -35,7 +36,7 @@ protected:
         db.execute(
             QStringLiteral("DELETE FROM UTILIZATORI WHERE NUME LIKE 'U%' AND TIP = 1 AND "
                            "CAST(substr(NUME, 2) AS INTEGER) % 4 <> 0"));
-        db.commitTrans();
+        transaction.commit();
     }
 
     QString path() const { return login.company.path(); }

@@ -88,12 +88,6 @@ std::int64_t Connection::lastInsertId() const {
     return sqlite3_last_insert_rowid(requireOpen().db());
 }
 
-void Connection::beginTrans() { requireOpen().begin(id_); }
-
-void Connection::commitTrans() { requireOpen().commit(id_); }
-
-void Connection::rollbackTrans() { requireOpen().rollback(id_); }
-
 int Connection::transactionDepth() const { return handle_ ? handle_->depth() : 0; }
 
 sqlite3* Connection::handle() const { return handle_ ? handle_->db() : nullptr; }

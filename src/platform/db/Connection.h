@@ -36,9 +36,9 @@ struct IndexInfo {
 
 // A connection to one database file. Every Connection to the same file in this process
 // shares one SQLite handle (WAL, busy timeout 10 s, synchronous=FULL), so a statement run
-// through any of them joins a transaction open on the file. Transactions nest: the outermost
-// is BEGIN IMMEDIATE, inner ones are savepoints; they end in reverse order of their start.
-// A Connection destroyed with transactions it began still open rolls them back.
+// through any of them joins a transaction open on the file. Transactions (Transaction.h) nest:
+// the outermost is BEGIN IMMEDIATE, inner ones are savepoints; they end in reverse order of
+// their start. A Connection destroyed with transactions it began still open rolls them back.
 // Errors raise platform::Error with SQLite's result code and message.
 class Connection {
 public:
@@ -67,9 +67,7 @@ public:
     std::int64_t rowsAffected() const;
     std::int64_t lastInsertId() const;
 
-    void beginTrans();
-    void commitTrans();
-    void rollbackTrans();
+    // Transactions are run by a platform::db::Transaction guard.
     int transactionDepth() const;  // of the shared handle
 
     // Introspection; table names compare without regard to letter case.
@@ -85,6 +83,7 @@ public:
 
 private:
     friend class Recordset;
+    friend class Transaction;
     Handle& requireOpen() const;
 
     std::shared_ptr<Handle> handle_;

@@ -73,8 +73,8 @@ public:
     // Transactions, each tagged with the Connection that began it.
     void begin(std::uint64_t owner);
     void commit(std::uint64_t owner);
-    void rollback(std::uint64_t owner);
     void rollbackOwned(std::uint64_t owner);  // every open transaction of owner, and those above
+    void rollbackFrom(std::size_t level);     // every transaction from level up (0: outermost)
     int depth() const { return static_cast<int>(transactions_.size()); }
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
+#include "platform/db/Transaction.h"
 
 namespace platform::db {
 
@@ -133,14 +134,9 @@ void rebuildTable(Connection& db, const TableDefinition& shape, const QStringLis
     if (sources.size() != static_cast<qsizetype>(shape.columns.size()))
         raiseError(SQLITE_MISUSE, QStringLiteral("one source per column expected"));
     const TableDefinition old = readTableDefinition(db, QStringLiteral("main"), shape.name);
-    db.beginTrans();
-    try {
-        replaceTable(db, old, shape, sources);
-    } catch (const Error&) {
-        db.rollbackTrans();
-        throw;
-    }
-    db.commitTrans();
+    Transaction transaction(db);
+    replaceTable(db, old, shape, sources);
+    transaction.commit();
 }
 
 }  // namespace platform::db

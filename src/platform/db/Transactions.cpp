@@ -50,9 +50,8 @@ void Handle::commit(std::uint64_t owner) {
     transactions_.pop_back();
 }
 
-void Handle::rollback(std::uint64_t owner) {
-    checkEnd(owner, "rollback");
-    unwindTo(transactions_.size() - 1);
+void Handle::rollbackFrom(std::size_t level) {
+    if (level < transactions_.size()) unwindTo(level);
 }
 
 void Handle::rollbackOwned(std::uint64_t owner) {
