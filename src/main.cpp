@@ -1,14 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "app/PornireAplicatie.h"
-#include "data/LoginState.h"
+#include "app/ui/PornireAplicatie.h"
+#include "controls/ui/ProgramDialogs.h"
+#include "controls/ui/ProgramWindow.h"
 #include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::productName());
+    controls::ProgramDialogs dialogs;
+    platform::Dialogs::instance().setBackend(&dialogs);
     app::PornireAplicatie();
-    if (!data::FormaPrincipala) return 0;
-    return app.exec();
+    const int result = controls::FormaPrincipala ? app.exec() : 0;
+    platform::Dialogs::instance().setBackend(nullptr);
+    return result;
 }

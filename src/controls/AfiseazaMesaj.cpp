@@ -1,11 +1,6 @@
 #include "controls/AfiseazaMesaj.h"
 
-#include <QApplication>
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-
-#include "controls/frmMsgBox.h"
+#include "controls/MsgBoxLayout.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 
@@ -13,13 +8,15 @@ namespace controls {
 
 namespace {
 
-platform::DialogRequest messageRequest(const frmMsgBox& box, const QString& prompt, int buttons) {
-    const MsgBoxLayout& l = box.layout();
+// What the box shows does not depend on the font: the layout is measured with no widths.
+platform::DialogRequest messageRequest(const platform::ProgramMessage& m) {
+    const MsgBoxMetrics noWidths{[](const QString&) { return 0; }, 0, 0};
+    const MsgBoxLayout l = layoutMsgBox(m.prompt, m.buttons, m.captions, noWidths);
     platform::DialogRequest r;
     r.kind = platform::DialogRequest::Kind::ProgramMessage;
-    r.text = prompt;
-    r.title = box.windowTitle();
-    r.buttons = buttons;
+    r.text = m.prompt;
+    r.title = m.title;
+    r.buttons = m.buttons;
     r.icon = l.iconName;
     for (const MsgBoxButton& b : l.buttons) r.buttonList.push_back({b.caption, b.value});
     r.defaultValue = l.defaultValue();
@@ -27,40 +24,19 @@ platform::DialogRequest messageRequest(const frmMsgBox& box, const QString& prom
     return r;
 }
 
-// A scripted answer must be a button the box could return.
-void checkAnswer(const platform::DialogRequest& r, int value) {
-    const bool valid =
-        value != kMsgBoxHelpValue &&
-        std::any_of(r.buttonList.begin(), r.buttonList.end(),
-                    [value](const platform::DialogButton& b) { return b.value == value; });
-    if (!valid)
-        throw std::logic_error("answer " + std::to_string(value) +
-                               " is no button of the message \"" + r.text.toStdString() + "\"");
-}
-
 }  // namespace
 
 int AfiseazaMesaj(const platform::Variant& prompt, int buttons, const platform::Variant& title,
                   int helpContext, const QString& caption1, const QString& caption2,
                   const QString& caption3, const QString& caption4) {
-    QString titleText = title.toText();
-    if (titleText.isEmpty()) titleText = platform::productName();
-
-    const QString promptText = prompt.toText();
-
-    frmMsgBox box(QApplication::activeWindow());
-    box.setMessage(promptText, buttons, titleText, helpContext,
-                   {caption1, caption2, caption3, caption4});
-    const platform::DialogRequest request = messageRequest(box, promptText, buttons);
-    box.bMessageBoxExt = true;
-
-    platform::Dialogs& dialogs = platform::Dialogs::instance();
-    const int answer = dialogs.exec(box, request);
-    if (dialogs.responder()) {
-        checkAnswer(request, answer);
-        return answer;
-    }
-    return box.BtnPressed().toInt();
+    platform::ProgramMessage message;
+    message.prompt = prompt.toText();
+    message.buttons = buttons;
+    message.title = title.toText();
+    if (message.title.isEmpty()) message.title = platform::productName();
+    message.helpContext = helpContext;
+    message.captions = {caption1, caption2, caption3, caption4};
+    return platform::Dialogs::instance().programMessage(message, messageRequest(message));
 }
 
 void AfiseazaEroare(const platform::Error& error, const QString& procedure,

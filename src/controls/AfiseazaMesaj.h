@@ -10,8 +10,9 @@ namespace controls {
 // The program's message box: shows the prompt in a new frmMsgBox with the buttons, icon,
 // default button and help button that the code asks for (the system message box's codes)
 // and returns the value of the pressed button, 1 to 7. An empty title means the product name.
-// Empty captions mean the default captions. Shown through platform::Dialogs; a responder's
-// answer that is no button of the box (or is the help button) throws std::logic_error.
+// Empty captions mean the default captions. Shown through platform::Dialogs (on the screen by
+// controls::ProgramDialogs); a responder's answer that is no button of the box (or is the help
+// button) throws std::logic_error.
 int AfiseazaMesaj(const platform::Variant& prompt, int buttons = 0,
                   const platform::Variant& title = platform::Variant(), int helpContext = 0,
                   const QString& caption1 = QString(), const QString& caption2 = QString(),

@@ -1,7 +1,5 @@
 #include "data/LoginState.h"
 
-#include <QMainWindow>
-
 namespace data {
 
 QString StrConexiune;
@@ -14,7 +12,5 @@ QString NumeUtilizatorAfisat;
 int TipUtilizatorCurent = 0;
 int NrZecimale = 2;
 QString DenumireSocietateNoua = QStringLiteral("00");
-QColor CuloareInfoFundal;
-QPointer<QMainWindow> FormaPrincipala;
 
 }  // namespace data

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QColor>
-#include <QPointer>
 #include <QString>
-
-class QMainWindow;
 
 // The program-wide login state, set by the login before any database routine runs.
 namespace data {
@@ -30,9 +26,5 @@ extern int TipUtilizatorCurent;
 extern int NrZecimale;
 // The name to write into the next company file made from the template, or "00" for none.
 extern QString DenumireSocietateNoua;
-// The system's tooltip background colour, read at start-up.
-extern QColor CuloareInfoFundal;
-// The one main window, made by the start-up after a successful login; null before and after.
-extern QPointer<QMainWindow> FormaPrincipala;
 
 }  // namespace data

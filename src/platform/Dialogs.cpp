@@ -1,12 +1,9 @@
 #include "platform/Dialogs.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/MessageCodes.h"
 
@@ -19,14 +16,25 @@ Dialogs& Dialogs::instance() {
 
 void Dialogs::setResponder(Responder* responder) { responder_ = responder; }
 
-int Dialogs::exec(QDialog& dialog, const DialogRequest& request) {
-    if (responder_) {
-        DialogRequest r = request;
-        if (r.objectName.isEmpty()) r.objectName = dialog.objectName();
-        if (r.title.isEmpty()) r.title = dialog.windowTitle();
-        return responder_->respond(r, &dialog).value;
-    }
-    return dialog.exec();
+void Dialogs::setBackend(DialogBackend* backend) { backend_ = backend; }
+
+DialogBackend& Dialogs::backend() const {
+    if (!backend_) throw std::logic_error("no dialog backend is installed to show a dialog");
+    return *backend_;
+}
+
+int Dialogs::programMessage(const ProgramMessage& message, const DialogRequest& request) {
+    if (!responder_) return backend().programMessage(message, request, nullptr);
+    const int value = backend_ ? backend_->programMessage(message, request, responder_)
+                               : responder_->respond(request, nullptr).value;
+    const bool valid =
+        value > 0 && std::any_of(request.buttonList.begin(), request.buttonList.end(),
+                                 [value](const DialogButton& b) { return b.value == value; });
+    if (!valid)
+        throw std::logic_error("answer " + std::to_string(value) +
+                               " is no button of the message \"" + request.text.toStdString() +
+                               "\"");
+    return value;
 }
 
 QString messageIconName(int buttons) {
@@ -63,7 +71,7 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     DialogRequest r;
     r.kind = DialogRequest::Kind::StandardMessage;
     r.text = text;
-    r.title = title.isEmpty() ? QApplication::applicationName() : title;
+    r.title = title.isEmpty() ? QCoreApplication::applicationName() : title;
     r.buttons = buttons;
     r.icon = messageIconName(buttons);
     r.buttonList = standardButtons(buttons);
@@ -72,27 +80,7 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     for (const DialogButton& b : r.buttonList)
         if (b.value == kAnswerCancel) r.cancelValue = kAnswerCancel;
     if (responder_) return responder_->respond(r, nullptr).value;
-
-    QMessageBox box;
-    box.setWindowTitle(r.title);
-    box.setText(text);
-    if (r.icon == QLatin1String("critical")) box.setIcon(QMessageBox::Critical);
-    if (r.icon == QLatin1String("question")) box.setIcon(QMessageBox::Question);
-    if (r.icon == QLatin1String("exclamation")) box.setIcon(QMessageBox::Warning);
-    if (r.icon == QLatin1String("information")) box.setIcon(QMessageBox::Information);
-    std::vector<std::pair<QAbstractButton*, int>> map;
-    for (const DialogButton& b : r.buttonList) {
-        const auto role =
-            b.value == kAnswerCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        QPushButton* button = box.addButton(b.caption, role);
-        map.emplace_back(button, b.value);
-        if (b.value == r.defaultValue) box.setDefaultButton(button);
-        if (b.value == kAnswerCancel) box.setEscapeButton(button);
-    }
-    box.exec();
-    for (const auto& [button, value] : map)
-        if (box.clickedButton() == button) return value;
-    return r.cancelValue ? r.cancelValue : r.defaultValue;
+    return backend().standardMessage(r);
 }
 
 QString Dialogs::openFileName(const QString& title, const QString& folder, const QString& filter) {
@@ -104,7 +92,7 @@ QString Dialogs::openFileName(const QString& title, const QString& folder, const
         r.filter = filter;
         return responder_->respond(r, nullptr).text;
     }
-    return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
+    return backend().openFileName(title, folder, filter);
 }
 
 QString Dialogs::saveFileName(const QString& title, const QString& fileName,
@@ -117,7 +105,7 @@ QString Dialogs::saveFileName(const QString& title, const QString& fileName,
         r.filter = filter;
         return responder_->respond(r, nullptr).text;
     }
-    return QFileDialog::getSaveFileName(nullptr, title, fileName, filter);
+    return backend().saveFileName(title, fileName, filter);
 }
 
 std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& title,
@@ -132,11 +120,7 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
         if (a.cancelled) return std::nullopt;
         return a.text;
     }
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    return backend().inputBox(prompt, title, defaultText);
 }
 
 ScriptedResponder::ScriptedResponder() : previous_(Dialogs::instance().responder()) {

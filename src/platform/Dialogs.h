@@ -2,11 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QDialog;
 class QWidget;
 
 namespace platform {
@@ -46,18 +46,50 @@ public:
     virtual DialogAnswer respond(const DialogRequest& request, QWidget* window) = 0;
 };
 
+// The program's own message box as asked for: prompt, message-box code, title, help context
+// and button captions (empty for the default ones).
+struct ProgramMessage {
+    QString prompt;
+    int buttons = 0;
+    QString title;
+    int helpContext = 0;
+    std::array<QString, 4> captions;
+};
+
+// Shows dialogs on the screen. The windows library provides it and the program installs it at
+// start-up, so that logic libraries can ask questions without knowing any widget.
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    // Shows the program's message box and returns the pressed button's value; with a
+    // responder, lays the box out and lets the responder answer instead.
+    virtual int programMessage(const ProgramMessage& message, const DialogRequest& request,
+                               Responder* responder) = 0;
+    virtual int standardMessage(const DialogRequest& request) = 0;  // the button's value
+    virtual QString openFileName(const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& fileName,
+                                 const QString& filter) = 0;
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+};
+
 // The one way the program shows a modal dialog: the program's message box, the standard
-// message box, file dialogs, input boxes and modal windows. With a responder installed
-// (tests) nothing is shown and the responder answers.
+// message box, file dialogs, input boxes and modal windows (platform/ui/WidgetDialogs.h runs
+// those). With a responder installed (tests) nothing is shown and the responder answers;
+// otherwise the installed backend shows the dialog, and asking without one is a logic error.
 class Dialogs {
 public:
     static Dialogs& instance();
 
     void setResponder(Responder* responder);
     Responder* responder() const { return responder_; }
+    void setBackend(DialogBackend* backend);
 
-    // Runs a modal window; the result is the dialog's result code or the responder's value.
-    int exec(QDialog& dialog, const DialogRequest& request);
+    // The program's message box, described by `request` (its buttons, default and cancel
+    // values); returns the pressed button's value. A responder's answer that is no button of
+    // the box throws std::logic_error.
+    int programMessage(const ProgramMessage& message, const DialogRequest& request);
 
     // The system message box: button set 0-5, icon 16/32/48/64, default 256/512/768.
     // Returns the value of the pressed button (1 OK ... 7 No). An empty title means the
@@ -72,7 +104,10 @@ public:
                                     const QString& defaultText = QString());
 
 private:
+    DialogBackend& backend() const;
+
     Responder* responder_ = nullptr;
+    DialogBackend* backend_ = nullptr;
 };
 
 // The icon name of a message-box code, "" for none.

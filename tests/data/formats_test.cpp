@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -68,7 +68,7 @@ TEST(NumeLuna, NamesAndWrongMonths) {
     EXPECT_EQ(r.kind, DialogRequest::Kind::StandardMessage);
     EXPECT_EQ(r.text, QStringLiteral("Luna gresita"));
     EXPECT_EQ(r.buttons, 0);
-    EXPECT_EQ(r.title, QApplication::applicationName());
+    EXPECT_EQ(r.title, QCoreApplication::applicationName());
 }
 
 TEST(ValidareControl, AcceptsEmptyAndRomanianNumbers) {

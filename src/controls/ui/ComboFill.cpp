@@ -1,0 +1,92 @@
+#include "controls/ui/ComboFill.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QList>
+#include <QVariant>
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+QVariant toQVariant(const platform::Variant& value) {
+    using Type = platform::Variant::Type;
+    switch (value.type()) {
+        case Type::Empty:
+        case Type::Null:
+            return QVariant();
+        case Type::Boolean:
+            return value.toBool();
+        case Type::Integer:
+            return static_cast<qlonglong>(value.toInt64());
+        case Type::Double:
+            return value.toDouble();
+        case Type::Date:
+            return value.toDate();
+        case Type::DateTime:
+            return value.toDateTime();
+        case Type::Text:
+            return value.toText();
+    }
+    return QVariant();
+}
+
+constexpr int kBackspace = 8;
+
+// Feeds the combo's typed characters to AutoCompleteCombo, with the caret position variable
+// that the routine expects its caller to hold.
+class AutoComplete : public QObject {
+public:
+    explicit AutoComplete(QComboBox& combo) : QObject(&combo), combo_(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &combo_ || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const QList<uint> codes = static_cast<QKeyEvent*>(event)->text().toUcs4();
+        if (codes.size() != 1) return false;
+        int key = static_cast<int>(codes.front());
+        if (key < ' ' && key != kBackspace) return false;
+        AutoCompleteCombo(combo_, key, caretPosition_);
+        return key == 0;
+    }
+
+private:
+    QComboBox& combo_;
+    int caretPosition_ = 0;
+};
+
+}  // namespace
+
+void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const QString& listField,
+                   const QString& boundColumn) {
+    platform::db::Recordset cursor = rows.clone();
+    QStringList texts;
+    QList<QVariant> values;
+    for (; !cursor.eof(); cursor.moveNext()) {
+        const platform::Variant& text = cursor.value(listField);
+        texts << (text.isNull() ? QString() : text.toText());
+        values << toQVariant(cursor.value(boundColumn));
+    }
+    combo.clear();
+    for (qsizetype i = 0; i < texts.size(); ++i) combo.addItem(texts[i], values[i]);
+}
+
+void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition) {
+    QLineEdit* edit = combo.lineEdit();
+    if (keyAscii == kBackspace || !edit) return;
+    const char32_t typed = static_cast<char32_t>(keyAscii);
+    edit->insert(QString::fromUcs4(&typed, 1));
+    caretPosition = edit->cursorPosition();
+    combo.setCurrentIndex(combo.findText(edit->text().left(caretPosition), Qt::MatchStartsWith));
+    const int start = std::min<int>(caretPosition, static_cast<int>(edit->text().size()));
+    edit->setSelection(start, static_cast<int>(edit->text().size()) - start);
+    caretPosition = 0;
+    keyAscii = 0;
+}
+
+void installAutoComplete(QComboBox& combo) { combo.installEventFilter(new AutoComplete(combo)); }
+
+}  // namespace controls

@@ -1,0 +1,63 @@
+#include "controls/ui/GridFooter.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "controls/RecordsetModel.h"
+
+namespace controls {
+
+GridFooter::GridFooter(QTableView* table, QWidget* parent) : QWidget(parent), table_(table) {
+    QHeaderView* header = table->horizontalHeader();
+    const auto repaint = [this] { update(); };
+    connect(header, &QHeaderView::sectionResized, this, repaint);
+    connect(header, &QHeaderView::sectionMoved, this, repaint);
+    connect(header, &QHeaderView::geometriesChanged, this, repaint);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+}
+
+void GridFooter::setText(int column, const QString& text) {
+    texts_[column] = text;
+    update();
+}
+
+QString GridFooter::text(int column) const { return texts_.value(column); }
+
+QRect GridFooter::sectionRect(int column) const {
+    const QHeaderView* header = table_->horizontalHeader();
+    if (column < 0 || column >= header->count() || header->isSectionHidden(column)) return QRect();
+    const int left =
+        table_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    return QRect(left + header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                 height());
+}
+
+QSize GridFooter::sizeHint() const {
+    return QSize(table_->sizeHint().width(), fontMetrics().height() + 6);
+}
+
+void GridFooter::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    const QRect viewport(
+        table_->viewport()->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)),
+        table_->viewport()->size());
+    painter.setClipRect(QRect(viewport.left(), 0, viewport.width(), height()));
+    for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
+        const QRect cell = sectionRect(it.key());
+        if (cell.isEmpty()) continue;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        const auto* model = qobject_cast<const RecordsetModel*>(table_->model());
+        const Qt::Alignment alignment =
+            model && it.key() < model->columnCount()
+                ? model->columns()[static_cast<std::size_t>(it.key())].alignment
+                : Qt::AlignLeft | Qt::AlignVCenter;
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(alignment), it.value());
+    }
+}
+
+}  // namespace controls

@@ -1,0 +1,8 @@
+#include "controls/ui/ProgramWindow.h"
+
+namespace controls {
+
+QPointer<QMainWindow> FormaPrincipala;
+QColor CuloareInfoFundal;
+
+}  // namespace controls

@@ -1,0 +1,119 @@
+#include "shell/ui/WindowModes.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/WaitCursor.h"
+#include "platform/ui/WidgetDialogs.h"
+
+namespace shell {
+
+namespace {
+
+const char* const kKey = "windowKey";
+
+}  // namespace
+
+WindowModes::WindowModes(QMainWindow& main, QMdiArea& area) : main_(main), area_(area) {}
+
+void WindowModes::open(WindowMode mode, const QString& key, const WindowFactory& create) {
+    switch (mode) {
+        case WindowMode::SingleChild:
+            if (QMdiSubWindow* open = openChild(key)) {
+                if (open->isMinimized()) open->showNormal();
+                area_.setActiveSubWindow(open);
+            } else {
+                const platform::WaitCursor wait;
+                showChild(create(), key);
+            }
+            return;
+        case WindowMode::NewChild:
+            showChild(create(), QString());
+            return;
+        case WindowMode::SingleWindow:
+            if (QWidget* open = openWindow(key)) {
+                open->raise();
+                open->activateWindow();
+            } else {
+                const platform::WaitCursor wait;
+                showWindow(create(), key, false);
+            }
+            return;
+        case WindowMode::NewWindow:
+        case WindowMode::NewWindowOwned:
+            showWindow(create(), QString(), mode == WindowMode::NewWindowOwned);
+            return;
+        case WindowMode::NewModal:
+        case WindowMode::NewModalOwned:
+            runModal(create(), mode == WindowMode::NewModalOwned);
+            return;
+        case WindowMode::SingleModalOwned: {
+            QWidget* window = nullptr;
+            {
+                const platform::WaitCursor wait;
+                window = create();
+            }
+            runModal(window, true);
+            return;
+        }
+        case WindowMode::None:
+            break;
+    }
+    throw std::logic_error("a command without a window way opens no window");
+}
+
+void WindowModes::closeSeparateWindows() {
+    for (const QPointer<QWidget>& window : separate_) {
+        if (window) window->close();
+        delete window.data();  // the program is ending: one that refused goes all the same
+    }
+    separate_.clear();
+}
+
+QMdiSubWindow* WindowModes::openChild(const QString& key) const {
+    for (QMdiSubWindow* sub : area_.subWindowList())
+        if (sub->property(kKey).toString() == key) return sub;
+    return nullptr;
+}
+
+QWidget* WindowModes::openWindow(const QString& key) const {
+    for (const QPointer<QWidget>& window : separate_)
+        if (window && window->isVisible() && window->property(kKey).toString() == key)
+            return window;
+    return nullptr;
+}
+
+void WindowModes::showChild(QWidget* window, const QString& key) {
+    QMdiSubWindow* sub = area_.addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (!key.isEmpty()) sub->setProperty(kKey, key);
+    sub->show();
+    area_.setActiveSubWindow(sub);
+}
+
+void WindowModes::showWindow(QWidget* window, const QString& key, bool owned) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!key.isEmpty()) window->setProperty(kKey, key);
+    if (owned) {
+        window->setParent(&main_, window->windowFlags() | Qt::Window);
+    } else {
+        std::erase_if(separate_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        separate_.emplace_back(window);
+    }
+    window->show();
+}
+
+void WindowModes::runModal(QWidget* window, bool owned) {
+    std::unique_ptr<QWidget> keep(window);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog) throw std::logic_error("a modal way needs a dialog");
+    if (owned) dialog->setParent(&main_, dialog->windowFlags());
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);  // deleted here
+    platform::execModal(*dialog);
+}
+
+}  // namespace shell

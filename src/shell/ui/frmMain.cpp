@@ -1,0 +1,242 @@
+#include "shell/ui/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/LoginState.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "shell/CompactareBD.h"
+#include "shell/Denominare.h"
+#include "shell/MainPlacement.h"
+#include "shell/RestoreVersionCheck.h"
+#include "shell/ui/CommandWindows.h"
+#include "shell/ui/MainPictures.h"
+#include "shell/ui/MdiTiling.h"
+
+namespace shell {
+
+namespace {
+
+const char* const kWindowListItem = "windowListItem";
+
+QToolBar* makeToolbar(const char* name, QMainWindow* main) {
+    auto* bar = new QToolBar(main);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setOrientation(Qt::Vertical);
+    bar->setIconSize(QSize(48, 48));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return bar;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent),
+      mdiArea(new QMdiArea(this)),
+      Toolbar(makeToolbar("Toolbar", this)),
+      ToolbarRap(makeToolbar("ToolbarRap", this)),
+      sbStatusBar(new QStatusBar(this)),
+      Status(new QLabel(this)),
+      windows_(*this, *mdiArea) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setBackground(Qt::white);
+    setCentralWidget(mdiArea);
+
+    ownCommands_ = {
+        {QStringLiteral("mnuFileExit"), [this] { close(); }},
+        {QStringLiteral("mnuViewStatusBar"),
+         [this] {
+             sbStatusBar->setVisible(command(QStringLiteral("mnuViewStatusBar"))->isChecked());
+         }},
+        {QStringLiteral("mnuViewLeftBar"),
+         [this] { Toolbar->setVisible(command(QStringLiteral("mnuViewLeftBar"))->isChecked()); }},
+        {QStringLiteral("mnuViewRightBar"),
+         [this] {
+             ToolbarRap->setVisible(command(QStringLiteral("mnuViewRightBar"))->isChecked());
+         }},
+        {QStringLiteral("mnuWindowCascade"), [this] { mdiArea->cascadeSubWindows(); }},
+        {QStringLiteral("mnuWindowTileHorizontal"),
+         [this] { tileSubWindows(*mdiArea, Qt::Horizontal); }},
+        {QStringLiteral("mnuWindowTileVertical"),
+         [this] { tileSubWindows(*mdiArea, Qt::Vertical); }},
+        {QStringLiteral("mnuHelpContents"), [this] { showHelp(); }},
+        {QStringLiteral("mnuCompactare"), [] { CompactareBD(); }},
+        {QStringLiteral("mnuDenominare"), [] { Denominare(); }},
+    };
+
+    const QRect placement = storedPlacement();
+    move(placement.topLeft());
+    resize(placement.size());
+    setWindowTitle(QStringLiteral("Tavelo Dureska") + QStringLiteral(" - ") + data::NumeSocietate);
+    buildMenus();
+    addToolBar(Qt::LeftToolBarArea, Toolbar);
+    addToolBar(Qt::RightToolBarArea, ToolbarRap);
+    buildToolbar(*Toolbar, leftToolbar());
+    buildToolbar(*ToolbarRap, rightToolbar());
+    buildStatusBar();
+}
+
+QAction* frmMain::command(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void frmMain::buildMenus() {
+    const int userType = data::TipUtilizatorCurent;
+    for (const Menu& m : mainMenus()) {
+        QMenu* menu = menuBar()->addMenu(m.caption);
+        menu->setObjectName(m.name);
+        menu->setSeparatorsCollapsible(false);
+        menu->menuAction()->setEnabled(isAllowed(m.name, userType));
+        addItems(*menu, m.items);
+        if (m.name == QLatin1String("mnuWindow"))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(*menu); });
+    }
+    for (const QString& name :
+         {QStringLiteral("mnuViewStatusBar"), QStringLiteral("mnuViewLeftBar"),
+          QStringLiteral("mnuViewRightBar")}) {
+        command(name)->setCheckable(true);
+        command(name)->setChecked(true);
+    }
+}
+
+void frmMain::addItems(QMenu& menu, const std::vector<MenuItem>& items) {
+    const int userType = data::TipUtilizatorCurent;
+    for (const MenuItem& item : items) {
+        if (item.name.isEmpty()) {
+            menu.addSeparator();
+        } else if (!item.items.empty()) {
+            QMenu* submenu = menu.addMenu(item.caption);
+            submenu->setObjectName(item.name);
+            submenu->menuAction()->setEnabled(isAllowed(item.name, userType));
+            addItems(*submenu, item.items);
+        } else {
+            QAction* action = menu.addAction(item.caption);
+            action->setObjectName(item.name);
+            const bool present =
+                ownCommands_.count(item.name) || static_cast<bool>(commandWindow(item.name).create);
+            action->setEnabled(present && isAllowed(item.name, userType));
+            connect(action, &QAction::triggered, this, [this, name = item.name] { run(name); });
+            actions_[item.name] = action;
+        }
+    }
+}
+
+void frmMain::buildToolbar(QToolBar& bar, const std::vector<ToolButton>& buttons) {
+    for (const ToolButton& button : buttons) {
+        if (button.command.isEmpty()) {
+            bar.addSeparator();
+            continue;
+        }
+        QAction* action = command(button.command);
+        action->setIconText(button.caption);
+        action->setToolTip(button.toolTip);
+        action->setIcon(toolbarPicture(button.picture));
+        action->setIconVisibleInMenu(false);
+        bar.addAction(action);
+    }
+}
+
+void frmMain::buildStatusBar() {
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    setStatusBar(sbStatusBar);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setText(QStringLiteral("Utilizator:") + data::NumeUtilizatorAfisat);
+    sbStatusBar->addWidget(Status, 1);
+
+    auto* date = new QLabel(sbStatusBar);
+    auto* time = new QLabel(sbStatusBar);
+    sbStatusBar->addPermanentWidget(date);
+    sbStatusBar->addPermanentWidget(time);
+    auto* clock = new QTimer(this);
+    const auto tick = [date, time] {
+        const QDateTime now = QDateTime::currentDateTime();
+        date->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
+        time->setText(now.toString(QStringLiteral("HH:mm")));
+    };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick();
+    clock->start(1000);
+}
+
+void frmMain::fillWindowList(QMenu& menu) {
+    for (QAction* action : menu.actions())
+        if (action->property(kWindowListItem).toBool()) delete action;
+    const QList<QMdiSubWindow*> children = mdiArea->subWindowList();
+    if (children.isEmpty()) return;
+
+    menu.addSeparator()->setProperty(kWindowListItem, true);
+    int number = 0;
+    for (QMdiSubWindow* child : children) {
+        QAction* action =
+            menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
+        action->setProperty(kWindowListItem, true);
+        action->setCheckable(true);
+        action->setChecked(child == mdiArea->activeSubWindow());
+        connect(action, &QAction::triggered, mdiArea,
+                [area = mdiArea, child = QPointer<QMdiSubWindow>(child)] {
+                    if (child) area->setActiveSubWindow(child);
+                });
+    }
+}
+
+void frmMain::run(const QString& name) {
+    const auto own = ownCommands_.find(name);
+    if (own != ownCommands_.end()) {
+        own->second();
+        return;
+    }
+    const CommandWindow window = commandWindow(name);
+    try {
+        windows_.open(windowMode(name), window.key, window.create);
+        // A restored file made by another program revision needs the program started again.
+        if (name == QLatin1String("mnuRestaurare") && checkVersionAfterRestore()) close();
+    } catch (const platform::Error& e) {
+        controls::AfiseazaEroare(e, name + QStringLiteral("_Click"), platform::ObjectKind::Form,
+                                 objectName());
+    }
+}
+
+void frmMain::showHelp() {
+    const QString file = helpFile();
+    if (file.isEmpty()) {
+        controls::AfiseazaMesaj(QStringLiteral("Fisierul de ajutor ") +
+                                platform::files::programFolder() + QStringLiteral("dureska.chm") +
+                                QStringLiteral(" nu exista !"));
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        controls::AfiseazaMesaj(QStringLiteral("Fisierul de ajutor ") + file +
+                                QStringLiteral(" nu poate fi deschis !"));
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    mdiArea->closeAllSubWindows();
+    if (!mdiArea->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    if (!isMinimized()) storePlacement(QRect(pos(), size()));
+    windows_.closeSeparateWindows();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "shell/ui/WindowModes.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+namespace shell {
+
+// The program's main window: the MDI area, the menus, the left (`Toolbar`) and right
+// (`ToolbarRap`) toolbars and the status bar. Every command is one action, named after its
+// menu item and shared by its toolbar button; a command is enabled when the user's type
+// allows it and its window is part of the program (see CommandWindows).
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+
+    QMdiArea* mdiArea;
+    QToolBar* Toolbar;
+    QToolBar* ToolbarRap;
+    QStatusBar* sbStatusBar;
+    QLabel* Status;  // panel 1: "Utilizator:" and the user
+
+    // The action of the command `name` (a menu item's name); null for no such command.
+    QAction* command(const QString& name) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void addItems(QMenu& menu, const std::vector<MenuItem>& items);
+    void buildToolbar(QToolBar& bar, const std::vector<ToolButton>& buttons);
+    void buildStatusBar();
+    void fillWindowList(QMenu& menu);
+    void run(const QString& name);
+    void showHelp();
+
+    WindowModes windows_;
+    std::map<QString, std::function<void()>> ownCommands_;
+    std::map<QString, QAction*> actions_;
+};
+
+}  // namespace shell

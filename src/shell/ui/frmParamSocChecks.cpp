@@ -1,0 +1,115 @@
+// The editing of the company parameters window: the hidden fields that follow the options and
+// combos, and the checks run when the user leaves a field.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/Formats.h"
+#include "platform/MessageCodes.h"
+#include "shell/ui/PlanConturiFrame.h"
+#include "shell/ui/frmParamSoc.h"
+
+namespace shell {
+
+void frmParamSoc::connectEditing() {
+    connect(Option, &QRadioButton::clicked, this,
+            [this] { txtEsteCentru->setText(QStringLiteral("1")); });
+    connect(optSucursala, &QRadioButton::clicked, this,
+            [this] { txtEsteCentru->setText(QStringLiteral("0")); });
+    for (std::size_t i = 0; i < cboClasa.size(); ++i)
+        connect(cboClasa[i], &QComboBox::activated, this, [this, i](int entry) {
+            txtClasa[i]->setText(cboClasa[i]->itemData(entry).toString());
+        });
+    connect(fraPlanConturi, &PlanConturiFrame::planReplaced, this, &frmParamSoc::planReplaced);
+    connect(cmdSalvare, &QPushButton::clicked, this, [this] { cmdSalvare_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    for (int i = 0; i < kAccountCount; ++i)
+        checkOnLeave(cboCont[static_cast<std::size_t>(i)],
+                     [this, i] { return cboCont_Validate(i); });
+    for (int i = 0; i < kInfoFieldCount; ++i)
+        checkOnLeave(Text1[static_cast<std::size_t>(i)], [this, i] { return Text1_Validate(i); });
+    for (int i = 0; i < kDateCount; ++i)
+        checkOnLeave(DTPicker1[static_cast<std::size_t>(i)],
+                     [this, i] { return DTPicker1_Validate(i); });
+    checkOnLeave(txtAbatere, [this] { return txtAbatere_Validate(); });
+    checkOnLeave(txtProcPenalizare, [this] { return txtProcPenalizare_Validate(); });
+}
+
+void frmParamSoc::checkOnLeave(QWidget* control, std::function<bool()> check) {
+    leaveChecks_.insert(control, std::move(check));
+    control->installEventFilter(this);
+}
+
+bool frmParamSoc::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut || refocusPending_)
+        return QWidget::eventFilter(watched, event);
+    const auto check = leaveChecks_.constFind(watched);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Only a move to another control of this window checks: not a popup list or calendar,
+    // nor another window taking the focus.
+    QWidget* next = QApplication::focusWidget();
+    if (check == leaveChecks_.cend() || reason == Qt::PopupFocusReason ||
+        reason == Qt::ActiveWindowFocusReason || !next || !isAncestorOf(next))
+        return QWidget::eventFilter(watched, event);
+    if (!(*check)()) {
+        refocusPending_ = true;
+        auto* control = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, control, [this, control] {
+            control->setFocus();
+            refocusPending_ = false;
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmParamSoc::cboCont_Validate(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    const QString code = boundCode(*cboCont[at]);
+    const QString refusal = accountCodeRefusal(code);
+    if (!refusal.isEmpty()) {
+        controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
+        return false;
+    }
+    txtConfig[at]->setText(code);
+    return true;
+}
+
+bool frmParamSoc::Text1_Validate(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    const QString refusal =
+        infoFieldRefusal(QLatin1String(kInfoFields[at].column), Text1[at]->text());
+    if (refusal.isEmpty()) return true;
+    controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
+    return false;
+}
+
+bool frmParamSoc::txtAbatere_Validate() {
+    const bool valid = data::ValidareControl(txtAbatere->text(), 0);
+    txtAbatere->setText(standardNumberText(txtAbatere->text()));
+    return valid;
+}
+
+bool frmParamSoc::txtProcPenalizare_Validate() {
+    if (isPenaltyText(txtProcPenalizare->text())) return true;
+    controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"),
+                            platform::kMsgInformation);
+    return false;
+}
+
+bool frmParamSoc::DTPicker1_Validate(int index) {
+    ExerciseDates dates = pickerDates();
+    const QString refusal = pickerRefusal(dates, index);
+    showDates(dates);
+    if (refusal.isEmpty()) return true;
+    controls::AfiseazaMesaj(refusal, platform::kMsgCritical, QStringLiteral("Validare"));
+    return false;
+}
+
+}  // namespace shell

@@ -1,0 +1,268 @@
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "LoginFixture.h"
+#include "app/ui/frmLogin.h"
+#include "data/JournalIndexes.h"
+#include "data/ParametriSocietate.h"
+#include "fixtures/Fixtures.h"
+#include "platform/AppInfo.h"
+#include "platform/RowsetXml.h"
+
+using platform::DialogRequest;
+using platform::Variant;
+
+namespace {
+
+const QString kFirstRow = QStringLiteral("01|SOCIETATE|Tavelo01.mdb");
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(LoginTest, FirstStartMakesTheFirstCompanyAndItsList) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(data::CitesteCaleBazeDate(), programFolder());
+    EXPECT_EQ(data::CaleBazeDate, programFolder());
+    EXPECT_EQ(login.Label1->text(), programFolder());
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    ASSERT_TRUE(QFile::exists(company));
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
+              Variant(platform::programRevision()));
+    EXPECT_EQ(fileBytes(programFolder() + QStringLiteral("Societat.xml")),
+              fileBytes(fixtures::path(QStringLiteral("Societat.xml"))));
+
+    EXPECT_EQ(gridRows(login), QStringList{kFirstRow});
+    const QAbstractItemModel* model = login.TDBGrid1->model();
+    QStringList captions;
+    for (int c = 0; c < model->columnCount(); ++c)
+        captions << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{"Cod", "Denumire", "Baza de date"}));
+    EXPECT_EQ(data::NumeBazaDate, QStringLiteral("Tavelo01.mdb"));
+}
+
+TEST_F(LoginTest, WithoutTemplateOrStoredFolderNothingIsChosen) {
+    app::frmLogin login;
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_TRUE(login.Label1->text().isEmpty());
+    EXPECT_EQ(login.TDBGrid1->model()->rowCount(), 0);
+    EXPECT_TRUE(data::CitesteCaleBazeDate().isEmpty());
+    EXPECT_FALSE(QFile::exists(programFolder() + QStringLiteral("Societat.xml")));
+
+    confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+    EXPECT_EQ(responder.last().text, QStringLiteral("Va rugam selectati o societate !"));
+    EXPECT_EQ(responder.last().buttons, 16);
+    EXPECT_FALSE(login.OK);
+}
+
+TEST_F(LoginTest, RefusesUnknownUsersAndWrongPasswords) {
+    putTemplate(programFolder());
+    const struct {
+        const char* user;
+        const char* password;
+        const char* message;
+    } cases[] = {
+        {"", "", "Utilizatorul  nu exista !"},
+        {"ion", "admin", "Utilizatorul ion nu exista !"},
+        {"' or 'a'='a", "x", "Utilizatorul ' or 'a'='a nu exista !"},
+        {"admin", "gresita", "Parola nu este corecta !"},
+        {"admin", "' or 'a'='a", "Parola nu este corecta !"},
+        {"admin", "", "Parola nu este corecta !"},
+    };
+    app::frmLogin login;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user + std::string(" / ") + c.password);
+        responder.clear();
+        confirm(login, QString::fromUtf8(c.user), QString::fromUtf8(c.password));
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+        EXPECT_EQ(responder.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(responder.last().buttons, 16);
+        EXPECT_FALSE(login.OK);
+        EXPECT_EQ(login.txtPassword->text(), QString::fromUtf8(c.password));
+        EXPECT_TRUE(data::NumeUtilizator.isEmpty());
+    }
+}
+
+TEST_F(LoginTest, AdminInAnyCaseLogsInAndLoadsTheCompany) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    // The connection is built from the folder the window shows, whatever is stored meanwhile.
+    data::SalveazaCaleBazeDate(QStringLiteral("/nu/exista/"));
+
+    confirm(login, QStringLiteral("aDmIn"), QStringLiteral("ADMIN"));
+
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(login.OK);
+    EXPECT_TRUE(login.isHidden());
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    EXPECT_EQ(data::StrConexiune,
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + company +
+                  QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False; "
+                                 "Jet OLEDB:Database Password=QTW2740"));
+    EXPECT_EQ(data::NumeUtilizator, QStringLiteral("aDmIn"));
+    EXPECT_EQ(data::NumeUtilizatorAfisat, QStringLiteral("ADMIN"));
+    EXPECT_EQ(data::TipUtilizatorCurent, 0);
+    EXPECT_EQ(data::NumeSocietate, QStringLiteral("SOCIETATE"));
+    EXPECT_EQ(data::DenumireSocietate, QStringLiteral("SOCIETATE"));
+    platform::db::Connection connection(company);
+    EXPECT_TRUE(data::ExistaIndex(QStringLiteral("Vu_LINII"), QStringLiteral("Cont"), connection));
+    EXPECT_EQ(data::ContClienti, QStringLiteral("4111"));
+}
+
+TEST_F(LoginTest, ACompanyFileThatCannotBeOpenedIsReportedAsNoUser) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    ASSERT_TRUE(QFile::remove(company));
+
+    confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+
+    ASSERT_EQ(responder.requests().size(), 2u);
+    const DialogRequest& error = responder.requests()[0];
+    EXPECT_EQ(error.kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_EQ(error.title, QStringLiteral("ExistaUtilizator"));
+    EXPECT_EQ(error.buttons, 0);
+    EXPECT_EQ(responder.last().text, QStringLiteral("Utilizatorul admin nu exista !"));
+    EXPECT_FALSE(login.OK);
+    EXPECT_FALSE(QFile::exists(company));
+}
+
+// The button "Actualizare" and the key left of "1" make the structure check ask although the
+// file's revision matches; the flag holds for later confirmations of the same window.
+TEST_F(LoginTest, ForcedUpdateMakesTheStructureCheckAsk) {
+    putTemplate(programFolder());
+    const QString question = QStringLiteral("Actualizare baza de date");
+    const struct {
+        const char* name;
+        std::function<void(app::frmLogin&)> force;
+        bool asked;
+    } cases[] = {
+        {"nothing", [](app::frmLogin&) {}, false},
+        {"button", [](app::frmLogin& w) { w.cmdActualizare->click(); }, true},
+        {"` on the grid", [](app::frmLogin& w) { QTest::keyClick(w.TDBGrid1, Qt::Key_QuoteLeft); },
+         true},
+        {"~ on the user box",
+         [](app::frmLogin& w) {
+             QTest::keyClick(w.txtUserName, Qt::Key_AsciiTilde, Qt::ShiftModifier);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        app::frmLogin login;
+        c.force(login);  // the button confirms at once, and fails on the empty user
+        confirm(login, QStringLiteral("admin"), QStringLiteral("gresita"));
+        if (c.asked) responder.answer(7);  // "Nu" to the upgrade
+        confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+
+        int asked = 0;
+        for (const DialogRequest& r : responder.requests()) asked += r.title == question;
+        EXPECT_EQ(asked, c.asked ? 1 : 0) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(login.OK);
+    }
+}
+
+TEST_F(LoginTest, OldDbaseListIsConvertedOnce) {
+    QTemporaryDir databases;
+    const QString folder = databases.path() + QLatin1Char('/');
+    putTemplate(folder);
+    const QString dbf = folder + QStringLiteral("Societat.DBF");
+    {
+        QFile file(dbf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixtures::societatDbf({
+            {{"02", "BETA SRL", "Tavelo02.mdb"}},
+            {{"03", "STEARSA", "Tavelo03.mdb"}, true},
+            {{"01", "ALFA SA", "Tavelo01.mdb"}},
+        }));
+    }
+    data::SalveazaCaleBazeDate(folder);
+    const QStringList expected = {QStringLiteral("01|ALFA SA|Tavelo01.mdb"),
+                                  QStringLiteral("02|BETA SRL|Tavelo02.mdb")};
+
+    {
+        app::frmLogin login;
+        EXPECT_TRUE(responder.requests().empty())
+            << messageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(gridRows(login), expected);
+        EXPECT_EQ(login.Label1->text(), folder);
+    }
+    const platform::rowsetxml::Rowset list =
+        platform::rowsetxml::readFile(folder + QStringLiteral("Societat.xml"));
+    ASSERT_EQ(list.columns.size(), 3u);
+    EXPECT_EQ(list.columns[2].name, QStringLiteral("NUMEBD"));
+    EXPECT_EQ(list.columns[2].maxLength, 15);
+    EXPECT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(scalar(folder + QStringLiteral("Tavelo01.mdb"),
+                     QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
+              Variant(platform::programRevision()));
+
+    // Later loads do not read the dBase file again.
+    {
+        QFile file(dbf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("nu mai este o tabela");
+    }
+    app::frmLogin again;
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(gridRows(again), expected);
+}
+
+TEST_F(LoginTest, AStoredFolderThatIsGoneReportsTheList) {
+    data::SalveazaCaleBazeDate(QStringLiteral("/nu/exista/dureska/"));
+    app::frmLogin login;
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("75 - ")))
+        << responder.last().text.toStdString();
+    EXPECT_EQ(responder.last().icon, QStringLiteral("critical"));
+    EXPECT_EQ(login.TDBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(login.Label1->text(), QStringLiteral("/nu/exista/dureska/"));
+}
+
+TEST_F(LoginTest, FolderChooserTakesTheTemplateOfAnotherFolder) {
+    putTemplate(programFolder());
+    QTemporaryDir databases;
+    const QString folder = databases.path() + QLatin1Char('/');
+    putTemplate(folder, QStringLiteral("tAvElO.mdb"));
+    app::frmLogin login;
+
+    responder.answerText(QString());  // cancelled
+    login.cmdCauta->click();
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.requests()[0].kind, DialogRequest::Kind::OpenFile);
+    EXPECT_EQ(responder.requests()[0].title, QStringLiteral("Select Database"));
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_EQ(responder.last().text, QStringLiteral("Eroare selectare BD!"));
+    EXPECT_EQ(data::CitesteCaleBazeDate(), programFolder());
+
+    responder.clear();
+    responder.answerText(folder + QStringLiteral("tAvElO.mdb"));
+    login.cmdCauta->click();
+    EXPECT_EQ(responder.requests().size(), 1u)
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(data::CaleBazeDate, folder);
+    EXPECT_EQ(data::CitesteCaleBazeDate(), folder);
+    EXPECT_EQ(login.Label1->text(), folder);
+    EXPECT_EQ(gridRows(login), QStringList{kFirstRow});
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Societat.xml")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Tavelo01.mdb")));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/frmMsgBox.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+
+using controls::frmMsgBox;
+
+namespace {
+
+// A box laid out for a code and shown as AfiseazaMesaj shows it, without a modal loop.
+std::unique_ptr<frmMsgBox> shownBox(int code, int helpContext = 0) {
+    auto box = std::make_unique<frmMsgBox>();
+    box->setMessage("Salvati & inchideti?", code, "Titlu", helpContext, {});
+    box->bMessageBoxExt = true;
+    box->show();
+    box->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    return box;
+}
+
+QPushButton* button(const frmMsgBox& box, int i) {
+    return box.findChild<QPushButton*>(QStringLiteral("cmdBtn%1").arg(i));
+}
+
+TEST(frmMsgBox, ShowsTheLayoutInPixels) {
+    const auto box = shownBox(16 + 1);
+    const controls::MsgBoxLayout& l = box->layout();
+    EXPECT_EQ(box->size(), QSize(qRound(l.clientWidth / 15.0), qRound(l.clientHeight / 15.0)));
+    EXPECT_EQ(box->windowTitle(), "Titlu");
+    EXPECT_EQ(box->findChild<QLabel*>("lblMsg")->text(), "Salvati & inchideti?");
+    const auto* icon = box->findChild<QLabel*>("imgMsg");
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(box->nButtons(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(button(*box, i)->isVisible());
+        EXPECT_FALSE(button(*box, i)->icon().isNull());
+        EXPECT_EQ(button(*box, i)->width(), button(*box, 0)->width());
+    }
+    EXPECT_EQ(button(*box, 1)->property("value").toInt(), 2);
+}
+
+TEST(frmMsgBox, CloseIsRefusedWithoutACancelButtonAndGivesTwoWithOne) {
+    const auto noCancel = shownBox(4);
+    EXPECT_FALSE(noCancel->close());
+    EXPECT_TRUE(noCancel->isVisible());
+    EXPECT_TRUE(noCancel->BtnPressed().isEmpty());
+
+    const auto withCancel = shownBox(35);
+    EXPECT_TRUE(withCancel->close());
+    EXPECT_EQ(withCancel->BtnPressed().toInt(), 2);
+    EXPECT_EQ(withCancel->result(), 2);
+
+    // Before the box is armed every close is accepted.
+    frmMsgBox unarmed;
+    unarmed.setMessage("x", 0, "", 0, {});
+    unarmed.show();
+    EXPECT_TRUE(unarmed.close());
+}
+
+TEST(frmMsgBox, EscapePressesTheCancelButtonOnly) {
+    const auto noCancel = shownBox(0);
+    QTest::keyClick(noCancel.get(), Qt::Key_Escape);
+    EXPECT_TRUE(noCancel->isVisible());
+    EXPECT_TRUE(noCancel->BtnPressed().isEmpty());
+
+    // Escape is no close request: it does nothing even before the box is armed.
+    frmMsgBox unarmed;
+    unarmed.setMessage("x", 0, "", 0, {});
+    unarmed.show();
+    QTest::keyClick(&unarmed, Qt::Key_Escape);
+    EXPECT_TRUE(unarmed.isVisible());
+
+    const auto withCancel = shownBox(5);
+    QTest::keyClick(withCancel.get(), Qt::Key_Escape);
+    EXPECT_FALSE(withCancel->isVisible());
+    EXPECT_EQ(withCancel->BtnPressed().toInt(), 2);
+}
+
+TEST(frmMsgBox, DefaultButtonHasTheFocusAndTheTabOrderWraps) {
+    const auto box = shownBox(3 + 512);
+    EXPECT_EQ(QApplication::focusWidget(), button(*box, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(*box, 0));
+
+    const auto beyondLast = shownBox(1 + 768);
+    EXPECT_EQ(QApplication::focusWidget(), button(*beyondLast, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(beyondLast->BtnPressed().toInt(), 1);
+}
+
+TEST(frmMsgBox, HelpButtonAsksForHelpAndKeepsTheBoxOpen) {
+    const auto box = shownBox(16384, 1207);
+    QSignalSpy help(box.get(), &frmMsgBox::helpRequested);
+    button(*box, 1)->click();
+    QTest::keyClick(box.get(), Qt::Key_F1);
+    ASSERT_EQ(help.count(), 2);
+    EXPECT_EQ(help.at(0).at(0).toInt(), 1207);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->BtnPressed().isEmpty());
+}
+
+TEST(frmMsgBox, ModalBoxReturnsThePressedButton) {
+    ASSERT_EQ(platform::Dialogs::instance().responder(), nullptr);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* box = qobject_cast<frmMsgBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no modal message box";
+            return;
+        }
+        title = box->windowTitle();
+        button(*box, 1)->click();
+    });
+    EXPECT_EQ(controls::AfiseazaMesaj("Continuati?", 36), 7);
+    EXPECT_EQ(title, platform::productName());
+}
+
+}  // namespace

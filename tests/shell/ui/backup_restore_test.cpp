@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <memory>
+
+#include "data/DataEnv.h"
+#include "data/DatabaseAccess.h"
+#include "data/LoginState.h"
+#include "data/SessionRegistry.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "shell/BackupWindowLogic.h"
+#include "shell/OtherInstance.h"
+#include "shell/RestoreLogic.h"
+#include "shell/RestoreVersionCheck.h"
+#include "shell/ui/frmRestaurare.h"
+#include "shell/ui/frmSalvare.h"
+#include "support/LoggedInCompany.h"
+
+using platform::DialogRequest;
+using platform::ScriptedResponder;
+using testsupport::rawRows;
+
+namespace {
+
+const QString kUsers = QStringLiteral("SELECT NUME FROM UTILIZATORI ORDER BY NUME");
+
+// Company "ALFA SRL COMERT" open by this process (registered, report connection open).
+class BackupRestoreTest : public ::testing::Test {
+protected:
+    BackupRestoreTest() {
+        data::DenumireSocietate = QStringLiteral("ALFA SRL COMERT");
+        data::SessionRegistry(path()).add(QStringLiteral("admin"));
+        data::DataEnvSocietate = std::make_unique<data::DataEnv>();
+        data::DataEnvSocietate->setConnectionString(data::StrConexiune);
+        data::DeschideConexiune(data::DataEnvSocietate->DBFCon());
+    }
+    ~BackupRestoreTest() override {
+        data::DataEnvSocietate.reset();
+        data::unregisterThisSession();
+        data::DenumireSocietate.clear();
+    }
+
+    QString folder() const { return login.company.folder(); }
+    QString path() const { return login.company.path(); }
+    QString backups() const { return folder() + QStringLiteral("Salv_Tavelo/"); }
+    QStringList backupFiles() const { return QDir(backups()).entryList(QDir::Files, QDir::Name); }
+    QStringList users() const { return rawRows(path(), kUsers); }
+    void addUser(const char* name) {
+        data::ExecutaSQL(QStringLiteral("INSERT INTO UTILIZATORI (NUME, TIP) VALUES (?, 1)"),
+                         {QString::fromLatin1(name)});
+    }
+    // Files of the company folder other than the company file and its SQLite companions.
+    QStringList strayFiles() const {
+        QStringList stray;
+        for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+            if (!QRegularExpression(QStringLiteral("^Tavelo01\\.mdb(-wal|-shm)?$"))
+                     .match(name)
+                     .hasMatch())
+                stray << name;
+        return stray;
+    }
+
+    ScriptedResponder responder;
+    testsupport::LoggedInCompany login;
+};
+
+TEST_F(BackupRestoreTest, RoundTripWhileAnotherInstanceHasTheFileOpen) {
+    addUser("INAINTE");
+    const QStringList saved = users();
+    testsupport::OtherInstance other(path());
+    other.run("BEGIN IMMEDIATE; INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('NESALVAT', 1)");
+
+    shell::frmSalvare backupWindow;
+    EXPECT_TRUE(backupWindow.txtCale->text().startsWith(backups() +
+                                                        QStringLiteral("ALFA SRL C_Tavelo01_")));
+    backupWindow.cmdOK->click();
+    other.run("ROLLBACK");
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().text,
+              QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"));
+    const QStringList made = backupFiles();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral("^ALFA SRL C_Tavelo01_\\d\\d\\.\\d\\d\\.\\d{4}_\\d\\d\\.\\d\\d\\.mdb$"))
+            .match(made[0])
+            .hasMatch())
+        << made[0].toStdString();
+    const QString backup = backups() + made[0];
+    EXPECT_EQ(rawRows(backup, kUsers), saved);  // committed rows only
+
+    addUser("DUPA");
+    const QStringList current = users();
+    shell::frmRestaurare restoreWindow;
+    responder.answerText(backup);
+    restoreWindow.cmdGetSourceSpec1->click();
+    EXPECT_EQ(restoreWindow.txtSourceSpec1->text(), made[0]);
+    EXPECT_EQ(restoreWindow.txtDirector->text(), backups().chopped(1));
+    const auto restore = [&] {
+        responder.clear();
+        responder.answer(6);  // the confirmation
+        restoreWindow.cmdOK->click();
+        return responder.last().text;
+    };
+
+    const QString refusal = restore();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Error -2147467259 (")));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("ALT-CALCULATOR (ana)")));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("in procedure cmdOK_Click of Form frmImport")));
+    other.unregister();  // still open, but no longer registered
+    EXPECT_TRUE(restore().contains(QStringLiteral("folosita de o alta conexiune")));
+    EXPECT_EQ(users(), current);
+    EXPECT_NE(restoreWindow.result(), QDialog::Accepted);
+    EXPECT_TRUE(data::DataEnvSocietate->DBFCon().isOpen());
+
+    other.close();
+    EXPECT_EQ(restore(), QStringLiteral("Restaurare cu succes a bazei de date"));
+    EXPECT_EQ(restoreWindow.result(), QDialog::Accepted);
+    EXPECT_EQ(users(), saved);
+    const QStringList safety = backupFiles().filter(QStringLiteral("_inainte_de_restaurare.mdb"));
+    ASSERT_EQ(safety.size(), 1);
+    EXPECT_EQ(rawRows(backups() + safety[0], kUsers), current);
+
+    // The report connection reads the restored file; this process is the only session in it.
+    platform::db::Connection& reports = data::DataEnvSocietate->DBFCon();
+    ASSERT_TRUE(reports.isOpen());
+    EXPECT_EQ(reports.scalar(QStringLiteral("SELECT count(*) FROM UTILIZATORI WHERE NUME = 'DUPA'"))
+                  .toInt64(),
+              0);
+    const std::vector<data::Session> sessions = data::SessionRegistry(path()).sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].processId, QCoreApplication::applicationPid());
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
+}
+
+TEST_F(BackupRestoreTest, RestoreRefusesWhatIsNoBackupOfACompanyAndChangesNothing) {
+    const QString text = folder() + QStringLiteral("Tavelo01_text.mdb");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("nu este o baza de date");
+    file.close();
+    const QString other = folder() + QStringLiteral("Tavelo01_alta.mdb");
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(other).constData(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE T (X)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    addUser("ACUM");
+    const QStringList before = users();
+
+    struct Case {
+        QString fileText, fullPath;
+        int answer;
+        QString message;
+    };
+    const QString notCompany = QStringLiteral(" nu este baza de date a unei societati !");
+    const Case cases[] = {
+        {QString(), QString(), 0, QStringLiteral("Trebuie sa alegeti un fisier!")},
+        {QStringLiteral("x.mdb"), folder() + QStringLiteral("x.mdb"), 0,
+         QStringLiteral("Fisierul: ") + folder() + QStringLiteral("x.mdb nu exista!")},
+        {QStringLiteral("Tavelo01_alta.mdb"), other, 7, QString()},  // not confirmed
+        {QStringLiteral("Tavelo01_text.mdb"), text, 6, text + notCompany},
+        {QStringLiteral("Tavelo01_alta.mdb"), other, 6, other + notCompany},
+    };
+    for (const Case& c : cases) {
+        responder.clear();
+        if (c.answer) responder.answer(c.answer);
+        EXPECT_FALSE(shell::restoreChosenBackup(c.fileText, c.fullPath));
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(responder.requests().size(), 1u);  // the question only
+        } else {
+            EXPECT_TRUE(responder.last().text.contains(c.message))
+                << responder.last().text.toStdString();
+        }
+    }
+    EXPECT_EQ(responder.requests().front().kind, DialogRequest::Kind::ProgramMessage);
+    EXPECT_EQ(users(), before);
+    EXPECT_TRUE(backupFiles().isEmpty());
+    EXPECT_EQ(strayFiles(), (QStringList{QStringLiteral("Tavelo01_alta.mdb"),
+                                         QStringLiteral("Tavelo01_text.mdb")}));
+}
+
+TEST_F(BackupRestoreTest, ChoosingABackupWhenTheBackupFolderIsMissing) {
+    shell::frmRestaurare window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Restaurare"));
+    EXPECT_EQ(window.txtDirector->text(), backups().chopped(1));
+    responder.answer(1).answerText(QString());  // the folder message, then the dialog cancelled
+    window.cmdGetSourceSpec1->click();
+
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.requests()[0].text, QStringLiteral("Nu exista directorul cu salvarile!"));
+    EXPECT_EQ(responder.requests()[0].icon, QStringLiteral("exclamation"));
+    const DialogRequest& dialog = responder.requests()[1];
+    EXPECT_EQ(dialog.kind, DialogRequest::Kind::OpenFile);
+    EXPECT_EQ(dialog.title, QStringLiteral("Restaurare baza de date"));
+    EXPECT_EQ(dialog.defaultText, folder());
+    EXPECT_EQ(dialog.filter, QStringLiteral("[Baza de date].mdb (*Tavelo01*.mdb)"));
+    EXPECT_TRUE(QDir(backups()).exists());
+    EXPECT_EQ(window.txtDirector->text(), folder());
+    EXPECT_TRUE(window.txtSourceSpec1->text().isEmpty());
+}
+
+TEST_F(BackupRestoreTest, BackupWindowOkTakesTheFolderOfThePath) {
+    struct Case {
+        QString path;
+        QString message;
+        bool copied;
+    };
+    const Case cases[] = {
+        {QString(),
+         QStringLiteral("Va rog precizati directorul unde doriti sa salvati baza de date"), false},
+        {folder() + QStringLiteral("lipsa/copie.mdb"),
+         QStringLiteral("Calea introdusa nu este valida"), false},
+        {folder() + QStringLiteral("nu/Salv_Tavelo/copie.mdb"),
+         QStringLiteral(
+             "Eroare 76 - Path not found in procedura cmdOK_Click din Form frmSalvare Linia: 3"),
+         false},
+        // a missing last folder named like the backup folder is made; the name typed is not used
+        {folder() + QStringLiteral("SALV_TAVELO/copie.mdb"),
+         QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"), true},
+    };
+    for (const Case& c : cases) {
+        responder.clear();
+        shell::saveBackupTo(c.path);
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().text, c.message);
+    }
+    EXPECT_FALSE(QDir(folder() + QStringLiteral("lipsa")).exists());
+    EXPECT_FALSE(QDir(folder() + QStringLiteral("nu")).exists());
+    const QStringList made = QDir(folder() + QStringLiteral("SALV_TAVELO")).entryList(QDir::Files);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made[0].startsWith(QStringLiteral("ALFA SRL C_Tavelo01_")));
+}
+
+TEST_F(BackupRestoreTest, AfterARestoreAnOtherStructureVersionEndsTheProgram) {
+    const QString restart = QStringLiteral(
+        "Structura bazei de date Tavelo01.mdb trebuie actualizata !\r\n"
+        " Va rugam reporniti Dureska si actualizati baza de date");
+    const platform::Variant versions[] = {
+        platform::programRevision(), platform::programRevision() - 1, platform::Variant::null()};
+    for (const platform::Variant& version : versions) {
+        responder.clear();
+        data::ExecutaSQL(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {version});
+        const bool same = !version.isNull() && version.toInt64() == platform::programRevision();
+        EXPECT_EQ(shell::checkVersionAfterRestore(), !same);
+        if (same) {
+            EXPECT_TRUE(responder.requests().empty());
+        } else {
+            ASSERT_EQ(responder.requests().size(), 1u);
+            EXPECT_EQ(responder.last().text, restart);
+        }
+    }
+    responder.clear();
+    data::ExecutaSQL(QStringLiteral("DELETE FROM Vu_Info"));
+    EXPECT_FALSE(shell::checkVersionAfterRestore());
+    EXPECT_TRUE(responder.last().text.endsWith(
+        QStringLiteral(") in procedure mnuRestaurare_Click of Form frmMain Linia: 20")));
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include "data/LoginState.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
+#include "shell/MainCommands.h"
+#include "shell/ui/MdiTiling.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/frmParamSoc.h"
+#include "shell/ui/frmUtilizatori.h"
+#include "support/LoggedInCompany.h"
+
+using platform::DialogRequest;
+using shell::frmMain;
+
+namespace {
+
+const QStringList kPlacementKeys = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+
+QString setting(const QString& key) {
+    return platform::settings::getSetting(QStringLiteral("Dureska"), QStringLiteral("Settings"),
+                                          key);
+}
+
+// A program folder of its own, no stored placement, and the login state of company "Alfa SRL"
+// and user " ion" as the login leaves it.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("DURESKA_PROGRAM_DIR", programDir.path().toUtf8());
+        for (const QString& key : kPlacementKeys)
+            platform::settings::saveSetting(QStringLiteral("Dureska"), QStringLiteral("Settings"),
+                                            key, QString());
+        data::NumeSocietate = QStringLiteral("Alfa SRL");
+        data::NumeUtilizatorAfisat = QStringLiteral("ION");
+        data::TipUtilizatorCurent = 0;
+    }
+    void TearDown() override {
+        delete mainWindow.data();
+        QDir::setCurrent(startFolder);
+        qunsetenv("DURESKA_PROGRAM_DIR");
+        data::NumeSocietate.clear();
+        data::NumeUtilizatorAfisat.clear();
+        data::TipUtilizatorCurent = 0;
+    }
+
+    frmMain& open() {
+        delete mainWindow.data();
+        mainWindow = new frmMain;
+        mainWindow->show();
+        return *mainWindow;
+    }
+
+    // Whether the command's action, and so its menu item and toolbar button, can be chosen.
+    bool enabled(const QString& name) const {
+        if (QAction* action = mainWindow->command(name)) return action->isEnabled();
+        const auto* menu = mainWindow->findChild<QMenu*>(name);
+        EXPECT_TRUE(menu) << name.toStdString();
+        return menu && menu->menuAction()->isEnabled();
+    }
+
+    QString programFolder() const { return programDir.path() + QLatin1Char('/'); }
+
+    QTemporaryDir programDir;
+    const QString startFolder = QDir::currentPath();
+    QPointer<frmMain> mainWindow;
+    platform::ScriptedResponder responder;
+};
+
+// A child window that refuses to close while `refuse` is set.
+class Stubborn : public QWidget {
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuse); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, MenusAndToolbarButtonsByUserType) {
+    // Enabled for user types 0, 1 and any other.
+    const struct {
+        const char* name;
+        bool type0, type1, other;
+    } cases[] = {
+        {"mnuFile", true, true, true},
+        {"mnuFilemnuSocCre", true, true, false},
+        {"mnuFilemnuSocConf", true, true, false},
+        {"mnuUtilizatori", true, false, false},
+        {"mnuFileExit", true, true, true},
+        {"mnuView", true, true, true},
+        {"mnuViewLeftBar", true, true, true},
+        {"mnumnuTabele", true, true, false},
+        {"mnumnuPrelDoc", true, true, false},
+        {"mnumnuRap", true, true, true},
+        {"mnuPrelucrari", true, true, false},
+        {"mnuIE", true, true, true},
+        {"mnuIntretinere", true, true, false},
+        {"mnuConexiuni", true, true, false},
+        {"mnuWindow", true, true, true},
+        {"mnuWindowCascade", true, true, true},
+        {"mnuHelp", true, true, true},
+        {"mnuHelpContents", true, true, true},
+        {"mnuHelpAbout", true, true, true},
+    };
+    for (const int type : {0, 1, 2, -1}) {
+        SCOPED_TRACE(type);
+        data::TipUtilizatorCurent = type;
+        open();
+        for (const auto& c : cases) {
+            const bool expected = type == 0 ? c.type0 : type == 1 ? c.type1 : c.other;
+            EXPECT_EQ(enabled(QString::fromLatin1(c.name)), expected) << c.name;
+        }
+        // The toolbar button runs the same action as its menu item.
+        QAction* configurare = mainWindow->command(QStringLiteral("mnuFilemnuSocConf"));
+        ASSERT_TRUE(mainWindow->Toolbar->actions().contains(configurare));
+        EXPECT_EQ(mainWindow->Toolbar->widgetForAction(configurare)->isEnabled(),
+                  type == 0 || type == 1);
+        EXPECT_EQ(configurare->iconText(), QStringLiteral("Configurare "));
+    }
+
+    // Every command of the left toolbar is refused to the restricted types, none of the right.
+    for (const shell::ToolButton& b : shell::leftToolbar())
+        EXPECT_TRUE(b.command.isEmpty() || !shell::isAllowed(b.command, 2))
+            << b.command.toStdString();
+    for (const shell::ToolButton& b : shell::rightToolbar())
+        EXPECT_TRUE(b.command.isEmpty() || shell::isAllowed(b.command, 2))
+            << b.command.toStdString();
+}
+
+TEST_F(MainWindowTest, CaptionAndUserPanel) {
+    open();
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Tavelo Dureska - Alfa SRL"));
+    EXPECT_EQ(mainWindow->Status->text(), QStringLiteral("Utilizator:ION"));
+    EXPECT_EQ(mainWindow->sbStatusBar->objectName(), QStringLiteral("sbStatusBar"));
+}
+
+TEST_F(MainWindowTest, PlacementIsRestoredAndSavedUnlessMinimised) {
+    open();
+    EXPECT_EQ(mainWindow->pos(), QPoint(67, 67));    // 1000 twips
+    EXPECT_EQ(mainWindow->size(), QSize(433, 433));  // 6500 twips
+
+    mainWindow->move(120, 80);
+    mainWindow->resize(600, 450);
+    EXPECT_TRUE(mainWindow->close());
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("1800"));
+    EXPECT_EQ(setting("MainTop"), QStringLiteral("1200"));
+    EXPECT_EQ(setting("MainWidth"), QStringLiteral("9000"));
+    EXPECT_EQ(setting("MainHeight"), QStringLiteral("6750"));
+
+    open();
+    EXPECT_EQ(mainWindow->pos(), QPoint(120, 80));
+    EXPECT_EQ(mainWindow->size(), QSize(600, 450));
+    mainWindow->move(300, 300);
+    mainWindow->showMinimized();
+    EXPECT_TRUE(mainWindow->close());
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("1800"));
+    EXPECT_EQ(setting("MainWidth"), QStringLiteral("9000"));
+}
+
+TEST_F(MainWindowTest, AChildThatRefusesToCloseKeepsTheMainWindowOpen) {
+    open();
+    auto* child = new Stubborn;
+    mainWindow->mdiArea->addSubWindow(child)->show();
+    mainWindow->move(150, 150);
+
+    EXPECT_FALSE(mainWindow->close());
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(setting("MainLeft").isEmpty());
+
+    child->refuse = false;
+    EXPECT_TRUE(mainWindow->close());
+    EXPECT_TRUE(mainWindow->mdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("2250"));
+}
+
+TEST_F(MainWindowTest, ASingleChildIsRaisedNotMadeAgain) {
+    const testsupport::LoggedInCompany logged;
+    open();
+    QAction* users = mainWindow->command(QStringLiteral("mnuUtilizatori"));
+    users->trigger();
+    QMdiSubWindow* first = mainWindow->mdiArea->activeSubWindow();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(qobject_cast<shell::frmUtilizatori*>(first->widget()));
+
+    mainWindow->command(QStringLiteral("mnuFilemnuSocConf"))->trigger();
+    ASSERT_TRUE(
+        qobject_cast<shell::frmParamSoc*>(mainWindow->mdiArea->activeSubWindow()->widget()));
+
+    users->trigger();
+    EXPECT_EQ(mainWindow->mdiArea->activeSubWindow(), first);
+    EXPECT_EQ(mainWindow->mdiArea->subWindowList().size(), 2);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    EXPECT_TRUE(mainWindow->close());
+    delete mainWindow.data();  // with its children, while the company is there
+}
+
+TEST_F(MainWindowTest, WindowMenuListsTheChildrenAndTilesThem) {
+    open();
+    mainWindow->resize(600, 500);
+    for (const char* title : {"Unu", "Doi"}) {
+        auto* child = new QWidget;
+        child->setWindowTitle(QString::fromLatin1(title));
+        mainWindow->mdiArea->addSubWindow(child)->show();
+    }
+    const QRect client = mainWindow->mdiArea->viewport()->rect();
+    const QList<QMdiSubWindow*> children = mainWindow->mdiArea->subWindowList();
+
+    mainWindow->command(QStringLiteral("mnuWindowTileHorizontal"))->trigger();
+    EXPECT_EQ(children[0]->geometry(), QRect(0, 0, client.width(), client.height() / 2));
+    EXPECT_EQ(children[1]->geometry().bottomRight(), client.bottomRight());
+    EXPECT_EQ(children[1]->width(), client.width());
+
+    mainWindow->command(QStringLiteral("mnuWindowTileVertical"))->trigger();
+    EXPECT_EQ(children[0]->geometry(), QRect(0, 0, client.width() / 2, client.height()));
+    EXPECT_EQ(children[1]->geometry().bottomRight(), client.bottomRight());
+    EXPECT_EQ(children[1]->height(), client.height());
+
+    auto* menu = mainWindow->findChild<QMenu*>(QStringLiteral("mnuWindow"));
+    for (int shown = 0; shown < 2; ++shown) emit menu->aboutToShow();  // listed once each time
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isChecked() ? "*" : ""));
+    EXPECT_EQ(items,
+              (QStringList{"&Cascada", "&Orizontal", "&Vertical", "-", "&1 Unu", "&2 Doi*"}));
+    menu->actions()[4]->trigger();
+    EXPECT_EQ(mainWindow->mdiArea->activeSubWindow(), children[0]);
+}
+
+TEST_F(MainWindowTest, MissingHelpFileIsReported) {
+    open();
+    mainWindow->command(QStringLiteral("mnuHelpContents"))->trigger();
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+    EXPECT_EQ(responder.last().text, QStringLiteral("Fisierul de ajutor ") + programFolder() +
+                                         QStringLiteral("dureska.chm nu exista !"));
+}
+
+TEST_F(MainWindowTest, HelpFileIsFoundWithoutRegardToCase) {
+    EXPECT_TRUE(shell::helpFile().isEmpty());
+    QFile help(programFolder() + QStringLiteral("Dureska.CHM"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    EXPECT_EQ(shell::helpFile(), programFolder() + QStringLiteral("Dureska.CHM"));
+}
