@@ -94,8 +94,7 @@ void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
     } catch (const platform::Error& e) {
         if (e.number() >= 1)
             platform::Dialogs::instance().standardMessage(
-                QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
-                    QStringLiteral(" Linia: ") + QString::number(line),
+                platform::errorText(e) + QStringLiteral(" Linia: ") + QString::number(line),
                 platform::kMsgCritical);
     }
 }

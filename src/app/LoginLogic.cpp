@@ -28,9 +28,8 @@ bool areRanduri(const QString& sql, const platform::db::Params& params, const QS
         return found;
     } catch (const platform::Error& e) {
         data::InchideRecordset(users);
-        platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-            platform::kMsgOkOnly, title);
+        platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgOkOnly,
+                                                      title);
         return false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "controls/CellText.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 
 namespace controls {
 
@@ -90,8 +91,7 @@ void RecordsetModel::reportError(const platform::Error& error) const {
         errorHandler_(error);
         return;
     }
-    platform::Dialogs::instance().standardMessage(QString::number(error.number()) +
-                                                  QStringLiteral(" - ") + error.description());
+    platform::Dialogs::instance().standardMessage(platform::errorText(error));
 }
 
 int RecordsetModel::recordRows() const { return rows_.isOpen() ? rows_.recordCount() : 0; }

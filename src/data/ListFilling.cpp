@@ -151,9 +151,8 @@ QString itemText(const Recordset& row, const QString& separator) {
 }
 
 void showSystemError(const platform::Error& e, const QString& title) {
-    platform::Dialogs::instance().standardMessage(
-        QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-        platform::kMsgCritical, title);
+    platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgCritical,
+                                                  title);
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ bool Exista(const QString& value, const QString& kind) {
         return !rows->eof();
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-            platform::kMsgCritical, QStringLiteral("Exista"));
+            platform::errorText(e), platform::kMsgCritical, QStringLiteral("Exista"));
         return false;
     }
 }

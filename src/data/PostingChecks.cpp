@@ -47,9 +47,8 @@ bool refuse(const QString& message) {
 }
 
 bool reportError(const platform::Error& e, const QString& title) {
-    platform::Dialogs::instance().standardMessage(
-        QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-        platform::kMsgCritical, title);
+    platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgCritical,
+                                                  title);
     return false;
 }
 

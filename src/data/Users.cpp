@@ -18,9 +18,8 @@ int TipUtilizator(const QString& nume) {
         return tip;
     } catch (const platform::Error& e) {
         InchideRecordset(users);
-        platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-            platform::kMsgOkOnly, QStringLiteral("TipUtilizator"));
+        platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgOkOnly,
+                                                      QStringLiteral("TipUtilizator"));
         return kRestrictedUserType;
     }
 }

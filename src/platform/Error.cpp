@@ -26,10 +26,13 @@ QString objectKindText(ObjectKind kind) {
     return QString();
 }
 
+QString errorText(const Error& e) {
+    return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+}
+
 QString standardErrorReport(const Error& e, const QString& procedure, ObjectKind kind,
                             const QString& object, int line) {
-    return QStringLiteral("Eroare ") + QString::number(e.number()) + QStringLiteral(" - ") +
-           e.description() + QStringLiteral(" in procedura ") + procedure +
+    return QStringLiteral("Eroare ") + errorText(e) + QStringLiteral(" in procedura ") + procedure +
            QStringLiteral(" din ") + objectKindText(kind) + QLatin1Char(' ') + object +
            QStringLiteral(" Linia: ") + QString::number(line);
 }
@@ -42,8 +45,7 @@ QString designerErrorReport(const Error& e, const QString& procedure, const QStr
 }
 
 QString postingErrorReport(const Error& e, const QString& procedure, int line) {
-    return QStringLiteral("Eroare  ") + QString::number(e.number()) + QStringLiteral(" - ") +
-           e.description() + QStringLiteral("\nProcedura: ") + procedure +
+    return QStringLiteral("Eroare  ") + errorText(e) + QStringLiteral("\nProcedura: ") + procedure +
            QStringLiteral(" Linia: ") + QString::number(line);
 }
 

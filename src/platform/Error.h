@@ -41,6 +41,9 @@ inline constexpr long kErrProgramMessage = kErrObjectErrorBase + 1004;
 enum class ObjectKind { Form, Module, ClassModule, UserControl };
 QString objectKindText(ObjectKind kind);
 
+// "<n> - <descr>": the error as the short reports show it.
+QString errorText(const Error& e);
+
 // "Eroare <n> - <descr> in procedura <proc> din <kind> <object> Linia: <line>"
 QString standardErrorReport(const Error& e, const QString& procedure, ObjectKind kind,
                             const QString& object, int line = 0);

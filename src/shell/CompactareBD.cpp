@@ -55,8 +55,7 @@ void CompactareBD() {
             controls::AfiseazaMesaj(e.description());
         } else {
             platform::Dialogs::instance().standardMessage(
-                QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
-                QStringLiteral(" Eroare la compactarea bazelor de date"));
+                platform::errorText(e) + QStringLiteral(" Eroare la compactarea bazelor de date"));
         }
     }
 }

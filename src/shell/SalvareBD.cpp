@@ -16,9 +16,8 @@ bool SalvareBD() {
         const platform::WaitCursor wait;
         data::CopiazaBazaDate(makeBackupFolder() + data::GetNumeFisierSalvare());
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-            platform::kMsgOkOnly, QStringLiteral("Salvare"));
+        platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgOkOnly,
+                                                      QStringLiteral("Salvare"));
         return false;
     }
     controls::AfiseazaMesaj(

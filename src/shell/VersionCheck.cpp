@@ -22,8 +22,7 @@ const QString kNoNewName = QStringLiteral("00");
 // Null, or a number other than the program revision; a text that is no number raises error 13.
 void reportCheckError(const platform::Error& e, int line) {
     platform::Dialogs::instance().standardMessage(
-        QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
-            QStringLiteral(" : Linia: ") + QString::number(line) +
+        platform::errorText(e) + QStringLiteral(" : Linia: ") + QString::number(line) +
             QStringLiteral(" Eroare in actualizarea bazei de date !"),
         platform::kMsgCritical, QStringLiteral("Verificat Versiune"));
 }

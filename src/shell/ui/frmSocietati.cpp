@@ -94,9 +94,8 @@ void frmSocietati::Form_Load() {
     } catch (const platform::Error& e) {
         cmdAdauga->setEnabled(false);
         cmdSterge->setEnabled(false);
-        platform::Dialogs::instance().standardMessage(
-            QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-            platform::kMsgCritical, windowTitle());
+        platform::Dialogs::instance().standardMessage(platform::errorText(e),
+                                                      platform::kMsgCritical, windowTitle());
     }
 }
 
@@ -170,8 +169,7 @@ void frmSocietati::cmdSterge_Click() {
         lista_->StergeSocietate(row);
         afiseazaLista(row);
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(QString::number(e.number()) +
-                                                      QStringLiteral(" - ") + e.description());
+        platform::Dialogs::instance().standardMessage(platform::errorText(e));
     }
 }
 
