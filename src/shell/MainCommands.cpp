@@ -8,17 +8,14 @@ namespace shell {
 
 namespace {
 
-using M = WindowMode;
-
-MenuItem item(const char* name, const char* caption, WindowMode mode = M::None) {
-    return MenuItem{QString::fromLatin1(name), QString::fromLatin1(caption), mode, {}};
+MenuItem item(const char* name, const char* caption) {
+    return MenuItem{QString::fromLatin1(name), QString::fromLatin1(caption), {}};
 }
 
 MenuItem separator() { return MenuItem{}; }
 
 MenuItem submenu(const char* name, const char* caption, std::vector<MenuItem> items) {
-    return MenuItem{QString::fromLatin1(name), QString::fromLatin1(caption), M::None,
-                    std::move(items)};
+    return MenuItem{QString::fromLatin1(name), QString::fromLatin1(caption), std::move(items)};
 }
 
 Menu menu(const char* name, const char* caption, std::vector<MenuItem> items) {
@@ -28,82 +25,73 @@ Menu menu(const char* name, const char* caption, std::vector<MenuItem> items) {
 std::vector<Menu> buildMenus() {
     return {
         menu("mnuFile", "&Societate",
-             {item("mnuFilemnuSocCre", "&Creare", M::SingleChild),
-              item("mnuFilemnuSocConf", "Con&figurare", M::SingleChild),
-              item("mnuUtilizatori", "&Utilizatori", M::SingleChild), separator(),
-              item("mnuFileExit", "&Iesire")}),
+             {item("mnuFilemnuSocCre", "&Creare"), item("mnuFilemnuSocConf", "Con&figurare"),
+              item("mnuUtilizatori", "&Utilizatori"), separator(), item("mnuFileExit", "&Iesire")}),
         menu("mnuView", "&Afisare",
              {separator(), item("mnuViewStatusBar", "&Bara de Stare"),
               item("mnuViewLeftBar", "Bara &Stanga"), item("mnuViewRightBar", "Bara &Dreapta")}),
         menu("mnumnuTabele", "&Tabele",
-             {item("mnumnuTabelemnuTabConturi", "&Plan de Conturi", M::SingleChild),
+             {item("mnumnuTabelemnuTabConturi", "&Plan de Conturi"),
               submenu("mnuTabCentreCost", "&Centre de Cost",
-                      {item("mnuBugete", "&Bugete", M::SingleChild),
-                       item("mnuTrezorerie", "&Trezorerie", M::SingleChild)}),
-              separator(), item("mnumnuTabelemnuPrelJurnale", "&Jurnale", M::SingleChild),
-              item("mnumnuTabelemnuTabTVA", "&TVA", M::SingleChild),
-              item("mnumnuTabelemnuPrelValuta", "&Valute", M::SingleChild), separator(),
-              item("mnumnuTabelemnuPrelTerti", "&Terti", M::SingleChild),
-              item("mnumnuTabelemnuPrelInreg", "&Inregistrari", M::SingleChild)}),
+                      {item("mnuBugete", "&Bugete"), item("mnuTrezorerie", "&Trezorerie")}),
+              separator(), item("mnumnuTabelemnuPrelJurnale", "&Jurnale"),
+              item("mnumnuTabelemnuTabTVA", "&TVA"), item("mnumnuTabelemnuPrelValuta", "&Valute"),
+              separator(), item("mnumnuTabelemnuPrelTerti", "&Terti"),
+              item("mnumnuTabelemnuPrelInreg", "&Inregistrari")}),
         menu("mnumnuPrelDoc", "&Culegeri",
-             {item("mnumnuPrelDocmnuPrelCumparare", "&Cumparare", M::SingleChild),
-              item("mnumnuPrelDocmnuPrelVanzare", "&Vanzare", M::SingleChild), separator(),
-              item("mnuBanca", "&Banca", M::SingleChild), item("mnuCasa", "&Casa", M::SingleChild),
-              separator(), item("mnumnuPrelDocmnuPrelDiverse", "&Diverse", M::SingleChild)}),
+             {item("mnumnuPrelDocmnuPrelCumparare", "&Cumparare"),
+              item("mnumnuPrelDocmnuPrelVanzare", "&Vanzare"), separator(),
+              item("mnuBanca", "&Banca"), item("mnuCasa", "&Casa"), separator(),
+              item("mnumnuPrelDocmnuPrelDiverse", "&Diverse")}),
         menu("mnumnuRap", "&Rapoarte",
-             {item("mnumnuRapmnuRapJurnale", "&Jurnale", M::SingleChild),
-              item("mnuRapRJ", "Re&gistru Jurnale", M::SingleChild),
+             {item("mnumnuRapmnuRapJurnale", "&Jurnale"),
+              item("mnuRapRJ", "Re&gistru Jurnale"),
               separator(),
-              item("mnumnuRapmnuRapCM", "&Carte Mare", M::SingleChild),
-              item("mnumnuRapmnuRapBalanta", "&Balante", M::SingleChild),
-              item("mnuRapmnuSituatieTerti", "&Situatie Terti", M::SingleChild),
+              item("mnumnuRapmnuRapCM", "&Carte Mare"),
+              item("mnumnuRapmnuRapBalanta", "&Balante"),
+              item("mnuRapmnuSituatieTerti", "&Situatie Terti"),
               separator(),
-              item("mnumnuRapmnuRapRC", "&Registru de Casa", M::SingleChild),
+              item("mnumnuRapmnuRapRC", "&Registru de Casa"),
               separator(),
-              item("mnumnuRapmnuJCT", "Jurnal &Cumparari TVA", M::SingleChild),
-              item("mnumnuRapmnuRapJVT", "Jurnal &Vanzari TVA", M::SingleChild),
+              item("mnumnuRapmnuJCT", "Jurnal &Cumparari TVA"),
+              item("mnumnuRapmnuRapJVT", "Jurnal &Vanzari TVA"),
               separator(),
               submenu("mnuDeclaratieTVA", "&Declaratie TVA",
-                      {item("mnuConfTVA", "&Configurare", M::SingleChild),
-                       item("mnuListareTVA", "&Listare", M::SingleChild)}),
-              item("mnumnuRapmnuRapImp", "Declaratie &Impozit", M::SingleChild),
+                      {item("mnuConfTVA", "&Configurare"), item("mnuListareTVA", "&Listare")}),
+              item("mnumnuRapmnuRapImp", "Declaratie &Impozit"),
               separator(),
-              item("RapConfigurare", "&Configurare formulare", M::NewChild),
-              item("mnumnuRapmnuRapBilant", "&Bilant", M::SingleChild),
-              item("mnumnuRapmnuRapCPP", "&Cont de Profit si Pierdere", M::SingleChild),
-              item("mnuGrafice", "&Grafice", M::NewWindow),
+              item("RapConfigurare", "&Configurare formulare"),
+              item("mnumnuRapmnuRapBilant", "&Bilant"),
+              item("mnumnuRapmnuRapCPP", "&Cont de Profit si Pierdere"),
+              item("mnuGrafice", "&Grafice"),
               separator(),
-              item("mnuTablouBord", "&Tablou de bord", M::NewChild),
-              item("mnuPenalizari", "&Penalizari Clienti", M::NewChild),
-              item("mnuCashFlow", "Cash &Flow", M::NewModal),
-              item("mnuExecutieBugetara", "Executie &Bugetara", M::NewChild),
+              item("mnuTablouBord", "&Tablou de bord"),
+              item("mnuPenalizari", "&Penalizari Clienti"),
+              item("mnuCashFlow", "Cash &Flow"),
+              item("mnuExecutieBugetara", "Executie &Bugetara"),
               separator(),
-              item("mnuDecl294", "Declaratie 394", M::NewChild)}),
+              item("mnuDecl294", "Declaratie 394")}),
         menu("mnuPrelucrari", "&Prelucrari",
-             {item("mnuPrelucrariTVA", "&Inchidere TVA", M::SingleChild),
-              item("mnuPrelucrariCheVen", "&Inchidere Cheltuieli/Venituri", M::SingleChild),
-              item("mnuInchidereLuna", "Inchidere &Luna", M::NewWindowOwned), separator(),
-              item("mnuMarcareManuala", "&Marcare Manuala", M::SingleChild),
-              item("mnuMarcareAutomata", "Marcare &Automata", M::SingleWindow), separator(),
-              item("mnuReevaluare", "&Reevaluare", M::SingleChild),
-              item("mnuPrelucrariRedeschidere", "&Redeschidere an", M::SingleChild),
-              item("mnuStergereNote", "Stergere Note Contabile", M::NewModalOwned), separator(),
-              item("mnuDenominare", "&Denominare"),
-              item("mnuReasociereCont", "&Reasociere Cont", M::SingleWindow)}),
+             {item("mnuPrelucrariTVA", "&Inchidere TVA"),
+              item("mnuPrelucrariCheVen", "&Inchidere Cheltuieli/Venituri"),
+              item("mnuInchidereLuna", "Inchidere &Luna"), separator(),
+              item("mnuMarcareManuala", "&Marcare Manuala"),
+              item("mnuMarcareAutomata", "Marcare &Automata"), separator(),
+              item("mnuReevaluare", "&Reevaluare"),
+              item("mnuPrelucrariRedeschidere", "&Redeschidere an"),
+              item("mnuStergereNote", "Stergere Note Contabile"), separator(),
+              item("mnuDenominare", "&Denominare"), item("mnuReasociereCont", "&Reasociere Cont")}),
         menu("mnuIE", "Import / Export",
-             {item("mnuExport", "&Export", M::NewModal), separator(),
-              item("mnuImport", "Import", M::NewModal)}),
+             {item("mnuExport", "&Export"), separator(), item("mnuImport", "Import")}),
         menu("mnuIntretinere", "&Intretinere",
-             {item("mnuCompactare", "&Compactare"), separator(),
-              item("mnuSalvare", "&Salvare", M::NewModalOwned),
-              item("mnuRestaurare", "&Restaurare", M::NewModalOwned), separator(),
-              item("mnuConexiuni", "&Lista conexiuni", M::NewWindow)}),
+             {item("mnuCompactare", "&Compactare"), separator(), item("mnuSalvare", "&Salvare"),
+              item("mnuRestaurare", "&Restaurare"), separator(),
+              item("mnuConexiuni", "&Lista conexiuni")}),
         menu("mnuWindow", "&Ferestre",
              {item("mnuWindowCascade", "&Cascada"), item("mnuWindowTileHorizontal", "&Orizontal"),
               item("mnuWindowTileVertical", "&Vertical")}),
         menu("mnuHelp", "&Help",
-             {item("mnuHelpContents", "&Continut"),
-              item("mnuHelpAbout", "&Informatii", M::SingleModalOwned)}),
+             {item("mnuHelpContents", "&Continut"), item("mnuHelpAbout", "&Informatii")}),
     };
 }
 
@@ -180,10 +168,10 @@ const std::vector<ToolButton>& rightToolbar() {
     return buttons;
 }
 
-WindowMode windowMode(const QString& command) {
+bool isMenuCommand(const QString& name) {
     for (const Menu& m : mainMenus())
-        if (const MenuItem* found = findIn(m.items, command)) return found->mode;
-    return WindowMode::None;
+        if (const MenuItem* found = findIn(m.items, name)) return found->items.empty();
+    return false;
 }
 
 bool isAllowed(const QString& name, int userType) {

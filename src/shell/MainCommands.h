@@ -5,24 +5,11 @@
 
 namespace shell {
 
-// How a command shows its window.
-enum class WindowMode {
-    None,              // acts on the main window itself, or runs a routine at once
-    SingleChild,       // one shared MDI child, brought to the front when open
-    SingleWindow,      // one shared separate window
-    NewChild,          // a new MDI child at every choice
-    NewWindow,         // a new separate window at every choice
-    NewWindowOwned,    // as NewWindow, kept above the main window
-    NewModal,          // a new modal dialog
-    NewModalOwned,     // as NewModal, owned by the main window
-    SingleModalOwned,  // the shared modal dialog, owned by the main window
-};
-
-// One entry of a menu: a separator (empty name), a command, or a submenu header (items).
+// One entry of a menu: a separator (empty name), a command, or a submenu header (items). What
+// a command does is given by the command tables of the subsystems (controls/ui/CommandTable.h).
 struct MenuItem {
     QString name;
     QString caption;
-    WindowMode mode = WindowMode::None;
     std::vector<MenuItem> items;
 };
 
@@ -47,8 +34,8 @@ const std::vector<Menu>& mainMenus();
 const std::vector<ToolButton>& leftToolbar();
 const std::vector<ToolButton>& rightToolbar();
 
-// The way a command opens its window; None for names that are no window command.
-WindowMode windowMode(const QString& command);
+// Whether `name` is a command of the menus (an item that is no submenu).
+bool isMenuCommand(const QString& name);
 
 // Whether a user of `userType` may use the command, submenu or top-level menu `name`:
 // type 0 everything, type 1 all but the users window, any other type neither the company

@@ -20,7 +20,9 @@ const char* const kKey = "windowKey";
 
 WindowModes::WindowModes(QMainWindow& main, QMdiArea& area) : main_(main), area_(area) {}
 
-void WindowModes::open(WindowMode mode, const QString& key, const WindowFactory& create) {
+void WindowModes::open(controls::WindowMode mode, const QString& key,
+                       const controls::WindowFactory& create) {
+    using controls::WindowMode;
     switch (mode) {
         case WindowMode::SingleChild:
             if (QMdiSubWindow* open = openChild(key)) {

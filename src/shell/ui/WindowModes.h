@@ -2,10 +2,9 @@
 
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <vector>
 
-#include "shell/MainCommands.h"
+#include "controls/ui/CommandTable.h"
 
 class QMainWindow;
 class QMdiArea;
@@ -13,9 +12,6 @@ class QMdiSubWindow;
 class QWidget;
 
 namespace shell {
-
-// Makes a new instance of a command's window, not yet shown.
-using WindowFactory = std::function<QWidget*()>;
 
 // Shows the windows of the main window's commands in their ways: MDI children of `area`,
 // separate windows, and modal dialogs run through platform::Dialogs. A window of a single
@@ -26,7 +22,7 @@ public:
 
     // Shows the window `key` in `mode`; a single way brings an open instance to the front
     // instead of calling `create`. Modal ways return once the dialog is closed.
-    void open(WindowMode mode, const QString& key, const WindowFactory& create);
+    void open(controls::WindowMode mode, const QString& key, const controls::WindowFactory& create);
 
     // Closes the separate windows still open that have no owner.
     void closeSeparateWindows();

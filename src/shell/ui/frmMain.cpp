@@ -13,16 +13,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <stdexcept>
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "shell/CompactareBD.h"
-#include "shell/Denominare.h"
 #include "shell/MainPlacement.h"
-#include "shell/RestoreVersionCheck.h"
-#include "shell/ui/CommandWindows.h"
 #include "shell/ui/MainPictures.h"
 #include "shell/ui/MdiTiling.h"
 
@@ -45,7 +42,7 @@ QToolBar* makeToolbar(const char* name, QMainWindow* main) {
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent)
+frmMain::frmMain(const std::vector<controls::CommandTable>& tables, QWidget* parent)
     : QMainWindow(parent),
       mdiArea(new QMdiArea(this)),
       Toolbar(makeToolbar("Toolbar", this)),
@@ -60,27 +57,8 @@ frmMain::frmMain(QWidget* parent)
     mdiArea->setBackground(Qt::white);
     setCentralWidget(mdiArea);
 
-    ownCommands_ = {
-        {QStringLiteral("mnuFileExit"), [this] { close(); }},
-        {QStringLiteral("mnuViewStatusBar"),
-         [this] {
-             sbStatusBar->setVisible(command(QStringLiteral("mnuViewStatusBar"))->isChecked());
-         }},
-        {QStringLiteral("mnuViewLeftBar"),
-         [this] { Toolbar->setVisible(command(QStringLiteral("mnuViewLeftBar"))->isChecked()); }},
-        {QStringLiteral("mnuViewRightBar"),
-         [this] {
-             ToolbarRap->setVisible(command(QStringLiteral("mnuViewRightBar"))->isChecked());
-         }},
-        {QStringLiteral("mnuWindowCascade"), [this] { mdiArea->cascadeSubWindows(); }},
-        {QStringLiteral("mnuWindowTileHorizontal"),
-         [this] { tileSubWindows(*mdiArea, Qt::Horizontal); }},
-        {QStringLiteral("mnuWindowTileVertical"),
-         [this] { tileSubWindows(*mdiArea, Qt::Vertical); }},
-        {QStringLiteral("mnuHelpContents"), [this] { showHelp(); }},
-        {QStringLiteral("mnuCompactare"), [] { CompactareBD(); }},
-        {QStringLiteral("mnuDenominare"), [] { Denominare(); }},
-    };
+    merge(ownCommands());
+    for (const controls::CommandTable& table : tables) merge(table);
 
     const QRect placement = storedPlacement();
     move(placement.topLeft());
@@ -92,6 +70,35 @@ frmMain::frmMain(QWidget* parent)
     buildToolbar(*Toolbar, leftToolbar());
     buildToolbar(*ToolbarRap, rightToolbar());
     buildStatusBar();
+}
+
+controls::CommandTable frmMain::ownCommands() {
+    using controls::routineCommand;
+    const auto toggle = [this](const char* name, QWidget* bar) {
+        return routineCommand(name, [this, bar, name] {
+            bar->setVisible(command(QString::fromLatin1(name))->isChecked());
+        });
+    };
+    return {
+        routineCommand("mnuFileExit", [this] { close(); }),
+        toggle("mnuViewStatusBar", sbStatusBar),
+        toggle("mnuViewLeftBar", Toolbar),
+        toggle("mnuViewRightBar", ToolbarRap),
+        routineCommand("mnuWindowCascade", [this] { mdiArea->cascadeSubWindows(); }),
+        routineCommand("mnuWindowTileHorizontal",
+                       [this] { tileSubWindows(*mdiArea, Qt::Horizontal); }),
+        routineCommand("mnuWindowTileVertical", [this] { tileSubWindows(*mdiArea, Qt::Vertical); }),
+        routineCommand("mnuHelpContents", [this] { showHelp(); }),
+    };
+}
+
+void frmMain::merge(const controls::CommandTable& table) {
+    for (const controls::Command& c : table) {
+        if (!isMenuCommand(c.name))
+            throw std::logic_error("no menu item answers the command " + c.name.toStdString());
+        if (!commands_.emplace(c.name, c).second)
+            throw std::logic_error("two tables answer the command " + c.name.toStdString());
+    }
 }
 
 QAction* frmMain::command(const QString& name) const {
@@ -131,9 +138,7 @@ void frmMain::addItems(QMenu& menu, const std::vector<MenuItem>& items) {
         } else {
             QAction* action = menu.addAction(item.caption);
             action->setObjectName(item.name);
-            const bool present =
-                ownCommands_.count(item.name) || static_cast<bool>(commandWindow(item.name).create);
-            action->setEnabled(present && isAllowed(item.name, userType));
+            action->setEnabled(commands_.count(item.name) && isAllowed(item.name, userType));
             connect(action, &QAction::triggered, this, [this, name = item.name] { run(name); });
             actions_[item.name] = action;
         }
@@ -199,16 +204,14 @@ void frmMain::fillWindowList(QMenu& menu) {
 }
 
 void frmMain::run(const QString& name) {
-    const auto own = ownCommands_.find(name);
-    if (own != ownCommands_.end()) {
-        own->second();
-        return;
-    }
-    const CommandWindow window = commandWindow(name);
+    const controls::Command& c = commands_.at(name);
     try {
-        windows_.open(windowMode(name), window.key, window.create);
-        // A restored file made by another program revision needs the program started again.
-        if (name == QLatin1String("mnuRestaurare") && checkVersionAfterRestore()) close();
+        if (c.mode == controls::WindowMode::None) {
+            c.run();
+            return;
+        }
+        windows_.open(c.mode, c.key, c.create);
+        if (c.endsProgram && c.endsProgram()) close();
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, name + QStringLiteral("_Click"), platform::ObjectKind::Form,
                                  objectName());

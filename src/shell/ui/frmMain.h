@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 #include <map>
+#include <vector>
 
+#include "controls/ui/CommandTable.h"
+#include "shell/MainCommands.h"
 #include "shell/ui/WindowModes.h"
 
 class QAction;
@@ -18,12 +20,14 @@ namespace shell {
 
 // The program's main window: the MDI area, the menus, the left (`Toolbar`) and right
 // (`ToolbarRap`) toolbars and the status bar. Every command is one action, named after its
-// menu item and shared by its toolbar button; a command is enabled when the user's type
-// allows it and its window is part of the program (see CommandWindows).
+// menu item and shared by its toolbar button. What a command does comes from the command
+// tables of the subsystems, merged here with the window's own commands (exit, bars, windows,
+// help); a command is enabled when the user's type allows it and a table answers it. Two
+// tables answering one command, or a command that is no menu item, is a logic error.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(const std::vector<controls::CommandTable>& tables, QWidget* parent = nullptr);
 
     QMdiArea* mdiArea;
     QToolBar* Toolbar;
@@ -38,6 +42,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    controls::CommandTable ownCommands();
+    void merge(const controls::CommandTable& table);
     void buildMenus();
     void addItems(QMenu& menu, const std::vector<MenuItem>& items);
     void buildToolbar(QToolBar& bar, const std::vector<ToolButton>& buttons);
@@ -47,7 +53,7 @@ private:
     void showHelp();
 
     WindowModes windows_;
-    std::map<QString, std::function<void()>> ownCommands_;
+    std::map<QString, controls::Command> commands_;
     std::map<QString, QAction*> actions_;
 };
 

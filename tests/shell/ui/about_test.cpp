@@ -10,6 +10,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "shell/ui/frmAbout.h"
+#include "shell/ui/ShellCommands.h"
 #include "shell/ui/frmMain.h"
 
 using platform::DialogAnswer;
@@ -44,7 +45,7 @@ TEST(AboutBox, NoticeLineShowsCreditsOnClickAndNoticeOnDoubleClick) {
 }
 
 TEST(AboutBox, InformatiiShowsItModallyOverTheMainWindow) {
-    QPointer<shell::frmMain> main = new shell::frmMain;
+    QPointer<shell::frmMain> main = new shell::frmMain({shell::commands()});
     platform::ScriptedResponder responder;
     QPointer<QWidget> shown;
     bool busyWhileShown = true;

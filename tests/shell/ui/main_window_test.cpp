@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "shell/MainCommands.h"
 #include "shell/ui/MdiTiling.h"
+#include "shell/ui/ShellCommands.h"
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmParamSoc.h"
 #include "shell/ui/frmUtilizatori.h"
@@ -59,7 +60,7 @@ protected:
 
     frmMain& open() {
         delete mainWindow.data();
-        mainWindow = new frmMain;
+        mainWindow = new frmMain({shell::commands()});
         mainWindow->show();
         return *mainWindow;
     }
@@ -140,6 +141,22 @@ TEST_F(MainWindowTest, MenusAndToolbarButtonsByUserType) {
     for (const shell::ToolButton& b : shell::rightToolbar())
         EXPECT_TRUE(b.command.isEmpty() || shell::isAllowed(b.command, 2))
             << b.command.toStdString();
+}
+
+TEST_F(MainWindowTest, CommandTablesOfSubsystemsAreMerged) {
+    int runs = 0;
+    const controls::CommandTable cash = {controls::routineCommand("mnuCasa", [&] { ++runs; })};
+    auto* main = new frmMain({shell::commands(), cash});
+    mainWindow = main;
+    EXPECT_FALSE(main->command(QStringLiteral("mnuBanca"))->isEnabled()) << "no table answers it";
+    ASSERT_TRUE(main->command(QStringLiteral("mnuCasa"))->isEnabled());
+    main->command(QStringLiteral("mnuCasa"))->trigger();
+    EXPECT_EQ(runs, 1);
+
+    for (const char* name : {"mnuFileExit", "mnuUtilizatori", "mnuNimic", "mnuTabCentreCost"}) {
+        const controls::CommandTable wrong = {controls::routineCommand(name, [] {})};
+        EXPECT_THROW(frmMain({shell::commands(), wrong}), std::logic_error) << name;
+    }
 }
 
 TEST_F(MainWindowTest, CaptionAndUserPanel) {
