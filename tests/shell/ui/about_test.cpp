@@ -9,8 +9,8 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
-#include "shell/ui/frmAbout.h"
 #include "shell/ui/ShellCommands.h"
+#include "shell/ui/frmAbout.h"
 #include "shell/ui/frmMain.h"
 
 using platform::DialogAnswer;
