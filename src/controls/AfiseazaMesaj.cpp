@@ -3,6 +3,7 @@
 #include "controls/MsgBoxLayout.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 
 namespace controls {
 
@@ -37,6 +38,12 @@ int AfiseazaMesaj(const platform::Variant& prompt, int buttons, const platform::
     message.helpContext = helpContext;
     message.captions = {caption1, caption2, caption3, caption4};
     return platform::Dialogs::instance().programMessage(message, messageRequest(message));
+}
+
+bool accepted(const QString& refusal, const QString& title) {
+    if (refusal.isEmpty()) return true;
+    AfiseazaMesaj(refusal, platform::kMsgCritical, title);
+    return false;
 }
 
 void AfiseazaEroare(const platform::Error& error, const QString& procedure,

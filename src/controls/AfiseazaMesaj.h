@@ -18,6 +18,11 @@ int AfiseazaMesaj(const platform::Variant& prompt, int buttons = 0,
                   const QString& caption1 = QString(), const QString& caption2 = QString(),
                   const QString& caption3 = QString(), const QString& caption4 = QString());
 
+// The thin wrapper of a rule that returns its refusal text: shows a refusal in the program's
+// message box with the critical icon (and `title`, empty for the product name) and gives false;
+// gives true for the empty text, showing nothing.
+bool accepted(const QString& refusal, const QString& title = QString());
+
 // The standard error report: "Eroare <n> - <descr> in procedura <proc> din <kind> <object>
 // Linia: <line>", with an OK button, no icon and the default title.
 void AfiseazaEroare(const platform::Error& error, const QString& procedure,

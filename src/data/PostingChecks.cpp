@@ -41,11 +41,6 @@ QDate requiredDate(const QString& sql, const QString& notSetMessage) {
     return *date;
 }
 
-bool refuse(const QString& message) {
-    controls::AfiseazaMesaj(message, platform::kMsgCritical);
-    return false;
-}
-
 bool reportError(const platform::Error& e, const QString& title) {
     platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgCritical,
                                                   title);
@@ -66,39 +61,45 @@ bool EsteLunaInchisa(const QDate& date) {
     return found;
 }
 
+FiscalDates readFiscalDates() {
+    FiscalDates dates;
+    dates.nextYearStart = GetDataInceputExercitiuUrmator();
+    dates.yearStart = GetDataInceputExercitiu();
+    RecordsetPtr window = DeschideRecordset(QStringLiteral("Select DATAIC, DATASC FROM vu_par"));
+    dates.entryFirst = dateOf(window->value(0));
+    dates.entryLast = dateOf(window->value(1));
+    InchideRecordset(window);
+    return dates;
+}
+
+QString entryDateRefusal(const QDate& day, const FiscalDates& dates) {
+    if (day == dates.nextYearStart)
+        return QStringLiteral(
+                   "Nu sunt permise inregistrari in data de inceput a exercitiului urmator : ") +
+               platform::formatDate(day) + QStringLiteral(" !");
+    if (day == dates.yearStart)
+        return QStringLiteral(
+                   "Nu sunt permise inregistrari in data de inceput a exercitiului curent : ") +
+               platform::formatDate(day) + QStringLiteral(" !");
+    if (!dates.entryFirst)
+        return QStringLiteral(
+            "Data inceput culegere nu este salvata ! Validarea datei de inregistrare nu se poate "
+            "efectua !");
+    if (!dates.entryLast)
+        return QStringLiteral(
+            "Data sfarsit culegere nu este salvata ! Validarea datei de inregistrare nu se poate "
+            "efectua !");
+    if (day < *dates.entryFirst || day > *dates.entryLast)
+        return QStringLiteral("Data inregistrarii trebuie sa fie in perioada de culegere ") +
+               platform::formatDate(*dates.entryFirst) + QStringLiteral(" - ") +
+               platform::formatDate(*dates.entryLast) + QStringLiteral(" !");
+    return QString();
+}
+
 bool EsteDataInregistrareValida(QDateTime& entryDate) {
     try {
         entryDate.setTime(QTime(0, 0));
-        const QDate day = entryDate.date();
-        if (day == GetDataInceputExercitiuUrmator())
-            return refuse(
-                QStringLiteral(
-                    "Nu sunt permise inregistrari in data de inceput a exercitiului urmator : ") +
-                platform::formatDate(day) + QStringLiteral(" !"));
-        if (day == GetDataInceputExercitiu())
-            return refuse(
-                QStringLiteral(
-                    "Nu sunt permise inregistrari in data de inceput a exercitiului curent : ") +
-                platform::formatDate(day) + QStringLiteral(" !"));
-        RecordsetPtr window =
-            DeschideRecordset(QStringLiteral("Select DATAIC, DATASC FROM vu_par"));
-        const std::optional<QDate> first = dateOf(window->value(0));
-        if (!first)
-            return refuse(
-                QStringLiteral("Data inceput culegere nu este salvata ! Validarea datei de "
-                               "inregistrare nu se poate efectua !"));
-        const std::optional<QDate> last = dateOf(window->value(1));
-        if (!last)
-            return refuse(
-                QStringLiteral("Data sfarsit culegere nu este salvata ! Validarea datei de "
-                               "inregistrare nu se poate efectua !"));
-        InchideRecordset(window);
-        if (day < *first || day > *last)
-            return refuse(
-                QStringLiteral("Data inregistrarii trebuie sa fie in perioada de culegere ") +
-                platform::formatDate(*first) + QStringLiteral(" - ") + platform::formatDate(*last) +
-                QStringLiteral(" !"));
-        return true;
+        return controls::accepted(entryDateRefusal(entryDate.date(), readFiscalDates()));
     } catch (const platform::Error& e) {
         return reportError(e, QStringLiteral("Este DataInregistrare Valida"));
     }
@@ -109,24 +110,30 @@ bool EsteDataInregistrareValida(const QDate& entryDate) {
     return EsteDataInregistrareValida(day);
 }
 
+FinancialYear readFinancialYear() {
+    RecordsetPtr year = DeschideRecordset(QStringLiteral("Select DATAIN, DATASN FROM vu_par"));
+    FinancialYear dates{dateOf(year->value(0)), dateOf(year->value(1))};
+    InchideRecordset(year);
+    return dates;
+}
+
+QString closingDateRefusal(const QDate& closingDate, const FinancialYear& year) {
+    if (!year.first)
+        return QStringLiteral(
+            "Data inceput exercitiu nu este salvata ! Validarea nu se poate efectua !");
+    if (!year.last)
+        return QStringLiteral(
+            "Data sfarsit exercitiu nu este salvata ! Validarea nu se poate efectua !");
+    if (closingDate < *year.first || closingDate > *year.last)
+        return QStringLiteral("Data inchiderii trebuie sa fie in perioada exercitiului ") +
+               platform::formatDate(*year.first) + QStringLiteral(" - ") +
+               platform::formatDate(*year.last) + QStringLiteral(" !");
+    return QString();
+}
+
 bool EsteDataValida(const QDate& closingDate) {
     try {
-        RecordsetPtr year = DeschideRecordset(QStringLiteral("Select DATAIN, DATASN FROM vu_par"));
-        const std::optional<QDate> first = dateOf(year->value(0));
-        if (!first)
-            return refuse(QStringLiteral(
-                "Data inceput exercitiu nu este salvata ! Validarea nu se poate efectua !"));
-        const std::optional<QDate> last = dateOf(year->value(1));
-        if (!last)
-            return refuse(QStringLiteral(
-                "Data sfarsit exercitiu nu este salvata ! Validarea nu se poate efectua !"));
-        InchideRecordset(year);
-        if (closingDate < *first || closingDate > *last)
-            return refuse(
-                QStringLiteral("Data inchiderii trebuie sa fie in perioada exercitiului ") +
-                platform::formatDate(*first) + QStringLiteral(" - ") + platform::formatDate(*last) +
-                QStringLiteral(" !"));
-        return true;
+        return controls::accepted(closingDateRefusal(closingDate, readFinancialYear()));
     } catch (const platform::Error& e) {
         return reportError(e, QStringLiteral("EsteDataValida"));
     }

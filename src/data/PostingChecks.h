@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
+#include <optional>
 
 // Checks a posting runs before it writes, and the fiscal-year dates of the company.
 namespace data {
@@ -10,14 +12,41 @@ namespace data {
 // unfiltered. Shows nothing; errors (no closed-months set loaded) go to the caller.
 bool EsteLunaInchisa(const QDate& date);
 
-// True when entries are allowed on the date: not the first day of the current or of the next
-// financial year, and inside the entry window DATAIC..DATASC of vu_PAR (both ends allowed).
-// The caller's date loses its time of day. A refusal or an error is shown here.
+// The dates of vu_PAR that a posting or closing date is checked against, read once at the edge
+// of the check; a date that is not set is missing.
+struct FiscalDates {
+    QDate nextYearStart;              // DATAIN1
+    QDate yearStart;                  // DATAIN
+    std::optional<QDate> entryFirst;  // DATAIC, the first day of the entry window
+    std::optional<QDate> entryLast;   // DATASC, its last day
+};
+// Reads them; a missing DATAIN1 or DATAIN raises their getters' error (-2147220500).
+FiscalDates readFiscalDates();
+
+// The message that refuses `day` as an entry date, or the empty text when entries are allowed
+// on it: not the first day of the current or of the next financial year, and inside the entry
+// window (both ends allowed).
+QString entryDateRefusal(const QDate& day, const FiscalDates& dates);
+
+// The same check as a wrapper that reads the dates and shows what refuses: true when entries
+// are allowed on the date. The caller's date loses its time of day. A refusal or an error is
+// shown here.
 bool EsteDataInregistrareValida(QDateTime& entryDate);
 bool EsteDataInregistrareValida(const QDate& entryDate);
 
-// True when the closing date lies in the current financial year DATAIN..DATASN (both ends
-// allowed). A refusal or an error is shown here.
+// The financial year DATAIN..DATASN; a date that is not set is missing.
+struct FinancialYear {
+    std::optional<QDate> first;
+    std::optional<QDate> last;
+};
+FinancialYear readFinancialYear();
+
+// The message that refuses `closingDate` outside the financial year (both ends allowed), or
+// the empty text.
+QString closingDateRefusal(const QDate& closingDate, const FinancialYear& year);
+
+// The same check as a wrapper that reads the year and shows what refuses: true when the
+// closing date lies in the current financial year. A refusal or an error is shown here.
 bool EsteDataValida(const QDate& closingDate);
 
 // The fiscal-year dates of vu_PAR; a date that is not set raises error -2147220500.
