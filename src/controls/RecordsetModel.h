@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/GridColumn.h"
+#include "controls/GridSource.h"
 #include "platform/Error.h"
 #include "platform/db/Recordset.h"
 
@@ -18,7 +19,7 @@ namespace controls {
 // own text for an editor (typed text is stored by the field's declared type, see CellText.h),
 // TextAlignmentRole, and FontRole/ForegroundRole/BackgroundRole from the row style rule.
 // Read the stored values with value() and fieldValue().
-class RecordsetModel : public QAbstractTableModel {
+class RecordsetModel : public QAbstractTableModel, public GridSource {
     Q_OBJECT
 
 public:
@@ -41,7 +42,7 @@ public:
 
     // Columns by field; a field missing from the rows raises error 3265 when shown.
     void setColumns(std::vector<GridColumn> columns);
-    const std::vector<GridColumn>& columns() const;
+    const std::vector<GridColumn>& columns() const override;
     int columnOfField(const QString& field) const;  // -1 when no column shows it
 
     void setEditable(bool editable);
@@ -56,7 +57,7 @@ public:
 
     // Orders the rows by a recordset sort text ("[DATAINR] DESC, [NDI]"); an empty text
     // restores the statement's order. Writes a pending row first. Resets the model.
-    void sortRows(const QString& spec);
+    void sortRows(const QString& spec) override;
 
     // Writes the row being edited, if any; false when the write failed (reported, reverted).
     // This model writes each edit at once, so it has nothing pending.

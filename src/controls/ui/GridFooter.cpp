@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "controls/RecordsetModel.h"
+#include "controls/GridSource.h"
 
 namespace controls {
 
@@ -50,10 +50,10 @@ void GridFooter::paintEvent(QPaintEvent*) {
         if (cell.isEmpty()) continue;
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        const auto* model = qobject_cast<const RecordsetModel*>(table_->model());
+        const GridSource* source = gridSource(table_->model());
         const Qt::Alignment alignment =
-            model && it.key() < model->columnCount()
-                ? model->columns()[static_cast<std::size_t>(it.key())].alignment
+            source && it.key() < static_cast<int>(source->columns().size())
+                ? source->columns()[static_cast<std::size_t>(it.key())].alignment
                 : Qt::AlignLeft | Qt::AlignVCenter;
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(alignment), it.value());

@@ -14,9 +14,9 @@ GridTable::GridTable(QWidget* parent) : QTableView(parent), delegate_(new GridDe
     connect(qApp, &QApplication::focusChanged, this, &GridTable::onFocusChanged);
 }
 
-void GridTable::setRecordsetModel(RecordsetModel* model) {
+void GridTable::setGridModel(QAbstractItemModel* model) {
     if (model_) commitRow();
-    model_ = model;
+    model_ = qobject_cast<RecordsetModel*>(model);
     setModel(model);
     if (!selectionModel()) return;
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,

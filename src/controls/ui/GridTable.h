@@ -17,7 +17,8 @@ class GridTable : public QTableView {
 public:
     explicit GridTable(QWidget* parent = nullptr);
 
-    void setRecordsetModel(RecordsetModel* model);
+    // Shows the model; a RecordsetModel also has its pending row written.
+    void setGridModel(QAbstractItemModel* model);
     // Takes the open editor's text into the model, then writes the pending row.
     bool commitRow();
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/PagedQueryModel.h"
 #include "controls/RecordsetModel.h"
 #include "controls/ui/GridFooter.h"
 #include "controls/ui/GridTable.h"
@@ -30,13 +31,19 @@ GridView::GridView(QWidget* parent)
 
 GridView::~GridView() = default;
 
-void GridView::setModel(RecordsetModel* model) {
+void GridView::setModel(QAbstractItemModel* model) {
     if (model_) disconnect(model_, nullptr, this, nullptr);
     model_ = model;
-    table_->setRecordsetModel(model);
+    table_->setGridModel(model);
     grouping_->clear();
+    if (auto* rows = qobject_cast<RecordsetModel*>(model))
+        connect(rows, &RecordsetModel::recordsetChanged, this, &GridView::dataSourceChanged);
+    if (auto* paged = qobject_cast<PagedQueryModel*>(model)) {
+        connect(paged, &PagedQueryModel::queryChanged, this, &GridView::dataSourceChanged);
+        connect(paged, &PagedQueryModel::footersChanged, this, &GridView::showModelFooters);
+        showModelFooters();
+    }
     if (model) {
-        connect(model, &RecordsetModel::recordsetChanged, this, &GridView::dataSourceChanged);
         connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {
                     emit currentRowChanged(current.isValid() ? current.row() : -1);
@@ -45,7 +52,7 @@ void GridView::setModel(RecordsetModel* model) {
     emit dataSourceChanged();
 }
 
-RecordsetModel* GridView::model() const { return model_; }
+QAbstractItemModel* GridView::model() const { return model_; }
 
 QTableView* GridView::table() const { return table_; }
 
@@ -82,11 +89,12 @@ QList<int> GridView::groupColumns() const { return grouping_->columns(); }
 
 QString GridView::groupSortText(bool descending) const {
     QStringList parts;
-    if (!model_) return QString();
+    const GridSource* source = gridSource(model_.data());
+    if (!source) return QString();
     for (int column : grouping_->columns()) {
-        if (column >= model_->columnCount()) continue;
+        if (column >= static_cast<int>(source->columns().size())) continue;
         QString part = QLatin1Char('[') +
-                       model_->columns()[static_cast<std::size_t>(column)].field + QLatin1Char(']');
+                       source->columns()[static_cast<std::size_t>(column)].field + QLatin1Char(']');
         if (descending) part += QStringLiteral(" DESC");
         parts << part;
     }
@@ -96,6 +104,12 @@ QString GridView::groupSortText(bool descending) const {
 void GridView::setFooterText(int column, const QString& text) {
     footer_->setText(column, text);
     footer_->show();
+}
+
+void GridView::showModelFooters() {
+    const auto* paged = qobject_cast<const PagedQueryModel*>(model_.data());
+    for (const PagedQueryModel::Footer& footer : paged->footers())
+        setFooterText(footer.column, paged->footerText(footer.column));
 }
 
 QString GridView::footerText(int column) const { return footer_->text(column); }

@@ -13,19 +13,20 @@ namespace controls {
 class GridFooter;
 class GridTable;
 class GroupingArea;
-class RecordsetModel;
 
 // A grid: a table view with a grouping area above it and a footer strip below it.
-// - Model: a RecordsetModel or a WriteThroughModel (setModel). With a WriteThroughModel the
+// - Model: a RecordsetModel, a WriteThroughModel or a PagedQueryModel (setModel); any other
+//   table model shows without grouping. With a WriteThroughModel the
 //   pending row is written when the current row changes, when the focus leaves the grid and
 //   when the grid is hidden (its window closes); its beforeCellEdit hook is asked before any
 //   editor opens. Value-list columns are edited with a drop-down of their texts.
 // - Grouping area: hidden until setGroupingAreaVisible(true). Column headers are dragged into
 //   it (or added with addGroupColumn); its chips are dragged to reorder them and out of it
 //   (or double-clicked) to remove them. Each change emits groupColumnMoved. The area does not
-//   sort by itself: groupSortText gives the sort text for extTDBGrid / RecordsetModel::sortRows.
+//   sort by itself: groupSortText gives the sort text for extTDBGrid / GridSource::sortRows.
 // - Footer: hidden until a footer text is set; each text is drawn under its column, following
-//   the column's width and the horizontal scroll.
+//   the column's width and the horizontal scroll. A PagedQueryModel's footers are shown, and
+//   follow its footersChanged.
 class GridView : public QWidget {
     Q_OBJECT
 
@@ -34,8 +35,8 @@ public:
     ~GridView() override;
 
     // Shows the model (not owned) and emits dataSourceChanged; the grouping area is cleared.
-    void setModel(RecordsetModel* model);
-    RecordsetModel* model() const;
+    void setModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const;
     QTableView* table() const;  // the rows; column widths, selection, current index
 
     int currentRow() const;  // -1 when no row is current
@@ -59,7 +60,8 @@ public:
     QRect footerSectionRect(int column) const;  // in the footer's coordinates
 
 signals:
-    // A new model, or new rows in the model (RecordsetModel::recordsetChanged).
+    // A new model, or new rows in the model (RecordsetModel::recordsetChanged,
+    // PagedQueryModel::queryChanged).
     void dataSourceChanged();
     // A column entered, moved within or left the grouping area.
     void groupColumnMoved();
@@ -67,10 +69,12 @@ signals:
     void currentRowChanged(int row);
 
 private:
+    void showModelFooters();
+
     GroupingArea* grouping_;
     GridTable* table_;
     GridFooter* footer_;
-    QPointer<RecordsetModel> model_;
+    QPointer<QAbstractItemModel> model_;
 };
 
 }  // namespace controls

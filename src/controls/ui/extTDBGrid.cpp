@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/RecordsetModel.h"
+#include "controls/GridSource.h"
 #include "controls/ui/GridView.h"
 #include "platform/Error.h"
 
@@ -58,9 +58,9 @@ void extTDBGrid::Sort() {
     if (sortType_ == 0) return;
     const QString text = DataGrid->groupSortText(sortType_ == 2);
     DataGrid->commitRow();  // rows change places: the pending row is written first
-    RecordsetModel* model = DataGrid->model();
-    if (!model) noObject();
-    model->sortRows(text);
+    GridSource* source = gridSource(DataGrid->model());
+    if (!source) noObject();
+    source->sortRows(text);
 }
 
 void extTDBGrid::DataGrid_DataSourceChanged() {

@@ -30,7 +30,8 @@ protected:
     // Accounts of the grid's rows, in order.
     QString shown() {
         QStringList accounts;
-        const controls::RecordsetModel* model = frame.grdConturi->model();
+        const auto* model =
+            qobject_cast<const controls::RecordsetModel*>(frame.grdConturi->model());
         for (int row = 0; row < model->rowCount(); ++row)
             accounts << model->fieldValue(row, QStringLiteral("Cont")).toText();
         return accounts.join(QLatin1Char(','));

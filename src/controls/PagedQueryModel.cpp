@@ -1,0 +1,210 @@
+#include "controls/PagedQueryModel.h"
+
+#include <algorithm>
+
+#include "controls/CellText.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetFilter.h"
+
+namespace controls {
+
+using platform::Variant;
+using platform::db::Recordset;
+
+namespace {
+
+[[noreturn]] void badArguments() {
+    throw platform::Error(3001, QStringLiteral("Arguments are of the wrong type, are out of "
+                                               "acceptable range, or are in conflict with one "
+                                               "another."));
+}
+
+[[noreturn]] void noSuchField(const QString& name) {
+    throw platform::Error(3265, QStringLiteral("Item cannot be found in the collection "
+                                               "corresponding to the requested name or ordinal: ") +
+                                    name);
+}
+
+}  // namespace
+
+PagedQueryModel::PagedQueryModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+PagedQueryModel::~PagedQueryModel() = default;
+
+void PagedQueryModel::setQuery(Query query) {
+    beginResetModel();
+    try {
+        clear();
+        connection_.open(query.path);
+        const Recordset shape = connection_.query(pagedsql::shapeSql(query.sql), query.params);
+        for (int f = 0; f < shape.fieldCount(); ++f) fieldNames_ << shape.field(f).name;
+        query_ = std::move(query);
+        if (query_.key.isEmpty()) badArguments();
+        for (const QString& field : query_.key) requireField(field);
+        if (!explicitColumns_) {
+            columns_.clear();
+            for (const QString& name : fieldNames_) columns_.push_back(GridColumn{name});
+        }
+        fields_ = resolveColumns(columns_);
+        order(parseOrder(query_.sort));
+        count();
+    } catch (...) {
+        clear();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+    emit queryChanged();
+    emit footersChanged();
+}
+
+const PagedQueryModel::Query& PagedQueryModel::query() const { return query_; }
+
+void PagedQueryModel::requery() {
+    if (!connection_.isOpen()) return;
+    beginResetModel();
+    struct End {
+        PagedQueryModel* model;
+        ~End() { model->endResetModel(); }
+    } end{this};
+    cache_.clear();
+    failed_ = false;
+    count();
+    emit footersChanged();
+}
+
+void PagedQueryModel::clear() {
+    connection_.close();
+    query_ = Query{};
+    fieldNames_.clear();
+    fields_.clear();
+    if (!explicitColumns_) columns_.clear();
+    footerValues_.clear();
+    rows_ = 0;
+    pageSql_.clear();
+    reversedSql_.clear();
+    cache_.clear();
+    failed_ = false;
+}
+
+int PagedQueryModel::requireField(const QString& name) const {
+    for (int f = 0; f < fieldNames_.size(); ++f)
+        if (fieldNames_[f].compare(name, Qt::CaseInsensitive) == 0) return f;
+    noSuchField(name);
+}
+
+std::vector<int> PagedQueryModel::resolveColumns(const std::vector<GridColumn>& columns) const {
+    std::vector<int> fields;
+    for (const GridColumn& column : columns) fields.push_back(requireField(column.field));
+    return fields;
+}
+
+void PagedQueryModel::setColumns(std::vector<GridColumn> columns) {
+    beginResetModel();
+    struct End {
+        PagedQueryModel* model;
+        ~End() { model->endResetModel(); }
+    } end{this};
+    if (connection_.isOpen()) fields_ = resolveColumns(columns);
+    columns_ = std::move(columns);
+    explicitColumns_ = true;
+    if (connection_.isOpen() && !footers_.empty()) {
+        count();
+        emit footersChanged();
+    }
+}
+
+const std::vector<GridColumn>& PagedQueryModel::columns() const { return columns_; }
+
+int PagedQueryModel::columnOfField(const QString& field) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].field.compare(field, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+    return -1;
+}
+
+void PagedQueryModel::setFooters(std::vector<Footer> footers) {
+    footers_ = std::move(footers);
+    footerValues_.clear();
+    if (connection_.isOpen()) count();
+    emit footersChanged();
+}
+
+void PagedQueryModel::count() {
+    std::vector<pagedsql::AggregateTerm> terms;
+    for (const Footer& footer : footers_) {
+        if (footer.column < 0 || footer.column >= columnCount()) badArguments();
+        const QString& field = fieldNames_[fields_[static_cast<std::size_t>(footer.column)]];
+        terms.push_back(pagedsql::AggregateTerm{field, footer.aggregate});
+    }
+    const Recordset totals =
+        connection_.query(pagedsql::aggregateSql(query_.sql, terms), query_.params);
+    rows_ = totals.value(0).toInt();
+    footerValues_.clear();
+    for (int f = 1; f < totals.fieldCount(); ++f) footerValues_.push_back(totals.value(f));
+}
+
+const std::vector<PagedQueryModel::Footer>& PagedQueryModel::footers() const { return footers_; }
+
+Variant PagedQueryModel::footerValue(int column) const {
+    for (std::size_t f = 0; f < footers_.size() && f < footerValues_.size(); ++f)
+        if (footers_[f].column == column) return footerValues_[f];
+    return Variant();
+}
+
+QString PagedQueryModel::footerText(int column) const {
+    const Variant value = footerValue(column);
+    if (value.isEmpty()) return QString();
+    for (const Footer& footer : footers_)
+        if (footer.column == column && footer.aggregate == pagedsql::Aggregate::Count)
+            return value.toText();
+    return cellText(value, columns_[static_cast<std::size_t>(column)]);
+}
+
+std::vector<pagedsql::OrderTerm> PagedQueryModel::parseOrder(const QString& spec) const {
+    std::vector<pagedsql::OrderTerm> terms;
+    const auto lookup = [this](const QString& name) {
+        for (int f = 0; f < fieldNames_.size(); ++f)
+            if (fieldNames_[f].compare(name, Qt::CaseInsensitive) == 0) return f;
+        return -1;
+    };
+    for (const platform::db::SortKey& key : platform::db::parseSort(spec, lookup))
+        terms.push_back(pagedsql::OrderTerm{fieldNames_[key.field], key.descending});
+    return terms;
+}
+
+void PagedQueryModel::order(std::vector<pagedsql::OrderTerm> sort) {
+    const std::vector<pagedsql::OrderTerm> total = pagedsql::totalOrder(sort, query_.key);
+    pageSql_ = pagedsql::pageSql(query_.sql, total, false);
+    reversedSql_ = pagedsql::pageSql(query_.sql, total, true);
+    cache_.clear();
+    failed_ = false;
+}
+
+void PagedQueryModel::sortRows(const QString& spec) {
+    if (!connection_.isOpen()) return;
+    std::vector<pagedsql::OrderTerm> sort = parseOrder(spec.isEmpty() ? query_.sort : spec);
+    beginResetModel();
+    order(std::move(sort));
+    endResetModel();
+}
+
+void PagedQueryModel::sort(int column, Qt::SortOrder order) {
+    if (!connection_.isOpen() || column < 0 || column >= columnCount()) return;
+    const QString& field = fieldNames_[fields_[static_cast<std::size_t>(column)]];
+    beginResetModel();
+    this->order({pagedsql::OrderTerm{field, order == Qt::DescendingOrder}});
+    endResetModel();
+}
+
+void PagedQueryModel::setPaging(int pageRows, int cachedPages) {
+    beginResetModel();
+    pageRows_ = std::max(pageRows, 1);
+    cache_.setCapacity(cachedPages);
+    endResetModel();
+}
+
+int PagedQueryModel::cachedRows() const { return cache_.heldRows(); }
+
+void PagedQueryModel::setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+
+}  // namespace controls

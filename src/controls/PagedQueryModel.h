@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "controls/GridColumn.h"
+#include "controls/GridSource.h"
+#include "controls/PageCache.h"
+#include "controls/PagedQuerySql.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+
+namespace controls {
+
+// A read-only table model over the rows of an SQL SELECT on a company file, for results too
+// large to hold: the row count comes from SQL, rows are read a page at a time when first asked
+// for, and only the pages used last are kept. A page is read from the nearer end of the order
+// (the order reversed near the end), so a jump anywhere reads only the page it lands on.
+// The order is total: the sort, then the key fields. Footers are sums or counts of columns,
+// computed with the row count by one SQL aggregate over the statement.
+// Rows written to the file after setQuery appear with requery. Roles: DisplayRole the shown
+// text (value list, mask, as RecordsetModel shows it), TextAlignmentRole.
+class PagedQueryModel : public QAbstractTableModel, public GridSource {
+    Q_OBJECT
+
+public:
+    struct Query {
+        QString path;  // the company file
+        QString sql;   // a SELECT that does not order its rows
+        platform::db::Params params{};
+        // Fields of the statement that tell its rows apart, e.g. "ID" of "rowid AS ID".
+        QStringList key{};
+        // The sort text of the model's own order ("[DATAINR], [NDI]"); the key when empty.
+        QString sort{};
+    };
+    struct Footer {
+        int column = 0;
+        pagedsql::Aggregate aggregate = pagedsql::Aggregate::Sum;
+    };
+    // Reports a page that failed to read; the model then shows no values until it is
+    // queried again or sorted.
+    using ErrorHandler = std::function<void(const platform::Error&)>;
+
+    static constexpr int kPageRows = 200;
+    static constexpr int kCachedPages = 8;
+
+    explicit PagedQueryModel(QObject* parent = nullptr);
+    ~PagedQueryModel() override;
+
+    // Opens the file, learns the statement's fields and counts its rows; resets the model and
+    // emits queryChanged and footersChanged. Errors (the statement, a field of the key, sort,
+    // columns or footers that it lacks: 3265; no key: 3001) reach the caller and leave the
+    // model empty. Without columns set, every field is a column captioned by its name.
+    void setQuery(Query query);
+    const Query& query() const;
+    // Counts the rows again and forgets the pages read, keeping the sort.
+    void requery();
+
+    // Columns by field; a field the statement lacks raises error 3265.
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const override;
+    int columnOfField(const QString& field) const;  // -1 when no column shows it
+
+    // Computed at once (and with each query); emits footersChanged.
+    void setFooters(std::vector<Footer> footers);
+    const std::vector<Footer>& footers() const;
+    // The footer's value; Empty for a column without a footer.
+    platform::Variant footerValue(int column) const;
+    // The footer as its column shows a value (a count as a plain number); empty without one.
+    QString footerText(int column) const;
+
+    // Rows per page and pages kept; forgets the pages read.
+    void setPaging(int pageRows, int cachedPages);
+    int cachedRows() const;  // rows held in memory now
+    // Default: the system message box "<number> - <description>", OK button, default title.
+    void setErrorHandler(ErrorHandler handler);
+
+    // The stored value of a cell, or of a field (by name, letter case ignored) of a row; errors
+    // reading the page reach the caller.
+    platform::Variant value(int row, int column) const;
+    platform::Variant fieldValue(int row, const QString& field) const;
+
+    // The order by a sort text ("[DATAINR] DESC, [NDI]"), then the key; an empty text restores
+    // the query's sort. Resets the model.
+    void sortRows(const QString& spec) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+signals:
+    // A new statement (setQuery), for a grid's dataSourceChanged.
+    void queryChanged();
+    void footersChanged();
+
+private:
+    int requireField(const QString& name) const;  // error 3265 when absent
+    std::vector<pagedsql::OrderTerm> parseOrder(const QString& spec) const;
+    std::vector<int> resolveColumns(const std::vector<GridColumn>& columns) const;
+    void order(std::vector<pagedsql::OrderTerm> sort);
+    void count();
+    const Page& pageOf(int row) const;
+    platform::Variant rowValue(int row, int field) const;
+    Page readPage(int number) const;
+    void clear();
+
+    mutable platform::db::Connection connection_;
+    Query query_;
+    QStringList fieldNames_;
+    std::vector<GridColumn> columns_;
+    std::vector<int> fields_;  // field index of each column
+    bool explicitColumns_ = false;
+    std::vector<Footer> footers_;
+    std::vector<platform::Variant> footerValues_;  // one per footer
+    int rows_ = 0;
+    int pageRows_ = kPageRows;
+    QString pageSql_;
+    QString reversedSql_;
+    mutable PageCache cache_{kCachedPages};
+    mutable bool failed_ = false;
+    ErrorHandler errorHandler_;
+};
+
+}  // namespace controls

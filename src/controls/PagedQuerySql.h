@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Statement texts of a PagedQueryModel. Each wraps the model's statement as a derived table,
+// so the statement must not order its rows itself; names are quoted, values are parameters.
+namespace controls::pagedsql {
+
+struct OrderTerm {
+    QString field;  // a column of the statement's rows
+    bool descending = false;
+};
+
+// The sort followed by the key fields it does not name, which take the direction of the sort's
+// last term (ascending after no sort): an index on the sort's column then serves the whole
+// order through the rowid it holds.
+std::vector<OrderTerm> totalOrder(const std::vector<OrderTerm>& sort, const QStringList& key);
+
+// A run of rows of the statement in an order, or in the exact reverse of it, taking the
+// statement's parameters followed by the number of rows and the rows skipped.
+QString pageSql(const QString& sql, const std::vector<OrderTerm>& order, bool reversed);
+
+enum class Aggregate { Sum, Count };
+
+struct AggregateTerm {
+    QString field;
+    Aggregate aggregate = Aggregate::Sum;
+};
+
+// One row: the number of rows of the statement, then each term (a sum is 0 over no rows, a
+// count counts the values that are not Null).
+QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms);
+
+// The statement's rows without any: its columns, for their names.
+QString shapeSql(const QString& sql);
+
+}  // namespace controls::pagedsql

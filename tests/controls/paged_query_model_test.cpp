@@ -1,0 +1,144 @@
+#include <functional>
+
+#include "PagedFixture.h"
+#include "platform/Error.h"
+
+using controls::PagedQueryModel;
+using controls::pagedsql::Aggregate;
+
+using namespace pagedtest;
+
+namespace {
+
+struct OrderCase {
+    const char* name;
+    std::function<void(PagedQueryModel&)> sort;
+    const char* expected;  // the order of the oracle
+};
+
+const OrderCase kOrders[] = {
+    {"QuerySort", [](PagedQueryModel&) {}, "DATAINR, NDI, NRLINIE"},
+    {"DateDescending", [](PagedQueryModel& m) { m.sortRows("[DATAINR] DESC"); },
+     "DATAINR DESC, NDI DESC, NRLINIE DESC"},
+    {"PartnerWithNulls", [](PagedQueryModel& m) { m.sort(kTert); }, "TERT, NDI, NRLINIE"},
+    {"PartnerDescending", [](PagedQueryModel& m) { m.sort(kTert, Qt::DescendingOrder); },
+     "TERT DESC, NDI DESC, NRLINIE DESC"},
+    {"TextThenNoteDescending", [](PagedQueryModel& m) { m.sortRows("[expl], NDI DESC"); },
+     "EXPL, NDI DESC, NRLINIE DESC"},
+    {"KeyPartDescending", [](PagedQueryModel& m) { m.sortRows("[NRLINIE] DESC"); },
+     "NRLINIE DESC, NDI DESC"},
+    {"Rowid", [](PagedQueryModel& m) { m.sortRows("ID"); }, "ID, NDI, NRLINIE"},
+    {"BackToQuerySort",
+     [](PagedQueryModel& m) {
+         m.sortRows("[CONT] DESC");
+         m.sortRows(QString());
+     },
+     "DATAINR, NDI, NRLINIE"},
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class PagedOrderTest : public PagedTest, public ::testing::WithParamInterface<OrderCase> {};
+
+}  // namespace
+
+TEST_P(PagedOrderTest, ShowsTheRowsOfTheFullQueryAfterJumpsAndWholeScrolls) {
+    open();
+    GetParam().sort(model);
+    Recordset expected = oracle(QString::fromLatin1(GetParam().expected));
+    const int rows = expected.recordCount();
+    ASSERT_EQ(model.rowCount(), rows);
+    const int bound = kPageRows * kCachedPages;
+
+    // A jump to the end reads the last page only.
+    expectRow(rows - 1, expected);
+    EXPECT_LE(model.cachedRows(), kPageRows);
+    for (int row : {0, rows / 2, rows - 2, 1, kPageRows - 1, kPageRows, rows / 2 - 1, 0})
+        expectRow(row, expected);
+    EXPECT_LE(model.cachedRows(), bound);
+
+    for (int row = 0; row < rows; ++row) expectRow(row, expected);
+    EXPECT_LE(model.cachedRows(), bound);
+    for (int row = rows - 1; row >= 0; --row) expectRow(row, expected);
+    EXPECT_LE(model.cachedRows(), bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PagedOrderTest, ::testing::ValuesIn(kOrders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagedTest, FootersAreTheSqlAggregatesAndFollowRequery) {
+    model.setFooters({{kDebit}, {kCredit}, {kTert, Aggregate::Count}});
+    open();
+    const QString totals = QStringLiteral(
+        "SELECT count(*), sum(DEBIT), sum(CREDIT), count(TERT) FROM Vu_LINII WHERE NDI >= ?");
+    Recordset sums = db.query(totals, {kFirstNote});
+    EXPECT_EQ(model.rowCount(), sums.value(0).toInt());
+    EXPECT_EQ(model.footerValue(kDebit), sums.value(1));
+    EXPECT_EQ(model.footerValue(kCredit), sums.value(2));
+    EXPECT_EQ(model.footerValue(kTert), sums.value(3));
+    EXPECT_EQ(model.footerText(kDebit), controls::cellText(sums.value(1), model.columns()[kDebit]));
+    EXPECT_EQ(model.footerText(kTert), sums.value(3).toText());
+    EXPECT_TRUE(model.footerValue(kNdi).isEmpty());
+
+    // Lines posted after the query show, with their amounts, once it is read again.
+    model.index(0, 0).data();
+    addLines(kLines, kLines + 30);
+    model.requery();
+    EXPECT_EQ(model.cachedRows(), 0);
+    sums = db.query(totals, {kFirstNote});
+    EXPECT_EQ(model.rowCount(), sums.value(0).toInt());
+    EXPECT_EQ(model.footerValue(kDebit), sums.value(1));
+    Recordset expected = oracle(QStringLiteral("DATAINR, NDI, NRLINIE"));
+    expectRow(model.rowCount() - 1, expected);
+}
+
+TEST_F(PagedTest, EmptyResultHasNoRowsAndZeroFooters) {
+    model.setFooters({{kDebit}, {kTert, Aggregate::Count}});
+    open(QStringLiteral("[DATAINR]"), kLines);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 9);
+    EXPECT_EQ(model.footerText(kDebit), QStringLiteral("0,00"));
+    EXPECT_EQ(model.footerValue(kTert), Variant(0));
+    model.sort(kDatainr, Qt::DescendingOrder);
+    EXPECT_FALSE(model.index(0, 0).isValid());
+    EXPECT_TRUE(model.fieldValue(0, QStringLiteral("ID")).isEmpty());
+    EXPECT_EQ(model.cachedRows(), 0);
+}
+
+TEST_F(PagedTest, RefusedQueriesLeaveTheModelEmpty) {
+    const struct {
+        const char* name;
+        PagedQueryModel::Query query;
+        long error;
+    } cases[] = {
+        {"no key", {company.path(), kSql, {1}, {}, {}}, 3001},
+        {"unknown key", {company.path(), kSql, {1}, {"NDI", "rowid"}, {}}, 3265},
+        {"unknown sort field", {company.path(), kSql, {1}, {"ID"}, "[DOC]"}, 3265},
+        {"missing parameter", {company.path(), kSql, {}, {"ID"}, {}}, 25},
+        {"statement", {company.path(), "SELECT * FROM Nowhere", {}, {"ID"}, {}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        try {
+            model.setQuery(c.query);
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.number(), c.error);
+        }
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_EQ(model.columnCount(), 0);
+    }
+    open();
+    EXPECT_THROW(model.sortRows(QStringLiteral("[DOC]")), platform::Error);
+}
+
+TEST_F(PagedTest, PageThatFailsToReadIsReportedOnce) {
+    int reports = 0;
+    model.setErrorHandler([&](const platform::Error&) { ++reports; });
+    open();
+    db.execute(QStringLiteral("DROP TABLE Vu_LINII"));
+    for (int row = 0; row < 5; ++row) EXPECT_FALSE(model.index(row, 0).data().isValid());
+    EXPECT_EQ(reports, 1);
+    EXPECT_THROW(model.value(0, 0), platform::Error);
+}
