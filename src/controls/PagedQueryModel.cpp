@@ -2,27 +2,26 @@
 
 #include <algorithm>
 
-#include "controls/CellText.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetFilter.h"
 
 namespace controls {
 
-using platform::Variant;
 using platform::db::Recordset;
 
-namespace {
-
-[[noreturn]] void badArguments() {
+void PagedQueryModel::raiseBadArguments() {
     throw platform::Error(3001, QStringLiteral("Arguments are of the wrong type, are out of "
                                                "acceptable range, or are in conflict with one "
                                                "another."));
 }
 
+namespace {
+
 [[noreturn]] void noSuchField(const QString& name) {
-    throw platform::Error(3265, QStringLiteral("Item cannot be found in the collection "
-                                               "corresponding to the requested name or ordinal: ") +
-                                    name);
+    throw platform::Error(3265,
+                          QStringLiteral("Item cannot be found in the collection corresponding to "
+                                         "the requested name or ordinal. (") +
+                              name + QLatin1Char(')'));
 }
 
 }  // namespace
@@ -39,13 +38,14 @@ void PagedQueryModel::setQuery(Query query) {
         const Recordset shape = connection_.query(pagedsql::shapeSql(query.sql), query.params);
         for (int f = 0; f < shape.fieldCount(); ++f) fieldNames_ << shape.field(f).name;
         query_ = std::move(query);
-        if (query_.key.isEmpty()) badArguments();
+        if (query_.key.isEmpty()) raiseBadArguments();
         for (const QString& field : query_.key) requireField(field);
         if (!explicitColumns_) {
             columns_.clear();
             for (const QString& name : fieldNames_) columns_.push_back(GridColumn{name});
         }
         fields_ = resolveColumns(columns_);
+        checkFooters(footers_, fields_.size());
         order(parseOrder(query_.sort));
         count();
     } catch (...) {
@@ -79,7 +79,7 @@ void PagedQueryModel::clear() {
     fieldNames_.clear();
     fields_.clear();
     if (!explicitColumns_) columns_.clear();
-    footerValues_.clear();
+    forgetFooters();
     rows_ = 0;
     pageSql_.clear();
     reversedSql_.clear();
@@ -100,18 +100,18 @@ std::vector<int> PagedQueryModel::resolveColumns(const std::vector<GridColumn>& 
 }
 
 void PagedQueryModel::setColumns(std::vector<GridColumn> columns) {
+    std::vector<int> fields;
+    if (connection_.isOpen()) {
+        fields = resolveColumns(columns);
+        checkFooters(footers_, fields.size());
+    }
     beginResetModel();
-    struct End {
-        PagedQueryModel* model;
-        ~End() { model->endResetModel(); }
-    } end{this};
-    if (connection_.isOpen()) fields_ = resolveColumns(columns);
+    fields_ = std::move(fields);
     columns_ = std::move(columns);
     explicitColumns_ = true;
-    if (connection_.isOpen() && !footers_.empty()) {
-        count();
-        emit footersChanged();
-    }
+    forgetFooters();
+    endResetModel();
+    if (connection_.isOpen()) emit footersChanged();
 }
 
 const std::vector<GridColumn>& PagedQueryModel::columns() const { return columns_; }
@@ -122,42 +122,9 @@ int PagedQueryModel::columnOfField(const QString& field) const {
     return -1;
 }
 
-void PagedQueryModel::setFooters(std::vector<Footer> footers) {
-    footers_ = std::move(footers);
-    footerValues_.clear();
-    if (connection_.isOpen()) count();
-    emit footersChanged();
-}
-
 void PagedQueryModel::count() {
-    std::vector<pagedsql::AggregateTerm> terms;
-    for (const Footer& footer : footers_) {
-        if (footer.column < 0 || footer.column >= columnCount()) badArguments();
-        const QString& field = fieldNames_[fields_[static_cast<std::size_t>(footer.column)]];
-        terms.push_back(pagedsql::AggregateTerm{field, footer.aggregate});
-    }
-    const Recordset totals =
-        connection_.query(pagedsql::aggregateSql(query_.sql, terms), query_.params);
-    rows_ = totals.value(0).toInt();
-    footerValues_.clear();
-    for (int f = 1; f < totals.fieldCount(); ++f) footerValues_.push_back(totals.value(f));
-}
-
-const std::vector<PagedQueryModel::Footer>& PagedQueryModel::footers() const { return footers_; }
-
-Variant PagedQueryModel::footerValue(int column) const {
-    for (std::size_t f = 0; f < footers_.size() && f < footerValues_.size(); ++f)
-        if (footers_[f].column == column) return footerValues_[f];
-    return Variant();
-}
-
-QString PagedQueryModel::footerText(int column) const {
-    const Variant value = footerValue(column);
-    if (value.isEmpty()) return QString();
-    for (const Footer& footer : footers_)
-        if (footer.column == column && footer.aggregate == pagedsql::Aggregate::Count)
-            return value.toText();
-    return cellText(value, columns_[static_cast<std::size_t>(column)]);
+    rows_ = connection_.scalar(pagedsql::countSql(query_.sql), query_.params).toInt();
+    forgetFooters();
 }
 
 std::vector<pagedsql::OrderTerm> PagedQueryModel::parseOrder(const QString& spec) const {

@@ -19,7 +19,7 @@ namespace controls {
 // for, and only the pages used last are kept. A page is read from the nearer end of the order
 // (the order reversed near the end), so a jump anywhere reads only the page it lands on.
 // The order is total: the sort, then the key fields. Footers are sums or counts of columns,
-// computed with the row count by one SQL aggregate over the statement.
+// computed together by one SQL aggregate over the statement when first asked for.
 // Rows written to the file after setQuery appear with requery. Roles: DisplayRole the shown
 // text (value list, mask, as RecordsetModel shows it), TextAlignmentRole.
 class PagedQueryModel : public QAbstractTableModel, public GridSource {
@@ -39,8 +39,8 @@ public:
         int column = 0;
         pagedsql::Aggregate aggregate = pagedsql::Aggregate::Sum;
     };
-    // Reports a page that failed to read; the model then shows no values until it is
-    // queried again or sorted.
+    // Reports a page or the footers failing to read; the model then shows no values until it
+    // is queried again or sorted.
     using ErrorHandler = std::function<void(const platform::Error&)>;
 
     static constexpr int kPageRows = 200;
@@ -52,7 +52,9 @@ public:
     // Opens the file, learns the statement's fields and counts its rows; resets the model and
     // emits queryChanged and footersChanged. Errors (the statement, a field of the key, sort,
     // columns or footers that it lacks: 3265; no key: 3001) reach the caller and leave the
-    // model empty. Without columns set, every field is a column captioned by its name.
+    // model empty. Without columns set, every field is a column captioned by its name. A
+    // footer of a column the model lacks raises error 3001, here and in setColumns and
+    // setFooters.
     void setQuery(Query query);
     const Query& query() const;
     // Counts the rows again and forgets the pages read, keeping the sort.
@@ -63,10 +65,11 @@ public:
     const std::vector<GridColumn>& columns() const override;
     int columnOfField(const QString& field) const;  // -1 when no column shows it
 
-    // Computed at once (and with each query); emits footersChanged.
+    // Emits footersChanged, as setQuery, requery and setColumns do.
     void setFooters(std::vector<Footer> footers);
     const std::vector<Footer>& footers() const;
-    // The footer's value; Empty for a column without a footer.
+    // The footer's value, read with the others when first asked for after a change; Empty for
+    // a column without a footer and after a failed read (reported).
     platform::Variant footerValue(int column) const;
     // The footer as its column shows a value (a count as a plain number); empty without one.
     QString footerText(int column) const;
@@ -99,11 +102,17 @@ signals:
     void footersChanged();
 
 private:
-    int requireField(const QString& name) const;  // error 3265 when absent
+    [[noreturn]] static void raiseBadArguments();  // error 3001
+    int requireField(const QString& name) const;   // error 3265 when absent
     std::vector<pagedsql::OrderTerm> parseOrder(const QString& spec) const;
     std::vector<int> resolveColumns(const std::vector<GridColumn>& columns) const;
     void order(std::vector<pagedsql::OrderTerm> sort);
     void count();
+    // Error 3001 when a footer's column is not one of `columns`.
+    static void checkFooters(const std::vector<Footer>& footers, std::size_t columns);
+    void forgetFooters();
+    void readFooters() const;
+    void report(const platform::Error& error) const;
     const Page& pageOf(int row) const;
     platform::Variant rowValue(int row, int field) const;
     Page readPage(int number) const;
@@ -116,7 +125,8 @@ private:
     std::vector<int> fields_;  // field index of each column
     bool explicitColumns_ = false;
     std::vector<Footer> footers_;
-    std::vector<platform::Variant> footerValues_;  // one per footer
+    mutable std::vector<platform::Variant> footerValues_;  // one per footer, once read
+    mutable bool footersRead_ = false;
     int rows_ = 0;
     int pageRows_ = kPageRows;
     QString pageSql_;

@@ -70,13 +70,17 @@ QVariant PagedQueryModel::data(const QModelIndex& index, int role) const {
     try {
         return cellText(value(index.row(), index.column()), column);
     } catch (const platform::Error& error) {
-        failed_ = true;  // one report, not one per cell painted
-        if (errorHandler_)
-            errorHandler_(error);
-        else
-            platform::Dialogs::instance().standardMessage(platform::errorText(error));
+        report(error);
         return QVariant();
     }
+}
+
+void PagedQueryModel::report(const platform::Error& error) const {
+    failed_ = true;  // one report, not one per cell painted
+    if (errorHandler_)
+        errorHandler_(error);
+    else
+        platform::Dialogs::instance().standardMessage(platform::errorText(error));
 }
 
 QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -36,8 +36,10 @@ QString pageSql(const QString& sql, const std::vector<OrderTerm>& order, bool re
            terms.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ? OFFSET ?");
 }
 
+QString countSql(const QString& sql) { return QStringLiteral("SELECT COUNT(*) ") + derived(sql); }
+
 QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms) {
-    QStringList columns{QStringLiteral("COUNT(*)")};
+    QStringList columns;
     for (const AggregateTerm& term : terms) {
         const QString field = quoteIdentifier(term.field);
         columns << (term.aggregate == Aggregate::Sum

@@ -29,8 +29,8 @@ struct AggregateTerm {
     Aggregate aggregate = Aggregate::Sum;
 };
 
-// One row: the number of rows of the statement, then each term (a sum is 0 over no rows, a
-// count counts the values that are not Null).
+QString countSql(const QString& sql);
+// One row of the terms: a sum is 0 over no rows, a count counts the values that are not Null.
 QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms);
 
 // The statement's rows without any: its columns, for their names.

@@ -131,14 +131,18 @@ TEST_F(PagedTest, RefusedQueriesLeaveTheModelEmpty) {
     }
     open();
     EXPECT_THROW(model.sortRows(QStringLiteral("[DOC]")), platform::Error);
+    EXPECT_THROW(model.setFooters({{model.columnCount()}}), platform::Error);
+    EXPECT_TRUE(model.footers().empty());
 }
 
-TEST_F(PagedTest, PageThatFailsToReadIsReportedOnce) {
+TEST_F(PagedTest, FailedReadIsReportedOnce) {
     int reports = 0;
     model.setErrorHandler([&](const platform::Error&) { ++reports; });
+    model.setFooters({{kDebit}});
     open();
     db.execute(QStringLiteral("DROP TABLE Vu_LINII"));
     for (int row = 0; row < 5; ++row) EXPECT_FALSE(model.index(row, 0).data().isValid());
+    EXPECT_TRUE(model.footerText(kDebit).isEmpty());
     EXPECT_EQ(reports, 1);
     EXPECT_THROW(model.value(0, 0), platform::Error);
 }
