@@ -87,10 +87,16 @@ void PagedQueryModel::clear() {
     failed_ = false;
 }
 
-int PagedQueryModel::requireField(const QString& name) const {
+int PagedQueryModel::fieldIndex(const QString& name) const {
     for (int f = 0; f < fieldNames_.size(); ++f)
         if (fieldNames_[f].compare(name, Qt::CaseInsensitive) == 0) return f;
-    noSuchField(name);
+    return -1;
+}
+
+int PagedQueryModel::requireField(const QString& name) const {
+    const int field = fieldIndex(name);
+    if (field < 0) noSuchField(name);
+    return field;
 }
 
 std::vector<int> PagedQueryModel::resolveColumns(const std::vector<GridColumn>& columns) const {
@@ -129,11 +135,7 @@ void PagedQueryModel::count() {
 
 std::vector<pagedsql::OrderTerm> PagedQueryModel::parseOrder(const QString& spec) const {
     std::vector<pagedsql::OrderTerm> terms;
-    const auto lookup = [this](const QString& name) {
-        for (int f = 0; f < fieldNames_.size(); ++f)
-            if (fieldNames_[f].compare(name, Qt::CaseInsensitive) == 0) return f;
-        return -1;
-    };
+    const auto lookup = [this](const QString& name) { return fieldIndex(name); };
     for (const platform::db::SortKey& key : platform::db::parseSort(spec, lookup))
         terms.push_back(pagedsql::OrderTerm{fieldNames_[key.field], key.descending});
     return terms;

@@ -103,6 +103,7 @@ signals:
 
 private:
     [[noreturn]] static void raiseBadArguments();  // error 3001
+    int fieldIndex(const QString& name) const;     // -1 when absent
     int requireField(const QString& name) const;   // error 3265 when absent
     std::vector<pagedsql::OrderTerm> parseOrder(const QString& spec) const;
     std::vector<int> resolveColumns(const std::vector<GridColumn>& columns) const;
