@@ -57,7 +57,8 @@ public:
     // setFooters.
     void setQuery(Query query);
     const Query& query() const;
-    // Counts the rows again and forgets the pages read, keeping the sort.
+    // Counts the rows again and forgets the pages read, keeping the sort; errors reach the
+    // caller.
     void requery();
 
     // Columns by field; a field the statement lacks raises error 3265.
@@ -86,7 +87,7 @@ public:
     platform::Variant fieldValue(int row, const QString& field) const;
 
     // The order by a sort text ("[DATAINR] DESC, [NDI]"), then the key; an empty text restores
-    // the query's sort. Resets the model.
+    // the query's sort. Resets the model; a field the statement lacks raises error 3265.
     void sortRows(const QString& spec) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
