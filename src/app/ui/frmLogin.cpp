@@ -15,7 +15,9 @@
 #include "app/FirstCompany.h"
 #include "app/LoginLogic.h"
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
 #include "data/LoginState.h"
 #include "data/Registry.h"
 #include "platform/Dialogs.h"
@@ -48,10 +50,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Selectie Societate"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    controls::setWhiteBackground(*this);
     buildControls();
     setFixedSize(427, 294);  // 6405 by 4410 twips
 
@@ -101,17 +100,12 @@ void frmLogin::buildControls() {
                                  QStringLiteral("Deschide societatea selectata"));
     cmdCancel =
         loginButton("cmdCancel", QStringLiteral("Iesire"), QStringLiteral("Inchidere fereastra"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdActualizare);
-    buttons->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame2);
     layout->addLayout(userLayout);
     layout->addWidget(TDBGrid1, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmdOK, cmdActualizare, cmdCancel}));
 
     connect(cmdCauta, &QPushButton::clicked, this, [this] { cmdCauta_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls/ui/WindowLook.h"
 #include "platform/MessageCodes.h"
 
 // The pictures are compiled into the library; a static library registers them on demand
@@ -42,10 +43,7 @@ frmMsgBox::frmMsgBox(QWidget* parent)
       lblMsg(new QLabel(this)) {
     registerPictures();
     setObjectName(QStringLiteral("frmMsgBox"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setWhiteBackground(*this);
     setFixedSize(px(3465), px(1140));
 
     imgMsg->setObjectName(QStringLiteral("imgMsg"));

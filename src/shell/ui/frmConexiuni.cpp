@@ -1,17 +1,21 @@
 #include "shell/ui/frmConexiuni.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/Named.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "shell/ConnectionList.h"
 
 namespace shell {
+
+using controls::button;
+using controls::named;
 
 frmConexiuni::frmConexiuni(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmConexiuni"));
@@ -19,24 +23,16 @@ frmConexiuni::frmConexiuni(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* header = new QLabel(QStringLiteral(" Calculator           Utilizator    Conectat     "));
-    LstUsers = new QListWidget;
-    LstUsers->setObjectName(QStringLiteral("LstUsers"));
-    lblUsers = new QLabel(QStringLiteral(" "));
-    lblUsers->setObjectName(QStringLiteral("lblUsers"));
-    cmConexiuni = new QPushButton(QStringLiteral("Arata"));
-    cmConexiuni->setObjectName(QStringLiteral("cmConexiuni"));
-    cmdIesire = new QPushButton(QStringLiteral("Iesire"));
-    cmdIesire->setObjectName(QStringLiteral("cmdIesire"));
+    LstUsers = named(new QListWidget, QStringLiteral("LstUsers"));
+    lblUsers = named(new QLabel(QStringLiteral(" ")), QStringLiteral("lblUsers"));
+    cmConexiuni = button(QStringLiteral("cmConexiuni"), QStringLiteral("Arata"));
+    cmdIesire = button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmConexiuni);
-    buttons->addWidget(cmdIesire);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(LstUsers, 1);
     layout->addWidget(lblUsers);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmConexiuni, cmdIesire}));
 
     connect(cmConexiuni, &QPushButton::clicked, this, [this] { cmConexiuni_Click(); });
     connect(cmdIesire, &QPushButton::clicked, this, &QWidget::close);

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
@@ -21,6 +23,7 @@ namespace shell {
 
 namespace {
 
+using controls::button;
 using controls::named;
 
 QDateEdit* datePicker(const char* name) {
@@ -35,10 +38,7 @@ QDateEdit* datePicker(const char* name) {
 frmExport::frmExport(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmExport"));
     setWindowTitle(QStringLiteral("Export"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    controls::setWhiteBackground(*this);
 
     Frame1 = named(new QGroupBox, "Frame1");
     QFont bold = Frame1->font();
@@ -58,13 +58,9 @@ frmExport::frmExport(QWidget* parent) : QDialog(parent) {
         frame->addWidget(new QLabel(QString::fromLatin1(text)));
     frame->addLayout(period);
 
-    picButtons = named(new QWidget, "picButtons");
-    cmdExport = named(new QPushButton(QStringLiteral("Export")), "cmdExport");
-    cmdIesire = named(new QPushButton(QStringLiteral("Iesire")), "cmdIesire");
-    auto* buttons = new QHBoxLayout(picButtons);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdExport);
-    buttons->addWidget(cmdIesire);
+    cmdExport = button(QStringLiteral("cmdExport"), QStringLiteral("Export"));
+    cmdIesire = button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
+    picButtons = named(controls::buttonStrip({cmdExport, cmdIesire}), "picButtons");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
@@ -24,6 +26,7 @@ namespace shell {
 
 namespace {
 
+using controls::button;
 using controls::named;
 
 QLineEdit* lockedBox(const char* name) {
@@ -39,10 +42,7 @@ frmImport::frmImport(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Import"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    controls::setWhiteBackground(*this);
 
     frmSelFile = named(new QGroupBox(QStringLiteral("Import ")), "frmSelFile");
     frmSelFile->setStyleSheet(QStringLiteral("QGroupBox#frmSelFile { font-weight: bold; }"));
@@ -83,13 +83,9 @@ frmImport::frmImport(QWidget* parent)
     selection->addLayout(fileRow);
     selection->addWidget(frmInfo);
 
-    picButtons = named(new QWidget, "picButtons");
-    cmdImport = named(new QPushButton(QStringLiteral("Import")), "cmdImport");
-    cmdIesire = named(new QPushButton(QStringLiteral("Iesire")), "cmdIesire");
-    auto* buttons = new QHBoxLayout(picButtons);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdImport);
-    buttons->addWidget(cmdIesire);
+    cmdImport = button(QStringLiteral("cmdImport"), QStringLiteral("Import"));
+    cmdIesire = button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
+    picButtons = named(controls::buttonStrip({cmdImport, cmdIesire}), "picButtons");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frmSelFile);

@@ -10,6 +10,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/WindowLook.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
@@ -37,10 +38,7 @@ void selectCode(QComboBox& combo, const QString& code) {
 frmParamSoc::frmParamSoc(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmParamSoc"));
     setWindowTitle(QStringLiteral("Date despre societate"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    controls::setWhiteBackground(*this);
     buildControls();
     connectEditing();
     Form_Load();

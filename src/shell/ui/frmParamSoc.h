@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "shell/ParamSocFields.h"
 #include "shell/ParamSocRows.h"
@@ -56,7 +54,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -83,8 +80,7 @@ private:
     ExerciseDates pickerDates() const;
     void showDates(const ExerciseDates& dates);
 
-    // Runs the check when the control loses the focus; a refused value takes the focus back.
-    void checkOnLeave(QWidget* control, std::function<bool()> check);
+    // The checks run when the user leaves a field; a refused value takes the focus back.
     bool cboCont_Validate(int index);
     bool Text1_Validate(int index);
     bool txtAbatere_Validate();
@@ -95,8 +91,6 @@ private:
     static QString boundCode(const QComboBox& combo);
 
     ParamSocRows rows_;
-    QHash<QObject*, std::function<bool()>> leaveChecks_;
-    bool refocusPending_ = false;
 };
 
 }  // namespace shell

@@ -1,15 +1,13 @@
 // The editing of the company parameters window: the hidden fields that follow the options and
 // combos, and the checks run when the user leaves a field.
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/LeaveChecks.h"
 #include "data/Formats.h"
 #include "platform/MessageCodes.h"
 #include "shell/ui/PlanConturiFrame.h"
@@ -30,43 +28,17 @@ void frmParamSoc::connectEditing() {
     connect(cmdSalvare, &QPushButton::clicked, this, [this] { cmdSalvare_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
+    auto* checks = new controls::LeaveChecks(*this);
     for (int i = 0; i < kAccountCount; ++i)
-        checkOnLeave(cboCont[static_cast<std::size_t>(i)],
-                     [this, i] { return cboCont_Validate(i); });
+        checks->watch(*cboCont[static_cast<std::size_t>(i)],
+                      [this, i] { return cboCont_Validate(i); });
     for (int i = 0; i < kInfoFieldCount; ++i)
-        checkOnLeave(Text1[static_cast<std::size_t>(i)], [this, i] { return Text1_Validate(i); });
+        checks->watch(*Text1[static_cast<std::size_t>(i)], [this, i] { return Text1_Validate(i); });
     for (int i = 0; i < kDateCount; ++i)
-        checkOnLeave(DTPicker1[static_cast<std::size_t>(i)],
-                     [this, i] { return DTPicker1_Validate(i); });
-    checkOnLeave(txtAbatere, [this] { return txtAbatere_Validate(); });
-    checkOnLeave(txtProcPenalizare, [this] { return txtProcPenalizare_Validate(); });
-}
-
-void frmParamSoc::checkOnLeave(QWidget* control, std::function<bool()> check) {
-    leaveChecks_.insert(control, std::move(check));
-    control->installEventFilter(this);
-}
-
-bool frmParamSoc::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut || refocusPending_)
-        return QWidget::eventFilter(watched, event);
-    const auto check = leaveChecks_.constFind(watched);
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Only a move to another control of this window checks: not a popup list or calendar,
-    // nor another window taking the focus.
-    QWidget* next = QApplication::focusWidget();
-    if (check == leaveChecks_.cend() || reason == Qt::PopupFocusReason ||
-        reason == Qt::ActiveWindowFocusReason || !next || !isAncestorOf(next))
-        return QWidget::eventFilter(watched, event);
-    if (!(*check)()) {
-        refocusPending_ = true;
-        auto* control = static_cast<QWidget*>(watched);
-        QTimer::singleShot(0, control, [this, control] {
-            control->setFocus();
-            refocusPending_ = false;
-        });
-    }
-    return QWidget::eventFilter(watched, event);
+        checks->watch(*DTPicker1[static_cast<std::size_t>(i)],
+                      [this, i] { return DTPicker1_Validate(i); });
+    checks->watch(*txtAbatere, [this] { return txtAbatere_Validate(); });
+    checks->watch(*txtProcPenalizare, [this] { return txtProcPenalizare_Validate(); });
 }
 
 bool frmParamSoc::cboCont_Validate(int index) {

@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/Named.h"
 #include "shell/ui/AsocieriConturiFrame.h"
 #include "shell/ui/PlanConturiFrame.h"
 #include "shell/ui/frmParamSoc.h"
@@ -21,11 +23,8 @@ namespace shell {
 
 namespace {
 
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using controls::button;
+using controls::named;
 
 QString indexed(const char* name, int index) {
     return QLatin1String(name) + QString::number(index);
@@ -80,17 +79,13 @@ void frmParamSoc::buildControls() {
     SSTab1->addTab(buildConfigurare1(), QStringLiteral("Configurare1"));
     SSTab1->addTab(buildConfigurare2(), QStringLiteral("Configurare2"));
 
-    cmdSalvare = named(new QPushButton(QStringLiteral("Salvare")), QStringLiteral("cmdSalvare"));
-    cmdCancel = named(new QPushButton(QStringLiteral("Iesire")), QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdSalvare);
-    buttons->addWidget(cmdCancel);
+    cmdSalvare = button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"));
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Iesire"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(SSTab1);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmdSalvare, cmdCancel}));
 }
 
 QWidget* frmParamSoc::buildSocietate() {

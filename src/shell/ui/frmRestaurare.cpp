@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
 #include "shell/BackupFolder.h"
 #include "shell/RestoreLogic.h"
@@ -50,13 +50,9 @@ frmRestaurare::frmRestaurare(QWidget* parent)
     boxes->addWidget(new QLabel(QStringLiteral("Fisier:")), 1, 0);
     boxes->addWidget(txtSourceSpec1, 1, 1);
     boxes->addWidget(cmdGetSourceSpec1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdIesire);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmdOK, cmdIesire}));
 
     connect(cmdGetSourceSpec1, &QPushButton::clicked, this, [this] { cmdGetSourceSpec1_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

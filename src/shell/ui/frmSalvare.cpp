@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
 #include "platform/Dialogs.h"
 #include "shell/BackupWindowLogic.h"
@@ -34,14 +35,10 @@ frmSalvare::frmSalvare(QWidget* parent)
     auto* path = new QHBoxLayout;
     path->addWidget(txtCale, 1);
     path->addWidget(cmdOpen);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdIesire);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Calea bazei de date salvate")));
     layout->addLayout(path);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmdOK, cmdIesire}));
 
     connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { saveBackupTo(txtCale->text()); });

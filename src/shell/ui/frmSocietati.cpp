@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -65,16 +65,11 @@ void frmSocietati::buildControls() {
                        QStringLiteral("Stergere societate selectata"));
     cmdIesire =
         button("cmdIesire", QStringLiteral("Iesire"), QStringLiteral("Inchidere fereastra"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdAdauga);
-    buttons->addWidget(cmdSterge);
-    buttons->addWidget(cmdIesire);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraSocietate);
     layout->addWidget(TDBGrid1);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmdAdauga, cmdSterge, cmdIesire}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdAdauga, &QPushButton::clicked, this, [this] { cmdAdauga_Click(); });

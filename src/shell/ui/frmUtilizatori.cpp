@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,7 +10,9 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
 #include "controls/WriteThroughModel.h"
+#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/Named.h"
 #include "data/LoginState.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -24,15 +25,12 @@ namespace {
 
 constexpr int kTypeColumn = 2;
 
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name, const QString& toolTip) {
-    widget->setObjectName(name);
-    widget->setToolTip(toolTip);
-    return widget;
-}
+using controls::button;
+using controls::named;
 
 QLineEdit* nameBox(const QString& name) {
-    auto* box = named(new QLineEdit, name, QStringLiteral("Maxim 10 caractere alfanumerice"));
+    auto* box = named(new QLineEdit, name);
+    box->setToolTip(QStringLiteral("Maxim 10 caractere alfanumerice"));
     box->setMaxLength(10);
     return box;
 }
@@ -41,21 +39,20 @@ QLineEdit* nameBox(const QString& name) {
 
 frmUtilizatori::frmUtilizatori(QWidget* parent)
     : QWidget(parent),
-      grdDataGrid(new controls::GridView),
+      grdDataGrid(named(new controls::GridView, QStringLiteral("grdDataGrid"))),
       txtNume(nameBox(QStringLiteral("txtNume"))),
       txtParola(nameBox(QStringLiteral("txtParola"))),
-      cboTip(named(new QComboBox, QStringLiteral("cboTip"),
-                   QStringLiteral("Selectati in lista tipul utilizator"))),
-      cmdAdauga(named(new QPushButton(QStringLiteral("Adaugare")), QStringLiteral("cmdAdauga"),
-                      QStringLiteral("Creare utilizator nou"))),
-      cmdSterge(named(new QPushButton(QStringLiteral("Stergere")), QStringLiteral("cmdSterge"),
-                      QStringLiteral("Stergere utilizator selectat"))),
-      cmdIesire(named(new QPushButton(QStringLiteral("Iesire")), QStringLiteral("cmdIesire"),
-                      QStringLiteral("Inchidere fereastra"))),
+      cboTip(named(new QComboBox, QStringLiteral("cboTip"))),
+      cmdAdauga(button(QStringLiteral("cmdAdauga"), QStringLiteral("Adaugare"),
+                       QStringLiteral("Creare utilizator nou"))),
+      cmdSterge(button(QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
+                       QStringLiteral("Stergere utilizator selectat"))),
+      cmdIesire(button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"),
+                       QStringLiteral("Inchidere fereastra"))),
       datPrimaryRS(new controls::WriteThroughModel(this)) {
     setObjectName(QStringLiteral("frmUtilizatori"));
     setWindowTitle(QStringLiteral("Utilizatori"));
-    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    cboTip->setToolTip(QStringLiteral("Selectati in lista tipul utilizator"));
     cboTip->addItems(userTypeTexts());
 
     auto* frame = new QGroupBox(QStringLiteral("Utilizator"));
@@ -64,16 +61,10 @@ frmUtilizatori::frmUtilizatori(QWidget* parent)
     fields->addRow(QStringLiteral("Parola"), txtParola);
     fields->addRow(QStringLiteral("Tip"), cboTip);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAdauga);
-    buttons->addWidget(cmdSterge);
-    buttons->addStretch();
-    buttons->addWidget(cmdIesire);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdDataGrid, 1);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(controls::buttonStrip({cmdIesire}, {cmdAdauga, cmdSterge}));
     resize(480, 400);
 
     connect(cmdAdauga, &QPushButton::clicked, this, &frmUtilizatori::cmdAdauga_Click);

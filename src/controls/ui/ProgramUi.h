@@ -1,0 +1,21 @@
+#pragma once
+
+#include "controls/ui/ProgramDialogs.h"
+
+namespace controls {
+
+// The program's windows set up as at start-up, for as long as the object lives: the
+// program's dialogs shown for platform::Dialogs, and the program's icon on every window.
+// The program's main and the main of the window tests each make one.
+class ProgramUi {
+public:
+    ProgramUi();
+    ~ProgramUi();
+    ProgramUi(const ProgramUi&) = delete;
+    ProgramUi& operator=(const ProgramUi&) = delete;
+
+private:
+    ProgramDialogs dialogs_;
+};
+
+}  // namespace controls
