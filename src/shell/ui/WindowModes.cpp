@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "controls/ui/MdiCentring.h"
 #include "platform/WaitCursor.h"
 #include "platform/ui/WidgetDialogs.h"
 
@@ -93,6 +94,7 @@ void WindowModes::showChild(QWidget* window, const QString& key) {
     QMdiSubWindow* sub = area_.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (!key.isEmpty()) sub->setProperty(kKey, key);
+    controls::centreInArea(*sub);
     sub->show();
     area_.setActiveSubWindow(sub);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+class QMdiSubWindow;
+
+namespace controls {
+
+// Places a new child, before it is shown, in the middle of its MDI area's client area
+// (centredPlacement): at the size its window chose with resize(), or else the size the area
+// gave it, shrunk to the area where its content allows. A child whose area is not on the
+// screen stays as it is; one shown while the active child is maximised is maximised too.
+void centreInArea(QMdiSubWindow& child);
+
+}  // namespace controls
