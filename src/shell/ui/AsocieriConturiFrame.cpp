@@ -11,6 +11,7 @@
 #include "controls/RecordsetModel.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WideListCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "shell/AsocieriConturi.h"
@@ -20,6 +21,9 @@ namespace shell {
 namespace {
 
 using controls::named;
+
+// The account box shows a code and the start of its title; its list shows titles whole.
+constexpr int kAccountLength = 28;
 
 void reportError(const platform::Error& e, const QString& procedure) {
     controls::AfiseazaEroare(e, procedure, platform::ObjectKind::Form,
@@ -39,7 +43,8 @@ AsocieriConturiFrame::AsocieriConturiFrame(QWidget* parent)
       opt2(named(new QRadioButton(QStringLiteral("Cont venituri scutite fara deducere")),
                  QStringLiteral("opt2"))),
       grdConturi(named(new controls::GridView, QStringLiteral("grdConturi"))),
-      cboContAsociere(named(new QComboBox, QStringLiteral("cboContAsociere"))),
+      cboContAsociere(
+          named(new controls::WideListCombo(kAccountLength), QStringLiteral("cboContAsociere"))),
       cmdAdaugare(
           named(new QPushButton(QStringLiteral("Adaugare")), QStringLiteral("cmdAdaugare"))),
       cmdSaveCont(named(new QPushButton(QStringLiteral("Salvare")), QStringLiteral("cmdSaveCont"))),

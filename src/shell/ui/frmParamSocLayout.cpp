@@ -15,6 +15,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WideListCombo.h"
 #include "shell/ui/AsocieriConturiFrame.h"
 #include "shell/ui/PlanConturiFrame.h"
 #include "shell/ui/frmParamSoc.h"
@@ -42,8 +43,11 @@ QLineEdit* hiddenField(const QString& name, QWidget* parent) {
     return box;
 }
 
+// An account combo shows a code and the start of its title; its list shows titles whole.
+constexpr int kAccountComboLength = 28;
+
 QComboBox* accountCombo(const QString& name) {
-    QComboBox* combo = named(new QComboBox, name);
+    QComboBox* combo = named(new controls::WideListCombo(kAccountComboLength), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
@@ -216,7 +220,7 @@ QWidget* frmParamSoc::buildConfigurare1() {
             return new QLabel(QString::fromUtf8(kAccountFields[at].caption));
         };
         if (kAccountFields[at].place == AccountPlace::Roots) {
-            addPair(rootGrid, shown++, 2, caption(), cboCont[at]);
+            addPair(rootGrid, shown++, 1, caption(), cboCont[at]);
         } else if (kAccountFields[at].place == AccountPlace::HiddenRoots) {
             QLabel* hiddenCaption = caption();
             hiddenCaption->setParent(roots);
@@ -262,13 +266,12 @@ QWidget* frmParamSoc::buildConfigurare2() {
     addPair(optionGrid, 2, 2, new QLabel(QStringLiteral("Procent Penalizare")),
             withUnit(txtProcPenalizare, QStringLiteral("% / zi")));
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(conversion);
-    right->addWidget(options);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(page);
+    auto* below = new QHBoxLayout;
+    below->addWidget(conversion);
+    below->addWidget(options);
+    auto* layout = new QVBoxLayout(page);
     layout->addWidget(fraConturi, 1);
-    layout->addLayout(right);
+    layout->addLayout(below);
     return page;
 }
 

@@ -12,6 +12,8 @@
 #include "controls/ui/frmMsgBox.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
 
 using controls::frmMsgBox;
 
@@ -48,6 +50,13 @@ TEST(frmMsgBox, ShowsTheLayoutInPixels) {
         EXPECT_EQ(button(*box, i)->width(), button(*box, 0)->width());
     }
     EXPECT_EQ(button(*box, 1)->property("value").toInt(), 2);
+}
+
+TEST(frmMsgBox, FitsTheScreenWithTheProgramsIcon) {
+    const auto box = shownBox(32 + 3);
+    EXPECT_TRUE(testsupport::fitsInside(*box, QRect(QPoint(0, 0), testsupport::kScreenSize)));
+    EXPECT_TRUE(testsupport::carriesProgramIcon(*box));
+    EXPECT_FALSE(testsupport::saveScreenshot(*box, QStringLiteral("frmMsgBox")).isEmpty());
 }
 
 TEST(frmMsgBox, CloseIsRefusedWithoutACancelButtonAndGivesTwoWithOne) {
