@@ -157,10 +157,7 @@ void frmParamSoc::showDates(const ExerciseDates& dates) {
 }
 
 bool frmParamSoc::DateValide() {
-    const QString refusal = saveDatesRefusal(pickerDates());
-    if (refusal.isEmpty()) return true;
-    controls::AfiseazaMesaj(refusal, platform::kMsgCritical, QStringLiteral("Validare"));
-    return false;
+    return controls::accepted(saveDatesRefusal(pickerDates()), QStringLiteral("Validare"));
 }
 
 FieldValues frmParamSoc::infoValues() const {

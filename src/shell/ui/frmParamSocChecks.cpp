@@ -44,11 +44,7 @@ void frmParamSoc::connectEditing() {
 bool frmParamSoc::cboCont_Validate(int index) {
     const auto at = static_cast<std::size_t>(index);
     const QString code = boundCode(*cboCont[at]);
-    const QString refusal = accountCodeRefusal(code);
-    if (!refusal.isEmpty()) {
-        controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
-        return false;
-    }
+    if (!controls::accepted(accountCodeRefusal(code))) return false;
     txtConfig[at]->setText(code);
     return true;
 }
@@ -57,9 +53,7 @@ bool frmParamSoc::Text1_Validate(int index) {
     const auto at = static_cast<std::size_t>(index);
     const QString refusal =
         infoFieldRefusal(QLatin1String(kInfoFields[at].column), Text1[at]->text());
-    if (refusal.isEmpty()) return true;
-    controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
-    return false;
+    return controls::accepted(refusal);
 }
 
 bool frmParamSoc::txtAbatere_Validate() {
@@ -79,9 +73,7 @@ bool frmParamSoc::DTPicker1_Validate(int index) {
     ExerciseDates dates = pickerDates();
     const QString refusal = pickerRefusal(dates, index);
     showDates(dates);
-    if (refusal.isEmpty()) return true;
-    controls::AfiseazaMesaj(refusal, platform::kMsgCritical, QStringLiteral("Validare"));
-    return false;
+    return controls::accepted(refusal, QStringLiteral("Validare"));
 }
 
 }  // namespace shell
