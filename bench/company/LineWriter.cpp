@@ -1,0 +1,257 @@
+#include "LineWriter.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <algorithm>
+
+#include "MasterData.h"
+#include "platform/db/Connection.h"
+
+namespace bench {
+
+using platform::Variant;
+using platform::db::Connection;
+using platform::db::Params;
+
+namespace {
+
+constexpr int kColumns = 33;
+constexpr int kExplanationLength = 45;
+constexpr int kSecondsApart = 20;           // between two notes of one day
+constexpr int kLastSecond = 16 * 3600 - 1;  // from 8:00, the day's last second
+const QTime kFirstMoment(8, 0);
+
+// Columns of Vu_LINII by position.
+enum Column {
+    NDI,
+    NRLINIE,
+    JURNAL,
+    DATAINR,
+    CONT,
+    EXPL,
+    DEBIT,
+    CREDIT,
+    DOC,
+    MARCA,
+    LITM,
+    CODBUG,
+    COD,
+    CURS,
+    DEVDEBIT,
+    DEVCREDIT,
+    CANTIT,
+    TERT,
+    TVA_LINREF,
+    CODOPER,
+    COTATVA,
+    PROV,
+    CODCC,
+    DATASCAD,
+    UTILIZATOR,
+    TIMP,
+    CodIE,
+    CODTREZO,
+    CodSucursala,
+    ID_Formula,
+    DocExplicatie,
+    TIPDOC,
+    TVAINC
+};
+
+QString insertSql() {
+    QStringList marks;
+    for (int i = 0; i < kColumns; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO Vu_LINII VALUES (") + marks.join(QLatin1Char(',')) +
+           QLatin1Char(')');
+}
+
+double money(Cents cents) { return static_cast<double>(cents) / 100.0; }
+
+bool invoice(NoteKind kind) {
+    return kind == NoteKind::Sale || kind == NoteKind::Purchase || kind == NoteKind::Export ||
+           kind == NoteKind::Import;
+}
+bool bank(NoteKind kind) { return kind == NoteKind::BankReceipt || kind == NoteKind::BankPayment; }
+bool cash(NoteKind kind) { return kind == NoteKind::CashReceipt || kind == NoteKind::CashPayment; }
+bool receipt(NoteKind kind) {
+    return kind == NoteKind::BankReceipt || kind == NoteKind::CashReceipt;
+}
+
+// The number of a note without an invoice, and the kind of document it is.
+QString documentNumber(const Note& note) {
+    const char* series = "NC";
+    switch (note.kind) {
+        case NoteKind::BankReceipt:
+            series = "EX";
+            break;
+        case NoteKind::BankPayment:
+            series = "OP";
+            break;
+        case NoteKind::CashReceipt:
+            series = "CH";
+            break;
+        case NoteKind::CashPayment:
+            series = "DP";
+            break;
+        case NoteKind::VatClosing:
+            return QStringLiteral("NOTA T.V.A.");
+        default:
+            break;
+    }
+    return QStringLiteral("%1%2")
+        .arg(QLatin1String(series))
+        .arg(note.number, 6, 10, QLatin1Char('0'));
+}
+
+QString documentText(const Note& note, const QString& number, const QDate& date) {
+    switch (note.kind) {
+        case NoteKind::BankReceipt:
+            return QStringLiteral("Extras de cont ") + number;
+        case NoteKind::BankPayment:
+            return QStringLiteral("Ordin de plată ") + number;
+        case NoteKind::CashReceipt:
+            return QStringLiteral("Chitanța ") + number;
+        case NoteKind::CashPayment:
+            return QStringLiteral("Dispoziția de plată ") + number;
+        case NoteKind::VatClosing:
+            return QStringLiteral("Nota TVA ") + date.toString(QStringLiteral("MM.yyyy"));
+        default:
+            return QStringLiteral("Notă contabilă ") + number;
+    }
+}
+
+// What LITM holds on an open line: each writer has its own form.
+Variant openMark(NoteKind kind) {
+    if (bank(kind)) return QString();
+    if (cash(kind)) return QStringLiteral(" ");
+    if (kind == NoteKind::Sundry) return QString();
+    return Variant::null();
+}
+
+// A payment's lines name the invoice they pay or the partner; the others carry a fixed text.
+QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, bool receipt,
+                    const Line& line) {
+    QString text;
+    switch (line.role) {
+        case Role::Partner:
+            text =
+                (receipt ? QStringLiteral("Încasare factura ") : QStringLiteral("Plată factura ")) +
+                ledger.documents[static_cast<std::size_t>(line.document)].reference;
+            break;
+        case Role::Treasury:
+            text = (receipt ? QStringLiteral("Încasare ") : QStringLiteral("Plată ")) +
+                   partners[static_cast<std::size_t>(line.partner - 1)].name;
+            break;
+        case Role::Difference:
+            text = QStringLiteral("Diferență de curs ") +
+                   ledger.documents[static_cast<std::size_t>(line.document)].reference;
+            break;
+        default:
+            text = ledger.texts[static_cast<std::size_t>(line.text)];
+    }
+    return text.left(kExplanationLength);
+}
+
+}  // namespace
+
+bool settled(const Ledger& ledger, const Line& line) {
+    if (line.document < 0) return false;
+    const Document& doc = ledger.documents[static_cast<std::size_t>(line.document)];
+    return doc.open == 0 && line.account == doc.account;
+}
+
+void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart,
+                const std::vector<Partner>& partners, const Period& period,
+                const std::vector<QString>& costCentres) {
+    const QString sql = insertSql();
+    const Variant null = Variant::null();
+    const Variant empty = QString();
+    const Variant settledMark = QStringLiteral("A");
+    Params row(kColumns);
+    row[UTILIZATOR] = QStringLiteral("admin");
+    row[CodSucursala] = null;
+    row[TVAINC] = false;
+    int day = -1;
+    int ofDay = 0;
+    int ndi = 0;
+    for (const Note& note : ledger.notes) {
+        const QDate date = period.days[static_cast<std::size_t>(note.day)];
+        ofDay = note.day == day ? ofDay + 1 : 0;
+        day = note.day;
+        const NoteKind kind = note.kind;
+        const Line* lines = ledger.lines.data() + note.first;
+        const Document* doc =
+            invoice(kind) ? &ledger.documents[static_cast<std::size_t>(note.number)] : nullptr;
+        const QString number = doc ? doc->reference : documentNumber(note);
+        const QString invoiceText =
+            doc ? (QStringLiteral("Factura ") + number + QLatin1Char(' ') +
+                   partners[static_cast<std::size_t>(doc->partner - 1)].name)
+                      .left(kExplanationLength)
+                : QString();
+        const bool isBank = bank(kind);
+        const bool isCash = cash(kind);
+        const bool in = receipt(kind);
+        const Variant openForm = openMark(kind);
+        const Variant treasuryCode =
+            isBank || isCash ? Variant(in ? kReceiptsCode : kPaymentsCode) : null;
+        row[NDI] = ++ndi;
+        row[JURNAL] = journalCode(kind, lines[0].currency);
+        row[DATAINR] = date;
+        row[DOC] = number;
+        row[CANTIT] = isBank ? Variant(1.0) : null;
+        row[CODOPER] = isBank ? Variant(0) : null;
+        row[PROV] = kind == NoteKind::Sundry ? Variant(QStringLiteral("D")) : isBank ? empty : null;
+        row[CODCC] = isBank ? empty : null;
+        row[TIMP] =
+            QDateTime(date, kFirstMoment.addSecs(std::min(ofDay * kSecondsApart, kLastSecond)));
+        row[CodIE] = isBank ? empty : null;
+        row[CODTREZO] = treasuryCode;
+        row[DocExplicatie] = doc ? number : documentText(note, number, date);
+        row[TIPDOC] = isBank ? empty : null;
+        const Variant bankDue = isBank ? Variant(date.addMonths(1)) : null;
+        for (int i = 0; i < note.size; ++i) {
+            const Line& line = lines[i];
+            const Document* group = line.document >= 0
+                                        ? &ledger.documents[static_cast<std::size_t>(line.document)]
+                                        : nullptr;
+            const bool foreign = line.currency != Currency::Lei;
+            const bool invoiceItem = doc && (line.role == Role::Base || line.role == Role::Vat);
+
+            row[NRLINIE] = i + 1;
+            row[CONT] = chart.code(line.account);
+            row[EXPL] = doc ? invoiceText : explanation(ledger, partners, in, line);
+            row[DEBIT] = money(line.debit);
+            row[CREDIT] = money(line.credit);
+            row[MARCA] = group ? Variant(group->reference) : null;
+            row[LITM] = settled(ledger, line) ? settledMark : openForm;
+            row[CODBUG] = line.costCentre >= 0
+                              ? Variant(costCentres[static_cast<std::size_t>(line.costCentre)])
+                              : null;
+            row[COD] = kCurrencyCodes[static_cast<std::size_t>(line.currency)];
+            row[CURS] = foreign ? period.rates[static_cast<std::size_t>(line.currency)]
+                                              [static_cast<std::size_t>(note.day)]
+                                : 0.0;
+            row[DEVDEBIT] = money(line.devDebit);
+            row[DEVCREDIT] = money(line.devCredit);
+            row[TERT] = line.partner ? Variant(line.partner) : null;
+            row[TVA_LINREF] = invoiceItem                                     ? Variant(1)
+                              : isCash                                        ? Variant(line.group)
+                              : isBank                                        ? Variant(0)
+                              : kind == NoteKind::Sundry && line.partner == 0 ? Variant(1)
+                                                                              : null;
+            row[COTATVA] = line.vatRate >= 0 ? Variant(static_cast<double>(line.vatRate))
+                           : isBank          ? Variant(0.0)
+                                             : null;
+            row[DATASCAD] = doc                                             ? Variant(doc->due)
+                            : isBank                                        ? bankDue
+                            : kind == NoteKind::Sundry && line.partner != 0 ? Variant(date)
+                                                                            : null;
+            row[ID_Formula] = invoiceItem || isCash ? Variant(line.group)
+                              : isBank              ? Variant(0)
+                                                    : null;
+            connection.execute(sql, row);
+        }
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,249 @@
+#include "Planner.h"
+
+#include <cmath>
+
+#include "platform/Rounding.h"
+
+namespace bench {
+
+namespace {
+
+// Sale, purchase, sale to a person paid in cash, sale in a currency, purchase in a currency,
+// sundry note.
+constexpr std::array kDocumentWeights = {330, 240, 80, 45, 45, 260};
+// Paid at once, paid in parts, paid in part, not paid.
+constexpr std::array kFateWeights = {720, 120, 80, 80};
+constexpr int kCedillaPerMille = 170;
+constexpr Cents kCashLimit = 100000;  // purchases below it are sometimes paid in cash
+constexpr int kCashPerMille = 300;
+// Lines kept free for the VAT closing on the last day of a month: the largest document may
+// overrun the mark by 8 lines and still leave the closing's 7 and two more.
+constexpr std::int64_t kClosingRoom = 7 + 8 + 2;
+
+}  // namespace
+
+Cents percentOf(Cents amount, double percent) {
+    return std::llround(
+        platform::roundHalfEven(static_cast<double>(amount) / 100.0 * percent / 100.0, 2) * 100.0);
+}
+
+Cents toLei(Cents amount, double rate) {
+    return std::llround(platform::roundHalfEven(static_cast<double>(amount) / 100.0 * rate, 2) *
+                        100.0);
+}
+
+void post(Line& line, Cents lei, bool debit) { (debit ? line.debit : line.credit) = lei; }
+
+void post(Line& line, Cents amount, Cents lei, bool debit) {
+    post(line, lei, debit);
+    (debit ? line.devDebit : line.devCredit) = amount;
+}
+
+Line& Planner::Draft::add(Role role, int account) {
+    Line& line = lines.emplace_back();
+    line.role = role;
+    line.account = account;
+    return line;
+}
+
+Planner::Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
+                 int costCentres, Random& random, Budget budget)
+    : chart_(chart),
+      partners_(partners),
+      period_(period),
+      costCentres_(costCentres),
+      random_(random),
+      budget_(budget),
+      supplierSeries_(partners.size() + 1, 0) {
+    ledger_.texts = fixedTexts();
+    for (const Partner& partner : partners) {
+        switch (partner.kind) {
+            case PartnerKind::Client:
+                clients_.push_back(partner.code);
+                break;
+            case PartnerKind::Supplier:
+                suppliers_.push_back(partner.code);
+                break;
+            case PartnerKind::Mixed:
+                clients_.push_back(partner.code);
+                suppliers_.push_back(partner.code);
+                break;
+            case PartnerKind::Person:
+                persons_.push_back(partner.code);
+                break;
+            case PartnerKind::Debtor:
+                debtors_.push_back(partner.code);
+                break;
+            case PartnerKind::Creditor:
+                creditors_.push_back(partner.code);
+                break;
+        }
+    }
+}
+
+Ledger Planner::run() {
+    const int days = static_cast<int>(period_.days.size());
+    for (int day = 0; day < days && !budget_.done(); ++day) plan(day);
+    return std::move(ledger_);
+}
+
+void Planner::plan(int day) {
+    const std::int64_t target = budget_.dueBy(day, static_cast<int>(period_.days.size()));
+    if (!period_.monthEnds[static_cast<std::size_t>(day)]) {
+        settleDue(day);
+        while (!budget_.done() && budget_.used() < target) newDocument(day);
+        return;
+    }
+    // The VAT closing ends the month's VAT: the notes that follow it that day carry none.
+    const std::int64_t room = budget_.unit() == Budget::Unit::Lines ? kClosingRoom : 1;
+    while (!budget_.done() && budget_.used() < target - room) newDocument(day);
+    Draft closing = vatClosing(day);
+    if (!closing.lines.empty()) commit(closing);
+    collected_ = {};
+    deductible_ = {};
+    settleDue(day);
+    while (!budget_.done() && budget_.used() < target) {
+        Draft note = consumption(day, static_cast<int>(random_.between(2, 6)));
+        if (!budget_.fits(static_cast<std::int64_t>(note.lines.size())))
+            note = consumption(day, static_cast<int>(budget_.remaining()));
+        commit(note);
+    }
+}
+
+// A document drawn at random; when it does not fit the lines left, a note of exactly those.
+void Planner::newDocument(int day) {
+    Draft note = [&] {
+        switch (random_.weighted(kDocumentWeights)) {
+            case 0:
+                return leiInvoice(day, true, false);
+            case 1:
+                return leiInvoice(day, false, false);
+            case 2:
+                return leiInvoice(day, true, true);
+            case 3:
+                return currencyInvoice(day, true);
+            case 4:
+                return currencyInvoice(day, false);
+            default:
+                return sundry(day);
+        }
+    }();
+    if (!budget_.fits(static_cast<std::int64_t>(note.lines.size())))
+        note = consumption(day, static_cast<int>(budget_.remaining()));
+    commit(note);
+}
+
+bool Planner::commit(Draft& draft) {
+    const auto size = static_cast<std::int64_t>(draft.lines.size());
+    if (!budget_.fits(size)) return false;
+    budget_.take(size);
+    Note note = draft.note;
+    note.first = static_cast<int>(ledger_.lines.size());
+    note.size = static_cast<int>(size);
+    if (draft.document) {
+        note.number = static_cast<int>(ledger_.documents.size());
+        draft.document->reference = reference(note.kind, draft.document->partner);
+        ledger_.documents.push_back(*draft.document);
+        schedule(note.number, note.day);
+    } else {
+        note.number = ++series_[static_cast<std::size_t>(note.kind)];
+    }
+    for (const Settlement& settlement : draft.settlements) {
+        Document& document = ledger_.documents[static_cast<std::size_t>(settlement.document)];
+        document.open -= settlement.amount;
+        document.leiOpen -= settlement.lei;
+    }
+    for (const Line& line : draft.lines) {
+        if (line.role != Role::Vat) continue;
+        const auto rate = static_cast<std::size_t>(line.group - 1);
+        if (note.kind == NoteKind::Sale)
+            collected_[rate] += line.credit;
+        else
+            deductible_[rate] += line.debit;
+    }
+    ledger_.lines.insert(ledger_.lines.end(), draft.lines.begin(), draft.lines.end());
+    ledger_.notes.push_back(note);
+    return true;
+}
+
+// The payments of a new invoice, on the days they fall due within the period.
+void Planner::schedule(int document, int day) {
+    const Document& doc = ledger_.documents[static_cast<std::size_t>(document)];
+    const PartnerKind kind = partners_[static_cast<std::size_t>(doc.partner - 1)].kind;
+    Channel channel = Channel::BankLei;
+    if (doc.currency == Currency::Eur)
+        channel = Channel::BankEur;
+    else if (doc.currency == Currency::Usd)
+        channel = Channel::BankUsd;
+    else if (kind == PartnerKind::Person ||
+             (!doc.sale && doc.amount < kCashLimit && random_.chance(kCashPerMille)))
+        channel = Channel::Cash;
+    const auto pay = [&](int when, Cents amount) {
+        if (when < static_cast<int>(period_.days.size()))
+            due_[{when, channel, doc.partner, doc.sale}].push_back({document, amount});
+    };
+    switch (random_.weighted(kFateWeights)) {
+        case 0:
+            pay(day + static_cast<int>(random_.between(2, 40)), doc.amount);
+            break;
+        case 1: {
+            const auto parts = random_.between(2, 3);
+            Cents left = doc.amount;
+            int when = day;
+            for (int part = 1; part <= parts; ++part) {
+                const Cents value = part == parts ? left : left * random_.between(25, 60) / 100;
+                when += static_cast<int>(random_.between(2, 20));
+                pay(when, value);
+                left -= value;
+            }
+            break;
+        }
+        case 2:
+            pay(day + static_cast<int>(random_.between(2, 40)),
+                doc.amount * random_.between(20, 80) / 100);
+            break;
+        default:
+            break;
+    }
+}
+
+// Sales are numbered in the company's own series; a supplier's invoices in its own.
+QString Planner::reference(NoteKind kind, int partner) {
+    const auto next = [&](NoteKind series) { return ++series_[static_cast<std::size_t>(series)]; };
+    if (kind == NoteKind::Sale)
+        return QStringLiteral("FV%1").arg(next(kind), 7, 10, QLatin1Char('0'));
+    if (kind == NoteKind::Export)
+        return QStringLiteral("FE%1").arg(next(kind), 6, 10, QLatin1Char('0'));
+    int& last = supplierSeries_[static_cast<std::size_t>(partner)];
+    if (last == 0) last = static_cast<int>(random_.between(100, 90000));
+    ++last;
+    if (kind == NoteKind::Import) return QStringLiteral("INV%1").arg(last);
+    const QChar prefix[] = {QLatin1Char(static_cast<char>('A' + partner % 26)),
+                            QLatin1Char(static_cast<char>('A' + partner / 26 % 26))};
+    return QString(prefix, 2) + QLatin1Char(' ') + QString::number(last);
+}
+
+Planner::Draft Planner::draft(NoteKind kind, int day) {
+    cedillas_ = random_.chance(kCedillaPerMille);
+    Draft note;
+    note.note.kind = kind;
+    note.note.day = day;
+    return note;
+}
+
+int Planner::pickPartner(const std::vector<int>& codes) {
+    return codes[static_cast<std::size_t>(random_.skewed(static_cast<std::int64_t>(codes.size())))];
+}
+
+// Small amounts far more often than large ones.
+Cents Planner::amount(Cents low, Cents high) {
+    const double u = random_.unit();
+    return low + static_cast<Cents>(static_cast<double>(high - low) * u * u);
+}
+
+std::int16_t Planner::costCentre(int perMille) {
+    if (costCentres_ == 0 || !random_.chance(perMille)) return -1;
+    return static_cast<std::int16_t>(random_.below(costCentres_));
+}
+
+}  // namespace bench

@@ -1,0 +1,90 @@
+// Bank and cash notes that pay the invoices falling due.
+#include <algorithm>
+#include <cstdlib>
+
+#include "MasterData.h"
+#include "Planner.h"
+
+namespace bench {
+
+void Planner::settleDue(int day) {
+    while (!due_.empty() && due_.begin()->first.day == day) {
+        auto node = due_.extract(due_.begin());
+        const DueKey& key = node.key();
+        if (key.channel == Channel::BankEur || key.channel == Channel::BankUsd) {
+            for (const Payment& payment : node.mapped()) {
+                Draft note = currencyPayment(day, key, payment);
+                commit(note);
+            }
+        } else {
+            Draft note = leiPayment(day, key, node.mapped());
+            commit(note);
+        }
+    }
+}
+
+// The partner's invoices due that day, each a partner line and its bank or cash line.
+Planner::Draft Planner::leiPayment(int day, const DueKey& key,
+                                   const std::vector<Payment>& payments) {
+    const bool cash = key.channel == Channel::Cash;
+    const NoteKind kind = cash ? (key.receipt ? NoteKind::CashReceipt : NoteKind::CashPayment)
+                               : (key.receipt ? NoteKind::BankReceipt : NoteKind::BankPayment);
+    Draft note = draft(kind, day);
+    const int treasury = chart_.account(QLatin1String(journalAccount(kind, Currency::Lei)));
+    std::int16_t pair = 0;
+    for (const Payment& payment : payments) {
+        ++pair;
+        Line& partner = note.add(
+            Role::Partner, ledger_.documents[static_cast<std::size_t>(payment.document)].account);
+        post(partner, payment.amount, !key.receipt);
+        partner.partner = key.partner;
+        partner.document = payment.document;
+        partner.group = pair;
+        Line& money = note.add(Role::Treasury, treasury);
+        post(money, payment.amount, key.receipt);
+        money.partner = key.partner;
+        money.group = pair;
+        note.settlements.push_back({payment.document, payment.amount, payment.amount});
+    }
+    return note;
+}
+
+// A payment in the invoice's currency at the day's rate. The lei it brings differ from the lei
+// the invoice was booked at: the difference goes to the partner account, against exchange gains
+// or losses, so that the settled document balances in lei.
+Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Payment& payment) {
+    const Currency currency = key.channel == Channel::BankEur ? Currency::Eur : Currency::Usd;
+    const NoteKind kind = key.receipt ? NoteKind::BankReceipt : NoteKind::BankPayment;
+    Draft note = draft(kind, day);
+    const Document& doc = ledger_.documents[static_cast<std::size_t>(payment.document)];
+    const double rate =
+        period_.rates[static_cast<std::size_t>(currency)][static_cast<std::size_t>(day)];
+    const Cents lei = toLei(payment.amount, rate);
+    const Cents booked = payment.amount == doc.open
+                             ? doc.leiOpen
+                             : std::min(toLei(payment.amount, doc.rate), doc.leiOpen);
+    Line& partner = note.add(Role::Partner, doc.account);
+    post(partner, payment.amount, lei, !key.receipt);
+    partner.partner = key.partner;
+    partner.document = payment.document;
+    partner.currency = currency;
+    Line& money =
+        note.add(Role::Treasury, chart_.account(QLatin1String(journalAccount(kind, currency))));
+    post(money, payment.amount, lei, key.receipt);
+    money.partner = key.partner;
+    money.currency = currency;
+    const Cents difference = lei - booked;
+    if (difference != 0) {
+        const bool gain = (difference > 0) == key.receipt;
+        Line& moved = note.add(Role::Difference, doc.account);
+        post(moved, std::abs(difference), gain);
+        moved.partner = key.partner;
+        moved.document = payment.document;
+        fixed(note, chart_.pick(QLatin1String(gain ? "765" : "665"), random_), std::abs(difference),
+              !gain, kExchangeDifference);
+    }
+    note.settlements.push_back({payment.document, payment.amount, booked});
+    return note;
+}
+
+}  // namespace bench

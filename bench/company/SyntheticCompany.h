@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace bench {
+
+// What to make. Give the size either in journal lines (exactly that many) or in notes.
+struct CompanyOptions {
+    QString output;        // the company file to write; an existing file is replaced
+    QString templateFile;  // the template company file it starts from (Tavelo.mdb)
+    std::int64_t lines = 0;
+    std::int64_t notes = 0;  // used when lines is 0
+    int partners = 2000;     // at least 6: one of each kind
+    int years = 1;           // the period: this many years of months up to until's month
+    QDate until;             // the last entry date; today when not given
+    std::uint64_t seed = 1;
+};
+
+// What was made, with a busy partner and a document for benchmarks and tests to query.
+struct CompanySummary {
+    int accounts = 0;
+    int partners = 0;
+    std::int64_t notes = 0;
+    std::int64_t lines = 0;
+    std::int64_t invoices = 0;
+    std::int64_t settled = 0;  // invoices paid in full: their settlement lines carry "A"
+    QDate firstDay;            // of the period
+    QDate lastDay;
+    int busyPartner = 0;  // the partner code with the most lines
+    QString busyPartnerName;
+    std::int64_t busyPartnerLines = 0;
+    QString document;  // the reference (MARCA) of a sale invoice that has the most lines
+    int documentPartner = 0;
+    std::int64_t documentLines = 0;
+};
+
+// Makes a company file from the template: chart of accounts with analytic accounts, partners,
+// journals, currencies with daily rates, VAT rates, cost centres and a journal of invoices,
+// payments, sundry notes and VAT closings, all written in one transaction. The same options
+// give the same file. Raises std::invalid_argument for options out of range and
+// platform::Error when the file cannot be written.
+CompanySummary makeCompany(const CompanyOptions& options);
+
+}  // namespace bench

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "company/SyntheticCompany.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "support/TempCompany.h"
+
+using bench::CompanyOptions;
+using bench::CompanySummary;
+using platform::Variant;
+using platform::db::Connection;
+using platform::db::Params;
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::int64_t lines;
+    std::int64_t notes;
+    int partners;
+    int years;
+    QDate until;
+    std::uint64_t seed;
+};
+
+// A year counted in lines up to the middle of a month; two years counted in notes, ending on
+// the last day of a month, so its VAT closing is the last note; the smallest journal there is.
+const Case kCases[] = {
+    {"LinesOfOneYear", 3000, 0, 60, 1, QDate(2025, 6, 13), 1},
+    {"NotesOfTwoYearsToAMonthEnd", 0, 900, 6, 2, QDate(2024, 12, 31), 7},
+    {"OneNoteOfTwoLines", 2, 0, 6, 1, QDate(2025, 3, 3), 3},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+CompanyOptions optionsFor(const Case& c, const QString& output) {
+    CompanyOptions options;
+    options.output = output;
+    options.templateFile = testsupport::templatePath();
+    options.lines = c.lines;
+    options.notes = c.notes;
+    options.partners = c.partners;
+    options.years = c.years;
+    options.until = c.until;
+    options.seed = c.seed;
+    return options;
+}
+
+std::int64_t count(Connection& db, const QString& sql, const Params& params = {}) {
+    return db.scalar(sql, params).toInt64();
+}
+
+// Every row of the tables the generator writes, as text.
+QStringList rows(const QString& path) {
+    Connection db(path);
+    QStringList out;
+    for (const char* table : {"Vu_LINII", "Vu_TER", "vu_PC", "vu_VAL", "vu_VAL2", "Vu_JUR",
+                              "vu_COTE", "vu_cc", "vu_PAR", "Vu_Info"}) {
+        auto rs = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                fields << (rs.value(i).isNull() ? QStringLiteral("<null>") : rs.value(i).toText());
+            out << QLatin1String(table) + QLatin1Char(':') + fields.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+class SyntheticCompany : public ::testing::TestWithParam<Case> {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("Synthetic.mdb")); }
+    QTemporaryDir dir;
+};
+
+TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
+    const Case& c = GetParam();
+    const CompanySummary made = bench::makeCompany(optionsFor(c, path()));
+    Connection db(path());
+
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toText(), QStringLiteral("ok"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII")), made.lines);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII")), made.notes);
+    EXPECT_EQ(c.lines > 0 ? made.lines : made.notes, c.lines > 0 ? c.lines : c.notes);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_TER")), c.partners);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM vu_PC")), made.accounts);
+
+    // Each note balances to the cent, its lines numbered 1 to n, on one date and one journal.
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM (SELECT NDI FROM Vu_LINII GROUP BY NDI HAVING "
+                      "round_half_even(sum(DEBIT) - sum(CREDIT), 2) <> 0 OR min(NRLINIE) <> 1 "
+                      "OR max(NRLINIE) <> count(*) OR count(DISTINCT NRLINIE) <> count(*) "
+                      "OR count(DISTINCT DATAINR) <> 1 OR count(DISTINCT JURNAL) <> 1)")),
+        0);
+    // Notes are numbered 1, 2, ... in the order of their dates and moments of posting.
+    EXPECT_EQ(count(db, QStringLiteral("SELECT min(NDI) = 1 AND max(NDI) = count(DISTINCT NDI) "
+                                       "FROM Vu_LINII")),
+              1);
+    EXPECT_EQ(count(db, QStringLiteral(
+                            "SELECT count(*) FROM Vu_LINII a JOIN Vu_LINII b ON b.NDI = a.NDI + 1 "
+                            "AND b.NRLINIE = 1 WHERE a.NRLINIE = 1 AND "
+                            "(b.DATAINR < a.DATAINR OR b.TIMP < a.TIMP)")),
+              0);
+
+    // A settlement group is marked as a whole or not at all, and a marked one balances in lei
+    // and in its currency.
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM (SELECT 1 FROM Vu_LINII WHERE MARCA IS NOT NULL "
+                      "GROUP BY MARCA, TERT, CONT HAVING sum(LITM = 'A') NOT IN (0, count(*)) "
+                      "OR (sum(LITM = 'A') > 0 AND (count(*) < 2 OR "
+                      "round_half_even(sum(DEBIT) - sum(CREDIT), 2) <> 0 OR "
+                      "round_half_even(sum(DEVDEBIT) - sum(DEVCREDIT), 2) <> 0)))")),
+        0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT MARCA, TERT, CONT "
+                                       "FROM Vu_LINII WHERE LITM = 'A')")),
+              made.settled);
+
+    // Currency lines carry the day's rate and a currency amount; lei lines neither.
+    EXPECT_EQ(count(db, QStringLiteral(
+                            "SELECT count(*) FROM Vu_LINII l WHERE COD <> 'LEI' AND (DEVDEBIT + "
+                            "DEVCREDIT = 0 OR CURS IS NOT (SELECT CURS FROM vu_VAL2 r "
+                            "WHERE r.COD = l.COD AND r.DATA = l.DATAINR))")),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE COD = 'LEI' AND "
+                                       "(CURS <> 0 OR DEVDEBIT <> 0 OR DEVCREDIT <> 0)")),
+              0);
+
+    // Every month that ended by the last day has its VAT accounts closed.
+    EXPECT_EQ(count(db,
+                    QStringLiteral(
+                        "SELECT count(*) FROM (SELECT 1 FROM Vu_LINII WHERE (CONT LIKE '4426.%' "
+                        "OR CONT LIKE '4427.%') AND date(substr(DATAINR, 1, 7) || '-01', "
+                        "'+1 month', '-1 day') <= ? GROUP BY substr(DATAINR, 1, 7) "
+                        "HAVING round_half_even(sum(DEBIT) - sum(CREDIT), 2) <> 0)"),
+                    {c.until}),
+              0);
+
+    // Lines name accounts, journals, partners and cost centres that exist.
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII l WHERE "
+                                 "NOT EXISTS (SELECT 1 FROM vu_PC p WHERE p.CONT = l.CONT) OR "
+                                 "NOT EXISTS (SELECT 1 FROM Vu_JUR j WHERE j.COD = l.JURNAL) OR "
+                                 "(TERT IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Vu_TER t "
+                                 "WHERE t.COD = l.TERT)) OR (CODBUG IS NOT NULL AND NOT EXISTS "
+                                 "(SELECT 1 FROM vu_cc c WHERE c.COD = l.CODBUG))")),
+        0);
+    EXPECT_EQ(count(db,
+                    QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR < ? OR "
+                                   "DATAINR > ?"),
+                    {made.firstDay, c.until}),
+              0);
+
+    // The busy partner and the document are there to be queried.
+    if (made.busyPartner > 0) {
+        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE TERT = ?"),
+                        {made.busyPartner}),
+                  made.busyPartnerLines);
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT NUME FROM Vu_TER WHERE COD = ?"), {made.busyPartner})
+                .toText(),
+            made.busyPartnerName);
+    }
+    if (!made.document.isEmpty()) {
+        EXPECT_EQ(count(db,
+                        QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE MARCA = ? AND "
+                                       "TERT = ?"),
+                        {made.document, made.documentPartner}),
+                  made.documentLines);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE MARCA = ?"),
+                        {made.document}),
+                  made.documentLines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SyntheticCompany, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The master data and the kinds of notes a benchmark relies on, in a year of a few thousand
+// lines.
+TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    const CompanySummary made = bench::makeCompany(optionsFor(kCases[0], path));
+    Connection db(path);
+
+    EXPECT_GE(made.accounts, 1900);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT TIP) FROM Vu_TER")), 6);
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT count(DISTINCT NUME COLLATE RO_NOCASE) FROM Vu_TER")), 60);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_TER WHERE NUME GLOB '*[șțȘȚ]*'")),
+              0);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_TER WHERE NUME GLOB '*[şţŞŢ]*'")),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT TIP) FROM Vu_JUR")), 6);
+    // Every journal has notes: bank and cash payments, invoices in lei and in currencies,
+    // sundry notes and VAT closings.
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_JUR WHERE COD NOT IN "
+                                       "(SELECT JURNAL FROM Vu_LINII)")),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT COD) FROM Vu_LINII")), 3);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE PROV = 'D'")), 0);
+    EXPECT_GT(made.settled, 0);
+    EXPECT_LT(made.settled, made.invoices);
+    // Each working day has one rate of each currency.
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM vu_VAL2 GROUP BY "
+                                       "COD, DATA HAVING count(*) > 1)")),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT COD) FROM vu_VAL2")), 2);
+}
+
+TEST(SyntheticCompanyRuns, SameOptionsGiveTheSameRowsAndAnotherSeedOthers) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("First.mdb"));
+    const QString second = dir.filePath(QStringLiteral("Second.mdb"));
+    const QString reseeded = dir.filePath(QStringLiteral("Reseeded.mdb"));
+    CompanyOptions options = optionsFor(kCases[0], first);
+    bench::makeCompany(options);
+    options.output = second;
+    bench::makeCompany(options);
+    options.output = reseeded;
+    options.seed += 1;
+    bench::makeCompany(options);
+
+    const QStringList expected = rows(first);
+    EXPECT_EQ(rows(second), expected);
+    EXPECT_NE(rows(reseeded), expected);
+}
+
+TEST(SyntheticCompanyOptions, RefusesWhatCannotBeMade) {
+    QTemporaryDir dir;
+    const Case base = kCases[0];
+    const auto with = [&](auto change) {
+        CompanyOptions options = optionsFor(base, dir.filePath(QStringLiteral("Refused.mdb")));
+        change(options);
+        return options;
+    };
+    const CompanyOptions refused[] = {
+        with([](CompanyOptions& o) { o.lines = 1; }),
+        with([](CompanyOptions& o) { o.lines = 0; }),
+        with([](CompanyOptions& o) { o.partners = 5; }),
+        with([](CompanyOptions& o) { o.years = 0; }),
+        with([](CompanyOptions& o) { o.templateFile += QStringLiteral(".missing"); }),
+    };
+    for (const CompanyOptions& options : refused)
+        EXPECT_THROW(bench::makeCompany(options), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Refused.mdb"))));
+}
+
+}  // namespace
