@@ -1,0 +1,116 @@
+// The paged grid model over the journal of a company of a million lines, sorted by date: the
+// first screen, a jump to the last screen, and the rows held while the user scrolls.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "company/SyntheticCompany.h"
+#include "controls/PagedQueryModel.h"
+
+using controls::PagedQueryModel;
+
+namespace {
+
+constexpr int kScreenRows = 40;
+
+// The company, made once per run outside the timed loops.
+const QString& companyFile() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+        bench::CompanyOptions options;
+        options.output = dir.filePath(QStringLiteral("Paged.mdb"));
+        options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
+        options.lines = 1'000'000;
+        options.partners = 20'000;
+        options.until = QDate(2026, 6, 30);
+        bench::makeCompany(options);
+        return options.output;
+    }();
+    return path;
+}
+
+PagedQueryModel::Query journalByDate() {
+    PagedQueryModel::Query q;
+    q.path = companyFile();
+    q.sql = QStringLiteral("SELECT rowid AS ID, * FROM Vu_LINII");
+    q.key = {QStringLiteral("ID")};
+    q.sort = QStringLiteral("[DATAINR]");
+    return q;
+}
+
+// Reads every cell of the screen that starts at `first`, as a grid paints it.
+void readScreen(const PagedQueryModel& model, int first) {
+    for (int row = first; row < first + kScreenRows && row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column)
+            benchmark::DoNotOptimize(model.data(model.index(row, column)));
+}
+
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The model made on the query, its rows counted and its first screen read.
+void BM_FirstScreen(benchmark::State& state) {
+    const PagedQueryModel::Query query = journalByDate();
+    for (auto _ : state) {
+        PagedQueryModel model;
+        model.setQuery(query);
+        readScreen(model, 0);
+        state.counters["rows"] = model.rowCount();
+    }
+}
+BENCHMARK(BM_FirstScreen)->Unit(benchmark::kMillisecond);
+
+// From the first screen shown, the last screen read.
+void BM_JumpToLast(benchmark::State& state) {
+    const PagedQueryModel::Query query = journalByDate();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PagedQueryModel model;
+        model.setQuery(query);
+        readScreen(model, 0);
+        state.ResumeTiming();
+        readScreen(model, model.rowCount() - kScreenRows);
+        state.counters["cached_rows"] = model.cachedRows();
+    }
+}
+BENCHMARK(BM_JumpToLast)->Unit(benchmark::kMillisecond);
+
+// A screen read at 100 places spread over the rows: the rows held stay bounded by the cache.
+void BM_ScrollAcross(benchmark::State& state) {
+    const PagedQueryModel::Query query = journalByDate();
+    for (auto _ : state) {
+        PagedQueryModel model;
+        model.setQuery(query);
+        readScreen(model, 0);
+        const long before = residentKilobytes();
+        const int rows = model.rowCount();
+        for (int step = 1; step <= 100; ++step)
+            readScreen(model,
+                       static_cast<int>(static_cast<long long>(rows - kScreenRows) * step / 100));
+        state.counters["cached_rows"] = model.cachedRows();
+        state.counters["rss_growth_kb"] = static_cast<double>(residentKilobytes() - before);
+    }
+}
+BENCHMARK(BM_ScrollAcross)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    companyFile();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
