@@ -49,6 +49,12 @@ void readScreen(const PagedQueryModel& model, int first) {
             benchmark::DoNotOptimize(model.data(model.index(row, column)));
 }
 
+// The model on the journal sorted by date, its rows counted and its first screen read.
+void showFirstScreen(PagedQueryModel& model) {
+    model.setQuery(journalByDate());
+    readScreen(model, 0);
+}
+
 long residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -57,13 +63,10 @@ long residentKilobytes() {
     return 0;
 }
 
-// The model made on the query, its rows counted and its first screen read.
 void BM_FirstScreen(benchmark::State& state) {
-    const PagedQueryModel::Query query = journalByDate();
     for (auto _ : state) {
         PagedQueryModel model;
-        model.setQuery(query);
-        readScreen(model, 0);
+        showFirstScreen(model);
         state.counters["rows"] = model.rowCount();
     }
 }
@@ -71,12 +74,10 @@ BENCHMARK(BM_FirstScreen)->Unit(benchmark::kMillisecond);
 
 // From the first screen shown, the last screen read.
 void BM_JumpToLast(benchmark::State& state) {
-    const PagedQueryModel::Query query = journalByDate();
     for (auto _ : state) {
         state.PauseTiming();
         PagedQueryModel model;
-        model.setQuery(query);
-        readScreen(model, 0);
+        showFirstScreen(model);
         state.ResumeTiming();
         readScreen(model, model.rowCount() - kScreenRows);
         state.counters["cached_rows"] = model.cachedRows();
@@ -86,11 +87,9 @@ BENCHMARK(BM_JumpToLast)->Unit(benchmark::kMillisecond);
 
 // A screen read at 100 places spread over the rows: the rows held stay bounded by the cache.
 void BM_ScrollAcross(benchmark::State& state) {
-    const PagedQueryModel::Query query = journalByDate();
     for (auto _ : state) {
         PagedQueryModel model;
-        model.setQuery(query);
-        readScreen(model, 0);
+        showFirstScreen(model);
         const long before = residentKilobytes();
         const int rows = model.rowCount();
         for (int step = 1; step <= 100; ++step)
