@@ -55,9 +55,11 @@ bool convert(int& line) {
                              "CURS = round_half_even(CURS, 0) / ? WHERE DATAINR < ?"),
               {kOldLeiPerNewLeu, kOldLeiPerNewLeu, kOldLeiPerNewLeu, kRedenominationDay});
     line = 8;
-    executeOn(connection, QStringLiteral("vu_VAL2"),
-              QStringLiteral("UPDATE vu_VAL2 SET CURS = round_half_even(CURS, 0) / ?"),
-              {kOldLeiPerNewLeu});
+    // Rates dated on or after the changeover are in new lei already, as are the lines.
+    executeOn(
+        connection, QStringLiteral("vu_VAL2"),
+        QStringLiteral("UPDATE vu_VAL2 SET CURS = round_half_even(CURS, 0) / ? WHERE DATA < ?"),
+        {kOldLeiPerNewLeu, kRedenominationDay});
     line = 9;
     connection.execute(QStringLiteral("INSERT INTO vu_VAL (COD, TITLU) VALUES (?, ?)"),
                        {kMarkCode, kMarkTitle});

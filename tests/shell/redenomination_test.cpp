@@ -30,7 +30,8 @@ const QString kDone = QStringLiteral("Baza de date a fost convertita in LEI NOI"
 const QString kAlreadyDone = QStringLiteral(" Convertirea bazei de date a fost deja facuta.");
 const QString kBackupFailed = QStringLiteral("[Salvare]");
 
-// A logged-in company in old lei: lines on both sides of 1 July 2005, rates before and after it.
+// A logged-in company in old lei: lines on both sides of 1 July 2005, rates before and after it
+// (those from 1 July 2005 on entered in new lei), and a rate without a date.
 class OldLeiCompany {
 public:
     OldLeiCompany() {
@@ -41,7 +42,8 @@ public:
             " (2, 2, '2004-01-15', 10000.5, 10001.5, NULL, 0, 0),"
             " (3, 3, '2005-07-01', 15000, 12345, 3.6, 0, 0);"
             "INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', '2005-06-01', 36000.5),"
-            " ('EUR', '2006-01-02', 36123)"));
+            " ('EUR', '2005-06-30', 36123), ('EUR', '2005-07-01', 3.6),"
+            " ('EUR', '2006-01-02', 3.6123), ('USD', NULL, 3.1)"));
     }
     ~OldLeiCompany() { data::DenumireSocietate.clear(); }
 
@@ -93,7 +95,7 @@ protected:
     ScriptedResponder responder;
 };
 
-TEST_F(RedenominationTest, ConvertsOldAmountsAndEveryRateOnce) {
+TEST_F(RedenominationTest, ConvertsOldAmountsAndOldRatesOnce) {
     OldLeiCompany company;
 
     shell::Denominare(kToday);
@@ -129,11 +131,19 @@ TEST_F(RedenominationTest, ConvertsOldAmountsAndEveryRateOnce) {
         EXPECT_EQ(row.value(3).toDouble(), e.devDebit);
         EXPECT_EQ(row.value(4).toDouble(), e.devCredit);
     }
-    platform::db::Recordset rates =
-        c.query(QStringLiteral("SELECT CURS FROM vu_VAL2 ORDER BY DATA"));
-    EXPECT_EQ(rates.value(0).toDouble(), 3.6);
-    rates.moveNext();
-    EXPECT_EQ(rates.value(0).toDouble(), 3.6123);  // dated after 1.7.2005, converted too
+    // Rates take the bound of the lines: those dated before 1 July 2005 are converted, those
+    // dated from that day on were entered in new lei and keep their values, as does a rate
+    // without a date.
+    QStringList rates;
+    for (platform::db::Recordset r = c.query(
+             QStringLiteral("SELECT COD, DATA, CURS FROM vu_VAL2 ORDER BY DATA IS NULL, DATA"));
+         !r.eof(); r.moveNext())
+        rates << r.value(0).toText() + QLatin1Char(' ') +
+                     (r.value(1).isNull() ? QStringLiteral("-")
+                                          : r.value(1).toDate().toString(Qt::ISODate)) +
+                     QLatin1Char(' ') + QString::number(r.value(2).toDouble());
+    EXPECT_EQ(lines(rates), lines({"EUR 2005-06-01 3.6", "EUR 2005-06-30 3.6123",
+                                   "EUR 2005-07-01 3.6", "EUR 2006-01-02 3.6123", "USD - 3.1"}));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT TITLU FROM vu_VAL WHERE COD = 'ROL'")).toText(),
               QStringLiteral("LEI VECHI"));
     EXPECT_TRUE(shell::ROL());
