@@ -82,10 +82,11 @@ bool ConfirmaLogin(const DateLogin& date) {
         return false;
     }
     data::NumeUtilizator = date.utilizator;
+    // Before the version check: the backup taken before an upgrade is named after the company.
+    data::DenumireSocietate = data::Nz(date.denumire, platform::Variant(QString())).toText();
     shell::VerificaVersiuneBD(date.actualizareFortata);
     data::TipUtilizatorCurent = data::TipUtilizator(date.utilizator);
     data::NumeUtilizatorAfisat = date.utilizator.trimmed().toUpper();
-    data::DenumireSocietate = data::Nz(date.denumire, platform::Variant(QString())).toText();
     data::CreeazaIndexiLinii();
     data::InitParaSoc();
     data::registerThisSession(data::CaleBazeDate + data::NumeBazaDate, data::NumeUtilizator);

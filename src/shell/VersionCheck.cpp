@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "shell/SalvareBD.h"
 #include "shell/clsCompareBD.h"
 
 namespace shell {
@@ -32,6 +33,11 @@ void reportCheckError(const platform::Error& e, int line) {
 bool differsFromRevision(const platform::Variant& stored) {
     if (stored.isNull()) return true;
     return stored.toDouble() != platform::programRevision();
+}
+
+bool olderThanRevision(const platform::Variant& stored) {
+    if (stored.isNull()) return true;
+    return stored.toDouble() < platform::programRevision();
 }
 
 void VerificaVersiuneBD(bool forced) {
@@ -57,8 +63,8 @@ void VerificaVersiuneBD(bool forced) {
         if (answer != platform::kAnswerYes) return;
 
         line = 50;
-        // A failed upgrade has been reported by itself; the file stays unstamped so that the
-        // question comes again at the next login.
+        // A failed backup or upgrade has been reported by itself; the file stays unstamped so
+        // that the question comes again at the next login.
         if (!ActualizareBD()) return;
         line = 60;
         ActualizareVersiuneBD(data::NumeBazaDate);
@@ -72,6 +78,17 @@ void VerificaVersiuneBD(bool forced) {
 }
 
 bool ActualizareBD() {
+    // No upgrade without a copy of the file as it was.
+    if (!SalvareBD()) {
+        controls::AfiseazaMesaj(
+            QStringLiteral("Salvarea bazei de date ") + data::NumeBazaDate +
+                QStringLiteral(" nu a reusit: actualizarea nu s-a efectuat, baza de date a ramas "
+                               "neschimbata.") +
+                QStringLiteral("\r\n") +
+                QStringLiteral("Actualizarea va fi propusa din nou la urmatoarea conectare."),
+            platform::kMsgCritical, QStringLiteral("Actualizare baza de date"));
+        return false;
+    }
     const platform::WaitCursor wait;
     return clsCompareBD().ComparaBazeDate();
 }

@@ -18,6 +18,7 @@
 #include "platform/db/TableRebuild.h"
 #include "platform/db/Transaction.h"
 #include "shell/UpgradeFailure.h"
+#include "shell/VersionCheck.h"
 
 namespace shell {
 
@@ -37,15 +38,19 @@ const QString kObject = QStringLiteral("clsCompareBD");
 const QStringList kTemplateTables = {QStringLiteral("vu_PAR"), QStringLiteral("Vu_Info"),
                                      QStringLiteral("Vu_LINII")};
 
-// Statement forms and VAT-return layouts, replaced by the template's at every run.
-const QStringList kTemplateOwnedTables = {
+// Statement forms and VAT-return layouts, which users edit in the statement designer: replaced
+// by the template's only when the file's stamp is older than the program revision.
+const QStringList kLayoutTables = {
     QStringLiteral("VU_FLST"),           QStringLiteral("VU_FORML"),
-    QStringLiteral("VU_FROW"),           QStringLiteral("vu_LINII_Salvate"),
-    QStringLiteral("VU_LTVA"),           QStringLiteral("VU_LTVAT"),
-    QStringLiteral("VU_TDES"),           QStringLiteral("VU_TROW"),
-    QStringLiteral("Randuri - Conturi"), QStringLiteral("Randuri - Perechi"),
-    QStringLiteral("Randuri - Randuri"),
+    QStringLiteral("VU_FROW"),           QStringLiteral("VU_LTVA"),
+    QStringLiteral("VU_LTVAT"),          QStringLiteral("VU_TDES"),
+    QStringLiteral("VU_TROW"),           QStringLiteral("Randuri - Conturi"),
+    QStringLiteral("Randuri - Perechi"), QStringLiteral("Randuri - Randuri"),
 };
+
+// Saved journal lines that nothing reads or writes, dropped (and made again empty when the
+// template has them) at every run.
+const QString kSavedLines = QStringLiteral("vu_LINII_Salvate");
 
 // Entry work tables without a primary key.
 const QStringList kKeylessWorkTables = {
@@ -100,6 +105,18 @@ private:
     platform::db::Connection& db_;
 };
 
+// The company file's stamp is older than the program revision: Null, missing (no Vu_Info,
+// no VERSIUNE, no row) or a lower number. A text that is no number raises error 13, as in the
+// version check.
+bool stampOlderThanRevision(platform::db::Connection& db) {
+    const QString info = findTable(db, kMain, QStringLiteral("Vu_Info"));
+    if (info.isEmpty() ||
+        !platform::db::readTableDefinition(db, kMain, info).column(QStringLiteral("VERSIUNE")))
+        return true;
+    return olderThanRevision(
+        db.scalar(QStringLiteral("SELECT VERSIUNE FROM ") + qualifiedName(kMain, info)));
+}
+
 void requireTemplate(platform::db::Connection& db, const QString& path) {
     for (const QString& table : kTemplateTables) {
         if (findTable(db, kTemplate, table).isEmpty())
@@ -140,7 +157,7 @@ bool clsCompareBD::ComparaBazeDate() {
 // Errors of the steps that name no routine are those of ComparaBazeDate. The journal-line
 // corrections run after the comparison, which gives the journal lines every column they use.
 void clsCompareBD::runSteps(Connection& db) {
-    dropTemplateOwnedTables(db);
+    dropTemplateOwnedTables(db, stampOlderThanRevision(db));
     for (const QString& table : kKeylessWorkTables) DeletePK(db, table);
     CreatePK(db, QStringLiteral("vu_Casa"), true);
     CreatePK(db, QStringLiteral("vu_Div"), true);
@@ -157,8 +174,12 @@ void clsCompareBD::runSteps(Connection& db) {
     }
 }
 
-void clsCompareBD::dropTemplateOwnedTables(Connection& db) {
-    for (const QString& table : kTemplateOwnedTables)
+// Dropped tables come back from the template, with its rows, in the comparison; kept layout
+// tables are compared like any other table and keep their rows.
+void clsCompareBD::dropTemplateOwnedTables(Connection& db, bool layouts) {
+    QStringList tables{kSavedLines};
+    if (layouts) tables += kLayoutTables;
+    for (const QString& table : tables)
         db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
 }
 

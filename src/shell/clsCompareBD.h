@@ -18,15 +18,18 @@ public:
     // The company file is CaleBazeDate + NumeBazaDate, the template CaleBazeDate + "Tavelo.mdb".
     clsCompareBD();
 
-    // Runs the whole upgrade in one transaction. On a failure nothing is changed: the error is
-    // reported here and the result is false.
+    // Runs the whole upgrade in one transaction. The statement forms and VAT-return layouts are
+    // replaced by the template's only when the file's stamp (Vu_Info.VERSIUNE) is Null or older
+    // than the program revision; otherwise (a forced upgrade of a current file, a file stamped
+    // by a newer program) they keep their rows. On a failure nothing is changed: the error is
+    // reported here and the result is false. Takes no backup: the caller does (ActualizareBD).
     bool ComparaBazeDate();
 
 private:
     using Connection = platform::db::Connection;
 
     void runSteps(Connection& db);
-    void dropTemplateOwnedTables(Connection& db);
+    void dropTemplateOwnedTables(Connection& db, bool layouts);
     void compareWithTemplate(Connection& db);
     void giveTemplateKeys(Connection& db, const QString& table);
     void correctJournalLines(Connection& db);

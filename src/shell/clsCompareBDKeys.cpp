@@ -36,11 +36,11 @@ void dropKey(Reshape& reshape) {
     }
 }
 
-enum class KeyPlace { Kept, First };
+enum class KeyPlace { Kept, First, Last };
 
 // Makes `key` the table's INTEGER PRIMARY KEY AUTOINCREMENT column. An existing column stays in
-// its place (or moves first) and keeps its values when asked; a missing one comes at the end (or
-// first). Rows left without a value are numbered in their order.
+// its place (or moves first or last) and keeps its values when asked; a missing one comes at the
+// end (or first). Rows left without a value are numbered in their order.
 void setAutoIncrementKey(Reshape& reshape, const QString& key, KeyPlace place, bool keepValues) {
     std::vector<ColumnDefinition>& columns = reshape.shape.columns;
     ColumnDefinition column{key, QStringLiteral("INTEGER"), QString(), false, QString(), 1, true};
@@ -57,6 +57,7 @@ void setAutoIncrementKey(Reshape& reshape, const QString& key, KeyPlace place, b
         break;
     }
     if (place == KeyPlace::First) position = 0;
+    if (place == KeyPlace::Last) position = static_cast<qsizetype>(columns.size());
     columns.insert(columns.begin() + position, column);
     reshape.sources.insert(position, source);
 }
@@ -74,18 +75,29 @@ void clsCompareBD::DeletePK(Connection& db, const QString& table) {
     });
 }
 
-// Gives the table an auto-increment ID key unless it has one. A rebuilt table keeps the values
-// of an existing ID, or numbers its rows afresh when asked to.
+// Gives the table an auto-increment ID key. Without `renumber`, a table whose ID is already an
+// auto-increment key is left alone, and a rebuilt one keeps the values of an existing ID. With
+// `renumber` (vu_Casa, vu_Div), the table gets a fresh ID at every run, as the last column: an
+// index named "ID" goes, the rows are numbered 1, 2, ... in their order and the counter starts
+// again after the last of them. Runs inside the upgrade's transaction.
 void clsCompareBD::CreatePK(Connection& db, const QString& table, bool renumber) {
     inRoutine(QStringLiteral("CreatePK"), [&] {
         const QString name = platform::db::findTable(db, kMain, table);
         if (name.isEmpty()) return;
+        const QString key = QStringLiteral("ID");
+        if (renumber) DeleteIDIndex(db, name, key);
         Reshape reshape = unchanged(platform::db::readTableDefinition(db, kMain, name));
-        const ColumnDefinition* id = reshape.shape.column(QStringLiteral("ID"));
-        if (id && id->autoIncrement) return;
+        const ColumnDefinition* id = reshape.shape.column(key);
+        if (!renumber && id && id->autoIncrement) return;
         dropKey(reshape);
-        setAutoIncrementKey(reshape, QStringLiteral("ID"), KeyPlace::Kept, !renumber);
+        setAutoIncrementKey(reshape, key, renumber ? KeyPlace::Last : KeyPlace::Kept, !renumber);
         platform::db::rebuildTable(db, reshape.shape, reshape.sources);
+        // The rebuild carries the old counter on; a fresh key starts after the rows it numbered.
+        if (renumber)
+            db.execute(QStringLiteral("UPDATE main.sqlite_sequence SET seq = (SELECT count(*) "
+                                      "FROM %1) WHERE name = ?")
+                           .arg(platform::db::qualifiedName(kMain, name)),
+                       {name});
     });
 }
 

@@ -10,6 +10,7 @@
 #include "shell/clsCompareBD.h"
 
 using platform::DialogRequest;
+using platform::Variant;
 using platform::db::Connection;
 using platform::db::TableDefinition;
 using upgradetest::rows;
@@ -87,6 +88,8 @@ CREATE INDEX CodDecl ON VU_LDECIMP (COD);
 INSERT INTO VU_LDECIMP VALUES (1, 'A');
 CREATE TABLE VU_FLST (COD INTEGER);
 INSERT INTO VU_FLST VALUES (1);
+CREATE TABLE vu_Div (ID INTEGER PRIMARY KEY AUTOINCREMENT, NRLINIE INTEGER, SUMA REAL);
+INSERT INTO vu_Div VALUES (4, 1, 100), (8, 2, 200);
 )";
 
 class OlderCompany : public ::testing::Test {
@@ -156,6 +159,11 @@ TEST_F(OlderCompany, WorkTablesTakeTheirShape) {
               (QStringList{"NRDOC TEXT(12)", "SUMA REAL", "ID INTEGER key 1 autoinc"}));
     EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, NRDOC FROM vu_Casa ORDER BY ID")),
               (QStringList{"1|C2", "2|C1"}));
+    // An auto-increment ID is made again: moved last, the rows numbered afresh.
+    EXPECT_EQ(columns(db, QStringLiteral("vu_Div")),
+              (QStringList{"NRLINIE INTEGER", "SUMA REAL", "ID INTEGER key 1 autoinc"}));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM vu_Div ORDER BY ID")),
+              (QStringList{"1|100.0|1", "2|200.0|2"}));
     EXPECT_EQ(columns(db, QStringLiteral("vu_Banca")),
               (QStringList{"NRDOC TEXT(12)", "SUMA REAL"}));
     EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM vu_Banca")), QStringList{"B1|5.0"});
@@ -266,9 +274,10 @@ TEST(UpgradeFailure, TemplateMissingOrNotATemplateChangesNothing) {
     }
 }
 
-// A company file equal to the template (found whatever the letter case of its name): the
-// statement forms come back as the template has them, the import tables are emptied, the
-// corrections are applied, and nothing else changes.
+// A company file equal to the template (found whatever the letter case of its name) and never
+// stamped: the statement forms come back as the template has them, the cash and voucher lines
+// are numbered afresh, the import tables are emptied, the corrections are applied, and nothing
+// else changes.
 TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     UpgradeFolder files(QStringLiteral("TAVELO.MDB"));
     files.onTemplate(QStringLiteral(
@@ -280,6 +289,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         "INSERT INTO VU_TROW VALUES (1, 'Rand 1');"
         "CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY "
         "AUTOINCREMENT);"
+        "CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);"
         "CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(100) COLLATE "
         "NOCASE, PRIMARY KEY (Cont));"
         "DROP TABLE tmp_PC;"
@@ -293,6 +303,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         "'Al utilizatorului');"
         "INSERT INTO tmp_PC VALUES ('401', 'Furnizori');"
         "INSERT INTO vu_Casa (ID, NRDOC, SUMA) VALUES (5, 'C1', 10), (9, 'C2', 20);"
+        "INSERT INTO vu_Div (ID, NRLINIE, SUMA) VALUES (3, 1, 30);"
         "INSERT INTO Vu_PC VALUES ('401', 'Furnizori');"
         "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DOC, PROV, DocExplicatie) VALUES "
         "(1, 1, '401', 'F12', 'G', 'editat'), (1, 2, '401', 'F13', 'M', 'propriu');"));
@@ -312,6 +323,10 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
             rows(db, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table));
         if (table == QLatin1String("VU_FLST")) {
             EXPECT_EQ(after, (QStringList{"1|Bilant", "2|Cont de profit si pierdere"}));
+        } else if (table == QLatin1String("vu_Casa")) {
+            EXPECT_EQ(after, (QStringList{"C1|10.0|1", "C2|20.0|2"}));
+        } else if (table == QLatin1String("vu_Div")) {
+            EXPECT_EQ(after, QStringList{"1|30.0|1"});
         } else if (table == QLatin1String("tmp_PC")) {
             EXPECT_TRUE(after.isEmpty());
         } else if (table != QLatin1String("Vu_LINII")) {
@@ -357,4 +372,110 @@ TEST(Upgrade, VatCorrection) {
             c.expected)
             << c.date.toString(Qt::ISODate).toStdString() << ' ' << c.account;
     }
+}
+
+// The statement forms and VAT-return layouts, which users edit, are replaced by the template's
+// only in a file stamped before this revision (or never stamped); a forced upgrade of a current
+// file, or one of a file stamped by a newer program, keeps them and only aligns their columns.
+// The saved journal lines go at every run.
+TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
+    const int revision = platform::programRevision();
+    const QStringList templateForms = {"1|Bilant|1", "2|Cont de profit si pierdere|2"};
+    const QStringList templateRows = {"1|Rand 1", "2|Rand 2"};
+    const QStringList templateLinks = {"1|1|5311"};
+    const QStringList editedForms = {"1|Bilant modificat|NULL", "2|Cont de profit si pierdere|NULL",
+                                     "3|Al utilizatorului|NULL"};
+    const QStringList editedRows = {"1|Rand 1 modificat", "2|Rand 2"};
+    const QStringList editedLinks = {"1|1|5311", "1|2|5121"};
+    const struct {
+        const char* name;
+        Variant stamp;
+        bool replaced;
+    } cases[] = {
+        {"never stamped", Variant::null(), true},
+        {"older", revision - 1, true},
+        {"current", revision, false},
+        {"current, as text", QString::number(revision), false},
+        {"newer", revision + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpgradeFolder files;
+        files.onTemplate(QStringLiteral(
+            "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE, TIP INTEGER);"
+            "INSERT INTO VU_FLST VALUES (1, 'Bilant', 1), (2, 'Cont de profit si pierdere', 2);"
+            "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, "
+            "PRIMARY KEY (NROW));"
+            "INSERT INTO VU_TROW VALUES (1, 'Rand 1'), (2, 'Rand 2');"
+            "CREATE TABLE [Randuri - Conturi] (COD INTEGER, NROW INTEGER, CONT TEXT(16));"
+            "INSERT INTO [Randuri - Conturi] VALUES (1, 1, '5311');"
+            "CREATE TABLE vu_LINII_Salvate (NDI INTEGER, CONT TEXT(16));"));
+        files.companyFromTemplate();
+        Connection& db = files.company();
+        // The user's edits, in a file whose forms lack a column the template has now.
+        db.execute(
+            QStringLiteral("ALTER TABLE VU_FLST DROP COLUMN TIP;"
+                           "UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1;"
+                           "INSERT INTO VU_FLST VALUES (3, 'Al utilizatorului');"
+                           "UPDATE VU_TROW SET TEXT_RAND = 'Rand 1 modificat' WHERE NROW = 1;"
+                           "INSERT INTO [Randuri - Conturi] VALUES (1, 2, '5121');"
+                           "INSERT INTO vu_LINII_Salvate VALUES (1, '401');"));
+        db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {c.stamp});
+        platform::ScriptedResponder responder;
+
+        ASSERT_TRUE(upgrade());
+        EXPECT_TRUE(responder.requests().empty());
+
+        EXPECT_EQ(columns(db, QStringLiteral("VU_FLST")),
+                  (QStringList{"COD INTEGER", "DEN TEXT(50)", "TIP INTEGER"}));
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY COD")),
+                  c.replaced ? templateForms : editedForms);
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_TROW ORDER BY NROW")),
+                  c.replaced ? templateRows : editedRows);
+        EXPECT_EQ(columns(db, QStringLiteral("VU_TROW")).first(),
+                  QStringLiteral("NROW INTEGER key 1"));
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM [Randuri - Conturi] ORDER BY NROW")),
+                  c.replaced ? templateLinks : editedLinks);
+        EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM vu_LINII_Salvate")).isEmpty());
+        // The stamp is the version check's to write.
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
+                  QStringList{c.stamp.isNull() ? QStringLiteral("NULL") : c.stamp.toText()});
+    }
+}
+
+// vu_Casa and vu_Div get a fresh auto-increment ID at every run, also in a current file: the
+// column goes last, an index named "ID" goes, the rows are numbered 1, 2, ... in their order, and
+// new rows follow the last of them.
+TEST(Upgrade, CashAndVoucherLinesAreNumberedAfreshAtEveryRun) {
+    UpgradeFolder files;
+    Connection& db = files.company();
+    db.execute(QStringLiteral(
+        "CREATE TABLE vu_Casa (ID INTEGER PRIMARY KEY AUTOINCREMENT, NRLINIE INTEGER, SUMA REAL);"
+        "CREATE INDEX id ON vu_Casa (SUMA); CREATE INDEX Linie ON vu_Casa (NRLINIE);"
+        "INSERT INTO vu_Casa VALUES (7, 2, 20), (3, 1, 10), (12, 3, 30);"
+        "CREATE TABLE vu_Div (NRLINIE INTEGER, ID INTEGER, SUMA REAL);"
+        "INSERT INTO vu_Div VALUES (1, 40, 100), (2, 40, 200);"));
+    db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {platform::programRevision()});
+    platform::ScriptedResponder responder;
+
+    ASSERT_TRUE(upgrade());
+    EXPECT_TRUE(responder.requests().empty());
+    const QStringList shape = {"NRLINIE INTEGER", "SUMA REAL", "ID INTEGER key 1 autoinc"};
+    EXPECT_EQ(columns(db, QStringLiteral("vu_Casa")), shape);
+    EXPECT_EQ(dependents(db, QStringLiteral("vu_Casa")), QStringList{"Linie"});
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, NRLINIE FROM vu_Casa ORDER BY ID")),
+              (QStringList{"1|1", "2|2", "3|3"}));
+    EXPECT_EQ(columns(db, QStringLiteral("vu_Div")), shape);
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, NRLINIE FROM vu_Div ORDER BY ID")),
+              (QStringList{"1|1", "2|2"}));
+    db.execute(QStringLiteral("INSERT INTO vu_Casa (NRLINIE, SUMA) VALUES (4, 40)"));
+    EXPECT_EQ(db.lastInsertId(), 4);
+
+    // The next run numbers them again.
+    db.execute(QStringLiteral("DELETE FROM vu_Casa WHERE ID IN (1, 3)"));
+    ASSERT_TRUE(upgrade());
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT ID, NRLINIE FROM vu_Casa ORDER BY ID")),
+              (QStringList{"1|2", "2|4"}));
+    db.execute(QStringLiteral("INSERT INTO vu_Casa (NRLINIE, SUMA) VALUES (5, 50)"));
+    EXPECT_EQ(db.lastInsertId(), 3);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include "UpgradeFolder.h"
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -134,7 +136,10 @@ TEST_F(VersionCheckTest, ForcedDaUpgradesThenStampsTheSameRevisionAgain) {
 
     EXPECT_TRUE(Connection(company.path()).hasTable(QStringLiteral("VU_INCHIDERI")));
     EXPECT_EQ(version().toInt(), platform::programRevision());
-    ASSERT_EQ(responder.requests().size(), 2u);
+    // The question, the backup taken before the upgrade, the closing message.
+    ASSERT_EQ(responder.requests().size(), 3u);
+    EXPECT_EQ(responder.requests()[1].text,
+              QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"));
     EXPECT_EQ(responder.last().text, kDone);
     EXPECT_EQ(responder.last().buttons, 64);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -252,6 +257,126 @@ TEST_F(VersionCheckTest, FailedStampChangesNothing) {
                       QStringLiteral("SOCIETATE NOUA"));
         }
     }
+}
+
+// A company of the current revision and its template, both with a statement form, in a
+// databases folder; the user has edited the form.
+class UpgradeWithBackup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::DenumireSocietate = QStringLiteral("ALFA SRL COMERT");
+        data::DenumireSocietateNoua = QStringLiteral("00");
+        files.onTemplate(
+            QStringLiteral("CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);"
+                           "INSERT INTO VU_FLST VALUES (1, 'Bilant'), (2, 'Cont de profit');"));
+        files.companyFromTemplate();
+        files.company().execute(
+            QStringLiteral("UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1;"
+                           "CREATE TABLE vu_Casa (ID INTEGER PRIMARY KEY AUTOINCREMENT, SUMA REAL);"
+                           "INSERT INTO vu_Casa VALUES (5, 10);"));
+        setVersion(platform::programRevision());
+    }
+    void TearDown() override { data::DenumireSocietate.clear(); }
+
+    void setVersion(const Variant& value) {
+        files.company().execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {value});
+    }
+    Variant version() {
+        return files.company().scalar(QStringLiteral("SELECT VERSIUNE FROM Vu_Info"));
+    }
+    QStringList forms() {
+        return upgradetest::rows(files.company(),
+                                 QStringLiteral("SELECT DEN FROM VU_FLST ORDER BY COD"));
+    }
+    QString backupFolder() const { return files.folder() + QStringLiteral("Salv_Tavelo"); }
+    QStringList backups() const {
+        return QDir(backupFolder()).entryList({QStringLiteral("*.mdb")}, QDir::Files);
+    }
+    // The texts shown, one a line, a system message box as its title in brackets.
+    QStringList shown() const {
+        QStringList texts;
+        for (const DialogRequest& r : responder.requests())
+            texts << (r.kind == DialogRequest::Kind::StandardMessage
+                          ? QLatin1Char('[') + r.title + QLatin1Char(']')
+                          : r.text);
+        return texts;
+    }
+
+    upgradetest::UpgradeFolder files;
+    ScriptedResponder responder;
+    const QString prompt = QStringLiteral(
+        "Structura bazei de date Tavelo01.mdb trebuie actualizata !\r\n"
+        " Doriti sa efectuati actualizarea acum ?");
+    const QString backedUp = QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb");
+};
+
+// A forced upgrade of a current file backs it up, keeps the user's statement forms, and does
+// the rest of the upgrade.
+TEST_F(UpgradeWithBackup, ForcedUpgradeOfACurrentFileKeepsEditedLayouts) {
+    responder.answer(6);
+
+    shell::VerificaVersiuneBD(true);
+
+    EXPECT_EQ(shown(), (QStringList{prompt, backedUp, kDone}));
+    EXPECT_EQ(forms(), (QStringList{"Bilant modificat", "Cont de profit"}));
+    EXPECT_EQ(upgradetest::rows(files.company(), QStringLiteral("SELECT ID FROM vu_Casa")),
+              QStringList{"1"});
+    EXPECT_EQ(version().toInt(), platform::programRevision());
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(backups().first().startsWith(QStringLiteral("ALFA SRL C_Tavelo01_")))
+        << backups().first().toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// An older file gets the template's forms, and the copy taken before holds the file as it was.
+TEST_F(UpgradeWithBackup, UpgradeOfAnOlderFileLeavesABackupOfItFirst) {
+    setVersion(platform::programRevision() - 1);
+    responder.answer(6);
+
+    shell::VerificaVersiuneBD(false);
+
+    EXPECT_EQ(shown(), (QStringList{prompt, backedUp, kDone}));
+    EXPECT_EQ(forms(), (QStringList{"Bilant", "Cont de profit"}));
+    EXPECT_EQ(version().toInt(), platform::programRevision());
+    ASSERT_EQ(backups().size(), 1);
+    Connection backup(backupFolder() + QLatin1Char('/') + backups().first());
+    EXPECT_EQ(upgradetest::rows(backup, QStringLiteral("SELECT DEN FROM VU_FLST ORDER BY COD")),
+              (QStringList{"Bilant modificat", "Cont de profit"}));
+    EXPECT_EQ(upgradetest::rows(backup, QStringLiteral("SELECT ID FROM vu_Casa")),
+              QStringList{"5"});
+    EXPECT_EQ(backup.scalar(QStringLiteral("SELECT VERSIUNE FROM Vu_Info")).toInt(),
+              platform::programRevision() - 1);
+}
+
+// Without a backup nothing is changed: the backup's failure, then why nothing happened; the
+// file stays unstamped and the next login asks again.
+TEST_F(UpgradeWithBackup, FailedBackupLeavesTheFileUntouched) {
+    {
+        QFile blocker(backupFolder());  // a file where the folder should be made
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    setVersion(platform::programRevision() - 1);
+    const QString before = upgradetest::dump(files.company());
+    responder.answer(6);
+
+    shell::VerificaVersiuneBD(false);
+
+    EXPECT_EQ(upgradetest::dump(files.company()), before);
+    const QString notUpgraded = QStringLiteral(
+        "Salvarea bazei de date Tavelo01.mdb nu a reusit: actualizarea nu s-a efectuat, baza de "
+        "date a ramas neschimbata.\r\nActualizarea va fi propusa din nou la urmatoarea "
+        "conectare.");
+    EXPECT_EQ(shown(), (QStringList{prompt, QStringLiteral("[Salvare]"), notUpgraded}));
+    const DialogRequest& report = responder.last();
+    EXPECT_EQ(report.kind, DialogRequest::Kind::ProgramMessage);
+    EXPECT_EQ(report.title, QStringLiteral("Actualizare baza de date"));
+    EXPECT_EQ(report.buttons, 16);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    responder.clear();
+    responder.answer(7);
+    shell::VerificaVersiuneBD(false);
+    EXPECT_EQ(shown(), QStringList{prompt});
 }
 
 }  // namespace

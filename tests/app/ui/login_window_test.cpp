@@ -178,6 +178,29 @@ TEST_F(LoginTest, ForcedUpdateMakesTheStructureCheckAsk) {
     }
 }
 
+// "Da" to the upgrade backs the file up first, named after the company chosen in the list.
+TEST_F(LoginTest, UpgradeAtLoginBacksUpUnderTheChosenCompanysName) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    login.cmdActualizare->click();  // confirms at once, and fails on the empty user
+    responder.clear();
+    responder.answer(6);  // "Da" to the upgrade
+    confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+
+    EXPECT_TRUE(login.OK);
+    EXPECT_EQ(
+        messageTexts(),
+        (QStringList{QStringLiteral("Structura bazei de date Tavelo01.mdb trebuie actualizata "
+                                    "!\r\n Doriti sa efectuati actualizarea acum ?"),
+                     QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"),
+                     QStringLiteral("Actualizarea bazei de date s-a incheiat !")}));
+    const QStringList backups =
+        QDir(programFolder() + QStringLiteral("Salv_Tavelo")).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups.first().startsWith(QStringLiteral("SOCIETATE_Tavelo01_")))
+        << backups.first().toStdString();
+}
+
 TEST_F(LoginTest, OldDbaseListIsConvertedOnce) {
     QTemporaryDir databases;
     const QString folder = databases.path() + QLatin1Char('/');
