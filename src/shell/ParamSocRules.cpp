@@ -15,8 +15,6 @@ const QString kEntryOutside =
     QStringLiteral("Perioada de culegere trebuie sa fie cuprinsa in exercitiul N,N+1 !");
 const QString kNotSaved = QStringLiteral(" Salvarea nu se poate efectua !");
 
-constexpr int kDaysOfYearN1 = 365;
-
 bool isNumber(const QString& text) { return platform::Variant(text).isNumeric(); }
 
 }  // namespace
@@ -28,7 +26,7 @@ QString pickerRefusal(ExerciseDates& d, int picker) {
             break;
         case EndN:
             d[StartN1] = d[EndN].addDays(1);
-            d[EndN1] = d[EndN].addDays(kDaysOfYearN1);
+            d[EndN1] = d[StartN1].addYears(1).addDays(-1);
             if (d[EndN] < d[StartN]) return kEndBeforeStart;
             break;
         case StartN1:

@@ -13,7 +13,8 @@ namespace shell {
 using ExerciseDates = std::array<QDate, kDateCount>;
 
 // The rule of a date picker the user leaves (ExerciseDate). Leaving the end of year N first
-// puts year N+1 after it: its start one day later, its end 365 days later.
+// puts year N+1 after it: a year of twelve months from the next day (31.12.2023 gives
+// 01.01.2024 to 31.12.2024, 28.02.2023 gives 01.03.2023 to 29.02.2024).
 QString pickerRefusal(ExerciseDates& dates, int picker);
 
 // The rules the dates must pass to be saved, checked in order; the first one that fails.

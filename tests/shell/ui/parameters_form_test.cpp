@@ -389,7 +389,7 @@ TEST_F(ParametersForm, LeavingTheEndOfYearNMovesYearN1) {
     leave(form->DTPicker1[shell::EndN]);
     EXPECT_TRUE(responder.requests().empty());
     EXPECT_EQ(form->DTPicker1[shell::StartN1]->date(), d(2024, 1, 1));
-    EXPECT_EQ(form->DTPicker1[shell::EndN1]->date(), d(2024, 12, 30));
+    EXPECT_EQ(form->DTPicker1[shell::EndN1]->date(), d(2024, 12, 31));  // a leap year
 }
 
 // The checks of the other fields when the user leaves them.
