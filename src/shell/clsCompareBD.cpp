@@ -17,6 +17,7 @@
 #include "platform/db/TableDefinition.h"
 #include "platform/db/TableRebuild.h"
 #include "platform/db/Transaction.h"
+#include "shell/PlanAccountsUpgrade.h"
 #include "shell/UpgradeFailure.h"
 #include "shell/VersionCheck.h"
 
@@ -163,6 +164,7 @@ void clsCompareBD::runSteps(Connection& db) {
     CreatePK(db, QStringLiteral("vu_Div"), true);
     CreatePK(db, QStringLiteral("vu_PAR"), false);
     compareWithTemplate(db);
+    addTemplatePlanAccounts(db, kTemplate);
     correctJournalLines(db);
     createTemplateViews(db);
     rebuildImportTables(db);

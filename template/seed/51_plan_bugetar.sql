@@ -1,8 +1,9 @@
 -- Chart of accounts for public institutions (OMFP 1917/2005, in the coding used since 2014),
 -- partial: the classes, groups and synthetic accounts of the first degree whose codes and
--- titles are known with confidence. The accounts of the second and third degree (written
--- "100 00 00" in the order, "1000000" as a code here) are left out. Titles with the cedilla
--- letters, as in the general plan.
+-- titles are known with confidence, and the VAT accounts of the second degree that a change to
+-- this plan sets in the company parameters and the VAT rates. The other accounts of the second
+-- and third degree (written "100 00 00" in the order, "1000000" as a code here) are left out.
+-- Titles with the cedilla letters, as in the general plan.
 INSERT INTO PLANBUG (Cont, Titlu) VALUES
     ('1', 'Conturi de capitaluri'),
     ('10', 'Capital, rezerve, fonduri'),
@@ -86,6 +87,9 @@ INSERT INTO PLANBUG (Cont, Titlu) VALUES
     ('43', 'Asigurări sociale, protecţia socială şi conturi asimilate'),
     ('431', 'Asigurări sociale'),
     ('442', 'Taxa pe valoarea adăugată'),
+    ('4426', 'TVA deductibilă'),
+    ('4427', 'TVA colectată'),
+    ('4428', 'TVA neexigibilă'),
     ('444', 'Impozitul pe venituri de natura salariilor'),
     ('446', 'Alte impozite, taxe şi vărsăminte asimilate'),
     ('447', 'Fonduri speciale - taxe şi vărsăminte asimilate'),

@@ -96,8 +96,8 @@ struct PlanCompany {
 
 }  // namespace
 
-// Each plan replaces the whole chart, resets the rates and writes its defaults; a default
-// account the new chart lacks is cleared; the conversion-difference accounts are kept.
+// Each plan replaces the whole chart, resets the rates to accounts of the chart and writes its
+// defaults, every one of them in the chart; the conversion-difference accounts are kept.
 TEST(PlanReplacement, WritesChartRatesPlanAndDefaults) {
     const struct {
         int kind;
@@ -107,7 +107,7 @@ TEST(PlanReplacement, WritesChartRatesPlanAndDefaults) {
         {shell::kPlanObstesc, "PLANORG",
          "1,2,3,6,7,-,401,404,411,461,462,512,531,4427,4426,4424,-,-,-,665,765,7651,6651"},
         {shell::kPlanBugetar, "PLANBUG",
-         "1,2,3,6,7,121,401,404,411,461,462,512,531,-,-,-,542,-,-,665,765,7651,6651"},
+         "1,2,3,6,7,121,401,404,411,461,462,512,531,4427,4426,4428,542,-,-,665,765,7651,6651"},
         {shell::kPlanGeneral, "vu_pc_2006",
          "1,2,3,6,7,121,401,404,411,461,462,512,531,4427,4426,4428,542,-,-,665,765,7651,6651"},
     };
@@ -127,10 +127,32 @@ TEST(PlanReplacement, WritesChartRatesPlanAndDefaults) {
                                     .arg(table)),
                   planRows);
         EXPECT_EQ(company.rates(), QStringLiteral("1 4426 19,2 4427 19"));
+        EXPECT_EQ(company.count(QStringLiteral("SELECT count(*) FROM vu_COTE WHERE CONT NOT IN "
+                                               "(SELECT CONT FROM vu_PC)")),
+                  0);
         EXPECT_EQ(company.planC(), c.kind);
         EXPECT_EQ(company.parameters(), QLatin1String(c.parameters));
+        // The plan's chart has every account its defaults name.
+        for (const shell::PlanDefault& d : shell::planDefaults(c.kind)) {
+            if (d.action == shell::PlanDefault::Action::Set) {
+                EXPECT_EQ(company.db.scalar(QStringLiteral("SELECT %1 FROM vu_PAR").arg(d.column)),
+                          platform::Variant(d.code))
+                    << d.column.toStdString();
+            }
+        }
     }
     EXPECT_TRUE(responder.requests().empty());
+}
+
+// A company file whose plan table lacks a default account (one not upgraded yet) gets that key
+// account cleared rather than pointing outside its chart.
+TEST(PlanReplacement, DefaultTheChartLacksIsCleared) {
+    PlanCompany company;
+    company.db.execute(QStringLiteral("DELETE FROM vu_pc_2006 WHERE Cont = '4428'"));
+    shell::replaceChart(shell::kPlanGeneral, QDate(2026, 3, 14));
+    EXPECT_TRUE(company.db.scalar(QStringLiteral("SELECT TVANeexigibila FROM vu_PAR")).isNull());
+    EXPECT_EQ(company.db.scalar(QStringLiteral("SELECT TVAVanzare FROM vu_PAR")),
+              platform::Variant("4427"));
 }
 
 // With journal lines the options are disabled, and the replacement itself refuses: a line
