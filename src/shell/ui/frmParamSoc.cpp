@@ -33,6 +33,15 @@ void selectCode(QComboBox& combo, const QString& code) {
     combo.setCurrentIndex(code.isEmpty() ? -1 : combo.findData(code));
 }
 
+// Selects the entry of a stored code; a code the list lacks gets an entry of its own, so that
+// the combo shows it and leaving the combo keeps it.
+void showStoredCode(QComboBox& combo, const QString& code) {
+    selectCode(combo, code);
+    if (code.isEmpty() || combo.currentIndex() >= 0) return;
+    combo.addItem(code, code);
+    combo.setCurrentIndex(combo.count() - 1);
+}
+
 }  // namespace
 
 frmParamSoc::frmParamSoc(QWidget* parent) : QWidget(parent) {
@@ -121,26 +130,30 @@ QString frmParamSoc::boundCode(const QComboBox& combo) {
 }
 
 void frmParamSoc::planReplaced(int planKind) {
-    std::array<QString, kAccountCount> accounts;
-    std::array<QString, kClassCount> classes;
-    for (std::size_t i = 0; i < cboCont.size(); ++i) accounts[i] = boundCode(*cboCont[i]);
-    for (std::size_t i = 0; i < cboClasa.size(); ++i) classes[i] = boundCode(*cboClasa[i]);
     bindCombos();
-    for (std::size_t i = 0; i < cboCont.size(); ++i) selectCode(*cboCont[i], accounts[i]);
-    for (std::size_t i = 0; i < cboClasa.size(); ++i) selectCode(*cboClasa[i], classes[i]);
     InitCboCont(planKind);
     cmdSalvare_Click();
 }
 
+// A kept account shows its stored code, which the save writes again, whether or not the new
+// chart has it.
 void frmParamSoc::InitCboCont(int planKind) {
     for (const PlanDefault& d : planDefaults(planKind)) {
         const auto at = static_cast<std::size_t>(d.index);
-        QComboBox& combo =
-            d.combo == PlanDefault::Combo::Class ? *cboClasa.at(at) : *cboCont.at(at);
-        if (d.action == PlanDefault::Action::Set)
-            selectCode(combo, d.code);
-        else if (d.action == PlanDefault::Action::Clear)
-            combo.setCurrentIndex(-1);
+        const bool isClass = d.combo == PlanDefault::Combo::Class;
+        QComboBox& combo = isClass ? *cboClasa.at(at) : *cboCont.at(at);
+        const QLineEdit& field = isClass ? *txtClasa.at(at) : *txtConfig.at(at);
+        switch (d.action) {
+            case PlanDefault::Action::Set:
+                selectCode(combo, d.code);
+                break;
+            case PlanDefault::Action::Clear:
+                combo.setCurrentIndex(-1);
+                break;
+            case PlanDefault::Action::Keep:
+                showStoredCode(combo, field.text());
+                break;
+        }
     }
     for (std::size_t i = 0; i < cboClasa.size(); ++i) txtClasa[i]->setText(boundCode(*cboClasa[i]));
     for (std::size_t i = 0; i < cboCont.size(); ++i) txtConfig[i]->setText(boundCode(*cboCont[i]));

@@ -27,7 +27,8 @@ using shell::frmParamSoc;
 namespace {
 
 // Indexes of the pairs the tests use.
-constexpr int kVenExport = 0, kProfit = 5, kBanca = 9, kVenitDifConversie = 16;
+constexpr int kVenExport = 0, kProfit = 5, kBanca = 9, kTvaNeexigibila = 15,
+              kVenitDifConversie = 16, kCheltDifConversie = 17;
 constexpr int kClasaCheltuieli = 0;
 
 // A company from the template with a small chart of accounts of its own: the accounts its
@@ -50,8 +51,8 @@ protected:
     void execute(const QString& sql, const platform::db::Params& params = {}) {
         platform::db::Connection(login.company.path()).execute(sql, params);
     }
-    Variant scalar(const QString& sql) {
-        return platform::db::Connection(login.company.path()).scalar(sql);
+    Variant scalar(const QString& sql, const platform::db::Params& params = {}) {
+        return platform::db::Connection(login.company.path()).scalar(sql, params);
     }
 
     // The window, shown and active so that leaving a field runs its check.
@@ -567,6 +568,48 @@ TEST_F(ParametersForm, ChangingThePlanShowsAndSavesItsDefaults) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT TVANeexigibila FROM vu_PAR")), Variant("4428"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONTVenitDifConversie FROM vu_PAR")), Variant("765"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Client FROM vu_PAR")), Variant("411"));
+}
+
+// The accounts a change of plan keeps stay shown and saved when the new chart lacks them, and
+// leaving their combos keeps them too.
+TEST_F(ParametersForm, ChangingThePlanKeepsAccountsTheNewChartLacks) {
+    const struct {
+        int index;
+        const char* column;
+        const char* code;
+    } kept[] = {
+        {kTvaNeexigibila, "TVANeexigibila", "4428.01"},
+        {kVenitDifConversie, "CONTVenitDifConversie", "7651"},
+        {kCheltDifConversie, "CONTCheltDifConversie", "6651"},
+    };
+    for (const auto& k : kept) {
+        execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES (?, 'Cont propriu')"),
+                {k.code});
+        execute(QStringLiteral("UPDATE vu_PAR SET %1 = ?").arg(QLatin1String(k.column)), {k.code});
+    }
+    open();
+    box("DENUMIRE")->setText(QStringLiteral("ONG"));
+
+    form->findChild<QRadioButton*>(QStringLiteral("optObstesc"))->click();
+
+    EXPECT_TRUE(responder.requests().empty()) << messages().join(QLatin1Char('\n')).toStdString();
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.column);
+        const QString code = QLatin1String(k.code);
+        const auto at = static_cast<std::size_t>(k.index);
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT count(*) FROM vu_PC WHERE CONT = ?"), {code}).toInt(), 0);
+        EXPECT_EQ(form->cboCont[at]->currentText(), code);
+        leave(form->cboCont[at]);
+        EXPECT_EQ(form->txtConfig[at]->text(), code);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM vu_PAR").arg(QLatin1String(k.column))),
+                  Variant(code));
+    }
+    form->cmdSalvare->click();
+    for (const auto& k : kept)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM vu_PAR").arg(QLatin1String(k.column))),
+                  Variant(k.code));
+    EXPECT_TRUE(responder.requests().empty()) << messages().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
