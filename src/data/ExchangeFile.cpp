@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Error.h"
 #include "platform/Files.h"
@@ -71,7 +72,7 @@ Rowset readTable(QXmlStreamReader& reader, const QString& name) {
     return rowset;
 }
 
-void readTables(QXmlStreamReader& reader, std::vector<Table>& tables) {
+void readTablesOf(QXmlStreamReader& reader, std::vector<Table>& tables) {
     while (nextChild(reader)) {
         const QString name = reader.name().toString();
         Rowset rowset = readTable(reader, name);
@@ -79,6 +80,29 @@ void readTables(QXmlStreamReader& reader, std::vector<Table>& tables) {
                                       [&name](const Table& t) { return t.name == name; });
         if (!seen) tables.push_back(Table{name, std::move(rowset)});
     }
+}
+
+// Moves the reader into the document's root, which must be IE.
+void enterRoot(QXmlStreamReader& reader) {
+    if (!nextChild(reader)) {
+        checkReader(reader);
+        platform::raiseInvalidFormat(QStringLiteral("no root element"));
+    }
+    if (reader.name() != QLatin1String("IE") || !reader.namespaceUri().isEmpty())
+        platform::raiseInvalidFormat(
+            QStringLiteral("the root element is %1, not IE").arg(reader.qualifiedName()));
+}
+
+// Why the text is no XML document; nothing when it is one.
+std::optional<platform::Error> loadError(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    bool root = false;
+    while (!reader.atEnd()) root = reader.readNext() == QXmlStreamReader::StartElement || root;
+    if (!reader.hasError() && root) return std::nullopt;
+    const QString why =
+        reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+    return platform::Error(platform::kErrInvalidFormat,
+                           QStringLiteral("Invalid file format: ") + why);
 }
 
 QString headerText(const QHash<QString, QString>& texts, const QString& name) {
@@ -115,6 +139,42 @@ Header headerOf(const QHash<QString, QString>& texts) {
             QStringLiteral("header %1 '%2' is neither True nor False").arg(kEsteCentru, centre));
     }
     return header;
+}
+
+// The header of the first HEADER under IE; reading stops there.
+Header readHeader(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    enterRoot(reader);
+    QHash<QString, QString> texts;
+    while (nextChild(reader)) {
+        if (reader.name() == QLatin1String("HEADER")) {
+            readHeaderTexts(reader, texts);
+            break;
+        }
+        reader.skipCurrentElement();
+    }
+    checkReader(reader);
+    return headerOf(texts);
+}
+
+// The tables of the first Tables under IE, read to the document's end.
+std::vector<Table> readTables(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    enterRoot(reader);
+    std::vector<Table> tables;
+    bool seen = false;
+    while (nextChild(reader)) {
+        if (reader.name() == QLatin1String("Tables") && !seen) {
+            seen = true;
+            readTablesOf(reader, tables);
+        } else {
+            reader.skipCurrentElement();
+        }
+        checkReader(reader);
+    }
+    while (!reader.atEnd()) reader.readNext();
+    checkReader(reader);
+    return tables;
 }
 
 // The rowset type of a declared column type.
@@ -243,37 +303,35 @@ void writeFile(const QString& path, const Document& document) {
                               QStringLiteral("Path/File access error: ") + path);
 }
 
+ReadError::ReadError(Fault fault, const platform::Error& error)
+    : platform::Error(error), fault_(fault) {}
+
+// The faults are told in the order the document is taken in: loaded whole, its header read,
+// then its tables.
 Document read(const QByteArray& xml) {
-    QXmlStreamReader reader(xml);
-    if (!nextChild(reader)) {
-        checkReader(reader);
-        platform::raiseInvalidFormat(QStringLiteral("no root element"));
+    Fault stage = Fault::Header;
+    try {
+        Document document;
+        document.header = readHeader(xml);
+        stage = Fault::Table;
+        document.tables = readTables(xml);
+        checkTables(document);
+        return document;
+    } catch (const platform::Error& e) {
+        if (const std::optional<platform::Error> notLoaded = loadError(xml))
+            throw ReadError(Fault::Load, *notLoaded);
+        throw ReadError(stage, e);
     }
-    if (reader.name() != QLatin1String("IE") || !reader.namespaceUri().isEmpty())
-        platform::raiseInvalidFormat(
-            QStringLiteral("the root element is %1, not IE").arg(reader.qualifiedName()));
-    QHash<QString, QString> headerTexts;
-    Document document;
-    bool headerSeen = false, tablesSeen = false;
-    while (nextChild(reader)) {
-        if (reader.name() == QLatin1String("HEADER") && !headerSeen) {
-            headerSeen = true;
-            readHeaderTexts(reader, headerTexts);
-        } else if (reader.name() == QLatin1String("Tables") && !tablesSeen) {
-            tablesSeen = true;
-            readTables(reader, document.tables);
-        } else {
-            reader.skipCurrentElement();
-        }
-        checkReader(reader);
-    }
-    while (!reader.atEnd()) reader.readNext();
-    checkReader(reader);
-    document.header = headerOf(headerTexts);
-    checkTables(document);
-    return document;
 }
 
-Document readFile(const QString& path) { return read(platform::files::readWholeFile(path)); }
+Document readFile(const QString& path) {
+    QByteArray text;
+    try {
+        text = platform::files::readWholeFile(path);
+    } catch (const platform::Error& e) {
+        throw ReadError(Fault::Load, e);
+    }
+    return read(text);
+}
 
 }  // namespace data::exchange

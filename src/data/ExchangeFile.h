@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/Error.h"
 #include "platform/RowsetXml.h"
 #include "platform/db/Connection.h"
 
@@ -64,16 +65,33 @@ QByteArray write(const Document& document);
 // is either complete or not touched. Error 75 when it cannot be written; the folder must exist.
 void writeFile(const QString& path, const Document& document);
 
-// Reads a whole document. Refused with error 321 ("Invalid file format: <what>") when the
-// text is no well-formed XML (a truncated file), the root is not IE, a header element is
-// missing or does not convert (dates as above, TipPlanCont a 16-bit integer, EsteCentru
-// "True"/"False" in any case), a table element does not hold exactly one rowset or its rowset
-// is damaged (see platform::rowsetxml::read), or one of Terti, PlanConturi, CC, Jurnale is
-// missing, or Linii is missing from a file whose EsteCentru is false. Whitespace between
-// elements is ignored; table elements of other names are kept; a repeated table element
-// counts once (the first).
+// The part of a file that made read() refuse it, in the order the file is taken in.
+enum class Fault {
+    Load,    // the file cannot be read, or its text is no XML document
+    Header,  // the root is not IE, or a header element is missing or does not convert
+    Table,   // a table element is missing or does not hold one whole rowset
+};
+
+// Error 321 ("Invalid file format: <what>"), or 53 and 75 when the file cannot be read, with
+// the part of the file that failed; a file with several faults is refused for the first part.
+class ReadError : public platform::Error {
+public:
+    ReadError(Fault fault, const platform::Error& error);
+    Fault fault() const { return fault_; }
+
+private:
+    Fault fault_;
+};
+
+// Reads a whole document; raises ReadError when the text is no well-formed XML (a truncated
+// file), the root is not IE, a header element is missing or does not convert (dates as above,
+// TipPlanCont a 16-bit integer, EsteCentru "True"/"False" in any case), a table element does
+// not hold exactly one rowset or its rowset is damaged (see platform::rowsetxml::read), or one
+// of Terti, PlanConturi, CC, Jurnale is missing, or Linii is missing from a file whose
+// EsteCentru is false. Whitespace between elements is ignored; table elements of other names
+// are kept; a repeated HEADER, Tables or table element counts once (the first).
 Document read(const QByteArray& xml);
-// Besides those of read(): errors 53 (file not found) and 75 (cannot be read).
+// Besides those of read(): errors 53 (file not found) and 75 (cannot be read), as Fault::Load.
 Document readFile(const QString& path);
 
 }  // namespace data::exchange

@@ -3,6 +3,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 
 namespace shell::importreport {
 
@@ -22,6 +23,20 @@ void toSystemBox(const platform::Error& error, const QString& routine, int code)
 
 void toProgramBox(const platform::Error& error, const QString& routine, int code) {
     controls::AfiseazaMesaj(report(error, routine), code);
+}
+
+void fileRefused(const data::exchange::ReadError& error) {
+    switch (error.fault()) {
+        case data::exchange::Fault::Load:
+            controls::AfiseazaMesaj(QStringLiteral("Fisierul XML nu poate fi incarcat"));
+            return;
+        case data::exchange::Fault::Header:
+            toProgramBox(error, QStringLiteral("GetXMLHeader"), platform::kMsgCritical);
+            return;
+        case data::exchange::Fault::Table:
+            toProgramBox(error, QStringLiteral("XMLNode2Recordset"), platform::kMsgCritical);
+            return;
+    }
 }
 
 }  // namespace shell::importreport

@@ -47,14 +47,19 @@ protected:
     Connection db{company.path()};
 };
 
-long errorOf(const QByteArray& xml, QString* description = nullptr) {
+struct Refusal {
+    long number = 0;
+    ex::Fault fault = ex::Fault::Load;
+    QString description;
+};
+
+Refusal refusalOf(const QByteArray& xml) {
     try {
         ex::read(xml);
-    } catch (const platform::Error& e) {
-        if (description) *description = e.description();
-        return e.number();
+    } catch (const ex::ReadError& e) {
+        return {e.number(), e.fault(), e.description()};
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
@@ -143,14 +148,16 @@ TEST(ExchangeFileDates, HeaderDatesReadInThreeFormsOnly) {
     EXPECT_EQ(ex::headerDateText(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
 }
 
+// A damaged file is refused whole, for the first part that fails as the file is taken in:
+// loading it, then its header, then its tables.
 TEST_F(ExchangeFileTest, RefusesADamagedFileWhole) {
     ex::Document branch = document();
     const QByteArray good = ex::write(branch);
-    ASSERT_EQ(errorOf(good), 0);
+    ASSERT_EQ(refusalOf(good).number, 0);
     ex::Document centre = branch;
     centre.header.esteCentru = true;
     centre.tables.erase(centre.tables.begin() + 2);  // a head office writes no lines
-    ASSERT_EQ(errorOf(ex::write(centre)), 0);
+    ASSERT_EQ(refusalOf(ex::write(centre)).number, 0);
 
     auto replaced = [&good](const char* from, const char* to) {
         return QByteArray(good).replace(from, to);
@@ -160,31 +167,50 @@ TEST_F(ExchangeFileTest, RefusesADamagedFileWhole) {
     const qsizetype at = noColumn.indexOf("<s:AttributeType name='NUME'");
     noColumn.remove(at, noColumn.indexOf("</s:AttributeType>", at) + 18 - at);
 
+    using F = ex::Fault;
     const struct {
         const char* name;
         QByteArray xml;
+        F fault;
         const char* says;
     } cases[] = {
-        {"empty", "", ""},
-        {"truncated", good.left(good.size() - 40), ""},
-        {"wrong root", replaced("IE>", "EI>"), "not IE"},
-        {"a rowset with a missing column", noColumn, "NUME"},
-        {"no rowset in a table", replaced("<CC><xml ", "<CC></CC><Foo><xml "), "table CC"},
-        {"two rowsets in a table", replaced("</xml></CC>", "</xml><xml/></CC>"), "table CC"},
-        {"a missing header element", replaced("<TipPlanCont>2</TipPlanCont>", ""), "TipPlanCont"},
-        {"a date that is no date", replaced("01.03.2024", "1 martie"), "DataInceput"},
-        {"an unknown flag", replaced(">False<", ">Nu<"), "EsteCentru"},
-        {"a kind out of range", replaced(">2</TipPlanCont>", ">70000</TipPlanCont>"),
+        {"empty", "", F::Load, ""},
+        {"truncated", good.left(good.size() - 40), F::Load, ""},
+        {"a bad date in a truncated file", replaced("01.03.2024", "1 martie").chopped(40), F::Load,
+         ""},
+        {"wrong root", replaced("IE>", "EI>"), F::Header, "not IE"},
+        {"a missing header element", replaced("<TipPlanCont>2</TipPlanCont>", ""), F::Header,
          "TipPlanCont"},
-        {"a branch file without lines", ex::write(centre).replace(">True<", ">False<"),
+        {"a date that is no date", replaced("01.03.2024", "1 martie"), F::Header, "DataInceput"},
+        {"an unknown flag", replaced(">False<", ">Nu<"), F::Header, "EsteCentru"},
+        {"a kind out of range", replaced(">2</TipPlanCont>", ">70000</TipPlanCont>"), F::Header,
+         "TipPlanCont"},
+        {"a bad date in a file with a damaged table",
+         QByteArray(noColumn).replace("01.03.2024", "1 martie"), F::Header, "DataInceput"},
+        {"a rowset with a missing column", noColumn, F::Table, "NUME"},
+        {"no rowset in a table",
+         replaced("<CC><xml ", "<CC></CC><Foo><xml ").replace("</xml></CC>", "</xml></Foo>"),
+         F::Table, "table CC"},
+        {"two rowsets in a table", replaced("</xml></CC>", "</xml><xml/></CC>"), F::Table,
+         "table CC"},
+        {"a branch file without lines", ex::write(centre).replace(">True<", ">False<"), F::Table,
          "no table Linii"},
-        {"a file without partners", replaced("Terti>", "Parteneri>"), "no table Terti"},
+        {"a file without partners", replaced("Terti>", "Parteneri>"), F::Table, "no table Terti"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QString description;
-        EXPECT_EQ(errorOf(c.xml, &description), 321);
-        EXPECT_TRUE(description.startsWith(QStringLiteral("Invalid file format")));
-        EXPECT_TRUE(description.contains(QLatin1String(c.says))) << description.toStdString();
+        const Refusal refusal = refusalOf(c.xml);
+        EXPECT_EQ(refusal.number, 321);
+        EXPECT_EQ(refusal.fault, c.fault);
+        EXPECT_TRUE(refusal.description.startsWith(QStringLiteral("Invalid file format")));
+        EXPECT_TRUE(refusal.description.contains(QLatin1String(c.says)))
+            << refusal.description.toStdString();
+    }
+    try {
+        ex::readFile(QStringLiteral("/nu/exista/Export.xml"));
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const ex::ReadError& e) {
+        EXPECT_EQ(e.number(), 53);
+        EXPECT_EQ(e.fault(), F::Load);
     }
 }

@@ -111,11 +111,11 @@ void frmImport::cmdSelFile_Click() {
     try {
         file_ = data::exchange::readFile(path);
         txtFileName->setText(QFileInfo(path).fileName());
-    } catch (const platform::Error& e) {
+    } catch (const data::exchange::ReadError& e) {
         file_.reset();
         txtFileName->clear();
         showHeader();
-        importreport::toProgramBox(e, QStringLiteral("cmdSelFile_Click"), platform::kMsgCritical);
+        importreport::fileRefused(e);
         return;
     }
     showHeader();

@@ -9,7 +9,9 @@
 
 #include "data/ExchangeFile.h"
 #include "data/LoginState.h"
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/BranchExport.h"
 #include "shell/HeadOfficeImport.h"
@@ -232,20 +234,37 @@ TEST_F(ImportTest, OwnFileRefused) {
     }
 }
 
-// A damaged file is refused when chosen, with the reader's reason; the file chosen before it is
-// dropped too, so the import has nothing to run on.
+// A damaged file is refused when chosen: one that does not load with its own message, a fault
+// of its header or of a table with the report of the routine that reads that part. The file
+// chosen before it is dropped too, so the import has nothing to run on.
 TEST_F(ImportTest, DamagedFileRefusedWhenChosen) {
     const QString good = exportBranch();
     QFile file(good);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     file.close();
+    const auto report = [](const char* description, const char* routine) {
+        return QStringLiteral(
+                   "Eroare 321 - Invalid file format: %1 in procedura %2 din Form "
+                   "frmImport Linia: 0")
+            .arg(QLatin1String(description), QLatin1String(routine));
+    };
     const struct {
         const char* name;
         QByteArray content;
+        QString message;
+        QString icon;
     } cases[] = {
-        {"truncated", text.left(text.size() / 2)},
-        {"wrong root", QByteArray(text).replace("<IE>", "<XE>").replace("</IE>", "</XE>")},
+        {"truncated", text.left(text.size() / 2),
+         QStringLiteral("Fisierul XML nu poate fi incarcat"), QString()},
+        {"wrong root", QByteArray(text).replace("<IE>", "<XE>").replace("</IE>", "</XE>"),
+         report("the root element is XE, not IE", "GetXMLHeader"), QStringLiteral("critical")},
+        {"a start date that is no date",
+         QByteArray(text).replace("<DataInceput>01.02.2026<", "<DataInceput>1 februarie<"),
+         report("header DataInceput '1 februarie' is no date", "GetXMLHeader"),
+         QStringLiteral("critical")},
+        {"no cost centres", QByteArray(text).replace("<CC>", "<CX>").replace("</CC>", "</CX>"),
+         report("no table CC", "XMLNode2Recordset"), QStringLiteral("critical")},
     };
     const QString before = dump(centreDb);
     for (const auto& c : cases) {
@@ -262,13 +281,12 @@ TEST_F(ImportTest, DamagedFileRefusedWhenChosen) {
         responder.clear();
         form.cmdSelFile_Click();
         ASSERT_EQ(responder.requests().size(), 2u);
-        const DialogRequest& report = responder.last();
-        EXPECT_EQ(report.kind, DialogRequest::Kind::ProgramMessage);
-        EXPECT_TRUE(report.text.startsWith(QStringLiteral("Eroare 321 - Invalid file format: ")))
-            << report.text.toStdString();
-        EXPECT_TRUE(report.text.endsWith(
-            QStringLiteral(" in procedura cmdSelFile_Click din Form frmImport Linia: 0")));
-        EXPECT_EQ(report.icon, QStringLiteral("critical"));
+        const DialogRequest& shown = responder.last();
+        EXPECT_EQ(shown.kind, DialogRequest::Kind::ProgramMessage);
+        EXPECT_EQ(shown.text, c.message);
+        EXPECT_EQ(shown.icon, c.icon);
+        EXPECT_EQ(shown.buttons & 7, platform::kMsgOkOnly);
+        EXPECT_EQ(shown.title, platform::productName());
         EXPECT_TRUE(form.txtFileName->text().isEmpty());
         EXPECT_TRUE(form.txtCodSocietate->text().isEmpty());
         EXPECT_FALSE(form.optNu->isChecked());
