@@ -110,13 +110,6 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
             return false;
         }
         line = 3;
-        const int answer = controls::AfiseazaMesaj(
-            QStringLiteral("Baza de date ") + data::NumeBazaDate +
-                QStringLiteral(" va fi inlocuita cu copia ") + fullPath +
-                QStringLiteral(" !\r\n Doriti sa continuati ?"),
-            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
-            QStringLiteral("Restaurare baza de date"));
-        if (answer != platform::kAnswerYes) return false;
         {
             const platform::WaitCursor wait;
             restoreCompanyFile(platform::files::findNoCase(data::CaleBazeDate, data::NumeBazaDate),

@@ -17,9 +17,9 @@ struct BackupChoice {
 // reported as the window's "cmdGetSourceSpec1_Click" and give no choice.
 std::optional<BackupChoice> chooseBackup();
 
-// Button "Ok": checks the choice (`fileText` is the "Fisier:" box, `fullPath` its tag), asks
-// for confirmation and restores the company file from it; shows the outcome and reports
-// errors (refusals included) as the window's "cmdOK_Click". True when the file was restored.
+// Button "Ok": checks the choice (`fileText` is the "Fisier:" box, `fullPath` its tag) and
+// restores the company file from it without asking; shows the outcome and reports errors
+// (refusals included) as the window's "cmdOK_Click". True when the file was restored.
 bool restoreChosenBackup(const QString& fileText, const QString& fullPath);
 
 // Replaces the company file at companyPath with a copy of backupPath: the backup must be an

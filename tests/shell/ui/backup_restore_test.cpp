@@ -101,10 +101,11 @@ TEST_F(BackupRestoreTest, RoundTripWhileAnotherInstanceHasTheFileOpen) {
     restoreWindow.cmdGetSourceSpec1->click();
     EXPECT_EQ(restoreWindow.txtSourceSpec1->text(), made[0]);
     EXPECT_EQ(restoreWindow.txtDirector->text(), backups().chopped(1));
+    // Nothing is asked: the one message is the outcome.
     const auto restore = [&] {
         responder.clear();
-        responder.answer(6);  // the confirmation
         restoreWindow.cmdOK->click();
+        EXPECT_EQ(responder.requests().size(), 1u);
         return responder.last().text;
     };
 
@@ -154,30 +155,24 @@ TEST_F(BackupRestoreTest, RestoreRefusesWhatIsNoBackupOfACompanyAndChangesNothin
 
     struct Case {
         QString fileText, fullPath;
-        int answer;
         QString message;
     };
     const QString notCompany = QStringLiteral(" nu este baza de date a unei societati !");
     const Case cases[] = {
-        {QString(), QString(), 0, QStringLiteral("Trebuie sa alegeti un fisier!")},
-        {QStringLiteral("x.mdb"), folder() + QStringLiteral("x.mdb"), 0,
+        {QString(), QString(), QStringLiteral("Trebuie sa alegeti un fisier!")},
+        {QStringLiteral("x.mdb"), folder() + QStringLiteral("x.mdb"),
          QStringLiteral("Fisierul: ") + folder() + QStringLiteral("x.mdb nu exista!")},
-        {QStringLiteral("Tavelo01_alta.mdb"), other, 7, QString()},  // not confirmed
-        {QStringLiteral("Tavelo01_text.mdb"), text, 6, text + notCompany},
-        {QStringLiteral("Tavelo01_alta.mdb"), other, 6, other + notCompany},
+        {QStringLiteral("Tavelo01_text.mdb"), text, text + notCompany},
+        {QStringLiteral("Tavelo01_alta.mdb"), other, other + notCompany},
     };
     for (const Case& c : cases) {
         responder.clear();
-        if (c.answer) responder.answer(c.answer);
         EXPECT_FALSE(shell::restoreChosenBackup(c.fileText, c.fullPath));
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(responder.requests().size(), 1u);  // the question only
-        } else {
-            EXPECT_TRUE(responder.last().text.contains(c.message))
-                << responder.last().text.toStdString();
-        }
+        ASSERT_EQ(responder.requests().size(), 1u);  // no question before the refusal
+        EXPECT_TRUE(responder.last().text.contains(c.message))
+            << responder.last().text.toStdString();
     }
-    EXPECT_EQ(responder.requests().front().kind, DialogRequest::Kind::ProgramMessage);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
     EXPECT_EQ(users(), before);
     EXPECT_TRUE(backupFiles().isEmpty());
     EXPECT_EQ(strayFiles(), (QStringList{QStringLiteral("Tavelo01_alta.mdb"),
