@@ -1,9 +1,5 @@
 #include "shell/MainCommands.h"
 
-#include <QFileInfo>
-
-#include "platform/Files.h"
-
 namespace shell {
 
 namespace {
@@ -183,12 +179,6 @@ bool isAllowed(const QString& name, int userType) {
     const QString top = topMenuOf(name);
     return top != QLatin1String("mnuPrelucrari") && top != QLatin1String("mnumnuTabele") &&
            top != QLatin1String("mnumnuPrelDoc") && top != QLatin1String("mnuIntretinere");
-}
-
-QString helpFile() {
-    const QString path = platform::files::findNoCase(platform::files::programFolder(),
-                                                     QStringLiteral("dureska.chm"));
-    return QFileInfo::exists(path) ? path : QString();
 }
 
 }  // namespace shell

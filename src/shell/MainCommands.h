@@ -42,7 +42,4 @@ bool isMenuCommand(const QString& name);
 // commands (other than exit) nor the master data, entry, processing and maintenance menus.
 bool isAllowed(const QString& name, int userType);
 
-// The help file "dureska.chm" beside the program (any letter case), or "" when there is none.
-QString helpFile();
-
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls/Help.h"
 #include "controls/ui/WindowLook.h"
 #include "platform/MessageCodes.h"
 
@@ -127,7 +128,7 @@ void frmMsgBox::setMessage(const QString& prompt, int buttons, const QString& ti
 void frmMsgBox::press(QPushButton* button) {
     const int value = button->property("value").toInt();
     if (value == kMsgBoxHelpValue) {
-        emit helpRequested(helpContext_);
+        showHelp(helpContext_);
         return;
     }
     btnPressed_ = QString::number(value);
@@ -158,7 +159,7 @@ void frmMsgBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpContext_);
+        showHelp(helpContext_);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -14,7 +14,7 @@ namespace controls {
 
 // The program's message box window. setMessage lays it out for one message; a button press
 // stores the button's value in BtnPressed and closes the box; the help button (value -1)
-// and F1 ask for help at the box's help context and leave the box open.
+// and F1 open the program's help (showHelp) at the box's help context and leave the box open.
 class frmMsgBox : public QDialog {
     Q_OBJECT
 
@@ -38,9 +38,6 @@ public:
     bool bMessageBoxExt = false;
 
     int helpContext() const { return helpContext_; }
-
-signals:
-    void helpRequested(int helpContext);
 
 public slots:
     void reject() override;

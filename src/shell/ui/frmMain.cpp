@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,13 +11,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <stdexcept>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Help.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
-#include "platform/Files.h"
 #include "shell/MainPlacement.h"
 #include "shell/ui/MainPictures.h"
 #include "shell/ui/MdiTiling.h"
@@ -88,7 +86,7 @@ controls::CommandTable frmMain::ownCommands() {
         routineCommand("mnuWindowTileHorizontal",
                        [this] { tileSubWindows(*mdiArea, Qt::Horizontal); }),
         routineCommand("mnuWindowTileVertical", [this] { tileSubWindows(*mdiArea, Qt::Vertical); }),
-        routineCommand("mnuHelpContents", [this] { showHelp(); }),
+        routineCommand("mnuHelpContents", [] { controls::showHelp(); }),
     };
 }
 
@@ -215,18 +213,6 @@ void frmMain::run(const QString& name) {
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, name + QStringLiteral("_Click"), platform::ObjectKind::Form,
                                  objectName());
-    }
-}
-
-void frmMain::showHelp() {
-    const QString file = helpFile();
-    if (file.isEmpty()) {
-        controls::AfiseazaMesaj(QStringLiteral("Fisierul de ajutor ") +
-                                platform::files::programFolder() + QStringLiteral("dureska.chm") +
-                                QStringLiteral(" nu exista !"));
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
-        controls::AfiseazaMesaj(QStringLiteral("Fisierul de ajutor ") + file +
-                                QStringLiteral(" nu poate fi deschis !"));
     }
 }
 

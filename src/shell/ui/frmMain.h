@@ -50,7 +50,6 @@ private:
     void buildStatusBar();
     void fillWindowList(QMenu& menu);
     void run(const QString& name);
-    void showHelp();
 
     WindowModes windows_;
     std::map<QString, controls::Command> commands_;

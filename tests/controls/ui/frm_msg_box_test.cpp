@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Help.h"
 #include "controls/ui/frmMsgBox.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -108,13 +108,15 @@ TEST(frmMsgBox, DefaultButtonHasTheFocusAndTheTabOrderWraps) {
     EXPECT_EQ(beyondLast->BtnPressed().toInt(), 1);
 }
 
-TEST(frmMsgBox, HelpButtonAsksForHelpAndKeepsTheBoxOpen) {
+TEST(frmMsgBox, HelpButtonAndF1OpenTheHelpAtTheBoxContextAndKeepTheBoxOpen) {
+    QStringList opened;
+    const controls::HelpLauncherScope viewer([&opened](const QString& file, int helpContext) {
+        opened << file + QLatin1Char('@') + QString::number(helpContext);
+    });
     const auto box = shownBox(16384, 1207);
-    QSignalSpy help(box.get(), &frmMsgBox::helpRequested);
     button(*box, 1)->click();
     QTest::keyClick(box.get(), Qt::Key_F1);
-    ASSERT_EQ(help.count(), 2);
-    EXPECT_EQ(help.at(0).at(0).toInt(), 1207);
+    EXPECT_EQ(opened, QStringList(2, controls::helpFile() + QStringLiteral("@1207")));
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->BtnPressed().isEmpty());
 }

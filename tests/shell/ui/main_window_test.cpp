@@ -13,8 +13,12 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "controls/Help.h"
 #include "data/LoginState.h"
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/Settings.h"
 #include "shell/MainCommands.h"
 #include "shell/ui/MdiTiling.h"
@@ -258,18 +262,35 @@ TEST_F(MainWindowTest, WindowMenuListsTheChildrenAndTilesThem) {
     EXPECT_EQ(mainWindow->mdiArea->activeSubWindow(), children[0]);
 }
 
-TEST_F(MainWindowTest, MissingHelpFileIsReported) {
+// "&Continut" hands the help file beside the program to the viewer, present or not, and shows
+// nothing unless the viewer cannot be started; then its error's description.
+TEST_F(MainWindowTest, HelpContentsHandsTheHelpFileToTheViewer) {
     open();
-    mainWindow->command(QStringLiteral("mnuHelpContents"))->trigger();
-    ASSERT_EQ(responder.requests().size(), 1u);
-    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
-    EXPECT_EQ(responder.last().text, QStringLiteral("Fisierul de ajutor ") + programFolder() +
-                                         QStringLiteral("dureska.chm nu exista !"));
-}
-
-TEST_F(MainWindowTest, HelpFileIsFoundWithoutRegardToCase) {
-    EXPECT_TRUE(shell::helpFile().isEmpty());
-    QFile help(programFolder() + QStringLiteral("Dureska.CHM"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    EXPECT_EQ(shell::helpFile(), programFolder() + QStringLiteral("Dureska.CHM"));
+    const struct {
+        const char* name;
+        bool starts;
+        QStringList shown;
+    } cases[] = {
+        {"viewer started", true, {}},
+        {"viewer not started", false, {QStringLiteral("Nu exista vizualizator")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        QStringList opened;
+        const controls::HelpLauncherScope viewer([&](const QString& file, int helpContext) {
+            opened << file + QLatin1Char('@') + QString::number(helpContext);
+            if (!c.starts) throw platform::Error(53, QStringLiteral("Nu exista vizualizator"));
+        });
+        mainWindow->command(QStringLiteral("mnuHelpContents"))->trigger();
+        EXPECT_EQ(opened, QStringList{programFolder() + QStringLiteral("dureska.chm@0")});
+        QStringList shown;
+        for (const DialogRequest& r : responder.requests()) {
+            shown << r.text;
+            EXPECT_EQ(r.kind, DialogRequest::Kind::ProgramMessage);
+            EXPECT_EQ(r.buttons, platform::kMsgOkOnly);
+            EXPECT_EQ(r.title, platform::productName());
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
