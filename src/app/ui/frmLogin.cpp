@@ -203,6 +203,11 @@ void frmLogin::cmdCancel_Click() {
     reject();
 }
 
+void frmLogin::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(event);
+}
+
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -37,6 +37,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape does not close the window: only "Iesire" and the close box leave it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

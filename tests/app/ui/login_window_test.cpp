@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -199,6 +200,29 @@ TEST_F(LoginTest, UpgradeAtLoginBacksUpUnderTheChosenCompanysName) {
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(backups.first().startsWith(QStringLiteral("SOCIETATE_Tavelo01_")))
         << backups.first().toStdString();
+}
+
+// Escape is no key of the window: wherever it is pressed, the window stays open; the close box
+// still leaves it.
+TEST_F(LoginTest, EscapeLeavesTheWindowOpen) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    const QSignalSpy finished(&login, &QDialog::finished);
+    for (QWidget* target : std::initializer_list<QWidget*>{&login, login.txtUserName,
+                                                           login.txtPassword, login.TDBGrid1}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(login.isVisible());
+    }
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(login.OK);
+    EXPECT_TRUE(responder.requests().empty());
+    login.close();
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_EQ(finished.count(), 1);
 }
 
 TEST_F(LoginTest, OldDbaseListIsConvertedOnce) {
