@@ -124,9 +124,9 @@ int CompanyListEditor::AdaugaSocietate(const QString& code, const QString& name)
     updated.rows.insert(at, std::move(row));
     try {
         data::ScrieListaSocietati(folder_, updated);
-    } catch (const platform::Error&) {
+    } catch (const platform::Error& e) {
         removeCompanyFile(path);
-        throw;
+        throw ListNotWritten(e);
     }
     list_ = std::move(updated);
     return index;

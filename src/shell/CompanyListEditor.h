@@ -2,10 +2,17 @@
 
 #include <QString>
 
+#include "platform/Error.h"
 #include "platform/RowsetXml.h"
 #include "platform/Variant.h"
 
 namespace shell {
+
+// The list file could not be written after a change: the change is undone.
+class ListNotWritten : public platform::Error {
+public:
+    explicit ListNotWritten(const platform::Error& error) : platform::Error(error) {}
+};
 
 // The company list of the databases folder CaleBazeDate as the companies window changes it.
 // Each change makes or removes the company's file and rewrites the list file at once; a
@@ -29,7 +36,8 @@ public:
 
     // Makes the company's file with CreeazaBazaDateSocietate, stamped with the trimmed name,
     // and appends its row (COD the code in upper case, DENUMIRE the name as given, NUMEBD the
-    // file). Returns the new row's index. Errors go to the caller, nothing changed.
+    // file), then writes the list. Returns the new row's index. Errors go to the caller, nothing
+    // changed; one of writing the list comes as ListNotWritten.
     int AdaugaSocietate(const QString& code, const QString& name);
     // Copies the template Tavelo.mdb to the company's file, never over an existing file, and
     // stamps it; returns the file name. Errors go to the caller, no file left behind.

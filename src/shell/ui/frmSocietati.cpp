@@ -129,11 +129,17 @@ void frmSocietati::cmdAdauga_Click() {
             platform::kMsgCritical);
         return;
     }
+    // Making the company's file is AdaugaSocietate's step; writing the list is the window's own.
+    const auto report = [](const platform::Error& e, const QString& title) {
+        platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
+                                                      title);
+    };
     try {
         afiseazaLista(lista_->AdaugaSocietate(cod, txtDenumire->text()));
+    } catch (const ListNotWritten& e) {
+        report(e, QStringLiteral("Adauga societate"));
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
-                                                      QStringLiteral("AdaugaSocietate"));
+        report(e, QStringLiteral("AdaugaSocietate"));
     }
 }
 

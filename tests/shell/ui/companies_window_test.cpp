@@ -199,16 +199,19 @@ TEST_F(CompaniesWindowTest, AddingIsRefusedWithItsMessage) {
     EXPECT_EQ(data::DenumireSocietateNoua, QStringLiteral("00"));
 }
 
-// A failed adding is reported under its title and leaves no file and the list as it was.
+// A failed adding leaves no file and the list as it was. It is reported under the title of
+// the step that failed: making the company's file, or the window's writing of the list.
 TEST_F(CompaniesWindowTest, AddingThatFailsChangesNothing) {
     struct Case {
         const char* what;
         std::function<void()> breakIt;
+        QString title;
     };
     for (const Case& c :
-         {Case{"template missing",
-               [this] { QFile::remove(folder + QStringLiteral("Tavelo.mdb")); }},
-          Case{"list not writable", [this] { blockWithFolder(QStringLiteral("Societat.xml")); }}}) {
+         {Case{"template missing", [this] { QFile::remove(folder + QStringLiteral("Tavelo.mdb")); },
+               QStringLiteral("AdaugaSocietate")},
+          Case{"list not writable", [this] { blockWithFolder(QStringLiteral("Societat.xml")); },
+               QStringLiteral("Adauga societate")}}) {
         SCOPED_TRACE(c.what);
         shell::frmSocietati window;
         c.breakIt();
@@ -216,7 +219,8 @@ TEST_F(CompaniesWindowTest, AddingThatFailsChangesNothing) {
         responder.clear();
         add(window, QStringLiteral("5"), QStringLiteral("Noua"));
         ASSERT_EQ(responder.requests().size(), 1u);
-        EXPECT_EQ(responder.last().title, QStringLiteral("AdaugaSocietate"));
+        EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+        EXPECT_EQ(responder.last().title, c.title);
         EXPECT_EQ(responder.last().icon, QStringLiteral("critical"));
         EXPECT_EQ(files(), before);
         EXPECT_EQ(model(window).rowCount(), 3);
