@@ -1,7 +1,8 @@
 // Builds the template company file from SQL scripts:
 //   make_template <output file> <schema.sql> [<seed.sql> ...]
 // The scripts run in the order given, inside one transaction, into a temporary file beside
-// the output, which replaces the output only when every script succeeded.
+// the output, which replaces the output only when every script succeeded. The handle has the
+// program's collation and functions, which the schema's columns and indexes use.
 
 #include <sqlite3.h>
 
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+
+#include "platform/SqlFunctions.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +44,12 @@ bool build(const fs::path& path, int count, char** scripts) {
                         nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "make_template: cannot create %s: %s\n", path.string().c_str(),
                      db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return false;
+    }
+    if (platform::registerSqlFunctions(db) != SQLITE_OK) {
+        std::fprintf(stderr, "make_template: cannot register the SQL functions: %s\n",
+                     sqlite3_errmsg(db));
         sqlite3_close(db);
         return false;
     }

@@ -1,6 +1,9 @@
 -- Structure of a company file. Columns are in the order that code copying rows by position
--- relies on. Texts compare without regard to letter case; yes/no columns hold -1 and 0;
--- dates are ISO text.
+-- relies on. Texts compare without regard to letter case: codes and other texts with NOCASE
+-- (ASCII letters only), the names people type (users, passwords, partners) with RO_NOCASE,
+-- the program's collation (any letter, Romanian order, ş/ș and ţ/ț alike), which every handle
+-- of the program registers and which a tool without it cannot use; yes/no columns hold -1 and
+-- 0; dates are ISO text.
 
 -- Company parameters: exactly one row.
 CREATE TABLE vu_PAR (
@@ -93,8 +96,8 @@ CREATE TABLE Vu_Info (
 -- Users of the company file. A name is unique without regard to letter case; rows are
 -- keyed by rowid, so a name can be edited in place.
 CREATE TABLE UTILIZATORI (
-    NUME TEXT(10) COLLATE NOCASE NOT NULL UNIQUE,
-    PAROLA TEXT(10) COLLATE NOCASE,
+    NUME TEXT(10) COLLATE RO_NOCASE NOT NULL UNIQUE,
+    PAROLA TEXT(10) COLLATE RO_NOCASE,
     TIP INTEGER  -- 0 all menus, 1 all but users, other values reports only
 );
 
@@ -158,7 +161,7 @@ CREATE INDEX Credit ON Vu_LINII (CREDIT);
 -- regard to letter case. New partners are offered in the pick lists (UTILIZABIL 'D').
 CREATE TABLE Vu_TER (
     COD INTEGER PRIMARY KEY,
-    NUME TEXT(40) COLLATE NOCASE NOT NULL,
+    NUME TEXT(40) COLLATE RO_NOCASE NOT NULL,
     TIP TEXT(1) COLLATE NOCASE,  -- C, F, M, P, D, R
     CODFISCAL TEXT(14) COLLATE NOCASE,
     -- billing address
@@ -357,7 +360,7 @@ CREATE TABLE vu_oper (
 -- tmp_Ter, tmp_PC, tmp_Linii and tmp_Jurnale from the company's own tables.
 CREATE TABLE tmp_Ter (
     COD INTEGER PRIMARY KEY AUTOINCREMENT,
-    NUME TEXT(40) COLLATE NOCASE NOT NULL,
+    NUME TEXT(40) COLLATE RO_NOCASE NOT NULL,
     TIP TEXT(1) COLLATE NOCASE,
     CODFISCAL TEXT(14) COLLATE NOCASE,
     AD TEXT(50) COLLATE NOCASE,

@@ -36,14 +36,17 @@ bool areRanduri(const QString& sql, const platform::db::Params& params, const QS
 
 }  // namespace
 
+// The collation is named in the statements: the login runs before the structure upgrade that
+// gives an older file's columns RO_NOCASE.
 bool ExistaUtilizator(const QString& strNume) {
-    return areRanduri(QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE NOCASE"),
-                      {strNume}, QStringLiteral("ExistaUtilizator"));
+    return areRanduri(
+        QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE RO_NOCASE"), {strNume},
+        QStringLiteral("ExistaUtilizator"));
 }
 
 bool ParolaValida(const QString& strNume, const QString& strParola) {
-    return areRanduri(QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE NOCASE "
-                                     "and PAROLA = ? COLLATE NOCASE"),
+    return areRanduri(QStringLiteral("SELECT NUME from UTILIZATORI where NUME = ? COLLATE "
+                                     "RO_NOCASE and PAROLA = ? COLLATE RO_NOCASE"),
                       {strNume, strParola}, QStringLiteral("ParolaValida"));
 }
 

@@ -7,11 +7,12 @@
 // The login's checks and its confirmation, apart from the window.
 namespace app {
 
-// True when UTILIZATORI has the user (names compare without regard to letter case). An
-// error is reported in the system message box titled "ExistaUtilizator" and gives false.
+// True when UTILIZATORI has the user (names compare without regard to letter case, RO_NOCASE:
+// "ștefan" finds "ȘTEFAN" and "ŞTEFAN"). An error is reported in the system message box titled
+// "ExistaUtilizator" and gives false.
 bool ExistaUtilizator(const QString& strNume);
-// True when the user has that password (without regard to letter case). An error is
-// reported in the system message box titled "ParolaValida" and gives false.
+// True when the user has that password (both without regard to letter case, RO_NOCASE). An
+// error is reported in the system message box titled "ParolaValida" and gives false.
 bool ParolaValida(const QString& strNume, const QString& strParola);
 
 // The connection text of a company file.

@@ -26,8 +26,10 @@ struct ExistaKind {
 };
 
 const ExistaKind kExistaKinds[] = {
-    {"UTILIZATOR", "SELECT NUME FROM UTILIZATORI WHERE NUME = ? LIMIT 1", ValueUse::Text},
-    {"TERT", "SELECT NUME FROM Vu_TER WHERE NUME = ? LIMIT 1", ValueUse::Text},
+    // Names compare with RO_NOCASE, which the columns have once the structure is upgraded.
+    {"UTILIZATOR", "SELECT NUME FROM UTILIZATORI WHERE NUME = ? COLLATE RO_NOCASE LIMIT 1",
+     ValueUse::Text},
+    {"TERT", "SELECT NUME FROM Vu_TER WHERE NUME = ? COLLATE RO_NOCASE LIMIT 1", ValueUse::Text},
     {"CodJurnal", "SELECT COD FROM vu_jur WHERE COD = ? LIMIT 1", ValueUse::Text},
     {"Cont", "SELECT CONT FROM vu_pc WHERE CONT = ? LIMIT 1", ValueUse::Text},
     {"OperTert", "SELECT CONT FROM vu_oper WHERE TIP = 'F' AND CONT = ? LIMIT 1", ValueUse::Text},

@@ -5,7 +5,8 @@
 #include "platform/db/Connection.h"
 
 // Small questions about the company database named by StrConexiune. Codes and names are
-// always bound as parameters; text compares without regard to letter case.
+// always bound as parameters; text compares without regard to letter case: user and partner
+// names with RO_NOCASE (any letter, ş/ș and ţ/ț alike), codes with their columns' NOCASE.
 namespace data {
 
 // True when the value exists as the kind says: "UTILIZATOR", "TERT", "CodJurnal", "Cont",

@@ -31,7 +31,7 @@ bool FaraCodSucursalaInNote = false;
 double ProcentPenalizare = 0;
 int TipPlanConturi = 0;
 RecordsetPtr RsInchideri;
-int TipUtilizatorParam = 0;
+int TipUtilizatorParam = kRestrictedUserType;
 
 namespace {
 
@@ -90,6 +90,9 @@ const AccountColumn kAccounts[] = {
 
 void InitParaSoc() {
     int line = 20;
+    // Until the user's own type is read, and after any failure, the most restricted type: a
+    // load that stops early must not leave the rights of an earlier user or of type 0.
+    TipUtilizatorParam = kRestrictedUserType;
     try {
         const RecordsetPtr par = getDisconectedRecordset(QStringLiteral("select * from Vu_Par"));
         for (const AccountColumn& account : kAccounts) {
@@ -133,7 +136,8 @@ void InitParaSoc() {
 
         line = 370;
         const RecordsetPtr user = getDisconectedRecordset(
-            QStringLiteral("SELECT TIP FROM UTILIZATORI WHERE Nume = ?"), false, {NumeUtilizator});
+            QStringLiteral("SELECT TIP FROM UTILIZATORI WHERE Nume = ? COLLATE RO_NOCASE"), false,
+            {NumeUtilizator});
         TipUtilizatorParam = userType(field(user, QStringLiteral("TIP")));
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("InitParaSoc"), platform::ObjectKind::Module,

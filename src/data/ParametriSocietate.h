@@ -6,7 +6,8 @@
 #include "data/DatabaseAccess.h"
 
 // The company parameters kept in program-wide variables after the login, and their loading.
-// Before the first load they hold empty texts, zeros, false, 30.12.1899 and no recordset.
+// Before the first load they hold empty texts, zeros, false, 30.12.1899 and no recordset, but
+// TipUtilizatorParam, which holds kRestrictedUserType.
 namespace data {
 
 // Key accounts (codes of the chart of accounts).
@@ -45,9 +46,11 @@ extern bool FaraCodSucursalaInNote;
 extern double ProcentPenalizare;
 // Chart-of-accounts plan: 0 General, 1 Bugetar, 2 Obstesc.
 extern int TipPlanConturi;
-// Detached copy of all rows of VU_INCHIDERI (AN, ID_LUNA): the closed months.
+// Detached copy of all rows of VU_INCHIDERI (AN, ID_LUNA): the closed months as of the last
+// load, for the windows that list them (EsteLunaInchisa reads the table itself).
 extern RecordsetPtr RsInchideri;
-// The logged-in user's TIP, read again at each load.
+// The logged-in user's TIP, read again at each load (the month-lock window reads it: only type
+// 0 may change month locks).
 extern int TipUtilizatorParam;
 
 // The user type given to a user whose TIP is Null or not a number: the restricted menu set.
@@ -55,7 +58,7 @@ inline constexpr int kRestrictedUserType = 2;
 
 // Loads the company parameters, the closed months and the user's type from the company file.
 // An error stops the load at its step and is reported; the variables of the later steps keep
-// their values.
+// their values, but TipUtilizatorParam, which is kRestrictedUserType after any failed load.
 void InitParaSoc();
 
 }  // namespace data

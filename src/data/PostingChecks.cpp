@@ -4,7 +4,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/DatabaseAccess.h"
-#include "data/ParametriSocietate.h"
+#include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
@@ -50,15 +50,13 @@ bool reportError(const platform::Error& e, const QString& title) {
 }  // namespace
 
 bool EsteLunaInchisa(const QDate& date) {
-    if (!RsInchideri)
-        throw platform::Error(platform::kErrObjectNotSet,
-                              QStringLiteral("Object variable or With block variable not set"));
-    platform::db::Recordset& closed = *RsInchideri;
-    closed.filter(QString());
-    closed.filter(QStringLiteral("AN = %1").arg(date.year()));
-    const bool found = closed.find(QStringLiteral("ID_LUNA = %1").arg(date.month()));
-    closed.filter(QString());
-    return found;
+    // The table itself, not the copy loaded at login: another program instance may have
+    // closed the month since. One look-up of the key (AN, ID_LUNA).
+    Connection company(platform::db::pathFromConnectionString(StrConexiune));
+    return !company
+                .scalar(QStringLiteral("SELECT 1 FROM VU_INCHIDERI WHERE AN = ? AND ID_LUNA = ?"),
+                        {date.year(), date.month()})
+                .isNull();
 }
 
 FiscalDates readFiscalDates() {

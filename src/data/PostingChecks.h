@@ -8,8 +8,9 @@
 // Checks a posting runs before it writes, and the fiscal-year dates of the company.
 namespace data {
 
-// True when the month of the date is among the closed months of RsInchideri. Leaves the set
-// unfiltered. Shows nothing; errors (no closed-months set loaded) go to the caller.
+// True when the month of the date is closed: VU_INCHIDERI of the company file has its year and
+// month now, whoever closed it (RsInchideri, the copy of the last load, is not read). Shows
+// nothing; errors (the company file unreadable) go to the caller.
 bool EsteLunaInchisa(const QDate& date);
 
 // The dates of vu_PAR that a posting or closing date is checked against, read once at the edge

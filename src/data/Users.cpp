@@ -12,7 +12,7 @@ int TipUtilizator(const QString& nume) {
     RecordsetPtr users;
     try {
         users = DeschideRecordset(
-            QStringLiteral("SELECT TIP from UTILIZATORI where NUME = ? COLLATE NOCASE"), {nume});
+            QStringLiteral("SELECT TIP from UTILIZATORI where NUME = ? COLLATE RO_NOCASE"), {nume});
         const int tip = users->value(0).toInt();
         InchideRecordset(users);
         return tip;

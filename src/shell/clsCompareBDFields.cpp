@@ -45,16 +45,20 @@ void clsCompareBD::CompareTables(Connection& db, const QString& templateTable,
     for (const ColumnDefinition* column : missing) AddField(db, company.name, *column);
 }
 
-// True when the company column must be rebuilt: its NOT NULL or affinity differs, or its size is
-// smaller. It then takes the template's declaration, but for a larger size of the same affinity,
-// which stays.
+// True when the company column must be rebuilt: its NOT NULL, affinity or collation differs, or
+// its size is smaller. It then takes the template's declaration, but for a larger size of the
+// same affinity, which stays. A new collation applies to the values kept, so a unique index
+// whose values it makes equal ("ŞTEFAN", "ștefan") fails the rebuild.
 bool clsCompareBD::CompareFields(const ColumnDefinition& templateColumn,
                                  ColumnDefinition& companyColumn) {
     const bool retyped = platform::db::affinityOf(templateColumn.declaredType) !=
                          platform::db::affinityOf(companyColumn.declaredType);
     const bool narrower = platform::db::declaredSize(companyColumn.declaredType) <
                           platform::db::declaredSize(templateColumn.declaredType);
-    if (!retyped && !narrower && templateColumn.notNull == companyColumn.notNull) return false;
+    const bool recollated =
+        templateColumn.collation.compare(companyColumn.collation, Qt::CaseInsensitive) != 0;
+    if (!retyped && !narrower && !recollated && templateColumn.notNull == companyColumn.notNull)
+        return false;
     if (retyped || narrower) companyColumn.declaredType = templateColumn.declaredType;
     companyColumn.collation = templateColumn.collation;
     companyColumn.notNull = templateColumn.notNull;

@@ -9,6 +9,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
+#include "platform/SqlFunctions.h"
 #include "support/LoggedInCompany.h"
 
 namespace {
@@ -39,11 +40,14 @@ TEST(GetNumeFisierSalvare, CompanyFileAndMinuteOfTheCopy) {
     data::NumeBazaDate.clear();
 }
 
+// The users of a file, read by a handle of its own (with the program's collation, which the
+// names have).
 QStringList users(const QString& path) {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     QStringList names;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    platform::registerSqlFunctions(db);
     if (sqlite3_prepare_v2(db, "SELECT NUME FROM UTILIZATORI ORDER BY NUME", -1, &stmt, nullptr) ==
         SQLITE_OK)
         while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -68,6 +72,7 @@ TEST(CopiazaBazaDate, CopiesTheCommittedRowsWhileAnotherInstanceWrites) {
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(logged.company.path()).constData(), &other,
                               SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
+    ASSERT_EQ(platform::registerSqlFunctions(other), SQLITE_OK);  // another program instance
     ASSERT_EQ(
         sqlite3_exec(other,
                      "BEGIN IMMEDIATE; INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('NESALVAT', 1)",

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "support/LoggedInCompany.h"
+#include "support/OlderNames.h"
 
 using namespace data;
 using platform::DialogRequest;
@@ -71,12 +72,21 @@ TEST_F(LookupsTest, ExistaByKind) {
         bool expected;
         Shown shown;
     };
+    ExecutaSQL(
+        QStringLiteral("INSERT INTO UTILIZATORI (NUME, PAROLA, TIP) VALUES ('ȘTEFAN', 'x', "
+                       "1); INSERT INTO Vu_TER (COD, NUME) VALUES (6, 'PĂDURE ŞI FIII')"));
     const Case cases[] = {
         {"ADMIN", "UTILIZATOR", true, Shown::Nothing},
         {"nimeni", "UTILIZATOR", false, Shown::Nothing},
+        // names compare in any letter case beyond ASCII too, ş/ș and ţ/ț alike
+        {"ștefan", "UTILIZATOR", true, Shown::Nothing},
+        {"ştefan", "UTILIZATOR", true, Shown::Nothing},
+        {"stefan", "UTILIZATOR", false, Shown::Nothing},
         {"alfa srl", "TERT", true, Shown::Nothing},
         {"O'Brien", "TERT", true, Shown::Nothing},  // a quote is only data
         {"Omega", "TERT", false, Shown::Nothing},
+        {"pădure și fiii", "TERT", true, Shown::Nothing},
+        {"padure si fiii", "TERT", false, Shown::Nothing},
         {"cmp", "CodJurnal", true, Shown::Nothing},
         {"XYZ", "CodJurnal", false, Shown::Nothing},
         {"4111", "Cont", true, Shown::Nothing},
@@ -133,6 +143,18 @@ TEST_F(LookupsTest, ExistaByKind) {
                 break;
         }
     }
+}
+
+// A file not yet upgraded has NOCASE name columns: the look-ups name their collation.
+TEST_F(LookupsTest, ExistaNamesInAFileNotYetUpgraded) {
+    testsupport::giveNamesNoCase(company.path());
+    ExecutaSQL(
+        QStringLiteral("INSERT INTO UTILIZATORI (NUME, PAROLA, TIP) VALUES ('ȘTEFAN', 'x', "
+                       "1); INSERT INTO Vu_TER (COD, NUME) VALUES (6, 'PĂDURE ŞI FIII')"));
+    EXPECT_TRUE(Exista(QStringLiteral("ştefan"), QStringLiteral("UTILIZATOR")));
+    EXPECT_TRUE(Exista(QStringLiteral("pădure și fiii"), QStringLiteral("TERT")));
+    EXPECT_FALSE(Exista(QStringLiteral("padure si fiii"), QStringLiteral("TERT")));
+    EXPECT_TRUE(responder.requests().empty());
 }
 
 TEST_F(LookupsTest, ExistaSIWithoutOperationsOfThatType) {

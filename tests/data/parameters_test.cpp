@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "data/LoginState.h"
@@ -9,6 +11,7 @@
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
+#include "support/OlderNames.h"
 
 using namespace data;
 using platform::Variant;
@@ -144,12 +147,30 @@ TEST_F(Parameters, ClosedMonthsAreACopyTakenAtEachLoad) {
     EXPECT_FALSE(RsInchideri->isConnected());
     EXPECT_EQ(RsInchideri->recordCount(), 2);
 
-    // Locked meanwhile at another machine: seen at the next load only.
+    // Locked meanwhile at another machine: in the copy at the next load only (the posting check
+    // reads the table and sees it at once).
     execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
-    EXPECT_FALSE(EsteLunaInchisa(QDate(2026, 3, 15)));
+    EXPECT_EQ(RsInchideri->recordCount(), 2);
+    EXPECT_TRUE(EsteLunaInchisa(QDate(2026, 3, 15)));
     InitParaSoc();
     EXPECT_EQ(RsInchideri->recordCount(), 3);
-    EXPECT_TRUE(EsteLunaInchisa(QDate(2026, 3, 15)));
+}
+
+// The user's type is found with the name typed in another letter case, Romanian letters and the
+// cedilla forms included, also in a file not yet upgraded (NOCASE name columns).
+TEST_F(Parameters, UserTypeOfANameInAnotherLetterCase) {
+    execute(QStringLiteral("UPDATE UTILIZATORI SET NUME = 'ȘTEFAN', TIP = 1"));
+    for (const bool upgraded : {true, false}) {
+        if (!upgraded) testsupport::giveNamesNoCase(company.path());
+        for (const char* typed : {"ȘTEFAN", "ștefan", "Ştefan"}) {
+            SCOPED_TRACE(std::string(typed) + (upgraded ? "" : ", file not yet upgraded"));
+            NumeUtilizator = QString::fromUtf8(typed);
+            markVariables();
+            InitParaSoc();
+            EXPECT_TRUE(responder.requests().empty());
+            EXPECT_EQ(TipUtilizatorParam, 1);
+        }
+    }
 }
 
 TEST_F(Parameters, AnErrorStopsTheLoadAtItsLine) {
@@ -173,6 +194,7 @@ TEST_F(Parameters, AnErrorStopsTheLoadAtItsLine) {
         if (!c.setup.isEmpty()) platform::db::Connection(fresh.path()).execute(c.setup);
         NumeUtilizator = c.user;
         markVariables();
+        TipUtilizatorParam = 0;  // an earlier load gave all rights
         responder.clear();
 
         InitParaSoc();
@@ -187,6 +209,33 @@ TEST_F(Parameters, AnErrorStopsTheLoadAtItsLine) {
         EXPECT_EQ(ClasaVenituri, c.line > 210 ? 7 : 99);
         EXPECT_EQ(TipPlanConturi, c.line > 340 ? 0 : 99);
         EXPECT_EQ(RsInchideri != nullptr, c.line > 360);
-        EXPECT_EQ(TipUtilizatorParam, 99);
+        // The user's type alone does not keep what it held: a failed load never leaves rights.
+        EXPECT_EQ(TipUtilizatorParam, kRestrictedUserType);
     }
+}
+
+// A program just started whose first load fails before the user's type (a restricted user,
+// a bad class digit in vu_PAR) has the most restricted type, never type 0, the only one that
+// may change month locks. The load runs in a new process of this test program (gtest's
+// "threadsafe" death-test style runs the test again from main), so the variables are those
+// of a fresh start.
+TEST(ParametersFreshState, AFailedFirstLoadLeavesTheMostRestrictedType) {
+    // The exit code of the new process: 0 when the type was and stayed restricted.
+    const auto firstLoad = [] {
+        testsupport::LoggedInCompany login(QStringLiteral("ana"));
+        platform::db::Connection(login.company.path())
+            .execute(QStringLiteral("INSERT INTO UTILIZATORI (NUME, PAROLA, TIP) VALUES "
+                                    "('ana', 'x', 2); UPDATE vu_PAR SET CHELT = 'x'"));
+        platform::ScriptedResponder responder;
+        const int before = TipUtilizatorParam;
+        InitParaSoc();
+        const bool failed = responder.requests().size() == 1 &&
+                            responder.last().text.endsWith(QStringLiteral("Linia: 210"));
+        std::fprintf(stderr, "before=%d after=%d failed=%d\n", before, TipUtilizatorParam, failed);
+        return failed && before == kRestrictedUserType && TipUtilizatorParam == kRestrictedUserType
+                   ? 0
+                   : 1;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(firstLoad()), ::testing::ExitedWithCode(0), "before=2 after=2 failed=1");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <QFile>
 #include <functional>
+#include <memory>
 
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
@@ -8,6 +11,7 @@
 #include "data/PostingChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/SqlFunctions.h"
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
 
@@ -46,17 +50,48 @@ const QString kWindow = QStringLiteral(
 
 }  // namespace
 
+// The check reads VU_INCHIDERI itself: it needs no closed-months copy, and leaves one that
+// is loaded as it was.
 TEST_F(PostingChecks, ClosedMonths) {
     execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2010, 3)"));
-    RsInchideri = getDisconectedRecordset(QStringLiteral("select * from VU_INCHIDERI"));
     const std::pair<QDate, bool> cases[] = {
         {QDate(2010, 3, 1), true},   {QDate(2010, 3, 31), true},  {QDate(2010, 4, 1), false},
         {QDate(2011, 3, 15), false}, {QDate(2012, 3, 15), false}, {QDate(2010, 2, 28), false},
     };
+    for (const auto& [date, closed] : cases)
+        EXPECT_EQ(EsteLunaInchisa(date), closed) << date.toString(Qt::ISODate).toStdString();
+
+    RsInchideri = getDisconectedRecordset(QStringLiteral("select * from VU_INCHIDERI"));
     for (const auto& [date, closed] : cases) {
         EXPECT_EQ(EsteLunaInchisa(date), closed) << date.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(RsInchideri->recordCount(), 1) << "the set is left unfiltered";
+        EXPECT_EQ(RsInchideri->recordCount(), 1) << "the copy is left as it was";
     }
+}
+
+// Another program instance (a connection of its own) closes a month, and opens it again,
+// between two checks: each check sees the file as it is, whatever the copy loaded at login.
+TEST_F(PostingChecks, ClosedMonthsOfAnotherInstanceCountAtOnce) {
+    RsInchideri = getDisconectedRecordset(QStringLiteral("select * from VU_INCHIDERI"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(company.path()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closeOther(other, &sqlite3_close);
+    ASSERT_EQ(platform::registerSqlFunctions(other), SQLITE_OK);
+    const QDate day(2026, 3, 15);
+
+    EXPECT_FALSE(EsteLunaInchisa(day));
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_TRUE(EsteLunaInchisa(day));
+    EXPECT_FALSE(EsteLunaInchisa(QDate(2026, 4, 1)));
+    EXPECT_EQ(RsInchideri->recordCount(), 0) << "the copy changes at the next load only";
+
+    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM VU_INCHIDERI WHERE AN = 2026 AND ID_LUNA = 3",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(EsteLunaInchisa(day));
 }
 
 TEST_F(PostingChecks, EntryDateChecksInOrder) {

@@ -6,19 +6,22 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <string>
 
+#include "platform/SqlFunctions.h"
 #include "platform/db/Connection.h"
 
 namespace testsupport {
 
-// Another program instance with the company file open: a handle of its own that has read the
-// file (so it keeps the file open as an idle instance does) and, unless told otherwise, its
-// session row from another computer.
+// Another program instance with the company file open: a handle of its own, with the program's
+// collation and functions, that has read the file (so it keeps the file open as an idle
+// instance does) and, unless told otherwise, its session row from another computer.
 class OtherInstance {
 public:
     explicit OtherInstance(const QString& path, bool registered = true) : path_(path) {
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
                             nullptr) != SQLITE_OK ||
+            platform::registerSqlFunctions(db_) != SQLITE_OK ||
             sqlite3_exec(db_, "SELECT count(*) FROM Vu_Info", nullptr, nullptr, nullptr) !=
                 SQLITE_OK)
             throw std::runtime_error("the other instance cannot open the file");
@@ -50,25 +53,29 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// Runs a query on a read-only handle of its own and gives its rows, one line each with the
-// values separated by "|".
+// Runs a query on a read-only handle of its own, with the program's collation and functions,
+// and gives its rows, one line each with the values separated by "|". A failure throws: an
+// unreadable file gives no rows that could pass for an empty table.
 inline QStringList rawRows(const QString& path, const QString& sql) {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     QStringList rows;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList values;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                values << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
-            rows << values.join(QLatin1Char('|'));
-        }
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) rc = platform::registerSqlFunctions(db);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QStringList values;
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            values << QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        rows << values.join(QLatin1Char('|'));
+        rc = SQLITE_OK;
     }
+    const std::string error = rc == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+    if (rc != SQLITE_DONE) throw std::runtime_error("rawRows: " + error);
     return rows;
 }
 

@@ -53,7 +53,8 @@ QString column(Connection& db, const QString& sql) {
 }  // namespace
 
 // The generated file holds exactly the structure that schema.sql declares: the same tables,
-// the same columns in the same order with the same declarations, the same indexes and views.
+// the same columns in the same order with the same declarations and collations, the same
+// indexes and views.
 TEST(Template, MatchesSchemaScript) {
     const QString schema = readSchema();
     ASSERT_FALSE(schema.isEmpty());
@@ -84,6 +85,14 @@ TEST(Template, MatchesSchemaScript) {
             EXPECT_EQ(actual[i].defaultValue, expected[i].defaultValue);
             EXPECT_EQ(actual[i].primaryKey, expected[i].primaryKey);
         }
+        const auto expectedDefinition =
+            platform::db::readTableDefinition(reference, QStringLiteral("main"), table);
+        const auto actualDefinition =
+            platform::db::readTableDefinition(generated, QStringLiteral("main"), table);
+        for (size_t i = 0; i < expectedDefinition.columns.size(); ++i)
+            EXPECT_EQ(actualDefinition.columns[i].collation,
+                      expectedDefinition.columns[i].collation)
+                << expectedDefinition.columns[i].name.toStdString();
         EXPECT_EQ(describe(generated.indexes(table)), describe(reference.indexes(table)));
     }
     EXPECT_EQ(views(generated), views(reference));
@@ -123,10 +132,46 @@ TEST(Template, SeedRows) {
                         {QStringLiteral("admin"), QStringLiteral("admin")})
                   .toInt(),
               0);
-    // A user name is unique without regard to letter case.
+    // A user name is unique without regard to letter case, Romanian letters included.
     EXPECT_ANY_THROW(
         db.execute(QStringLiteral("insert into UTILIZATORI (NUME, PAROLA, TIP) values (?, ?, ?)"),
                    {QStringLiteral("ADMIN"), QStringLiteral("x"), 1}));
+    db.execute(QStringLiteral("insert into UTILIZATORI (NUME, PAROLA, TIP) values (?, ?, ?)"),
+               {QStringLiteral("ȘTEFAN"), QStringLiteral("x"), 1});
+    EXPECT_ANY_THROW(
+        db.execute(QStringLiteral("insert into UTILIZATORI (NUME, PAROLA, TIP) values (?, ?, ?)"),
+                   {QStringLiteral("ştefan"), QStringLiteral("x"), 1}));
+}
+
+// The names people type compare with RO_NOCASE (any letter case, ş/ș and ţ/ț one letter,
+// Romanian order); codes keep NOCASE.
+TEST(Template, NameColumnsCompareWithRoNoCase) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const struct {
+        const char* table;
+        const char* column;
+        const char* collation;
+    } columns[] = {
+        {"UTILIZATORI", "NUME", "RO_NOCASE"}, {"UTILIZATORI", "PAROLA", "RO_NOCASE"},
+        {"Vu_TER", "NUME", "RO_NOCASE"},      {"tmp_Ter", "NUME", "RO_NOCASE"},
+        {"vu_PC", "CONT", "NOCASE"},          {"Vu_JUR", "COD", "NOCASE"},
+    };
+    for (const auto& c : columns) {
+        const auto definition =
+            platform::db::readTableDefinition(db, QStringLiteral("main"), QLatin1String(c.table));
+        EXPECT_EQ(definition.column(QLatin1String(c.column))->collation, QLatin1String(c.collation))
+            << c.table << "." << c.column;
+    }
+    db.execute(
+        QStringLiteral("insert into Vu_TER (COD, NUME) values (1, 'Țară'), (2, 'Tara'), "
+                       "(3, 'Ursu'), (4, 'Șase'), (5, 'Sase')"));
+    EXPECT_EQ(column(db, QStringLiteral("select NUME as x from Vu_TER order by NUME")),
+              QStringLiteral("Sase,Șase,Tara,Țară,Ursu"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select COD from Vu_TER where NUME = ?"), {QStringLiteral("ţară")})
+            .toInt(),
+        1);
 }
 
 TEST(Template, MasterDataSeedRows) {
@@ -165,6 +210,8 @@ TEST(Template, MasterCodesAreUnique) {
     } cases[] = {
         {"insert into Vu_TER (COD, NUME) values (1, 'ALFA SRL')",
          "insert into Vu_TER (COD, NUME) values (2, 'Alfa SRL')"},
+        {"insert into Vu_TER (COD, NUME) values (3, 'PĂDURE ȘI FIII')",
+         "insert into Vu_TER (COD, NUME) values (4, 'Pădure şi fiii')"},
         {"insert into vu_PC (CONT, TITLU) values ('401a', 'FURNIZORI')",
          "insert into vu_PC (CONT, TITLU) values ('401A', 'ALTII')"},
         {"insert into vu_VAL (COD) values ('usd')", "insert into vu_VAL (COD) values ('USD')"},
@@ -177,8 +224,8 @@ TEST(Template, MasterCodesAreUnique) {
     Connection db(company.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
-        db.execute(QString::fromLatin1(c.first));
-        EXPECT_ANY_THROW(db.execute(QString::fromLatin1(c.second)));
+        db.execute(QString::fromUtf8(c.first));
+        EXPECT_ANY_THROW(db.execute(QString::fromUtf8(c.second)));
     }
 }
 

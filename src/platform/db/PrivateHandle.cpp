@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "platform/Error.h"
+#include "platform/SqlFunctions.h"
 #include "platform/db/Handle.h"
 
 namespace platform::db {
@@ -21,6 +22,9 @@ PrivateHandle openPrivate(const QString& path, bool readOnly) {
     if (rc != SQLITE_OK) raiseSqlite(raw, rc);
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 10000);
+    // Compaction rebuilds every index, and the name columns' indexes use RO_NOCASE.
+    const int frc = registerSqlFunctions(raw);
+    if (frc != SQLITE_OK) raiseSqlite(raw, frc);
     return db;
 }
 

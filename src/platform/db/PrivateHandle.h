@@ -14,7 +14,8 @@ struct PrivateHandleCloser {
 };
 using PrivateHandle = std::unique_ptr<sqlite3, PrivateHandleCloser>;
 
-// Opens the file read-only, or read-write creating it when missing; busy timeout 10 s.
+// Opens the file read-only, or read-write creating it when missing; busy timeout 10 s, with
+// the program's collation and SQL functions registered as on the shared handles.
 PrivateHandle openPrivate(const QString& path, bool readOnly);
 // Runs one statement, with `text` bound to its one placeholder when given, and returns the
 // first column of its first row as text ("" without one).

@@ -12,7 +12,9 @@
 #include "data/ParametriSocietate.h"
 #include "fixtures/Fixtures.h"
 #include "platform/AppInfo.h"
+#include "platform/MessageCodes.h"
 #include "platform/RowsetXml.h"
+#include "support/OlderNames.h"
 
 using platform::DialogRequest;
 using platform::Variant;
@@ -123,6 +125,54 @@ TEST_F(LoginTest, AdminInAnyCaseLogsInAndLoadsTheCompany) {
     platform::db::Connection connection(company);
     EXPECT_TRUE(data::ExistaIndex(QStringLiteral("Vu_LINII"), QStringLiteral("Cont"), connection));
     EXPECT_EQ(data::ContClienti, QStringLiteral("4111"));
+}
+
+// A user stored with Romanian letters logs in with the name and password typed in another
+// letter case (the cedilla ş for the comma ș); the parameters loading finds the user's type.
+TEST_F(LoginTest, RomanianLettersInAnyCaseLogIn) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    platform::db::Connection(company).execute(QStringLiteral(
+        "INSERT INTO UTILIZATORI (NUME, PAROLA, TIP) VALUES ('ȘTEFAN', 'PĂDURE', 1)"));
+
+    confirm(login, QStringLiteral("ştefan"), QStringLiteral("pădure"));
+
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(login.OK);
+    EXPECT_EQ(data::NumeUtilizator, QStringLiteral("ştefan"));
+    EXPECT_EQ(data::TipUtilizatorCurent, 1);
+    EXPECT_EQ(data::TipUtilizatorParam, 1);
+}
+
+// The same in a company file of revision 4, whose name columns compare with NOCASE: the user
+// gets in, accepts the upgrade, and the file's names then compare with RO_NOCASE.
+TEST_F(LoginTest, RomanianLettersLogInToAnOlderFileAndItsUpgrade) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    testsupport::giveNamesNoCase(company);
+    platform::db::Connection(company).execute(QStringLiteral(
+        "UPDATE Vu_Info SET VERSIUNE = 4; INSERT INTO UTILIZATORI (NUME, PAROLA, TIP) VALUES "
+        "('ȘTEFAN', 'PĂDURE', 1)"));
+    responder.answer(platform::kAnswerYes);
+
+    confirm(login, QStringLiteral("ştefan"), QStringLiteral("pădure"));
+
+    EXPECT_EQ(messageTexts(),
+              (QStringList{QStringLiteral("Structura bazei de date Tavelo01.mdb trebuie "
+                                          "actualizata !\r\n Doriti sa efectuati actualizarea "
+                                          "acum ?"),
+                           QStringLiteral("Actualizarea bazei de date s-a incheiat !")}));
+    EXPECT_TRUE(login.OK);
+    EXPECT_EQ(data::TipUtilizatorCurent, 1);
+    EXPECT_EQ(data::TipUtilizatorParam, 1);
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
+              Variant(platform::programRevision()));
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT count(*) FROM UTILIZATORI WHERE NUME = "
+                                             "'ştefan' AND PAROLA = 'pădure'")),
+              Variant(1));
 }
 
 TEST_F(LoginTest, ACompanyFileThatCannotBeOpenedIsReportedAsNoUser) {
