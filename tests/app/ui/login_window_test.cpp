@@ -164,6 +164,7 @@ TEST_F(LoginTest, RomanianLettersLogInToAnOlderFileAndItsUpgrade) {
               (QStringList{QStringLiteral("Structura bazei de date Tavelo01.mdb trebuie "
                                           "actualizata !\r\n Doriti sa efectuati actualizarea "
                                           "acum ?"),
+                           QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"),
                            QStringLiteral("Actualizarea bazei de date s-a incheiat !")}));
     EXPECT_TRUE(login.OK);
     EXPECT_EQ(data::TipUtilizatorCurent, 1);
