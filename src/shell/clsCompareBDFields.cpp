@@ -12,9 +12,39 @@ namespace shell {
 namespace {
 
 using platform::db::ColumnDefinition;
+using platform::db::Connection;
 using platform::db::TableDefinition;
 
 const QString kMain = QStringLiteral("main");
+
+// The unique keys of the company table: its UNIQUE constraints and unique indexes.
+std::vector<QStringList> uniqueKeys(Connection& db, const TableDefinition& table) {
+    std::vector<QStringList> keys = table.uniques;
+    for (const platform::db::IndexInfo& index : db.indexes(table.name))
+        if (index.unique) keys.push_back(index.columns);
+    return keys;
+}
+
+// True when comparing `column` with `collation` would make two rows equal under a unique key
+// that holds it ("ŞTEFAN SRL" and "Ștefan SRL" under RO_NOCASE).
+bool collationJoinsKeys(Connection& db, const TableDefinition& table, const QString& column,
+                        const QString& collation) {
+    for (const QStringList& key : uniqueKeys(db, table)) {
+        if (!key.contains(column, Qt::CaseInsensitive)) continue;
+        QStringList terms;
+        for (const QString& field : key)
+            terms << platform::db::quoteIdentifier(field) +
+                         (field.compare(column, Qt::CaseInsensitive) == 0
+                              ? QStringLiteral(" COLLATE ") +
+                                    (collation.isEmpty() ? QStringLiteral("BINARY") : collation)
+                              : QString());
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1")
+                                .arg(platform::db::qualifiedName(kMain, table.name),
+                                     terms.join(QStringLiteral(", ")));
+        if (!db.scalar(sql).isNull()) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -36,10 +66,22 @@ void clsCompareBD::CompareTables(Connection& db, const QString& templateTable,
     bool rebuild = false;
     std::vector<const ColumnDefinition*> missing;
     for (const ColumnDefinition& column : templateDefinition.columns) {
-        if (ColumnDefinition* companyColumn = company.column(column.name))
-            rebuild = CompareFields(column, *companyColumn) || rebuild;
-        else
+        ColumnDefinition* companyColumn = company.column(column.name);
+        if (!companyColumn) {
             missing.push_back(&column);
+            continue;
+        }
+        const QString collation = companyColumn->collation;
+        rebuild = CompareFields(column, *companyColumn) || rebuild;
+        // Values told apart today stay apart: the column keeps its collation until they differ
+        // under the new one, and a later upgrade changes it then.
+        if (companyColumn->collation != collation) {
+            bool joins = false;
+            inRoutine(QStringLiteral("CompareFields"), [&] {
+                joins = collationJoinsKeys(db, company, column.name, companyColumn->collation);
+            });
+            if (joins) companyColumn->collation = collation;
+        }
     }
     if (rebuild) ModifyField(db, company, sources);
     for (const ColumnDefinition* column : missing) AddField(db, company.name, *column);
@@ -47,8 +89,7 @@ void clsCompareBD::CompareTables(Connection& db, const QString& templateTable,
 
 // True when the company column must be rebuilt: its NOT NULL, affinity or collation differs, or
 // its size is smaller. It then takes the template's declaration, but for a larger size of the
-// same affinity, which stays. A new collation applies to the values kept, so a unique index
-// whose values it makes equal ("ŞTEFAN", "ștefan") fails the rebuild.
+// same affinity, which stays.
 bool clsCompareBD::CompareFields(const ColumnDefinition& templateColumn,
                                  ColumnDefinition& companyColumn) {
     const bool retyped = platform::db::affinityOf(templateColumn.declaredType) !=

@@ -102,24 +102,27 @@ TEST_F(OlderNames, NameColumnsTakeTheTemplatesCollation) {
     EXPECT_EQ(rows(db, pages), rootPages);
 }
 
-// Two partners whose names differed only in letters NOCASE does not fold cannot share the new
-// unique index: the upgrade fails where the rebuild happens, reports it and changes nothing,
-// so that the names can be told apart before the next try.
-TEST_F(OlderNames, NamesThatBecomeEqualFailTheUpgradeAndChangeNothing) {
+// Two partners whose names differ only in letters NOCASE does not fold stay two: their column
+// keeps its collation (and a later upgrade, once they differ, changes it), the rest of the
+// upgrade goes on.
+TEST_F(OlderNames, NamesThatWouldBecomeEqualKeepTheirColumnsCollation) {
     db.execute(
         QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'ŞTEFAN SRL'), "
                        "(2, 'Ștefan SRL')"));
-    const QString before = upgradetest::dump(db);
 
-    EXPECT_FALSE(upgrade());
+    ASSERT_TRUE(upgrade());
 
-    EXPECT_EQ(upgradetest::dump(db), before);
-    EXPECT_EQ(db.transactionDepth(), 0);
-    ASSERT_EQ(responder.requests().size(), 1u);
-    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
-    EXPECT_TRUE(responder.last().text.contains(QStringLiteral("Vu_TER")))
-        << responder.last().text.toStdString();
-    EXPECT_TRUE(responder.last().text.endsWith(
-        QStringLiteral(" in procedura ModifyField din Class Module clsCompareBD Linia: 0")))
-        << responder.last().text.toStdString();
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT COD || NUME FROM Vu_TER ORDER BY COD")),
+              (QStringList{"1ŞTEFAN SRL", "2Ștefan SRL"}));
+    EXPECT_EQ(collation(db, QStringLiteral("Vu_TER"), QStringLiteral("NUME")),
+              QStringLiteral("NOCASE"));
+    EXPECT_EQ(collation(db, QStringLiteral("UTILIZATORI"), QStringLiteral("NUME")),
+              QStringLiteral("RO_NOCASE"));
+
+    db.execute(QStringLiteral("UPDATE Vu_TER SET NUME = 'Ștefan Est SRL' WHERE COD = 2"));
+    ASSERT_TRUE(upgrade());
+    EXPECT_EQ(collation(db, QStringLiteral("Vu_TER"), QStringLiteral("NUME")),
+              QStringLiteral("RO_NOCASE"));
+    EXPECT_EQ(rows(db, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
