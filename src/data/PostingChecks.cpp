@@ -41,6 +41,12 @@ QDate requiredDate(const QString& sql, const QString& notSetMessage) {
     return *date;
 }
 
+// "<first> - <last> !", the period a refused date lies outside.
+QString periodText(const QDate& first, const QDate& last) {
+    return platform::formatDate(first) + QStringLiteral(" - ") + platform::formatDate(last) +
+           QStringLiteral(" !");
+}
+
 bool reportError(const platform::Error& e, const QString& title) {
     platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgCritical,
                                                   title);
@@ -89,8 +95,7 @@ QString entryDateRefusal(const QDate& day, const FiscalDates& dates) {
             "efectua !");
     if (day < *dates.entryFirst || day > *dates.entryLast)
         return QStringLiteral("Data inregistrarii trebuie sa fie in perioada de culegere ") +
-               platform::formatDate(*dates.entryFirst) + QStringLiteral(" - ") +
-               platform::formatDate(*dates.entryLast) + QStringLiteral(" !");
+               periodText(*dates.entryFirst, *dates.entryLast);
     return QString();
 }
 
@@ -124,8 +129,7 @@ QString closingDateRefusal(const QDate& closingDate, const FinancialYear& year) 
             "Data sfarsit exercitiu nu este salvata ! Validarea nu se poate efectua !");
     if (closingDate < *year.first || closingDate > *year.last)
         return QStringLiteral("Data inchiderii trebuie sa fie in perioada exercitiului ") +
-               platform::formatDate(*year.first) + QStringLiteral(" - ") +
-               platform::formatDate(*year.last) + QStringLiteral(" !");
+               periodText(*year.first, *year.last);
     return QString();
 }
 

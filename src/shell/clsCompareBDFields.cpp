@@ -17,22 +17,15 @@ using platform::db::TableDefinition;
 
 const QString kMain = QStringLiteral("main");
 
-// The unique keys of the company table: its UNIQUE constraints and unique indexes.
-std::vector<QStringList> uniqueKeys(Connection& db, const TableDefinition& table) {
-    std::vector<QStringList> keys = table.uniques;
-    for (const platform::db::IndexInfo& index : db.indexes(table.name))
-        if (index.unique) keys.push_back(index.columns);
-    return keys;
-}
-
 // True when comparing `column` with `collation` would make two rows equal under a unique key
 // that holds it ("ŞTEFAN SRL" and "Ștefan SRL" under RO_NOCASE).
 bool collationJoinsKeys(Connection& db, const TableDefinition& table, const QString& column,
                         const QString& collation) {
-    for (const QStringList& key : uniqueKeys(db, table)) {
-        if (!key.contains(column, Qt::CaseInsensitive)) continue;
+    // The unique indexes include those SQLite made for UNIQUE constraints.
+    for (const platform::db::IndexInfo& index : db.indexes(table.name)) {
+        if (!index.unique || !index.columns.contains(column, Qt::CaseInsensitive)) continue;
         QStringList terms;
-        for (const QString& field : key)
+        for (const QString& field : index.columns)
             terms << platform::db::quoteIdentifier(field) +
                          (field.compare(column, Qt::CaseInsensitive) == 0
                               ? QStringLiteral(" COLLATE ") +
