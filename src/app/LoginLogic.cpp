@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
 #include "shell/VersionCheck.h"
 
 namespace app {
@@ -51,7 +52,8 @@ bool ParolaValida(const QString& strNume, const QString& strParola) {
 }
 
 QString ConexiuneSocietate(const QString& path) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+           platform::db::connectionValue(path) +
            QStringLiteral(
                ";Mode=ReadWrite|Share Deny None;Persist Security Info=False; "
                "Jet OLEDB:Database Password=QTW2740");

@@ -55,11 +55,26 @@ TEST(DbOpen, PathFromConnectionString) {
          "/x/Tavelo01.mdb"},
         {"provider=x; data source = /y/A B.mdb ;", "/y/A B.mdb"},
         {"/z/Tavelo02.mdb", "/z/Tavelo02.mdb"},
+        {"Provider=x;Data Source=\"/a;b/ c \"\"q\"\" \";Mode=Read", "/a;b/ c \"q\" "},
+        {"Data Source = \"/unclosed;x", "/unclosed;x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::db::pathFromConnectionString(QString::fromUtf8(c.text)),
                   QString::fromUtf8(c.path))
             << c.text;
+}
+
+// Any folder name comes back out of a connection text whole.
+TEST(DbOpen, ConnectionValueRoundTrip) {
+    for (const char* path : {"/plain/Tavelo01.mdb", "/a;b/Tavelo01.mdb", "/q\"uote/x.mdb", " /lead",
+                             "/trail ", "/k=v;Data Source=/evil", ""}) {
+        const QString value = QString::fromUtf8(path);
+        const QString text = QStringLiteral("Provider=x;Data Source=") +
+                             platform::db::connectionValue(value) + QStringLiteral(";Mode=Read");
+        EXPECT_EQ(platform::db::pathFromConnectionString(text), value) << path;
+    }
+    EXPECT_EQ(platform::db::connectionValue(QStringLiteral("/plain/x.mdb")),
+              QStringLiteral("/plain/x.mdb"));
 }
 
 TEST_F(DbConnection, OneSharedHandlePerFileWithWalAndFullSync) {

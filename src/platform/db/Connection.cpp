@@ -92,14 +92,60 @@ int Connection::transactionDepth() const { return handle_ ? handle_->depth() : 0
 
 sqlite3* Connection::handle() const { return handle_ ? handle_->db() : nullptr; }
 
+namespace {
+
+// The next "key=value" part from `pos`, a quoted value read to its closing quote.
+std::pair<QString, QString> nextPart(const QString& text, qsizetype& pos) {
+    const qsizetype eq = text.indexOf(QLatin1Char('='), pos);
+    const qsizetype semi = text.indexOf(QLatin1Char(';'), pos);
+    if (eq < 0 || (semi >= 0 && semi < eq)) {
+        pos = semi < 0 ? text.size() : semi + 1;
+        return {};
+    }
+    const QString key = text.mid(pos, eq - pos).trimmed();
+    qsizetype at = eq + 1;
+    while (at < text.size() && text.at(at) == QLatin1Char(' ')) ++at;
+    QString value;
+    if (at < text.size() && text.at(at) == QLatin1Char('"')) {
+        for (++at; at < text.size(); ++at) {
+            if (text.at(at) != QLatin1Char('"')) {
+                value += text.at(at);
+            } else if (at + 1 < text.size() && text.at(at + 1) == QLatin1Char('"')) {
+                value += QLatin1Char('"');
+                ++at;
+            } else {
+                ++at;
+                break;
+            }
+        }
+        const qsizetype end = text.indexOf(QLatin1Char(';'), at);
+        pos = end < 0 ? text.size() : end + 1;
+        return {key, value};
+    }
+    const qsizetype end = text.indexOf(QLatin1Char(';'), at);
+    pos = end < 0 ? text.size() : end + 1;
+    return {key, text.mid(at, (end < 0 ? text.size() : end) - at).trimmed()};
+}
+
+}  // namespace
+
 QString pathFromConnectionString(const QString& connectionString) {
     static const QLatin1String key("Data Source");
-    for (const QString& part : connectionString.split(QLatin1Char(';'))) {
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq >= 0 && part.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return part.mid(eq + 1).trimmed();
+    qsizetype pos = 0;
+    while (pos < connectionString.size()) {
+        const auto [name, value] = nextPart(connectionString, pos);
+        if (name.compare(key, Qt::CaseInsensitive) == 0) return value;
     }
     return connectionString;
+}
+
+QString connectionValue(const QString& value) {
+    const bool plain = !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) &&
+                       value.trimmed().size() == value.size();
+    if (plain) return value;
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 int openHandleCount() { return Handle::openCount(); }

@@ -92,7 +92,12 @@ private:
 
 // The file path in a connection text of the form "Provider=...;Data Source=<path>;...";
 // the other parts of the text are ignored. A text without "Data Source=" is taken as a path.
+// A value in double quotes keeps its ';' and blanks, and "" stands for one quote.
 QString pathFromConnectionString(const QString& connectionString);
+
+// A value as a connection text holds it: in double quotes when it has a ';', a quote or a
+// blank at either end, so that pathFromConnectionString gives it back unchanged.
+QString connectionValue(const QString& value);
 
 // Open handles of this process, for tests and diagnostics.
 int openHandleCount();

@@ -364,3 +364,27 @@ TEST_F(LoginTest, FolderChooserTakesTheTemplateOfAnotherFolder) {
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Tavelo01.mdb")));
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
 }
+
+// A databases folder whose name has a ';' or a quote logs in and reaches its company file.
+TEST_F(LoginTest, FolderNamesWithSeparatorsLogIn) {
+    for (const char* name : {"firma;2026", "cota \"x\"; y"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir databases;
+        const QString folder =
+            databases.path() + QLatin1Char('/') + QString::fromUtf8(name) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(folder));
+        putTemplate(folder);
+        data::SalveazaCaleBazeDate(folder);
+        responder.clear();
+        {
+            app::frmLogin login;
+            confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+            EXPECT_TRUE(login.OK) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        }
+        const QString company = folder + QStringLiteral("Tavelo01.mdb");
+        EXPECT_EQ(platform::db::pathFromConnectionString(data::StrConexiune), company);
+        EXPECT_EQ(scalar(company, QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
+                  Variant(platform::programRevision()));
+        resetLoginState();
+    }
+}
