@@ -268,12 +268,13 @@ CREATE TABLE vu_VAL (
 );
 CREATE UNIQUE INDEX vu_VAL_COD ON vu_VAL (COD);
 
--- Exchange rates: lei for one unit of the currency on a day.
+-- Exchange rates: lei for one unit of the currency on a day, one rate a day.
 CREATE TABLE vu_VAL2 (
     COD TEXT(3) COLLATE NOCASE,
     DATA DATE,
     CURS REAL
 );
+CREATE UNIQUE INDEX vu_VAL2_COD_DATA ON vu_VAL2 (COD, DATA);
 
 -- Journals.
 CREATE TABLE Vu_JUR (

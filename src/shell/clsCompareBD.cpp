@@ -12,8 +12,10 @@
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
 #include "platform/db/TableRebuild.h"
 #include "platform/db/Transaction.h"
@@ -167,6 +169,7 @@ void clsCompareBD::runSteps(Connection& db) {
     addTemplatePlanAccounts(db, kTemplate);
     correctJournalLines(db);
     createTemplateViews(db);
+    createTemplateIndexes(db);
     rebuildImportTables(db);
     numberImportPartners(db);
     const QString declarations = findTable(db, kMain, QStringLiteral("VU_LDECIMP"));
@@ -233,6 +236,28 @@ void clsCompareBD::createTemplateViews(Connection& db) {
     for (const SchemaObject& view :
          platform::db::schemaObjects(db, kTemplate, QStringLiteral("view")))
         if (findObject(db, kMain, view.name).isEmpty()) db.execute(view.sql);
+}
+
+// A template index the company table lacks is made, unless another object has its name; a
+// unique index that the rows break is left out, and the rows stay as they are.
+void clsCompareBD::createTemplateIndexes(Connection& db) {
+    platform::db::Recordset indexes = platform::db::Recordset::open(
+        db, QStringLiteral("SELECT name, tbl_name, sql FROM %1.sqlite_schema WHERE type = "
+                           "'index' AND sql IS NOT NULL ORDER BY rowid")
+                .arg(platform::db::quoteIdentifier(kTemplate)));
+    for (; !indexes.eof(); indexes.moveNext()) {
+        if (!findObject(db, kMain, indexes.value(0).toText()).isEmpty() ||
+            findTable(db, kMain, indexes.value(1).toText()).isEmpty())
+            continue;
+        platform::db::Transaction attempt(db);
+        try {
+            db.execute(indexes.value(2).toText());
+        } catch (const platform::Error& e) {
+            if (!platform::db::isConstraintViolation(e)) throw;
+            continue;
+        }
+        attempt.commit();
+    }
 }
 
 void clsCompareBD::rebuildImportTables(Connection& db) {

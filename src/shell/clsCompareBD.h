@@ -34,6 +34,7 @@ private:
     void giveTemplateKeys(Connection& db, const QString& table);
     void correctJournalLines(Connection& db);
     void createTemplateViews(Connection& db);
+    void createTemplateIndexes(Connection& db);
     void rebuildImportTables(Connection& db);
     void numberImportPartners(Connection& db);
 

@@ -93,10 +93,14 @@ TEST_F(NumberingRates, NextNumberInsideTheCallersTransaction) {
 }
 
 TEST_F(NumberingRates, RateOfTheExactDayOnly) {
+    // An older file without the one-rate-a-day index may hold two: the first stored is taken.
+    execute(QStringLiteral("DROP INDEX vu_VAL2_COD_DATA"));
     execute(
         QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES "
                        "('EUR', '2026-03-04', 4.97), ('EUR', '2026-03-05', 4.98), "
-                       "('USD', '2026-03-05', 4.5), ('GBP', '2026-03-05', NULL)"));
+                       "('USD', '2026-03-05', 4.5), ('GBP', '2026-03-05', NULL), "
+                       "('HUF', '2026-03-05', 0.013), ('HUF', '2026-03-05', 0.012)"));
+    execute(QStringLiteral("CREATE INDEX rates_by_value ON vu_VAL2 (COD, DATA, CURS)"));
     struct Case {
         const char* code;
         QDate date;
@@ -106,6 +110,7 @@ TEST_F(NumberingRates, RateOfTheExactDayOnly) {
         {"EUR", QDate(2026, 3, 5), 4.98},
         {"eur", QDate(2026, 3, 4), 4.97},
         {"EUR", QDate(2026, 3, 6), 0},  // the day before has a rate: not taken
+        {"HUF", QDate(2026, 3, 5), 0.013},
         {"USD", QDate(2026, 3, 4), 0},
         {"CHF", QDate(2026, 3, 5), 0},
         {"EUR' OR '1'='1", QDate(2026, 3, 5), 0},

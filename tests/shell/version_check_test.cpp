@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -380,3 +381,29 @@ TEST_F(UpgradeWithBackup, FailedBackupLeavesTheFileUntouched) {
 }
 
 }  // namespace
+
+// An older file gets the one-rate-a-day index; one holding two rates of a day keeps every
+// rate, goes on without the index and is stamped.
+TEST_F(VersionCheckTest, RatesIndexIsAddedUnlessTheRowsBreakIt) {
+    for (const bool twoRatesADay : {false, true}) {
+        SCOPED_TRACE(twoRatesADay ? "two rates of a day" : "one rate a day");
+        setVersion(platform::programRevision() - 1);
+        execute(QStringLiteral("DROP INDEX IF EXISTS vu_VAL2_COD_DATA"));
+        execute(QStringLiteral("DELETE FROM vu_VAL2"));
+        execute(QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', ?, 4.97), "
+                               "('EUR', ?, 4.98)"),
+                {QDate(2026, 3, 2), QDate(2026, 3, twoRatesADay ? 2 : 3)});
+        responder.clear();
+        responder.answer(6);
+
+        shell::VerificaVersiuneBD(false);
+
+        EXPECT_TRUE(showed(kDone));
+        EXPECT_EQ(version().toInt(), platform::programRevision());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vu_VAL2")).toInt(), 2);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = "
+                                        "'vu_VAL2_COD_DATA'"))
+                      .toInt(),
+                  twoRatesADay ? 0 : 1);
+    }
+}

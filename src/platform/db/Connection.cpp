@@ -148,6 +148,10 @@ QString connectionValue(const QString& value) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+bool isConstraintViolation(const Error& e) {
+    return e.source() == QLatin1String(kErrorSource) && (e.number() & 0xff) == SQLITE_CONSTRAINT;
+}
+
 int openHandleCount() { return Handle::openCount(); }
 
 }  // namespace platform::db

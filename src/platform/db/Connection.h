@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+namespace platform {
+class Error;
+}
+
 namespace platform::db {
 
 class Recordset;
@@ -98,6 +102,9 @@ QString pathFromConnectionString(const QString& connectionString);
 // A value as a connection text holds it: in double quotes when it has a ';', a quote or a
 // blank at either end, so that pathFromConnectionString gives it back unchanged.
 QString connectionValue(const QString& value);
+
+// True for an error of a broken constraint (UNIQUE, NOT NULL, CHECK, ...).
+bool isConstraintViolation(const Error& e);
 
 // Open handles of this process, for tests and diagnostics.
 int openHandleCount();
