@@ -177,19 +177,6 @@ std::vector<Table> readTables(const QByteArray& xml) {
     return tables;
 }
 
-// The rowset type of a declared column type.
-QString rowsetType(const QString& declaredType) {
-    const QString type = declaredType.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
-    if (type == QLatin1String("DATE")) return QStringLiteral("date");
-    if (type == QLatin1String("DATETIME")) return QStringLiteral("dateTime");
-    if (type == QLatin1String("BOOLEAN") || type == QLatin1String("YESNO"))
-        return QStringLiteral("boolean");
-    if (type.contains(QLatin1String("INT"))) return QStringLiteral("i8");
-    for (const char* real : {"REAL", "FLOA", "DOUB"})
-        if (type.contains(QLatin1String(real))) return QStringLiteral("float");
-    return QStringLiteral("string");
-}
-
 int declaredLength(const QString& declaredType) {
     const int open = declaredType.indexOf(QLatin1Char('('));
     if (open < 0) return 0;
@@ -213,10 +200,18 @@ platform::Variant fitted(const platform::Variant& value, const QString& type) {
         if (t == T::DateTime && value.toDateTime().time() == QTime(0, 0)) return value.toDate();
     } else if (type == QLatin1String("dateTime")) {
         if (t == T::DateTime) return value;
+        if (t == T::Date) return QDateTime(value.toDate(), QTime(0, 0));
     } else if (t == T::Boolean) {
         return value;
     }
     return platform::Variant();
+}
+
+// A date column that holds a time of day goes as dateTime, its dates at midnight.
+void widenToDateTime(Rowset& rowset, std::size_t column) {
+    rowset.columns[column].type = QStringLiteral("dateTime");
+    for (std::vector<platform::Variant>& row : rowset.rows)
+        row[column] = fitted(row[column], rowset.columns[column].type);
 }
 
 void checkTables(const Document& document) {
@@ -227,6 +222,18 @@ void checkTables(const Document& document) {
 }
 
 }  // namespace
+
+QString rowsetType(const QString& declaredType) {
+    const QString type = declaredType.section(QLatin1Char('('), 0, 0).trimmed().toUpper();
+    if (type == QLatin1String("DATE")) return QStringLiteral("date");
+    if (type == QLatin1String("DATETIME")) return QStringLiteral("dateTime");
+    if (type == QLatin1String("BOOLEAN") || type == QLatin1String("YESNO"))
+        return QStringLiteral("boolean");
+    if (type.contains(QLatin1String("INT"))) return QStringLiteral("i8");
+    for (const char* real : {"REAL", "FLOA", "DOUB"})
+        if (type.contains(QLatin1String(real))) return QStringLiteral("float");
+    return QStringLiteral("string");
+}
 
 const Rowset* Document::table(const QString& name) const {
     const auto found = std::find_if(tables.begin(), tables.end(),
@@ -255,6 +262,11 @@ Rowset rowsetOfQuery(platform::db::Connection& connection, const QString& sql,
         for (std::size_t i = 0; i < rowset.columns.size(); ++i) {
             const platform::Variant& value = source.value(static_cast<int>(i));
             platform::Variant fit = fitted(value, rowset.columns[i].type);
+            if (fit.isEmpty() && value.type() == platform::Variant::Type::DateTime &&
+                rowset.columns[i].type == QLatin1String("date")) {
+                widenToDateTime(rowset, i);
+                fit = value;
+            }
             if (fit.isEmpty())
                 throw platform::Error(
                     platform::kErrTypeMismatch,

@@ -52,10 +52,15 @@ struct Document {
 QString headerDateText(const QDate& date);
 QDate parseHeaderDate(const QString& text);
 
+// The rowset type of a declared column type: integer "i8", real "float", DATE "date", DATETIME
+// "dateTime", BOOLEAN "boolean", anything else "string".
+QString rowsetType(const QString& declaredType);
+
 // The rows of a statement as a rowset: the result columns with their names, typed after the
-// declared type of their table column (integer "i8", real "float", DATE "date", DATETIME
-// "dateTime", BOOLEAN "boolean", anything else "string" with the TEXT(n) length). A value that
-// does not fit its column's type (a text in a DATE column, say) raises error 13 naming it.
+// declared type of their table column (rowsetType(), a "string" with the TEXT(n) length); a
+// DATE column that holds a time of day in some row goes as "dateTime", its dates at midnight.
+// A value that does not fit its column's type (a text in a DATE column, say) raises error 13
+// naming it.
 Rowset rowsetOfQuery(platform::db::Connection& connection, const QString& sql,
                      const platform::db::Params& params = {});
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "platform/db/Connection.h"
 
@@ -26,13 +27,18 @@ struct ExportRequest {
 };
 
 // Writes exportFolder()/exportFileName() with the partners, accounts, cost centres, journals
-// and, for a branch, the journal lines dated in the period. When lines of the period are
-// already marked 'E' it first asks "Ati mai facut export in intervalul: <start> - <end>"
-// (Yes/No); No ends it with nothing written or marked. The tables are read, the file written
-// whole (a temporary file renamed into place) and the lines read marked 'E' in one transaction
-// on `connection`, committed last: on any failure the transaction is rolled back, a file
-// already renamed into place is removed, the error is shown as the standard report of
-// GenerateXML in frmExport, and the result is false. True when the file was written.
-bool GenerateXML(const ExportRequest& request, platform::db::Connection& connection);
+// and, for a branch, the journal lines dated in the period (its last day whole). When lines of
+// the period are already marked 'E' it first asks "Ati mai facut export in intervalul: <start>
+// - <end>" (Yes/No); No ends it with nothing written or marked. The tables are read in one read
+// transaction (a snapshot: other instances go on writing), then `afterReading` runs (tests
+// write there as another instance), the file is written whole (a temporary file renamed into
+// place, the folder synced), and only then, under the write lock, the lines are marked 'E',
+// provided the period's lines are still those of the file. When one was added, changed or
+// removed meanwhile, the file is removed, nothing is marked, the user is told to export again
+// and the result is false. On any failure the marking is rolled back, a file already in place
+// is removed, the error is shown as the standard report of GenerateXML in frmExport, and the
+// result is false. True when the file was written.
+bool GenerateXML(const ExportRequest& request, platform::db::Connection& connection,
+                 const std::function<void()>& afterReading = {});
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "platform/db/TableDefinition.h"
 #include "platform/db/Transaction.h"
 #include "shell/ImportReport.h"
+#include "shell/ImportValues.h"
 
 namespace shell {
 
@@ -38,9 +39,9 @@ QString workTable(const QString& target) {
 }
 
 // The work-table column of each file column, by name.
-QStringList targetColumns(const std::vector<platform::db::ColumnInfo>& columns,
-                          const exchange::Rowset& rows) {
-    QStringList names;
+std::vector<const platform::db::ColumnInfo*> targetColumns(
+    const std::vector<platform::db::ColumnInfo>& columns, const exchange::Rowset& rows) {
+    std::vector<const platform::db::ColumnInfo*> targets;
     for (const platform::rowsetxml::Column& column : rows.columns) {
         const auto found =
             std::find_if(columns.begin(), columns.end(), [&](const platform::db::ColumnInfo& c) {
@@ -51,9 +52,9 @@ QStringList targetColumns(const std::vector<platform::db::ColumnInfo>& columns,
                                                        "corresponding to the requested name or "
                                                        "ordinal: ") +
                                             column.name);
-        names << platform::db::quoteIdentifier(found->name);
+        targets.push_back(&*found);
     }
-    return names;
+    return targets;
 }
 
 }  // namespace
@@ -92,24 +93,20 @@ ImportOutcome HeadOfficeImport::run() {
 // it (a full disk) must not let later steps write outside it.
 bool HeadOfficeImport::runSteps() {
     const QString code = file_.header.codCC;
-    return fill(exchange::kTerti, QStringLiteral("Vu_Ter")) &&
-           fill(exchange::kCC, QStringLiteral("Vu_CC")) &&
-           fill(exchange::kPlanConturi, QStringLiteral("Vu_PC")) &&
-           fill(exchange::kJurnale, QStringLiteral("Vu_Jur")) && PrelCentreCost() &&
+    return InsertFromRstTemp(exchange::kTerti, QStringLiteral("Vu_Ter")) &&
+           InsertFromRstTemp(exchange::kCC, QStringLiteral("Vu_CC")) &&
+           InsertFromRstTemp(exchange::kPlanConturi, QStringLiteral("Vu_PC")) &&
+           InsertFromRstTemp(exchange::kJurnale, QStringLiteral("Vu_Jur")) && PrelCentreCost() &&
            PrelTerti(code) && PrelJurnale() && PrelPlanCont() &&
            (file_.header.esteCentru ||
-            (fill(exchange::kLinii, QStringLiteral("Vu_Linii")) && PrelLinii(code)));
+            (InsertFromRstTemp(exchange::kLinii, QStringLiteral("Vu_Linii")) && PrelLinii(code)));
 }
 
-bool HeadOfficeImport::fill(const QString& table, const QString& target) {
-    return InsertFromRstTemp(file_.table(table), target);
-}
-
-bool HeadOfficeImport::InsertFromRstTemp(const data::exchange::Rowset* rows,
-                                         const QString& target) {
+bool HeadOfficeImport::InsertFromRstTemp(const QString& fileTable, const QString& target) {
     try {
         const QString table = workTable(target);
         db_.execute(QStringLiteral("DELETE FROM ") + table);
+        const exchange::Rowset* rows = file_.table(fileTable);
         if (!rows)
             throw platform::Error(platform::kErrObjectNotSet,
                                   QStringLiteral("Object variable or With block variable not set"));
@@ -121,12 +118,30 @@ bool HeadOfficeImport::InsertFromRstTemp(const data::exchange::Rowset* rows,
                                     platform::kMsgCritical);
             return false;
         }
-        const QStringList names = targetColumns(columns, *rows);
+        QStringList names;
+        std::vector<importvalues::Kind> kinds;
+        for (const platform::db::ColumnInfo* column : targetColumns(columns, *rows)) {
+            names << platform::db::quoteIdentifier(column->name);
+            kinds.push_back(importvalues::kindOf(column->declaredType));
+        }
         const QString sql =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(table, names.join(QStringLiteral(", ")),
                      QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        for (const std::vector<platform::Variant>& row : rows->rows) db_.execute(sql, row);
+        std::vector<platform::Variant> values(kinds.size());
+        for (std::size_t r = 0; r < rows->rows.size(); ++r) {
+            for (std::size_t c = 0; c < kinds.size(); ++c) {
+                values[c] = importvalues::stored(rows->rows[r][c], kinds[c]);
+                if (values[c].isEmpty()) {
+                    controls::AfiseazaMesaj(importvalues::mismatchRefusal(
+                                                fileTable, static_cast<int>(r) + 1,
+                                                rows->columns[c].name, rows->rows[r][c], kinds[c]),
+                                            platform::kMsgCritical);
+                    return false;
+                }
+            }
+            db_.execute(sql, values);
+        }
         return true;
     } catch (const platform::Error& e) {
         importreport::toSystemBox(platform::Error(e.number(),

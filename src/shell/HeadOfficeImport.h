@@ -31,19 +31,21 @@ public:
     ImportOutcome run();
 
     // Empties the work table of `target` ("Vu_Ter", "Vu_PC", "Vu_Linii", "Vu_CC" or "Vu_Jur")
-    // and copies the rows into it column by name; refuses a rowset whose column count differs.
-    bool InsertFromRstTemp(const data::exchange::Rowset* rows, const QString& target);
+    // and copies the rows of the file's table into it column by name, each value as its column
+    // stores it (importvalues::stored); refuses a rowset whose column count differs and a value
+    // that does not fit its column, naming the table, row and column.
+    bool InsertFromRstTemp(const QString& fileTable, const QString& target);
 
     // The merges of the work tables into the company's tables; each reports its own failure.
     bool PrelCentreCost();
     bool PrelJurnale();
     bool PrelPlanCont();
     bool PrelTerti(const QString& codSucursala);
+    // Refuses a file with a line dated outside its own period (the period it replaces).
     bool PrelLinii(const QString& codSucursala);
 
 private:
     bool runSteps();
-    bool fill(const QString& table, const QString& target);
 
     platform::db::Connection& db_;
     const data::exchange::Document& file_;

@@ -3,12 +3,15 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "controls/AfiseazaMesaj.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
 #include "platform/db/Transaction.h"
 #include "shell/HeadOfficeImport.h"
 #include "shell/ImportReport.h"
+#include "shell/ImportValues.h"
 
 namespace shell {
 
@@ -117,9 +120,24 @@ bool HeadOfficeImport::PrelTerti(const QString& codSucursala) {
 
 // The branch's lines follow the company's notes, take the company's partner codes, are marked
 // as imported from the branch, and replace what an earlier import from it brought for the
-// period.
+// period. A line outside the period would stay beside its copy at the next import: such a file
+// is refused.
 bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
     try {
+        const QDate start = file_.header.dataInceput;
+        const QDate end = file_.header.dataSfarsit;
+        const platform::db::Recordset outside = db_.query(
+            QStringLiteral("SELECT n, DATAINR FROM (SELECT row_number() OVER (ORDER BY rowid) AS "
+                           "n, DATAINR, DATAINR >= ? AND DATAINR < ? AS inside FROM tmp_Linii) "
+                           "WHERE inside IS NOT 1 LIMIT 1"),
+            {start, end.addDays(1)});
+        if (!outside.eof()) {
+            controls::AfiseazaMesaj(importvalues::periodRefusal(
+                                        data::exchange::kLinii, outside.value(0).toInt(),
+                                        QStringLiteral("DATAINR"), outside.value(1), start, end),
+                                    platform::kMsgCritical);
+            return false;
+        }
         const std::int64_t last =
             db_.scalar(QStringLiteral("SELECT ifnull(max(NDI), 0) FROM Vu_LINII")).toInt64();
         platform::db::Transaction transaction(db_);
@@ -133,7 +151,7 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
                     {codSucursala});
         db_.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CodSucursala = ? AND CodIE = "
                                    "'I' AND DATAINR >= ? AND DATAINR < ?"),
-                    {codSucursala, file_.header.dataInceput, file_.header.dataSfarsit.addDays(1)});
+                    {codSucursala, start, end.addDays(1)});
         db_.execute(QStringLiteral("INSERT INTO Vu_LINII (%1) SELECT %1 FROM tmp_Linii")
                         .arg(columnList(db_, QStringLiteral("Vu_LINII"))));
         transaction.commit();

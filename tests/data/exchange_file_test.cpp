@@ -127,6 +127,21 @@ TEST_F(ExchangeFileTest, AValueThatDoesNotFitItsColumnStopsTheTable) {
     }
 }
 
+// A date column with a time of day in a later row goes as dateTime, the earlier rows' dates at
+// midnight, and reads back the same.
+TEST_F(ExchangeFileTest, ADateColumnWithATimeOfDayGoesAsDateTime) {
+    db.execute(
+        QStringLiteral("UPDATE Vu_LINII SET DATAINR = '2024-03-31 10:00:00' WHERE NRLINIE = 2"));
+    ex::Document d = document();
+    const ex::Rowset& linii = *d.table(ex::kLinii);
+    const int column = linii.columnIndex(QStringLiteral("DATAINR"));
+    EXPECT_EQ(linii.columns[column].type, QStringLiteral("dateTime"));
+    const std::vector<Variant> dates = {linii.rows[0][column], linii.rows[1][column]};
+    EXPECT_EQ(dates, (std::vector<Variant>{QDateTime(QDate(2024, 3, 5), QTime(0, 0)),
+                                           QDateTime(QDate(2024, 3, 31), QTime(10, 0))}));
+    EXPECT_EQ(ex::read(ex::write(d)).table(ex::kLinii)->rows, linii.rows);
+}
+
 TEST(ExchangeFileDates, HeaderDatesReadInThreeFormsOnly) {
     const struct {
         const char* text;

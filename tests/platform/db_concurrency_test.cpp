@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "db_TestFile.h"
+#include "platform/Error.h"
 #include "platform/db/Transaction.h"
 
 using platform::db::Connection;
@@ -69,6 +70,30 @@ TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
               2 * kPerWriter);
     EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT max(NDI) FROM Vu_LINII")).toInt(),
               2 * kPerWriter);
+}
+
+// A read transaction keeps the file as it first read it while another handle commits at once,
+// and refuses a write transaction inside it, which could not take the write lock.
+TEST(DbConcurrency, ReadTransactionIsASnapshotThatBlocksNoWriter) {
+    dbtest::TempDb file;
+    file.db().execute(QStringLiteral("CREATE TABLE Vu_LINII (NDI INTEGER)"));
+    file.db().execute(kNextNote);
+    RawHandle other(file.path(), 0);
+    const QString count = QStringLiteral("SELECT count(*) FROM Vu_LINII");
+    {
+        platform::db::Transaction snapshot(file.db(), platform::db::Transaction::Mode::Read);
+        EXPECT_EQ(file.db().scalar(count).toInt(), 1);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+            EXPECT_EQ(other.exec("INSERT INTO Vu_LINII (NDI) VALUES (2)"), SQLITE_OK);
+            EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
+        }
+        EXPECT_EQ(file.db().scalar(count).toInt(), 1);
+        EXPECT_THROW({ platform::db::Transaction write(file.db()); }, platform::Error);
+        EXPECT_EQ(file.db().transactionDepth(), 1);
+    }
+    EXPECT_EQ(file.db().transactionDepth(), 0);
+    EXPECT_EQ(file.db().scalar(count).toInt(), 4);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Makes a rename in `folder` durable; a file system that cannot sync folders is left as it is.
+}  // namespace
+
 void syncFolder(const QString& folder) {
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -59,8 +60,6 @@ void syncFolder(const QString& folder) {
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 void backupDatabase(const QString& sourcePath, const QString& targetPath) {
     const PrivateHandle source = openPrivate(sourcePath, true);

@@ -23,6 +23,9 @@ void backupDatabase(sqlite3* source, const QString& targetPath);
 // Flushes `replacement` to disk and gives it the name `target` in one step (a rename within
 // one folder, replacing a file of that name).
 void replaceFile(const QString& replacement, const QString& target);
+// Makes the renames and removals done in `folder` durable; a file system that cannot sync
+// folders is left as it is.
+void syncFolder(const QString& folder);
 
 // A private connection that has a database file to itself while it lives. Taking it needs every
 // other connection to the file, of this process or any other, to be closed (a connection in

@@ -70,8 +70,10 @@ public:
     // Runs one statement, or without parameters a script of several.
     void execute(const QString& sql, const Params& params);
 
-    // Transactions, each tagged with the Connection that began it.
-    void begin(std::uint64_t owner);
+    // Transactions, each tagged with the Connection that began it. The outermost begins with
+    // the write lock taken (BEGIN IMMEDIATE) or as a read snapshot (BEGIN DEFERRED); one that
+    // needs the write lock cannot begin inside a read snapshot.
+    void begin(std::uint64_t owner, bool write);
     void commit(std::uint64_t owner);
     void rollbackOwned(std::uint64_t owner);  // every open transaction of owner, and those above
     void rollbackFrom(std::size_t level);     // every transaction from level up (0: outermost)
@@ -91,6 +93,7 @@ private:
     QString path_;
     std::unordered_map<QString, CachedStatement> cache_;  // nodes stay put for the Statements lent
     std::vector<std::uint64_t> transactions_;             // owners, outermost first
+    bool readSnapshot_ = false;  // the outermost transaction began without the write lock
 };
 
 // "..." with embedded quotes doubled.

@@ -5,9 +5,9 @@
 
 namespace platform::db {
 
-Transaction::Transaction(Connection& connection)
+Transaction::Transaction(Connection& connection, Mode mode)
     : connection_(connection), level_(connection.transactionDepth()) {
-    connection_.requireOpen().begin(connection_.id_);
+    connection_.requireOpen().begin(connection_.id_, mode == Mode::Write);
 }
 
 Transaction::~Transaction() {

@@ -12,9 +12,17 @@ namespace platform::db {
 //     Transaction transaction(connection);
 //     ... statements, numbers taken with GetUrmatorulNumar ...
 //     transaction.commit();
+//
+// A Read guard made when none is open begins a deferred transaction: its reads see the file as
+// it was at the first of them (a snapshot), and other connections go on writing meanwhile. It
+// is for long reads that must agree with each other; it takes no write lock, so a write guard
+// cannot be made inside it (raises), and a statement that writes inside it fails when another
+// connection has written since the snapshot. Made inside another guard, it is a savepoint.
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    enum class Mode { Write, Read };
+
+    explicit Transaction(Connection& connection, Mode mode = Mode::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -1,4 +1,5 @@
-// Nested transactions of a handle: BEGIN IMMEDIATE outermost, savepoints inside.
+// Nested transactions of a handle: BEGIN IMMEDIATE (or DEFERRED, for a read snapshot)
+// outermost, savepoints inside.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -13,11 +14,17 @@ QString savepoint(std::size_t level) { return QStringLiteral("SAVEPOINT dureska_
 
 }  // namespace
 
-void Handle::begin(std::uint64_t owner) {
+void Handle::begin(std::uint64_t owner, bool write) {
     syncWithAutocommit();
-    execute(
-        transactions_.empty() ? QStringLiteral("BEGIN IMMEDIATE") : savepoint(transactions_.size()),
-        {});
+    if (transactions_.empty()) {
+        execute(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"), {});
+        readSnapshot_ = !write;
+    } else {
+        if (write && readSnapshot_)
+            raiseError(SQLITE_ERROR, QStringLiteral("cannot begin a write transaction inside a "
+                                                    "read transaction"));
+        execute(savepoint(transactions_.size()), {});
+    }
     transactions_.push_back(owner);
 }
 

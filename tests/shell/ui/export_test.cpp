@@ -14,6 +14,7 @@
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/BranchExport.h"
+#include "shell/OtherInstance.h"
 #include "shell/ui/frmExport.h"
 #include "support/LoggedInCompany.h"
 
@@ -28,11 +29,7 @@ namespace {
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.execute(QStringLiteral(
-            "INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'Ţară SRL');"
-            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CodIE) VALUES "
-            "(1, 1, '2024-02-29', '401', 10, NULL), (2, 1, '2024-03-01', '401', 20, NULL),"
-            "(2, 2, '2024-03-31', '5121', 30, 'I'), (3, 1, '2024-04-01', '401', 40, NULL)"));
+        addRows();
         request.databasesFolder = login.company.folder();
         request.companyCode = QStringLiteral("01");
         request.start = QDate(2024, 3, 1);
@@ -41,6 +38,13 @@ protected:
         request.moment = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
     }
 
+    void addRows() {
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'Ţară SRL');"
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CodIE) VALUES "
+            "(1, 1, '2024-02-29', '401', 10, NULL), (2, 1, '2024-03-01', '401', 20, NULL),"
+            "(2, 2, '2024-03-31', '5121', 30, 'I'), (3, 1, '2024-04-01', '401', 40, NULL)"));
+    }
     QString filePath() const {
         return login.company.folder() + QStringLiteral("Export/01/Export05.03.2024 - 14.07.09.xml");
     }
@@ -51,6 +55,12 @@ protected:
                  QStringLiteral("SELECT ifnull(CodIE, '-') FROM Vu_LINII ORDER BY NDI, NRLINIE"));
              !rs.eof(); rs.moveNext())
             out += rs.value(0).toText();
+        return out;
+    }
+    QStringList rows(const QString& sql) {
+        QStringList out;
+        for (auto rs = db.query(sql); !rs.eof(); rs.moveNext())
+            out << rs.value(0).toText() + QLatin1Char('|') + rs.value(1).toText();
         return out;
     }
     QStringList filesIn(const QString& folder) const {
@@ -165,6 +175,84 @@ TEST_F(ExportTest, AFailureLeavesNoMarkAndNoFile) {
         EXPECT_EQ(db.transactionDepth(), 0);
         if (c.setup) {
             EXPECT_TRUE(filesIn(folder.filePath(QStringLiteral("Export/01"))).isEmpty());
+        }
+    }
+}
+
+// The last day of the period counts whole: a line at 10:00 on it goes with its time, and is
+// marked.
+TEST_F(ExportTest, ALineAtATimeOfDayOnTheLastDayIsExportedAndMarked) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) VALUES "
+                       "(2, 3, '2024-03-31 10:00:00', '401', 50)"));
+    ASSERT_TRUE(shell::GenerateXML(request, db));
+    EXPECT_EQ(marks(), QStringLiteral("-EEE-"));
+    const ex::Document file = ex::readFile(filePath());
+    const ex::Rowset& linii = *file.table(ex::kLinii);
+    ASSERT_EQ(linii.rows.size(), 3u);
+    EXPECT_EQ(linii.rows[2][linii.columnIndex(QStringLiteral("DATAINR"))],
+              platform::Variant(QDateTime(QDate(2024, 3, 31), QTime(10, 0))));
+}
+
+// Another instance commits while the export reads, with no wait: the file holds what the export
+// read, and its lines are marked only while the period's lines are still those of the file.
+// A line of the period added, changed or removed meanwhile refuses the export: no file, no mark.
+TEST_F(ExportTest, AnotherInstanceWritesDuringTheExport) {
+    const struct {
+        const char* name;
+        const char* writes;
+        const char* marks;
+    } cases[] = {
+        {"outside the period",
+         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) VALUES "
+         "(4, 1, '2024-04-02', '401', 50); UPDATE Vu_LINII SET DEBIT = 11 WHERE NDI = 1; "
+         "UPDATE Vu_TER SET NUME = 'Alt nume' WHERE COD = 1",
+         "-EE--"},
+        {"a line added in the period",
+         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) VALUES "
+         "(4, 1, '2024-03-15 08:30:00', '401', 50)",
+         "--I--"},
+        {"a line of the period changed",
+         "UPDATE Vu_LINII SET DEBIT = 21 WHERE NDI = 2 AND NRLINIE = 1", "--I-"},
+        {"a line of the period removed", "DELETE FROM Vu_LINII WHERE NDI = 2 AND NRLINIE = 1",
+         "-I-"},
+    };
+    const QString folder = login.company.folder() + QStringLiteral("Export/01");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_TER"));
+        addRows();
+        QFile::remove(filePath());
+        responder.clear();
+        testsupport::OtherInstance other(login.company.path(), false);
+        const bool exported =
+            shell::GenerateXML(request, db, [&] { EXPECT_NO_THROW(other.run(c.writes)); });
+
+        EXPECT_EQ(marks(), QLatin1String(c.marks));
+        EXPECT_EQ(db.transactionDepth(), 0);
+        if (QLatin1String(c.marks).contains(QLatin1Char('E'))) {
+            ASSERT_TRUE(exported);
+            EXPECT_TRUE(responder.requests().empty());
+            const ex::Document file = ex::readFile(filePath());
+            const ex::Rowset& terti = *file.table(ex::kTerti);
+            EXPECT_EQ(terti.rows[0][terti.columnIndex(QStringLiteral("NUME"))],
+                      platform::Variant("Ţară SRL"));
+            QStringList written;
+            const ex::Rowset& linii = *file.table(ex::kLinii);
+            for (const auto& row : linii.rows)
+                written << row[linii.columnIndex(QStringLiteral("NDI"))].toText() +
+                               QLatin1Char('|') +
+                               row[linii.columnIndex(QStringLiteral("NRLINIE"))].toText();
+            EXPECT_EQ(written,
+                      rows(QStringLiteral("SELECT NDI, NRLINIE FROM Vu_LINII WHERE CodIE = 'E' "
+                                          "ORDER BY DATAINR, rowid")));
+        } else {
+            EXPECT_FALSE(exported);
+            ASSERT_EQ(responder.requests().size(), 1u);
+            EXPECT_EQ(responder.last().text,
+                      QStringLiteral("Inregistrarile din interval s-au modificat in timpul "
+                                     "exportului; nu am exportat nimic. Reluati exportul."));
+            EXPECT_TRUE(filesIn(folder).isEmpty());
         }
     }
 }

@@ -45,7 +45,8 @@ INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, TERT, CodIE, CodSucurs
 )";
 
 // Branch 02: a partner as the head office has it, one named like a head-office partner in
-// another letter case, one with the comma-below form of a cedilla name, two new ones.
+// another letter case, one with the comma-below form of a cedilla name, two new ones; a line at
+// a time of day on the last day of the period.
 const char* const kBranch = R"(
 INSERT INTO Vu_TER (COD, NUME, CODFISCAL) VALUES (1, 'ALFA SRL', 'B1'), (3, 'beta srl', 'B3'),
     (4, 'ȘTEFAN SRL', 'B4'), (7, 'GAMA SRL', 'B7'), (9, 'Delta SRL', 'B9');
@@ -57,7 +58,7 @@ INSERT INTO vu_PC (CONT, TITLU, DEBITN, CREDITN, SOLDN, CODBUG, Creare, DebitN_1
 INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, TERT) VALUES
     (1, 1, '2026-02-01', '4111', 100, 0, 1), (1, 2, '2026-02-01', '707', 0, 100, 3),
     (2, 1, '2026-03-15', '4011', 0, 50, 7), (2, 2, '2026-03-15', '601', 50, 0, 4),
-    (3, 1, '2026-03-31', '5311', 5, 0, 9),
+    (3, 1, '2026-03-31', '5311', 5, 0, 9), (3, 2, '2026-03-31 10:00:00', '5121', 0, 5, NULL),
     (4, 1, '2026-04-01', '5311', 6, 0, 1);
 )";
 
@@ -107,6 +108,22 @@ protected:
             row[static_cast<std::size_t>(table.rows.columnIndex(QStringLiteral("COD")))] = 11;
             row[static_cast<std::size_t>(table.rows.columnIndex(QStringLiteral("NUME")))] = name;
             table.rows.rows.push_back(row);
+        }
+    }
+
+    // The column re-typed as text, its values as the file writes them.
+    static void retype(ex::Rowset& rowset, std::size_t column) {
+        rowset.columns[column].type = QStringLiteral("string");
+        for (auto& row : rowset.rows) {
+            platform::Variant& value = row[column];
+            if (value.type() == platform::Variant::Type::Date)
+                value = value.toDate().toString(Qt::ISODate);
+            else if (value.type() == platform::Variant::Type::DateTime)
+                value = value.toDateTime().toString(Qt::ISODate);
+            else if (value.type() == platform::Variant::Type::Double)
+                value = QString::number(value.toDouble(), 'g', 17);
+            else if (!value.isNull())
+                value = value.toText();
         }
     }
 
@@ -171,7 +188,8 @@ TEST_F(ImportTest, BranchFileMergedAndReimportedOnce) {
     // stays, and so do branch 03's line and the head office's own.
     EXPECT_EQ(rows(centreDb, kBranchLines),
               (QStringList{"40|1|2026-01-20|2", "101|1|2026-02-01|1", "101|2|2026-02-01|2",
-                           "102|1|2026-03-15|6", "102|2|2026-03-15|5", "103|1|2026-03-31|7"}));
+                           "102|1|2026-03-15|6", "102|2|2026-03-15|5", "103|1|2026-03-31|7",
+                           "103|2|2026-03-31 10:00:00|NULL"}));
     EXPECT_EQ(rows(centreDb, QStringLiteral("SELECT NDI FROM Vu_LINII WHERE ifnull(CodSucursala, "
                                             "'') <> '02' ORDER BY NDI")),
               (QStringList{"42", "100"}));
@@ -182,7 +200,32 @@ TEST_F(ImportTest, BranchFileMergedAndReimportedOnce) {
     checkMasterData();
     EXPECT_EQ(rows(centreDb, kBranchLines),
               (QStringList{"40|1|2026-01-20|2", "104|1|2026-02-01|1", "104|2|2026-02-01|2",
-                           "105|1|2026-03-15|6", "105|2|2026-03-15|5", "106|1|2026-03-31|7"}));
+                           "105|1|2026-03-15|6", "105|2|2026-03-15|5", "106|1|2026-03-31|7",
+                           "106|2|2026-03-31 10:00:00|NULL"}));
+
+    // The same file with every column re-typed as text: its values are taken for what they
+    // are and stored as those of the typed file, only under the next notes.
+    const auto imported = [&] {
+        QStringList lines;
+        for (const QString& line :
+             rows(centreDb, QStringLiteral("SELECT *, typeof(DATAINR), typeof(DEBIT), "
+                                           "typeof(TERT), typeof(TVAINC) FROM Vu_LINII WHERE "
+                                           "CodSucursala = '02' AND NDI > 100 ORDER BY rowid")))
+            lines << line.section(QLatin1Char('|'), 1);
+        return lines;
+    };
+    const QStringList typed = imported();
+    responder.clear();
+    ex::Document asText = ex::readFile(path);
+    for (ex::Table& table : asText.tables)
+        for (std::size_t c = 0; c < table.rows.columns.size(); ++c) retype(table.rows, c);
+    EXPECT_EQ(import(ex::read(ex::write(asText))), ImportOutcome::Imported);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Import cu succes")});
+    checkMasterData();
+    EXPECT_EQ(imported(), typed);
+    EXPECT_EQ(
+        centreDb.scalar(QStringLiteral("SELECT min(NDI) FROM Vu_LINII WHERE NDI > 100")).toInt(),
+        107);
 }
 
 // A head office's file brings master data only; an open company without partners takes the
@@ -347,6 +390,54 @@ TEST_F(ImportTest, AFailingStepRollsBackEverything) {
         EXPECT_EQ(responder.requests()[0].icon, QStringLiteral("critical"));
         EXPECT_EQ(responder.last().text, QStringLiteral("Importul nereusit"));
         EXPECT_EQ(responder.last().icon, QStringLiteral("critical"));
+        EXPECT_EQ(dump(centreDb), before);
+    }
+}
+
+// A file whose values do not fit the head office's columns (its rowsets re-typed as text), or
+// with a line outside its own period, is refused naming the table, row and column; the head
+// office stays row for row as it was.
+TEST_F(ImportTest, ValuesThatDoNotFitAndLinesOutsideThePeriodRefused) {
+    const ex::Document branchFile = ex::readFile(exportBranch());
+    const QString before = dump(centreDb);
+    const struct {
+        const char* name;
+        const QString& table;
+        const char* column;
+        std::size_t row;  // from 1
+        platform::Variant value;
+        const char* says;
+    } cases[] = {
+        {"a debit that is no number", ex::kLinii, "DEBIT", 2, "abc",
+         "tabela Linii, randul 2, coloana DEBIT: 'abc' nu este un numar"},
+        {"a date not in ISO form", ex::kLinii, "DATAINR", 5, "31/03/2026",
+         "tabela Linii, randul 5, coloana DATAINR: '31/03/2026' nu este o data aaaa-ll-zz"},
+        {"a partner that is no code", ex::kLinii, "TERT", 3, "x",
+         "tabela Linii, randul 3, coloana TERT: 'x' nu este un numar intreg"},
+        {"a partner code beyond 64 bits", ex::kTerti, "COD", 4, "9223372036854775808",
+         "tabela Terti, randul 4, coloana COD: '9223372036854775808' nu este un numar intreg"},
+        {"a line after the period", ex::kLinii, "DATAINR", 6, "2026-04-01",
+         "tabela Linii, randul 6, coloana DATAINR: '01.04.2026' nu este in perioada "
+         "fisierului 01.02.2026 - 31.03.2026"},
+        {"a line without a date", ex::kLinii, "DATAINR", 1, platform::Variant::null(),
+         "tabela Linii, randul 1, coloana DATAINR: '' nu este in perioada fisierului "
+         "01.02.2026 - 31.03.2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        ex::Document file = branchFile;
+        for (ex::Table& table : file.tables) {
+            if (table.name != c.table) continue;
+            const int column = table.rows.columnIndex(QLatin1String(c.column));
+            retype(table.rows, static_cast<std::size_t>(column));
+            table.rows.rows[c.row - 1][static_cast<std::size_t>(column)] = c.value;
+        }
+        EXPECT_EQ(import(ex::read(ex::write(file))), ImportOutcome::Failed);
+        EXPECT_EQ(texts(),
+                  (QStringList{QStringLiteral("Nu am putut importa: ") + QString::fromUtf8(c.says),
+                               QStringLiteral("Importul nereusit")}));
+        EXPECT_EQ(responder.requests()[0].icon, QStringLiteral("critical"));
         EXPECT_EQ(dump(centreDb), before);
     }
 }
