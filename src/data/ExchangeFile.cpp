@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/XmlText.h"
 #include "platform/db/Recordset.h"
 
 namespace data::exchange {
@@ -21,11 +22,9 @@ const QString kDataSfarsit = QStringLiteral("DataSfarsit");
 const QString kTipPlanCont = QStringLiteral("TipPlanCont");
 const QString kEsteCentru = QStringLiteral("EsteCentru");
 
-QByteArray escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
-
 QByteArray element(const QString& name, const QString& text) {
     const QByteArray tag = name.toUtf8();
-    return '<' + tag + '>' + escaped(text) + "</" + tag + '>';
+    return '<' + tag + '>' + platform::xmltext::escaped(text).toUtf8() + "</" + tag + '>';
 }
 
 // Moves the reader to the next start element inside the current one; false at its end tag.

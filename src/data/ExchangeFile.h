@@ -64,7 +64,8 @@ QString rowsetType(const QString& declaredType);
 Rowset rowsetOfQuery(platform::db::Connection& connection, const QString& sql,
                      const platform::db::Params& params = {});
 
-// The document as UTF-8 text with an XML declaration.
+// The document as UTF-8 text with an XML declaration; its texts escaped by platform/XmlText.h,
+// with a blank for each character that XML cannot hold.
 QByteArray write(const Document& document);
 // Writes the document to a temporary file beside `path` and renames it over `path`: the file
 // is either complete or not touched. Error 75 when it cannot be written; the folder must exist.

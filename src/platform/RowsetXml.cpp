@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/XmlText.h"
 
 namespace platform::rowsetxml {
 
@@ -140,41 +141,9 @@ QString attributeNameOf(const Column& column, std::size_t index) {
     return isPlainName(column.name) ? column.name : QStringLiteral("c%1").arg(index);
 }
 
-QString escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case '&':
-                out += QLatin1String("&amp;");
-                break;
-            case '<':
-                out += QLatin1String("&lt;");
-                break;
-            case '>':
-                out += QLatin1String("&gt;");
-                break;
-            case '\'':
-                out += QLatin1String("&apos;");
-                break;
-            case '\t':
-                out += QLatin1String("&#x9;");
-                break;
-            case '\n':
-                out += QLatin1String("&#xA;");
-                break;
-            case '\r':
-                out += QLatin1String("&#xD;");
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 QString attribute(const QString& name, const QString& value) {
-    return QLatin1Char(' ') + name + QStringLiteral("='") + escaped(value) + QLatin1Char('\'');
+    return QLatin1Char(' ') + name + QStringLiteral("='") + xmltext::escaped(value) +
+           QLatin1Char('\'');
 }
 
 QString valueText(const Variant& value) {

@@ -44,6 +44,8 @@ Rowset read(QXmlStreamReader& reader);
 Rowset readFile(const QString& path);
 
 // The rowset as UTF-8 text without a declaration, on one line, attributes in single quotes.
+// Texts are written as platform/XmlText.h escapes them: read() gives each back as it was,
+// but with a blank for each character that XML cannot hold.
 QByteArray write(const Rowset& rowset);
 // Replaces the file; error 75 when it cannot be written.
 void writeFile(const QString& path, const Rowset& rowset);

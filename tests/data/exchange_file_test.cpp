@@ -229,3 +229,15 @@ TEST_F(ExchangeFileTest, RefusesADamagedFileWhole) {
         EXPECT_EQ(e.fault(), F::Load);
     }
 }
+
+// The header's texts are escaped as the rowsets' are: a CR stays a CR, a character that XML
+// cannot hold becomes a blank.
+TEST(ExchangeFileHeader, TextsComeBackAsWritten) {
+    ex::Document d;
+    d.header = {QStringLiteral("0\r1\x0B"
+                               "2&<"),
+                QDate(2024, 3, 1), QDate(2024, 3, 31), 0, true};
+    for (const QString& name : {ex::kTerti, ex::kPlanConturi, ex::kCC, ex::kJurnale})
+        d.tables.push_back({name, {}});
+    EXPECT_EQ(ex::read(ex::write(d)).header.codCC, QStringLiteral("0\r1 2&<"));
+}

@@ -108,6 +108,50 @@ TEST(RowsetXml, RoundTripKeepsTypesNullsAndAwkwardText) {
         }
 }
 
+// Every text comes back byte for byte, but for the characters XML cannot hold: each becomes a
+// blank, so that the file is always one a reader takes.
+TEST(RowsetXml, TextsComeBackAsWrittenWithABlankForWhatXmlCannotHold) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* name;
+        QString text;
+        QString back;
+    } cases[] = {
+        {"manual line break",
+         QStringLiteral("a\x0B"
+                        "b"),
+         QStringLiteral("a b")},
+        {"U+0001", QStringLiteral("a\x01"), QStringLiteral("a ")},
+        {"NUL", QString(QChar(0)) + QLatin1Char('a'), QStringLiteral(" a")},
+        {"U+FFFE and U+FFFF", QString(QChar(0xFFFE)) + QChar(0xFFFF), QStringLiteral("  ")},
+        {"unpaired surrogates", QString(QChar(0xD83D)) + QLatin1Char('a') + QChar(0xDE00),
+         QStringLiteral(" a ")},
+        {"CR", QStringLiteral("a\rb"), QStringLiteral("a\rb")},
+        {"TAB", QStringLiteral("\ta\t"), QStringLiteral("\ta\t")},
+        {"CR LF", QStringLiteral("a\r\nb\n"), QStringLiteral("a\r\nb\n")},
+        {"markup", QStringLiteral("a&b<c>\"'"), QStringLiteral("a&b<c>\"'")},
+        {"entity text", QStringLiteral("&amp;&#x1;"), QStringLiteral("&amp;&#x1;")},
+        {"Romanian letters", QString::fromUtf8("ăâîșț ĂÂÎȘȚ"), QString::fromUtf8("ăâîșț ĂÂÎȘȚ")},
+        {"emoji", emoji + QLatin1Char('x') + emoji, emoji + QLatin1Char('x') + emoji},
+        {"blanks only", QStringLiteral("  "), QStringLiteral("  ")},
+    };
+    rx::Rowset rowset;
+    rowset.columns.resize(2);
+    rowset.columns[0].name = QStringLiteral("TEXT");
+    rowset.columns[1].name = QStringLiteral("Denumire veche");  // written under rs:name
+    for (const auto& c : cases) rowset.rows.push_back({Variant(c.text), Variant(c.text)});
+    rowset.columns[1].name += QLatin1Char('\x01');
+
+    const rx::Rowset back = rx::read(rx::write(rowset));
+    EXPECT_EQ(back.columns[1].name, QStringLiteral("Denumire veche "));
+    ASSERT_EQ(back.rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(back.rows[i][0].toText().toUtf8(), cases[i].back.toUtf8());
+        EXPECT_EQ(back.rows[i][1].toText().toUtf8(), cases[i].back.toUtf8());
+    }
+}
+
 TEST(RowsetXml, RefusesWhatIsNoRowset) {
     const QByteArray head =
         "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
