@@ -11,6 +11,7 @@
 #include "data/SessionRegistry.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/XmlText.h"
 #include "platform/db/Connection.h"
 #include "shell/VersionCheck.h"
 
@@ -98,18 +99,23 @@ bool CompanyListEditor::ExistaBazaDateSocietate(const QString& code) const {
     return platform::files::existsNoCase(folder_, NumeBazaDateSocietate(code));
 }
 
+QString CompanyListEditor::cleanText(const QString& typed) {
+    return platform::xmltext::holdable(typed).trimmed();
+}
+
 int CompanyListEditor::AdaugaSocietate(const QString& code, const QString& name) {
-    const QString cod = code.toUpper();
+    const QString cod = cleanText(code).toUpper();
+    const QString denumire = cleanText(name);
     rx::Rowset updated = list_;
     const int codIndex = requireColumn(updated, kCod);
     std::vector<platform::Variant> row(updated.columns.size(), platform::Variant::null());
     row[static_cast<std::size_t>(codIndex)] = cod;
-    row[static_cast<std::size_t>(requireColumn(updated, kDenumire))] = name;
+    row[static_cast<std::size_t>(requireColumn(updated, kDenumire))] = denumire;
     const auto numeBd = static_cast<std::size_t>(requireColumn(updated, kNumeBd));
 
     {
-        const PendingName pending(name.trimmed());
-        row[numeBd] = CreeazaBazaDateSocietate(code);
+        const PendingName pending(denumire);
+        row[numeBd] = CreeazaBazaDateSocietate(cod);
     }
     const QString path = folder_ + row[numeBd].toText();
     // The list stays sorted by code.

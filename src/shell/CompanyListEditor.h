@@ -34,10 +34,15 @@ public:
     // True when the folder already holds that file (letter case ignored).
     bool ExistaBazaDateSocietate(const QString& code) const;
 
-    // Makes the company's file with CreeazaBazaDateSocietate, stamped with the trimmed name,
-    // and appends its row (COD the code in upper case, DENUMIRE the name as given, NUMEBD the
-    // file), then writes the list. Returns the new row's index. Errors go to the caller, nothing
-    // changed; one of writing the list comes as ListNotWritten.
+    // A typed or pasted code or name as the list keeps it: a blank for each character that XML
+    // cannot hold (platform/XmlText.h), then trimmed.
+    static QString cleanText(const QString& typed);
+
+    // Makes the company's file with CreeazaBazaDateSocietate, stamped with the name, and
+    // appends its row (COD the code in upper case, DENUMIRE the name, NUMEBD the file), then
+    // writes the list; code and name are taken through cleanText first. Returns the new row's
+    // index. Errors go to the caller, nothing changed; one of writing the list comes as
+    // ListNotWritten.
     int AdaugaSocietate(const QString& code, const QString& name);
     // Copies the template Tavelo.mdb to the company's file, never over an existing file, and
     // stamps it; returns the file name. Errors go to the caller, no file left behind.

@@ -101,8 +101,8 @@ void frmSocietati::afiseazaLista(int currentRow) {
 }
 
 void frmSocietati::cmdAdauga_Click() {
-    const QString cod = txtCod->text().trimmed();
-    const QString denumire = txtDenumire->text().trimmed();
+    const QString cod = CompanyListEditor::cleanText(txtCod->text());
+    const QString denumire = CompanyListEditor::cleanText(txtDenumire->text());
     if (cod.isEmpty()) {
         controls::AfiseazaMesaj(QStringLiteral("Va rugam completati codul societatii  !"),
                                 platform::kMsgCritical);
@@ -135,7 +135,7 @@ void frmSocietati::cmdAdauga_Click() {
                                                       title);
     };
     try {
-        afiseazaLista(lista_->AdaugaSocietate(cod, txtDenumire->text()));
+        afiseazaLista(lista_->AdaugaSocietate(cod, denumire));
     } catch (const ListNotWritten& e) {
         report(e, QStringLiteral("Adauga societate"));
     } catch (const platform::Error& e) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "data/CompanyListFile.h"
 #include "data/CompanyListModel.h"
 #include "data/LoginState.h"
 #include "data/SessionRegistry.h"
@@ -149,7 +150,7 @@ TEST_F(CompaniesWindowTest, AddingMakesTheStampedFileAndWritesTheList) {
     EXPECT_TRUE(responder.requests().empty());
     EXPECT_EQ(data::DenumireSocietateNoua, QStringLiteral("00"));
     EXPECT_EQ(listRows(), (QStringList{"01|SOCIETATE|Tavelo01.mdb", "02|BETA SRL|Tavelo02.mdb",
-                                       "03|GAMA|Alta03.mdb", "5|  Noua SRL |Tavelo5.mdb",
+                                       "03|GAMA|Alta03.mdb", "5|Noua SRL|Tavelo5.mdb",
                                        "A'|Apostrof|TaveloA'.mdb", "AB|Delta|TaveloAB.mdb"}));
     EXPECT_EQ(files(), (QStringList{"Alta03.mdb", "Societat.xml", "Tavelo.mdb", "Tavelo01.mdb",
                                     "Tavelo02.mdb", "Tavelo03.mdb", "Tavelo5.mdb", "TaveloA'.mdb",
@@ -162,6 +163,56 @@ TEST_F(CompaniesWindowTest, AddingMakesTheStampedFileAndWritesTheList) {
     EXPECT_EQ(
         responder.last().text,
         QStringLiteral("Acest cod de societate exista deja ! Adaugarea nu se poate efectua !"));
+}
+
+// Pasted text is cleaned before the list holds it: a blank for each character that XML cannot
+// hold, then trimmed. The list shown, the list file and the stamped name agree, and the login's
+// reader still reads the list.
+TEST_F(CompaniesWindowTest, PastedTextIsCleanedBeforeTheListHoldsIt) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        QString typedCode, typedName, code, name;
+    };
+    const Case cases[] = {
+        {QStringLiteral("\x01"
+                        "7"),
+         QStringLiteral("\x0B"
+                        "Alfa\x01"
+                        "Beta SRL") +
+             QChar(0),
+         QStringLiteral("7"), QStringLiteral("Alfa Beta SRL")},
+        {QStringLiteral("8\x0B"),
+         QString::fromUtf8("a&b<c>\"' ăâîșț ") + emoji + QStringLiteral("\tx\r\ny") + QChar(0xFFFE),
+         QStringLiteral("8"),
+         QString::fromUtf8("a&b<c>\"' ăâîșț ") + emoji + QStringLiteral("\tx\r\ny")},
+    };
+    shell::frmSocietati window;
+    QStringList expected = listRows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        add(window, c.typedCode, c.typedName);
+        const QString file = QStringLiteral("Tavelo") + c.code + QStringLiteral(".mdb");
+        ASSERT_TRUE(QFile::exists(folder + file));
+        EXPECT_EQ(infoValue(folder + file, QStringLiteral("DENUMIRE")).toText(), c.name);
+        expected << c.code + QLatin1Char('|') + c.name + QLatin1Char('|') + file;
+    }
+    EXPECT_TRUE(responder.requests().empty());
+    QStringList shown;
+    for (int row = 0; row < model(window).rowCount(); ++row) {
+        QStringList values;
+        for (const char* column : {"COD", "DENUMIRE", "NUMEBD"})
+            values << model(window).value(row, QLatin1String(column)).toText();
+        shown << values.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(listRows(), expected);
+    EXPECT_EQ(data::CitesteListaSocietati(folder).rows.size(), 5u);
+
+    // A name of nothing but such characters is no name.
+    add(window, QStringLiteral("9"), QStringLiteral("\x01\x0B") + QChar(0));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().text, QStringLiteral("Va rugam completati denumirea societatii  !"));
+    EXPECT_EQ(listRows(), expected);
 }
 
 TEST_F(CompaniesWindowTest, AddingIsRefusedWithItsMessage) {
