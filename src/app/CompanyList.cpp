@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/FirstCompany.h"
 #include "data/CompanyListFile.h"
@@ -38,8 +39,18 @@ const char kSeed[] =
     "<s:extends type='rs:rowbase'/></s:ElementType></s:Schema>"
     "<rs:data><z:row COD='01' DENUMIRE='SOCIETATE' NUMEBD='Tavelo01.mdb'/></rs:data></xml>";
 
-// The dBase list as a rowset of text columns of the table Societat.
-rx::Rowset convertit(const platform::dbf::Table& table) {
+// The dBase list as a rowset of text columns of the table Societat; a list without the
+// columns the login reads is refused, naming the file.
+rx::Rowset convertit(const platform::dbf::Table& table, const QString& path) {
+    for (const char* needed : {"COD", "DENUMIRE", "NUMEBD"}) {
+        const auto found = std::find_if(
+            table.fields.begin(), table.fields.end(), [needed](const platform::dbf::Field& f) {
+                return f.name.compare(QLatin1String(needed), Qt::CaseInsensitive) == 0;
+            });
+        if (found == table.fields.end())
+            platform::raiseInvalidFormat(path + QStringLiteral(": no column ") +
+                                         QLatin1String(needed));
+    }
     rx::Rowset rowset;
     for (const platform::dbf::Field& field : table.fields) {
         rx::Column column;
@@ -69,12 +80,12 @@ QByteArray seedListaSocietati() { return QByteArray(kSeed); }
 void CreeazaListaSocietati(const QString& folder) {
     const QString target = data::CaleListaSocietati(folder);
     if (QFileInfo::exists(target)) return;
-    if (platform::files::existsNoCase(folder, kListaDbf))
-        rx::writeFile(
-            target,
-            convertit(platform::dbf::readFile(platform::files::findNoCase(folder, kListaDbf))));
-    else
+    if (platform::files::existsNoCase(folder, kListaDbf)) {
+        const QString dbf = platform::files::findNoCase(folder, kListaDbf);
+        rx::writeFile(target, convertit(platform::dbf::readFile(dbf), dbf));
+    } else {
         scrieSeed(target);
+    }
 }
 
 void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {

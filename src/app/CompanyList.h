@@ -13,7 +13,9 @@ namespace app {
 QByteArray seedListaSocietati();
 
 // Makes Societat.xml when the folder has none: converted from the older Societat.DBF when
-// that exists, else the seed. Errors go to the caller.
+// that exists, else the seed. Errors go to the caller; a dBase list that is damaged, cut short
+// or lacks one of COD, DENUMIRE, NUMEBD raises error 321 naming the file, and nothing is
+// written.
 void CreeazaListaSocietati(const QString& folder);
 
 // Loads the list of the databases folder CaleBazeDate, making it first when missing, and

@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/Error.h"
@@ -81,11 +80,16 @@ private:
     iconv_t cd_;
 };
 
+// What makes bytes no readable table; read() and readFile() raise it as error 321.
+struct Refusal {
+    QString what;
+};
+
 std::vector<Field> readFields(const QByteArray& bytes, int headerSize) {
     std::vector<Field> fields;
     for (int at = kHeaderSize; at < headerSize && bytes[at] != kHeaderEnd; at += kDescriptorSize) {
         if (at + kDescriptorSize > headerSize)
-            platform::raiseInvalidFormat(QStringLiteral("field descriptors"));
+            throw Refusal{QStringLiteral("damaged field descriptors")};
         Field field;
         const QByteArray name = bytes.mid(at, 11);
         field.name =
@@ -95,44 +99,54 @@ std::vector<Field> readFields(const QByteArray& bytes, int headerSize) {
         field.decimals = static_cast<int>(byteAt(bytes, at + 17));
         fields.push_back(field);
     }
-    if (fields.empty()) platform::raiseInvalidFormat(QStringLiteral("no fields"));
+    if (fields.empty()) throw Refusal{QStringLiteral("no fields")};
     return fields;
 }
 
+// Blanks and NULs pad a field at its end; a field other than text loses any whitespace and
+// padding at both ends.
 Variant fieldValue(const QByteArray& raw, const Field& field, Decoder& decoder) {
-    QString text = decoder.decode(raw);
-    if (field.type == 'C') {
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
-        text.truncate(end);
-    } else {
-        text = text.trimmed();
-    }
-    if (text.isEmpty()) return Variant::null();
-    return Variant(text);
+    const QString text = decoder.decode(raw);
+    const bool isText = field.type == 'C';
+    const auto padding = [isText](QChar c) {
+        return c == QLatin1Char(' ') || c == QChar(0) || (!isText && c.isSpace());
+    };
+    qsizetype end = text.size();
+    while (end > 0 && padding(text[end - 1])) --end;
+    qsizetype begin = 0;
+    while (!isText && begin < end && padding(text[begin])) ++begin;
+    if (begin == end) return Variant::null();
+    return Variant(text.mid(begin, end - begin));
 }
 
-}  // namespace
-
-Table read(const QByteArray& bytes) {
-    if (bytes.size() < kHeaderSize + 1) platform::raiseInvalidFormat(QStringLiteral("header"));
+Table parse(const QByteArray& bytes) {
+    if (bytes.size() < kHeaderSize + 1) throw Refusal{QStringLiteral("no dBase header")};
     const unsigned recordCount = littleEndian(bytes, 4, 4);
     const int headerSize = static_cast<int>(littleEndian(bytes, 8, 2));
     const int recordSize = static_cast<int>(littleEndian(bytes, 10, 2));
-    if (headerSize < kHeaderSize + 1 || headerSize > bytes.size() || recordSize < 1)
-        platform::raiseInvalidFormat(QStringLiteral("header"));
+    if (headerSize < kHeaderSize + 1 || recordSize < 1)
+        throw Refusal{QStringLiteral("damaged header")};
+    if (headerSize > bytes.size())
+        throw Refusal{QStringLiteral("the header takes %1 bytes, the file holds %2")
+                          .arg(headerSize)
+                          .arg(bytes.size())};
 
     Table table;
     table.fields = readFields(bytes, headerSize);
     int width = 1;
     for (const Field& f : table.fields) width += f.length;
-    if (width > recordSize) platform::raiseInvalidFormat(QStringLiteral("record size"));
+    if (width > recordSize)
+        throw Refusal{
+            QStringLiteral("the fields take %1 bytes, a record %2").arg(width).arg(recordSize)};
+    const qint64 held = (bytes.size() - headerSize) / recordSize;
+    if (held < recordCount)
+        throw Refusal{QStringLiteral("the header counts %1 records, the file holds %2 whole")
+                          .arg(recordCount)
+                          .arg(held)};
 
     Decoder decoder(codePageOf(byteAt(bytes, 29)));
-    const qsizetype available = (bytes.size() - headerSize) / recordSize;
-    const qsizetype count = std::min<qsizetype>(recordCount, available);
-    for (qsizetype r = 0; r < count; ++r) {
-        const int at = headerSize + static_cast<int>(r) * recordSize;
+    for (qint64 r = 0; r < recordCount; ++r) {
+        const int at = headerSize + static_cast<int>(r * recordSize);
         if (bytes[at] == kDeleted) continue;
         std::vector<Variant> record;
         int offset = at + 1;
@@ -145,6 +159,23 @@ Table read(const QByteArray& bytes) {
     return table;
 }
 
-Table readFile(const QString& path) { return read(files::readWholeFile(path)); }
+}  // namespace
+
+Table read(const QByteArray& bytes) {
+    try {
+        return parse(bytes);
+    } catch (const Refusal& refusal) {
+        platform::raiseInvalidFormat(refusal.what);
+    }
+}
+
+Table readFile(const QString& path) {
+    const QByteArray bytes = files::readWholeFile(path);
+    try {
+        return parse(bytes);
+    } catch (const Refusal& refusal) {
+        platform::raiseInvalidFormat(path + QStringLiteral(": ") + refusal.what);
+    }
+}
 
 }  // namespace platform::dbf

@@ -19,14 +19,17 @@ struct Field {
 struct Table {
     std::vector<Field> fields;
     // The records not marked deleted, in file order. Each value is the field's text without
-    // trailing blanks (leading blanks too for non-character fields); a blank field is Null.
+    // the blanks and NULs that pad it at its end (and any whitespace at both ends for
+    // non-character fields); a blank field is Null.
     std::vector<std::vector<Variant>> records;
 };
 
 // Texts are decoded by the code page that the header's language driver names, Windows-1250
-// when it names none. A file that is no dBase table raises platform::Error 321.
+// when it names none. Bytes that are no dBase table, or hold fewer whole records than the
+// header counts, raise platform::Error 321 ("Invalid file format: <what is wrong>").
 Table read(const QByteArray& bytes);
-// Errors 53 (file not found) or 75 (cannot be read) besides those of read().
+// Errors 53 (file not found) or 75 (cannot be read) besides those of read(), whose
+// description names the file: "Invalid file format: <path>: <what is wrong>".
 Table readFile(const QString& path);
 
 }  // namespace platform::dbf

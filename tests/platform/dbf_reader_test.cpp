@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "fixtures/Fixtures.h"
 #include "platform/DbfReader.h"
 #include "platform/Error.h"
@@ -49,4 +52,46 @@ TEST(DbfReader, RefusesWhatIsNoTable) {
             EXPECT_EQ(e.number(), 321);
         }
     }
+}
+
+// A file with fewer whole records than its header counts, or a header longer than the file, is
+// refused rather than read short; readFile names the file.
+TEST(DbfReader, RefusesAFileShorterThanItsHeaderSays) {
+    const QByteArray whole = fixtures::societatDbf({{{"01", "ALFA", "Tavelo01.mdb"}},
+                                                    {{"02", "BETA", "Tavelo02.mdb"}},
+                                                    {{"03", "GAMA", "Tavelo03.mdb"}}});
+    const int recordSize = 1 + 2 + 50 + 15;
+    QByteArray longHeader = whole;
+    longHeader[8] = 0;
+    longHeader[9] = 0x10;  // 4096 bytes
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString what;
+    } cases[] = {
+        {"cut inside the last record", whole.left(whole.size() - 11),
+         QStringLiteral("the header counts 3 records, the file holds 2 whole")},
+        {"last record missing", whole.left(whole.size() - 1 - recordSize),
+         QStringLiteral("the header counts 3 records, the file holds 2 whole")},
+        {"header longer than the file", longHeader,
+         QStringLiteral("the header takes 4096 bytes, the file holds %1").arg(whole.size())},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Societat.DBF"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        try {
+            platform::dbf::readFile(path);
+            ADD_FAILURE() << "read a file shorter than its header says";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), 321);
+            EXPECT_EQ(e.description(), QStringLiteral("Invalid file format: ") + path +
+                                           QStringLiteral(": ") + c.what);
+        }
+    }
+    EXPECT_EQ(platform::dbf::read(whole + "tail").records.size(), 3u);
 }
