@@ -146,7 +146,11 @@ bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent
 
 bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    setPendingValue(index.row(), fieldOfColumn(index.column()), storedValue(index.column(), value));
+    const Variant stored = storedValue(index.column(), value);
+    if (hooks_.beforeColumnUpdate &&
+        !hooks_.beforeColumnUpdate(index.row(), index.column(), stored))
+        return false;
+    setPendingValue(index.row(), fieldOfColumn(index.column()), stored);
     return true;
 }
 

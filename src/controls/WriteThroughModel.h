@@ -22,6 +22,9 @@ public:
         std::function<void(int row)> beforeInsert;
         // Asked by GridView before an editor opens on a cell; false cancels the edit.
         std::function<bool(int row, int column)> beforeCellEdit;
+        // Asked before an edited cell's new value is kept: false cancels the edit (the hook
+        // tells the user why). It may set other fields of the row with setFieldValue.
+        std::function<bool(int row, int column, const platform::Variant& value)> beforeColumnUpdate;
         // A row has been deleted from the table; its values in the recordset's field order.
         std::function<void(const std::vector<platform::Variant>& values)> afterDelete;
     };

@@ -86,6 +86,34 @@ TEST_F(GridTest, CancelledCellEditOpensNoEditor) {
     EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1", "2", "3", "4"}));
 }
 
+// The check of a new cell value: a refused value leaves the cell as it was, an accepted one may
+// set another field of the row, and both are written when the row is left.
+TEST_F(GridTest, CheckedCellValueIsKeptOrRefused) {
+    open();
+    window.show();
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeColumnUpdate = [&](int row, int column, const Variant& value) {
+        if (column != kSuma) return true;
+        if (value.toDouble() < 0) return false;
+        model.setFieldValue(row, QStringLiteral("NDI"), 0);
+        return true;
+    };
+    model.setHooks(hooks);
+    QTableView* table = grid->table();
+
+    typeInto(table, model.index(0, kSuma), QStringLiteral("-2"));
+    table->setCurrentIndex(model.index(1, kSuma));
+    EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(gridColumn(kSuma), (QStringList{"1", "2", "3", "4"}));
+
+    typeInto(table, model.index(1, kSuma), QStringLiteral("9"));
+    typeInto(table, model.index(1, kNume), QStringLiteral("x"));
+    table->setCurrentIndex(model.index(0, kSuma));
+    EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1", "9", "3", "4"}));
+    EXPECT_EQ(tableColumn("NDI"), (QStringList{"2", "0", "1", "1"}));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "x", "c", "d"}));
+}
+
 TEST_F(GridTest, NewRowTakesItsDefaultsAndIsWrittenWhenLeft) {
     open();
     window.show();
