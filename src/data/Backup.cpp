@@ -2,14 +2,16 @@
 
 #include "data/CompanyFiles.h"
 #include "data/LoginState.h"
+#include "platform/FileSafety.h"
 #include "platform/Files.h"
 #include "platform/db/FileMaintenance.h"
 
 namespace data {
 
 QString GetNumeFisierSalvare(const QDateTime& moment) {
-    return DenumireSocietate.left(10) + QLatin1Char('_') + companyFileStem() + QLatin1Char('_') +
-           moment.toString(QStringLiteral("dd.MM.yyyy_hh.mm")) + QStringLiteral(".mdb");
+    return platform::files::safeFileName(
+        DenumireSocietate.left(10) + QLatin1Char('_') + companyFileStem() + QLatin1Char('_') +
+        moment.toString(QStringLiteral("dd.MM.yyyy_hh.mm")) + QStringLiteral(".mdb"));
 }
 
 void CopiazaBazaDate(const QString& targetPath) {

@@ -6,7 +6,8 @@
 namespace data {
 
 // The backup file name of the open company: the first 10 characters of DenumireSocietate,
-// "_", NumeBazaDate without ".mdb", "_", the moment as "dd.MM.yyyy_hh.mm", ".mdb".
+// "_", NumeBazaDate without ".mdb", "_", the moment as "dd.MM.yyyy_hh.mm", ".mdb"; made a safe
+// file name (files::safeFileName), so a company name never leads out of the backup folder.
 QString GetNumeFisierSalvare(const QDateTime& moment = QDateTime::currentDateTime());
 
 // Writes a consistent copy of the open company file (CaleBazeDate + NumeBazaDate) to

@@ -1,12 +1,12 @@
 #include "shell/CompactareBD.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/FileSafety.h"
 #include "platform/Files.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
@@ -14,30 +14,13 @@
 
 namespace shell {
 
-namespace {
-
-void removeLeftover(const QString& path) {
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw platform::Error(platform::kErrFileAccess,
-                              QStringLiteral("Nu se poate sterge fisierul ") + path);
-}
-
-}  // namespace
-
 void compactCompanyFile(const QString& path, const std::function<void()>& beforeReplace) {
-    const QFileInfo file(path);
-    const QString compacted = file.absolutePath() + QStringLiteral("/Compact") + file.fileName();
     CompanyFileLock lock(path);
-    // The company file is never deleted: a copy left by an earlier run is never the only one.
-    removeLeftover(compacted);
-    try {
-        lock.file().compactInto(compacted);
-        if (beforeReplace) beforeReplace();
-        lock.file().replaceWith(compacted);
-    } catch (...) {
-        QFile::remove(compacted);
-        throw;
-    }
+    QTemporaryFile compacted;
+    platform::files::openTemporary(compacted, path + QStringLiteral(".compactare"));
+    lock.file().compactInto(compacted.fileName());
+    if (beforeReplace) beforeReplace();
+    lock.file().replaceWith(compacted.fileName());
     lock.release();
 }
 

@@ -11,10 +11,11 @@ namespace shell {
 void CompactareBD();
 
 // Compacts the company file at `path`: refused (kErrCompanyInUse) while any other program
-// instance or connection has it open (CompanyFileLock); the compacted copy is written as
-// "Compact" + the file name in the same folder (a leftover of that name is removed first) and
-// renamed over the file only when complete and flushed; `beforeReplace` runs just before that
-// rename. A failure removes the copy and leaves the file as it was. Errors go to the caller.
+// instance or connection has it open (CompanyFileLock); the compacted copy is written as a
+// temporary file beside it (files::openTemporary, named after the file + ".compactare") and
+// renamed over the file, with its mode and group, only when complete and flushed;
+// `beforeReplace` runs just before that rename. A failure removes the copy and leaves the file
+// as it was. Errors go to the caller.
 void compactCompanyFile(const QString& path, const std::function<void()>& beforeReplace = {});
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/RestoreLogic.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -11,10 +13,10 @@
 #include "data/SessionRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/FileSafety.h"
 #include "platform/Files.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
-#include "platform/db/Connection.h"
 #include "platform/db/FileMaintenance.h"
 #include "shell/BackupFolder.h"
 #include "shell/CompanyFileLock.h"
@@ -25,9 +27,12 @@ namespace {
 
 constexpr long kErrNotCompany = 3343;
 
+// The tables every company file has, whatever its structure revision.
+const char* const kCoreTables[] = {"Vu_Info", "vu_PAR", "UTILIZATORI", "Vu_LINII"};
+
 void reportError(const platform::Error& e, const QString& procedure, int line) {
     controls::AfiseazaMesaj(
-        platform::designerErrorReport(e, procedure, QStringLiteral("frmImport"), line));
+        platform::designerErrorReport(e, procedure, QStringLiteral("frmRestaurare"), line));
 }
 
 [[noreturn]] void raiseNotCompany(const QString& path) {
@@ -36,20 +41,53 @@ void reportError(const platform::Error& e, const QString& procedure, int line) {
                               QStringLiteral(" nu este baza de date a unei societati !"));
 }
 
+[[noreturn]] void raiseDamaged(const QString& path) {
+    throw platform::Error(kErrNotCompany,
+                          QStringLiteral("Fisierul ") + path +
+                              QStringLiteral(" este deteriorat si nu poate fi restaurat !"));
+}
+
 bool isSqliteFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
-// Copies the backup to `copyPath` and makes the copy ready to become the company file.
+bool hasTable(sqlite3* db, const char* table) {
+    return platform::db::runPrivate(db,
+                                    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                                    "name = ? COLLATE NOCASE",
+                                    QLatin1String(table)) != QLatin1String("0");
+}
+
+// Makes the copy at `copyPath` ready to become the company file, or refuses the backup.
+void checkAndClearCopy(const QString& backupPath, const QString& copyPath) {
+    const platform::db::PrivateHandle copy = platform::db::openPrivate(copyPath, false);
+    for (const char* table : kCoreTables)
+        if (!hasTable(copy.get(), table)) raiseNotCompany(backupPath);
+    // The name columns' indexes use RO_NOCASE, which the private handle has.
+    if (platform::db::runPrivate(copy.get(), "PRAGMA integrity_check(1)") != QLatin1String("ok"))
+        raiseDamaged(backupPath);
+    // The programs that had the file open when it was saved have not opened this copy.
+    if (hasTable(copy.get(), "tmp_Sesiuni"))
+        platform::db::runPrivate(copy.get(), "DELETE FROM tmp_Sesiuni");
+}
+
+bool isDamage(const platform::Error& e) {
+    const long primary = e.number() & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Copies the backup to `copyPath` and makes the copy ready to become the company file: a
+// file that is no company file, or whose pages are damaged, is refused.
 void prepareCopy(const QString& backupPath, const QString& copyPath) {
     if (!isSqliteFile(backupPath)) raiseNotCompany(backupPath);
-    platform::db::backupDatabase(backupPath, copyPath);
-    platform::db::Connection copy(copyPath);
-    if (!copy.hasTable(QStringLiteral("Vu_Info"))) raiseNotCompany(backupPath);
-    // The programs that had the file open when it was saved have not opened this copy.
-    if (copy.hasTable(QStringLiteral("tmp_Sesiuni")))
-        copy.execute(QStringLiteral("DELETE FROM tmp_Sesiuni"));
+    try {
+        platform::db::backupDatabase(backupPath, copyPath);
+        checkAndClearCopy(backupPath, copyPath);
+    } catch (const platform::Error& e) {
+        if (isDamage(e)) raiseDamaged(backupPath);
+        throw;
+    }
 }
 
 // A name in the backup folder that no file has yet, for the copy kept before a restore.
@@ -125,11 +163,8 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
 }
 
 void restoreCompanyFile(const QString& companyPath, const QString& backupPath) {
-    QTemporaryFile copy(companyPath + QStringLiteral(".restaurare.XXXXXX"));
-    if (!copy.open())
-        throw platform::Error(platform::kErrFileAccess, QStringLiteral("Nu se poate scrie in ") +
-                                                            QFileInfo(companyPath).absolutePath());
-    copy.close();
+    QTemporaryFile copy;
+    platform::files::openTemporary(copy, companyPath + QStringLiteral(".restaurare"));
     prepareCopy(backupPath, copy.fileName());
 
     CompanyFileLock lock(companyPath);

@@ -23,11 +23,15 @@ std::optional<BackupChoice> chooseBackup();
 bool restoreChosenBackup(const QString& fileText, const QString& fullPath);
 
 // Replaces the company file at companyPath with a copy of backupPath: the backup must be an
-// SQLite file with Vu_Info; no other program instance nor other connection of this process may
-// have the company file open (CompanyFileLock); a copy of the current file is kept in the
-// backup folder; the replacement is written beside the company file and renamed over it, so a
-// failure leaves the file as it was. The session rows of the backup are dropped and this
-// instance's session is recorded in the restored file. Errors go to the caller.
+// SQLite file with the tables of every company file (Vu_Info, vu_PAR, UTILIZATORI, Vu_LINII),
+// else it is refused as no company's file (3343), and its copy must pass SQLite's integrity
+// check, else it is refused as damaged (3343); no other program instance nor other connection
+// of this process may have the company file open (CompanyFileLock); a copy of the current file
+// is kept in the backup folder; the replacement is written beside the company file as a
+// temporary file (files::openTemporary), given the company file's mode and group and renamed
+// over it, so a failure or refusal leaves the file as it was. The session rows of the backup
+// are dropped and this instance's session is recorded in the restored file. Errors go to the
+// caller.
 void restoreCompanyFile(const QString& companyPath, const QString& backupPath);
 
 }  // namespace shell

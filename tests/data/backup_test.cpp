@@ -30,6 +30,13 @@ TEST(GetNumeFisierSalvare, CompanyFileAndMinuteOfTheCopy) {
          "AB CD EF G_Tavelo12_31.12.2024_23.59.mdb"},
         {"", "Tavelo01.mdb", QDateTime(QDate(2024, 1, 2), QTime(0, 7)),
          "_Tavelo01_02.01.2024_00.07.mdb"},
+        // what a file name cannot hold, a leading dot and control characters become "_"
+        {"/\\:*?\"<>|x", "Tavelo01.mdb", QDateTime(QDate(2024, 1, 2), QTime(0, 7)),
+         "_________x_Tavelo01_02.01.2024_00.07.mdb"},
+        {".. A.B\x7f\n", "Tavelo01.mdb", QDateTime(QDate(2024, 1, 2), QTime(0, 7)),
+         "__ A.B___Tavelo01_02.01.2024_00.07.mdb"},
+        {"Ștefan Ă/Î SRL", "Tavelo01.mdb", QDateTime(QDate(2024, 1, 2), QTime(0, 7)),
+         "Ștefan Ă_Î_Tavelo01_02.01.2024_00.07.mdb"},
     };
     for (const NameCase& c : cases) {
         data::DenumireSocietate = QString::fromUtf8(c.company);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "data/DataEnv.h"
 #include "data/DatabaseAccess.h"
@@ -13,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "shell/CompactareBD.h"
 #include "shell/OtherInstance.h"
+#include "support/FileChecks.h"
 #include "support/LoggedInCompany.h"
 
 using platform::DialogRequest;
@@ -40,8 +42,10 @@ protected:
     }
 
     QString path() const { return login.company.path(); }
-    QString compacted() const {
-        return login.company.folder() + QStringLiteral("CompactTavelo01.mdb");
+    // The compacted copies in the company folder.
+    QStringList compacted() const {
+        return QDir(login.company.folder())
+            .entryList({QStringLiteral("Tavelo01.mdb.compactare.*")}, QDir::Files);
     }
     int freePages() const {
         return rawRows(path(), QStringLiteral("PRAGMA freelist_count")).value(0).toInt();
@@ -54,11 +58,15 @@ protected:
     testsupport::LoggedInCompany login;
 };
 
-TEST_F(CompactionTest, KeepsEveryRowAndFreesTheUnusedPages) {
-    QFile leftover(compacted());  // from an interrupted earlier run
+TEST_F(CompactionTest, KeepsEveryRowAndTheFileRightsAndFreesTheUnusedPages) {
+    // from a run killed before its rename
+    QFile leftover(testsupport::temporaryName(path() + QStringLiteral(".compactare"),
+                                              testsupport::endedProcessId()));
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.write("rest");
     leftover.close();
+    const testsupport::FileRights rights = testsupport::restrictRights(path());
+    ASSERT_EQ(rights.mode, 0660u);
     data::DataEnvSocietate = std::make_unique<data::DataEnv>();
     data::DataEnvSocietate->setConnectionString(data::StrConexiune);
     data::DeschideConexiune(data::DataEnvSocietate->DBFCon());
@@ -74,7 +82,8 @@ TEST_F(CompactionTest, KeepsEveryRowAndFreesTheUnusedPages) {
     EXPECT_EQ(fileContent(path()), before);
     EXPECT_EQ(freePages(), 0);
     EXPECT_EQ(integrity(), QStringList{QStringLiteral("ok")});
-    EXPECT_FALSE(QFile::exists(compacted()));
+    EXPECT_TRUE(compacted().isEmpty()) << compacted().join(' ').toStdString();
+    EXPECT_EQ(testsupport::rightsOf(path()), rights);
     ASSERT_TRUE(data::DataEnvSocietate->DBFCon().isOpen());
     EXPECT_EQ(data::DataEnvSocietate->DBFCon()
                   .scalar(QStringLiteral("SELECT count(*) FROM UTILIZATORI WHERE NUME = 'U4'"))
@@ -87,17 +96,19 @@ TEST_F(CompactionTest, AFailureBeforeTheRenameLeavesTheFileAsItWas) {
     const QStringList before = fileContent(path());
     const int free = freePages();
     bool copyComplete = false;
-    EXPECT_THROW(shell::compactCompanyFile(path(),
-                                           [&] {
-                                               copyComplete = QFile::exists(compacted());
-                                               throw platform::Error(61,
-                                                                     QStringLiteral("Disk full"));
-                                           }),
+    EXPECT_THROW(shell::compactCompanyFile(
+                     path(),
+                     [&] {
+                         copyComplete =
+                             compacted().size() == 1 &&
+                             QFileInfo(login.company.folder() + compacted()[0]).size() > 0;
+                         throw platform::Error(61, QStringLiteral("Disk full"));
+                     }),
                  platform::Error);
     EXPECT_TRUE(copyComplete);
     EXPECT_EQ(fileContent(path()), before);
     EXPECT_EQ(freePages(), free);
-    EXPECT_FALSE(QFile::exists(compacted()));
+    EXPECT_TRUE(compacted().isEmpty());
     // the file is not left locked
     data::ExecutaSQL(QStringLiteral("INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('DUPA', 1)"));
     EXPECT_EQ(integrity(), QStringList{QStringLiteral("ok")});

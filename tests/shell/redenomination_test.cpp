@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <functional>
 
+#include "data/Backup.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
@@ -178,7 +179,13 @@ TEST_F(RedenominationTest, StopsWithNothingChanged) {
         {"backup copy fails",
          kToday,
          {6},
-         [](OldLeiCompany&) { data::DenumireSocietate = QStringLiteral("AB/CD"); },
+         [](OldLeiCompany& c) {
+             // folders where the backups of this minute and the next would go
+             const QDateTime now = QDateTime::currentDateTime();
+             for (const QDateTime& moment : {now, now.addSecs(60)})
+                 ASSERT_TRUE(QDir().mkpath(c.backupFolder() + QLatin1Char('/') +
+                                           data::GetNumeFisierSalvare(moment)));
+         },
          {kAsk, kBackupFailed}},
         {"backup folder cannot be made",
          kToday,

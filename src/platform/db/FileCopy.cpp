@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Error.h"
+#include "platform/FileSafety.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Handle.h"
 
@@ -40,13 +41,6 @@ void writeSnapshot(sqlite3* source, const QString& path) {
     runPrivate(target.get(), "PRAGMA journal_mode=DELETE");
 }
 
-// An empty file with a name of its own beside `target`, removed again unless renamed.
-void makeTemporaryBeside(QTemporaryFile& file, const QString& target) {
-    file.setFileTemplate(target + QStringLiteral(".XXXXXX"));
-    if (!file.open()) raisePathError(target, file.errorString());
-    file.close();
-}
-
 std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -68,12 +62,13 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath) {
 
 void backupDatabase(sqlite3* source, const QString& targetPath) {
     QTemporaryFile partial;
-    makeTemporaryBeside(partial, targetPath);
+    files::openTemporary(partial, targetPath);
     writeSnapshot(source, partial.fileName());
     replaceFile(partial.fileName(), targetPath);
 }
 
 void replaceFile(const QString& replacement, const QString& target) {
+    files::copyAccessRights(target, replacement);
     syncFile(replacement);
     std::error_code error;
     std::filesystem::rename(fsPath(replacement), fsPath(target), error);

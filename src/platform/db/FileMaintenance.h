@@ -14,14 +14,16 @@ inline constexpr long kErrFileInUse = 5;  // SQLite's "busy"
 // online backup, read through a private read-only connection: other connections of this process
 // and of other processes go on reading and writing meanwhile, and only committed rows are
 // copied. The copy is one self-contained file (rollback journal, no write-ahead log), written
-// beside targetPath under a temporary name and renamed over targetPath only once complete and
-// flushed: a failure leaves no partial file and an earlier file of that name unchanged.
+// beside targetPath under a temporary name (files::openTemporary) and renamed over targetPath
+// only once complete and flushed: a failure leaves no partial file and an earlier file of that
+// name unchanged.
 void backupDatabase(const QString& sourcePath, const QString& targetPath);
 // The same from an open handle: the snapshot is what that handle reads.
 void backupDatabase(sqlite3* source, const QString& targetPath);
 
-// Flushes `replacement` to disk and gives it the name `target` in one step (a rename within
-// one folder, replacing a file of that name).
+// Gives `replacement` the rights of an existing `target` (files::copyAccessRights), flushes it
+// to disk and gives it the name `target` in one step (a rename within one folder, replacing a
+// file of that name).
 void replaceFile(const QString& replacement, const QString& target);
 // Makes the renames and removals done in `folder` durable; a file system that cannot sync
 // folders is left as it is.
@@ -37,7 +39,7 @@ public:
     // Raises kErrFileInUse while another connection has the file open.
     explicit ExclusiveAccess(const QString& path);
 
-    // A compacted copy of the file at targetPath, which must not exist; flushed to disk.
+    // A compacted copy of the file at targetPath, which must not exist or be empty; flushed.
     void compactInto(const QString& targetPath);
     // A consistent copy, as backupDatabase.
     void backupTo(const QString& targetPath);

@@ -15,7 +15,8 @@ namespace platform::db {
 
 inline constexpr const char* kErrorSource = "platform::db";
 
-// Raises platform::Error with SQLite's result code and the handle's message.
+// Raises platform::Error with SQLite's result code and the handle's message; for a file
+// replaced while open (SQLITE_READONLY_DBMOVED), that the file is being maintained.
 [[noreturn]] void raiseSqlite(sqlite3* db, int rc);
 // Raises platform::Error with a number and text of our own.
 [[noreturn]] void raiseError(long number, const QString& description);

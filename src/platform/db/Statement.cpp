@@ -8,6 +8,13 @@
 namespace platform::db {
 
 void raiseSqlite(sqlite3* db, int rc) {
+    // The file was replaced by a rename after it was opened: a compaction or a restore by
+    // another instance. SQLite's own text speaks of a read-only database.
+    if (rc == SQLITE_READONLY_DBMOVED)
+        throw Error(rc,
+                    QStringLiteral("Baza de date este in curs de intretinere (compactare sau "
+                                   "restaurare). Incercati din nou."),
+                    QLatin1String(kErrorSource));
     const QString message =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     throw Error(rc, message, QLatin1String(kErrorSource));

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <memory>
 
+#include "data/Backup.h"
 #include "data/DataEnv.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
@@ -17,8 +19,10 @@
 #include "shell/OtherInstance.h"
 #include "shell/RestoreLogic.h"
 #include "shell/RestoreVersionCheck.h"
+#include "shell/SalvareBD.h"
 #include "shell/ui/frmRestaurare.h"
 #include "shell/ui/frmSalvare.h"
+#include "support/FileChecks.h"
 #include "support/LoggedInCompany.h"
 
 using platform::DialogRequest;
@@ -50,6 +54,23 @@ protected:
     QString backups() const { return folder() + QStringLiteral("Salv_Tavelo/"); }
     QStringList backupFiles() const { return QDir(backups()).entryList(QDir::Files, QDir::Name); }
     QStringList users() const { return rawRows(path(), kUsers); }
+    // Runs statements on a file through a handle of its own, with the program's collation.
+    static void runOn(const QString& file, const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(file).constData(), &db);
+        platform::registerSqlFunctions(db);
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << sql;
+    }
+    static bool passesIntegrityCheck(const QString& file) {
+        try {
+            return rawRows(file, QStringLiteral("PRAGMA integrity_check")) ==
+                   QStringList{QStringLiteral("ok")};
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
     void addUser(const char* name) {
         data::ExecutaSQL(QStringLiteral("INSERT INTO UTILIZATORI (NUME, TIP) VALUES (?, 1)"),
                          {QString::fromLatin1(name)});
@@ -112,7 +133,7 @@ TEST_F(BackupRestoreTest, RoundTripWhileAnotherInstanceHasTheFileOpen) {
     const QString refusal = restore();
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("Error -2147467259 (")));
     EXPECT_TRUE(refusal.contains(QStringLiteral("ALT-CALCULATOR (ana)")));
-    EXPECT_TRUE(refusal.contains(QStringLiteral("in procedure cmdOK_Click of Form frmImport")));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("in procedure cmdOK_Click of Form frmRestaurare")));
     other.unregister();  // still open, but no longer registered
     EXPECT_TRUE(restore().contains(QStringLiteral("folosita de o alta conexiune")));
     EXPECT_EQ(users(), current);
@@ -120,7 +141,10 @@ TEST_F(BackupRestoreTest, RoundTripWhileAnotherInstanceHasTheFileOpen) {
     EXPECT_TRUE(data::DataEnvSocietate->DBFCon().isOpen());
 
     other.close();
+    const testsupport::FileRights rights = testsupport::restrictRights(path());
+    ASSERT_EQ(rights.mode, 0660u);
     EXPECT_EQ(restore(), QStringLiteral("Restaurare cu succes a bazei de date"));
+    EXPECT_EQ(testsupport::rightsOf(path()), rights);
     EXPECT_EQ(restoreWindow.result(), QDialog::Accepted);
     EXPECT_EQ(users(), saved);
     const QStringList safety = backupFiles().filter(QStringLiteral("_inainte_de_restaurare.mdb"));
@@ -139,31 +163,54 @@ TEST_F(BackupRestoreTest, RoundTripWhileAnotherInstanceHasTheFileOpen) {
     EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
 }
 
-TEST_F(BackupRestoreTest, RestoreRefusesWhatIsNoBackupOfACompanyAndChangesNothing) {
+TEST_F(BackupRestoreTest, RestoreRefusesWhatIsNoSoundBackupOfACompanyAndChangesNothing) {
     const QString text = folder() + QStringLiteral("Tavelo01_text.mdb");
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("nu este o baza de date");
     file.close();
     const QString other = folder() + QStringLiteral("Tavelo01_alta.mdb");
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(other).constData(), &db);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE T (X)", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    runOn(other, "CREATE TABLE T (X)");
+    // real backups: one without the users' table, one with a few middle pages overwritten
+    const QString noUsers = folder() + QStringLiteral("Tavelo01_fara_utilizatori.mdb");
+    data::CopiazaBazaDate(noUsers);
+    runOn(noUsers, "DROP TABLE UTILIZATORI");
+    const QString damaged = folder() + QStringLiteral("Tavelo01_deteriorat.mdb");
+    data::CopiazaBazaDate(damaged);
+    // the root pages of three tables in the middle of the file, which a restore reads only when
+    // it checks every page
+    const QStringList roots = rawRows(damaged, QStringLiteral("SELECT rootpage FROM sqlite_schema "
+                                                              "WHERE name IN ('vu_pc_2006', "
+                                                              "'PLANBUG', 'PLANORG')"));
+    ASSERT_EQ(roots.size(), 3);
+    QFile pages(damaged);
+    ASSERT_TRUE(pages.open(QIODevice::ReadWrite));
+    const qint64 pageSize =
+        rawRows(damaged, QStringLiteral("PRAGMA page_size")).value(0).toLongLong();
+    for (const QString& root : roots) {
+        ASSERT_TRUE(pages.seek((root.toLongLong() - 1) * pageSize));
+        pages.write(QByteArray(pageSize, '\xA5'));
+    }
+    pages.close();
+    ASSERT_FALSE(passesIntegrityCheck(damaged));
     addUser("ACUM");
     const QStringList before = users();
+    const QByteArray bytes = testsupport::fileBytes(path());
 
     struct Case {
         QString fileText, fullPath;
         QString message;
     };
     const QString notCompany = QStringLiteral(" nu este baza de date a unei societati !");
+    const QString broken = QStringLiteral(" este deteriorat si nu poate fi restaurat !");
     const Case cases[] = {
         {QString(), QString(), QStringLiteral("Trebuie sa alegeti un fisier!")},
         {QStringLiteral("x.mdb"), folder() + QStringLiteral("x.mdb"),
          QStringLiteral("Fisierul: ") + folder() + QStringLiteral("x.mdb nu exista!")},
         {QStringLiteral("Tavelo01_text.mdb"), text, text + notCompany},
         {QStringLiteral("Tavelo01_alta.mdb"), other, other + notCompany},
+        {QStringLiteral("Tavelo01_fara_utilizatori.mdb"), noUsers, noUsers + notCompany},
+        {QStringLiteral("Tavelo01_deteriorat.mdb"), damaged, damaged + broken},
     };
     for (const Case& c : cases) {
         responder.clear();
@@ -173,10 +220,82 @@ TEST_F(BackupRestoreTest, RestoreRefusesWhatIsNoBackupOfACompanyAndChangesNothin
             << responder.last().text.toStdString();
     }
     EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+    EXPECT_TRUE(responder.last().text.endsWith(
+        QStringLiteral(") in procedure cmdOK_Click of Form frmRestaurare Linia: 3")));
+    EXPECT_EQ(testsupport::fileBytes(path()), bytes);
     EXPECT_EQ(users(), before);
     EXPECT_TRUE(backupFiles().isEmpty());
     EXPECT_EQ(strayFiles(), (QStringList{QStringLiteral("Tavelo01_alta.mdb"),
+                                         QStringLiteral("Tavelo01_deteriorat.mdb"),
+                                         QStringLiteral("Tavelo01_fara_utilizatori.mdb"),
                                          QStringLiteral("Tavelo01_text.mdb")}));
+}
+
+// Whatever the company is called, its backups go into the backup folder under a name that a
+// file system holds.
+TEST_F(BackupRestoreTest, TheCompanyNameMakesASafeBackupNameInTheBackupFolder) {
+    const struct {
+        const char* company;
+        const char* start;
+    } cases[] = {
+        {"SC A/B SRL", "SC A_B SRL_Tavelo01_"},
+        {"../../x", "___.._x_Tavelo01_"},
+        {"AB\x01"
+         "CD\tE*F",
+         "AB_CD_E_F_Tavelo01_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.company);
+        data::DenumireSocietate = QString::fromUtf8(c.company);
+        responder.clear();
+        const QStringList earlier = backupFiles();
+        EXPECT_TRUE(shell::SalvareBD());
+        EXPECT_EQ(responder.last().text,
+                  QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"));
+        QStringList made = backupFiles();
+        for (const QString& name : earlier) made.removeOne(name);
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_TRUE(made[0].startsWith(QString::fromUtf8(c.start))) << made[0].toStdString();
+        EXPECT_EQ(rawRows(backups() + made[0], kUsers), users());
+    }
+}
+
+// A temporary file of a process that ended (killed during a backup or a restore) goes when its
+// folder is next used; those of running processes, of other computers and of other programs
+// stay.
+TEST_F(BackupRestoreTest, StaleTemporaryFilesGoWhenTheirFolderIsNextUsed) {
+    ASSERT_TRUE(QDir().mkpath(backups()));
+    const qint64 ended = testsupport::endedProcessId();
+    const qint64 running = QCoreApplication::applicationPid();
+    const QString restoring = path() + QStringLiteral(".restaurare");
+    const QString saving = backups() + QStringLiteral("ALFA_Tavelo01_01.02.2024_10.00.mdb");
+    using testsupport::temporaryName;
+    const struct {
+        QString file;
+        bool stays;
+    } cases[] = {
+        {temporaryName(restoring, ended), false},
+        {temporaryName(restoring, ended) + QStringLiteral("-journal"), false},
+        {temporaryName(path() + QStringLiteral(".compactare"), ended), false},
+        {temporaryName(saving, ended), false},
+        {temporaryName(restoring, running), true},
+        {temporaryName(saving, running), true},
+        {temporaryName(restoring, ended, QStringLiteral("ALT-CALCULATOR")), true},
+        {temporaryName(saving, ended, QStringLiteral("ALT-CALCULATOR")), true},
+        {path() + QStringLiteral(".restaurare.a1B2c3"), true},
+        {backups() + QStringLiteral("Tavelo01.mdb.a1B2c3"), true},
+    };
+    for (const auto& c : cases) {
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("rest");
+    }
+
+    ASSERT_TRUE(shell::SalvareBD());
+    const QString backup = backups() + backupFiles().filter(QStringLiteral("ALFA SRL C_"))[0];
+    ASSERT_TRUE(shell::restoreChosenBackup(QFileInfo(backup).fileName(), backup));
+
+    for (const auto& c : cases) EXPECT_EQ(QFile::exists(c.file), c.stays) << c.file.toStdString();
 }
 
 TEST_F(BackupRestoreTest, ChoosingABackupWhenTheBackupFolderIsMissing) {
