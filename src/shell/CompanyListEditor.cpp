@@ -10,6 +10,7 @@
 #include "data/LoginState.h"
 #include "data/SessionRegistry.h"
 #include "platform/Error.h"
+#include "platform/FileSafety.h"
 #include "platform/Files.h"
 #include "platform/XmlText.h"
 #include "platform/db/Connection.h"
@@ -92,7 +93,8 @@ bool CompanyListEditor::ExistaCodSocietate(const QString& code) const {
 }
 
 QString CompanyListEditor::NumeBazaDateSocietate(const QString& code) {
-    return QStringLiteral("Tavelo") + code.toUpper() + QStringLiteral(".mdb");
+    return platform::files::safeFileName(QStringLiteral("Tavelo") + code.toUpper() +
+                                         QStringLiteral(".mdb"));
 }
 
 bool CompanyListEditor::ExistaBazaDateSocietate(const QString& code) const {

@@ -29,7 +29,7 @@ public:
 
     // True when the list holds the code in upper case.
     bool ExistaCodSocietate(const QString& code) const;
-    // "Tavelo" + the code in upper case + ".mdb".
+    // "Tavelo" + the code in upper case + ".mdb", a character a file name cannot hold as "_".
     static QString NumeBazaDateSocietate(const QString& code);
     // True when the folder already holds that file (letter case ignored).
     bool ExistaBazaDateSocietate(const QString& code) const;

@@ -171,7 +171,7 @@ TEST_F(CompaniesWindowTest, AddingMakesTheStampedFileAndWritesTheList) {
 TEST_F(CompaniesWindowTest, PastedTextIsCleanedBeforeTheListHoldsIt) {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     struct Case {
-        QString typedCode, typedName, code, name;
+        QString typedCode, typedName, code, name, file;
     };
     const Case cases[] = {
         {QStringLiteral("\x01"
@@ -180,18 +180,22 @@ TEST_F(CompaniesWindowTest, PastedTextIsCleanedBeforeTheListHoldsIt) {
                         "Alfa\x01"
                         "Beta SRL") +
              QChar(0),
-         QStringLiteral("7"), QStringLiteral("Alfa Beta SRL")},
+         QStringLiteral("7"), QStringLiteral("Alfa Beta SRL"), QStringLiteral("Tavelo7.mdb")},
         {QStringLiteral("8\x0B"),
          QString::fromUtf8("a&b<c>\"' ăâîșț ") + emoji + QStringLiteral("\tx\r\ny") + QChar(0xFFFE),
          QStringLiteral("8"),
-         QString::fromUtf8("a&b<c>\"' ăâîșț ") + emoji + QStringLiteral("\tx\r\ny")},
+         QString::fromUtf8("a&b<c>\"' ăâîșț ") + emoji + QStringLiteral("\tx\r\ny"),
+         QStringLiteral("Tavelo8.mdb")},
+        // A code a file name cannot hold keeps the file in the folder.
+        {QStringLiteral("a/"), QStringLiteral("Gama"), QStringLiteral("A/"), QStringLiteral("Gama"),
+         QStringLiteral("TaveloA_.mdb")},
     };
     shell::frmSocietati window;
     QStringList expected = listRows();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         add(window, c.typedCode, c.typedName);
-        const QString file = QStringLiteral("Tavelo") + c.code + QStringLiteral(".mdb");
+        const QString& file = c.file;
         ASSERT_TRUE(QFile::exists(folder + file));
         EXPECT_EQ(infoValue(folder + file, QStringLiteral("DENUMIRE")).toText(), c.name);
         expected << c.code + QLatin1Char('|') + c.name + QLatin1Char('|') + file;
@@ -206,7 +210,7 @@ TEST_F(CompaniesWindowTest, PastedTextIsCleanedBeforeTheListHoldsIt) {
     }
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(listRows(), expected);
-    EXPECT_EQ(data::CitesteListaSocietati(folder).rows.size(), 5u);
+    EXPECT_EQ(data::CitesteListaSocietati(folder).rows.size(), 6u);
 
     // A name of nothing but such characters is no name.
     add(window, QStringLiteral("9"), QStringLiteral("\x01\x0B") + QChar(0));
