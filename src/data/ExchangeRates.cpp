@@ -6,7 +6,8 @@ using platform::Variant;
 
 double GetCursValutar(const QString& currency, const QDate& date) {
     RecordsetPtr rate = DeschideRecordset(
-        QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ? ORDER BY rowid LIMIT 1"),
+        QStringLiteral(
+            "SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ? ORDER BY rowid LIMIT 1"),
         {currency, date});
     const double result = rate->eof() ? 0.0 : rate->value(0).toDouble();
     InchideRecordset(rate);

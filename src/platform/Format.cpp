@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/Rounding.h"
@@ -189,11 +191,43 @@ QString formatWithDateMask(const QDateTime& dt, const QString& mask) {
     return out;
 }
 
+// The masks of the named formats; "General Number" and "Yes/No" have none.
+QString namedMask(const QString& name) {
+    static const std::pair<QLatin1String, QLatin1String> masks[] = {
+        {QLatin1String("Standard"), QLatin1String("#,##0.00")},
+        {QLatin1String("Fixed"), QLatin1String("0.00")},
+        {QLatin1String("Short Date"), QLatin1String("dd.mm.yyyy")},
+    };
+    for (const auto& [named, mask] : masks)
+        if (name.compare(named, Qt::CaseInsensitive) == 0) return mask;
+    return name;
+}
+
+// The value as a number, when it is one or a text that reads as one.
+std::optional<double> numberOf(const Variant& value) {
+    if (!value.isText()) return value.toDouble();
+    double number = 0;
+    if (parseRomanianNumber(value.toText(), &number)) return number;
+    return std::nullopt;
+}
+
 }  // namespace
 
-QString Format(const Variant& value, const QString& mask) {
+QString Format(const Variant& value, const QString& name) {
     if (value.isNull() || value.isEmpty()) return QString();
-    if (mask.isEmpty()) return value.toText();
+    if (name.isEmpty()) return value.toText();
+    if (name.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0) {
+        const std::optional<double> number = numberOf(value);
+        return number
+                   ? QString::number(*number, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
+                   : value.toText();
+    }
+    if (name.compare(QLatin1String("Yes/No"), Qt::CaseInsensitive) == 0) {
+        const std::optional<double> number = numberOf(value);
+        if (!number) return value.toText();
+        return *number != 0 ? QStringLiteral("Da") : QStringLiteral("Nu");
+    }
+    const QString mask = namedMask(name);
     if (isNumberMask(mask)) {
         if (value.isText()) {
             double number = 0;

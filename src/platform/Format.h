@@ -12,6 +12,9 @@ namespace platform {
 // significant, "," thousands grouping, "." the decimal point, other characters literal
 // ("###,##0.00" gives 1.234,50). Date masks: d, dd, M/MM or m/mm (month), yy, yyyy,
 // h/hh, n/nn (minutes; mm right after an hour also means minutes), s/ss.
+// Named formats: "Standard" (1.234,50), "Fixed" (1234,50), "General Number" (4,975: every
+// decimal, no grouping), "Short Date" (dd.MM.yyyy), "Yes/No" ("Da" for a number other than 0,
+// "Nu" for 0); names compare without regard to letter case.
 // Null and Empty give the empty text; a text that reads as a number or date is formatted
 // as one, other texts are returned unchanged.
 QString Format(const Variant& value, const QString& mask);

@@ -107,13 +107,10 @@ TEST_F(NumberingRates, RateOfTheExactDayOnly) {
         double rate;
     };
     const Case cases[] = {
-        {"EUR", QDate(2026, 3, 5), 4.98},
-        {"eur", QDate(2026, 3, 4), 4.97},
+        {"EUR", QDate(2026, 3, 5), 4.98},  {"eur", QDate(2026, 3, 4), 4.97},
         {"EUR", QDate(2026, 3, 6), 0},  // the day before has a rate: not taken
-        {"HUF", QDate(2026, 3, 5), 0.013},
-        {"USD", QDate(2026, 3, 4), 0},
-        {"CHF", QDate(2026, 3, 5), 0},
-        {"EUR' OR '1'='1", QDate(2026, 3, 5), 0},
+        {"HUF", QDate(2026, 3, 5), 0.013}, {"USD", QDate(2026, 3, 4), 0},
+        {"CHF", QDate(2026, 3, 5), 0},     {"EUR' OR '1'='1", QDate(2026, 3, 5), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetCursValutar(QLatin1String(c.code), c.date), c.rate) << c.code;

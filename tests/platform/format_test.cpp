@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLocale>
 
 using platform::Format;
@@ -78,6 +79,24 @@ TEST_F(FormatTest, DateMasks) {
         {QDate(2024, 12, 31), "dd.MM.yyyy_hh.mm", "31.12.2024_00.00"},
         {"2024-03-05", "dd.mm.yyyy", "05.03.2024"},
         {"nu e data", "dd.mm.yyyy", "nu e data"},
+    });
+}
+
+TEST_F(FormatTest, NamedFormats) {
+    expectAll({
+        {1234.5, "Standard", "1.234,50"},
+        {-1234567.891, "standard", "-1.234.567,89"},
+        {QStringLiteral("1234,5"), "Standard", "1.234,50"},
+        {1234.5, "Fixed", "1234,50"},
+        {4.975, "General Number", "4,975"},
+        {1234567.0, "General Number", "1234567"},
+        {QStringLiteral("abc"), "General Number", "abc"},
+        {QDate(2026, 3, 9), "Short Date", "09.03.2026"},
+        {QStringLiteral("2026-03-09"), "Short Date", "09.03.2026"},
+        {-1, "Yes/No", "Da"},
+        {0, "Yes/No", "Nu"},
+        {true, "Yes/No", "Da"},
+        {QStringLiteral("x"), "Yes/No", "x"},
     });
 }
 

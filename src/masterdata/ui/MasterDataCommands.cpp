@@ -1,0 +1,7 @@
+#include "masterdata/ui/MasterDataCommands.h"
+
+namespace masterdata {
+
+controls::CommandTable commands() { return {}; }
+
+}  // namespace masterdata
