@@ -150,7 +150,9 @@ void writeCurrencies(Connection& connection, Random& random, Period& period) {
     }
 }
 
+// The template's journal and rates give way to the company's own lists.
 void writeJournals(Connection& connection) {
+    connection.execute(QStringLiteral("DELETE FROM Vu_JUR"));
     const QString insert = QStringLiteral(
         "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP, BANCA, CONTBN, SerieChitante, NrInceput, "
         "NrSfarsit, FEL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -168,6 +170,7 @@ void writeJournals(Connection& connection) {
 }
 
 void writeVatRates(Connection& connection) {
+    connection.execute(QStringLiteral("DELETE FROM vu_COTE"));
     const QString insert =
         QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (?, ?, ?)");
     int code = 0;

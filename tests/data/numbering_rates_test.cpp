@@ -61,6 +61,7 @@ const Variant kNull = Variant::null();
 TEST_F(NumberingRates, NextNumbers) {
     execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS vu_Div (NRLINIE INTEGER, CODOPER INTEGER, UTILIZATOR TEXT)"));
+    execute(QStringLiteral("DELETE FROM vu_COTE"));
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_linii")), 1);
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_cote")), 1);
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_Div")), 1);

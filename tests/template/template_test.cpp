@@ -194,8 +194,14 @@ TEST(Template, MasterDataSeedRows) {
                                        "'T' and CONT = p.TVACumparare)"))
                   .toInt(),
               1);
-    for (const char* table : {"Vu_TER", "vu_VAL2", "Vu_JUR", "vu_COTE", "vu_cc", "vu_CC_VAL",
-                              "Asocieri_Radacini_Conturi"}) {
+    // The journal of period-end and opening notes, and the VAT rates of the general plan.
+    EXPECT_EQ(column(db, QStringLiteral("select COD || ' ' || TIP || ' ' || FEL as x from Vu_JUR")),
+              QStringLiteral("OD D 0"));
+    EXPECT_EQ(column(db, QStringLiteral("select COD || ' ' || CONT || ' ' || PROCENT as x from "
+                                        "vu_COTE order by COD")),
+              QStringLiteral("1 4426 19.0,2 4427 19.0"));
+    for (const char* table :
+         {"Vu_TER", "vu_VAL2", "vu_cc", "vu_CC_VAL", "Asocieri_Radacini_Conturi"}) {
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toInt(),
                   0)
             << table;
@@ -217,8 +223,8 @@ TEST(Template, MasterCodesAreUnique) {
         {"insert into vu_VAL (COD) values ('usd')", "insert into vu_VAL (COD) values ('USD')"},
         {"insert into Vu_JUR (COD) values ('bc')", "insert into Vu_JUR (COD) values ('BC')"},
         {"insert into vu_cc (COD) values ('t1')", "insert into vu_cc (COD) values ('T1')"},
-        {"insert into vu_COTE (COD, CONT) values (1, '4426')",
-         "insert into vu_COTE (COD, CONT) values (1, '4427')"},
+        {"insert into vu_COTE (COD, CONT) values (3, '4426')",
+         "insert into vu_COTE (COD, CONT) values (3, '4427')"},
     };
     testsupport::TempCompany company;
     Connection db(company.path());

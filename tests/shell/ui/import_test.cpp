@@ -176,7 +176,7 @@ TEST_F(ImportTest, BranchFileMergedAndReimportedOnce) {
         EXPECT_EQ(rows(centreDb, QStringLiteral("SELECT COD, TITLU FROM vu_cc ORDER BY COD")),
                   (QStringList{"A1|Centru", "B2|Nou"}));
         EXPECT_EQ(rows(centreDb, QStringLiteral("SELECT COD, TITLU FROM Vu_JUR ORDER BY COD")),
-                  (QStringList{"BC|Banca centru", "VZ|Vanzari"}));
+                  (QStringList{"BC|Banca centru", "OD|OPERATIUNI DIVERSE", "VZ|Vanzari"}));
         EXPECT_EQ(rows(centreDb, QStringLiteral("SELECT * FROM vu_PC WHERE CONT IN ('401', "
                                                 "'4011') ORDER BY CONT")),
                   (QStringList{"401|Furnizori centru|0.0|0.0|0.0||0|NULL|0.0|0.0",

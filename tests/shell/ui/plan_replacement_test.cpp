@@ -48,6 +48,7 @@ struct PlanCompany {
         db.execute(QStringLiteral(
             "INSERT INTO vu_PC (CONT, TITLU, DEBITN, SOLDN) VALUES ('4111.01', 'CLIENT X', 5, 5);"
             "UPDATE vu_PC SET DEBITN = 100, SOLDN = 100 WHERE CONT = '4111';"
+            "DELETE FROM vu_COTE;"
             "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426', 9), (2, '4427', 9),"
             " (3, '4428', 5);"
             "UPDATE vu_PAR SET Capital = '8', IMO = '8', STOC = '8', CHELT = '8', VENIT = '8',"
