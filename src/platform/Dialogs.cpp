@@ -123,6 +123,28 @@ std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& t
     return backend().inputBox(prompt, title, defaultText);
 }
 
+std::optional<QPageLayout> Dialogs::pageSetup(const QPageLayout& layout) {
+    if (!responder_) return backend().pageSetup(layout);
+    DialogRequest r;
+    r.kind = DialogRequest::Kind::PageSetup;
+    r.pageLayout = layout;
+    r.defaultValue = kAnswerOk;
+    r.cancelValue = kAnswerCancel;
+    const DialogAnswer a = responder_->respond(r, nullptr);
+    if (a.cancelled || a.value != kAnswerOk) return std::nullopt;
+    return a.pageLayout.isValid() ? a.pageLayout : layout;
+}
+
+void Dialogs::preview(const report::Preview& preview) {
+    if (!responder_) return backend().preview(preview);
+    DialogRequest r;
+    r.kind = DialogRequest::Kind::Preview;
+    r.title = preview.caption;
+    r.maximized = preview.maximized;
+    r.document = std::make_shared<const report::Document>(preview.layout(preview.pageLayout));
+    responder_->respond(r, nullptr);
+}
+
 ScriptedResponder::ScriptedResponder() : previous_(Dialogs::instance().responder()) {
     Dialogs::instance().setResponder(this);
 }

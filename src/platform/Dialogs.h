@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/report/Preview.h"
 
 class QWidget;
 
@@ -18,7 +21,16 @@ struct DialogButton {
 
 // What a dialog would show: recorded by the scripted responder, read by tests.
 struct DialogRequest {
-    enum class Kind { ProgramMessage, StandardMessage, OpenFile, SaveFile, InputBox, Window };
+    enum class Kind {
+        ProgramMessage,
+        StandardMessage,
+        OpenFile,
+        SaveFile,
+        InputBox,
+        Window,
+        PageSetup,
+        Preview
+    };
     Kind kind = Kind::Window;
     QString text;     // prompt or message
     QString title;    // title bar
@@ -30,12 +42,16 @@ struct DialogRequest {
     QString objectName;                    // of a modal window
     QString defaultText;                   // input box default, file dialog folder or file
     QString filter;                        // file dialog filter
+    QPageLayout pageLayout;                // page setup: the layout offered
+    std::shared_ptr<const report::Document> document;  // preview: the pages shown
+    bool maximized = false;                            // preview
 };
 
 struct DialogAnswer {
-    int value = 0;           // button value or dialog result
-    QString text;            // file name or typed text; an empty file name means cancelled
-    bool cancelled = false;  // input box cancelled
+    int value = 0;             // button value or dialog result
+    QString text;              // file name or typed text; an empty file name means cancelled
+    bool cancelled = false;    // input box or page setup cancelled
+    QPageLayout pageLayout{};  // page setup: the layout chosen; an invalid one keeps the offered
 };
 
 // Answers dialogs instead of the user.
@@ -72,12 +88,15 @@ public:
                                  const QString& filter) = 0;
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
+    virtual std::optional<QPageLayout> pageSetup(const QPageLayout& layout) = 0;
+    virtual void preview(const report::Preview& preview) = 0;
 };
 
 // The one way the program shows a modal dialog: the program's message box, the standard
-// message box, file dialogs, input boxes and modal windows (platform/ui/WidgetDialogs.h runs
-// those). With a responder installed (tests) nothing is shown and the responder answers;
-// otherwise the installed backend shows the dialog, and asking without one is a logic error.
+// message box, file dialogs, input boxes, the page setup, the print preview and modal windows
+// (platform/ui/WidgetDialogs.h runs those). With a responder installed (tests) nothing is shown
+// and the responder answers; otherwise the installed backend shows the dialog, and asking
+// without one is a logic error.
 class Dialogs {
 public:
     static Dialogs& instance();
@@ -102,6 +121,13 @@ public:
     // nullopt when cancelled.
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText = QString());
+    // The page setup over `layout`: the chosen layout, nullopt when cancelled. A responder
+    // accepts with kAnswerOk (its default) and may give the layout.
+    std::optional<QPageLayout> pageSetup(const QPageLayout& layout);
+    // The print preview of the pages preview.layout gives for preview.pageLayout; from it the
+    // user changes the page setup, prints or saves a PDF. A responder is shown the request
+    // with the pages laid out, and nothing is shown.
+    void preview(const report::Preview& preview);
 
 private:
     DialogBackend& backend() const;

@@ -1,13 +1,18 @@
 #include "platform/ui/WidgetDialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <memory>
 #include <utility>
 
 #include "platform/MessageCodes.h"
+#include "platform/ui/PreviewWindow.h"
 
 namespace platform {
 
@@ -60,6 +65,25 @@ std::optional<QString> WidgetDialogs::inputBox(const QString& prompt, const QStr
         QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
+}
+
+std::optional<QPageLayout> WidgetDialogs::pageSetup(const QPageLayout& layout) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.pageLayout();
+}
+
+void WidgetDialogs::preview(const report::Preview& preview) {
+    auto window = std::make_unique<PreviewWindow>(preview, QApplication::activeWindow());
+    if (preview.maximized) window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    if (preview.modal) {
+        window->exec();
+        return;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window.release()->show();
 }
 
 int execModal(QDialog& dialog, DialogRequest request) {

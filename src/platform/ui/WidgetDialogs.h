@@ -6,7 +6,8 @@ class QDialog;
 
 namespace platform {
 
-// The standard dialogs on the screen: Qt's message box, file dialogs and input box. The
+// The standard dialogs on the screen: Qt's message box, file dialogs, input box and page setup,
+// and the print preview. The
 // program's own message box is the windows library's (controls::ProgramDialogs).
 class WidgetDialogs : public DialogBackend {
 public:
@@ -17,6 +18,10 @@ public:
                          const QString& filter) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
+    // Qt's page setup dialog.
+    std::optional<QPageLayout> pageSetup(const QPageLayout& layout) override;
+    // The program's preview window (PreviewWindow.h), over the active window.
+    void preview(const report::Preview& preview) override;
 };
 
 // Runs a modal window: the installed responder answers when there is one (the request gets

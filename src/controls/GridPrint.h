@@ -1,0 +1,13 @@
+#pragma once
+
+#include "controls/GridPrintSettings.h"
+#include "controls/GridSnapshot.h"
+
+namespace controls {
+
+// Prints a grid through platform::Dialogs: the page setup over the settings' page (when it is
+// cancelled the preview keeps that page), then the modal print preview, from which the user
+// prints or saves a PDF.
+void printGrid(const GridSnapshot& grid, const GridPrintSettings& settings);
+
+}  // namespace controls

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "GridPrintFixture.h"
+#include "controls/GridHtml.h"
+#include "platform/Error.h"
+#include "support/ReadOnlyFolder.h"
+
+namespace {
+
+QString read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+TEST(GridHtml, OneTableOfCaptionsRowsAndFootersEscapedInUtf8) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Raport.htm"));
+    controls::GridSnapshot grid = gridprint::smallGrid(2);
+    grid.rows[1][0] = QStringLiteral("Ștefan & Fiii <SRL> \"Țară\" 'ăâî'");
+    controls::writeGridHtml(grid, path);
+    const QString html = read(path);
+    EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_EQ(html.count(QStringLiteral("<table")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<tr><th>Cont</th><th>Tip</th><th style=\"text-align:right\">Suma</th></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<tr><td>R1</td><td>Activ</td><td style=\"text-align:right\">1.234,50</td></tr>")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<tr><td>Ștefan &amp; Fiii &lt;SRL&gt; &quot;Țară&quot; &#39;ăâî&#39;</td>"
+                       "<td></td><td style=\"text-align:right\">1.234,50</td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<tfoot>\n<tr><th>Total</th><th></th><th style=\"text-align:right\">12.345,00</th>")));
+
+    grid.footers.clear();
+    controls::writeGridHtml(grid, path);
+    EXPECT_FALSE(read(path).contains(QStringLiteral("<tfoot>")));
+}
+
+TEST(GridHtml, ReplacesAnEarlierFileAndLeavesItWhenTheFolderIsReadOnly) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Raport.htm"));
+    controls::writeGridHtml(gridprint::smallGrid(3), path);
+    controls::writeGridHtml(gridprint::smallGrid(1), path);
+    const QString earlier = read(path);
+    EXPECT_TRUE(earlier.contains(QStringLiteral("R1")));
+    EXPECT_FALSE(earlier.contains(QStringLiteral("R3")));
+    {
+        const testsupport::ReadOnlyFolder readOnly(folder.path());
+        try {
+            controls::writeGridHtml(gridprint::smallGrid(5), path);
+            ADD_FAILURE() << "written into a read-only folder";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), platform::kErrFileAccess);
+            EXPECT_EQ(e.description(), QStringLiteral("Path/File access error: ") + path);
+        }
+    }
+    EXPECT_EQ(read(path), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Raport.htm")});
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/report/Painter.h"
+#include "support/PdfPages.h"
+#include "support/ReadOnlyFolder.h"
+
+using namespace platform;
+
+namespace {
+
+QPageLayout a4(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(36, 36, 36, 36));
+}
+
+// `count` pages, each with its number, a rule and a box.
+report::Document numberedPages(int count, const QPageLayout& layout = a4()) {
+    report::Document document{layout, {}};
+    for (int i = 1; i <= count; ++i) {
+        report::Page page;
+        page.texts.push_back({QRectF(36, 36, 200, 12),
+                              QStringLiteral("Pagina %1").arg(i),
+                              {QStringLiteral("Liberation Sans"), 10, true}});
+        page.lines.push_back({QLineF(36, 50, 300, 50)});
+        page.rects.push_back({QRectF(36, 60, 100, 40)});
+        document.pages.push_back(page);
+    }
+    return document;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(Pdf, WritesEveryPageOnItsPaperAndReplacesAFileOnlyOnceWritten) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Raport.pdf"));
+    report::writePdf(numberedPages(1), path);
+    EXPECT_EQ(testsupport::pdfPageCount(path), 1);
+    report::writePdf(numberedPages(3, a4(QPageLayout::Landscape)), path);
+    EXPECT_EQ(testsupport::pdfPageCount(path), 3);
+    const QRegularExpression landscape(QStringLiteral(R"(/MediaBox \[0 0 842[.0]* 595[.0]*\])"));
+    EXPECT_TRUE(QString::fromLatin1(contents(path)).contains(landscape));
+
+    const QByteArray before = contents(path);
+    {
+        const testsupport::ReadOnlyFolder readOnly(folder.path());
+        try {
+            report::writePdf(numberedPages(2), path);
+            ADD_FAILURE() << "written into a read-only folder";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kErrFileAccess);
+            EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+        }
+    }
+    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Raport.pdf")});
+}
+
+TEST(Dialogs, PageSetupGivesTheChosenLayoutOrNoneWhenCancelled) {
+    const QPageLayout offered = a4();
+    const QPageLayout landscape = a4(QPageLayout::Landscape);
+    ScriptedResponder responder;
+    responder
+        .answerWith([&](const DialogRequest&, QWidget*) {
+            DialogAnswer answer;
+            answer.value = kAnswerOk;
+            answer.pageLayout = landscape;
+            return answer;
+        })
+        .answer(kAnswerOk)
+        .answerCancel();
+    EXPECT_EQ(Dialogs::instance().pageSetup(offered), landscape);
+    EXPECT_EQ(Dialogs::instance().pageSetup(offered), offered);
+    EXPECT_EQ(Dialogs::instance().pageSetup(offered), std::nullopt);
+    ASSERT_EQ(responder.requests().size(), 3u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::PageSetup);
+    EXPECT_EQ(responder.last().pageLayout, offered);
+}
+
+TEST(Dialogs, PreviewShowsTheResponderThePagesLaidOutForItsPage) {
+    ScriptedResponder responder;
+    report::Preview preview;
+    preview.caption = QStringLiteral("R A P O R T");
+    preview.maximized = true;
+    preview.pageLayout = a4(QPageLayout::Landscape);
+    preview.layout = [](const QPageLayout& layout) {
+        return numberedPages(layout.orientation() == QPageLayout::Landscape ? 2 : 3, layout);
+    };
+    Dialogs::instance().preview(preview);
+    ASSERT_EQ(responder.requests().size(), 1u);
+    const DialogRequest& shown = responder.last();
+    EXPECT_EQ(shown.kind, DialogRequest::Kind::Preview);
+    EXPECT_EQ(shown.title, QStringLiteral("R A P O R T"));
+    EXPECT_TRUE(shown.maximized);
+    ASSERT_NE(shown.document, nullptr);
+    EXPECT_EQ(shown.document->layout, preview.pageLayout);
+    EXPECT_EQ(shown.document->pages.size(), 2u);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
+#include "platform/ui/PreviewWindow.h"
+#include "support/PdfPages.h"
+#include "support/ReadOnlyFolder.h"
+
+using platform::DialogAnswer;
+using platform::DialogRequest;
+using platform::PreviewWindow;
+namespace report = platform::report;
+
+namespace {
+
+QPageLayout a4(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(36, 36, 36, 36));
+}
+
+// Three pages on portrait paper, two on landscape, each with its number; `asked` collects the
+// layouts the pages were laid out for.
+report::Preview numberedPreview(std::vector<QPageLayout>* asked = nullptr) {
+    report::Preview preview;
+    preview.caption = QStringLiteral("Plan de conturi");
+    preview.pageLayout = a4();
+    preview.layout = [asked](const QPageLayout& layout) {
+        if (asked) asked->push_back(layout);
+        report::Document document{layout, {}};
+        const int count = layout.orientation() == QPageLayout::Portrait ? 3 : 2;
+        for (int i = 1; i <= count; ++i) {
+            report::Page page;
+            page.texts.push_back({QRectF(36, 36, 300, 14),
+                                  QStringLiteral("Pagina %1").arg(i),
+                                  {QStringLiteral("Liberation Sans"), 12, true}});
+            document.pages.push_back(page);
+        }
+        return document;
+    };
+    return preview;
+}
+
+void trigger(PreviewWindow& window, const char* action) {
+    auto* found = window.findChild<QAction*>(QLatin1String(action));
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+}
+
+QString pageLabel(const PreviewWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("lblPagina"))->text();
+}
+
+}  // namespace
+
+TEST(PreviewWindow, MovesThroughThePagesAndZooms) {
+    PreviewWindow window(numberedPreview());
+    window.show();
+    QPrintPreviewWidget& view = *window.view();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plan de conturi"));
+    EXPECT_EQ(view.pageCount(), 3);
+    EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din 3"));
+    const struct {
+        const char* action;
+        int page;
+    } steps[] = {{"lastPage", 3},  {"nextPage", 3},     {"previousPage", 2},
+                 {"firstPage", 1}, {"previousPage", 1}, {"nextPage", 2}};
+    for (const auto& step : steps) {
+        trigger(window, step.action);
+        EXPECT_EQ(view.currentPage(), step.page) << step.action;
+        EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina %1 din 3").arg(step.page))
+            << step.action;
+    }
+    trigger(window, "fitPage");
+    EXPECT_EQ(view.zoomMode(), QPrintPreviewWidget::FitInView);
+    const double fitted = view.zoomFactor();
+    trigger(window, "zoomIn");
+    EXPECT_GT(view.zoomFactor(), fitted);
+    trigger(window, "zoomOut");
+    trigger(window, "zoomOut");
+    EXPECT_LT(view.zoomFactor(), fitted);
+    trigger(window, "fitWidth");
+    EXPECT_EQ(view.zoomMode(), QPrintPreviewWidget::FitToWidth);
+}
+
+TEST(PreviewWindow, ANewPageSetupLaysThePagesOutAgain) {
+    std::vector<QPageLayout> asked;
+    PreviewWindow window(numberedPreview(&asked));
+    platform::ScriptedResponder responder;
+    responder.answerCancel().answerWith([](const DialogRequest&, QWidget*) {
+        DialogAnswer answer;
+        answer.value = platform::kAnswerOk;
+        answer.pageLayout = a4(QPageLayout::Landscape);
+        return answer;
+    });
+    trigger(window, "pageSetup");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(window.view()->pageCount(), 3);
+    trigger(window, "pageSetup");
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::PageSetup);
+    EXPECT_EQ(responder.last().pageLayout, a4());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked.back(), a4(QPageLayout::Landscape));
+    EXPECT_EQ(window.document().layout, a4(QPageLayout::Landscape));
+    EXPECT_EQ(window.view()->pageCount(), 2);
+    EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din 2"));
+}
+
+TEST(PreviewWindow, PrintsAndSavesAPdfAndReportsAFolderItCannotWrite) {
+    PreviewWindow window(numberedPreview());
+    QTemporaryDir folder;
+    platform::ScriptedResponder responder;
+
+    const QString printed = folder.filePath(QStringLiteral("tiparit.pdf"));
+    responder.answerWith([&](const DialogRequest&, QWidget* dialog) {
+        qobject_cast<QPrintDialog*>(dialog)->printer()->setOutputFileName(printed);
+        return DialogAnswer{QDialog::Accepted, {}, false};
+    });
+    trigger(window, "print");
+    EXPECT_EQ(testsupport::pdfPageCount(printed), 3);
+
+    const QString saved = folder.filePath(QStringLiteral("Raport.pdf"));
+    responder.answerText(saved);
+    trigger(window, "savePdf");
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::SaveFile);
+    EXPECT_EQ(responder.last().filter, QStringLiteral("PDF (*.pdf)"));
+    EXPECT_EQ(testsupport::pdfPageCount(saved), 3);
+
+    responder.clear();
+    responder.answerText(saved);
+    {
+        const testsupport::ReadOnlyFolder readOnly(folder.path());
+        trigger(window, "savePdf");
+    }
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_EQ(responder.last().icon, QStringLiteral("critical"));
+    EXPECT_EQ(responder.last().text, QStringLiteral("75 - Path/File access error: ") + saved);
+    EXPECT_EQ(testsupport::pdfPageCount(saved), 3);
+}
+
+TEST(PreviewWindow, AModelessPreviewStaysOpenMaximisedUntilClosed) {
+    report::Preview preview = numberedPreview();
+    preview.modal = false;
+    preview.maximized = true;
+    platform::Dialogs::instance().preview(preview);
+    QPointer<PreviewWindow> window;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<PreviewWindow*>(top)) window = found;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plan de conturi"));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window, nullptr);
+}
