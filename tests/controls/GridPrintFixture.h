@@ -5,7 +5,7 @@
 namespace gridprint {
 
 // A small grid: an account, a type shown through its value list, and an amount as the
-// "#,##0.00" mask shows it; rows R1..Rn and a footer with the total.
+// "Standard" format shows it; rows R1..Rn and a footer with the total.
 inline controls::GridSnapshot smallGrid(int rows) {
     controls::GridSnapshot grid;
     grid.columns = {{QStringLiteral("Cont"), 60, Qt::AlignLeft | Qt::AlignVCenter},

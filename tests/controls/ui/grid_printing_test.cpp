@@ -21,7 +21,8 @@
 namespace {
 
 // Accounts 401..412 in a grid: the key hidden, the amount moved before the type, the type shown
-// through its value list, the amount through a mask; footers under the account and the amount.
+// through its value list, the amount in the "Standard" format; footers under the account and
+// the amount.
 class GridPrintingTest : public ::testing::Test {
 protected:
     GridPrintingTest() {
@@ -36,7 +37,7 @@ protected:
         model.setColumns({{"ID", "Cheie"},
                           {"CONT", "Cont"},
                           {"TIP", "Tip", {}, {{1, "Activ"}, {2, "Pasiv"}}},
-                          {"SUMA", "Suma", "#,##0.00", {}, Qt::AlignRight | Qt::AlignVCenter}});
+                          {"SUMA", "Suma", "Standard", {}, Qt::AlignRight | Qt::AlignVCenter}});
         model.setRecordset(file.db().query(QStringLiteral("SELECT * FROM T ORDER BY ID")));
         grid.setModel(&model);
         QTableView* table = grid.table();
