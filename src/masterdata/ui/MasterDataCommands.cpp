@@ -1,7 +1,16 @@
 #include "masterdata/ui/MasterDataCommands.h"
 
+#include "masterdata/ui/frmValute.h"
+
 namespace masterdata {
 
-controls::CommandTable commands() { return {}; }
+using controls::windowCommand;
+using controls::WindowMode;
+
+controls::CommandTable commands() {
+    return {
+        windowCommand<frmValute>("mnumnuTabelemnuPrelValuta", WindowMode::SingleChild),
+    };
+}
 
 }  // namespace masterdata

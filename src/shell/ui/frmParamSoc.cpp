@@ -10,6 +10,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/MdiChild.h"
 #include "controls/ui/WindowLook.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
@@ -17,7 +18,6 @@
 #include "platform/WaitCursor.h"
 #include "shell/PlanConturi.h"
 #include "shell/ui/AsocieriConturiFrame.h"
-#include "shell/ui/MdiChild.h"
 #include "shell/ui/PlanConturiFrame.h"
 
 namespace shell {
@@ -54,7 +54,7 @@ frmParamSoc::frmParamSoc(QWidget* parent) : QWidget(parent) {
 }
 
 bool frmParamSoc::event(QEvent* event) {
-    keepFixedBorder(this, event);
+    controls::keepFixedBorder(this, event);
     return QWidget::event(event);
 }
 
@@ -214,7 +214,7 @@ void frmParamSoc::cmdSalvare_Click() {
     }
 }
 
-void frmParamSoc::cmdCancel_Click() { closeWindow(this); }
+void frmParamSoc::cmdCancel_Click() { controls::closeWindow(this); }
 
 void frmParamSoc::closeEvent(QCloseEvent* event) {
     rows_.close();

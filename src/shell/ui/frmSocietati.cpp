@@ -12,11 +12,11 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
-#include "shell/ui/MdiChild.h"
 
 namespace shell {
 
@@ -78,7 +78,7 @@ void frmSocietati::buildControls() {
 }
 
 bool frmSocietati::event(QEvent* event) {
-    keepFixedBorder(this, event);
+    controls::keepFixedBorder(this, event);
     return QWidget::event(event);
 }
 
@@ -174,6 +174,6 @@ void frmSocietati::cmdSterge_Click() {
     }
 }
 
-void frmSocietati::cmdIesire_Click() { closeWindow(this); }
+void frmSocietati::cmdIesire_Click() { controls::closeWindow(this); }
 
 }  // namespace shell

@@ -12,12 +12,12 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/LoginState.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/UsersLogic.h"
-#include "shell/ui/MdiChild.h"
 
 namespace shell {
 
@@ -124,7 +124,7 @@ void frmUtilizatori::cmdSterge_Click() {
     txtParola->clear();
 }
 
-void frmUtilizatori::cmdIesire_Click() { closeWindow(this); }
+void frmUtilizatori::cmdIesire_Click() { controls::closeWindow(this); }
 
 bool frmUtilizatori::grdDataGrid_BeforeColEdit(int row, int column) {
     if (column != kTypeColumn ||

@@ -1,9 +1,9 @@
-#include "shell/ui/MdiChild.h"
+#include "controls/ui/MdiChild.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
 
-namespace shell {
+namespace controls {
 
 void closeWindow(QWidget* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
@@ -19,4 +19,4 @@ void keepFixedBorder(QWidget* window, QEvent* event) {
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
-}  // namespace shell
+}  // namespace controls

@@ -3,7 +3,7 @@
 class QEvent;
 class QWidget;
 
-namespace shell {
+namespace controls {
 
 // Helpers for a window that the main window shows inside an MDI subwindow.
 
@@ -14,4 +14,4 @@ void closeWindow(QWidget* window);
 // subwindow a fixed border with a close box and no minimise or maximise box.
 void keepFixedBorder(QWidget* window, QEvent* event);
 
-}  // namespace shell
+}  // namespace controls

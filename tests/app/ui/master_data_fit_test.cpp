@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/ui/ProgramCommands.h"
+#include "masterdata/ui/MasterDataCommands.h"
+#include "platform/Dialogs.h"
+#include "shell/ui/frmMain.h"
+#include "support/LoggedInCompany.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
+
+// Each child window of the master data opens whole inside the client area of a main window
+// filling the screen, with the program's icon.
+TEST(MasterDataWindows, FitTheMainWindowsClientArea) {
+    const testsupport::LoggedInCompany login;
+    const platform::ScriptedResponder responder;
+    shell::frmMain main(app::programCommands());
+    main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+    main.show();
+    for (const controls::Command& command : masterdata::commands()) {
+        if (command.mode != controls::WindowMode::SingleChild) continue;
+        SCOPED_TRACE(command.name.toStdString());
+        main.command(command.name)->trigger();
+        QMdiSubWindow* child = main.mdiArea->activeSubWindow();
+        ASSERT_TRUE(child);
+        EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
+        EXPECT_TRUE(testsupport::carriesProgramIcon(*child));
+        EXPECT_FALSE(testsupport::saveScreenshot(*child, child->widget()->objectName()).isEmpty());
+    }
+    for (const platform::DialogRequest& r : responder.requests())
+        ADD_FAILURE() << r.text.toStdString();
+}
