@@ -17,12 +17,45 @@ void WriteThroughModel::setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
 int WriteThroughModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return recordRows() + (pending_.adding ? 1 : 0);
+    return recordRows() + (pending_.adding || lineShown_ ? 1 : 0);
 }
 
 Variant WriteThroughModel::rowValue(int row, int field) const {
     if (row == pending_.row) return pending_.values[static_cast<std::size_t>(field)];
+    if (isLine(row)) {
+        const auto f = static_cast<std::size_t>(field);
+        return f < lineValues_.size() ? lineValues_[f] : Variant::null();
+    }
     return RecordsetModel::rowValue(row, field);
+}
+
+bool WriteThroughModel::isLine(int row) const { return lineShown_ && row == recordRows(); }
+
+std::vector<Variant> WriteThroughModel::newRowDefaults() {
+    std::vector<Variant> values(static_cast<std::size_t>(recordset().fieldCount()),
+                                Variant::null());
+    if (!hooks_.beforeInsert) return values;
+    capture_ = &values;
+    struct Done {
+        std::vector<Variant>*& capture;
+        ~Done() { capture = nullptr; }
+    } done{capture_};
+    hooks_.beforeInsert(recordRows());
+    return values;
+}
+
+void WriteThroughModel::showLine() {
+    const int row = recordRows();
+    std::vector<Variant> values = newRowDefaults();
+    beginInsertRows(QModelIndex(), row, row);
+    lineValues_ = std::move(values);
+    lineShown_ = true;
+    endInsertRows();
+}
+
+void WriteThroughModel::showNewRowLine() {
+    newRowLine_ = true;
+    if (!lineShown_ && !pending_.adding) showLine();
 }
 
 void WriteThroughModel::startPending(int row, bool adding) {
@@ -48,9 +81,15 @@ void WriteThroughModel::setPendingValue(int row, int field, const Variant& value
 int WriteThroughModel::addRow() {
     if (!commitRow()) return -1;
     const int row = recordRows();
-    beginInsertRows(QModelIndex(), row, row);
-    startPending(row, true);
-    endInsertRows();
+    if (lineShown_) {
+        lineShown_ = false;  // the new row takes the line's place
+        startPending(row, true);
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    } else {
+        beginInsertRows(QModelIndex(), row, row);
+        startPending(row, true);
+        endInsertRows();
+    }
     if (hooks_.beforeInsert) hooks_.beforeInsert(row);
     return row;
 }
@@ -58,6 +97,10 @@ int WriteThroughModel::addRow() {
 void WriteThroughModel::setFieldValue(int row, const QString& field, const Variant& value) {
     const int index = recordset().fieldIndex(field);
     if (index < 0) recordset().value(field);  // raises error 3265 naming the field
+    if (capture_) {
+        (*capture_)[static_cast<std::size_t>(index)] = value;
+        return;
+    }
     setPendingValue(row, index, value);
 }
 
@@ -66,6 +109,13 @@ int WriteThroughModel::pendingRow() const { return pending_.row; }
 void WriteThroughModel::revertRow() {
     const int row = pending_.row;
     if (row < 0) return;
+    if (pending_.adding && newRowLine_) {
+        pending_ = Pending();
+        lineValues_ = newRowDefaults();
+        lineShown_ = true;
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        return;
+    }
     if (pending_.adding) {
         beginRemoveRows(QModelIndex(), row, row);
         pending_ = Pending();
@@ -106,8 +156,10 @@ bool WriteThroughModel::commitRow() {
         reportError(error);
         return false;
     }
+    const bool added = pending_.adding;
     pending_ = Pending();
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    if (added && newRowLine_) showLine();
     return true;
 }
 
@@ -116,7 +168,8 @@ bool WriteThroughModel::mayEdit(int row, int column) const {
 }
 
 bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent) {
-    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount() || isLine(row))
+        return false;
     if (pending_.row >= row && pending_.row < row + count)
         revertRow();
     else if (!commitRow())
@@ -147,10 +200,15 @@ bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent
 bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const Variant stored = storedValue(index.column(), value);
+    const int field = fieldOfColumn(index.column());
+    const bool starts = isLine(index.row());
+    if (starts && (stored == rowValue(index.row(), field) || addRow() < 0)) return false;
     if (hooks_.beforeColumnUpdate &&
-        !hooks_.beforeColumnUpdate(index.row(), index.column(), stored))
+        !hooks_.beforeColumnUpdate(index.row(), index.column(), stored)) {
+        if (starts) revertRow();  // back to the line
         return false;
-    setPendingValue(index.row(), fieldOfColumn(index.column()), stored);
+    }
+    setPendingValue(index.row(), field, stored);
     return true;
 }
 

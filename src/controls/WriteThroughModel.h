@@ -19,6 +19,7 @@ class WriteThroughModel : public RecordsetModel {
 public:
     struct Hooks {
         // A new row has just been started by addRow: set its defaults with setFieldValue(row, ...).
+        // Also run to draw the new-row line, whose cells then show the values set.
         std::function<void(int row)> beforeInsert;
         // Asked by GridView before an editor opens on a cell; false cancels the edit.
         std::function<bool(int row, int column)> beforeCellEdit;
@@ -41,13 +42,21 @@ public:
     void setFieldValue(int row, const QString& field, const platform::Variant& value);
     // The row with unwritten changes (or the new row), -1 when none.
     int pendingRow() const;
-    // Drops the pending changes (a pending new row disappears).
+    // Drops the pending changes (a pending new row disappears, or turns back into the new-row
+    // line).
     void revertRow();
     // Writes the pending row: an INSERT for a new row, an UPDATE of the changed fields
     // otherwise. After a failure the row is reported and reverted, and the result is false.
     bool commitRow() override;
     // Asks the beforeCellEdit hook (true without one).
     bool mayEdit(int row, int column) const;
+
+    // From now on a new-row line follows the last row, as in a grid that allows adding: it
+    // shows a new row's defaults (beforeInsert), and the first cell edit that changes one of
+    // them and is accepted starts that row (addRow) in the line's place; once the row is
+    // written a new line follows it. The line itself is never written and cannot be deleted.
+    // Call it once the rows and the hooks are set.
+    void showNewRowLine();
 
     // Deletes rows from the table at once (a pending new row is only dropped); runs afterDelete
     // for each. A failure is reported and the row stays; the result is false. Resets the model.
@@ -70,10 +79,17 @@ private:
     void startPending(int row, bool adding);
     void setPendingValue(int row, int field, const platform::Variant& value);
     void writePending();
+    bool isLine(int row) const;
+    void showLine();
+    std::vector<platform::Variant> newRowDefaults();
 
     Hooks hooks_;
     Pending pending_;
     bool committing_ = false;
+    bool newRowLine_ = false;  // showNewRowLine was called
+    bool lineShown_ = false;   // never together with a pending new row, which takes its place
+    std::vector<platform::Variant> lineValues_;
+    std::vector<platform::Variant>* capture_ = nullptr;  // setFieldValue while drawing the line
 };
 
 }  // namespace controls

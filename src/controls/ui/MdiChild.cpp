@@ -5,6 +5,12 @@
 
 namespace controls {
 
+namespace {
+
+const char* const kMaximised = "opensMaximised";
+
+}  // namespace
+
 void closeWindow(QWidget* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         frame->close();
@@ -18,5 +24,9 @@ void keepFixedBorder(QWidget* window, QEvent* event) {
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
+
+void openMaximised(QWidget* window) { window->setProperty(kMaximised, true); }
+
+bool opensMaximised(const QWidget* window) { return window->property(kMaximised).toBool(); }
 
 }  // namespace controls

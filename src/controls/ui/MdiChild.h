@@ -14,4 +14,8 @@ void closeWindow(QWidget* window);
 // subwindow a fixed border with a close box and no minimise or maximise box.
 void keepFixedBorder(QWidget* window, QEvent* event);
 
+// Called as the window is made: the main window shows it maximised rather than centred.
+void openMaximised(QWidget* window);
+bool opensMaximised(const QWidget* window);
+
 }  // namespace controls

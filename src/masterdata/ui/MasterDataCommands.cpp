@@ -1,15 +1,32 @@
 #include "masterdata/ui/MasterDataCommands.h"
 
+#include "masterdata/ui/frmCentreCost.h"
 #include "masterdata/ui/frmValute.h"
 
 namespace masterdata {
 
+namespace {
+
 using controls::windowCommand;
 using controls::WindowMode;
+
+// The code window of one list: one instance per list, whose kind is set as it is made.
+controls::Command codeListCommand(const char* name, const QString& tipcc) {
+    controls::Command c;
+    c.name = QString::fromLatin1(name);
+    c.mode = WindowMode::SingleChild;
+    c.key = QStringLiteral("frmCentreCost/") + c.name;
+    c.create = [tipcc] { return new frmCentreCost(tipcc); };
+    return c;
+}
+
+}  // namespace
 
 controls::CommandTable commands() {
     return {
         windowCommand<frmValute>("mnumnuTabelemnuPrelValuta", WindowMode::SingleChild),
+        codeListCommand("mnuBugete", QStringLiteral(" ")),
+        codeListCommand("mnuTrezorerie", QStringLiteral("T")),
     };
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "controls/ui/MdiCentring.h"
+#include "controls/ui/MdiChild.h"
 #include "platform/WaitCursor.h"
 #include "platform/ui/WidgetDialogs.h"
 
@@ -91,11 +92,16 @@ QWidget* WindowModes::openWindow(const QString& key) const {
 }
 
 void WindowModes::showChild(QWidget* window, const QString& key) {
+    const bool maximised = controls::opensMaximised(window);
     QMdiSubWindow* sub = area_.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (!key.isEmpty()) sub->setProperty(kKey, key);
-    controls::centreInArea(*sub);
-    sub->show();
+    if (maximised) {
+        sub->showMaximized();
+    } else {
+        controls::centreInArea(*sub);
+        sub->show();
+    }
     area_.setActiveSubWindow(sub);
 }
 

@@ -208,12 +208,17 @@ void frmMain::run(const QString& name) {
             c.run();
             return;
         }
-        windows_.open(c.mode, c.key, c.create);
+        openWindow(c.mode, c.key, c.create);
         if (c.endsProgram && c.endsProgram()) close();
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, name + QStringLiteral("_Click"), platform::ObjectKind::Form,
                                  objectName());
     }
+}
+
+void frmMain::openWindow(controls::WindowMode mode, const QString& key,
+                         const controls::WindowFactory& create) {
+    windows_.open(mode, key, create);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

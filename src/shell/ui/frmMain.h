@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/ui/CommandTable.h"
+#include "controls/ui/WindowHost.h"
 #include "shell/MainCommands.h"
 #include "shell/ui/WindowModes.h"
 
@@ -23,8 +24,9 @@ namespace shell {
 // menu item and shared by its toolbar button. What a command does comes from the command
 // tables of the subsystems, merged here with the window's own commands (exit, bars, windows,
 // help); a command is enabled when the user's type allows it and a table answers it. Two
-// tables answering one command, or a command that is no menu item, is a logic error.
-class frmMain : public QMainWindow {
+// tables answering one command, or a command that is no menu item, is a logic error. Its
+// children open further windows through it (WindowHost).
+class frmMain : public QMainWindow, public controls::WindowHost {
     Q_OBJECT
 public:
     explicit frmMain(const std::vector<controls::CommandTable>& tables, QWidget* parent = nullptr);
@@ -37,6 +39,9 @@ public:
 
     // The action of the command `name` (a menu item's name); null for no such command.
     QAction* command(const QString& name) const;
+
+    void openWindow(controls::WindowMode mode, const QString& key,
+                    const controls::WindowFactory& create) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

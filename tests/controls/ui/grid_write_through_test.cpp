@@ -169,3 +169,48 @@ TEST_F(GridTest, DeleteRunsAfterDeleteAndAFailedOneKeepsTheRow) {
     EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));
     EXPECT_EQ(deleted.size(), 1u);
 }
+
+// The new-row line shows a new row's defaults; only an accepted edit that changes it starts a
+// row, which is written when left and followed by a new line.
+TEST_F(GridTest, NewRowLineStartsARowOnlyWhenEdited) {
+    open();
+    window.show();
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeInsert = [&](int row) { model.setFieldValue(row, QStringLiteral("SUMA"), 7.5); };
+    hooks.beforeColumnUpdate = [&](int, int column, const Variant& value) {
+        return column != kNume || value.toText() != QLatin1String("no");
+    };
+    model.setHooks(hooks);
+    model.showNewRowLine();
+    QTableView* table = grid->table();
+    ASSERT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.index(4, kSuma).data().toString(), QStringLiteral("7,5"));
+
+    // Visited, opened without a change, refused, deleted: nothing is written.
+    table->setCurrentIndex(model.index(4, kNume));
+    table->edit(model.index(4, kSuma));
+    table->setCurrentIndex(model.index(0, kNume));
+    typeInto(table, model.index(4, kNume), QStringLiteral("no"));
+    table->setCurrentIndex(model.index(0, kNume));
+    EXPECT_FALSE(model.removeRows(4, 1));
+    EXPECT_EQ(tableColumn("NUME").size(), 4);
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.pendingRow(), -1);
+
+    typeInto(table, model.index(4, kNume), QStringLiteral("e"));
+    table->setCurrentIndex(model.index(0, kNume));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(tableColumn("SUMA").last(), QStringLiteral("7,5"));
+    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d", "e", ""}));
+    EXPECT_EQ(model.index(5, kSuma).data().toString(), QStringLiteral("7,5"));
+
+    // A started row that cannot be written, or is deleted, turns back into the line.
+    typeInto(table, model.index(5, kNume), QStringLiteral("A"));  // taken in another case
+    table->setCurrentIndex(model.index(0, kNume));
+    EXPECT_EQ(responder.requests().size(), 1u);
+    ASSERT_TRUE(model.setData(model.index(5, kNume), QStringLiteral("f")));
+    EXPECT_TRUE(model.removeRows(5, 1));
+    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d", "e", ""}));
+    EXPECT_EQ(tableColumn("NUME").size(), 5);
+    EXPECT_EQ(model.index(5, kSuma).data().toString(), QStringLiteral("7,5"));
+}

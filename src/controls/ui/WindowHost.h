@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "controls/ui/CommandTable.h"
+
+class QWidget;
+
+namespace controls {
+
+// The window that shows the windows of the program's commands: the main window. A window it
+// holds opens another window through it, in the ways of the commands (openWindow below).
+class WindowHost {
+public:
+    // Shows the window `key` in `mode` as a command would; errors of `create` go to the caller.
+    virtual void openWindow(WindowMode mode, const QString& key, const WindowFactory& create) = 0;
+
+protected:
+    ~WindowHost() = default;
+};
+
+// Shows a window through the host that holds `from`: a child of the main window opens a
+// further child with openWindow(*this, WindowMode::NewChild, QString(), ...). A window that
+// no host holds is a logic error.
+void openWindow(const QWidget& from, WindowMode mode, const QString& key,
+                const WindowFactory& create);
+
+}  // namespace controls
