@@ -101,6 +101,7 @@ void WriteThroughModel::setFieldValue(int row, const QString& field, const Varia
         (*capture_)[static_cast<std::size_t>(index)] = value;
         return;
     }
+    if (row == checked_.row && index == checked_.field) checked_.replaced = true;
     setPendingValue(row, index, value);
 }
 
@@ -203,10 +204,17 @@ bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value,
     const int field = fieldOfColumn(index.column());
     const bool starts = isLine(index.row());
     if (starts && (stored == rowValue(index.row(), field) || addRow() < 0)) return false;
-    if (hooks_.beforeColumnUpdate &&
-        !hooks_.beforeColumnUpdate(index.row(), index.column(), stored)) {
-        if (starts) revertRow();  // back to the line
-        return false;
+    if (hooks_.beforeColumnUpdate) {
+        checked_ = {index.row(), field, false};
+        struct Done {
+            Checked& cell;
+            ~Done() { cell = Checked(); }
+        } done{checked_};
+        if (!hooks_.beforeColumnUpdate(index.row(), index.column(), stored)) {
+            if (starts) revertRow();  // back to the line
+            return false;
+        }
+        if (checked_.replaced) return true;
     }
     setPendingValue(index.row(), field, stored);
     return true;

@@ -24,7 +24,8 @@ public:
         // Asked by GridView before an editor opens on a cell; false cancels the edit.
         std::function<bool(int row, int column)> beforeCellEdit;
         // Asked before an edited cell's new value is kept: false cancels the edit (the hook
-        // tells the user why). It may set other fields of the row with setFieldValue.
+        // tells the user why). It may set fields of the row with setFieldValue; a value it
+        // sets for the edited cell's own field is kept instead of the typed one.
         std::function<bool(int row, int column, const platform::Variant& value)> beforeColumnUpdate;
         // A row has been deleted from the table; its values in the recordset's field order.
         std::function<void(const std::vector<platform::Variant>& values)> afterDelete;
@@ -83,8 +84,16 @@ private:
     void showLine();
     std::vector<platform::Variant> newRowDefaults();
 
+    // The cell whose new value the beforeColumnUpdate hook is checking.
+    struct Checked {
+        int row = -1;
+        int field = -1;
+        bool replaced = false;  // the hook set the field itself
+    };
+
     Hooks hooks_;
     Pending pending_;
+    Checked checked_;
     bool committing_ = false;
     bool newRowLine_ = false;  // showNewRowLine was called
     bool lineShown_ = false;   // never together with a pending new row, which takes its place

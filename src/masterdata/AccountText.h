@@ -9,4 +9,8 @@ namespace masterdata {
 // ("" for "-x"); nullopt when the text has no "-".
 std::optional<QString> accountCode(const QString& text);
 
+// The account code of a text that must come from an account list; a text without "-" raises
+// an error whose description names the text.
+QString chosenAccountCode(const QString& text);
+
 }  // namespace masterdata

@@ -1,6 +1,8 @@
 #include "masterdata/ui/MasterDataCommands.h"
 
 #include "masterdata/ui/frmCentreCost.h"
+#include "masterdata/ui/frmCoteTVA.h"
+#include "masterdata/ui/frmJurnale.h"
 #include "masterdata/ui/frmValute.h"
 
 namespace masterdata {
@@ -25,6 +27,8 @@ controls::Command codeListCommand(const char* name, const QString& tipcc) {
 controls::CommandTable commands() {
     return {
         windowCommand<frmValute>("mnumnuTabelemnuPrelValuta", WindowMode::SingleChild),
+        windowCommand<frmJurnale>("mnumnuTabelemnuPrelJurnale", WindowMode::SingleChild),
+        windowCommand<frmCoteTVA>("mnumnuTabelemnuTabTVA", WindowMode::SingleChild),
         codeListCommand("mnuBugete", QStringLiteral(" ")),
         codeListCommand("mnuTrezorerie", QStringLiteral("T")),
     };

@@ -13,13 +13,13 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
-#include "controls/UpperCase.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowHost.h"
+#include "masterdata/ui/WindowParts.h"
 #include "masterdata/ui/frmCentreCostVal.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -34,13 +34,6 @@ using controls::named;
 constexpr int kCod = 0;
 constexpr int kDetaliu = 2;
 constexpr int kTip = 3;
-
-QLineEdit* upperCaseBox(const QString& name, const QString& toolTip) {
-    auto* box = named(new QLineEdit, name);
-    box->setToolTip(toolTip);
-    box->setValidator(new controls::UpperCaseValidator(box));
-    return box;
-}
 
 QPushButton* commandButton(const QString& name, const QString& caption,
                            const QString& toolTip = QString()) {

@@ -16,7 +16,6 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
-#include "controls/UpperCase.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
@@ -24,6 +23,7 @@
 #include "controls/ui/Named.h"
 #include "data/LoginState.h"
 #include "masterdata/Currencies.h"
+#include "masterdata/ui/WindowParts.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -38,14 +38,6 @@ using platform::db::Connection;
 
 Connection companyFile() {
     return Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-}
-
-QLineEdit* upperCaseBox(const QString& name, int maxLength, const QString& toolTip) {
-    auto* box = named(new QLineEdit, name);
-    box->setMaxLength(maxLength);
-    box->setToolTip(toolTip);
-    box->setValidator(new controls::UpperCaseValidator(box));
-    return box;
 }
 
 void reportError(const platform::Error& e, const QString& procedure) {
@@ -64,9 +56,9 @@ frmValute::frmValute(QWidget* parent)
       txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
       dteDataCurs(named(new QDateEdit, QStringLiteral("dteDataCurs"))),
       fraValuta(named(new QGroupBox(QStringLiteral("Valuta")), QStringLiteral("fraValuta"))),
-      txtCodValuta(upperCaseBox(QStringLiteral("txtCodValuta"), 3, QStringLiteral("Cod Valuta"))),
+      txtCodValuta(upperCaseBox(QStringLiteral("txtCodValuta"), QStringLiteral("Cod Valuta"), 3)),
       txtDenumireValuta(
-          upperCaseBox(QStringLiteral("txtDenumireValuta"), 30, QStringLiteral("Denumire Valuta"))),
+          upperCaseBox(QStringLiteral("txtDenumireValuta"), QStringLiteral("Denumire Valuta"), 30)),
       fraInput(named(new QWidget, QStringLiteral("fraInput"))),
       cboNumarCursuri(named(new QComboBox, QStringLiteral("cboNumarCursuri"))),
       optCurs(named(new QRadioButton(QStringLiteral("Curs")), QStringLiteral("optCurs"))),

@@ -29,6 +29,7 @@ TEST(MasterDataWindows, FitTheMainWindowsClientArea) {
         EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
         EXPECT_TRUE(testsupport::carriesProgramIcon(*child));
         EXPECT_FALSE(testsupport::saveScreenshot(*child, child->widget()->objectName()).isEmpty());
+        child->close();  // the next one opens its own way, not maximised after a maximised one
     }
     for (const platform::DialogRequest& r : responder.requests())
         ADD_FAILURE() << r.text.toStdString();

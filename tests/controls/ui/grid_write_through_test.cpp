@@ -114,6 +114,25 @@ TEST_F(GridTest, CheckedCellValueIsKeptOrRefused) {
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "x", "c", "d"}));
 }
 
+// A check that sets the edited cell's own field chooses the value kept instead of the typed one.
+TEST_F(GridTest, CheckMayReplaceTheTypedValue) {
+    open();
+    window.show();
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeColumnUpdate = [&](int row, int column, const Variant& value) {
+        if (column == kSuma && value.isNull()) model.setFieldValue(row, QStringLiteral("SUMA"), 0);
+        return true;
+    };
+    model.setHooks(hooks);
+    QTableView* table = grid->table();
+
+    typeInto(table, model.index(0, kSuma), QString());
+    QTest::keyClick(openEditor(table), Qt::Key_Delete);
+    typeInto(table, model.index(1, kSuma), QStringLiteral("7"));
+    table->setCurrentIndex(model.index(2, kSuma));
+    EXPECT_EQ(tableColumn("SUMA"), (QStringList{"0", "7", "3", "4"}));
+}
+
 TEST_F(GridTest, NewRowTakesItsDefaultsAndIsWrittenWhenLeft) {
     open();
     window.show();
