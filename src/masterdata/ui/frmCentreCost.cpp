@@ -35,13 +35,6 @@ constexpr int kCod = 0;
 constexpr int kDetaliu = 2;
 constexpr int kTip = 3;
 
-QPushButton* commandButton(const QString& name, const QString& caption,
-                           const QString& toolTip = QString()) {
-    QPushButton* b = button(name, caption, toolTip);
-    b->setAutoDefault(true);  // Enter presses the button that has the focus
-    return b;
-}
-
 }  // namespace
 
 frmCentreCost::frmCentreCost(const QString& tipcc, QWidget* parent)
@@ -64,10 +57,10 @@ void frmCentreCost::buildControls() {
     OptionDetaliu->setChecked(true);
     OptionTotal = named(new QRadioButton(QStringLiteral(" Total")), QStringLiteral("OptionTotal"));
     OptionTotal->setToolTip(QStringLiteral("Apare in Raportul \"Executie bugetara\""));
-    cmdAdauga = commandButton(QStringLiteral("cmdAdauga"), QStringLiteral("Adaugare"));
-    cmdPlanificare = commandButton(QStringLiteral("cmdPlanificare"), QStringLiteral("Buget"));
-    cmdSterge = commandButton(QStringLiteral("cmdSterge"), QStringLiteral("Stergere"));
-    cmdIesire = commandButton(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
+    cmdAdauga = button(QStringLiteral("cmdAdauga"), QStringLiteral("Adaugare"));
+    cmdPlanificare = button(QStringLiteral("cmdPlanificare"), QStringLiteral("Buget"));
+    cmdSterge = button(QStringLiteral("cmdSterge"), QStringLiteral("Stergere"));
+    cmdIesire = button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
 
     auto* fields = new QGridLayout(fraCC);
     auto* codLabel = new QLabel(QStringLiteral("Cod"));

@@ -43,13 +43,6 @@ std::vector<controls::GridColumn> budgetColumns() {
     return columns;
 }
 
-QPushButton* commandButton(const QString& name, const QString& caption,
-                           const QString& toolTip = QString()) {
-    QPushButton* b = controls::button(name, caption, toolTip);
-    b->setAutoDefault(true);  // Enter presses the button that has the focus
-    return b;
-}
-
 }  // namespace
 
 frmCentreCostVal::frmCentreCostVal(const QString& codBug, QWidget* parent)
@@ -64,11 +57,11 @@ frmCentreCostVal::frmCentreCostVal(const QString& codBug, QWidget* parent)
 void frmCentreCostVal::buildControls() {
     grdDataGrid = named(new controls::GridView, QStringLiteral("grdDataGrid"));
     datPrimaryRS = new controls::WriteThroughModel(this);
-    cmdSterge = commandButton(
+    cmdSterge = controls::button(
         QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
         QStringLiteral("Se sterg toate bugetele aferente acestui cod.Pentru stergerea unei "
                        "linii, tastati <DEL>. "));
-    cmdIesire = commandButton(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
+    cmdIesire = controls::button(QStringLiteral("cmdIesire"), QStringLiteral("Iesire"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdDataGrid, 1);

@@ -66,7 +66,6 @@ void frmCoteTVA::buildControls() {
     layout->addWidget(grdDataGrid, 1);
     layout->addWidget(fraInput);
     layout->addWidget(controls::buttonStrip({cmdIesire}, {cmdAdauga, cmdSterge}));
-    for (QPushButton* b : {cmdAdauga, cmdSterge, cmdIesire}) b->setAutoDefault(true);
     resize(420, 400);
 
     connect(cmdAdauga, &QPushButton::clicked, this, &frmCoteTVA::cmdAdauga_Click);

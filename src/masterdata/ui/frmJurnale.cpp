@@ -116,7 +116,6 @@ void frmJurnale::buildControls() {
     layout->addWidget(grdDataGrid, 1);
     layout->addWidget(fraInput);
     layout->addWidget(controls::buttonStrip({cmdIesire}, {cmdAdauga, CmdModificare, cmdSterge}));
-    for (QPushButton* b : {cmdAdauga, CmdModificare, cmdSterge, cmdIesire}) b->setAutoDefault(true);
 
     connect(cmdAdauga, &QPushButton::clicked, this, &frmJurnale::cmdAdauga_Click);
     connect(CmdModificare, &QPushButton::clicked, this, &frmJurnale::CmdModificare_Click);
