@@ -1,12 +1,13 @@
 #include "app/ui/ProgramCommands.h"
 
+#include "journal/ui/JournalCommands.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "shell/ui/ShellCommands.h"
 
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(), masterdata::commands()};
+    return {shell::commands(), masterdata::commands(), journal::commands()};
 }
 
 }  // namespace app

@@ -1,0 +1,7 @@
+#include "journal/ui/JournalCommands.h"
+
+namespace journal {
+
+controls::CommandTable commands() { return {}; }
+
+}  // namespace journal
