@@ -9,15 +9,16 @@ namespace controls {
 
 // How a command shows its window.
 enum class WindowMode {
-    None,              // runs a routine at once
-    SingleChild,       // one shared MDI child, brought to the front when open
-    SingleWindow,      // one shared separate window
-    NewChild,          // a new MDI child at every choice
-    NewWindow,         // a new separate window at every choice
-    NewWindowOwned,    // as NewWindow, kept above the main window
-    NewModal,          // a new modal dialog
-    NewModalOwned,     // as NewModal, owned by the main window
-    SingleModalOwned,  // the shared modal dialog, owned by the main window
+    None,               // runs a routine at once
+    SingleChild,        // one shared MDI child, brought to the front when open
+    SingleWindow,       // one shared separate window
+    SingleWindowOwned,  // as SingleWindow, kept above the main window
+    NewChild,           // a new MDI child at every choice
+    NewWindow,          // a new separate window at every choice
+    NewWindowOwned,     // as NewWindow, kept above the main window
+    NewModal,           // a new modal dialog
+    NewModalOwned,      // as NewModal, owned by the main window
+    SingleModalOwned,   // the shared modal dialog, owned by the main window
 };
 
 // Makes a new instance of a command's window, not yet shown.

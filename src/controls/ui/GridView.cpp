@@ -70,6 +70,8 @@ bool GridView::commitRow() { return table_->commitRow(); }
 
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 
+void GridView::setGroupingCaption(const QString& caption) { grouping_->setCaption(caption); }
+
 void GridView::addGroupColumn(int column) {
     if (!grouping_->columns().contains(column))
         grouping_->insertColumn(static_cast<int>(grouping_->columns().size()), column);

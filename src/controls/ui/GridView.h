@@ -20,10 +20,11 @@ class GroupingArea;
 //   pending row is written when the current row changes, when the focus leaves the grid and
 //   when the grid is hidden (its window closes); its beforeCellEdit hook is asked before any
 //   editor opens. Value-list columns are edited with a drop-down of their texts.
-// - Grouping area: hidden until setGroupingAreaVisible(true). Column headers are dragged into
-//   it (or added with addGroupColumn); its chips are dragged to reorder them and out of it
-//   (or double-clicked) to remove them. Each change emits groupColumnMoved. The area does not
-//   sort by itself: groupSortText gives the sort text for extTDBGrid / GridSource::sortRows.
+// - Grouping area: hidden until setGroupingAreaVisible(true); shows its caption while it holds
+//   no column. Column headers are dragged into it (or added with addGroupColumn); its chips are
+//   dragged to reorder them and out of it (or double-clicked) to remove them. Each change emits
+//   groupColumnMoved. The area does not sort by itself: groupSortText gives the sort text for
+//   extTDBGrid / GridSource::sortRows.
 // - Footer: hidden until a footer text is set; each text is drawn under its column, following
 //   the column's width and the horizontal scroll. A PagedQueryModel's footers are shown, and
 //   follow its footersChanged.
@@ -45,6 +46,8 @@ public:
     bool commitRow();
 
     void setGroupingAreaVisible(bool visible);
+    // The text the grouping area shows while no column is in it.
+    void setGroupingCaption(const QString& caption);
     void addGroupColumn(int column);  // at the end of the area; a column already there stays put
     void moveGroupColumn(int from, int to);  // positions within the area
     void removeGroupColumn(int column);

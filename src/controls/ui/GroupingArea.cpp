@@ -64,6 +64,11 @@ void GroupingArea::clear() {
     update();
 }
 
+void GroupingArea::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
 QSize GroupingArea::sizeHint() const {
     return QSize(QFrame::sizeHint().width(), fontMetrics().height() + 2 * kPad + 2 * frameWidth());
 }
@@ -102,6 +107,13 @@ int GroupingArea::insertionAt(const QPoint& point) const {
 void GroupingArea::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    if (columns_.isEmpty()) {
+        const QRect text = contentsRect().adjusted(kPad, 0, -kPad, 0);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(caption_, Qt::ElideRight, text.width()));
+        return;
+    }
     const QList<QRect> rects = chipRects();
     for (int i = 0; i < rects.size(); ++i) {
         painter.setPen(palette().color(QPalette::Mid));

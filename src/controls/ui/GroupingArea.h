@@ -11,7 +11,8 @@ namespace controls {
 
 // The strip above a grid holding the grouped columns as chips, in order. Column headers are
 // dragged into it from the watched header; chips are dragged to another place to reorder them
-// and out of the strip, or double-clicked, to remove them. Every change emits changed.
+// and out of the strip, or double-clicked, to remove them. Every change emits changed. While it
+// holds no column it shows its caption, when it has one.
 class GroupingArea : public QFrame {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
     void moveColumn(int from, int to);
     void removeColumn(int column);
     void clear();  // silently
+    void setCaption(const QString& caption);
 
     QSize sizeHint() const override;
 
@@ -50,6 +52,7 @@ private:
     void dragColumn(QWidget* source, int column);
 
     QHeaderView* header_ = nullptr;
+    QString caption_;
     QList<int> columns_;
     QPoint pressPoint_;
     int pressedColumn_ = -1;  // chip or header section under the mouse press

@@ -3,6 +3,8 @@
 #include "masterdata/ui/frmCentreCost.h"
 #include "masterdata/ui/frmCoteTVA.h"
 #include "masterdata/ui/frmJurnale.h"
+#include "masterdata/ui/frmPC.h"
+#include "masterdata/ui/frmReasociere.h"
 #include "masterdata/ui/frmValute.h"
 
 namespace masterdata {
@@ -26,6 +28,8 @@ controls::Command codeListCommand(const char* name, const QString& tipcc) {
 
 controls::CommandTable commands() {
     return {
+        windowCommand<frmPC>("mnumnuTabelemnuTabConturi", WindowMode::SingleChild),
+        windowCommand<frmReasociere>("mnuReasociereCont", WindowMode::SingleWindowOwned),
         windowCommand<frmValute>("mnumnuTabelemnuPrelValuta", WindowMode::SingleChild),
         windowCommand<frmJurnale>("mnumnuTabelemnuPrelJurnale", WindowMode::SingleChild),
         windowCommand<frmCoteTVA>("mnumnuTabelemnuTabTVA", WindowMode::SingleChild),

@@ -39,12 +39,13 @@ void WindowModes::open(controls::WindowMode mode, const QString& key,
             showChild(create(), QString());
             return;
         case WindowMode::SingleWindow:
+        case WindowMode::SingleWindowOwned:
             if (QWidget* open = openWindow(key)) {
                 open->raise();
                 open->activateWindow();
             } else {
                 const platform::WaitCursor wait;
-                showWindow(create(), key, false);
+                showWindow(create(), key, mode == WindowMode::SingleWindowOwned);
             }
             return;
         case WindowMode::NewWindow:
@@ -85,9 +86,14 @@ QMdiSubWindow* WindowModes::openChild(const QString& key) const {
 }
 
 QWidget* WindowModes::openWindow(const QString& key) const {
+    const auto isOpen = [&key](const QWidget* window) {
+        return window && window->isWindow() && window->isVisible() &&
+               window->property(kKey).toString() == key;
+    };
     for (const QPointer<QWidget>& window : separate_)
-        if (window && window->isVisible() && window->property(kKey).toString() == key)
-            return window;
+        if (isOpen(window)) return window;
+    for (QWidget* owned : main_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (isOpen(owned)) return owned;
     return nullptr;
 }
 

@@ -62,3 +62,22 @@ TEST_F(GridTest, GroupingAreaGivesTheSortText) {
     EXPECT_EQ(grid->groupSortText(true), QString());
     EXPECT_EQ(moves, 6);
 }
+
+// The empty area shows its caption; a grouped column takes its place.
+TEST_F(GridTest, EmptyGroupingAreaShowsItsCaption) {
+    open();
+    grid->setGroupingAreaVisible(true);
+    window.show();
+    auto* area = grid->findChild<controls::GroupingArea*>();
+    ASSERT_NE(area, nullptr);
+    const QImage blank = area->grab().toImage();
+    grid->setGroupingCaption(QStringLiteral("Aduceti aici coloana dupa care se face gruparea."));
+    const QImage captioned = area->grab().toImage();
+    EXPECT_NE(captioned, blank);
+
+    grid->addGroupColumn(1);
+    const QImage grouped = area->grab().toImage();
+    grid->setGroupingCaption(QString());
+    EXPECT_EQ(area->grab().toImage(), grouped);
+    EXPECT_NE(grouped, captioned);
+}
