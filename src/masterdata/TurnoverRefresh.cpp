@@ -13,10 +13,11 @@ void refreshTurnovers(const QDate& day) {
         QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS tmp_SoldConturi "
                        "(CONT TEXT COLLATE NOCASE, SumOfDEBIT REAL, SumOfCREDIT REAL)"));
     company.execute(QStringLiteral("DELETE FROM temp.tmp_SoldConturi"));
-    // Before the next day: a date stored with a time of day counts too.
+    // One pass over the table, grouped by sorting: through the index on CONT each line would be
+    // fetched by itself, twice as slow. Before the next day: a date with a time of day counts.
     company.execute(
         QStringLiteral("INSERT INTO temp.tmp_SoldConturi (CONT, SumOfDEBIT, SumOfCREDIT) "
-                       "SELECT CONT, sum(DEBIT), sum(CREDIT) FROM Vu_LINII "
+                       "SELECT CONT, sum(DEBIT), sum(CREDIT) FROM Vu_LINII NOT INDEXED "
                        "WHERE DATAINR < ? GROUP BY CONT"),
         {day.addDays(1)});
     company.execute(QStringLiteral("UPDATE vu_PC SET DEBITN = 0, CREDITN = 0, SOLDN = 0"));

@@ -61,7 +61,7 @@ std::vector<controls::GridColumn> gridColumns() {
 }
 
 // Widths of the grid's columns, in characters, in the order of gridColumns().
-constexpr int kColumnCharacters[] = {12, 40, 15, 15, 15, 12, 8};
+constexpr int kColumnCharacters[] = {12, 60, 15, 15, 15, 12, 8};
 
 }  // namespace
 

@@ -34,3 +34,28 @@ TEST(MasterDataWindows, FitTheMainWindowsClientArea) {
     for (const platform::DialogRequest& r : responder.requests())
         ADD_FAILURE() << r.text.toStdString();
 }
+
+// The separate windows of the master data, at their own size, fit on the screen.
+TEST(MasterDataWindows, SeparateWindowsFitTheScreen) {
+    const testsupport::LoggedInCompany login;
+    const platform::ScriptedResponder responder;
+    shell::frmMain main(app::programCommands());
+    main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+    main.show();
+    for (const controls::Command& command : masterdata::commands()) {
+        if (command.mode != controls::WindowMode::SingleWindowOwned) continue;
+        SCOPED_TRACE(command.name.toStdString());
+        main.command(command.name)->trigger();
+        QWidget* window = nullptr;
+        for (QWidget* child : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isWindow() && child->isVisible()) window = child;
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(
+            testsupport::fitsInside(*window, QRect(QPoint(0, 0), testsupport::kScreenSize)));
+        EXPECT_TRUE(testsupport::carriesProgramIcon(*window));
+        EXPECT_FALSE(testsupport::saveScreenshot(*window, window->objectName()).isEmpty());
+        window->close();
+    }
+    for (const platform::DialogRequest& r : responder.requests())
+        ADD_FAILURE() << r.text.toStdString();
+}
