@@ -109,7 +109,7 @@ void frmPC::buildControls() {
         "Aduceti cu mouse-ul aici, numele coloanei dupa care doriti sa se faca gruparea."));
     grdDataGrid->table()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    auto* rulaje = named(new QGroupBox(QStringLiteral(" Rulaje")), QStringLiteral("fraRulaje"));
+    auto* rulaje = new QGroupBox(QStringLiteral(" Rulaje"));
     auto* dateRow = new QHBoxLayout(rulaje);
     auto* dateLabel = new QLabel(QStringLiteral("La data"));
     dateLabel->setBuddy(DTPicker);
