@@ -12,11 +12,19 @@ namespace {
 
 const QString kTable = QStringLiteral("Vu_LINII");
 
-// Each index is on the column of its own name.
-const QStringList kIndexes = {
-    QStringLiteral("Cont"),    QStringLiteral("DataInr"), QStringLiteral("NDI"),
-    QStringLiteral("NrLinie"), QStringLiteral("Tert"),    QStringLiteral("Marca"),
-    QStringLiteral("Doc"),     QStringLiteral("Debit"),   QStringLiteral("Credit"),
+struct JournalIndex {
+    const char* name;
+    const char* columns;
+};
+
+// The nine on the column of their own name, then those the partners' balances read instead of
+// the lines themselves.
+const JournalIndex kIndexes[] = {
+    {"Cont", "Cont"},     {"DataInr", "DataInr"},
+    {"NDI", "NDI"},       {"NrLinie", "NrLinie"},
+    {"Tert", "Tert"},     {"Marca", "Marca"},
+    {"Doc", "Doc"},       {"Debit", "Debit"},
+    {"Credit", "Credit"}, {"TertSolduri", "TERT, CONT, DEBIT, CREDIT"},
 };
 
 void report(const platform::Error& error) {
@@ -44,12 +52,13 @@ void CreeazaIndexiLinii() {
         report(error);
         return;
     }
-    for (const QString& index : kIndexes) {
-        if (ExistaIndex(kTable, index, database)) continue;
+    for (const JournalIndex& index : kIndexes) {
+        const QString name = QString::fromLatin1(index.name);
+        if (ExistaIndex(kTable, name, database)) continue;
         try {
             // The names are the fixed ones above, never typed text.
-            database.execute(
-                QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (\"%1\")").arg(index, kTable));
+            database.execute(QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (%3)")
+                                 .arg(name, kTable, QString::fromLatin1(index.columns)));
         } catch (const platform::Error& error) {
             report(error);
         }

@@ -16,6 +16,9 @@ const QStringList kNine = {
     QStringLiteral("Doc"),     QStringLiteral("Debit"),   QStringLiteral("Credit"),
 };
 
+// The nine and the index of the partners' balances.
+const QStringList kAll = kNine + QStringList{QStringLiteral("TertSolduri")};
+
 // A company whose journal lines table has lost its indexes, as after a table copy.
 class JournalIndexes : public ::testing::Test {
 protected:
@@ -36,14 +39,17 @@ protected:
                    ndiLineTertMarca);
     }
 
-    // Each index of Vu_LINII must be non-unique and on the one column of its name.
+    // Each index of Vu_LINII must be non-unique; the nine on the one column of their name,
+    // TertSolduri on the columns of the partners' balances.
     QStringList journalIndexes() {
         QStringList names;
         for (const platform::db::IndexInfo& index : db.indexes(QStringLiteral("Vu_LINII"))) {
             EXPECT_FALSE(index.unique) << index.name.toStdString();
-            EXPECT_EQ(index.columns.size(), 1) << index.name.toStdString();
-            if (!index.columns.isEmpty()) {
-                EXPECT_EQ(index.columns.first().compare(index.name, Qt::CaseInsensitive), 0)
+            if (index.name == QLatin1String("TertSolduri")) {
+                EXPECT_EQ(index.columns, (QStringList{"TERT", "CONT", "DEBIT", "CREDIT"}));
+            } else {
+                EXPECT_EQ(index.columns, QStringList{index.columns.value(0)});
+                EXPECT_EQ(index.columns.value(0).compare(index.name, Qt::CaseInsensitive), 0)
                     << index.name.toStdString();
             }
             names << index.name;
@@ -74,29 +80,29 @@ TEST_F(JournalIndexes, ExistaIndexIgnoresLetterCaseAndAnswersFalseOnFailure) {
 }
 
 // A run that stopped after the first index must not leave the others missing for good.
-TEST_F(JournalIndexes, OnlyContPresentGetsTheOtherEight) {
+TEST_F(JournalIndexes, OnlyContPresentGetsTheOthers) {
     db.execute(QStringLiteral("CREATE INDEX CONT ON Vu_LINII (CONT)"));
     data::CreeazaIndexiLinii();
-    QStringList expected = kNine;
+    QStringList expected = kAll;
     expected.replace(0, QStringLiteral("CONT"));
     EXPECT_EQ(journalIndexes(), sorted(expected));
     EXPECT_TRUE(responder.requests().empty());
 }
 
-TEST_F(JournalIndexes, NoIndexesGetsAllNineOverExistingRows) {
+TEST_F(JournalIndexes, NoIndexesGetsAllOverExistingRows) {
     addLine({1, 1, 7, QStringLiteral("F1")});
     addLine({1, 1, 7, QStringLiteral("F1")});  // the same note and line twice
     addLine({2, 1, platform::Variant::null(), platform::Variant::null()});
     addLine({2, 2, platform::Variant::null(), QString("")});
     data::CreeazaIndexiLinii();
-    EXPECT_EQ(journalIndexes(), sorted(kNine));
+    EXPECT_EQ(journalIndexes(), sorted(kAll));
     EXPECT_TRUE(responder.requests().empty());
 
     addLine({1, 1, 7, QStringLiteral("F1")});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from Vu_LINII where NDI = 1")).toInt(), 3);
 
     data::CreeazaIndexiLinii();  // nothing left to do
-    EXPECT_EQ(journalIndexes(), sorted(kNine));
+    EXPECT_EQ(journalIndexes(), sorted(kAll));
     EXPECT_TRUE(responder.requests().empty());
 }
 
@@ -105,7 +111,7 @@ TEST_F(JournalIndexes, FailingIndexIsReportedAndTheRestAreCreated) {
     db.execute(QStringLiteral("CREATE INDEX Marca ON Alta (MARCA)"));
     data::CreeazaIndexiLinii();
 
-    QStringList expected = kNine;
+    QStringList expected = kAll;
     expected.removeOne(QStringLiteral("Marca"));
     EXPECT_EQ(journalIndexes(), sorted(expected));
     ASSERT_EQ(responder.requests().size(), 1u);

@@ -5,6 +5,7 @@
 #include "masterdata/ui/frmJurnale.h"
 #include "masterdata/ui/frmPC.h"
 #include "masterdata/ui/frmReasociere.h"
+#include "masterdata/ui/frmTerti.h"
 #include "masterdata/ui/frmValute.h"
 
 namespace masterdata {
@@ -30,6 +31,7 @@ controls::CommandTable commands() {
     return {
         windowCommand<frmPC>("mnumnuTabelemnuTabConturi", WindowMode::SingleChild),
         windowCommand<frmReasociere>("mnuReasociereCont", WindowMode::SingleWindowOwned),
+        windowCommand<frmTerti>("mnumnuTabelemnuPrelTerti", WindowMode::SingleChild),
         windowCommand<frmValute>("mnumnuTabelemnuPrelValuta", WindowMode::SingleChild),
         windowCommand<frmJurnale>("mnumnuTabelemnuPrelJurnale", WindowMode::SingleChild),
         windowCommand<frmCoteTVA>("mnumnuTabelemnuTabTVA", WindowMode::SingleChild),

@@ -4,8 +4,8 @@
 
 namespace masterdata {
 
-// The commands of the master data: the chart of accounts and the re-association of an account,
-// currencies, journals, VAT rates, cost centres and treasury codes.
+// The commands of the master data: partners, the chart of accounts and the re-association of
+// an account, currencies, journals, VAT rates, cost centres and treasury codes.
 controls::CommandTable commands();
 
 }  // namespace masterdata
