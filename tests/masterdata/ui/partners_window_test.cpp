@@ -174,6 +174,7 @@ TEST_F(PartnersWindow, TheCardShowsTheSelectedPartnerAndSavesIt) {
     EXPECT_EQ(form.DTPickerDataN->date(), QDate(1980, 2, 3));
     EXPECT_EQ(form.dtDataEmis->date(), std::nullopt);
     EXPECT_EQ(form.TextCT->text(), QStringLiteral("  "));
+    EXPECT_FALSE(testsupport::saveScreenshot(form, QStringLiteral("frmTerti-Fisa")).isEmpty());
 
     form.SSTab->setCurrentIndex(kCardTab);
     leave(form.txtFields[2], form.txtFields[3]);  // the locked type box keeps D
@@ -421,4 +422,32 @@ TEST_F(PartnersWindow, AnIncorrectValueStopsTheSearch) {
     EXPECT_EQ(shown(),
               QStringList{message("Valoare incorecta pentru SOLD !", platform::kMsgCritical)});
     EXPECT_EQ(listed(form).size(), 5);
+}
+
+// Tab goes through the card as it reads: the general frame, the billing and delivery addresses,
+// the delegate (a date's box, then its day, month and year), the navigation.
+TEST_F(PartnersWindow, TabFollowsTheCard) {
+    frmTerti form;
+    showActive(form);
+    select(form, QStringLiteral("BETA SA"));  // a birth date: its box takes the focus
+    form.txtFields[1]->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int press = 0; press < 44; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* named = focus;
+        while (named && named->objectName().isEmpty()) named = named->parentWidget();
+        order << (named == focus ? focus->objectName() : named->objectName() + QLatin1Char('+'));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+              QStringLiteral(
+                  "txtFields1 cboTip txtFields2 ComboProvenienta txtCodTertAuxiliar "
+                  "chkReprezentant cboIDAngajator txtContract TxtComision txtObservatii txtFields9 "
+                  "txtFields10 TextMobil txtFields11 TextCT txtFields3 txtRegComert txtFields16 "
+                  "txtFields17 txtFields4 txtFields5 txtFields6 txtFields7 txtJudet txtFields12 "
+                  "txtFields13 txtFields14 txtFields15 txtFields8 TextPrenume TextCNP "
+                  "DTPickerDataN+ DTPickerDataN+ DTPickerDataN+ DTPickerDataN+ txtSerieBI txtNrBI "
+                  "txtEmisBI dtDataEmis+ cmdFirst "
+                  "cmdPrev cmdNext cmdLast cmdAdauga")
+                  .toStdString());
 }
