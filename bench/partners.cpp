@@ -1,7 +1,7 @@
 // The partner list of a company of a million journal lines and 20,000 partners: every partner
 // with its live balance, the list of one partner (as a document opens it, and as a search finds
-// it by name), and the recomputation of the stored balances beside the commit of one changed row
-// on the same disk.
+// it by name), and the recomputation of the stored balances beside an empty commit and the commit
+// of one changed row on the same disk.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -85,6 +85,15 @@ void BM_Solduri(benchmark::State& state) {
     for (auto _ : state) masterdata::recomputeStoredBalances();
 }
 BENCHMARK(BM_Solduri)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyCommit(benchmark::State& state) {
+    platform::db::Connection db = companyFile();
+    for (auto _ : state) {
+        platform::db::Transaction transaction(db);
+        transaction.commit();
+    }
+}
+BENCHMARK(BM_EmptyCommit)->Unit(benchmark::kMillisecond);
 
 // What any write costs on this disk: a transaction that changes one row, committed.
 void BM_OneRowCommit(benchmark::State& state) {

@@ -85,6 +85,8 @@ QWidget* frmTerti::buildList() {
     ctlConditii = named(new controls::ConditionEditor, QStringLiteral("ctlConditii"));
     TDBGrid1 = named(new controls::GridView, QStringLiteral("TDBGrid1"));
     TDBGrid1->setGroupingAreaVisible(true);
+    TDBGrid1->setGroupingCaption(QStringLiteral(
+        "Aduceti cu mouse-ul aici, numele coloanei dupa care doriti sa se faca gruparea."));
     datPrimaryRS->setColumns(listColumns());
     TDBGrid1->setModel(datPrimaryRS);
     extTDBGrid1 = named(new controls::extTDBGrid(this), QStringLiteral("extTDBGrid1"));

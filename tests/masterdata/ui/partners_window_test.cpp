@@ -249,6 +249,9 @@ TEST_F(PartnersWindow, SalvareWritesTheCardsPartner) {
     form.cmdCauta->click();
     EXPECT_EQ(listed(form), (QStringList{"ALFA SRL", "GAMA"}));
     EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("2"));
+    form.SSTab->setCurrentIndex(kListTab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveScreenshot(form, QStringLiteral("frmTerti-Cautare")).isEmpty());
     EXPECT_EQ(form.txtFields[1]->text(), QStringLiteral("BETA SA"));
     EXPECT_EQ(form.cboIDAngajator->currentText(), QStringLiteral("ALFA SRL"));
 
