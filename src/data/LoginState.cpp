@@ -12,5 +12,6 @@ QString NumeUtilizatorAfisat;
 int TipUtilizatorCurent = 0;
 int NrZecimale = 2;
 QString DenumireSocietateNoua = QStringLiteral("00");
+long NdiDeStornat = 0;
 
 }  // namespace data

@@ -26,5 +26,7 @@ extern int TipUtilizatorCurent;
 extern int NrZecimale;
 // The name to write into the next company file made from the template, or "00" for none.
 extern QString DenumireSocietateNoua;
+// The note chosen for reversal: set by the entries browser, read by the reversal window.
+extern long NdiDeStornat;
 
 }  // namespace data
