@@ -11,6 +11,10 @@ QString auditLinePrefix(const QDateTime& moment, const QString& user) {
     return moment.toString(QStringLiteral("dd.MM.yyyy_HH:mm:ss_")) + user;
 }
 
+QString auditNumber(long number) {
+    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
+}
+
 void appendAuditLine(const QString& line) {
     QFile file(data::CitesteCaleBazeDate() + QStringLiteral("Dureska.txt"));
     const QByteArray bytes = line.toUtf8() + "\r\n";

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "data/Registry.h"
+#include "journal/NoteDeletion.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "support/LoggedInCompany.h"
+
+using journal::RandCurent;
+using platform::Variant;
+using platform::db::Connection;
+
+namespace {
+
+const QDate kDay(2026, 3, 2);
+
+class NoteDeletion : public ::testing::Test {
+protected:
+    NoteDeletion() { data::SalveazaCaleBazeDate(login.company.folder()); }
+    ~NoteDeletion() override { data::SalveazaCaleBazeDate(QString()); }
+
+    void line(long ndi, int nr, const char* cont, const Variant& tert, const char* marca,
+              const char* litm = "A", const char* expl = "") {
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                                  "TERT, MARCA, LITM, EXPL, DOC) "
+                                  "VALUES (?, ?, 'B01', ?, ?, ?, ?, ?, ?, 'OP15')"),
+                   {ndi, nr, kDay, cont, tert, marca, litm, expl});
+    }
+
+    // "NDI/NRLINIE:LITM" of every line, Null as "-".
+    QStringList lines() {
+        QStringList shown;
+        auto rows =
+            db.query(QStringLiteral("SELECT NDI, NRLINIE, LITM FROM Vu_LINII ORDER BY "
+                                    "NDI, NRLINIE"));
+        for (; !rows.eof(); rows.moveNext())
+            shown << QStringLiteral("%1/%2:%3")
+                         .arg(
+                             rows.value(0).toText(), rows.value(1).toText(),
+                             rows.value(2).isNull() ? QStringLiteral("-") : rows.value(2).toText());
+        return shown;
+    }
+
+    QByteArray log() {
+        QFile file(login.company.folder() + QStringLiteral("Dureska.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static RandCurent row(long ndi, const char* expl = "", const char* prov = "") {
+        return {ndi,
+                kDay,
+                QString::fromLatin1(prov),
+                QString::fromLatin1(expl),
+                QStringLiteral("B01"),
+                QStringLiteral("OP15")};
+    }
+
+    testsupport::LoggedInCompany login;
+    Connection db{login.company.path()};
+    platform::ScriptedResponder responder;
+};
+
+TEST_F(NoteDeletion, TheAuditLineNamesTheNoteWithABlankBeforeItsNumber) {
+    EXPECT_EQ(journal::deletionAuditLine(QDateTime(QDate(2026, 12, 10), QTime(14, 3, 11)),
+                                         QStringLiteral("admin"), 1234, QStringLiteral("B01"),
+                                         QStringLiteral("OP15")),
+              QStringLiteral("10.12.2026_14:03:11_admin_Stergere NDI 1234_B01_OP15"));
+}
+
+// Nothing changes, and nothing is logged, when the note is refused, when the user says No or
+// when the row has no note number.
+TEST_F(NoteDeletion, RefusalsAndNoChangeNothing) {
+    line(1, 1, "5121", Variant::null(), "F1");
+    db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 2)"));
+    struct Case {
+        const char* what;
+        RandCurent row;
+        int answer;  // to the question; 0 when none may be asked
+        QString shown;
+        QString icon;
+    };
+    RandCurent closed = row(1);
+    closed.dataInr = QDate(2026, 2, 27);
+    const Case cases[] = {
+        {"closed month", closed, 0,
+         QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa. Nu poate "
+                        "fi stearsa."),
+         QStringLiteral("information")},
+        {"stock management", row(1, "", "G"), 0,
+         QStringLiteral("Nu puteti sterge documentul pentru ca provine din gestiune"),
+         QStringLiteral("exclamation")},
+        {"answer no", row(1), platform::kAnswerNo,
+         QStringLiteral("Sigur doriti sa stergeti documentul 1 ?"), QString()},
+        {"no note number", row(0), platform::kAnswerYes,
+         QStringLiteral("Sigur doriti sa stergeti documentul 0 ?"), QString()},
+    };
+    for (const Case& c : cases) {
+        responder.clear();
+        if (c.answer) responder.answer(c.answer);
+        EXPECT_FALSE(journal::StergeNotaCurenta(c.row)) << c.what;
+        ASSERT_EQ(responder.requests().size(), 1u) << c.what;
+        EXPECT_EQ(responder.last().text, c.shown) << c.what;
+        EXPECT_EQ(responder.last().icon, c.icon) << c.what;
+        EXPECT_EQ(lines(), QStringList{QStringLiteral("1/1:A")}) << c.what;
+    }
+    EXPECT_TRUE(log().isEmpty());
+}
+
+// Deleting a payment reopens the invoice it settled: lines that match one of the payment's
+// partner lines on reference, partner and account together, and no other.
+TEST_F(NoteDeletion, ReopensWhatTheNoteSettled) {
+    line(1, 1, "4111", 5, "F1");                // the invoice's partner line
+    line(1, 2, "707", Variant::null(), "F1");   // its revenue line, no partner
+    line(2, 1, "4111", 6, "F2");                // another client's invoice
+    line(3, 1, "4111", 5, "F2");                // F2 and client 5 and 4111, but from two lines
+    line(3, 2, "401", 5, "F1");                 // F1 and client 5, another account
+    line(9, 1, "5121", Variant::null(), "F1");  // the payment
+    line(9, 2, "4111", 5, "F1");
+    line(9, 3, "4111", 6, "F2");
+    line(9, 4, "5121", Variant::null(), "F9");
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(9)));
+    EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A", "2/1:-", "3/1:A", "3/2:A"}));
+}
+
+TEST_F(NoteDeletion, AReversalNoteLeavesEveryMark) {
+    line(1, 1, "4111", 5, "F1");
+    line(2, 1, "4111", 5, "F1", "A", "STORNO");
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(2, "STORNO")));
+    EXPECT_EQ(lines(), QStringList{QStringLiteral("1/1:A")});
+}
+
+// The log is made by the first deletion and added to by the next, one line each.
+TEST_F(NoteDeletion, EachDeletionAddsALogLine) {
+    line(1, 1, "5121", Variant::null(), "");
+    line(2, 1, "5121", Variant::null(), "");
+    responder.answer(platform::kAnswerYes).answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(2)));
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(1)));
+    const QList<QByteArray> logged = log().split('\n');
+    ASSERT_EQ(logged.size(), 3);
+    EXPECT_TRUE(logged[0].endsWith("_admin_Stergere NDI 2_B01_OP15\r"));
+    EXPECT_TRUE(logged[1].endsWith("_admin_Stergere NDI 1_B01_OP15\r"));
+    EXPECT_TRUE(logged[2].isEmpty());
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+// A deletion that fails changes nothing, the marks included, and logs nothing.
+TEST_F(NoteDeletion, AFailedDeletionChangesNothing) {
+    line(1, 1, "4111", 5, "F1");
+    line(2, 1, "4111", 5, "F1");
+    db.execute(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Vu_LINII "
+                       "BEGIN SELECT RAISE(ABORT, 'refuzat'); END"));
+    responder.answer(platform::kAnswerYes);
+    EXPECT_FALSE(journal::StergeNotaCurenta(row(2)));
+    EXPECT_EQ(responder.last().text,
+              QStringLiteral("Eroare 1811 - refuzat in procedura cmdDelete_Click din Form frmLinii "
+                             "Linia: 30"));
+    EXPECT_EQ(lines(), (QStringList{"1/1:A", "2/1:A"}));
+    EXPECT_TRUE(log().isEmpty());
+}
+
+// A log that cannot be written after the commit is reported as such; the note is gone.
+TEST_F(NoteDeletion, ALogFailureAfterTheDeletionIsReported) {
+    line(1, 1, "5121", Variant::null(), "");
+    data::SalveazaCaleBazeDate(login.company.folder() + QStringLiteral("lipsa/"));
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(1)));
+    EXPECT_TRUE(responder.last().text.startsWith(
+        QStringLiteral("Eroare 75 - Nota contabila cu NDI = 1 a fost stearsa, dar linia ei nu a "
+                       "fost scrisa in jurnalul Dureska.txt: ")));
+    EXPECT_TRUE(responder.last().text.endsWith(
+        QStringLiteral(" in procedura cmdDelete_Click din Form frmLinii Linia: 40")));
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+}  // namespace
