@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "journal/Reversal.h"
+#include "journal/cBLLNoteContabile.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "shell/OtherInstance.h"
+#include "support/TempCompany.h"
+
+using journal::cBLLNoteContabile;
+using platform::db::Connection;
+
+namespace {
+
+// Another program instance: `work` runs in a child process with handles of its own; it exits 0
+// when the work ends, 1 when it throws. The parent must hold no handle on the file at the fork.
+pid_t otherInstance(const std::function<void()>& work) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int status = 0;
+        try {
+            work();
+        } catch (...) {
+            status = 1;
+        }
+        _exit(status);
+    }
+    return pid;
+}
+
+int exitCode(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A note of `lines` lines through AddNota, in one transaction.
+long postNote(Connection& db, int lines) {
+    platform::db::Transaction transaction(db);
+    cBLLNoteContabile line;
+    line.setDataInr(QDate(2026, 3, 2));
+    line.setCont(QStringLiteral("5121"));
+    line.setDebit(100);
+    for (int i = 0; i < lines; ++i) line.AddNota(db, i > 0);
+    transaction.commit();
+    return line.NDI();
+}
+
+struct Pipe {
+    Pipe() { EXPECT_EQ(pipe(ends), 0); }
+    ~Pipe() {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    void signal(int times = 1) {
+        for (int i = 0; i < times; ++i) ASSERT_EQ(write(ends[1], "x", 1), 1);
+    }
+    void wait() {
+        char c = 0;
+        if (read(ends[0], &c, 1) != 1) throw std::runtime_error("pipe closed");
+    }
+    int ends[2] = {-1, -1};
+};
+
+// While `db` waits for the write lock that `other` holds, `other` commits: the numbers of a
+// posting that read them before it had the lock are taken by then.
+class CommitWhileWaiting {
+public:
+    CommitWhileWaiting(Connection& db, testsupport::OtherInstance& other) : db_(db) {
+        sqlite3_busy_handler(db.handle(), &CommitWhileWaiting::busy, &other);
+    }
+    ~CommitWhileWaiting() { sqlite3_busy_timeout(db_.handle(), 10000); }
+
+private:
+    static int busy(void* other, int count) {
+        if (count == 0) static_cast<testsupport::OtherInstance*>(other)->run("COMMIT");
+        return count < 100;
+    }
+    Connection& db_;
+};
+
+TEST(PostingConcurrency, NumbersAreReadUnderTheWriteLock) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    testsupport::OtherInstance other(company.path(), false);
+    const CommitWhileWaiting waiting(db, other);
+
+    other.run("BEGIN IMMEDIATE; INSERT INTO Vu_LINII (NDI, NRLINIE) VALUES (1, 1)");
+    cBLLNoteContabile line;
+    line.AddNota(db, false);
+    EXPECT_EQ(line.NDI(), 2);
+
+    other.run("BEGIN IMMEDIATE; INSERT INTO Vu_LINII (NDI, NRLINIE) VALUES (2, 2)");
+    line.AddNota(db, true);
+    EXPECT_EQ(line.NRLINIE(), 3);
+
+    other.run("BEGIN IMMEDIATE; INSERT INTO Vu_LINII (NDI, NRLINIE) VALUES (3, 1)");
+    EXPECT_EQ(journal::StornareNota(db, 1, QDate(2026, 3, 3), QStringLiteral("S"),
+                                    journal::TipStornare::Rosu),
+              4);
+}
+
+// Two instances post notes and reversals at once: every note has its own number, numbers follow
+// without a gap, and each note's lines are 1 to n.
+TEST(PostingConcurrency, TwoInstancesNeverShareANoteNumber) {
+    testsupport::TempCompany company;
+    {
+        Connection db(company.path());
+        postNote(db, 2);
+    }
+    ASSERT_EQ(platform::db::openHandleCount(), 0);
+    constexpr int kRounds = 20;
+    Pipe start;
+    const auto poster = [&] {
+        start.wait();
+        Connection db(company.path());
+        for (int i = 0; i < kRounds; ++i) {
+            postNote(db, 3);
+            journal::StornareNota(db, 1, QDate(2026, 3, 3), QStringLiteral("S"),
+                                  i % 2 ? journal::TipStornare::Rosu : journal::TipStornare::Negru);
+        }
+    };
+    const pid_t first = otherInstance(poster);
+    const pid_t second = otherInstance(poster);
+    start.signal(2);
+    EXPECT_EQ(exitCode(first), 0);
+    EXPECT_EQ(exitCode(second), 0);
+
+    Connection db(company.path());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) || '/' || max(NDI) "
+                                       "FROM Vu_LINII"))
+                  .toText(),
+              QStringLiteral("81/81"));
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT NDI FROM Vu_LINII GROUP BY NDI "
+                                         "HAVING min(NRLINIE) <> 1 OR max(NRLINIE) <> count(*) "
+                                         "OR count(DISTINCT NRLINIE) <> count(*)"))
+                    .isNull());
+}
+
+// An instance killed while it posts leaves none of its note's lines and no lock behind.
+TEST(PostingConcurrency, AKilledPostingLeavesNoPartialNote) {
+    testsupport::TempCompany company;
+    {
+        Connection db(company.path());
+        postNote(db, 1);
+    }
+    ASSERT_EQ(platform::db::openHandleCount(), 0);
+    Pipe written;
+    Pipe never;
+    const pid_t child = otherInstance([&] {
+        Connection db(company.path());
+        platform::db::Transaction transaction(db);
+        cBLLNoteContabile line;
+        line.AddNota(db, false);
+        line.AddNota(db, true);
+        written.signal();
+        never.wait();
+    });
+    written.wait();
+    kill(child, SIGKILL);
+    EXPECT_EQ(exitCode(child), -1);
+
+    Connection db(company.path());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 1);
+    EXPECT_EQ(postNote(db, 2), 2);
+}
+
+}  // namespace
