@@ -5,11 +5,11 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
+#include "data/BackupFolder.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
-#include "shell/BackupFolder.h"
 
 namespace shell {
 
@@ -25,7 +25,7 @@ void makeLastFolder(const QString& folder) {
 }  // namespace
 
 QString proposedBackupPath() {
-    return backupFolder() + QLatin1Char('/') + data::GetNumeFisierSalvare();
+    return data::backupFolder() + QLatin1Char('/') + data::GetNumeFisierSalvare();
 }
 
 void saveBackupTo(const QString& pathText) {

@@ -8,6 +8,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
+#include "data/BackupFolder.h"
 #include "data/CompanyFiles.h"
 #include "data/LoginState.h"
 #include "data/SessionRegistry.h"
@@ -18,7 +19,6 @@
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/FileMaintenance.h"
-#include "shell/BackupFolder.h"
 #include "shell/CompanyFileLock.h"
 
 namespace shell {
@@ -92,7 +92,7 @@ void prepareCopy(const QString& backupPath, const QString& copyPath) {
 
 // A name in the backup folder that no file has yet, for the copy kept before a restore.
 QString safetyCopyPath() {
-    const QString folder = makeBackupFolder();
+    const QString folder = data::makeBackupFolder();
     const QString stem =
         data::GetNumeFisierSalvare().chopped(4) + QStringLiteral("_inainte_de_restaurare");
     QString path = folder + stem + QStringLiteral(".mdb");
@@ -110,11 +110,11 @@ QString restoreFilter() {
 
 std::optional<BackupChoice> chooseBackup() {
     try {
-        BackupChoice choice{backupFolder(), QString()};
+        BackupChoice choice{data::backupFolder(), QString()};
         if (!QFileInfo(choice.folder).isDir()) {
             controls::AfiseazaMesaj(QStringLiteral("Nu exista directorul cu salvarile!"),
                                     platform::kMsgExclamation);
-            makeBackupFolder();
+            data::makeBackupFolder();
             choice.folder = data::CaleBazeDate;
         }
         const QString chosen = platform::Dialogs::instance().openFileName(

@@ -2,19 +2,19 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
+#include "data/BackupFolder.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
-#include "shell/BackupFolder.h"
 
 namespace shell {
 
 bool SalvareBD() {
     try {
         const platform::WaitCursor wait;
-        data::CopiazaBazaDate(makeBackupFolder() + data::GetNumeFisierSalvare());
+        data::CopiazaBazaDate(data::makeBackupFolder() + data::GetNumeFisierSalvare());
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgOkOnly,
                                                       QStringLiteral("Salvare"));

@@ -9,7 +9,7 @@
 
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
-#include "shell/BackupFolder.h"
+#include "data/BackupFolder.h"
 #include "shell/RestoreLogic.h"
 
 namespace shell {
@@ -42,7 +42,7 @@ frmRestaurare::frmRestaurare(QWidget* parent)
     QFont bold = txtDirector->font();
     bold.setBold(true);
     txtDirector->setFont(bold);
-    txtDirector->setText(backupFolder());
+    txtDirector->setText(data::backupFolder());
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel(QStringLiteral("Director:")), 0, 0);

@@ -1,4 +1,4 @@
-#include "shell/BackupFolder.h"
+#include "data/BackupFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,18 +7,18 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 
-namespace shell {
+namespace data {
 
 QString backupFolder() {
-    return platform::files::findNoCase(data::CaleBazeDate, QStringLiteral("Salv_Tavelo"));
+    return platform::files::findNoCase(CaleBazeDate, QStringLiteral("Salv_Tavelo"));
 }
 
 QString makeBackupFolder() {
     const QString folder = backupFolder();
-    if (!QFileInfo(folder).isDir() && !QDir(data::CaleBazeDate).mkdir(QFileInfo(folder).fileName()))
+    if (!QFileInfo(folder).isDir() && !QDir(CaleBazeDate).mkdir(QFileInfo(folder).fileName()))
         throw platform::Error(platform::kErrFileAccess,
                               QStringLiteral("Nu se poate crea directorul ") + folder);
     return folder + QLatin1Char('/');
 }
 
-}  // namespace shell
+}  // namespace data

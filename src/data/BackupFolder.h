@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace data {
 
 // The backup folder "Salv_Tavelo" of the databases folder, in whatever letter case it exists,
 // without a final "/". Backups, the restore dialog and the copies kept before a restore use it.
@@ -12,4 +12,4 @@ QString backupFolder();
 // ends in "/". Raises error 75 when it cannot be made.
 QString makeBackupFolder();
 
-}  // namespace shell
+}  // namespace data

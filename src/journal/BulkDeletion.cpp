@@ -1,0 +1,90 @@
+#include "journal/BulkDeletion.h"
+
+#include <QFileInfo>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/Backup.h"
+#include "data/BackupFolder.h"
+#include "data/LoginState.h"
+#include "journal/AuditLog.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace journal {
+
+QString freeBackupPath(const QString& folder, const QString& name) {
+    const QString stem =
+        name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive) ? name.chopped(4) : name;
+    const QString extension = name.mid(stem.size());
+    QString path = folder + name;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + stem + QLatin1Char('_') + QString::number(n) + extension;
+    return path;
+}
+
+long deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
+                     const std::function<void()>& backup) {
+    platform::db::Transaction transaction(connection);
+    backup();
+    connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {day.addDays(1)});
+    const long count = static_cast<long>(connection.rowsAffected());
+    transaction.commit();
+    return count;
+}
+
+QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long count,
+                              const QDate& day) {
+    return auditLinePrefix(moment, user) + QStringLiteral("_Stergere ") + auditNumber(count) +
+           QStringLiteral(" Note Contabile pana la data de ") + platform::formatDate(day);
+}
+
+bool StergeNoteVechi(const QDate& day) {
+    int line = 10;
+    try {
+        if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti notele contabile?"),
+                                    platform::kMsgYesNo + platform::kMsgExclamation) !=
+            platform::kAnswerYes)
+            return false;
+        line = 20;
+        const QString folder = data::makeBackupFolder();
+        line = 30;
+        long count = 0;
+        {
+            const platform::WaitCursor wait;
+            platform::db::Connection company(
+                platform::db::pathFromConnectionString(data::StrConexiune));
+            count = deleteLinesUpTo(company, day, [&folder] {
+                data::CopiazaBazaDate(freeBackupPath(folder, data::GetNumeFisierSalvare()));
+            });
+        }
+        line = 40;
+        try {
+            appendAuditLine(bulkDeletionAuditLine(QDateTime::currentDateTime(),
+                                                  data::NumeUtilizator, count, day));
+        } catch (const platform::Error& e) {
+            throw platform::Error(e.number(),
+                                  QStringLiteral("Notele contabile pana la data de %1 au fost "
+                                                 "sterse, dar linia lor nu a fost scrisa in "
+                                                 "jurnalul Dureska.txt: ")
+                                          .arg(platform::formatDate(day)) +
+                                      e.description(),
+                                  e.source());
+        }
+        line = 50;
+        controls::AfiseazaMesaj(QStringLiteral("Stergere cu succes! In directorul: ") +
+                                    data::backupFolder() +
+                                    QStringLiteral(" se afla o versiune salvata a bazei de date "),
+                                platform::kMsgInformation);
+        return true;
+    } catch (const platform::Error& e) {
+        controls::AfiseazaEroare(e, QStringLiteral("cmdOk_Click"), platform::ObjectKind::Form,
+                                 QStringLiteral("frmStergereNote"), line);
+        return false;
+    }
+}
+
+}  // namespace journal

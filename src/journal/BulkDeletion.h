@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace platform::db {
+class Connection;
+}
+
+// Deleting the old entries of the journal after a copy of the company file.
+namespace journal {
+
+// folder + name when no file has that name, else the name with "_2", "_3", ... before its
+// ".mdb": the copy kept before a bulk deletion never replaces another.
+QString freeBackupPath(const QString& folder, const QString& name);
+
+// Deletes every line dated up to and including `day` (a line that holds a time of day counts on
+// its day), whatever its journal, origin, mark or month lock, in one write transaction on
+// `connection`; `backup` runs first inside that transaction, under its write lock, so that no
+// line another instance posts slips between the copy and the deletion. When `backup` raises,
+// nothing is deleted. Returns the number of lines deleted. Errors go to the caller.
+long deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
+                     const std::function<void()>& backup);
+
+// The audit-log line of a bulk deletion: "dd.MM.yyyy_HH:mm:ss_<user>_Stergere <count> Note
+// Contabile pana la data de dd.MM.yyyy", two blanks before the count.
+QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long count,
+                              const QDate& day);
+
+// The window's "OK" for `day`: the question, the backup folder "Salv_Tavelo" of the databases
+// folder (made when missing), deleteLinesUpTo with the copy of the company file under its backup
+// name (GetNumeFisierSalvare, made free with freeBackupPath), the audit line (user
+// NumeUtilizator) and the success message. Shows every message itself; an error is reported in
+// the standard form naming cmdOk_Click of frmStergereNote: before the commit nothing is deleted
+// and nothing logged; an audit line that cannot be written after it is reported as such, the
+// lines deleted. True after the success message: the window then closes.
+bool StergeNoteVechi(const QDate& day);
+
+}  // namespace journal

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "data/Backup.h"
+#include "data/LoginState.h"
+#include "data/Registry.h"
+#include "journal/BulkDeletion.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "shell/OtherInstance.h"
+#include "support/LoggedInCompany.h"
+#include "support/ReadOnlyFolder.h"
+
+using platform::db::Connection;
+
+namespace {
+
+const QDate kDay(2025, 12, 31);
+
+// Lines of the last days of 2025 and the first of 2026, one holding a time of day, in a
+// company named "Alfa Comert SRL".
+class BulkDeletion : public ::testing::Test {
+protected:
+    BulkDeletion() {
+        data::DenumireSocietate = QStringLiteral("Alfa Comert SRL");
+        data::SalveazaCaleBazeDate(login.company.folder());
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, PROV, LITM) VALUES "
+            "(1, 1, '2025-12-30', 'G', 'A'), (2, 1, '2025-12-31', '', NULL), "
+            "(3, 1, '2025-12-31 10:00:00', 'D', ''), (4, 1, '2026-01-01', '', NULL)"));
+    }
+    ~BulkDeletion() override {
+        data::DenumireSocietate.clear();
+        data::SalveazaCaleBazeDate(QString());
+    }
+
+    static QStringList notes(const QString& path) {
+        return testsupport::rawRows(path, QStringLiteral("SELECT NDI FROM Vu_LINII ORDER BY NDI"));
+    }
+    QString backupFolder() const { return login.company.folder() + QStringLiteral("Salv_Tavelo"); }
+    QStringList copies() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
+    QByteArray log() {
+        QFile file(login.company.folder() + QStringLiteral("Dureska.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    testsupport::LoggedInCompany login;
+    Connection db{login.company.path()};
+    platform::ScriptedResponder responder;
+};
+
+TEST_F(BulkDeletion, TheLogLineHasTwoBlanksBeforeTheCount) {
+    EXPECT_EQ(
+        journal::bulkDeletionAuditLine(QDateTime(QDate(2026, 12, 10), QTime(14, 7, 2)),
+                                       QStringLiteral("admin"), 35, kDay),
+        QStringLiteral("10.12.2026_14:07:02_admin_Stergere  35 Note Contabile pana la data de "
+                       "31.12.2025"));
+}
+
+TEST_F(BulkDeletion, ACopyNeverTakesTheNameOfAnother) {
+    const QString folder = login.company.folder();
+    const QString name = QStringLiteral("Alfa Comer_Tavelo01_10.12.2026_14.07.mdb");
+    EXPECT_EQ(journal::freeBackupPath(folder, name), folder + name);
+    for (const char* taken : {"Alfa Comer_Tavelo01_10.12.2026_14.07.mdb",
+                              "Alfa Comer_Tavelo01_10.12.2026_14.07_2.mdb"}) {
+        QFile file(folder + QLatin1String(taken));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(journal::freeBackupPath(folder, name),
+              folder + QStringLiteral("Alfa Comer_Tavelo01_10.12.2026_14.07_3.mdb"));
+}
+
+// The chosen day goes, a time of day on it included, whatever the line's origin or mark; the
+// next day stays. The copy holds every line, under the company's backup name; the log and the
+// message say what was done.
+TEST_F(BulkDeletion, DeletesUpToTheDayAfterACopy) {
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNoteVechi(kDay));
+    EXPECT_EQ(notes(login.company.path()), QStringList{QStringLiteral("4")});
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_TRUE(copies()[0].startsWith(QStringLiteral("Alfa Comer_Tavelo01_")));
+    EXPECT_EQ(notes(backupFolder() + QLatin1Char('/') + copies()[0]),
+              (QStringList{"1", "2", "3", "4"}));
+    EXPECT_TRUE(log().endsWith("_admin_Stergere  3 Note Contabile pana la data de 31.12.2025\r\n"));
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.requests()[0].text,
+              QStringLiteral("Sigur doriti sa stergeti notele contabile?"));
+    EXPECT_EQ(responder.requests()[0].icon, QStringLiteral("exclamation"));
+    EXPECT_EQ(responder.last().text,
+              QStringLiteral("Stergere cu succes! In directorul: ") + backupFolder() +
+                  QStringLiteral(" se afla o versiune salvata a bazei de date "));
+    EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
+}
+
+// A second deletion within the minute deletes nothing more but still makes its own copy, beside
+// the first, which keeps the lines the first deletion removed. A company name that holds "/"
+// still names a copy inside the backup folder.
+TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
+    data::DenumireSocietate = QStringLiteral("Alfa/Beta");
+    responder.answer(platform::kAnswerYes).answer(platform::kAnswerOk).answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNoteVechi(kDay));
+    EXPECT_TRUE(journal::StergeNoteVechi(kDay));
+    const QStringList made = copies();
+    ASSERT_EQ(made.size(), 2);
+    for (const QString& copy : made) EXPECT_TRUE(copy.startsWith(QStringLiteral("Alfa_Beta_")));
+    QStringList kept;
+    for (const QString& copy : made)
+        kept << notes(backupFolder() + QLatin1Char('/') + copy).join(',');
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{"1,2,3,4", "4"}));
+    EXPECT_TRUE(log().endsWith("_admin_Stergere  0 Note Contabile pana la data de 31.12.2025\r\n"));
+}
+
+TEST_F(BulkDeletion, NoChangesNothing) {
+    responder.answer(platform::kAnswerNo);
+    EXPECT_FALSE(journal::StergeNoteVechi(kDay));
+    EXPECT_EQ(notes(login.company.path()).size(), 4);
+    EXPECT_FALSE(QFileInfo::exists(backupFolder()));
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(BulkDeletion, AFailedCopyDeletesNothing) {
+    ASSERT_TRUE(QDir().mkdir(backupFolder()));
+    {
+        const testsupport::ReadOnlyFolder readOnly(backupFolder());
+        responder.answer(platform::kAnswerYes);
+        EXPECT_FALSE(journal::StergeNoteVechi(kDay));
+    }
+    EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("Eroare 75 - ")));
+    EXPECT_TRUE(responder.last().text.endsWith(
+        QStringLiteral(" in procedura cmdOk_Click din Form frmStergereNote Linia: 30")));
+    EXPECT_EQ(notes(login.company.path()).size(), 4);
+    EXPECT_TRUE(copies().isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+}
+
+// Another instance cannot post while the copy is made; what it posts after the deletion stays.
+TEST_F(BulkDeletion, NoPostingSlipsBetweenCopyAndDeletion) {
+    testsupport::OtherInstance other(login.company.path(), false);
+    const QString copy = login.company.folder() + QStringLiteral("copie.mdb");
+    EXPECT_EQ(journal::deleteLinesUpTo(db, kDay,
+                                       [&] {
+                                           data::CopiazaBazaDate(copy);
+                                           EXPECT_THROW(other.run("BEGIN IMMEDIATE"),
+                                                        std::runtime_error);
+                                       }),
+              3);
+    other.run("INSERT INTO Vu_LINII (NDI, DATAINR) VALUES (5, '2025-06-01')");
+    EXPECT_EQ(notes(copy), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(notes(login.company.path()), (QStringList{"4", "5"}));
+}
+
+// A log that cannot be written after the deletion is reported as such, without the success
+// message; the lines are gone and the copy stays.
+TEST_F(BulkDeletion, ALogFailureAfterTheDeletionIsReported) {
+    data::SalveazaCaleBazeDate(login.company.folder() + QStringLiteral("lipsa/"));
+    responder.answer(platform::kAnswerYes);
+    EXPECT_FALSE(journal::StergeNoteVechi(kDay));
+    EXPECT_TRUE(responder.last().text.startsWith(
+        QStringLiteral("Eroare 75 - Notele contabile pana la data de 31.12.2025 au fost sterse, "
+                       "dar linia lor nu a fost scrisa in jurnalul Dureska.txt: ")));
+    EXPECT_TRUE(responder.last().text.endsWith(QStringLiteral("Linia: 40")));
+    EXPECT_EQ(notes(login.company.path()), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(copies().size(), 1);
+}
+
+}  // namespace
