@@ -81,6 +81,7 @@ void PagedQueryModel::clear() {
     if (!explicitColumns_) columns_.clear();
     forgetFooters();
     rows_ = 0;
+    order_.clear();
     pageSql_.clear();
     reversedSql_.clear();
     cache_.clear();
@@ -142,11 +143,25 @@ std::vector<pagedsql::OrderTerm> PagedQueryModel::parseOrder(const QString& spec
 }
 
 void PagedQueryModel::order(std::vector<pagedsql::OrderTerm> sort) {
-    const std::vector<pagedsql::OrderTerm> total = pagedsql::totalOrder(sort, query_.key);
-    pageSql_ = pagedsql::pageSql(query_.sql, total, false);
-    reversedSql_ = pagedsql::pageSql(query_.sql, total, true);
+    order_ = pagedsql::totalOrder(sort, query_.key);
+    pageSql_ = pagedsql::pageSql(query_.sql, order_, false);
+    reversedSql_ = pagedsql::pageSql(query_.sql, order_, true);
     cache_.clear();
     failed_ = false;
+}
+
+int PagedQueryModel::findRow(const QStringList& fields, const platform::db::Params& values) const {
+    if (!connection_.isOpen()) return -1;
+    if (fields.isEmpty() || fields.size() != static_cast<qsizetype>(values.size()))
+        raiseBadArguments();
+    QStringList names;
+    for (const QString& field : fields) names << fieldNames_[requireField(field)];
+    platform::db::Params params = query_.params;
+    params.insert(params.end(), query_.params.begin(), query_.params.end());
+    params.insert(params.end(), values.begin(), values.end());
+    const platform::Variant before =
+        connection_.scalar(pagedsql::positionSql(query_.sql, order_, names), params);
+    return before.isNull() ? -1 : before.toInt();
 }
 
 void PagedQueryModel::sortRows(const QString& spec) {

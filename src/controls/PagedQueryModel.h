@@ -86,6 +86,10 @@ public:
     platform::Variant value(int row, int column) const;
     platform::Variant fieldValue(int row, const QString& field) const;
 
+    // The first row, in the model's order, whose fields (by name, letter case ignored) hold
+    // the values, compared with IS; -1 when none. Errors reach the caller.
+    int findRow(const QStringList& fields, const platform::db::Params& values) const;
+
     // The order by a sort text ("[DATAINR] DESC, [NDI]"), then the key; an empty text restores
     // the query's sort. Resets the model; a field the statement lacks raises error 3265.
     void sortRows(const QString& spec) override;
@@ -131,6 +135,7 @@ private:
     mutable bool footersRead_ = false;
     int rows_ = 0;
     int pageRows_ = kPageRows;
+    std::vector<pagedsql::OrderTerm> order_;  // the total order of the rows
     QString pageSql_;
     QString reversedSql_;
     mutable PageCache cache_{kCachedPages};

@@ -9,8 +9,8 @@ using platform::db::quoteIdentifier;
 namespace {
 
 // The line breaks keep a trailing comment of the statement from swallowing the parenthesis.
-QString derived(const QString& sql) {
-    return QStringLiteral("FROM (\n") + sql + QStringLiteral("\n) AS q");
+QString derived(const QString& sql, const QString& alias = QStringLiteral("q")) {
+    return QStringLiteral("FROM (\n") + sql + QStringLiteral("\n) AS ") + alias;
 }
 
 }  // namespace
@@ -48,6 +48,34 @@ QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms
     }
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QLatin1Char(' ') +
            derived(sql);
+}
+
+QString positionSql(const QString& sql, const std::vector<OrderTerm>& order,
+                    const QStringList& fields) {
+    // A row of q comes before the target m when their terms are equal up to one on which q's
+    // value comes first; SQLite orders Null before any value.
+    QStringList orderTerms, targetFields, before, equal;
+    for (const OrderTerm& term : order) {
+        const QString field = quoteIdentifier(term.field);
+        const QString mine = QStringLiteral("q.") + field;
+        const QString target = QStringLiteral("m.") + field;
+        orderTerms << field + (term.descending ? QStringLiteral(" DESC") : QString());
+        targetFields << field;
+        const QString first =
+            term.descending
+                ? QStringLiteral("(%1 IS NOT NULL AND (%2 IS NULL OR %1 > %2))").arg(mine, target)
+                : QStringLiteral("(%2 IS NOT NULL AND (%1 IS NULL OR %1 < %2))").arg(mine, target);
+        before << QStringList(equal + QStringList{first}).join(QStringLiteral(" AND "));
+        equal << mine + QStringLiteral(" IS ") + target;
+    }
+    QStringList match;
+    for (const QString& field : fields) match << quoteIdentifier(field) + QStringLiteral(" IS ?");
+    return QStringLiteral("SELECT (SELECT COUNT(*) ") + derived(sql) + QStringLiteral(" WHERE ") +
+           before.join(QStringLiteral(" OR ")) + QStringLiteral(") FROM (SELECT ") +
+           targetFields.join(QStringLiteral(", ")) + QLatin1Char(' ') +
+           derived(sql, QStringLiteral("t")) + QStringLiteral(" WHERE ") +
+           match.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") +
+           orderTerms.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1) AS m");
 }
 
 QString shapeSql(const QString& sql) {

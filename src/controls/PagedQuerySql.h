@@ -33,6 +33,12 @@ QString countSql(const QString& sql);
 // One row of the terms: a sum is 0 over no rows, a count counts the values that are not Null.
 QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms);
 
+// The number of rows that come before the first row whose `fields` equal as many values
+// (compared with IS) in an order, Null values first as the order puts them: one row of one
+// column, none when no row matches. Takes the statement's parameters twice, then the values.
+QString positionSql(const QString& sql, const std::vector<OrderTerm>& order,
+                    const QStringList& fields);
+
 // The statement's rows without any: its columns, for their names.
 QString shapeSql(const QString& sql);
 

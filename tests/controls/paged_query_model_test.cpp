@@ -63,6 +63,25 @@ TEST_P(PagedOrderTest, ShowsTheRowsOfTheFullQueryAfterJumpsAndWholeScrolls) {
     EXPECT_LE(model.cachedRows(), bound);
 }
 
+// A row is found again by its key in every order, Null sort values and equal texts of other
+// letter case included.
+TEST_P(PagedOrderTest, FindsARowByItsKeyWhereTheOrderPutsIt) {
+    open();
+    GetParam().sort(model);
+    Recordset expected = oracle(QString::fromLatin1(GetParam().expected));
+    const int rows = expected.recordCount();
+    const QStringList key{QStringLiteral("ndi"), QStringLiteral("NRLINIE")};
+    for (int row : {0, 1, 37, rows / 2, rows - 2, rows - 1}) {
+        expected.setAbsolutePosition(row + 1);
+        EXPECT_EQ(model.findRow(key, {expected.value(kNdi), expected.value(kNrlinie)}), row);
+    }
+    EXPECT_EQ(model.findRow(key, {1, 1}), -1);  // before the first note of the statement
+    int firstWithoutPartner = 0;
+    for (expected.moveFirst(); !expected.value(kTert).isNull(); expected.moveNext())
+        ++firstWithoutPartner;
+    EXPECT_EQ(model.findRow({QStringLiteral("TERT")}, {Variant::null()}), firstWithoutPartner);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, PagedOrderTest, ::testing::ValuesIn(kOrders),
                          [](const auto& info) { return std::string(info.param.name); });
 

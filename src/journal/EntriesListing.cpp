@@ -1,0 +1,46 @@
+#include "journal/EntriesListing.h"
+
+#include "data/DatabaseAccess.h"
+#include "journal/EntriesQuery.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+
+namespace journal {
+
+QString listingHeader(const QString& condition) {
+    QString header = QStringLiteral("R A P O R T ");
+    if (!condition.isEmpty())
+        header += QStringLiteral("    CONDITII: ") +
+                  QString(condition).replace(QStringLiteral(" AND "), QStringLiteral(" SI "));
+    return header;
+}
+
+controls::GridPrintSettings listingSettings(const QString& condition) {
+    controls::GridPrintSettings settings;
+    settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
+    settings.pageHeader = listingHeader(condition);
+    settings.headerBold = true;
+    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska       \\tPagina: \\p");
+    settings.headingsOnEveryPage = true;
+    settings.footersOnEveryPage = true;
+    settings.previewCaption = QStringLiteral("R A P O R T");
+    settings.previewMaximized = true;
+    settings.selectedRowsOnly = true;
+    return settings;
+}
+
+QMap<int, QString> rowTotals(const controls::PagedQueryModel& model, const std::vector<int>& rows) {
+    QMap<int, QString> totals;
+    for (const int column : kAmountColumns) {
+        double total = 0;
+        for (const int row : rows) total += data::Nz(model.value(row, column)).toDouble();
+        totals.insert(column, platform::Format(total, QStringLiteral("Standard")));
+    }
+    return totals;
+}
+
+QString listingHtmlPath() {
+    return platform::files::programFolder() + QStringLiteral("Raport.htm");
+}
+
+}  // namespace journal

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <vector>
+
+#include "controls/GridPrintSettings.h"
+#include "controls/PagedQueryModel.h"
+
+// The listing of the rows selected in the entries browser: printed, and in "Raport.htm".
+namespace journal {
+
+// "R A P O R T " and, for a condition, "    CONDITII: " with every " AND " of it read " SI ".
+QString listingHeader(const QString& condition);
+
+// Margins of 300 twips, the header in bold, the editor's page footer, headings and footers on
+// every page, the preview "R A P O R T" maximised; the selected rows only.
+controls::GridPrintSettings listingSettings(const QString& condition);
+
+// The footer texts of the amount columns over these rows of the model, an empty amount
+// counting as 0: column -> total.
+QMap<int, QString> rowTotals(const controls::PagedQueryModel& model, const std::vector<int>& rows);
+
+// The listing's HTML file: "Raport.htm" in the program folder.
+QString listingHtmlPath();
+
+}  // namespace journal
