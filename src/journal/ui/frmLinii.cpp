@@ -1,0 +1,325 @@
+#include "journal/ui/frmLinii.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/CellText.h"
+#include "controls/PagedQueryModel.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/ConditionEditor.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
+#include "controls/ui/extTDBGrid.h"
+#include "data/LoginState.h"
+#include "data/PostingChecks.h"
+#include "journal/EntriesQuery.h"
+#include "journal/EntrySearchFields.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+
+namespace journal {
+
+namespace {
+
+using controls::button;
+using controls::named;
+using platform::ObjectKind;
+using platform::Variant;
+
+const QString kForm = QStringLiteral("frmLinii");
+constexpr int kConditionHeight = 137;  // 2055 twips
+constexpr int kButtonBarHeight = 45;   // 675 twips
+const QColor kDesktop(0x3a, 0x6e, 0xa5);
+
+// Widths of the grid's columns in characters, in the order of entryColumns().
+constexpr int kColumnCharacters[] = {5, 3, 3,  10, 10, 16, 10, 26, 8,  20, 11, 11, 28, 10, 1, 8,
+                                     3, 8, 11, 11, 6,  6,  6,  1,  10, 10, 19, 8,  8,  8,  6};
+
+QString valueText(const Variant& value) {
+    return value.isNull() || value.isEmpty() ? QString() : controls::editText(value);
+}
+
+QString databasePath() { return platform::db::pathFromConnectionString(data::StrConexiune); }
+
+QLabel* barLabel(const QString& text, const QString& name = QString()) {
+    auto* label = new QLabel(text);
+    if (!name.isEmpty()) label->setObjectName(name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+frmLinii::frmLinii(QWidget* parent)
+    : QWidget(parent),
+      QueryBuilder1(named(new controls::ConditionEditor, QStringLiteral("QueryBuilder1"))),
+      TDBGrid1(named(new controls::GridView, QStringLiteral("TDBGrid1"))),
+      extTDBGrid1(named(new controls::extTDBGrid(this), QStringLiteral("extTDBGrid1"))),
+      cmdUp(named(new QPushButton, QStringLiteral("cmdUp"))),
+      cmdDown(named(new QPushButton, QStringLiteral("cmdDown"))),
+      lblNoInreg(barLabel(QString(), QStringLiteral("lblNoInreg"))),
+      cmdCauta(button(QStringLiteral("cmdCauta"), QStringLiteral("&Cautare"),
+                      QStringLiteral("Cautare in functie de conditiile stabilite mai sus"))),
+      cmdStornare(button(QStringLiteral("cmdStornare"), QStringLiteral("&Stornare"),
+                         QStringLiteral("Stornare in rosu sau negru NDI curent"))),
+      cmdDelete(button(QStringLiteral("cmdDelete"), QStringLiteral("Ster&gere"),
+                       QStringLiteral("Stergere NDI curent"))),
+      cmdTransfera(
+          button(QStringLiteral("cmdTransfera"), QStringLiteral("&Transfer"),
+                 QStringLiteral("Transfer NDI curent in grila in care a fost inregistrat"))),
+      cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"),
+                        QStringLiteral("Listare linii selectate pe ecran, imprimanta si salvare "
+                                       "in fisierul Raport.htm ce poate fi deschis in EXCEL."))),
+      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"),
+                      QStringLiteral("Inchide fereastra"))),
+      rs(new controls::PagedQueryModel(this)) {
+    setObjectName(kForm);
+    controls::openMaximised(this);
+    setWindowTitle(QStringLiteral("Inregistrari"));
+    buildControls();
+    Form_Load();
+}
+
+void frmLinii::buildControls() {
+    controls::setWhiteBackground(*this);
+    extTDBGrid1->hide();  // it sorts the grid; nothing of it is shown
+    QueryBuilder1->setFixedHeight(kConditionHeight);
+
+    TDBGrid1->setGroupingAreaVisible(true);
+    rs->setColumns(entryColumns());
+    rs->setFooters(entryFooters());
+    rs->setErrorHandler([this](const platform::Error& error) { reportModelError(error); });
+    TDBGrid1->setModel(rs);
+    QTableView* table = TDBGrid1->table();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->addWidget(QueryBuilder1);
+    layout->addWidget(TDBGrid1, 1);
+    layout->addWidget(buildButtonBar());
+
+    connect(QueryBuilder1, &controls::ConditionEditor::searchRequested, this,
+            &frmLinii::cmdCauta_Click);
+    connect(cmdUp, &QPushButton::clicked, this,
+            [this] { sortBy(1, QStringLiteral("cmdUp_Click")); });
+    connect(cmdDown, &QPushButton::clicked, this,
+            [this] { sortBy(2, QStringLiteral("cmdDown_Click")); });
+    connect(cmdCauta, &QPushButton::clicked, this, &frmLinii::cmdCauta_Click);
+    connect(cmdStornare, &QPushButton::clicked, this, &frmLinii::cmdStornare_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmLinii::cmdDelete_Click);
+    connect(cmdListare, &QPushButton::clicked, this, &frmLinii::cmdListare_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmLinii::cmdClose_Click);
+}
+
+QWidget* frmLinii::buildButtonBar() {
+    cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    for (QPushButton* arrow : {cmdUp, cmdDown}) arrow->setAutoDefault(true);
+    cmdTransfera->setEnabled(false);
+    lblNoInreg->setMinimumWidth(lblNoInreg->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
+
+    picButtons = named(controls::buttonStrip(
+                           {cmdCauta, cmdStornare, cmdDelete, cmdTransfera, cmdListare, cmdClose},
+                           {cmdUp, cmdDown, barLabel(QStringLiteral("SORTARE")),
+                            barLabel(QStringLiteral("   Nr. Inregistrari:")), lblNoInreg}),
+                       QStringLiteral("picButtons"));
+    picButtons->setFixedHeight(kButtonBarHeight);
+    picButtons->layout()->setContentsMargins(6, 0, 6, 0);
+    QPalette desktop = picButtons->palette();
+    desktop.setColor(QPalette::Window, kDesktop);
+    picButtons->setPalette(desktop);
+    picButtons->setAutoFillBackground(true);
+    return picButtons;
+}
+
+void frmLinii::Form_Load() {
+    extTDBGrid1->setTDBGrid(TDBGrid1);
+    showZeroTotals();
+    GetFieldsProperties();
+    try {
+        connection_.open(databasePath());
+        controls::Condition& condition = QueryBuilder1->condition();
+        condition.setConnection(&connection_);
+        adjustJournalFields(condition);
+        condition.setQueryColumns(entryFields(connection_));
+        QueryBuilder1->complete();
+        IncarcaInregistrariRecente();
+        sizeColumns();
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, QStringLiteral("Form_Load"), ObjectKind::Form, kForm);
+    }
+}
+
+// The columns are there once rows were read; later searches keep their widths. A column is
+// never narrower than its caption.
+void frmLinii::sizeColumns() {
+    QTableView* table = TDBGrid1->table();
+    const int digit = table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QFontMetrics caption(table->horizontalHeader()->font());
+    for (int column = 0; column < static_cast<int>(std::size(kColumnCharacters)); ++column) {
+        const QString text = rs->headerData(column, Qt::Horizontal).toString();
+        table->setColumnWidth(
+            column,
+            std::max(kColumnCharacters[column] * digit, caption.horizontalAdvance(text)) + 16);
+    }
+}
+
+void frmLinii::GetFieldsProperties() {
+    try {
+        platform::db::Connection db(databasePath());
+        addJournalFields(QueryBuilder1->condition(), db);
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, QStringLiteral("GetFieldsProperties"), ObjectKind::Form,
+                                 QStringLiteral("frmTerti"));
+    }
+}
+
+void frmLinii::IncarcaInregistrariRecente() {
+    showRows(recentEntries(databasePath(), QDate::currentDate()));
+    standOn(0);
+}
+
+// The grid shows the query's rows and the footers their totals, read at once.
+void frmLinii::showRows(const controls::PagedQueryModel::Query& query) {
+    readingTotals_ = true;
+    try {
+        rs->setQuery(query);
+    } catch (...) {
+        readingTotals_ = false;
+        throw;
+    }
+    readingTotals_ = false;
+}
+
+void frmLinii::Ref() { cmdCauta_Click(); }
+
+void frmLinii::cmdCauta_Click() {
+    const controls::BuiltCondition condition = QueryBuilder1->condition().build();
+    if (!controls::accepted(condition.refusal)) return;
+    std::optional<platform::WaitCursor> wait(std::in_place);
+    try {
+        Variant ndi = 0;
+        Variant line = 0;
+        if (const int row = TDBGrid1->currentRow(); row >= 0) {
+            if (!valueText(rs->fieldValue(row, QStringLiteral("NDI"))).isEmpty()) {
+                ndi = rs->fieldValue(row, QStringLiteral("NDI"));
+                line = rs->fieldValue(row, QStringLiteral("NRLINIE"));
+            }
+        }
+        showRows(searchedEntries(databasePath(), condition.sql, condition.params));
+        shownCondition_ = condition.display;
+        const int found =
+            rs->findRow({QStringLiteral("NDI"), QStringLiteral("NRLINIE")}, {ndi, line});
+        standOn(found >= 0 ? found : 0);
+        lblNoInreg->setText(QString::number(rs->rowCount()));
+    } catch (const platform::Error& error) {
+        wait.reset();
+        controls::AfiseazaEroare(error, QStringLiteral("cmdCauta_Click"), ObjectKind::Form, kForm);
+    }
+}
+
+void frmLinii::standOn(int row) {
+    if (row >= rs->rowCount()) return;
+    TDBGrid1->setCurrentRow(row);
+    TDBGrid1->table()->scrollTo(rs->index(row, 0));
+}
+
+void frmLinii::sortBy(int sortType, const QString& procedure) {
+    try {
+        extTDBGrid1->setSortType(sortType);
+        extTDBGrid1->Sort();
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, procedure, ObjectKind::Form, kForm);
+    }
+}
+
+void frmLinii::showZeroTotals() {
+    for (const int column : kAmountColumns)
+        TDBGrid1->setFooterText(column, platform::formatNumber(0, 2));
+}
+
+void frmLinii::GetTotal() {
+    readingTotals_ = true;
+    for (const int column : kAmountColumns) TDBGrid1->setFooterText(column, rs->footerText(column));
+    readingTotals_ = false;
+}
+
+void frmLinii::reportModelError(const platform::Error& error) const {
+    if (readingTotals_)
+        controls::AfiseazaEroare(error, QStringLiteral("GetTotal"), ObjectKind::Form,
+                                 QStringLiteral("frmInterogari"));
+    else
+        controls::AfiseazaEroare(error, QStringLiteral("cmdCauta_Click"), ObjectKind::Form, kForm);
+}
+
+void frmLinii::cmdStornare_Click() {
+    try {
+        const int row = TDBGrid1->currentRow();
+        const QString ndi = row < 0 ? QString() : valueText(rs->value(row, 0));
+        if (ndi.isEmpty()) {
+            controls::AfiseazaMesaj(
+                QStringLiteral("Va rugam selectati un document pentru stornare !"),
+                platform::kMsgCritical);
+            return;
+        }
+        if (valueText(rs->fieldValue(row, QStringLiteral("PROV"))) == QLatin1String("G")) {
+            controls::AfiseazaMesaj(QStringLiteral("Documentul cu NDI = ") + ndi +
+                                        QStringLiteral(" nu se poate storna deoarece provine din "
+                                                       "gestiune !"),
+                                    platform::kMsgCritical);
+            return;
+        }
+    } catch (const platform::Error& error) {
+        platform::Dialogs::instance().standardMessage(error.description(), platform::kMsgCritical,
+                                                      QStringLiteral("Stornare document"));
+    }
+}
+
+void frmLinii::cmdDelete_Click() {
+    try {
+        const int row = TDBGrid1->currentRow();
+        const Variant day = row < 0 ? Variant() : rs->fieldValue(row, QStringLiteral("DATAINR"));
+        if (!valueText(day).isEmpty() && data::EsteLunaInchisa(day.toDate())) {
+            controls::AfiseazaMesaj(QStringLiteral("Inregistrarea este efectuata intr-o perioada "
+                                                   "care este inchisa. Nu poate fi stearsa."),
+                                    platform::kMsgInformation);
+            return;
+        }
+        if (row >= 0 &&
+            valueText(rs->fieldValue(row, QStringLiteral("PROV"))) == QLatin1String("G")) {
+            controls::AfiseazaMesaj(
+                QStringLiteral("Nu puteti sterge documentul pentru ca provine din gestiune"),
+                platform::kMsgExclamation);
+            return;
+        }
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, QStringLiteral("cmdDelete_Click"), ObjectKind::Form, kForm);
+    }
+}
+
+void frmLinii::cmdClose_Click() {
+    connection_.close();
+    controls::closeWindow(this);
+}
+
+}  // namespace journal

@@ -1,0 +1,64 @@
+// The listing of the entries browser: the selected rows with their totals in the print preview
+// and in "Raport.htm".
+#include <QItemSelectionModel>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <optional>
+#include <set>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/GridHtml.h"
+#include "controls/PagedQueryModel.h"
+#include "controls/ui/GridPrinting.h"
+#include "controls/ui/GridView.h"
+#include "journal/EntriesListing.h"
+#include "journal/EntriesQuery.h"
+#include "journal/ui/frmLinii.h"
+
+namespace journal {
+
+namespace {
+
+std::vector<int> selectedRows(const QTableView& table) {
+    std::set<int> rows;
+    for (const QItemSelectionRange& range : table.selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.insert(row);
+    return {rows.begin(), rows.end()};
+}
+
+}  // namespace
+
+void frmLinii::TotalSelectie() {
+    const QMap<int, QString> totals = rowTotals(*rs, selectedRows(*TDBGrid1->table()));
+    for (auto total = totals.begin(); total != totals.end(); ++total)
+        TDBGrid1->setFooterText(total.key(), total.value());
+}
+
+void frmLinii::showMinimisedWindow(bool minimised) {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame) frame = this;
+    if (minimised)
+        frame->showMinimized();
+    else
+        frame->showMaximized();
+}
+
+// The window and its totals come back whether the listing ended or failed.
+void frmLinii::cmdListare_Click() {
+    showMinimisedWindow(true);
+    std::optional<platform::Error> failure;
+    try {
+        TotalSelectie();
+        controls::printGrid(*TDBGrid1, listingSettings(shownCondition_));
+        controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath());
+    } catch (const platform::Error& error) {
+        failure = error;
+    }
+    GetTotal();
+    showMinimisedWindow(false);
+    if (failure)
+        controls::AfiseazaEroare(*failure, QStringLiteral("cmdListare_Click"),
+                                 platform::ObjectKind::Form, QStringLiteral("frmLinii"));
+}
+
+}  // namespace journal

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "BrowserFixture.h"
+#include "controls/ui/ConditionEditor.h"
+#include "platform/report/PageModel.h"
+
+using browsertest::BrowserTest;
+using journal::frmLinii;
+
+namespace {
+
+// The browser as the main window shows it, after a search on DOC "F1" or "N2", with the
+// program folder in a temporary folder holding an earlier "Raport.htm".
+class ListingTest : public BrowserTest {
+protected:
+    ListingTest() {
+        qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
+        QFile earlier(programFolder.filePath(QStringLiteral("Raport.htm")));
+        if (earlier.open(QIODevice::WriteOnly)) earlier.write("earlier listing");
+        form = new frmLinii;
+        frame = area.addSubWindow(form);
+        frame->showMaximized();
+        controls::Condition& condition = form->QueryBuilder1->condition();
+        controls::ConditionRow row;
+        row.field = QStringLiteral("DOC");
+        row.value.text = QStringLiteral("F1");
+        condition.addRow(row);
+        row.join = controls::Join::Or;
+        row.value.text = QStringLiteral("N2");
+        condition.addRow(row);
+        form->cmdCauta->click();
+        shown();
+    }
+    ~ListingTest() override { qunsetenv("DURESKA_PROGRAM_DIR"); }
+
+    void select(std::initializer_list<int> rows) {
+        QTableView* table = form->TDBGrid1->table();
+        table->clearSelection();
+        for (int row : rows)
+            table->selectionModel()->select(
+                table->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    // The texts of the listing's pages, and its requests.
+    QStringList list() {
+        form->cmdListare->click();
+        const std::vector<platform::DialogRequest> requests = responder.requests();
+        responder.clear();
+        messages.clear();
+        for (std::size_t r = 2; r < requests.size(); ++r) messages << requests[r].text;
+        EXPECT_GE(requests.size(), 2u);
+        if (requests.size() < 2 || !requests[1].document) return {};
+        EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
+        EXPECT_EQ(requests[1].kind, platform::DialogRequest::Kind::Preview);
+        EXPECT_EQ(requests[1].title, QStringLiteral("R A P O R T"));
+        EXPECT_TRUE(requests[1].maximized);
+        QStringList texts;
+        for (const platform::report::Page& page : requests[1].document->pages)
+            for (const platform::report::TextItem& text : page.texts) texts << text.text;
+        return texts;
+    }
+
+    QByteArray html() const {
+        QFile file(programFolder.filePath(QStringLiteral("Raport.htm")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList messages;  // shown after the preview
+    QTemporaryDir programFolder;
+    QMdiArea area;
+    frmLinii* form;
+    QMdiSubWindow* frame;
+};
+
+}  // namespace
+
+// The selected rows are listed under the condition's header with their own totals, and written
+// over "Raport.htm"; afterwards the footers show the totals of every row and the window is
+// maximised again.
+TEST_F(ListingTest, ListsTheSelectedRowsWithTheirTotals) {
+    ASSERT_EQ(rows(*form), (QStringList{"2/1", "1/1", "1/2"}));
+    select({0, 2});
+    const QStringList texts = list();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.mid(0, 3), (QStringList{"R A P O R T     CONDITII: DOC = F1 OR DOC = N2",
+                                            "Editat de Tavelo Dureska       ", "Pagina: 1"}));
+    for (const char* listed : {"Ndi", "Debit valuta", "N2", "707", "99,50", "100,00", "20,00"})
+        EXPECT_TRUE(texts.contains(QLatin1String(listed))) << listed;
+    EXPECT_FALSE(texts.contains(QStringLiteral("4111")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("199,50")));
+
+    const QByteArray page = html();
+    EXPECT_FALSE(page.contains("earlier listing"));
+    EXPECT_TRUE(page.contains("N2") && page.contains("707") && !page.contains("4111"));
+
+    EXPECT_EQ(footers(*form), (QStringList{"199,50", "100,00", "20,00", "0,00"}));
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// With no row selected the listing holds the headings and zero totals.
+TEST_F(ListingTest, NoRowSelectedListsHeadingsAndZeroTotals) {
+    select({});
+    const QStringList texts = list();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ndi")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("N2")));
+    EXPECT_EQ(texts.count(QStringLiteral("0,00")), 4);
+    EXPECT_EQ(footers(*form), (QStringList{"199,50", "100,00", "20,00", "0,00"}));
+}
+
+// A "Raport.htm" that cannot be written ends the listing with the standard report; the window
+// and its totals come back all the same.
+TEST_F(ListingTest, AnUnwritableReportIsReportedAndTheWindowComesBack) {
+    QFile::remove(programFolder.filePath(QStringLiteral("Raport.htm")));
+    ASSERT_TRUE(QDir().mkpath(programFolder.filePath(QStringLiteral("Raport.htm/x"))));
+    select({1});
+    list();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Eroare 75 - ")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(
+        QStringLiteral(" in procedura cmdListare_Click din Form frmLinii Linia: 0")));
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(footers(*form), (QStringList{"199,50", "100,00", "20,00", "0,00"}));
+}

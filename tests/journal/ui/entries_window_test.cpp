@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "BrowserFixture.h"
+#include "controls/ui/ConditionEditor.h"
+#include "platform/MessageCodes.h"
+
+using browsertest::BrowserTest;
+using journal::frmLinii;
+
+namespace {
+
+// The search condition "<field> = <text>" as the editor holds it, or none.
+void setCondition(frmLinii& form, const char* field = nullptr, const char* text = nullptr) {
+    controls::Condition& condition = form.QueryBuilder1->condition();
+    while (!condition.rows().empty()) condition.removeRow(0);
+    if (field) {
+        controls::ConditionRow row;
+        row.field = QLatin1String(field);
+        row.value.text = QLatin1String(text);
+        condition.addRow(row);
+    }
+    form.QueryBuilder1->complete();
+}
+
+const QStringList kZeroTotals{"0,00", "0,00", "0,00", "0,00"};
+
+}  // namespace
+
+// The window opens on the lines of the current month, with their totals and no count; without
+// lines in the month the grid is empty, with zero totals.
+TEST_F(BrowserTest, OpensOnTheLinesOfTheCurrentMonth) {
+    {
+        frmLinii form;
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Inregistrari"));
+        EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "1/1", "1/2"}));
+        EXPECT_EQ(currentLine(form), QStringLiteral("4/1"));
+        EXPECT_EQ(footers(form), (QStringList{"200,50", "100,00", "20,00", "0,00"}));
+        EXPECT_TRUE(form.lblNoInreg->text().isEmpty());
+        EXPECT_FALSE(form.cmdTransfera->isEnabled());
+    }
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI <> 3"));
+    frmLinii empty;
+    EXPECT_EQ(empty.TDBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(footers(empty), kZeroTotals);
+    EXPECT_TRUE(empty.lblNoInreg->text().isEmpty());
+    EXPECT_EQ(shown(), "");
+}
+
+// A search lists what the condition selects, newest first, counts it and stays on the line that
+// was current when it is still there, else on the first row.
+TEST_F(BrowserTest, SearchesKeepTheCurrentLineWhenItIsStillListed) {
+    frmLinii form;
+    form.cmdCauta->click();
+    EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "1/1", "1/2", "3/1", "3/2"}));
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("6"));
+    EXPECT_EQ(footers(form), (QStringList{"240,50", "140,00", "20,00", "0,00"}));
+
+    standOn(form, QStringLiteral("1/2"));
+    setCondition(form, "DOC", "f1");
+    form.cmdCauta->click();
+    EXPECT_EQ(rows(form), (QStringList{"1/1", "1/2"}));
+    EXPECT_EQ(currentLine(form), QStringLiteral("1/2"));
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("2"));
+
+    setCondition(form, "Nume", "ALFA SRL");
+    form.Ref();
+    EXPECT_EQ(rows(form), (QStringList{"1/1", "3/1", "3/2"}));
+    EXPECT_EQ(currentLine(form), QStringLiteral("1/1"));
+
+    setCondition(form, "DOC", "nimic");
+    form.cmdCauta->click();
+    EXPECT_EQ(form.TDBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("0"));
+    EXPECT_EQ(footers(form), kZeroTotals);
+
+    setCondition(form, "DEBIT", "zece");
+    form.cmdCauta->click();
+    EXPECT_EQ(shown(), std::string("Valoare incorecta pentru DEBIT !|16|Dureska"));
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("0"));
+}
+
+// Enter in a value of the condition runs the search.
+TEST_F(BrowserTest, EnterInTheConditionSearches) {
+    frmLinii form;
+    form.show();
+    form.QueryBuilder1->findChild<QPushButton*>(QStringLiteral("cmdAddRow"))->click();
+    auto* field = form.QueryBuilder1->findChild<QComboBox*>(QStringLiteral("cboField0"));
+    ASSERT_TRUE(field);
+    field->setCurrentIndex(field->findText(QStringLiteral("DOC")));
+    auto* value = form.QueryBuilder1->findChild<QLineEdit*>(QStringLiteral("value0"));
+    ASSERT_TRUE(value);
+    QTest::keyClicks(value, QStringLiteral("OP3"));
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(rows(form), (QStringList{"3/1", "3/2"}));
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("2"));
+}
+
+// The arrows sort by the grouped columns, ascending or descending; with none grouped the
+// search's order comes back.
+TEST_F(BrowserTest, ArrowsSortByTheGroupedColumns) {
+    frmLinii form;
+    form.cmdCauta->click();
+    form.TDBGrid1->addGroupColumn(6);  // Cont
+    form.cmdDown->click();
+    EXPECT_EQ(rows(form), (QStringList{"1/2", "3/1", "3/2", "1/1", "2/1", "4/1"}));
+    form.cmdUp->click();
+    EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "1/1", "3/2", "3/1", "1/2"}));
+    form.TDBGrid1->clearGroupColumns();
+    EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "1/1", "1/2", "3/1", "3/2"}));
+}
+
+// The reversal refuses without a note and for a note of the stock module, before any question.
+TEST_F(BrowserTest, ReversalRefusesBeforeAsking) {
+    frmLinii form;
+    standOn(form, QStringLiteral("4/1"));
+    form.cmdStornare->click();
+    EXPECT_EQ(shown(), std::string("Documentul cu NDI = 4 nu se poate storna deoarece provine din "
+                                   "gestiune !|16|Dureska"));
+
+    setCondition(form, "DOC", "nimic");
+    form.cmdCauta->click();
+    form.cmdStornare->click();
+    EXPECT_EQ(shown(), std::string("Va rugam selectati un document pentru stornare !|16|Dureska"));
+}
+
+// The deletion refuses a note of a closed month, then one of the stock module.
+TEST_F(BrowserTest, DeletionRefusesClosedMonthsAndStockNotes) {
+    frmLinii form;
+    standOn(form, QStringLiteral("4/1"));
+    form.cmdDelete->click();
+    EXPECT_EQ(shown(),
+              std::string("Nu puteti sterge documentul pentru ca provine din gestiune|48|Dureska"));
+
+    const QDate today = QDate::currentDate();
+    db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (?, ?)"),
+               {today.year(), today.month()});
+    form.cmdDelete->click();
+    EXPECT_EQ(shown(), std::string("Inregistrarea este efectuata intr-o perioada care este "
+                                   "inchisa. Nu poate fi stearsa.|64|Dureska"));
+}
+
+// The tab order runs from the condition through the grid to the buttons, left to right.
+TEST_F(BrowserTest, TabOrderFollowsTheWindow) {
+    frmLinii form;
+    form.show();
+    QStringList chain;
+    QWidget* widget = form.QueryBuilder1->findChild<QPushButton*>(QStringLiteral("cmdAddRow"));
+    for (int step = 0; step < 9 && widget; ++step) {
+        chain << (widget->objectName().isEmpty()
+                      ? QString::fromLatin1(widget->metaObject()->className())
+                      : widget->objectName());
+        widget = widget->nextInFocusChain();
+        while (widget != &form && !(widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() &&
+                                    widget->isVisibleTo(&form)))
+            widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(chain.join(QLatin1Char(',')),
+              QStringLiteral("cmdAddRow,controls::GridTable,cmdUp,cmdDown,cmdCauta,cmdStornare,"
+                             "cmdDelete,cmdListare,cmdClose"));
+}
