@@ -104,6 +104,8 @@ void frmLinii::buildControls() {
     QueryBuilder1->setFixedHeight(kConditionHeight);
 
     TDBGrid1->setGroupingAreaVisible(true);
+    TDBGrid1->setGroupingCaption(QStringLiteral(
+        "Aduceti aici, cu drag/drop numele coloanei dupa care doriti sa se faca gruparea."));
     rs->setColumns(entryColumns());
     rs->setFooters(entryFooters());
     rs->setErrorHandler([this](const platform::Error& error) { reportModelError(error); });
