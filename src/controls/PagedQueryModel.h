@@ -87,7 +87,8 @@ public:
     platform::Variant fieldValue(int row, const QString& field) const;
 
     // The first row, in the model's order, whose fields (by name, letter case ignored) hold
-    // the values, compared with IS; -1 when none. Errors reach the caller.
+    // the values, compared with IS; -1 when none. The first field is the one looked up through
+    // an index, the others are checked on its rows. Errors reach the caller.
     int findRow(const QStringList& fields, const platform::db::Params& values) const;
 
     // The order by a sort text ("[DATAINR] DESC, [NDI]"), then the key; an empty text restores

@@ -68,8 +68,12 @@ QString positionSql(const QString& sql, const std::vector<OrderTerm>& order,
         before << QStringList(equal + QStringList{first}).join(QStringLiteral(" AND "));
         equal << mine + QStringLiteral(" IS ") + target;
     }
+    // Only the first field may pick an index ("+" keeps the others from it): without statistics
+    // SQLite may otherwise read the rows of a field that many share.
     QStringList match;
-    for (const QString& field : fields) match << quoteIdentifier(field) + QStringLiteral(" IS ?");
+    for (const QString& field : fields)
+        match << (match.isEmpty() ? QString() : QStringLiteral("+")) + quoteIdentifier(field) +
+                     QStringLiteral(" IS ?");
     return QStringLiteral("SELECT (SELECT COUNT(*) ") + derived(sql) + QStringLiteral(" WHERE ") +
            before.join(QStringLiteral(" OR ")) + QStringLiteral(") FROM (SELECT ") +
            targetFields.join(QStringLiteral(", ")) + QLatin1Char(' ') +

@@ -35,7 +35,9 @@ QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms
 
 // The number of rows that come before the first row whose `fields` equal as many values
 // (compared with IS) in an order, Null values first as the order puts them: one row of one
-// column, none when no row matches. Takes the statement's parameters twice, then the values.
+// column, none when no row matches. Only the first field is looked up through an index: give
+// the one that tells rows apart best first. Takes the statement's parameters twice, then the
+// values.
 QString positionSql(const QString& sql, const std::vector<OrderTerm>& order,
                     const QStringList& fields);
 

@@ -1,0 +1,164 @@
+// The entries browser over a company of a million journal lines in four years: opening it until
+// its first screen of rows and its totals show, searches by partner and by document, and a
+// search without a condition with the memory it takes at its peak.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "company/SyntheticCompany.h"
+#include "controls/ui/ConditionEditor.h"
+#include "controls/ui/GridView.h"
+#include "data/JournalIndexes.h"
+#include "data/LoginState.h"
+#include "journal/ui/frmLinii.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+
+using journal::frmLinii;
+
+namespace {
+
+constexpr int kScreenRows = 40;
+
+struct Company {
+    QString path;
+    bench::CompanySummary summary;
+    QString document;  // the DOC of the summary's invoice
+};
+
+// The company, made once per run outside the timed loops, and logged into: the login makes
+// the journal's missing indexes.
+const Company& company() {
+    static QTemporaryDir dir;
+    static const Company made = [] {
+        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+        bench::CompanyOptions options;
+        options.output = dir.filePath(QStringLiteral("Tavelo01.mdb"));
+        options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
+        options.lines = 1'000'000;
+        options.partners = 20'000;
+        options.years = 4;
+        options.until = QDate::currentDate();
+        Company c{options.output, bench::makeCompany(options), {}};
+        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
+        data::CaleBazeDate = dir.path() + QLatin1Char('/');
+        data::NumeBazaDate = QStringLiteral("Tavelo01.mdb");
+        data::NumeUtilizator = QStringLiteral("admin");
+        data::CreeazaIndexiLinii();
+        platform::db::Connection db(c.path);
+        c.document = db.scalar(QStringLiteral("SELECT DOC FROM Vu_LINII WHERE MARCA = ? LIMIT 1"),
+                               {c.summary.document})
+                         .toText();
+        return c;
+    }();
+    return made;
+}
+
+// Reads every cell of the first screen, as the grid paints it.
+void readScreen(const frmLinii& form) {
+    const QAbstractItemModel* model = form.TDBGrid1->model();
+    for (int row = 0; row < kScreenRows && row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            benchmark::DoNotOptimize(model->index(row, column).data());
+}
+
+long statusKilobytes(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(static_cast<int>(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Starts a new measure of the peak resident memory.
+void resetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+void setCondition(frmLinii& form, const char* field, const platform::Variant& value) {
+    controls::Condition& condition = form.QueryBuilder1->condition();
+    while (!condition.rows().empty()) condition.removeRow(0);
+    if (field) {
+        controls::ConditionRow row;
+        row.field = QLatin1String(field);
+        row.value.text = value.toText();
+        condition.addRow(row);
+    }
+    form.QueryBuilder1->complete();
+}
+
+void BM_OpenBrowser(benchmark::State& state) {
+    for (auto _ : state) {
+        frmLinii form;
+        readScreen(form);
+        state.counters["rows"] = form.TDBGrid1->model()->rowCount();
+    }
+}
+BENCHMARK(BM_OpenBrowser)->Unit(benchmark::kMillisecond);
+
+// A search on the open window, its first screen read.
+void search(benchmark::State& state, const char* field, const platform::Variant& value) {
+    frmLinii form;
+    setCondition(form, field, value);
+    for (auto _ : state) {
+        form.Ref();
+        readScreen(form);
+    }
+    state.counters["rows"] = form.TDBGrid1->model()->rowCount();
+}
+
+void BM_SearchByPartnerCode(benchmark::State& state) {
+    search(state, "TERT", company().summary.busyPartner);
+}
+BENCHMARK(BM_SearchByPartnerCode)->Unit(benchmark::kMillisecond);
+
+void BM_SearchByPartnerName(benchmark::State& state) {
+    search(state, "Nume", company().summary.busyPartnerName);
+}
+BENCHMARK(BM_SearchByPartnerName)->Unit(benchmark::kMillisecond);
+
+void BM_SearchByDocument(benchmark::State& state) { search(state, "DOC", company().document); }
+BENCHMARK(BM_SearchByDocument)->Unit(benchmark::kMillisecond);
+
+// Every line of the journal; the peak of resident memory over the search, above what the
+// open window held before it.
+void BM_SearchWithoutCondition(benchmark::State& state) {
+    frmLinii form;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setCondition(form, "DOC", company().document);
+        form.Ref();
+        const long before = statusKilobytes("VmRSS:");
+        resetPeak();
+        setCondition(form, nullptr, {});
+        state.ResumeTiming();
+        form.Ref();
+        readScreen(form);
+        const long peak = statusKilobytes("VmHWM:");
+        state.counters["peak_kb"] = static_cast<double>(peak);
+        state.counters["peak_growth_kb"] = static_cast<double>(peak - before);
+    }
+    state.counters["rows"] = form.TDBGrid1->model()->rowCount();
+}
+BENCHMARK(BM_SearchWithoutCondition)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const platform::ScriptedResponder responder;  // a message would be a failure: none is shown
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    company();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const platform::DialogRequest& request : responder.requests())
+        qWarning("message shown: %s", qPrintable(request.text));
+    return responder.requests().empty() ? 0 : 1;
+}
