@@ -21,14 +21,17 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
+#include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
-#include "data/PostingChecks.h"
 #include "journal/EntriesQuery.h"
 #include "journal/EntrySearchFields.h"
+#include "journal/NoteDeletion.h"
+#include "journal/ui/frmStornare.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
+#include "platform/ui/WidgetDialogs.h"
 
 namespace journal {
 
@@ -291,6 +294,16 @@ void frmLinii::cmdStornare_Click() {
                                     platform::kMsgCritical);
             return;
         }
+        if (controls::AfiseazaMesaj(QStringLiteral("Sunteti sigur ca doriti sa stornati "
+                                                   "documentul cu NDI = ") +
+                                        ndi + QStringLiteral(" ?"),
+                                    platform::kMsgYesNo + platform::kMsgQuestion,
+                                    QStringLiteral("Confirmare modificare")) !=
+            platform::kAnswerYes)
+            return;
+        data::NdiDeStornat = static_cast<long>(Variant(ndi).toInt64());
+        frmStornare reversal([this] { Ref(); }, this);
+        platform::execModal(reversal);
     } catch (const platform::Error& error) {
         platform::Dialogs::instance().standardMessage(error.description(), platform::kMsgCritical,
                                                       QStringLiteral("Stornare document"));
@@ -298,25 +311,24 @@ void frmLinii::cmdStornare_Click() {
 }
 
 void frmLinii::cmdDelete_Click() {
+    RandCurent current;
     try {
-        const int row = TDBGrid1->currentRow();
-        const Variant day = row < 0 ? Variant() : rs->fieldValue(row, QStringLiteral("DATAINR"));
-        if (!valueText(day).isEmpty() && data::EsteLunaInchisa(day.toDate())) {
-            controls::AfiseazaMesaj(QStringLiteral("Inregistrarea este efectuata intr-o perioada "
-                                                   "care este inchisa. Nu poate fi stearsa."),
-                                    platform::kMsgInformation);
-            return;
-        }
-        if (row >= 0 &&
-            valueText(rs->fieldValue(row, QStringLiteral("PROV"))) == QLatin1String("G")) {
-            controls::AfiseazaMesaj(
-                QStringLiteral("Nu puteti sterge documentul pentru ca provine din gestiune"),
-                platform::kMsgExclamation);
-            return;
+        if (const int row = TDBGrid1->currentRow(); row >= 0) {
+            const auto field = [&](const char* name) {
+                return rs->fieldValue(row, QLatin1String(name));
+            };
+            current.ndi = static_cast<long>(data::Nz(field("NDI")).toInt64());
+            if (!valueText(field("DATAINR")).isEmpty()) current.dataInr = field("DATAINR").toDate();
+            current.prov = valueText(field("PROV"));
+            current.expl = valueText(field("EXPL"));
+            current.jurnal = valueText(field("JURNAL"));
+            current.doc = valueText(field("DOC"));
         }
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("cmdDelete_Click"), ObjectKind::Form, kForm);
+        return;
     }
+    if (StergeNotaCurenta(current)) Ref();
 }
 
 void frmLinii::cmdClose_Click() {

@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "BrowserFixture.h"
 #include "controls/ui/ConditionEditor.h"
+#include "data/LoginState.h"
+#include "data/Registry.h"
+#include "journal/ui/frmStornare.h"
 #include "platform/MessageCodes.h"
 
 using browsertest::BrowserTest;
@@ -130,8 +136,44 @@ TEST_F(BrowserTest, ReversalRefusesBeforeAsking) {
     EXPECT_EQ(shown(), std::string("Va rugam selectati un document pentru stornare !|16|Dureska"));
 }
 
-// The deletion refuses a note of a closed month, then one of the stock module.
-TEST_F(BrowserTest, DeletionRefusesClosedMonthsAndStockNotes) {
+// After the question the reversal window opens on the note; the reversal it makes refreshes the
+// browser, which stays on its line.
+TEST_F(BrowserTest, ReversalOpensItsWindowOnTheNoteAndRefreshes) {
+    const QDate today = QDate::currentDate();
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?, DATAIN1 = ?, DATAIC = ?, DATASC = ?"),
+               {today.addYears(-1), today.addYears(1), today.addDays(-1), today.addDays(1)});
+    frmLinii form;
+    form.cmdCauta->click();
+    standOn(form, QStringLiteral("1/1"));
+    responder.answer(platform::kAnswerNo);
+    form.cmdStornare->click();
+    EXPECT_EQ(shown(), std::string("Sunteti sigur ca doriti sa stornati documentul cu NDI = 1 "
+                                   "?|36|Confirmare modificare"));
+
+    QString opened;
+    responder.answer(platform::kAnswerYes)
+        .answerWith([&](const platform::DialogRequest& request, QWidget* window) {
+            opened = request.objectName;
+            auto* reversal = qobject_cast<journal::frmStornare*>(window);
+            if (reversal) {
+                reversal->dtpDataInr->setDate(today);
+                reversal->txtDoc->setText(QStringLiteral("ST1"));
+                reversal->optNegru->setChecked(true);
+                reversal->cmdStornare->click();
+            }
+            return platform::DialogAnswer{};
+        });
+    form.cmdStornare->click();
+    EXPECT_EQ(opened, QStringLiteral("frmStornare"));
+    EXPECT_EQ(data::NdiDeStornat, 1);
+    data::NdiDeStornat = 0;
+    EXPECT_EQ(rows(form), (QStringList{"5/1", "5/2", "4/1", "2/1", "1/1", "1/2", "3/1", "3/2"}));
+    EXPECT_EQ(currentLine(form), QStringLiteral("1/1"));
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("8"));
+}
+
+// The deletion refuses a note of the stock module, then one of a closed month.
+TEST_F(BrowserTest, DeletionRefusesStockNotesAndClosedMonths) {
     frmLinii form;
     standOn(form, QStringLiteral("4/1"));
     form.cmdDelete->click();
@@ -141,9 +183,34 @@ TEST_F(BrowserTest, DeletionRefusesClosedMonthsAndStockNotes) {
     const QDate today = QDate::currentDate();
     db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (?, ?)"),
                {today.year(), today.month()});
+    standOn(form, QStringLiteral("1/1"));
     form.cmdDelete->click();
     EXPECT_EQ(shown(), std::string("Inregistrarea este efectuata intr-o perioada care este "
                                    "inchisa. Nu poate fi stearsa.|64|Dureska"));
+}
+
+// On Yes every line of the current row's note goes, the audit log tells so, and the search runs
+// again, on the first row; on No nothing changes.
+TEST_F(BrowserTest, DeletionAsksDeletesTheNoteAndSearchesAgain) {
+    data::SalveazaCaleBazeDate(login.company.folder());
+    frmLinii form;
+    form.cmdCauta->click();
+    standOn(form, QStringLiteral("1/2"));
+    responder.answer(platform::kAnswerNo);
+    form.cmdDelete->click();
+    EXPECT_EQ(shown(), std::string("Sigur doriti sa stergeti documentul 1 ?|4|Dureska"));
+    EXPECT_EQ(rows(form).size(), 6);
+
+    responder.answer(platform::kAnswerYes);
+    form.cmdDelete->click();
+    EXPECT_EQ(shown(), std::string("Sigur doriti sa stergeti documentul 1 ?|4|Dureska"));
+    EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "3/1", "3/2"}));
+    EXPECT_EQ(currentLine(form), QStringLiteral("4/1"));
+    EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("4"));
+    QFile log(login.company.folder() + QStringLiteral("Dureska.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().endsWith("_admin_Stergere NDI 1_JV_F1\r\n"));
+    data::SalveazaCaleBazeDate(QString());
 }
 
 // The tab order runs from the condition through the grid to the buttons, left to right.
