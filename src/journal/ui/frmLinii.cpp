@@ -1,7 +1,6 @@
 #include "journal/ui/frmLinii.h"
 
 #include <QDate>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
