@@ -4,34 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <stdexcept>
 
-#include "company/SyntheticCompany.h"
 #include "journal/cBLLNoteContabile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "support/BenchRun.h"
 
 namespace {
 
 constexpr int kRepetitions = 100;
 
-// The company, made once per run outside the timed loops.
 const QString& companyFile() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        bench::CompanyOptions options;
-        options.output = dir.filePath(QStringLiteral("Posting.mdb"));
-        options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
-        options.lines = 1'000'000;
-        options.partners = 20'000;
-        options.years = 4;
-        options.until = QDate(2026, 6, 30);
-        bench::makeCompany(options);
-        return options.output;
-    }();
-    return path;
+    return bench::benchCompany(QStringLiteral("Posting.mdb"),
+                               [](bench::CompanyOptions& options) { options.years = 4; })
+        .path;
 }
 
 // A bank note of 20 lines: ten payments to partners, each with its line on the bank account.
@@ -63,45 +49,11 @@ BENCHMARK(BM_AddNota20Lines)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// A transaction that writes nothing: no page reaches the disk.
-void BM_EmptyCommit(benchmark::State& state) {
-    platform::db::Connection db(companyFile());
-    for (auto _ : state) {
-        platform::db::Transaction transaction(db);
-        transaction.commit();
-    }
-}
-BENCHMARK(BM_EmptyCommit)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-
-// The durable commit alone: one small row written and committed on the same file.
-void BM_CommitOfOneRow(benchmark::State& state) {
-    platform::db::Connection db(companyFile());
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS bench_commit (x INTEGER)"));
-    for (auto _ : state) {
-        platform::db::Transaction transaction(db);
-        db.execute(QStringLiteral("INSERT INTO bench_commit (x) VALUES (1)"));
-        transaction.commit();
-    }
-}
-BENCHMARK(BM_CommitOfOneRow)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    companyFile();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::registerCommitBaselines(kRepetitions);
+    return bench::runBenchmarks(argc, argv, [] { companyFile(); });
 }

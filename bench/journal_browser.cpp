@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
-#include <stdexcept>
 
-#include "company/SyntheticCompany.h"
 #include "controls/ui/ConditionEditor.h"
 #include "controls/ui/GridView.h"
 #include "data/JournalIndexes.h"
@@ -16,6 +13,7 @@
 #include "journal/ui/frmLinii.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "support/BenchRun.h"
 
 using journal::frmLinii;
 
@@ -32,19 +30,15 @@ struct Company {
 // The company, made once per run outside the timed loops, and logged into: the login makes
 // the journal's missing indexes.
 const Company& company() {
-    static QTemporaryDir dir;
     static const Company made = [] {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        bench::CompanyOptions options;
-        options.output = dir.filePath(QStringLiteral("Tavelo01.mdb"));
-        options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
-        options.lines = 1'000'000;
-        options.partners = 20'000;
-        options.years = 4;
-        options.until = QDate::currentDate();
-        Company c{options.output, bench::makeCompany(options), {}};
+        const bench::BenchCompany& made =
+            bench::benchCompany(QStringLiteral("Tavelo01.mdb"), [](bench::CompanyOptions& options) {
+                options.years = 4;
+                options.until = QDate::currentDate();
+            });
+        Company c{made.path, made.summary, {}};
         data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = dir.path() + QLatin1Char('/');
+        data::CaleBazeDate = made.folder;
         data::NumeBazaDate = QStringLiteral("Tavelo01.mdb");
         data::NumeUtilizator = QStringLiteral("admin");
         data::CreeazaIndexiLinii();
@@ -63,15 +57,6 @@ void readScreen(const frmLinii& form) {
     for (int row = 0; row < kScreenRows && row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column)
             benchmark::DoNotOptimize(model->index(row, column).data());
-}
-
-long statusKilobytes(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(qstrlen(key))).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 // Starts a new measure of the peak resident memory.
@@ -133,13 +118,13 @@ void BM_SearchWithoutCondition(benchmark::State& state) {
         state.PauseTiming();
         setCondition(form, "DOC", company().document);
         form.Ref();
-        const long before = statusKilobytes("VmRSS:");
+        const long before = bench::statusKilobytes("VmRSS:");
         resetPeak();
         setCondition(form, nullptr, {});
         state.ResumeTiming();
         form.Ref();
         readScreen(form);
-        const long peak = statusKilobytes("VmHWM:");
+        const long peak = bench::statusKilobytes("VmHWM:");
         state.counters["peak_kb"] = static_cast<double>(peak);
         state.counters["peak_growth_kb"] = static_cast<double>(peak - before);
     }
@@ -153,11 +138,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const platform::ScriptedResponder responder;  // a message would be a failure: none is shown
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    company();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int code = bench::runBenchmarks(argc, argv, [] { company(); });
+    if (code != 0) return code;
     for (const platform::DialogRequest& request : responder.requests())
         qWarning("message shown: %s", qPrintable(request.text));
     return responder.requests().empty() ? 0 : 1;

@@ -2,13 +2,10 @@
 // first screen, a jump to the last screen, and the rows held while the user scrolls.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <stdexcept>
 
-#include "company/SyntheticCompany.h"
 #include "controls/PagedQueryModel.h"
+#include "support/BenchRun.h"
 
 using controls::PagedQueryModel;
 
@@ -16,22 +13,7 @@ namespace {
 
 constexpr int kScreenRows = 40;
 
-// The company, made once per run outside the timed loops.
-const QString& companyFile() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        bench::CompanyOptions options;
-        options.output = dir.filePath(QStringLiteral("Paged.mdb"));
-        options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
-        options.lines = 1'000'000;
-        options.partners = 20'000;
-        options.until = QDate(2026, 6, 30);
-        bench::makeCompany(options);
-        return options.output;
-    }();
-    return path;
-}
+const QString& companyFile() { return bench::benchCompany(QStringLiteral("Paged.mdb")).path; }
 
 PagedQueryModel::Query journalByDate() {
     PagedQueryModel::Query q;
@@ -53,14 +35,6 @@ void readScreen(const PagedQueryModel& model, int first) {
 void showFirstScreen(PagedQueryModel& model) {
     model.setQuery(journalByDate());
     readScreen(model, 0);
-}
-
-long residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 void BM_FirstScreen(benchmark::State& state) {
@@ -90,13 +64,14 @@ void BM_ScrollAcross(benchmark::State& state) {
     for (auto _ : state) {
         PagedQueryModel model;
         showFirstScreen(model);
-        const long before = residentKilobytes();
+        const long before = bench::statusKilobytes("VmRSS:");
         const int rows = model.rowCount();
         for (int step = 1; step <= 100; ++step)
             readScreen(model,
                        static_cast<int>(static_cast<long long>(rows - kScreenRows) * step / 100));
         state.counters["cached_rows"] = model.cachedRows();
-        state.counters["rss_growth_kb"] = static_cast<double>(residentKilobytes() - before);
+        state.counters["rss_growth_kb"] =
+            static_cast<double>(bench::statusKilobytes("VmRSS:") - before);
     }
 }
 BENCHMARK(BM_ScrollAcross)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -106,10 +81,5 @@ BENCHMARK(BM_ScrollAcross)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    companyFile();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] { companyFile(); });
 }

@@ -1,15 +1,11 @@
 // The partner list of a company of a million journal lines and 20,000 partners: every partner
 // with its live balance, the list of one partner (as a document opens it, and as a search finds
 // it by name), and the recomputation of the stored balances beside an empty commit and the commit
-// of one changed row on the same disk.
+// of one small row on the same disk.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <stdexcept>
 
-#include "company/SyntheticCompany.h"
 #include "controls/Condition.h"
 #include "data/JournalIndexes.h"
 #include "data/LoginState.h"
@@ -17,6 +13,7 @@
 #include "masterdata/PartnerSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "support/BenchRun.h"
 
 namespace {
 
@@ -24,21 +21,13 @@ const QString kFileName = QStringLiteral("Terti.mdb");
 
 // The company, made once per run outside the timed loops, with the indexes the login makes.
 const bench::CompanySummary& company() {
-    static QTemporaryDir dir;
-    static const bench::CompanySummary made = [] {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        bench::CompanyOptions options;
-        options.output = dir.filePath(kFileName);
-        options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
-        options.lines = 1'000'000;
-        options.partners = 20'000;
-        options.until = QDate(2026, 6, 30);
-        const bench::CompanySummary summary = bench::makeCompany(options);
-        data::StrConexiune = QStringLiteral("Data Source=") + options.output;
-        data::CaleBazeDate = dir.path() + QLatin1Char('/');
+    static const bench::CompanySummary& made = []() -> const bench::CompanySummary& {
+        const bench::BenchCompany& c = bench::benchCompany(kFileName);
+        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
+        data::CaleBazeDate = c.folder;
         data::NumeBazaDate = kFileName;
         data::CreeazaIndexiLinii();
-        return summary;
+        return c.summary;
     }();
     return made;
 }
@@ -86,36 +75,11 @@ void BM_Solduri(benchmark::State& state) {
 }
 BENCHMARK(BM_Solduri)->Unit(benchmark::kMillisecond);
 
-void BM_EmptyCommit(benchmark::State& state) {
-    platform::db::Connection db = companyFile();
-    for (auto _ : state) {
-        platform::db::Transaction transaction(db);
-        transaction.commit();
-    }
-}
-BENCHMARK(BM_EmptyCommit)->Unit(benchmark::kMillisecond);
-
-// What any write costs on this disk: a transaction that changes one row, committed.
-void BM_OneRowCommit(benchmark::State& state) {
-    platform::db::Connection db = companyFile();
-    for (auto _ : state) {
-        platform::db::Transaction transaction(db);
-        db.execute(QStringLiteral("UPDATE Vu_TER SET SOLD = SOLD WHERE COD = ?"),
-                   {company().busyPartner});
-        transaction.commit();
-    }
-}
-BENCHMARK(BM_OneRowCommit)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    company();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::registerCommitBaselines(20);
+    return bench::runBenchmarks(argc, argv, [] { company(); });
 }
