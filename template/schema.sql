@@ -356,6 +356,39 @@ CREATE TABLE vu_oper (
     CONT TEXT(16) COLLATE NOCASE
 );
 
+-- Miscellaneous voucher being typed, kept per user (UserName) until it is posted: its lines,
+-- identified by ID (NRLINIE and LINREF repeat across users), and its header, one row per user.
+-- vu_Div2 has no key: the reopening of a note inserts its eight columns by position.
+CREATE TABLE vu_Div (
+    NRLINIE INTEGER,
+    CONT TEXT(16) COLLATE NOCASE,
+    EXPL TEXT(45) COLLATE NOCASE,
+    TERT INTEGER,  -- partner code, Null without partner
+    NUMETERT TEXT COLLATE NOCASE,
+    MARCA TEXT(12) COLLATE NOCASE,
+    PLATA REAL,  -- debit
+    INCASARE REAL,  -- credit
+    COTATVA REAL,  -- percent
+    DocExplicatie TEXT COLLATE NOCASE,
+    CODBUG TEXT COLLATE NOCASE,
+    LINREF INTEGER,  -- group of a base line and its VAT line
+    TipOp TEXT COLLATE NOCASE,
+    CODOPER INTEGER,
+    UserName TEXT(10) COLLATE RO_NOCASE,
+    ID INTEGER PRIMARY KEY AUTOINCREMENT
+);
+
+CREATE TABLE vu_Div2 (
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DOC TEXT(12) COLLATE NOCASE,
+    CODVAL TEXT(3) COLLATE NOCASE,  -- "LEI" for a voucher in lei
+    CURS REAL,
+    DATADOC DATE,
+    DATASCAD DATE,
+    UserName TEXT(10) COLLATE RO_NOCASE,
+    TVAINC INTEGER  -- yes/no
+);
+
 -- Head-office import: each work table has the columns of its company table in the same order,
 -- without keys or indexes; tmp_Ter numbers its rows in COD. The structure upgrade remakes
 -- tmp_Ter, tmp_PC, tmp_Linii and tmp_Jurnale from the company's own tables.

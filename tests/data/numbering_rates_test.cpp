@@ -59,8 +59,6 @@ const Variant kNull = Variant::null();
 }  // namespace
 
 TEST_F(NumberingRates, NextNumbers) {
-    execute(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS vu_Div (NRLINIE INTEGER, CODOPER INTEGER, UTILIZATOR TEXT)"));
     execute(QStringLiteral("DELETE FROM vu_COTE"));
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_linii")), 1);
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_cote")), 1);
@@ -70,7 +68,7 @@ TEST_F(NumberingRates, NextNumbers) {
         insert({{ndi, "4111", 1, 0, 0, 0, QDate(2026, 3, 1), kNull, kNull, "LEI", kNull, kNull}});
     execute(QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (3, 'UNU'), (12, 'DOI')"));
     execute(
-        QStringLiteral("INSERT INTO vu_Div (NRLINIE, UTILIZATOR) VALUES (4, 'alt'), (2, 'admin')"));
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, UserName) VALUES (4, 'alt'), (2, 'admin')"));
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_linii")), 8);
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_ter")), 13);
     EXPECT_EQ(GetUrmatorulNumar(QStringLiteral("vu_Div")), 5) << "rows of every user";

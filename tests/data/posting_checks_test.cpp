@@ -245,10 +245,8 @@ TEST_F(PostingChecks, LastClosingDate) {
 }
 
 TEST_F(PostingChecks, PendingVoucherLinesOfAnyUser) {
-    execute(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS vu_Div (NRLINIE INTEGER, CODOPER INTEGER, UTILIZATOR TEXT)"));
     EXPECT_TRUE(NuExistaDiverse());
-    execute(QStringLiteral(
-        "INSERT INTO vu_Div (NRLINIE, CODOPER, UTILIZATOR) VALUES (1, NULL, 'alt')"));
+    execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CODOPER, UserName) VALUES (1, NULL, 'alt')"));
     EXPECT_FALSE(NuExistaDiverse());
 }

@@ -59,6 +59,8 @@ CREATE TABLE Vu_Ter (COD INTEGER PRIMARY KEY, DEN TEXT(50) COLLATE NOCASE);
 CREATE UNIQUE INDEX Vu_Ter_DEN ON Vu_Ter (DEN);
 INSERT INTO Vu_Ter VALUES (1, 'Tert din sablon');
 CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);
+DROP TABLE vu_Div;
+CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);
 CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII;
 CREATE VIEW qryInchidere AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
 )";
@@ -88,6 +90,7 @@ CREATE INDEX CodDecl ON VU_LDECIMP (COD);
 INSERT INTO VU_LDECIMP VALUES (1, 'A');
 CREATE TABLE VU_FLST (COD INTEGER);
 INSERT INTO VU_FLST VALUES (1);
+DROP TABLE vu_Div;
 CREATE TABLE vu_Div (ID INTEGER PRIMARY KEY AUTOINCREMENT, NRLINIE INTEGER, SUMA REAL);
 INSERT INTO vu_Div VALUES (4, 1, 100), (8, 2, 200);
 )";
@@ -289,6 +292,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         "INSERT INTO VU_TROW VALUES (1, 'Rand 1');"
         "CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY "
         "AUTOINCREMENT);"
+        "DROP TABLE vu_Div;"
         "CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);"
         "CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(100) COLLATE "
         "NOCASE, PRIMARY KEY (Cont));"
@@ -448,12 +452,15 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
 // new rows follow the last of them.
 TEST(Upgrade, CashAndVoucherLinesAreNumberedAfreshAtEveryRun) {
     UpgradeFolder files;
+    files.onTemplate(
+        QStringLiteral("DROP TABLE vu_Div; CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID "
+                       "INTEGER PRIMARY KEY AUTOINCREMENT);"));
     Connection& db = files.company();
     db.execute(QStringLiteral(
         "CREATE TABLE vu_Casa (ID INTEGER PRIMARY KEY AUTOINCREMENT, NRLINIE INTEGER, SUMA REAL);"
         "CREATE INDEX id ON vu_Casa (SUMA); CREATE INDEX Linie ON vu_Casa (NRLINIE);"
         "INSERT INTO vu_Casa VALUES (7, 2, 20), (3, 1, 10), (12, 3, 30);"
-        "CREATE TABLE vu_Div (NRLINIE INTEGER, ID INTEGER, SUMA REAL);"
+        "DROP TABLE vu_Div; CREATE TABLE vu_Div (NRLINIE INTEGER, ID INTEGER, SUMA REAL);"
         "INSERT INTO vu_Div VALUES (1, 40, 100), (2, 40, 200);"));
     db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {platform::programRevision()});
     platform::ScriptedResponder responder;
