@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::db {
+class Connection;
+}
+
+// The voucher window's next line number (NRLINIE) and group number (LINREF). Both start from
+// the largest numbers of vu_Div over every user, so they repeat across users (lines are told
+// apart by ID and UserName), and only grow while the window is open, but for the restart of
+// "Stergere". Held by frmDiverse.
+namespace vouchers {
+
+class LineCounters {
+public:
+    // The largest NRLINIE and LINREF of the whole table plus one; 1 for an empty table.
+    // Errors go to the caller. Reads data::GetUrmatorulNumar, on the login's company file.
+    static LineCounters load(platform::db::Connection& db);
+
+    std::int64_t urmatorulNrLinie() const { return nrLinie_; }
+    std::int64_t urmatorulLinRef() const { return linRef_; }
+
+    // The next NRLINIE, then the counter grows; a number past the 32-bit range raises
+    // Overflow (error 6) and leaves the counter. AdaugaCont and a VAT line take one each.
+    int iaNrLinie();
+    // The next LINREF, the same way; AdaugaCont takes one.
+    int iaLinRef();
+    // Both counters back to 1 ("Stergere").
+    void restart();
+
+private:
+    std::int64_t nrLinie_ = 1;
+    std::int64_t linRef_ = 1;
+};
+
+}  // namespace vouchers
