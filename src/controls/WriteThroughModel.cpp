@@ -150,6 +150,10 @@ bool WriteThroughModel::commitRow() {
     } done{committing_};
     const int row = pending_.row;
     try {
+        if (hooks_.beforeUpdate &&
+            (pending_.adding || std::find(pending_.changed.begin(), pending_.changed.end(), 1) !=
+                                    pending_.changed.end()))
+            hooks_.beforeUpdate(row);
         writePending();
     } catch (const platform::Error& error) {
         rows().cancelUpdate();
@@ -168,9 +172,14 @@ bool WriteThroughModel::mayEdit(int row, int column) const {
     return !hooks_.beforeCellEdit || hooks_.beforeCellEdit(row, column);
 }
 
+bool WriteThroughModel::keepsEditor() const { return keepEditor_; }
+
 bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount() || isLine(row))
         return false;
+    if (hooks_.beforeDelete)
+        for (int r = row; r < row + count; ++r)
+            if (!hooks_.beforeDelete(r)) return false;
     if (pending_.row >= row && pending_.row < row + count)
         revertRow();
     else if (!commitRow())
@@ -199,6 +208,7 @@ bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent
 }
 
 bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    keepEditor_ = false;
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const Variant stored = storedValue(index.column(), value);
     const int field = fieldOfColumn(index.column());
@@ -210,13 +220,18 @@ bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value,
             Checked& cell;
             ~Done() { cell = Checked(); }
         } done{checked_};
-        if (!hooks_.beforeColumnUpdate(index.row(), index.column(), stored)) {
+        const Check check = hooks_.beforeColumnUpdate(index.row(), index.column(), stored);
+        if (check.outcome != Check::Accept) {
             if (starts) revertRow();  // back to the line
+            keepEditor_ = check.outcome == Check::KeepEditing;
             return false;
         }
-        if (checked_.replaced) return true;
+        if (!checked_.replaced) setPendingValue(index.row(), field, stored);
+    } else {
+        setPendingValue(index.row(), field, stored);
     }
-    setPendingValue(index.row(), field, stored);
+    if (hooks_.afterColumnUpdate)
+        hooks_.afterColumnUpdate(index.row(), index.column(), rowValue(index.row(), field));
     return true;
 }
 

@@ -17,16 +17,33 @@ class WriteThroughModel : public RecordsetModel {
     Q_OBJECT
 
 public:
+    // The answer of beforeColumnUpdate; a bool answers Accept (true) or Refuse (false).
+    struct Check {
+        enum Outcome { Accept, Refuse, KeepEditing };
+        Check(bool accept) : outcome(accept ? Accept : Refuse) {}  // NOLINT: implicit
+        Check(Outcome outcome) : outcome(outcome) {}               // NOLINT: implicit
+        Outcome outcome;
+    };
+
     struct Hooks {
         // A new row has just been started by addRow: set its defaults with setFieldValue(row, ...).
         // Also run to draw the new-row line, whose cells then show the values set.
         std::function<void(int row)> beforeInsert;
         // Asked by GridView before an editor opens on a cell; false cancels the edit.
         std::function<bool(int row, int column)> beforeCellEdit;
-        // Asked before an edited cell's new value is kept: false cancels the edit (the hook
-        // tells the user why). It may set fields of the row with setFieldValue; a value it
-        // sets for the edited cell's own field is kept instead of the typed one.
-        std::function<bool(int row, int column, const platform::Variant& value)> beforeColumnUpdate;
+        // Asked before an edited cell's new value is kept: Refuse (false) cancels the edit, the
+        // cell keeping its value; KeepEditing refuses too but the editor stays open on the typed
+        // text (the hook tells the user why). It may set fields of the row with setFieldValue;
+        // a value it sets for the edited cell's own field is kept instead of the typed one.
+        std::function<Check(int row, int column, const platform::Variant& value)>
+            beforeColumnUpdate;
+        // An edited cell's value has been kept (pending until the row is written).
+        std::function<void(int row, int column, const platform::Variant& value)> afterColumnUpdate;
+        // The row is about to be written (inserted, or updated with changes): set defaults with
+        // setFieldValue(row, ...).
+        std::function<void(int row)> beforeUpdate;
+        // Asked for each row before removeRows deletes it; false keeps all the rows asked for.
+        std::function<bool(int row)> beforeDelete;
         // A row has been deleted from the table; its values in the recordset's field order.
         std::function<void(const std::vector<platform::Variant>& values)> afterDelete;
     };
@@ -51,6 +68,8 @@ public:
     bool commitRow() override;
     // Asks the beforeCellEdit hook (true without one).
     bool mayEdit(int row, int column) const;
+    // The last setData was refused with KeepEditing: the view keeps its editor open.
+    bool keepsEditor() const;
 
     // From now on a new-row line follows the last row, as in a grid that allows adding: it
     // shows a new row's defaults (beforeInsert), and the first cell edit that changes one of
@@ -95,6 +114,7 @@ private:
     Pending pending_;
     Checked checked_;
     bool committing_ = false;
+    bool keepEditor_ = false;
     bool newRowLine_ = false;  // showNewRowLine was called
     bool lineShown_ = false;   // never together with a pending new row, which takes its place
     std::vector<platform::Variant> lineValues_;

@@ -34,6 +34,28 @@ bool GridTable::commitRow() {
     return model_->commitRow();
 }
 
+void GridTable::commitData(QWidget* editor) {
+    QTableView::commitData(editor);
+    const auto* model = qobject_cast<WriteThroughModel*>(model_);
+    kept_ = model && model->keepsEditor() ? editor : nullptr;
+}
+
+void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor && editor == kept_) {
+        if (hint != QAbstractItemDelegate::RevertModelCache) {
+            editor->setFocus();
+            return;
+        }
+        kept_ = nullptr;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+void GridTable::mousePressEvent(QMouseEvent* event) {
+    if (kept_) return;
+    QTableView::mousePressEvent(event);
+}
+
 bool GridTable::opensEditor(const QModelIndex& index, EditTrigger trigger) const {
     if (!index.isValid() || state() == EditingState) return false;
     const Qt::ItemFlags flags = model()->flags(index);

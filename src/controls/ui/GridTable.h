@@ -10,7 +10,8 @@ class RecordsetModel;
 
 // The rows of a GridView. Writes the model's pending row when the current row changes, when the
 // focus leaves the table and its editors, and when it is hidden; asks the write-through model's
-// beforeCellEdit hook before an editor opens.
+// beforeCellEdit hook before an editor opens; keeps the editor open on a value the model refuses
+// with KeepEditing.
 class GridTable : public QTableView {
     Q_OBJECT
 
@@ -22,9 +23,14 @@ public:
     // Takes the open editor's text into the model, then writes the pending row.
     bool commitRow();
 
+protected slots:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool opensEditor(const QModelIndex& index, EditTrigger trigger) const;
@@ -33,6 +39,9 @@ private:
 
     GridDelegate* delegate_;
     QPointer<RecordsetModel> model_;
+    // The editor whose text the model refused with KeepEditing, until a text is accepted or the
+    // edit is cancelled (Escape); meanwhile it keeps the focus and a click elsewhere is ignored.
+    QPointer<QWidget> kept_;
 };
 
 }  // namespace controls

@@ -233,3 +233,78 @@ TEST_F(GridTest, NewRowLineStartsARowOnlyWhenEdited) {
     EXPECT_EQ(tableColumn("NUME").size(), 5);
     EXPECT_EQ(model.index(5, kSuma).data().toString(), QStringLiteral("7,5"));
 }
+
+// A value refused with KeepEditing leaves the editor open on the typed text, through Enter and
+// clicks elsewhere, until a value is accepted; only accepted values reach afterColumnUpdate.
+TEST_F(GridTest, RefusalMayKeepTheEditorOpen) {
+    open();
+    window.show();
+    std::vector<QString> accepted;
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeColumnUpdate = [&](int, int column,
+                                   const Variant& value) -> controls::WriteThroughModel::Check {
+        if (column == kSuma && value.toDouble() < 0)
+            return controls::WriteThroughModel::Check::KeepEditing;
+        return true;
+    };
+    hooks.afterColumnUpdate = [&](int row, int column, const Variant& value) {
+        accepted.push_back(QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(value.toText()));
+    };
+    model.setHooks(hooks);
+    QTableView* table = grid->table();
+
+    typeInto(table, model.index(0, kSuma), QStringLiteral("-2"));
+    QWidget* editor = openEditor(table);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate takes Enter by a queued call
+    ASSERT_EQ(openEditor(table), editor);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("-2"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model.index(2, kNume)).center());
+    EXPECT_EQ(openEditor(table), editor);
+    EXPECT_EQ(table->currentIndex(), model.index(0, kSuma));
+    EXPECT_TRUE(accepted.empty());
+
+    qobject_cast<QLineEdit*>(editor)->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openEditor(table), nullptr);
+    EXPECT_EQ(accepted, (std::vector<QString>{"0,2=5"}));
+
+    // Escape drops a kept text.
+    typeInto(table, model.index(1, kSuma), QStringLiteral("-1"));
+    QTest::keyClick(openEditor(table), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::keyClick(openEditor(table), Qt::Key_Escape);
+    EXPECT_EQ(openEditor(table), nullptr);
+    table->setCurrentIndex(model.index(2, kSuma));
+    EXPECT_EQ(tableColumn("SUMA"), (QStringList{"5", "2", "3", "4"}));
+}
+
+// beforeUpdate sets fields just before a changed row is written; beforeDelete may keep rows.
+TEST_F(GridTest, HooksBeforeWritingAndDeletingARow) {
+    open();
+    window.show();
+    std::vector<int> written;
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeUpdate = [&](int row) {
+        written.push_back(row);
+        model.setFieldValue(row, QStringLiteral("NDI"), 9);
+    };
+    hooks.beforeDelete = [&](int row) { return row != 2; };
+    model.setHooks(hooks);
+    QTableView* table = grid->table();
+
+    table->setCurrentIndex(model.index(0, kSuma));
+    table->setCurrentIndex(model.index(1, kSuma));  // nothing changed: nothing written
+    typeInto(table, model.index(1, kNume), QStringLiteral("x"));
+    table->setCurrentIndex(model.index(0, kSuma));
+    EXPECT_EQ(written, (std::vector<int>{1}));
+    EXPECT_EQ(tableColumn("NDI"), (QStringList{"2", "9", "1", "1"}));
+
+    EXPECT_FALSE(model.removeRows(1, 2));  // row 2 refuses: neither goes
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "x", "c", "d"}));
+    EXPECT_TRUE(model.removeRows(3, 1));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "x", "c"}));
+}
