@@ -1,6 +1,9 @@
 #include "controls/ui/GridTable.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/GridDelegate.h"
@@ -12,7 +15,26 @@ GridTable::GridTable(QWidget* parent) : QTableView(parent), delegate_(new GridDe
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(qApp, &QApplication::focusChanged, this, &GridTable::onFocusChanged);
+    viewport()->installEventFilter(this);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
+    if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    // A row selector makes its row current: single cells are selected, so it selects no row.
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
+        if (model()) setCurrentIndex(model()->index(row, std::max(currentIndex().column(), 0)));
+    });
 }
+
+void GridTable::setColumnLocked(int column, bool locked) {
+    if (locked)
+        locked_.insert(column);
+    else
+        locked_.remove(column);
+}
+
+bool GridTable::isColumnLocked(int column) const { return locked_.contains(column); }
+
+void GridTable::setAllowDelete(bool allow) { allowDelete_ = allow; }
 
 void GridTable::setGridModel(QAbstractItemModel* model) {
     if (model_) commitRow();
@@ -67,6 +89,7 @@ bool GridTable::opensEditor(const QModelIndex& index, EditTrigger trigger) const
 }
 
 bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (opensEditor(index, trigger) && locked_.contains(index.column())) return false;
     const auto* model = qobject_cast<WriteThroughModel*>(model_);
     if (model && opensEditor(index, trigger) && !model->mayEdit(index.row(), index.column()))
         return false;
@@ -76,6 +99,35 @@ bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 void GridTable::hideEvent(QHideEvent* event) {
     commitRow();
     QTableView::hideEvent(event);
+}
+
+void GridTable::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    const bool list = event->key() == Qt::Key_F4 ||
+                      (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (list && state() != EditingState) {
+        emit postClick(current);
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && allowDelete_ &&
+        state() != EditingState && current.isValid()) {
+        if (model()->removeRows(current.row(), 1) && model()->rowCount() > 0)
+            setCurrentIndex(
+                model()->index(std::min(current.row(), model()->rowCount() - 1), current.column()));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool GridTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && !kept_) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        pressed_ = watched == viewport() ? indexAt(press->position().toPoint()) : QModelIndex();
+    } else if (event->type() == QEvent::MouseButtonRelease && !kept_) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit postClick(pressed_); }, Qt::QueuedConnection);
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 bool GridTable::contains(const QWidget* widget) const {

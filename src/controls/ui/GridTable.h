@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 namespace controls {
@@ -23,6 +25,16 @@ public:
     // Takes the open editor's text into the model, then writes the pending row.
     bool commitRow();
 
+    void setColumnLocked(int column, bool locked);
+    bool isColumnLocked(int column) const;
+    void setAllowDelete(bool allow);
+
+signals:
+    // Queued after a mouse click on the rows or their headers with the cell under the last press
+    // (invalid over a header, a row selector or empty area); sent at once for F4 or Alt+Down
+    // with the current cell.
+    void postClick(const QModelIndex& cell);
+
 protected slots:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -31,6 +43,8 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool opensEditor(const QModelIndex& index, EditTrigger trigger) const;
@@ -42,6 +56,9 @@ private:
     // The editor whose text the model refused with KeepEditing, until a text is accepted or the
     // edit is cancelled (Escape); meanwhile it keeps the focus and a click elsewhere is ignored.
     QPointer<QWidget> kept_;
+    QSet<int> locked_;
+    bool allowDelete_ = false;
+    QPersistentModelIndex pressed_;  // the cell under the last press
 };
 
 }  // namespace controls

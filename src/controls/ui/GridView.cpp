@@ -27,6 +27,7 @@ GridView::GridView(QWidget* parent)
     grouping_->watchHeader(table_->horizontalHeader());
     setFocusProxy(table_);
     connect(grouping_, &GroupingArea::changed, this, &GridView::groupColumnMoved);
+    connect(table_, &GridTable::postClick, this, &GridView::postClick);
 }
 
 GridView::~GridView() = default;
@@ -67,6 +68,18 @@ void GridView::setCurrentRow(int row) {
 }
 
 bool GridView::commitRow() { return table_->commitRow(); }
+
+QRect GridView::currentCellRect() const {
+    const QRect cell = table_->visualRect(table_->currentIndex());
+    if (cell.isEmpty()) return QRect();
+    return QRect(table_->viewport()->mapTo(this, cell.topLeft()), cell.size());
+}
+
+void GridView::setColumnLocked(int column, bool locked) { table_->setColumnLocked(column, locked); }
+
+bool GridView::isColumnLocked(int column) const { return table_->isColumnLocked(column); }
+
+void GridView::setAllowDelete(bool allow) { table_->setAllowDelete(allow); }
 
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 

@@ -44,6 +44,16 @@ public:
     void setCurrentRow(int row);
     // Writes the pending row (an open editor's text included); false when the write failed.
     bool commitRow();
+    // The current cell's rectangle in the grid's coordinates (empty when no cell is current),
+    // for placing a widget over it.
+    QRect currentCellRect() const;
+
+    // A locked column opens no editor and takes no typed text.
+    void setColumnLocked(int column, bool locked = true);
+    bool isColumnLocked(int column) const;
+    // With allowDelete, DEL removes the current row (the row of the selector clicked) through
+    // the model's removeRows.
+    void setAllowDelete(bool allow);
 
     void setGroupingAreaVisible(bool visible);
     // The text the grouping area shows while no column is in it.
@@ -70,6 +80,10 @@ signals:
     void groupColumnMoved();
     // The current row changed (-1 for none).
     void currentRowChanged(int row);
+    // Queued after a mouse click on the rows or the headers, with the cell under the last press
+    // (invalid over a header, a row selector or empty area); F4 and Alt+Down send it at once with
+    // the current cell, so a cell's list opens without the mouse.
+    void postClick(const QModelIndex& cell);
 
 private:
     void showModelFooters();

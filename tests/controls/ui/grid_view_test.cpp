@@ -81,3 +81,111 @@ TEST_F(GridTest, EmptyGroupingAreaShowsItsCaption) {
     EXPECT_EQ(area->grab().toImage(), grouped);
     EXPECT_NE(grouped, captioned);
 }
+
+// A locked column opens no editor by any way of starting an edit, typed text included.
+TEST_F(GridTest, LockedColumnTakesNoEdit) {
+    open();
+    window.show();
+    QTableView* table = grid->table();
+    grid->setColumnLocked(1);
+    const QModelIndex locked = model.index(0, 1);
+    const QModelIndex open = model.index(0, 2);
+    for (const QModelIndex& cell : {locked, open}) {
+        const bool opens = cell == open;
+        table->setCurrentIndex(cell);
+        QTest::keyClick(table, Qt::Key_F2);
+        EXPECT_EQ(gridtest::openEditor(table) != nullptr, opens) << cell.column();
+        table->setCurrentIndex(cell);  // closes it
+        grid->commitRow();
+        QTest::keyClicks(table, QStringLiteral("9"));
+        EXPECT_EQ(gridtest::openEditor(table) != nullptr, opens) << cell.column();
+        grid->commitRow();
+        table->edit(cell);
+        EXPECT_EQ(gridtest::openEditor(table) != nullptr, opens) << cell.column();
+        grid->commitRow();
+    }
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_TRUE(grid->isColumnLocked(1));
+    EXPECT_FALSE(grid->isColumnLocked(2));
+}
+
+// DEL removes the row whose selector was clicked, only where the grid allows deleting.
+TEST_F(GridTest, DeleteKeyRemovesTheSelectedRow) {
+    open();
+    window.show();
+    QTableView* table = grid->table();
+    const auto clickSelector = [&](int row) {
+        QHeaderView* selectors = table->verticalHeader();
+        QTest::mouseClick(selectors->viewport(), Qt::LeftButton, {},
+                          QPoint(selectors->width() / 2, selectors->sectionViewportPosition(row) +
+                                                             selectors->sectionSize(row) / 2));
+    };
+    clickSelector(1);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
+
+    grid->setAllowDelete(true);
+    clickSelector(2);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "d"}));
+    EXPECT_EQ(grid->currentRow(), 2);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b"}));
+    EXPECT_EQ(grid->currentRow(), 1);
+}
+
+// A click sends postClick once control is back in the event loop, with the cell pressed or an
+// invalid one off the cells; F4 and Alt+Down send the current cell.
+TEST_F(GridTest, PostClickNamesTheCellUnderThePress) {
+    open();
+    window.show();
+    QTableView* table = grid->table();
+    std::vector<QModelIndex> sent;
+    QObject::connect(grid, &controls::GridView::postClick,
+                     [&](const QModelIndex& cell) { sent.push_back(cell); });
+    const QModelIndex cell = model.index(2, 1);
+    const QPoint below(5, table->rowViewportPosition(model.rowCount() - 1) + 40);
+    const struct {
+        QWidget* widget;
+        QPoint at;
+        QModelIndex expected;
+    } cases[] = {
+        {table->viewport(), table->visualRect(cell).center(), cell},
+        {table->horizontalHeader()->viewport(), QPoint(20, 5), QModelIndex()},
+        {table->verticalHeader()->viewport(), QPoint(5, 5), QModelIndex()},
+        {table->viewport(), below, QModelIndex()},
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.at);
+        EXPECT_TRUE(sent.empty());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.front(), c.expected) << c.at.x() << "," << c.at.y();
+    }
+
+    table->setCurrentIndex(model.index(1, 2));
+    sent.clear();
+    QTest::keyClick(table, Qt::Key_F4);
+    QTest::keyClick(table, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(sent, (std::vector<QModelIndex>{model.index(1, 2), model.index(1, 2)}));
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(gridtest::openEditor(table), nullptr);
+}
+
+TEST_F(GridTest, CurrentCellRectCoversTheCell) {
+    open();
+    window.show();
+    QTableView* table = grid->table();
+    EXPECT_TRUE(grid->currentCellRect().isEmpty());
+    for (int c = 0; c < model.columnCount(); ++c) table->setColumnWidth(c, 150);
+    table->setCurrentIndex(model.index(2, 3));
+    table->scrollTo(model.index(2, 3));
+    const QRect rect = grid->currentCellRect();
+    EXPECT_EQ(rect.size(), table->visualRect(model.index(2, 3)).size());
+    EXPECT_EQ(table->viewport()->childAt(table->viewport()->mapFrom(grid, rect.center())), nullptr);
+    EXPECT_EQ(table->indexAt(table->viewport()->mapFrom(grid, rect.topLeft() + QPoint(1, 1))),
+              model.index(2, 3));
+    EXPECT_EQ(table->indexAt(table->viewport()->mapFrom(grid, rect.bottomRight() - QPoint(1, 1))),
+              model.index(2, 3));
+}
