@@ -1,0 +1,41 @@
+#include "controls/ui/CellPicker.h"
+
+#include "controls/ui/ComboFill.h"
+
+namespace controls {
+
+CellPicker::CellPicker(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    installAutoComplete(*this);
+    hide();
+}
+
+void CellPicker::fill(const platform::db::Recordset& rows, const QString& listField,
+                      const QString& boundColumn) {
+    bindDataCombo(*this, rows, listField, boundColumn);
+}
+
+QString CellPicker::displayedText() const { return currentText(); }
+
+int CellPicker::matchingItem() const {
+    // MatchFixedString without MatchCaseSensitive compares whole texts, letter case ignored.
+    return findText(currentText(), Qt::MatchFixedString);
+}
+
+bool CellPicker::matchesItem() const { return matchingItem() >= 0; }
+
+QString CellPicker::boundText() const {
+    const int item = matchingItem();
+    return item < 0 ? QString() : itemData(item).toString();
+}
+
+void CellPicker::showOver(const QRect& cell) {
+    setGeometry(cell);
+    show();
+    raise();
+    setFocus();
+    showPopup();
+}
+
+}  // namespace controls

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/ui/CellPicker.h"
+#include "platform/db/Connection.h"
+#include "support/TempCompany.h"
+
+using controls::CellPicker;
+
+namespace {
+
+// A picker over three accounts in a window.
+struct AccountPicker {
+    AccountPicker() : connection(company.path()), picker(&window) {
+        picker.fill(connection.query(QStringLiteral(
+                        "SELECT '401' AS CONT, '401-FURNIZORI' AS TEXT UNION ALL SELECT "
+                        "'4111', '4111-CLIENTI' UNION ALL SELECT '4118', '4118-CLIENTI INCERTI'")),
+                    QStringLiteral("TEXT"), QStringLiteral("CONT"));
+        window.resize(400, 300);
+    }
+    testsupport::TempCompany company;
+    platform::db::Connection connection;
+    QWidget window;
+    CellPicker picker;
+};
+
+}  // namespace
+
+// The bound text follows the item whose text is typed, letter case ignored, and nothing else.
+TEST(CellPicker, AnswersForTheTypedText) {
+    AccountPicker p;
+    const struct {
+        const char* typed;
+        bool matches;
+        const char* bound;
+    } cases[] = {
+        {"4111-CLIENTI", true, "4111"},         {"4111-clienti", true, "4111"},
+        {"4118-Clienti Incerti", true, "4118"}, {"4111", false, ""},
+        {"4111-CLIENTI ", false, ""},           {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        p.picker.setEditText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(p.picker.displayedText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(p.picker.matchesItem(), c.matches) << c.typed;
+        EXPECT_EQ(p.picker.boundText(), QString::fromUtf8(c.bound)) << c.typed;
+    }
+}
+
+// Shown over a cell it takes the cell's place, the focus and opens its list; typing then picks
+// the first item that begins with the text.
+TEST(CellPicker, ShownOverACellTakesTheFocusAndTypesAhead) {
+    AccountPicker p;
+    auto* other = new QLineEdit(&p.window);
+    p.window.show();
+    QApplication::setActiveWindow(&p.window);
+    other->setFocus();
+    EXPECT_FALSE(p.picker.isVisible());
+    const QRect cell(40, 60, 120, 22);
+    p.picker.showOver(cell);
+    EXPECT_EQ(p.picker.geometry(), cell);
+    EXPECT_TRUE(p.picker.isVisible());
+    EXPECT_TRUE(p.picker.view()->isVisible());
+    EXPECT_EQ(p.window.focusWidget(), &p.picker);  // the open list has the keyboard meanwhile
+
+    p.picker.hidePopup();
+    p.picker.setEditText(QString());
+    QTest::keyClicks(p.picker.lineEdit(), QStringLiteral("411"));
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("4111-CLIENTI"));
+    EXPECT_EQ(p.picker.boundText(), QStringLiteral("4111"));
+}
