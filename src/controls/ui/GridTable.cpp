@@ -104,7 +104,8 @@ void GridTable::hideEvent(QHideEvent* event) {
 void GridTable::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     const bool list = event->key() == Qt::Key_F4 ||
-                      (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+                      (event->key() == Qt::Key_Down &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier);
     if (list && state() != EditingState) {
         emit postClick(current);
         return;
