@@ -12,15 +12,11 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Recordset.h"
 #include "platform/db_TestFile.h"
+#include "support/ui/GridEditing.h"
 
 namespace gridtest {
 
-// The editor open on a cell of the table, null when none is.
-inline QWidget* openEditor(const QTableView* table) {
-    for (QWidget* child : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) return child;
-    return nullptr;
-}
+using testsupport::openEditor;
 
 // Types into the editor of a cell as the user would.
 inline void typeInto(QTableView* table, const QModelIndex& index, const QString& text) {

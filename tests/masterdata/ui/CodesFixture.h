@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
+#include "support/Messages.h"
 
 namespace codestest {
 
@@ -45,14 +46,7 @@ protected:
     }
 
     // Each message shown since the last call as "text|buttons|title"; forgets them.
-    QStringList messages() {
-        QStringList out;
-        for (const platform::DialogRequest& r : responder.requests())
-            out << r.text + QLatin1Char('|') + QString::number(r.buttons) + QLatin1Char('|') +
-                       r.title;
-        responder.clear();
-        return out;
-    }
+    QStringList messages() { return testsupport::takeMessages(responder); }
 
     testsupport::LoggedInCompany login;
     platform::db::Connection db;

@@ -17,6 +17,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "support/ui/GridEditing.h"
 
 using masterdata::frmPC;
 
@@ -76,25 +78,14 @@ protected:
     }
 
     // Each message shown since the last call as "text|buttons|title"; forgets them.
-    QStringList messages() {
-        QStringList out;
-        for (const platform::DialogRequest& r : responder.requests())
-            out << r.text + QLatin1Char('|') + QString::number(r.buttons) + QLatin1Char('|') +
-                       r.title;
-        responder.clear();
-        return out;
-    }
+    QStringList messages() { return testsupport::takeMessages(responder); }
 
     testsupport::LoggedInCompany login;
     platform::db::Connection db;
     platform::ScriptedResponder responder;
 };
 
-QWidget* openEditor(const QTableView* table) {
-    for (QWidget* child : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) return child;
-    return nullptr;
-}
+using testsupport::openEditor;
 
 // Types a cell's new text and leaves the row.
 void typeInto(QTableView* table, int row, int column, const QString& text) {

@@ -20,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "shell/OtherInstance.h"
 #include "support/LoggedInCompany.h"
+#include "support/ui/GridEditing.h"
 
 using masterdata::frmJurnale;
 using platform::DialogRequest;
@@ -86,11 +87,7 @@ protected:
     platform::ScriptedResponder responder;
 };
 
-QWidget* openEditor(const QTableView* table) {
-    for (QWidget* child : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) return child;
-    return nullptr;
-}
+using testsupport::openEditor;
 
 // Types a cell's new text (empty clears it) and leaves the cell for another of its row.
 void typeInto(QTableView* table, int row, int column, const QString& text) {

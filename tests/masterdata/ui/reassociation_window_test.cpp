@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
+#include "support/Messages.h"
 
 using masterdata::frmReasociere;
 
@@ -37,14 +38,7 @@ protected:
     }
 
     // Each message shown since the last call as "text|buttons|title"; forgets them.
-    QStringList messages() {
-        QStringList out;
-        for (const platform::DialogRequest& r : responder.requests())
-            out << r.text + QLatin1Char('|') + QString::number(r.buttons) + QLatin1Char('|') +
-                       r.title;
-        responder.clear();
-        return out;
-    }
+    QStringList messages() { return testsupport::takeMessages(responder); }
 
     testsupport::LoggedInCompany login;
     platform::db::Connection db;

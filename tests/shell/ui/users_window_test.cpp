@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "shell/ui/frmUtilizatori.h"
 #include "support/LoggedInCompany.h"
+#include "support/ui/GridEditing.h"
 
 using platform::DialogRequest;
 using shell::frmUtilizatori;
@@ -73,12 +74,7 @@ protected:
     platform::ScriptedResponder responder;
 };
 
-// The editor open on a cell of the table, null when none is.
-QWidget* openEditor(const QTableView* table) {
-    for (QWidget* child : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible()) return child;
-    return nullptr;
-}
+using testsupport::openEditor;
 
 std::string critical(const QString& text) {
     return (text + QLatin1Char('|') + QString::number(platform::kMsgCritical)).toStdString();
