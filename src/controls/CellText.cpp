@@ -21,6 +21,8 @@ bool isNumberType(const QString& type) {
 
 }  // namespace
 
+bool isNumberField(const QString& declaredType) { return isNumberType(baseType(declaredType)); }
+
 QString cellText(const Variant& value, const GridColumn& column) {
     for (const ValueItem& item : column.valueList)
         if (item.value == value) return item.text;

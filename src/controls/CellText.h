@@ -20,4 +20,7 @@ QString editText(const platform::Variant& value);
 // from True/False; any other text is stored as typed.
 platform::Variant valueFromText(const QString& text, const QString& declaredType);
 
+// A column of that declared type holds numbers.
+bool isNumberField(const QString& declaredType);
+
 }  // namespace controls

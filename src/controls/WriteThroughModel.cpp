@@ -31,6 +31,8 @@ Variant WriteThroughModel::rowValue(int row, int field) const {
 
 bool WriteThroughModel::isLine(int row) const { return lineShown_ && row == recordRows(); }
 
+bool WriteThroughModel::isNewRowLine(int row) const { return isLine(row); }
+
 std::vector<Variant> WriteThroughModel::newRowDefaults() {
     std::vector<Variant> values(static_cast<std::size_t>(recordset().fieldCount()),
                                 Variant::null());

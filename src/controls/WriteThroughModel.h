@@ -77,6 +77,8 @@ public:
     // written a new line follows it. The line itself is never written and cannot be deleted.
     // Call it once the rows and the hooks are set.
     void showNewRowLine();
+    // The row is the new-row line (addRow turns it into a new row).
+    bool isNewRowLine(int row) const;
 
     // Deletes rows from the table at once (a pending new row is only dropped); runs afterDelete
     // for each. A failure is reported and the row stays; the result is false. Resets the model.

@@ -3,7 +3,6 @@
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
-#include "platform/db/Recordset.h"
 
 using platform::Variant;
 
@@ -24,12 +23,11 @@ double citesteText(const QString& text) {
 
 QString textSuma(double valoare) { return platform::formatNumber(valoare, 2); }
 
-TotaluriDiverse Total(const platform::db::Recordset& linii) {
+TotaluriDiverse Total(const std::vector<SumeLinie>& linii) {
     TotaluriDiverse t;
-    platform::db::Recordset copie = linii.clone();
-    for (copie.moveFirst(); !copie.eof(); copie.moveNext()) {
-        t.totalDebit += suma(copie[QStringLiteral("PLATA")]);
-        t.totalCredit += suma(copie[QStringLiteral("INCASARE")]);
+    for (const SumeLinie& linie : linii) {
+        t.totalDebit += suma(linie.plata);
+        t.totalCredit += suma(linie.incasare);
     }
     const double d = platform::roundHalfEven(t.totalCredit - t.totalDebit, 3);
     if (d >= 0) {

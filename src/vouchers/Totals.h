@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "platform/Variant.h"
-
-namespace platform::db {
-class Recordset;
-}
 
 // The voucher's sums and balancing amounts (Total) and the amount "Soldare" puts on a line.
 // Called by frmDiverse.
@@ -19,9 +16,15 @@ struct TotaluriDiverse {
     QString soldCreditor;    // "Sold C": the debit surplus, or 0, with two decimals
 };
 
-// Sums the lines of a recordset (a clone is read: the current row stays). A difference that
-// rounds to 0 at three decimals counts as balanced and shows 0 in both boxes.
-TotaluriDiverse Total(const platform::db::Recordset& linii);
+// The two amounts of a line as the grid shows them.
+struct SumeLinie {
+    platform::Variant plata;
+    platform::Variant incasare;
+};
+
+// Sums the lines. A difference that rounds to 0 at three decimals counts as balanced and shows 0
+// in both boxes.
+TotaluriDiverse Total(const std::vector<SumeLinie>& linii);
 
 // The two-decimal Romanian text of a sum, as the column footers show it.
 QString textSuma(double suma);

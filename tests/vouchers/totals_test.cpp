@@ -39,15 +39,14 @@ TEST_F(Totals, SumsAndBalancingAmounts) {
                 ? QStringLiteral("SELECT column1 AS PLATA, column2 AS INCASARE FROM (VALUES ") +
                       QString::fromLatin1(c.values) + QLatin1Char(')')
                 : QStringLiteral("SELECT 0 AS PLATA, 0 AS INCASARE WHERE 0");
-        auto rows = db.query(sql);
-        if (!rows.eof()) rows.moveLast();
-        const int current = rows.absolutePosition();
-        const TotaluriDiverse t = Total(rows);
+        std::vector<SumeLinie> lines;
+        for (auto rows = db.query(sql); !rows.eof(); rows.moveNext())
+            lines.push_back({rows.value(0), rows.value(1)});
+        const TotaluriDiverse t = Total(lines);
         EXPECT_DOUBLE_EQ(t.totalDebit, c.debit);
         EXPECT_DOUBLE_EQ(t.totalCredit, c.credit);
         EXPECT_EQ(t.soldDebitor, c.soldD);
         EXPECT_EQ(t.soldCreditor, c.soldC);
-        EXPECT_EQ(rows.absolutePosition(), current);
     }
 }
 

@@ -66,46 +66,38 @@ TEST_F(WorkLines, CounterPastTheRangeRaisesOverflow) {
     EXPECT_EQ(counters.iaLinRef(), 2);
 }
 
-// Two users with the same line and group numbers: each write, deletion and group clearing of
-// one touches only that user's rows; the name matches in any letter case (ş and ș alike).
+// Two users with the same line and group numbers: the reading, the group clearing and the
+// document copy of one touch only that user's rows; the name matches in any letter case (ş and
+// ș alike).
 TEST_F(WorkLines, EachUserTouchesOnlyOwnRows) {
-    line(QStringLiteral("ştefan"), 1, 1, 19.0);
     line(QStringLiteral("ştefan"), 2, 1, 19.0);
+    line(QStringLiteral("ştefan"), 1, 2, 19.0);
+    line(QStringLiteral("ştefan"), 3, 1, 19.0);
     line(QStringLiteral("bogdan"), 1, 1, 19.0);
     line(QStringLiteral("bogdan"), 2, 1, 19.0);
-    const auto id = [&](const char* user, int nrLinie) {
-        return db
-            .scalar(QStringLiteral("SELECT ID FROM vu_Div WHERE UserName = ? AND NRLINIE = ?"),
-                    {QString::fromUtf8(user), nrLinie})
-            .toInt64();
-    };
+    db.execute(QStringLiteral("UPDATE vu_Div SET CONT = NRLINIE, DocExplicatie = ''"));
+    db.execute(QStringLiteral("UPDATE vu_Div SET DocExplicatie = Null WHERE NRLINIE = 3"));
     LiniiDiverse store(db, QStringLiteral("ȘTEFAN"));
 
-    auto own = store.linii();
-    EXPECT_EQ(own.recordCount(), 2);
-    for (; !own.eof(); own.moveNext())
-        EXPECT_EQ(own[QStringLiteral("UserName")].toText(), "ştefan");
+    const auto order = [&](OrdineLinii ordine) {
+        QStringList shown;
+        for (auto own = store.linii(ordine); !own.eof(); own.moveNext())
+            shown << own[QStringLiteral("UserName")].toText() + QLatin1Char(':') +
+                         own[QStringLiteral("NRLINIE")].toText();
+        return shown;
+    };
+    EXPECT_EQ(order(OrdineLinii::ContTert), (QStringList{"ştefan:1", "ştefan:2", "ştefan:3"}));
+    EXPECT_EQ(order(OrdineLinii::LinRefNrLinie), (QStringList{"ştefan:2", "ştefan:3", "ştefan:1"}));
 
-    LinieDiverse changed;
-    changed.nrLinie = 1;
-    changed.linRef = 1;
-    changed.cont = QStringLiteral("401");
-    EXPECT_THROW(store.modifica(id("bogdan", 1), changed), platform::Error);
-    store.modifica(id("ştefan", 1), changed);
-    EXPECT_EQ(db.scalar(QStringLiteral(
-                            "SELECT group_concat(CONT) FROM (SELECT CONT FROM vu_Div ORDER BY ID)"))
+    store.anulareCotaTva(1);
+    EXPECT_EQ(lines(), (QStringList{"ştefan:2:1:-", "ştefan:1:2:19", "ştefan:3:1:-",
+                                    "bogdan:1:1:19", "bogdan:2:1:19"}));
+
+    store.copiazaDocument(QStringLiteral("NC 5"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ifnull(DocExplicatie, '-'), ',') "
+                                       "FROM (SELECT DocExplicatie FROM vu_Div ORDER BY ID)"))
                   .toText(),
-              "401,4111,4111,4111");
-
-    store.sterge(id("bogdan", 2));  // not the user's: nothing happens
-    store.sterge(id("ştefan", 2));
-    EXPECT_EQ(lines(), (QStringList{"ştefan:1:1:-", "bogdan:1:1:19", "bogdan:2:1:19"}));
-
-    const std::int64_t added = store.adauga(changed);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT UserName FROM vu_Div WHERE ID = ?"),
-                        {static_cast<long long>(added)})
-                  .toText(),
-              "ȘTEFAN");
+              "NC 5,NC 5,-,,");
 
     db.execute(
         QStringLiteral("INSERT INTO vu_Div2 (DOC, UserName) VALUES ('S', 'ştefan'), "

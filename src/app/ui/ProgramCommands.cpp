@@ -3,11 +3,12 @@
 #include "journal/ui/JournalCommands.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "shell/ui/ShellCommands.h"
+#include "vouchers/ui/VoucherCommands.h"
 
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(), masterdata::commands(), journal::commands()};
+    return {shell::commands(), masterdata::commands(), journal::commands(), vouchers::commands()};
 }
 
 }  // namespace app

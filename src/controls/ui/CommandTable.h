@@ -21,7 +21,8 @@ enum class WindowMode {
     SingleModalOwned,   // the shared modal dialog, owned by the main window
 };
 
-// Makes a new instance of a command's window, not yet shown.
+// Makes a new instance of a command's window, not yet shown; for an MDI child, null when the
+// window failed to load and reported why.
 using WindowFactory = std::function<QWidget*()>;
 
 // A main-window command that a subsystem answers: the menu item (and its toolbar button), the

@@ -1,8 +1,11 @@
 #include "controls/ui/GridDelegate.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
+#include "controls/CellText.h"
 #include "controls/RecordsetModel.h"
+#include "controls/ui/KeypadComma.h"
 
 namespace controls {
 
@@ -12,6 +15,15 @@ const GridColumn* columnOf(const QModelIndex& index) {
     const auto* model = qobject_cast<const RecordsetModel*>(index.model());
     if (!model) return nullptr;
     return &model->columns()[static_cast<std::size_t>(index.column())];
+}
+
+bool showsNumbers(const QModelIndex& index) {
+    const auto* model = qobject_cast<const RecordsetModel*>(index.model());
+    if (!model) return false;
+    const platform::db::Recordset& rows = model->recordset();
+    const int field =
+        rows.fieldIndex(model->columns()[static_cast<std::size_t>(index.column())].field);
+    return field >= 0 && isNumberField(rows.field(field).declaredType);
 }
 
 }  // namespace
@@ -29,6 +41,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         editor_ = combo;
     } else {
         editor_ = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = qobject_cast<QLineEdit*>(editor_.data());
+        if (edit && showsNumbers(index)) typeCommaFromKeypad(*edit);
     }
     return editor_;
 }

@@ -36,6 +36,8 @@ bool GridTable::isColumnLocked(int column) const { return locked_.contains(colum
 
 void GridTable::setAllowDelete(bool allow) { allowDelete_ = allow; }
 
+void GridTable::setEnterMovesToNextCell(bool moves) { enterMovesNext_ = moves; }
+
 void GridTable::setGridModel(QAbstractItemModel* model) {
     if (model_) commitRow();
     model_ = qobject_cast<RecordsetModel*>(model);
@@ -70,6 +72,8 @@ void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         }
         kept_ = nullptr;
     }
+    if (enterMovesNext_ && hint == QAbstractItemDelegate::SubmitModelCache)
+        hint = QAbstractItemDelegate::EditNextItem;  // Enter accepted the text
     QTableView::closeEditor(editor, hint);
 }
 
@@ -115,6 +119,13 @@ void GridTable::keyPressEvent(QKeyEvent* event) {
         if (model()->removeRows(current.row(), 1) && model()->rowCount() > 0)
             setCurrentIndex(
                 model()->index(std::min(current.row(), model()->rowCount() - 1), current.column()));
+        return;
+    }
+    if (enterMovesNext_ && state() != EditingState &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QTableView::keyPressEvent(&tab);
         return;
     }
     QTableView::keyPressEvent(event);

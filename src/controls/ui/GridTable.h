@@ -28,6 +28,7 @@ public:
     void setColumnLocked(int column, bool locked);
     bool isColumnLocked(int column) const;
     void setAllowDelete(bool allow);
+    void setEnterMovesToNextCell(bool moves);
 
 signals:
     // Queued after a mouse click on the rows or their headers with the cell under the last press
@@ -58,6 +59,7 @@ private:
     QPointer<QWidget> kept_;
     QSet<int> locked_;
     bool allowDelete_ = false;
+    bool enterMovesNext_ = false;
     QPersistentModelIndex pressed_;  // the cell under the last press
 };
 

@@ -81,6 +81,8 @@ bool GridView::isColumnLocked(int column) const { return table_->isColumnLocked(
 
 void GridView::setAllowDelete(bool allow) { table_->setAllowDelete(allow); }
 
+void GridView::setEnterMovesToNextCell(bool moves) { table_->setEnterMovesToNextCell(moves); }
+
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 
 void GridView::setGroupingCaption(const QString& caption) { grouping_->setCaption(caption); }

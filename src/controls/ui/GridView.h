@@ -54,6 +54,9 @@ public:
     // With allowDelete, DEL removes the current row (the row of the selector clicked) through
     // the model's removeRows.
     void setAllowDelete(bool allow);
+    // As in an entry grid: Enter, like Tab, accepts the typed text and moves to the next cell,
+    // from the last column to the next line.
+    void setEnterMovesToNextCell(bool moves);
 
     void setGroupingAreaVisible(bool visible);
     // The text the grouping area shows while no column is in it.

@@ -98,6 +98,7 @@ QWidget* WindowModes::openWindow(const QString& key) const {
 }
 
 void WindowModes::showChild(QWidget* window, const QString& key) {
+    if (!window) return;  // its loading failed, and it said so
     const bool maximised = controls::opensMaximised(window);
     QMdiSubWindow* sub = area_.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);

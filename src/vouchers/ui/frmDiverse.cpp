@@ -1,0 +1,303 @@
+#include "vouchers/ui/frmDiverse.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/MdiChild.h"
+#include "data/ExchangeRates.h"
+#include "data/ListFilling.h"
+#include "data/LoginState.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "vouchers/HeaderRow.h"
+#include "vouchers/Totals.h"
+
+namespace vouchers {
+
+namespace {
+
+// The widget, or one of its children, its own pop-up lists included.
+bool within(const QWidget* widget, const QWidget* container) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget == container) return true;
+    return false;
+}
+
+// The focus moves from the box to another widget of the program.
+bool leaves(const QWidget* box, const QWidget* old, const QWidget* now) {
+    return now && within(old, box) && !within(now, box);
+}
+
+// An item's text up to its first "-"; none for an item without one (the empty list's item).
+std::optional<QString> codulDin(const QString& item) {
+    const qsizetype liniuta = item.indexOf(QLatin1Char('-'));
+    if (liniuta < 0) return std::nullopt;
+    return item.left(liniuta);
+}
+
+}  // namespace
+
+frmDiverse* frmDiverse::deschide() {
+    auto* window = new frmDiverse;
+    try {
+        window->Form_Load();
+    } catch (const platform::Error& e) {
+        window->reportError(e, QStringLiteral("Form_Load"));
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
+frmDiverse::frmDiverse()
+    : db_(platform::db::pathFromConnectionString(data::StrConexiune)),
+      utilizator_(data::NumeUtilizator),
+      linii_(db_, utilizator_),
+      radacini_(data::RadaciniConturi::curente()),
+      interogareTerti_(QStringLiteral("SELECT NUME, COD FROM vu_ter ORDER BY NUME")) {
+    setObjectName(QStringLiteral("frmDiverse"));
+    setWindowTitle(QStringLiteral("Diverse"));
+    controls::openMaximised(this);
+    buildControls();
+    setHooks();
+
+    connect(cboCodJurnal, &QComboBox::activated, this, &frmDiverse::cboCodJurnal_Click);
+    connect(cboCodDevizaDenumire, &QComboBox::activated, this,
+            &frmDiverse::cboCodDevizaDenumire_Click);
+    connect(optLei, &QRadioButton::clicked, this, &frmDiverse::optLei_Click);
+    connect(optValuta, &QRadioButton::clicked, this, &frmDiverse::optValuta_Click);
+    txtFields[3]->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (leaves(dtpDataInr, old, now)) dtpDataInr_Validate();
+        if (leaves(txtFields[2], old, now)) txtFields_Validate(2);
+        if (leaves(lstCont, old, now)) lstCont->hide();
+    });
+    connect(TDBGrid1, &controls::GridView::postClick, this, &frmDiverse::TDBGrid1_PostEvent);
+    connect(lstCont, &QComboBox::activated, this, &frmDiverse::lstCont_Accept);
+    connect(lstTerti, &QComboBox::activated, this, [this] {
+        lstTerti_Accept(!enterInTerti_);
+        enterInTerti_ = false;
+    });
+    connect(cmdSoldare, &QPushButton::clicked, this, &frmDiverse::cmdSoldare_Click);
+    connect(cmdSterge, &QPushButton::clicked, this, &frmDiverse::cmdSterge_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
+}
+
+void frmDiverse::Form_Load() {
+    FormaIncarcata = false;
+    deschideLinii(OrdineLinii::ContTert);
+    TDBGrid1->setModel(datPrimaryRS);
+    latimiColoane();
+    incarcaListe();
+    cboCodJurnal->addItems(data::FillComboBox(QStringLiteral("cboCodJurnal")));
+    cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
+    cboContTVA->addItems(data::FillComboBox(QStringLiteral("cboContTVA")));
+    aplicaAntet();
+    contoare_ = LineCounters::load(db_);
+    Total();
+    FormaIncarcata = true;
+}
+
+void frmDiverse::aplicaAntet() {
+    const bool areLinii = datPrimaryRS->recordset().recordCount() > 0;
+    const std::optional<AntetDiverse> antet =
+        citesteAntet(db_, utilizator_, areLinii, QDate::currentDate());
+    if (!antet) {
+        if (!areLinii) dtpDataInr->setDate(QDate::currentDate());
+        return;
+    }
+    if (antet->lei) {
+        optLei->setChecked(true);
+        optLei_Click();
+    } else {
+        optValuta->setChecked(true);
+        optValuta_Click();
+        txtFields[0]->setText(antet->codValuta);
+    }
+    txtFields[1]->setText(antet->curs);
+    txtFields[2]->setText(antet->doc);
+    if (antet->jurnal) txtFields[3]->setText(*antet->jurnal);
+    dtpDataInr->setDate(antet->dataInr);
+    DTPicker1->setDate(antet->dataScadenta);
+    CheckTVAINC->setChecked(antet->tvaInc);
+}
+
+bool frmDiverse::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates old, Qt::WindowStates now) {
+                        if ((now & Qt::WindowActive) && !(old & Qt::WindowActive)) Form_Activate();
+                    });
+    }
+    return QWidget::event(event);
+}
+
+// The pickers read their lists again, for what other windows added meanwhile; not at the first
+// activation, which follows the loading.
+void frmDiverse::Form_Activate() {
+    if (!activat_) {
+        activat_ = true;
+        return;
+    }
+    incarcaListe();
+}
+
+void frmDiverse::cboCodJurnal_Click(int item) {
+    if (!FormaIncarcata) return;
+    if (const std::optional<QString> cod = codulDin(cboCodJurnal->itemText(item)))
+        txtFields[3]->setText(*cod);
+    cboCodJurnal->hide();
+}
+
+void frmDiverse::cboCodDevizaDenumire_Click() {
+    if (!FormaIncarcata) return;
+    const std::optional<QString> cod = codulDin(cboCodDevizaDenumire->currentText());
+    if (!cod) return;
+    try {
+        txtFields[0]->setText(*cod);
+        txtFields[1]->setText(
+            platform::Variant(data::GetCursValutar(*cod, dtpDataInr->date())).toText());
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("cboCodDevizaDenumire_Click"));
+    }
+}
+
+void frmDiverse::optLei_Click() {
+    for (QWidget* currency :
+         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(txtFields[0]),
+          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(txtFields[1])})
+        currency->hide();
+}
+
+void frmDiverse::optValuta_Click() {
+    for (QWidget* currency :
+         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(txtFields[0]),
+          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(txtFields[1])})
+        currency->show();
+    txtFields[0]->clear();
+    txtFields[1]->setText(QStringLiteral("0"));
+}
+
+// Leaving the entry date moves the due date a month on, and the rate follows the date.
+void frmDiverse::dtpDataInr_Validate() {
+    DTPicker1->setDate(dtpDataInr->date().addMonths(1));
+    if (cboCodDevizaDenumire->isVisibleTo(this)) cboCodDevizaDenumire_Click();
+}
+
+void frmDiverse::txtFields_Click(int index) {
+    if (index == 3) cboCodJurnal->show();
+}
+
+// Lines stored before the document number was typed take it as their document text.
+void frmDiverse::txtFields_Validate(int index) {
+    if (index != 2 || datPrimaryRS->recordset().recordCount() == 0) return;
+    try {
+        if (!TDBGrid1->commitRow()) return;
+        const int row = TDBGrid1->currentRow();
+        linii_.copiazaDocument(txtFields[2]->text());
+        datPrimaryRS->requery();
+        if (row >= 0) TDBGrid1->setCurrentRow(row);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("txtFields_Validate"));
+    }
+}
+
+bool frmDiverse::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFields[3]) {
+        if (event->type() == QEvent::MouseButtonPress) txtFields_Click(3);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F4) {
+            txtFields_Click(3);
+            cboCodJurnal->setFocus();
+            cboCodJurnal->showPopup();
+            return true;
+        }
+        return false;
+    }
+    return pickerKey(static_cast<QWidget*>(watched), event);
+}
+
+void frmDiverse::cmdSoldare_Click() {
+    try {
+        const int row = TDBGrid1->currentRow();
+        if (row < 0) return;
+        TotaluriDiverse afisate;
+        afisate.soldDebitor = txtSoldDebitor->text();
+        afisate.soldCreditor = txtSoldCreditor->text();
+        const Soldare sold = soldare(camp(row, QStringLiteral("PLATA")),
+                                     camp(row, QStringLiteral("INCASARE")), afisate);
+        if (!controls::accepted(sold.refuz)) return;
+        datPrimaryRS->setFieldValue(
+            liniaCurenta(), sold.credit ? QStringLiteral("INCASARE") : QStringLiteral("PLATA"),
+            sold.suma);
+        Total();
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(e.description(), platform::kMsgCritical, QStringLiteral("Soldare"));
+    }
+}
+
+// "Stergere": the user's header row and lines go together, and only then the window forgets
+// them; a failure changes nothing.
+void frmDiverse::cmdSterge_Click() {
+    if (controls::AfiseazaMesaj(
+            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
+            platform::kMsgYesNo | platform::kMsgQuestion,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+        return;
+    try {
+        linii_.stergeTot();
+        txtFields[0]->clear();
+        txtFields[1]->setText(QStringLiteral("0"));
+        txtFields[2]->clear();
+        dtpDataInr->setDate(QDate::currentDate());
+        contoare_.restart();
+        datPrimaryRS->revertRow();
+        deschideLinii(OrdineLinii::LinRefNrLinie);
+        Total();
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgOkOnly,
+                                QStringLiteral("EroareStergere"));
+    }
+}
+
+void frmDiverse::cmdClose_Click() {
+    scrieLiniaSiAntetul();
+    controls::closeWindow(this);
+}
+
+void frmDiverse::closeEvent(QCloseEvent* event) {
+    scrieLiniaSiAntetul();
+    event->accept();
+}
+
+// The line being edited and the header are stored; a failure is reported and the window
+// closes all the same.
+void frmDiverse::scrieLiniaSiAntetul() {
+    TDBGrid1->commitRow();
+    SalvareDiv2();
+}
+
+void frmDiverse::SalvareDiv2() {
+    try {
+        vouchers::SalvareDiv2(db_, utilizator_,
+                              {optLei->isChecked(), txtFields[0]->text(), txtFields[1]->text(),
+                               txtFields[2]->text(), txtFields[3]->text(), dtpDataInr->date()});
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
+                                QStringLiteral("Eroare_SalvareDiv2"));
+    }
+}
+
+}  // namespace vouchers

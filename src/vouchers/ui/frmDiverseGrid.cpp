@@ -1,0 +1,250 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/GridView.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "vouchers/PartnerAccounts.h"
+#include "vouchers/Totals.h"
+#include "vouchers/ui/frmDiverse.h"
+
+namespace vouchers {
+
+namespace {
+
+using controls::GridColumn;
+using platform::Variant;
+
+// The grid's columns, in order.
+enum Coloana {
+    kNrLinie,
+    kCont,
+    kExpl,
+    kTert,
+    kNumeTert,
+    kMarca,
+    kPlata,
+    kIncasare,
+    kCotaTva,
+    kDocExplicatie,
+    kCodBug,
+    kLinRef,
+    kUserName
+};
+
+const QString kCampPlata = QStringLiteral("PLATA");
+const QString kCampIncasare = QStringLiteral("INCASARE");
+
+GridColumn coloana(const char* field, const char* caption, bool readOnly, const char* mask = "") {
+    GridColumn column{QString::fromLatin1(field), QString::fromLatin1(caption),
+                      QString::fromLatin1(mask)};
+    column.readOnly = readOnly;
+    if (*mask) column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return column;
+}
+
+// Account, partner, VAT-rate and cost-centre cells are filled through their lists only.
+std::vector<GridColumn> coloane() {
+    return {coloana("NRLINIE", "NRLINIE", true),
+            coloana("CONT", "Cont", true),
+            coloana("EXPL", "Explicatie", false),
+            coloana("TERT", "Tert", true),
+            coloana("NUMETERT", "Nume tert", true),
+            coloana("MARCA", "Referinta", false),
+            coloana("PLATA", "Debit", false, "Standard"),
+            coloana("INCASARE", "Credit", false, "Standard"),
+            coloana("COTATVA", "Cota TVA", true),
+            coloana("DocExplicatie", "Document Operatie", false),
+            coloana("CODBUG", "Centru cost", true),
+            coloana("LINREF", "LINREF", true),
+            coloana("UserName", "USERNAME", true)};
+}
+
+bool eSuma(int column) { return column == kPlata || column == kIncasare; }
+
+}  // namespace
+
+void frmDiverse::deschideLinii(OrdineLinii ordine) {
+    datPrimaryRS->setRecordset(linii_.linii(ordine));
+    datPrimaryRS->showNewRowLine();
+}
+
+void frmDiverse::setHooks() {
+    datPrimaryRS->setColumns(coloane());
+    datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
+        reportError(e, QStringLiteral("TDBGrid1_BeforeUpdate"));
+    });
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeInsert = [this](int row) {
+        datPrimaryRS->setFieldValue(row, kCampPlata, 0.0);
+        datPrimaryRS->setFieldValue(row, kCampIncasare, 0.0);
+    };
+    hooks.beforeCellEdit = [this](int row, int column) { return mayEditCell(row, column); };
+    hooks.beforeColumnUpdate = [this](int, int column, const Variant& value) {
+        return checkCell(column, value);
+    };
+    hooks.afterColumnUpdate = [this](int, int, const Variant&) { Total(); };
+    hooks.beforeUpdate = [this](int row) { implicite(row); };
+    hooks.beforeDelete = [this](int row) { return inainteDeStergere(row); };
+    hooks.afterDelete = [this](const std::vector<Variant>&) {
+        try {
+            datPrimaryRS->requery();
+        } catch (const platform::Error& e) {
+            reportError(e, QStringLiteral("TDBGrid1_AfterDelete"));
+        }
+        Total();
+    };
+    datPrimaryRS->setHooks(hooks);
+
+    TDBGrid1->setAllowDelete(true);
+    TDBGrid1->setEnterMovesToNextCell(true);
+}
+
+void frmDiverse::latimiColoane() {
+    QTableView* table = TDBGrid1->table();
+    const int chars = table->fontMetrics().averageCharWidth();
+    const int widths[] = {8, 10, 28, 7, 28, 12, 14, 14, 8, 18, 10, 7, 10};
+    for (int column = 0; column <= kUserName; ++column)
+        table->setColumnWidth(column, widths[column] * chars + 12);
+}
+
+Variant frmDiverse::camp(int row, const QString& field) const {
+    return datPrimaryRS->fieldValue(row, field);
+}
+
+bool frmDiverse::areCont(int row) const {
+    return !textCelula(camp(row, QStringLiteral("CONT"))).isEmpty();
+}
+
+int frmDiverse::liniaCurenta() {
+    const int row = TDBGrid1->currentRow();
+    if (row >= 0 && datPrimaryRS->isNewRowLine(row)) return datPrimaryRS->addRow();
+    return row;
+}
+
+void frmDiverse::reportError(const platform::Error& error, const QString& procedure) {
+    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
+}
+
+// An amount is typed only on a numbered line, and only on one side of it.
+bool frmDiverse::mayEditCell(int row, int column) {
+    if (!eSuma(column)) return true;
+    if (textCelula(camp(row, QStringLiteral("NRLINIE"))).isEmpty()) return false;
+    const QString other = column == kPlata ? kCampIncasare : kCampPlata;
+    const Variant value = camp(row, other);
+    if (!value.isNull() && !(value.isNumeric() && value.toDouble() == 0))
+        datPrimaryRS->setFieldValue(row, other, 0.0);
+    return true;
+}
+
+controls::WriteThroughModel::Check frmDiverse::checkCell(int column, const Variant& value) {
+    if (eSuma(column) && !controls::accepted(refuzSuma(value)))
+        return controls::WriteThroughModel::Check::KeepEditing;
+    return controls::WriteThroughModel::Check::Accept;
+}
+
+// The defaults of a line about to be written.
+void frmDiverse::implicite(int row) {
+    const ImpliciteLinie valori = impliciteLaScriere(
+        camp(row, QStringLiteral("DocExplicatie")), camp(row, QStringLiteral("MARCA")),
+        camp(row, QStringLiteral("CONT")), txtFields[2]->text(), radacini_);
+    if (valori.docExplicatie)
+        datPrimaryRS->setFieldValue(row, QStringLiteral("DocExplicatie"), *valori.docExplicatie);
+    if (valori.marca) datPrimaryRS->setFieldValue(row, QStringLiteral("MARCA"), *valori.marca);
+    datPrimaryRS->setFieldValue(row, QStringLiteral("UserName"), utilizator_);
+}
+
+// A line leaving its group clears the group's VAT rate on the user's lines.
+bool frmDiverse::inainteDeStergere(int row) {
+    try {
+        const Variant linRef = camp(row, QStringLiteral("LINREF"));
+        if (!linRef.isNull()) linii_.anulareCotaTva(linRef);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("TDBGrid1_BeforeDelete"));
+        return false;
+    }
+    ascundeListe(true, true, true, false);
+    return true;
+}
+
+void frmDiverse::Total() {
+    std::vector<SumeLinie> sume;
+    for (int row = 0; row < datPrimaryRS->rowCount(); ++row)
+        if (!datPrimaryRS->isNewRowLine(row))
+            sume.push_back({camp(row, kCampPlata), camp(row, kCampIncasare)});
+    try {
+        const TotaluriDiverse totaluri = vouchers::Total(sume);
+        TDBGrid1->setFooterText(kPlata, textSuma(totaluri.totalDebit));
+        TDBGrid1->setFooterText(kIncasare, textSuma(totaluri.totalCredit));
+        txtSoldDebitor->setText(totaluri.soldDebitor);
+        txtSoldCreditor->setText(totaluri.soldCreditor);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("Total"));
+    }
+}
+
+void frmDiverse::ascundeListe(bool cont, bool terti, bool centre, bool cote) {
+    if (cont) lstCont->hide();
+    if (terti) lstTerti->hide();
+    if (centre) cboCentruCost->hide();
+    if (cote) cboContTVA->hide();
+}
+
+// After a click on a cell (or F4 on the current one): the list of its column, the column locks.
+void frmDiverse::TDBGrid1_PostEvent(const QModelIndex& cell) {
+    if (!cell.isValid()) return;
+    const int row = cell.row();
+    try {
+        switch (cell.column()) {
+            case kCont:
+                deschideCont(row);
+                break;
+            case kExpl:
+                TDBGrid1->setColumnLocked(kExpl, !areCont(row));
+                ascundeListe(true, true, true, true);
+                break;
+            case kNumeTert:
+                deschideTerti(row);
+                break;
+            case kMarca:
+                clickReferinta(row);
+                break;
+            case kPlata:
+            case kIncasare:
+                TDBGrid1->setColumnLocked(kPlata, !areCont(row));
+                TDBGrid1->setColumnLocked(kIncasare, !areCont(row));
+                ascundeListe(true, true, true, true);
+                break;
+            case kCotaTva:
+                ascundeListe(true, true, true, false);
+                if (areCont(row)) {
+                    cboContTVA->setGeometry(dreptunghiCelula(cboContTVA->sizeHint().width()));
+                    cboContTVA->show();
+                    cboContTVA->raise();
+                    cboContTVA->setFocus();
+                }
+                break;
+            case kCodBug:
+                deschideCentre(row);
+                break;
+            default:
+                ascundeListe(true, true, true, true);
+        }
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgOkOnly,
+                                QStringLiteral("Eroare_TDBGrid1_PostEvent"));
+    }
+}
+
+// The reference of a line that needs a partner waits for the partner.
+void frmDiverse::clickReferinta(int row) {
+    ascundeListe(true, true, true, false);
+    if (ContCuReferinta(textCelula(camp(row, QStringLiteral("CONT"))), radacini_) &&
+        textCelula(camp(row, QStringLiteral("TERT"))).isEmpty())
+        controls::accepted(QStringLiteral("Va rugam selectati tert !"));
+}
+
+}  // namespace vouchers

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/GridView.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "vouchers/ui/frmDiverse.h"
+
+// Texts as gtest shows them in a failure.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vouchertest {
+
+// The grid's columns.
+enum Column {
+    kNrLinie,
+    kCont,
+    kExpl,
+    kTert,
+    kNumeTert,
+    kMarca,
+    kPlata,
+    kIncasare,
+    kCotaTva,
+    kDocExplicatie,
+    kCodBug,
+    kLinRef,
+    kUserName
+};
+
+// User "ana" logged in to a company with the key account roots 4111, 401, 404, 461, 462 and
+// 542, the partners 1 "ALFA SRL" (client) and 2 "BETA SA" (supplier) and the cost centre "CC1".
+class VoucherWindowTest : public ::testing::Test {
+protected:
+    VoucherWindowTest() {
+        data::ContClienti = QStringLiteral("4111");
+        data::ContFurnizori = QStringLiteral("401");
+        data::ContFurnizoriImobilizari = QStringLiteral("404");
+        data::ContDebitori = QStringLiteral("461");
+        data::ContCreditori = QStringLiteral("462");
+        data::ContAvansTrezorerie = QStringLiteral("542");
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP, CodVechi) VALUES "
+                           "(1, 'ALFA SRL', 'C', 'A1'), (2, 'BETA SA', 'F', 'B2')"));
+        db.execute(
+            QStringLiteral("INSERT INTO vu_cc (COD, TITLU, UTILIZABIL) VALUES "
+                           "('CC1', 'Productie', 'D')"));
+    }
+    ~VoucherWindowTest() override {
+        window.reset();
+        for (QString* root :
+             {&data::ContClienti, &data::ContFurnizori, &data::ContFurnizoriImobilizari,
+              &data::ContDebitori, &data::ContCreditori, &data::ContAvansTrezorerie})
+            root->clear();
+    }
+
+    // Opens the window, shown and active.
+    vouchers::frmDiverse& open() {
+        window.reset(vouchers::frmDiverse::deschide());
+        EXPECT_TRUE(window);
+        window->resize(1200, 600);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    QTableView* table() const { return window->TDBGrid1->table(); }
+    QAbstractItemModel* model() const { return table()->model(); }
+    QString cell(int row, int column) const {
+        return model()->index(row, column).data().toString();
+    }
+
+    // Makes the cell current and runs the grid's click dispatch on it, as F4 does.
+    void clickCell(int row, int column) {
+        table()->setFocus();
+        table()->setCurrentIndex(model()->index(row, column));
+        QTest::keyClick(table(), Qt::Key_F4);
+    }
+
+    // Types into a picker, into its open list when it is open, and presses Enter.
+    static void typeInto(QComboBox* picker, const QString& text) {
+        QWidget* target = picker->view()->isVisible() ? static_cast<QWidget*>(picker->view())
+                                                      : picker->lineEdit();
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    // The user's lines in the table,
+    // "NRLINIE|LINREF|CONT|EXPL|TERT|MARCA|PLATA|INCASARE|DocExplicatie".
+    QStringList stored(const QString& user = QStringLiteral("ana")) {
+        QStringList rows;
+        for (auto r = db.query(QStringLiteral("SELECT NRLINIE, LINREF, CONT, EXPL, TERT, MARCA, "
+                                              "PLATA, INCASARE, DocExplicatie "
+                                              "FROM vu_Div WHERE UserName = ? ORDER BY ID"),
+                               {user});
+             !r.eof(); r.moveNext()) {
+            QStringList fields;
+            for (int f = 0; f < r.fieldCount(); ++f)
+                fields << (r.value(f).isNull() ? QStringLiteral("-") : r.value(f).toText());
+            rows << fields.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    QStringList messages() { return testsupport::takeMessages(responder); }
+
+    testsupport::LoggedInCompany login{QStringLiteral("ana")};
+    platform::db::Connection db{login.company.path()};
+    platform::ScriptedResponder responder;
+    std::unique_ptr<vouchers::frmDiverse> window;
+};
+
+}  // namespace vouchertest
