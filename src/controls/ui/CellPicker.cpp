@@ -1,5 +1,7 @@
 #include "controls/ui/CellPicker.h"
 
+#include <QAbstractItemView>
+
 #include "controls/ui/ComboFill.h"
 
 namespace controls {
@@ -35,6 +37,7 @@ void CellPicker::showOver(const QRect& cell) {
     show();
     raise();
     setFocus();
+    view()->keyboardSearch(QString());  // type-ahead in the list starts afresh
     showPopup();
 }
 

@@ -27,7 +27,8 @@ public:
     // The bound column's value of the matching item as text; empty when no item matches.
     QString boundText() const;
 
-    // Takes the cell's place, then is shown, focused and opened.
+    // Takes the cell's place, then is shown, focused and opened; typing then searches its list
+    // from a fresh start.
     void showOver(const QRect& cell);
 };
 

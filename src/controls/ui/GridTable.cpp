@@ -72,8 +72,17 @@ void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         }
         kept_ = nullptr;
     }
-    if (enterMovesNext_ && hint == QAbstractItemDelegate::SubmitModelCache)
-        hint = QAbstractItemDelegate::EditNextItem;  // Enter accepted the text
+    if (enterMovesNext_ && hint != QAbstractItemDelegate::NoHint &&
+        hint != QAbstractItemDelegate::RevertModelCache) {
+        // Enter or Tab accepted the text: on to the next cell, whose editor opens only when the
+        // user types there.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const QModelIndex next =
+            moveCursor(hint == QAbstractItemDelegate::EditPreviousItem ? MovePrevious : MoveNext,
+                       Qt::NoModifier);
+        if (next.isValid()) setCurrentIndex(next);
+        return;
+    }
     QTableView::closeEditor(editor, hint);
 }
 

@@ -55,7 +55,8 @@ public:
     // the model's removeRows.
     void setAllowDelete(bool allow);
     // As in an entry grid: Enter, like Tab, accepts the typed text and moves to the next cell,
-    // from the last column to the next line.
+    // from the last column to the next line (Shift+Tab to the previous one), without opening
+    // the editor there; Enter moves on also when no editor is open.
     void setEnterMovesToNextCell(bool moves);
 
     void setGroupingAreaVisible(bool visible);

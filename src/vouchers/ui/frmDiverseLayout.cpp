@@ -207,7 +207,6 @@ void frmDiverse::buildPickers() {
                           static_cast<QWidget*>(cboCentruCost)})
         list->installEventFilter(this);
     lstTerti->lineEdit()->installEventFilter(this);
-    cboCentruCost->view()->viewport()->installEventFilter(this);
 }
 
 void frmDiverse::ordineTab() {

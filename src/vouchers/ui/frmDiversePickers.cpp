@@ -56,8 +56,12 @@ QRect frmDiverse::dreptunghiCelula(int minWidth) const {
     return cell;
 }
 
+// Shown over the current cell; the window's watch over the open list goes before the list's
+// own, so that it sees Enter and clicks first.
 void frmDiverse::aratLista(controls::CellPicker* picker, int minWidth) {
     picker->showOver(dreptunghiCelula(minWidth));
+    if (picker == lstTerti) lstTerti->view()->installEventFilter(this);
+    if (picker == cboCentruCost) cboCentruCost->view()->viewport()->installEventFilter(this);
 }
 
 void frmDiverse::deschideCont(int row) {
@@ -120,7 +124,9 @@ bool frmDiverse::pickerKey(QWidget* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == lstTerti->view() && event->type() == QEvent::KeyPress &&
+    // The open list takes Enter as its shortcut.
+    if (watched == lstTerti->view() &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         isEnter(static_cast<QKeyEvent*>(event))) {
         enterInTerti_ = true;
         return false;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -188,4 +189,44 @@ TEST_F(GridTest, CurrentCellRectCoversTheCell) {
               model.index(2, 3));
     EXPECT_EQ(table->indexAt(table->viewport()->mapFrom(grid, rect.bottomRight() - QPoint(1, 1))),
               model.index(2, 3));
+}
+
+// In an entry grid Enter and Tab keep the typed text and move to the next cell without opening
+// its editor, from the last column to the next row; Shift+Tab goes back; Enter also moves when
+// no editor is open. The keypad's decimal key types "," in a number cell.
+TEST_F(GridTest, EntryGridEnterAndTabMoveOn) {
+    open(QStringLiteral("SELECT NUME, SUMA FROM W ORDER BY ID"));
+    grid->setEnterMovesToNextCell(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTableView* table = grid->table();
+    table->setFocus();
+    const auto at = [&] {
+        return QString::number(table->currentIndex().row()) + QLatin1Char(':') +
+               QString::number(table->currentIndex().column());
+    };
+
+    gridtest::typeInto(table, model.index(0, 1), QStringLiteral("12"));
+    QTest::keyClick(testsupport::openEditor(table), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(testsupport::openEditor(table), Qt::Key_5);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(testsupport::openEditor(table))->text(),
+              QStringLiteral("12,5"));
+    QTest::keyClick(testsupport::openEditor(table), Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate takes Enter's text once back in the loop
+    EXPECT_EQ(at(), QStringLiteral("1:0"));
+    EXPECT_EQ(testsupport::openEditor(table), nullptr);
+    EXPECT_EQ(model.fieldValue(0, QStringLiteral("SUMA")).toDouble(), 12.5);
+
+    gridtest::typeInto(table, model.index(1, 0), QStringLiteral("bb"));
+    QTest::keyClick(testsupport::openEditor(table), Qt::Key_Tab);
+    EXPECT_EQ(at(), QStringLiteral("1:1"));
+    EXPECT_EQ(testsupport::openEditor(table), nullptr);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(at(), QStringLiteral("2:0"));
+    gridtest::typeInto(table, model.index(2, 1), QStringLiteral("7"));
+    QTest::keyClick(testsupport::openEditor(table), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(at(), QStringLiteral("2:0"));
+    EXPECT_EQ(testsupport::openEditor(table), nullptr);
+    EXPECT_EQ(gridColumn(0), (QStringList{"a", "bb", "c", "d"}));
+    EXPECT_EQ(gridColumn(1).at(2), QStringLiteral("7"));
 }

@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
+#include "support/ui/GridEditing.h"
 #include "vouchers/ui/frmDiverse.h"
 
 // Texts as gtest shows them in a failure.
@@ -117,6 +118,26 @@ protected:
             rows << fields.join(QLatin1Char('|'));
         }
         return rows;
+    }
+
+    // Types a cell's text as the user would and presses Enter.
+    void typeCell(int row, int column, const QString& text) {
+        const QModelIndex index = model()->index(row, column);
+        table()->setFocus();
+        table()->setCurrentIndex(index);
+        table()->edit(index);
+        QWidget* editor = testsupport::openEditor(table());
+        ASSERT_NE(editor, nullptr);
+        qobject_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate takes Enter's text in the event loop
+    }
+
+    // Chooses the account of a line in the account picker.
+    void chooseAccount(int row, const QString& account) {
+        clickCell(row, kCont);
+        typeInto(window->lstCont, account);
     }
 
     QStringList messages() { return testsupport::takeMessages(responder); }

@@ -1,3 +1,6 @@
+#include <QDateEdit>
+#include <QPushButton>
+
 #include "VoucherWindowFixture.h"
 #include "support/ui/Screenshot.h"
 
@@ -6,17 +9,55 @@ namespace {
 using namespace vouchertest;
 using VoucherKeyboard = VoucherWindowTest;
 
-// A line typed without the mouse: F4 opens the account list, typing chooses the account, Enter
-// writes it; Tab and Enter move on; the debit is typed on the numbered line.
-TEST_F(VoucherKeyboard, LineTypedWithTheKeyboardOnly) {
+// A voucher typed without the mouse: F4 opens a cell's list, typing picks the item, Enter
+// writes it; Enter and Tab move on; amounts are typed on numbered lines. Closed with "Iesire"
+// and opened again on a new handle, as after a restart, the voucher is as it was left.
+TEST_F(VoucherKeyboard, VoucherTypedWithTheKeyboardComesBackAsLeft) {
     vouchers::frmDiverse& form = open();
-    clickCell(0, kCont);
-    ASSERT_TRUE(form.lstCont->isVisible());
-    typeInto(form.lstCont, QStringLiteral("4111"));
+    QTest::keyClicks(form.txtFields[2], QStringLiteral("NC 7"));
+    chooseAccount(0, QStringLiteral("4111"));
     EXPECT_FALSE(form.lstCont->isVisible());
-    EXPECT_EQ(stored(), QStringList{"1|1|4111|Clienţi|-||0|0|"});
+    EXPECT_EQ(table()->currentIndex().column(), kCont);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QTest::keyClick(table(), Qt::Key_F4);  // the partner's list
+    ASSERT_TRUE(form.lstTerti->isVisible());
+    typeInto(form.lstTerti, QStringLiteral("ALFA"));
+    typeCell(0, kPlata, QStringLiteral("119,5"));
+    EXPECT_EQ(table()->currentIndex().column(), kIncasare);
+
+    chooseAccount(1, QStringLiteral("704"));
+    typeCell(1, kExpl, QStringLiteral("Servicii"));
+    EXPECT_EQ(table()->currentIndex().column(), kTert);
+    typeCell(1, kIncasare, QStringLiteral("119,5"));
+    EXPECT_EQ(form.txtSoldDebitor->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form.txtSoldCreditor->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(form.TDBGrid1->footerText(kPlata), QStringLiteral("119,50"));
     testsupport::saveScreenshot(form, QStringLiteral("frmDiverse"));
-    EXPECT_EQ(messages().join("\n").toStdString(), "");
+
+    form.dtpDataInr->setDate(QDate(2026, 3, 2));
+    form.cmdClose->click();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(stored(), (QStringList{"1|1|4111|Clienţi|1|NC 7|119,5|0|NC 7",
+                                     "2|2|704|Servicii|-|-|0|119,5|NC 7"}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT DOC || '|' || CODVAL || '|' || DATADOC FROM "
+                                       "vu_Div2 WHERE UserName = 'ana'"))
+                  .toText(),
+              QStringLiteral("NC 7|LEI|2026-03-02"));
+
+    window.reset();
+    data::NumeUtilizator = QStringLiteral("ANA");  // the same user, in capitals
+    vouchers::frmDiverse& again = open();
+    EXPECT_EQ(model()->rowCount(), 3);  // and the new-row line
+    EXPECT_EQ(cell(0, kCont) + QLatin1Char(' ') + cell(1, kCont), QStringLiteral("4111 704"));
+    EXPECT_EQ(cell(0, kNumeTert), QStringLiteral("ALFA SRL A1"));
+    EXPECT_EQ(again.txtFields[2]->text(), QStringLiteral("NC 7"));
+    EXPECT_EQ(again.dtpDataInr->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(again.DTPicker1->date(), QDate(2026, 4, 2));
+    EXPECT_EQ(again.TDBGrid1->footerText(kIncasare), QStringLiteral("119,50"));
+    chooseAccount(2, QStringLiteral("5121"));
+    EXPECT_EQ(cell(2, kNrLinie) + QLatin1Char('/') + cell(2, kLinRef), QStringLiteral("3/3"));
 }
 
 }  // namespace
