@@ -1,6 +1,7 @@
 #include "controls/ui/CellPicker.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 
 #include "controls/ui/ComboFill.h"
 
@@ -37,6 +38,7 @@ void CellPicker::showOver(const QRect& cell) {
     show();
     raise();
     setFocus();
+    lineEdit()->selectAll();            // typing replaces the text
     view()->keyboardSearch(QString());  // type-ahead in the list starts afresh
     showPopup();
 }

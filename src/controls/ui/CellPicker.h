@@ -28,7 +28,7 @@ public:
     QString boundText() const;
 
     // Takes the cell's place, then is shown, focused and opened; typing then searches its list
-    // from a fresh start.
+    // from a fresh start, or replaces the text once the list is closed.
     void showOver(const QRect& cell);
 };
 

@@ -203,10 +203,9 @@ void frmDiverse::buildPickers() {
     cboCentruCost = named(new controls::CellPicker(TDBGrid1), QStringLiteral("cboCentruCost"));
     cboContTVA = named(new QComboBox(TDBGrid1), QStringLiteral("cboContTVA"));
     cboContTVA->hide();
-    for (QWidget* list : {static_cast<QWidget*>(lstCont), static_cast<QWidget*>(lstTerti),
-                          static_cast<QWidget*>(cboCentruCost)})
-        list->installEventFilter(this);
-    lstTerti->lineEdit()->installEventFilter(this);
+    // Keys reach a picker's text box first.
+    for (controls::CellPicker* picker : {lstCont, lstTerti, cboCentruCost})
+        picker->lineEdit()->installEventFilter(this);
 }
 
 void frmDiverse::ordineTab() {

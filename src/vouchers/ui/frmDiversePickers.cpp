@@ -137,17 +137,24 @@ bool frmDiverse::pickerKey(QWidget* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* picker = watched->parentWidget();
     if (key->key() == Qt::Key_Escape) {
-        inchideLista(watched);
+        inchideLista(picker);
         return true;
     }
     if (!isEnter(key)) return false;
-    if (watched == lstCont)
+    if (picker == cboCentruCost) {
+        if (cboCentruCost->matchesItem()) cboCentruCost_Accept();
+        return true;
+    }
+    // The text of an item is chosen by the list itself (activated); any other is refused here.
+    if (picker == lstTerti) enterInTerti_ = true;
+    if (static_cast<controls::CellPicker*>(picker)->matchesItem()) return false;
+    if (picker == lstCont)
         lstCont_Accept();
-    else if (watched == lstTerti)
+    else
         lstTerti_Accept(false);
-    else if (watched == cboCentruCost && cboCentruCost->matchesItem())
-        cboCentruCost_Accept();
+    enterInTerti_ = false;
     return true;
 }
 

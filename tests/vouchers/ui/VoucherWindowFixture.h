@@ -129,6 +129,7 @@ protected:
         QWidget* editor = testsupport::openEditor(table());
         ASSERT_NE(editor, nullptr);
         qobject_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the delegate takes Enter's text in the event loop
