@@ -1,0 +1,131 @@
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "VoucherWindowFixture.h"
+#include "platform/MessageCodes.h"
+
+namespace {
+
+using namespace vouchertest;
+using VoucherHeader = VoucherWindowTest;
+
+// The stored header as the window shows it when it opens.
+TEST_F(VoucherHeader, LoadsTheStoredHeader) {
+    struct Case {
+        const char* name;
+        const char* values;  // JURNAL, DOC, CODVAL, CURS, DATADOC, DATASCAD, TVAINC
+        bool lines;
+        const char* shown;  // option|code|rate|doc|journal|date|due|TVA
+    };
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const Case cases[] = {
+        {"lei with lines", "'JD', 'N1', 'LEI', 0, '2027-01-31', NULL, -1", true,
+         "lei|||N1|JD|31.01.2027|28.02.2027|1"},
+        {"currency, no lines: today", "'JD', NULL, 'EUR', 4.97, '2027-01-31', '2027-05-01', NULL",
+         false, "EUR|EUR|4,97||JD|today|01.05.2027|0"},
+        {"rate Null", "NULL, 'N3', 'USD', NULL, NULL, NULL, 0", true, "USD|USD|0|N3||today||0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("DELETE FROM vu_Div2"));
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        db.execute(QStringLiteral("INSERT INTO vu_Div2 (JURNAL, DOC, CODVAL, CURS, DATADOC, "
+                                  "DATASCAD, TVAINC, UserName) VALUES (") +
+                   QString::fromLatin1(c.values) + QStringLiteral(", 'ana')"));
+        if (c.lines)
+            db.execute(
+                QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, UserName) VALUES "
+                               "(40, '371', 'bogdan'), (1, '371', 'ana')"));
+        vouchers::frmDiverse& form = open();
+        QString expected = QString::fromLatin1(c.shown).replace(QStringLiteral("today"), today);
+        if (expected.endsWith(QStringLiteral("||0")))  // no due date: a month after the entry
+            expected.replace(
+                QStringLiteral("||0"),
+                QLatin1Char('|') +
+                    form.dtpDataInr->date().addMonths(1).toString(QStringLiteral("dd.MM.yyyy")) +
+                    QStringLiteral("|0"));
+        const QString option =
+            form.optLei->isChecked() ? QStringLiteral("lei") : form.txtFields[0]->text();
+        EXPECT_EQ(
+            QStringList({option, form.optLei->isChecked() ? QString() : form.txtFields[0]->text(),
+                         form.optLei->isChecked() ? QString() : form.txtFields[1]->text(),
+                         form.txtFields[2]->text(), form.txtFields[3]->text(),
+                         form.dtpDataInr->date().toString(QStringLiteral("dd.MM.yyyy")),
+                         form.DTPicker1->date().toString(QStringLiteral("dd.MM.yyyy")),
+                         form.CheckTVAINC->isChecked() ? QStringLiteral("1") : QStringLiteral("0")})
+                .join(QLatin1Char('|')),
+            expected);
+        EXPECT_EQ(form.txtFields[0]->isVisible(), !form.optLei->isChecked());
+        window.reset();
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// The journal and currency lists fill their boxes when chosen; leaving the entry date moves the
+// due date and, in currency mode, the rate; leaving the document number copies it into the lines
+// without document text. Closing stores " 12 " trimmed once a row exists; a rate that is no
+// number is refused with the old row kept, and the window closes all the same.
+TEST_F(VoucherHeader, HeaderHandlersAndStoring) {
+    db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU) VALUES ('JD', 'Diverse')"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES "
+                       "('EUR', '2027-03-01', 4.95), ('EUR', '2027-03-02', 4.97)"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, DocExplicatie, UserName) VALUES "
+                       "(1, '371', '', 'ana'), (2, '371', 'X', 'ana'), (3, '371', '', 'ana')"));
+    vouchers::frmDiverse& form = open();
+    QTest::mouseClick(form.txtFields[3], Qt::LeftButton);
+    ASSERT_TRUE(form.cboCodJurnal->isVisible());
+    const int jd = form.cboCodJurnal->findText(QStringLiteral("JD-Diverse"));
+    ASSERT_GE(jd, 0);
+    emit form.cboCodJurnal->activated(jd);
+    EXPECT_EQ(form.txtFields[3]->text(), QStringLiteral("JD"));
+    EXPECT_FALSE(form.cboCodJurnal->isVisible());
+
+    form.optValuta->click();
+    EXPECT_TRUE(form.txtFields[1]->isVisible());
+    form.dtpDataInr->setDate(QDate(2027, 3, 1));
+    emit form.cboCodDevizaDenumire->activated(form.cboCodDevizaDenumire->currentIndex());
+    EXPECT_EQ(form.txtFields[0]->text() + QLatin1Char('|') + form.txtFields[1]->text(),
+              QStringLiteral("EUR|4,95"));
+    form.dtpDataInr->setFocus();
+    form.dtpDataInr->setDate(QDate(2027, 3, 2));
+    form.txtFields[2]->setFocus();  // leaves the entry date
+    EXPECT_EQ(form.txtFields[1]->text(), QStringLiteral("4,97"));
+    EXPECT_EQ(form.DTPicker1->date(), QDate(2027, 4, 2));
+
+    table()->setCurrentIndex(model()->index(2, kExpl));
+    form.txtFields[2]->setText(QStringLiteral(" 12 "));
+    table()->setFocus();  // leaves the document number
+    EXPECT_EQ(stored(), (QStringList{"1|-|371|-|-|-|-|-| 12 ", "2|-|371|-|-|-|-|-|X",
+                                     "3|-|371|-|-|-|-|-| 12 "}));
+    EXPECT_EQ(table()->currentIndex().row(), 2);
+
+    form.cmdClose->click();  // adds the row, then edits it
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT DOC || '|' || CODVAL || '|' || CURS || '|' || "
+                                       "JURNAL FROM vu_Div2"))
+                  .toText(),
+              QStringLiteral("12|EUR|4.97|JD"));
+
+    vouchers::frmDiverse& again = open();
+    again.txtFields[1]->setText(QStringLiteral("abc"));
+    again.close();
+    const QStringList refused = messages();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(QStringLiteral("13 - ")));
+    EXPECT_TRUE(refused[0].endsWith(QStringLiteral("|16|Eroare_SalvareDiv2")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT CURS FROM vu_Div2")).toDouble(), 4.97);
+}
+
+// A window that cannot load reports it and stays closed.
+TEST_F(VoucherHeader, FailedLoadLeavesTheWindowClosed) {
+    db.execute(QStringLiteral("DROP TABLE vu_Div"));
+    EXPECT_EQ(vouchers::frmDiverse::deschide(), nullptr);
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("in procedura Form_Load din Form frmDiverse")));
+}
+
+}  // namespace
