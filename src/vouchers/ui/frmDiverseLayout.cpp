@@ -142,20 +142,19 @@ QWidget* frmDiverse::buildHeader() {
     grid->addWidget(txtFields[0], 1, 4);
     grid->addWidget(lblCurs, 1, 5, Qt::AlignRight);
     grid->addWidget(txtFields[1], 1, 6);
-    auto* options = new QHBoxLayout;
-    options->addWidget(CheckTVAINC);
-    options->addWidget(fraCalculTVA);
-    options->addWidget(chkSoldInitial);
-    options->addStretch();
-    grid->addLayout(options, 0, 10, 2, 1);
-    grid->setColumnStretch(10, 1);
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(CheckTVAINC);
+    checks->addWidget(chkSoldInitial);
+    grid->addLayout(checks, 0, 10, 2, 1);
+    grid->addWidget(fraCalculTVA, 0, 11, 2, 1);
+    grid->setColumnStretch(12, 1);
     const int chars = fontMetrics().averageCharWidth();
     txtFields[2]->setFixedWidth(chars * 14 + 12);
     txtFields[3]->setFixedWidth(chars * 8 + 12);
     txtFields[0]->setFixedWidth(chars * 6 + 12);
     txtFields[1]->setFixedWidth(chars * 10 + 12);
-    cboCodJurnal->setMinimumWidth(chars * 24);
-    cboCodDevizaDenumire->setMinimumWidth(chars * 24);
+    cboCodJurnal->setMinimumWidth(chars * 20);
+    cboCodDevizaDenumire->setMinimumWidth(chars * 20);
     return header;
 }
 
