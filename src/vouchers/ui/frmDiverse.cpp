@@ -94,6 +94,16 @@ frmDiverse::frmDiverse()
     connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
 }
 
+// Closing has stored what was typed; the grid and the program's focus changes call back into
+// the window no more once it goes, and a line still pending (a window never closed) is dropped
+// rather than written without its defaults.
+frmDiverse::~frmDiverse() {
+    disconnect(qApp, nullptr, this, nullptr);
+    datPrimaryRS->revertRow();
+    datPrimaryRS->setHooks({});
+    datPrimaryRS->setErrorHandler(nullptr);
+}
+
 void frmDiverse::Form_Load() {
     FormaIncarcata = false;
     deschideLinii(OrdineLinii::ContTert);
@@ -217,8 +227,8 @@ void frmDiverse::txtFields_Validate(int index) {
 bool frmDiverse::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtFields[3]) {
         if (event->type() == QEvent::MouseButtonPress) txtFields_Click(3);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F4) {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4) {
             txtFields_Click(3);
             cboCodJurnal->setFocus();
             cboCodJurnal->showPopup();

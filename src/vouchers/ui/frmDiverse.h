@@ -42,6 +42,7 @@ class frmDiverse : public QWidget {
 public:
     // The window over the user's voucher; null when loading failed, which it has reported.
     static frmDiverse* deschide();
+    ~frmDiverse() override;
 
     QWidget* fraTop;
     QDateEdit* dtpDataInr;
