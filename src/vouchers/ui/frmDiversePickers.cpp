@@ -26,7 +26,7 @@ const QString kConturi = QStringLiteral(
 const QString kCentre =
     QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' ORDER BY COD");
 
-constexpr int kLatimeCont = 320;
+constexpr int kLatimeCont = 420;
 constexpr int kLatimeTerti = 320;
 constexpr int kLatimeCentre = 220;
 
