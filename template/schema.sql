@@ -389,6 +389,32 @@ CREATE TABLE vu_Div2 (
     TVAINC INTEGER  -- yes/no
 );
 
+-- Entry templates: a voucher's lines kept under a name with its journal and currency (empty for
+-- lei), applied later to an empty voucher. The lines copy the same-named columns of vu_Div and
+-- keep the order they were saved in (rowid).
+CREATE TABLE Vu_Modele (
+    ID_Model INTEGER PRIMARY KEY AUTOINCREMENT,
+    Denumire TEXT(50) COLLATE RO_NOCASE,
+    CODJurnal TEXT(3) COLLATE NOCASE,
+    Deviza TEXT(3) COLLATE NOCASE
+);
+
+CREATE TABLE Vu_MOdele_Detalii (
+    ID_Model INTEGER,
+    Expl TEXT(45) COLLATE NOCASE,
+    Tert INTEGER,
+    NumeTert TEXT COLLATE NOCASE,
+    Marca TEXT(12) COLLATE NOCASE,
+    Plata REAL,
+    Incasare REAL,
+    CodBug TEXT COLLATE NOCASE,
+    Cont TEXT(16) COLLATE NOCASE,
+    TipOp TEXT COLLATE NOCASE,
+    CotaTva REAL,
+    LinRef INTEGER
+);
+CREATE INDEX Vu_MOdele_Detalii_ID_Model ON Vu_MOdele_Detalii (ID_Model);
+
 -- Head-office import: each work table has the columns of its company table in the same order,
 -- without keys or indexes; tmp_Ter numbers its rows in COD. The structure upgrade remakes
 -- tmp_Ter, tmp_PC, tmp_Linii and tmp_Jurnale from the company's own tables.
