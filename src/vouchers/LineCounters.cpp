@@ -1,5 +1,6 @@
 #include "vouchers/LineCounters.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "data/Numbering.h"
@@ -33,6 +34,11 @@ int LineCounters::iaLinRef() { return take(linRef_); }
 void LineCounters::restart() {
     nrLinie_ = 1;
     linRef_ = 1;
+}
+
+void LineCounters::ajungeLa(std::int64_t nrLinie, std::int64_t linRef) {
+    nrLinie_ = std::max(nrLinie_, nrLinie);
+    linRef_ = std::max(linRef_, linRef);
 }
 
 }  // namespace vouchers

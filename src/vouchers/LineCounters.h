@@ -28,6 +28,9 @@ public:
     int iaLinRef();
     // Both counters back to 1 ("Stergere").
     void restart();
+    // After lines and groups were written without the counters (a template applied): each
+    // counter moves on to the number given when that is larger, never back.
+    void ajungeLa(std::int64_t nrLinie, std::int64_t linRef);
 
 private:
     std::int64_t nrLinie_ = 1;

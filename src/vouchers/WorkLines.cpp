@@ -15,9 +15,10 @@ LiniiDiverse::LiniiDiverse(platform::db::Connection& db, QString utilizator)
     : db_(db), utilizator_(std::move(utilizator)) {}
 
 platform::db::Recordset LiniiDiverse::linii(OrdineLinii ordine) const {
-    const QString ordonare = ordine == OrdineLinii::ContTert
-                                 ? QStringLiteral(" ORDER BY CONT, TERT, ID")
-                                 : QStringLiteral(" ORDER BY LINREF, NRLINIE, ID");
+    QString ordonare = QStringLiteral(" ORDER BY ID");
+    if (ordine == OrdineLinii::ContTert) ordonare = QStringLiteral(" ORDER BY CONT, TERT, ID");
+    if (ordine == OrdineLinii::LinRefNrLinie)
+        ordonare = QStringLiteral(" ORDER BY LINREF, NRLINIE, ID");
     return db_.query(QStringLiteral("SELECT * FROM vu_Div WHERE ") + kAlUtilizatorului + ordonare,
                      {utilizator_});
 }

@@ -16,8 +16,9 @@ class Connection;
 namespace vouchers {
 
 // The order of the grid's rows: by account and partner when the window opens, by group and line
-// number after "Stergere" (and, later, after a VAT line or a posting).
-enum class OrdineLinii { ContTert, LinRefNrLinie };
+// number after "Stergere" (and, later, after a VAT line or a posting), in the order the lines
+// were written (ID) after a template was applied.
+enum class OrdineLinii { ContTert, LinRefNrLinie, Scriere };
 
 class LiniiDiverse {
 public:

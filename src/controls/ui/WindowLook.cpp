@@ -1,7 +1,9 @@
 #include "controls/ui/WindowLook.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace controls {
@@ -40,6 +42,23 @@ void setWhiteBackground(QWidget& widget) {
     white.setColor(QPalette::Window, Qt::white);
     widget.setPalette(white);
     widget.setAutoFillBackground(true);
+}
+
+QWidget* captionedGrid(const QString& caption, QWidget* grid) {
+    auto* bar = new QLabel(caption);
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setFrameShape(QFrame::Panel);
+    bar->setFrameShadow(QFrame::Raised);
+    QFont bold = bar->font();
+    bold.setBold(true);
+    bar->setFont(bold);
+    auto* captioned = new QWidget;
+    auto* layout = new QVBoxLayout(captioned);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(grid, 1);
+    return captioned;
 }
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
 
 class QWidget;
 
@@ -14,5 +15,9 @@ QIcon programIcon();
 // Paints the widget's background white, as the windows and frames documented "on a white
 // background" are.
 void setWhiteBackground(QWidget& widget);
+
+// The grid under its caption, a bold centred bar across its width, for a grid that documents a
+// caption.
+QWidget* captionedGrid(const QString& caption, QWidget* grid);
 
 }  // namespace controls

@@ -92,6 +92,8 @@ frmDiverse::frmDiverse()
     connect(cmdSoldare, &QPushButton::clicked, this, &frmDiverse::cmdSoldare_Click);
     connect(cmdSterge, &QPushButton::clicked, this, &frmDiverse::cmdSterge_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
+    connect(cmdSaveModel, &QPushButton::clicked, this, &frmDiverse::cmdSaveModel_Click);
+    connect(cmdPreiaModel, &QPushButton::clicked, this, &frmDiverse::cmdPreiaModel_Click);
 }
 
 // Closing has stored what was typed; the grid and the program's focus changes call back into

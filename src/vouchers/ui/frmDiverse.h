@@ -32,6 +32,8 @@ class Error;
 
 namespace vouchers {
 
+class frmModelLista;
+
 // "Diverse": the user's miscellaneous voucher being typed, its header above and its lines in an
 // entry grid whose account, partner and cost centre come from lists dropped over the cell. The
 // lines are written to vu_Div as the grid leaves them; the header is stored in vu_Div2 when the
@@ -141,6 +143,11 @@ private:
     // Hides the picker and gives the focus back to the grid.
     void inchideLista(QWidget* list);
     bool pickerKey(QWidget* picker, QEvent* event);
+
+    // The templates (frmDiverseModele.cpp).
+    void cmdSaveModel_Click();
+    void cmdPreiaModel_Click();
+    void frm_Unload(const frmModelLista& frm);
 
     platform::db::Connection db_;
     QString utilizator_;

@@ -174,7 +174,7 @@ QWidget* frmDiverse::buildBottomBar() {
                           QStringLiteral("Creare model nou de inregistrari contabile"));
     cmdPreiaModel = button(QStringLiteral("cmdPreiaModel"), QStringLiteral("Lista Modele"),
                            QStringLiteral("Deschidere lista de modelle de inregistrari contabile"));
-    for (QPushButton* later : {cmdSalvare, cmdSaveModel, cmdPreiaModel}) later->setEnabled(false);
+    cmdSalvare->setEnabled(false);
     cmdSterge = button(
         QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
         QStringLiteral(
