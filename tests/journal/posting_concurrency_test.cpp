@@ -1,44 +1,22 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 
 #include "journal/Reversal.h"
 #include "journal/cBLLNoteContabile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "shell/OtherInstance.h"
+#include "support/ChildProcess.h"
 #include "support/TempCompany.h"
 
 using journal::cBLLNoteContabile;
 using platform::db::Connection;
+using testsupport::exitCode;
+using testsupport::otherInstance;
+using testsupport::Pipe;
 
 namespace {
-
-// Another program instance: `work` runs in a child process with handles of its own; it exits 0
-// when the work ends, 1 when it throws. The parent must hold no handle on the file at the fork.
-pid_t otherInstance(const std::function<void()>& work) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int status = 0;
-        try {
-            work();
-        } catch (...) {
-            status = 1;
-        }
-        _exit(status);
-    }
-    return pid;
-}
-
-int exitCode(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A note of `lines` lines through AddNota, in one transaction.
 long postNote(Connection& db, int lines) {
@@ -51,22 +29,6 @@ long postNote(Connection& db, int lines) {
     transaction.commit();
     return line.NDI();
 }
-
-struct Pipe {
-    Pipe() { EXPECT_EQ(pipe(ends), 0); }
-    ~Pipe() {
-        close(ends[0]);
-        close(ends[1]);
-    }
-    void signal(int times = 1) {
-        for (int i = 0; i < times; ++i) ASSERT_EQ(write(ends[1], "x", 1), 1);
-    }
-    void wait() {
-        char c = 0;
-        if (read(ends[0], &c, 1) != 1) throw std::runtime_error("pipe closed");
-    }
-    int ends[2] = {-1, -1};
-};
 
 // While `db` waits for the write lock that `other` holds, `other` commits: the numbers of a
 // posting that read them before it had the lock are taken by then.

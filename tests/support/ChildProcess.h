@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace testsupport {
+
+// Another program instance: `work` runs in a child process with handles of its own; it exits 0
+// when the work ends, 1 when it throws. The parent must hold no handle on the file at the fork.
+inline pid_t otherInstance(const std::function<void()>& work) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int status = 0;
+        try {
+            work();
+        } catch (...) {
+            status = 1;
+        }
+        _exit(status);
+    }
+    return pid;
+}
+
+// The child's exit code; -1 when a signal ended it.
+inline int exitCode(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A pipe between the test and its children: one side signals, the other waits for it.
+struct Pipe {
+    Pipe() { EXPECT_EQ(pipe(ends), 0); }
+    ~Pipe() {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    void signal(int times = 1) {
+        for (int i = 0; i < times; ++i) ASSERT_EQ(write(ends[1], "x", 1), 1);
+    }
+    void wait() {
+        char c = 0;
+        if (read(ends[0], &c, 1) != 1) throw std::runtime_error("pipe closed");
+    }
+    int ends[2] = {-1, -1};
+};
+
+}  // namespace testsupport
