@@ -1,0 +1,139 @@
+#include "vouchers/Posting.h"
+
+#include <QDateTime>
+#include <cmath>
+
+#include "journal/NoteBalance.h"
+#include "platform/Rounding.h"
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "vouchers/LineEntry.h"
+
+namespace vouchers {
+
+namespace {
+
+using platform::Variant;
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, UTILIZATOR, TIMP, CONT, DocExplicatie, "
+    "EXPL, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, DOC, MARCA, CODBUG, COD, CURS, TERT, COTATVA, "
+    "TVA_LINREF, DATASCAD, PROV, TVAINC) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The four amounts of a line: debit and credit in lei, then in the currency.
+struct Sume {
+    double debit = 0;
+    double credit = 0;
+    double devDebit = 0;
+    double devCredit = 0;
+};
+
+// The credit is tested first; a negative amount counts.
+Sume sumeLinie(const Variant& plata, const Variant& incasare, bool valuta, double curs) {
+    const double debit = plata.isNull() ? 0 : plata.toDouble();
+    const double credit = incasare.isNull() ? 0 : incasare.toDouble();
+    Sume s;
+    if (std::fabs(credit) > 0) {
+        s.credit = valuta ? platform::roundHalfEven(credit, 2) * curs : credit;
+        if (valuta) s.devCredit = credit;
+    } else if (std::fabs(debit) > 0) {
+        s.debit = valuta ? platform::roundHalfEven(debit, 2) * curs : debit;
+        if (valuta) s.devDebit = debit;
+    }
+    return s;
+}
+
+// Null and the empty text are not written.
+Variant textSauNull(const Variant& valoare) {
+    return textCelula(valoare).isEmpty() ? Variant::null() : Variant(textCelula(valoare));
+}
+
+}  // namespace
+
+EroarePostare::EroarePostare(const platform::Error& eroare, int pas)
+    : platform::Error(eroare.number(), eroare.description(), eroare.source()), pas_(pas) {}
+
+long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
+                               const AntetSalvare& antet, OrdineLinii ordine,
+                               const OptiuniPostare& optiuni) {
+    int pas = 10;
+    try {
+        const QString doc = antet.doc.trimmed();
+        const QString cod = antet.valuta ? antet.codValuta : QStringLiteral("LEI");
+        const double curs = antet.valuta ? Variant(antet.curs).toDouble() : 0.0;
+
+        pas = 20;
+        platform::db::Transaction tranzactie(db);
+        pas = 30;
+        const Variant maxim = db.scalar(QStringLiteral("SELECT Max(NDI) FROM Vu_LINII"));
+        const long ndi = maxim.isNull() ? 1 : static_cast<long>(maxim.toInt64()) + 1;
+
+        pas = 40;
+        LiniiDiverse linii(db, utilizator);
+        platform::db::Recordset randuri = linii.linii(ordine);
+        if (randuri.recordCount() == 0)
+            throw platform::Error(platform::kErrProgramMessage,
+                                  QStringLiteral("Grila este vida !"));
+
+        pas = 50;
+        int nrLinie = 0;
+        Variant linRef = 0;
+        for (; !randuri.eof(); randuri.moveNext()) {
+            const Variant tert = randuri.value(QStringLiteral("TERT"));
+            const Variant linRefRand = randuri.value(QStringLiteral("LINREF"));
+            if (!linRefRand.isNull()) linRef = linRefRand.toInt();
+            const Variant cont = randuri.value(QStringLiteral("CONT"));
+            if (textCelula(cont).isEmpty())
+                throw platform::Error(platform::kErrInvalidUseOfNull,
+                                      QStringLiteral("Invalid use of Null"));
+            const Variant cotaTva = randuri.value(QStringLiteral("COTATVA"));
+            const Variant marca = randuri.value(QStringLiteral("MARCA"));
+            const Sume sume =
+                sumeLinie(randuri.value(QStringLiteral("PLATA")),
+                          randuri.value(QStringLiteral("INCASARE")), antet.valuta, curs);
+            const bool faraTert = tert.isNull();
+            ++nrLinie;
+            db.execute(kInsert,
+                       {ndi,
+                        nrLinie,
+                        antet.jurnal,
+                        antet.dataInr,
+                        utilizator,
+                        QDateTime::currentDateTime(),
+                        textCelula(cont),
+                        textCelula(randuri.value(QStringLiteral("DocExplicatie"))),
+                        textSauNull(randuri.value(QStringLiteral("EXPL"))),
+                        sume.debit,
+                        sume.credit,
+                        sume.devDebit,
+                        sume.devCredit,
+                        doc,
+                        marca.isNull() ? marca : Variant(textCelula(marca).trimmed()),
+                        randuri.value(QStringLiteral("CODBUG")),
+                        cod,
+                        curs,
+                        tert,
+                        faraTert ? (cotaTva.isNull() ? Variant(0) : cotaTva) : Variant::null(),
+                        faraTert ? (antet.invers ? Variant(1) : linRef) : Variant::null(),
+                        antet.dataScadenta,
+                        QStringLiteral("D"),
+                        antet.tvaInc});
+            if (optiuni.dupaLinie) optiuni.dupaLinie(nrLinie);
+        }
+
+        pas = 60;
+        linii.stergeTot();
+        pas = 70;
+        journal::VerificaEchilibrulNotei(db, ndi);
+        pas = 80;
+        tranzactie.commit();
+        return ndi;
+    } catch (const platform::Error& e) {
+        throw EroarePostare(e, pas);
+    }
+}
+
+}  // namespace vouchers

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <random>
+#include <thread>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "support/ChildProcess.h"
+#include "support/TempCompany.h"
+#include "vouchers/Posting.h"
+
+using platform::db::Connection;
+using testsupport::exitCode;
+using testsupport::otherInstance;
+using testsupport::Pipe;
+using vouchers::OrdineLinii;
+
+namespace {
+
+vouchers::AntetSalvare antetLei() {
+    vouchers::AntetSalvare antet;
+    antet.dataInr = QDate(2026, 3, 10);
+    antet.dataScadenta = QDate(2026, 4, 10);
+    antet.jurnal = QStringLiteral("JD");
+    antet.doc = QStringLiteral("D1");
+    antet.curs = QStringLiteral("0");
+    return antet;
+}
+
+// The user's voucher: `lines` work rows, a debit of 10 per credit row on 5121, and a header row.
+void voucher(Connection& db, const QString& user, int lines) {
+    platform::db::Transaction transaction(db);
+    db.execute(QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, PLATA, INCASARE, LINREF, "
+                              "UserName) VALUES (1, '5121', ?, 0, 1, ?)"),
+               {10.0 * (lines - 1), user});
+    for (int i = 1; i < lines; ++i)
+        db.execute(QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, PLATA, INCASARE, LINREF, "
+                                  "UserName) VALUES (?, '7588', 0, 10, ?, ?)"),
+                   {i + 1, i + 1, user});
+    db.execute(QStringLiteral("INSERT INTO vu_Div2 (JURNAL, DOC, UserName) VALUES ('JD', 'D1', ?)"),
+               {user});
+    transaction.commit();
+}
+
+// Four program instances, each another user, post at once: every note has its own number, is
+// one user's, has its lines 1..n and balances; no work row is left.
+TEST(PostingProcesses, FourInstancesPostAtOnce) {
+    testsupport::TempCompany company;
+    ASSERT_EQ(platform::db::openHandleCount(), 0);
+    constexpr int kInstances = 4;
+    constexpr int kVouchers = 250;
+    Pipe start;
+    std::vector<pid_t> children;
+    for (int instance = 0; instance < kInstances; ++instance)
+        children.push_back(otherInstance([&, instance] {
+            start.wait();
+            Connection db(company.path());
+            const QString user = QStringLiteral("u%1").arg(instance);
+            for (int i = 0; i < kVouchers; ++i) {
+                voucher(db, user, 2 + i % 3);
+                vouchers::SalvareDateInInregistrari(db, user, antetLei(),
+                                                    OrdineLinii::LinRefNrLinie);
+            }
+        }));
+    start.signal(kInstances);
+    for (const pid_t child : children) EXPECT_EQ(exitCode(child), 0);
+
+    Connection db(company.path());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) || '/' || min(NDI) || '/' || "
+                                       "max(NDI) FROM Vu_LINII"))
+                  .toText(),
+              QStringLiteral("1000/1/1000"));
+    EXPECT_TRUE(db.scalar(QStringLiteral(
+                              "SELECT NDI FROM Vu_LINII GROUP BY NDI "
+                              "HAVING count(DISTINCT UTILIZATOR) <> 1 OR min(NRLINIE) <> 1 "
+                              "OR max(NRLINIE) <> count(*) OR count(DISTINCT NRLINIE) <> count(*) "
+                              "OR round(total(DEBIT), 2) <> round(total(CREDIT), 2)"))
+                    .isNull());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(n) FROM (SELECT count(DISTINCT NDI) "
+                                       "AS n FROM Vu_LINII GROUP BY UTILIZATOR)"))
+                  .toText(),
+              QStringLiteral("250,250,250,250"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM vu_Div) + "
+                                       "(SELECT count(*) FROM vu_Div2)"))
+                  .toInt(),
+              0);
+}
+
+// The user's work rows and header row as text, to compare before and after.
+QString workState(Connection& db) {
+    return db
+        .scalar(QStringLiteral(
+            "SELECT ifnull((SELECT group_concat(quote(ID) || quote(NRLINIE) || quote(CONT) || "
+            "quote(PLATA) || quote(INCASARE) || quote(LINREF), ';') FROM vu_Div "
+            "WHERE UserName = 'ana'), '') || ' / ' || ifnull((SELECT group_concat(quote(JURNAL) "
+            "|| quote(DOC), ';') FROM vu_Div2 WHERE UserName = 'ana'), '')"))
+        .toText();
+}
+
+// A program instance killed in the middle of a posting: stopped after line k, and at moments
+// left to chance after line k. Either the whole note is there and the user's work rows and
+// header are gone, or no line of it is there and they are as they were; the file is sound.
+TEST(PostingProcesses, KilledInTheMiddle) {
+    testsupport::TempCompany company;
+    constexpr int kLines = 5;
+    std::mt19937 random(16);
+    struct Kill {
+        int afterLine;
+        bool paused;
+        int yields = 0;  // the test gives up the processor so many times before it kills
+    };
+    std::vector<Kill> kills;
+    for (int k = 1; k <= kLines; ++k) kills.push_back({k, true});
+    for (int i = 0; i < 25; ++i)
+        kills.push_back({std::uniform_int_distribution<int>(1, kLines)(random), false,
+                         std::uniform_int_distribution<int>(0, 20000)(random)});
+
+    long note = 1;
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE(testing::Message()
+                     << "after line " << kill.afterLine << (kill.paused ? ", paused" : ""));
+        QString before;
+        {
+            Connection db(company.path());
+            if (workState(db) == QStringLiteral(" / ")) voucher(db, QStringLiteral("ana"), kLines);
+            before = workState(db);
+        }
+        ASSERT_EQ(platform::db::openHandleCount(), 0);
+        Pipe reached;
+        Pipe never;
+        const pid_t child = otherInstance([&] {
+            Connection db(company.path());
+            vouchers::OptiuniPostare optiuni;
+            optiuni.dupaLinie = [&](int nrLinie) {
+                if (nrLinie != kill.afterLine) return;
+                reached.signal();
+                if (kill.paused) never.wait();
+            };
+            vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antetLei(),
+                                                OrdineLinii::LinRefNrLinie, optiuni);
+        });
+        reached.wait();
+        for (int i = 0; i < kill.yields; ++i) std::this_thread::yield();
+        ::kill(child, SIGKILL);
+        const int code = exitCode(child);
+
+        Connection db(company.path());
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toText(),
+                  QStringLiteral("ok"));
+        const int lines =
+            db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE NDI = ?"), {note})
+                .toInt();
+        if (lines == 0) {
+            EXPECT_NE(code, 0);
+            EXPECT_EQ(workState(db), before);
+        } else {
+            EXPECT_FALSE(kill.paused);
+            EXPECT_EQ(lines, kLines);
+            EXPECT_EQ(workState(db), QStringLiteral(" / "));
+            ++note;
+        }
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE NDI > ?"), {note})
+                      .toInt(),
+                  0);
+    }
+    Connection db(company.path());
+    if (workState(db) == QStringLiteral(" / ")) voucher(db, QStringLiteral("ana"), kLines);
+    EXPECT_EQ(vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antetLei(),
+                                                  OrdineLinii::LinRefNrLinie),
+              note);
+}
+
+}  // namespace
