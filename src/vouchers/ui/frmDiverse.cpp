@@ -90,6 +90,7 @@ frmDiverse::frmDiverse()
         enterInTerti_ = false;
     });
     connect(cmdSoldare, &QPushButton::clicked, this, &frmDiverse::cmdSoldare_Click);
+    connect(cmdSalvare, &QPushButton::clicked, this, &frmDiverse::cmdSalvare_Click);
     connect(cmdSterge, &QPushButton::clicked, this, &frmDiverse::cmdSterge_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
     connect(cmdSaveModel, &QPushButton::clicked, this, &frmDiverse::cmdSaveModel_Click);

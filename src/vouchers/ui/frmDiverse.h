@@ -10,6 +10,8 @@
 #include "platform/db/Connection.h"
 #include "vouchers/LineCounters.h"
 #include "vouchers/LineEntry.h"
+#include "vouchers/SaveFields.h"
+#include "vouchers/Validation.h"
 #include "vouchers/WorkLines.h"
 
 class QCheckBox;
@@ -149,6 +151,11 @@ private:
     void cmdPreiaModel_Click();
     void frm_Unload(const frmModelLista& frm);
 
+    // "Salvare" (frmDiverseSalvare.cpp).
+    void cmdSalvare_Click();
+    AntetSalvare antetSalvare() const;
+    void aratRefuz(const Validare& refuz);
+
     platform::db::Connection db_;
     QString utilizator_;
     LiniiDiverse linii_;
@@ -160,6 +167,7 @@ private:
     bool ContCuTert = false;
     bool activat_ = false;       // the window has been activated once since it loaded
     bool enterInTerti_ = false;  // Enter, not a click, chose in the partner picker's list
+    OrdineLinii ordine_ = OrdineLinii::ContTert;  // the order the grid shows its lines in
 };
 
 }  // namespace vouchers

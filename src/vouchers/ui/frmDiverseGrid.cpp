@@ -68,6 +68,7 @@ bool eSuma(int column) { return column == kPlata || column == kIncasare; }
 }  // namespace
 
 void frmDiverse::deschideLinii(OrdineLinii ordine) {
+    ordine_ = ordine;
     datPrimaryRS->setRecordset(linii_.linii(ordine));
     datPrimaryRS->showNewRowLine();
 }

@@ -174,7 +174,6 @@ QWidget* frmDiverse::buildBottomBar() {
                           QStringLiteral("Creare model nou de inregistrari contabile"));
     cmdPreiaModel = button(QStringLiteral("cmdPreiaModel"), QStringLiteral("Lista Modele"),
                            QStringLiteral("Deschidere lista de modelle de inregistrari contabile"));
-    cmdSalvare->setEnabled(false);
     cmdSterge = button(
         QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
         QStringLiteral(

@@ -1,0 +1,99 @@
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/GridView.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "vouchers/Posting.h"
+#include "vouchers/ui/frmDiverse.h"
+
+namespace vouchers {
+
+namespace {
+
+const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
+
+}  // namespace
+
+// "Salvare": the line being edited is written first, so that what is checked and posted is what
+// the grid shows; then the checks, and the posting as one note. After it the grid shows the
+// user's lines (none) by group, and the document and the currency code are emptied.
+void frmDiverse::cmdSalvare_Click() {
+    try {
+        if (!TDBGrid1->commitRow()) return;
+        const AntetSalvare antet = antetSalvare();
+        const Validare validare =
+            EsteInregistrareaValida(db_, utilizator_, antet, ordine_, radacini_);
+        if (!validare.valida()) {
+            aratRefuz(validare);
+            return;
+        }
+        try {
+            SalvareDateInInregistrari(db_, utilizator_, antet, ordine_);
+        } catch (const EroarePostare& e) {
+            controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
+                                    platform::kMsgCritical, kPostare);
+            return;
+        }
+        txtFields[0]->clear();
+        txtFields[2]->clear();
+        deschideLinii(OrdineLinii::LinRefNrLinie);
+        Total();
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("cmdSalvare_Click"));
+    }
+}
+
+AntetSalvare frmDiverse::antetSalvare() const {
+    AntetSalvare antet;
+    antet.dataInr = dtpDataInr->date();
+    antet.dataScadenta = DTPicker1->date();
+    antet.jurnal = txtFields[3]->text();
+    antet.doc = txtFields[2]->text();
+    antet.valuta = optValuta->isChecked();
+    antet.codValuta = txtFields[0]->text();
+    antet.curs = txtFields[1]->text();
+    antet.soldInitial = chkSoldInitial->isChecked();
+    antet.tvaInc = CheckTVAINC->isChecked();
+    antet.invers = optCuTVA->isChecked();
+    return antet;
+}
+
+// The grid shows the lines as the checks read them (in order, empty amounts as 0) and stands on
+// the refused line; the focus goes to the field refused.
+void frmDiverse::aratRefuz(const Validare& refuz) {
+    if (refuz.randuriCitite) datPrimaryRS->requery();
+    if (refuz.linie >= 0) TDBGrid1->setCurrentRow(refuz.linie);
+    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane,
+                            refuz.titlu.isEmpty() ? platform::Variant() : refuz.titlu);
+    QWidget* camp = nullptr;
+    switch (refuz.camp) {
+        case CampRefuzat::DataInr:
+            camp = dtpDataInr;
+            break;
+        case CampRefuzat::Jurnal:
+            camp = txtFields[3];
+            break;
+        case CampRefuzat::Document:
+            camp = txtFields[2];
+            break;
+        case CampRefuzat::CodValuta:
+            camp = txtFields[0];
+            break;
+        case CampRefuzat::Curs:
+            camp = txtFields[1];
+            break;
+        case CampRefuzat::Linie:
+            camp = TDBGrid1->table();
+            break;
+        case CampRefuzat::Niciunul:
+            break;
+    }
+    if (camp) camp->setFocus();
+}
+
+}  // namespace vouchers
