@@ -1,0 +1,91 @@
+#include "controls/ui/CellList.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/Format.h"
+#include "platform/db/Recordset.h"
+
+namespace controls {
+
+CellList::CellList(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    hide();
+}
+
+void CellList::fill(const std::vector<CellListColumn>& columns, platform::db::Recordset& rows) {
+    clearList();
+    const int count = static_cast<int>(columns.size());
+    setColumnCount(count);
+    auto* captions = new QTreeWidgetItem;
+    for (int c = 0; c < count; ++c) {
+        captions->setText(c, columns[c].caption);
+        captions->setTextAlignment(c, columns[c].alignment | Qt::AlignVCenter);
+    }
+    setHeaderItem(captions);
+    for (int c = 0; c < count; ++c) setColumnWidth(c, columns[c].width);
+    QList<QTreeWidgetItem*> items;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        auto* item = new QTreeWidgetItem;
+        for (int c = 0; c < count; ++c) {
+            item->setText(c, platform::Format(rows.value(c), columns[c].format));
+            item->setTextAlignment(c, columns[c].alignment | Qt::AlignVCenter);
+        }
+        items << item;
+    }
+    addTopLevelItems(items);
+}
+
+void CellList::clearList() {
+    clear();
+    setColumnCount(0);
+}
+
+QString CellList::text(int row, int column) const {
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void CellList::showOver(const QRect& cell) {
+    QRect place(cell.topLeft(), QSize(std::max(width(), cell.width()), height()));
+    if (parentWidget() && place.bottom() > parentWidget()->height())
+        place.moveBottom(std::max(parentWidget()->height(), place.height()) - 1);
+    setGeometry(place);
+    show();
+    raise();
+    setFocus();
+    if (topLevelItemCount() > 0) setCurrentItem(topLevelItem(0));
+}
+
+void CellList::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        emit chosen(indexOfTopLevelItem(currentItem()));
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+// The row is chosen once the view has done with the click, so the choice may empty the list.
+void CellList::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && pressed.isValid() &&
+        pressed.row() == currentIndex().row())
+        emit chosen(pressed.row());
+}
+
+void CellList::focusOutEvent(QFocusEvent* event) {
+    QTreeWidget::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit focusLost();
+}
+
+}  // namespace controls
