@@ -8,6 +8,11 @@
 #include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
 
+// Texts as gtest shows them in a failure.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace vouchertest {
 
 // A company file with user "Ștefan" logged in, and a connection on it.

@@ -13,6 +13,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ExchangeRates.h"
@@ -95,6 +96,7 @@ frmDiverse::frmDiverse()
     connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
     connect(cmdSaveModel, &QPushButton::clicked, this, &frmDiverse::cmdSaveModel_Click);
     connect(cmdPreiaModel, &QPushButton::clicked, this, &frmDiverse::cmdPreiaModel_Click);
+    conecteazaTvaSiReferinte();
 }
 
 // Closing has stored what was typed; the grid and the program's focus changes call back into

@@ -24,7 +24,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace controls {
+class CellList;
 class CellPicker;
+class ChoiceCombo;
 class GridView;
 }  // namespace controls
 
@@ -68,7 +70,8 @@ public:
     controls::CellPicker* lstCont;
     controls::CellPicker* lstTerti;
     controls::CellPicker* cboCentruCost;
-    QComboBox* cboContTVA;
+    controls::ChoiceCombo* cboContTVA;
+    controls::CellList* lstRefSuma;
 
     QWidget* picBottom;
     QLineEdit* txtSoldDebitor;
@@ -156,6 +159,13 @@ private:
     AntetSalvare antetSalvare() const;
     void aratRefuz(const Validare& refuz);
 
+    // The VAT line (frmDiverseVatLine.cpp) and the open items (frmDiverseOpenItems.cpp).
+    void conecteazaTvaSiReferinte();
+    void cboContTVA_Click(int item);
+    void FillListRefSuma(int row);
+    void lstRefSuma_ItemClick(int item);
+    void lstRefSuma_LostFocus();
+
     platform::db::Connection db_;
     QString utilizator_;
     LiniiDiverse linii_;
@@ -168,6 +178,7 @@ private:
     bool activat_ = false;       // the window has been activated once since it loaded
     bool enterInTerti_ = false;  // Enter, not a click, chose in the partner picker's list
     OrdineLinii ordine_ = OrdineLinii::ContTert;  // the order the grid shows its lines in
+    bool FaraReferinte = false;                   // the last fill of the open items found none
 };
 
 }  // namespace vouchers

@@ -3,7 +3,9 @@
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/GridView.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -168,6 +170,7 @@ bool frmDiverse::inainteDeStergere(int row) {
         return false;
     }
     ascundeListe(true, true, true, false);
+    lstRefSuma->hide();
     return true;
 }
 
@@ -206,6 +209,7 @@ void frmDiverse::TDBGrid1_PostEvent(const QModelIndex& cell) {
             case kExpl:
                 TDBGrid1->setColumnLocked(kExpl, !areCont(row));
                 ascundeListe(true, true, true, true);
+                lstRefSuma->hide();
                 break;
             case kNumeTert:
                 deschideTerti(row);
@@ -240,12 +244,20 @@ void frmDiverse::TDBGrid1_PostEvent(const QModelIndex& cell) {
     }
 }
 
-// The reference of a line that needs a partner waits for the partner.
+// The reference of a line that needs a partner waits for the partner; a line with a partner on
+// a partner account just chosen offers the partner's open items, when there are any.
 void frmDiverse::clickReferinta(int row) {
     ascundeListe(true, true, true, false);
     if (ContCuReferinta(textCelula(camp(row, QStringLiteral("CONT"))), radacini_) &&
-        textCelula(camp(row, QStringLiteral("TERT"))).isEmpty())
+        textCelula(camp(row, QStringLiteral("TERT"))).isEmpty()) {
         controls::accepted(QStringLiteral("Va rugam selectati tert !"));
+        return;
+    }
+    if (textCelula(camp(row, QStringLiteral("NUMETERT"))).isEmpty() || !ContCuTert) return;
+    lstRefSuma->setEnabled(true);
+    FillListRefSuma(row);
+    if (FaraReferinte) return;
+    lstRefSuma->showOver(TDBGrid1->currentCellRect());
 }
 
 }  // namespace vouchers

@@ -12,7 +12,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
@@ -199,8 +201,11 @@ void frmDiverse::buildPickers() {
     lstCont = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstCont"));
     lstTerti = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstTerti"));
     cboCentruCost = named(new controls::CellPicker(TDBGrid1), QStringLiteral("cboCentruCost"));
-    cboContTVA = named(new QComboBox(TDBGrid1), QStringLiteral("cboContTVA"));
+    cboContTVA = named(new controls::ChoiceCombo(TDBGrid1), QStringLiteral("cboContTVA"));
     cboContTVA->hide();
+    lstRefSuma = named(new controls::CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
+    const int chars = fontMetrics().averageCharWidth();
+    lstRefSuma->resize(chars * 48, fontMetrics().height() * 9);
     // Keys reach a picker's text box first.
     for (controls::CellPicker* picker : {lstCont, lstTerti, cboCentruCost})
         picker->lineEdit()->installEventFilter(this);

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/GridView.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"

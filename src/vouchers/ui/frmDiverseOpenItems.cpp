@@ -1,0 +1,77 @@
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
+#include "controls/ui/GridView.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+#include "vouchers/OpenItems.h"
+#include "vouchers/ui/frmDiverse.h"
+
+namespace vouchers {
+
+namespace {
+
+constexpr int kLinieDeschidere = 30;  // the step that opens the query, for the error report
+constexpr int kLatimeScrollbar = 20;  // the "Data" column leaves room for the scroll bar
+
+}  // namespace
+
+// The partner's open items for the line's account, in the voucher's money; a partner without
+// any, an account of neither side, or a failure, leaves the list as it was and sets
+// FaraReferinte, so that no list of an earlier fill is shown.
+void frmDiverse::FillListRefSuma(int row) {
+    std::optional<platform::db::Recordset> items;
+    FaraReferinte = true;
+    try {
+        const platform::WaitCursor wait;
+        items = referinteDeschise(db_, textCelula(camp(row, QStringLiteral("CONT"))),
+                                  camp(row, QStringLiteral("TERT")), optLei->isChecked(),
+                                  txtFields[0]->text(), radacini_);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(QStringLiteral("Eroare  ") + QString::number(e.number()) +
+                                    QStringLiteral(" - ") + e.description() +
+                                    QStringLiteral("\nFillListRefSuma Linia: ") +
+                                    QString::number(kLinieDeschidere),
+                                platform::kMsgCritical, QStringLiteral("FillListRefSuma"));
+        return;
+    }
+    if (!items || items->recordCount() == 0) return;
+    FaraReferinte = false;
+    const int third = lstRefSuma->width() / 3;
+    lstRefSuma->fill({{QStringLiteral("Marca"), third, Qt::AlignLeft, QString()},
+                      {QStringLiteral("Data"), third - kLatimeScrollbar, Qt::AlignLeft, QString()},
+                      {QStringLiteral("Suma"), third, Qt::AlignRight, QStringLiteral("Standard")}},
+                     *items);
+}
+
+// The chosen item's reference and amount go into the line, which is written.
+void frmDiverse::lstRefSuma_ItemClick(int item) {
+    try {
+        const int row = TDBGrid1->currentRow();
+        if (row < 0) return;
+        const ReferintaPeLinie linie =
+            referintaAleasa(textCelula(camp(row, QStringLiteral("CONT"))),
+                            lstRefSuma->text(item, 0), lstRefSuma->text(item, 2), radacini_);
+        datPrimaryRS->setFieldValue(row, QStringLiteral("MARCA"), linie.marca);
+        if (linie.plata) datPrimaryRS->setFieldValue(row, QStringLiteral("PLATA"), *linie.plata);
+        if (linie.incasare)
+            datPrimaryRS->setFieldValue(row, QStringLiteral("INCASARE"), *linie.incasare);
+        if (!datPrimaryRS->commitRow()) return;
+        Total();
+        lstRefSuma->setEnabled(false);
+        inchideLista(lstRefSuma);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
+                                QStringLiteral("lstRefSuma_ItemClick"));
+    }
+}
+
+void frmDiverse::lstRefSuma_LostFocus() {
+    lstRefSuma->hide();
+    lstRefSuma->clearList();
+}
+
+}  // namespace vouchers
