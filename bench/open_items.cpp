@@ -1,0 +1,80 @@
+// The open items a voucher line's reference offers, for the partner with the most lines of a
+// company of a million journal lines: in lei on the partner's busiest account, and in a
+// currency, beside an empty commit and the commit of one small row on the same file.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "data/JournalIndexes.h"
+#include "data/LoginState.h"
+#include "platform/db/Connection.h"
+#include "support/BenchRun.h"
+#include "vouchers/OpenItems.h"
+
+namespace {
+
+constexpr int kRepetitions = 50;
+const QString kFileName = QStringLiteral("Referinte.mdb");
+
+struct Partner {
+    int code = 0;
+    QString account;  // the partner's account with the most lines
+};
+
+// The company, made once per run outside the timed loops, with the indexes the login makes.
+const Partner& busyPartner() {
+    static const Partner partner = [] {
+        const bench::BenchCompany& c = bench::benchCompany(kFileName);
+        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
+        data::CaleBazeDate = c.folder;
+        data::NumeBazaDate = kFileName;
+        data::CreeazaIndexiLinii();
+        platform::db::Connection db(c.path);
+        Partner busy{c.summary.busyPartner, {}};
+        busy.account = db.scalar(QStringLiteral("SELECT CONT FROM Vu_LINII WHERE TERT = ? "
+                                                "GROUP BY CONT ORDER BY count(*) DESC LIMIT 1"),
+                                 {busy.code})
+                           .toText();
+        return busy;
+    }();
+    return partner;
+}
+
+const data::RadaciniConturi kRoots{QStringLiteral("4111"), QStringLiteral("401"),
+                                   QStringLiteral("404"),  QStringLiteral("461"),
+                                   QStringLiteral("462"),  QStringLiteral("542")};
+
+void openItems(benchmark::State& state, bool lei) {
+    platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+    const Partner& partner = busyPartner();
+    for (auto _ : state) {
+        std::optional<platform::db::Recordset> items = vouchers::referinteDeschise(
+            db, partner.account, partner.code, lei, QStringLiteral("EUR"), kRoots);
+        state.counters["rows"] = items ? items->recordCount() : -1;
+    }
+    state.SetLabel(
+        (partner.account + QStringLiteral(" of partner %1").arg(partner.code)).toStdString());
+}
+
+void BM_OpenItemsLei(benchmark::State& state) { openItems(state, true); }
+BENCHMARK(BM_OpenItemsLei)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+void BM_OpenItemsCurrency(benchmark::State& state) { openItems(state, false); }
+BENCHMARK(BM_OpenItemsCurrency)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::registerCommitBaselines(kRepetitions);
+    return bench::runBenchmarks(argc, argv, [] { busyPartner(); });
+}
