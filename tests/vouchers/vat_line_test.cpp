@@ -4,6 +4,7 @@
 #include "data/ListFilling.h"
 #include "platform/Error.h"
 #include "vouchers/LineCounters.h"
+#include "vouchers/Templates.h"
 #include "vouchers/VatLine.h"
 
 using platform::Variant;
@@ -35,7 +36,7 @@ protected:
         QStringList shown;
         for (auto r =
                  db.query(QStringLiteral("SELECT NRLINIE, CONT, PLATA, INCASARE, "
-                                         "ifnull(COTATVA, '-'), LINREF, DocExplicatie "
+                                         "ifnull(COTATVA, '-'), LINREF, ifnull(DocExplicatie, '-') "
                                          "FROM vu_Div WHERE UserName = ? ORDER BY NRLINIE, ID"),
                           {user});
              !r.eof(); r.moveNext()) {
@@ -258,6 +259,28 @@ TEST_F(VatLine, FailureWritesNothing) {
         EXPECT_NE(e.source(), QStringLiteral("AdaugaTVA"));
     }
     EXPECT_EQ(counters.urmatorulNrLinie(), 2);
+}
+
+// A template's groups 1, 1, 2 applied at the window's next group 7 become 7, 7, 8; a pick on the
+// line of group 8 then writes that group's VAT line and leaves group 7's VAT line alone.
+TEST_F(VatLine, PickAfterATemplateActsOnItsOwnGroup) {
+    db.execute(QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, PLATA, INCASARE, LINREF, "
+                              "UserName) VALUES (1, '371', 1000, 0, 1, ?), "
+                              "(2, '4426', 190, 0, 1, ?), (3, '704', 0, 500, 2, ?)"),
+               {user, user, user});
+    const std::int64_t model =
+        salveazaModelNou(db, user, {QStringLiteral("M"), QStringLiteral("JD"), QString()});
+    db.execute(QStringLiteral("DELETE FROM vu_Div"));
+    LineCounters counters = LineCounters::load(db);
+    counters.ajungeLa(0, 7);
+    aplicaModel(db, user, model, counters);
+    const Variant id = db.scalar(QStringLiteral("SELECT ID FROM vu_Div WHERE CONT = '704'"));
+
+    EXPECT_EQ(
+        alegeCotaTva(db, user, line(id), {QStringLiteral("4427"), 19}, ModTva::Direct, counters),
+        QString());
+    EXPECT_EQ(userLines(user), (QStringList{"2|371|1000|0|-|7|-", "3|4426|190|0|-|7|-",
+                                            "4|704|0|500|19|8|-", "5|4427|0|95|-|8|-"}));
 }
 
 }  // namespace
