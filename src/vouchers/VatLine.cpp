@@ -32,27 +32,21 @@ void scrieLiniaTva(platform::db::Connection& db, const QString& utilizator, int 
         return;
     }
     const bool debit = calcul.parte == CalculTva::Debit;
-    platform::db::Params valori{nrLinie,
-                                debit ? calcul.suma : 0.0,
-                                debit ? 0.0 : calcul.suma,
-                                articol.cont,
-                                grup,
-                                utilizator,
-                                docExplicatie};
-    if (debit) valori.push_back(articol.cota);
-    const QString cotaTva = debit ? QStringLiteral(", COTATVA") : QString();
+    const double plata = debit ? calcul.suma : 0.0;
+    const double incasare = debit ? 0.0 : calcul.suma;
+    // The rate on the debit only; on the credit a line already there keeps its own.
+    const Variant cota = debit ? Variant(articol.cota) : Variant::null();
     if (id.isNull()) {
         db.execute(QStringLiteral("INSERT INTO vu_Div (NRLINIE, PLATA, INCASARE, CONT, LINREF, "
-                                  "UserName, DocExplicatie%1) VALUES (?, ?, ?, ?, ?, ?, ?%2)")
-                       .arg(cotaTva, debit ? QStringLiteral(", ?") : QString()),
-                   valori);
+                                  "UserName, DocExplicatie, COTATVA) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {nrLinie, plata, incasare, articol.cont, grup, utilizator, docExplicatie, cota});
         return;
     }
-    valori.push_back(id);
     db.execute(QStringLiteral("UPDATE vu_Div SET NRLINIE = ?, PLATA = ?, INCASARE = ?, CONT = ?, "
-                              "LINREF = ?, UserName = ?, DocExplicatie = ?%1 WHERE ID = ?")
-                   .arg(debit ? QStringLiteral(", COTATVA = ?") : QString()),
-               valori);
+                              "LINREF = ?, UserName = ?, DocExplicatie = ?, "
+                              "COTATVA = ifnull(?, COTATVA) WHERE ID = ?"),
+               {nrLinie, plata, incasare, articol.cont, grup, utilizator, docExplicatie, cota, id});
 }
 
 }  // namespace

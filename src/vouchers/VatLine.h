@@ -53,10 +53,11 @@ CalculTva calculTva(ModTva mod, double plata, double incasare, double cota);
 // line (the user's first line of the group whose account begins with "442", by NRLINIE then ID)
 // gets the next line number, the account, the amounts, the group, the user and the line's
 // document text, or is added so when there is none, or is deleted when the amount is 0 or
-// less; on the debit it carries the rate too. The line counter advances once for a VAT line
-// with a side, and only when all is written. Raises platform::Error and writes nothing on a
-// failure (an amount or group that is no number, a line no longer there, a database error); a
-// failure in writing the VAT line has the source "AdaugaTVA".
+// less; on the debit it carries the rate too, on the credit it keeps its own. The line counter
+// advances once for a VAT line with a side, and only when all is written. Raises
+// platform::Error and writes nothing on a failure (an amount or group that is no number, a line
+// no longer there, a database error); a failure in writing the VAT line has the source
+// "AdaugaTVA".
 QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, const LinieTva& linie,
                      const ArticolTva& articol, ModTva mod, LineCounters& contoare);
 
