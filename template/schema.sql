@@ -415,6 +415,25 @@ CREATE TABLE Vu_MOdele_Detalii (
 );
 CREATE INDEX Vu_MOdele_Detalii_ID_Model ON Vu_MOdele_Detalii (ID_Model);
 
+-- The synthetic trial balance with its subclass and class totals, kept per user (UTILIZATOR in
+-- capitals) until that user's next balance. An account row's CONT is the code and one blank, a
+-- total row's the one- or two-character class or subclass code; rows keep their writing order
+-- (rowid).
+CREATE TABLE tmp_Balanta (
+    CONT TEXT(17) COLLATE NOCASE,
+    COL1 REAL,
+    COL2 REAL,
+    COL3 REAL,
+    COL4 REAL,
+    COL5 REAL,
+    COL6 REAL,
+    COL7 REAL,
+    COL8 REAL,
+    TITLU TEXT(40) COLLATE NOCASE,
+    UTILIZATOR TEXT(10) COLLATE RO_NOCASE
+);
+CREATE INDEX tmp_Balanta_UTILIZATOR ON tmp_Balanta (UTILIZATOR);
+
 -- Head-office import: each work table has the columns of its company table in the same order,
 -- without keys or indexes; tmp_Ter numbers its rows in COD. The structure upgrade remakes
 -- tmp_Ter, tmp_PC, tmp_Linii and tmp_Jurnale from the company's own tables.

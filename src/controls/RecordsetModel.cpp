@@ -84,6 +84,29 @@ void RecordsetModel::setRowStyleRule(RowStyleRule rule) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void RecordsetModel::setTotalRowField(const QString& field) {
+    totalRowField_ = field;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool RecordsetModel::isTotalRow(int row) const {
+    if (totalRowField_.isEmpty()) return false;
+    const int field = rows_.isOpen() ? rows_.fieldIndex(totalRowField_) : -1;
+    if (field < 0) return false;
+    const Variant flag = rowValue(row, field);
+    return !flag.isNull() && flag.toBool();
+}
+
+double RecordsetModel::columnSum(int column) const {
+    double sum = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isTotalRow(row)) continue;
+        const Variant cell = value(row, column);
+        if (!cell.isNull()) sum += cell.toDouble();
+    }
+    return sum;
+}
+
 void RecordsetModel::setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
 
 void RecordsetModel::reportError(const platform::Error& error) const {
@@ -159,8 +182,10 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
         case Qt::FontRole:
         case Qt::ForegroundRole:
         case Qt::BackgroundRole: {
-            if (!rowStyle_) return QVariant();
-            const RowStyle style = rowStyle_(index.row());
+            const bool total = isTotalRow(index.row());
+            if (!rowStyle_ && !total) return QVariant();
+            RowStyle style = rowStyle_ ? rowStyle_(index.row()) : RowStyle{};
+            style.bold = style.bold || total;
             if (role == Qt::ForegroundRole)
                 return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
             if (role == Qt::BackgroundRole)

@@ -48,6 +48,12 @@ public:
     void setEditable(bool editable);
     bool isEditable() const;
     void setRowStyleRule(RowStyleRule rule);
+    // Rows whose field `field` holds a true value (a total row of a report) are drawn bold and
+    // left out of columnSum; rows without that field, or an empty name, mark no row.
+    void setTotalRowField(const QString& field);
+    bool isTotalRow(int row) const;
+    // The sum of a column over the rows that are not total rows, a Null value counting 0.
+    double columnSum(int column) const;
     // Default: the system message box "<number> - <description>", OK button, default title.
     void setErrorHandler(ErrorHandler handler);
 
@@ -96,6 +102,7 @@ private:
     bool explicitColumns_ = false;
     bool editable_ = false;
     RowStyleRule rowStyle_;
+    QString totalRowField_;
     ErrorHandler errorHandler_;
 };
 
