@@ -1,5 +1,6 @@
 #include "controls/GridHtml.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include "platform/Error.h"
@@ -69,12 +70,21 @@ QString page(const GridSnapshot& grid) {
 
 }  // namespace
 
-void writeGridHtml(const GridSnapshot& grid, const QString& path) {
+void writeGridHtml(const GridSnapshot& grid, const QString& path, HtmlWrite mode) {
+    const auto failed = [&path] {
+        return platform::Error(platform::kErrFileAccess,
+                               QStringLiteral("Path/File access error: ") + path);
+    };
+    QByteArray bytes;
+    if (mode == HtmlWrite::Append && QFile::exists(path)) {
+        QFile earlier(path);
+        if (!earlier.open(QIODevice::ReadOnly)) throw failed();
+        bytes = earlier.readAll();
+    }
+    bytes += page(grid).toUtf8();
     QSaveFile file(path);
-    const QByteArray bytes = page(grid).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw platform::Error(platform::kErrFileAccess,
-                              QStringLiteral("Path/File access error: ") + path);
+        throw failed();
 }
 
 }  // namespace controls

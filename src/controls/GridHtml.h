@@ -6,10 +6,14 @@
 
 namespace controls {
 
+enum class HtmlWrite { Replace, Append };
+
 // Writes the grid as an HTML page in UTF-8: one table of the column captions, the rows as shown
-// and, when the grid has footers, the footer row, every text escaped. The page goes to a
-// temporary file renamed over `path`, so a failure leaves an earlier file as it was; raises
-// error 75 when the file cannot be written.
-void writeGridHtml(const GridSnapshot& grid, const QString& path);
+// and, when the grid has footers, the footer row, every text escaped. Replace makes the page the
+// file's whole content; Append adds it after what the file holds (a missing file is made). The
+// content goes to a temporary file renamed over `path`, so a failure leaves an earlier file as it
+// was; raises error 75 when the file cannot be read or written.
+void writeGridHtml(const GridSnapshot& grid, const QString& path,
+                   HtmlWrite mode = HtmlWrite::Replace);
 
 }  // namespace controls

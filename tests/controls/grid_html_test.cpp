@@ -64,3 +64,21 @@ TEST(GridHtml, ReplacesAnEarlierFileAndLeavesItWhenTheFolderIsReadOnly) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Raport.htm")});
 }
+
+// Replacing twice leaves one copy; each append adds one after it, and an append makes a missing
+// file.
+TEST(GridHtml, AppendAddsACopyAfterTheFileAndReplaceStartsAgain) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Balanta.htm"));
+    controls::writeGridHtml(gridprint::smallGrid(1), path, controls::HtmlWrite::Append);
+    EXPECT_EQ(read(path).count(QStringLiteral("<table")), 1);
+    controls::writeGridHtml(gridprint::smallGrid(1), path);
+    controls::writeGridHtml(gridprint::smallGrid(2), path);
+    const QString replaced = read(path);
+    EXPECT_EQ(replaced.count(QStringLiteral("<table")), 1);
+    controls::writeGridHtml(gridprint::smallGrid(3), path, controls::HtmlWrite::Append);
+    const QString appended = read(path);
+    EXPECT_EQ(appended.count(QStringLiteral("<table")), 2);
+    EXPECT_TRUE(appended.startsWith(replaced));
+    EXPECT_TRUE(appended.mid(replaced.size()).contains(QStringLiteral("R3")));
+}

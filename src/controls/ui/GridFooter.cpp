@@ -6,8 +6,18 @@
 #include <QTableView>
 
 #include "controls/GridSource.h"
+#include "controls/ui/GridTable.h"
 
 namespace controls {
+
+namespace {
+
+bool firstColumnFrozen(const QTableView* table) {
+    const auto* grid = qobject_cast<const GridTable*>(table);
+    return grid && grid->isFirstColumnFrozen();
+}
+
+}  // namespace
 
 GridFooter::GridFooter(QTableView* table, QWidget* parent) : QWidget(parent), table_(table) {
     QHeaderView* header = table->horizontalHeader();
@@ -30,8 +40,10 @@ QRect GridFooter::sectionRect(int column) const {
     if (column < 0 || column >= header->count() || header->isSectionHidden(column)) return QRect();
     const int left =
         table_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
-    return QRect(left + header->sectionViewportPosition(column), 0, header->sectionSize(column),
-                 height());
+    const int position = column == 0 && firstColumnFrozen(table_)
+                             ? header->sectionPosition(0)
+                             : header->sectionViewportPosition(column);
+    return QRect(left + position, 0, header->sectionSize(column), height());
 }
 
 QSize GridFooter::sizeHint() const {
@@ -44,10 +56,13 @@ void GridFooter::paintEvent(QPaintEvent*) {
     const QRect viewport(
         table_->viewport()->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)),
         table_->viewport()->size());
-    painter.setClipRect(QRect(viewport.left(), 0, viewport.width(), height()));
+    const QRect all(viewport.left(), 0, viewport.width(), height());
+    // With the first column frozen the others scroll beneath it.
+    const int frozen = firstColumnFrozen(table_) ? table_->columnWidth(0) : 0;
     for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
         const QRect cell = sectionRect(it.key());
         if (cell.isEmpty()) continue;
+        painter.setClipRect(it.key() == 0 ? all : all.adjusted(frozen, 0, 0, 0));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         const GridSource* source = gridSource(table_->model());

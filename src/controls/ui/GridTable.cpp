@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "controls/WriteThroughModel.h"
+#include "controls/ui/FrozenColumn.h"
 #include "controls/ui/GridDelegate.h"
 
 namespace controls {
@@ -38,10 +40,39 @@ void GridTable::setAllowDelete(bool allow) { allowDelete_ = allow; }
 
 void GridTable::setEnterMovesToNextCell(bool moves) { enterMovesNext_ = moves; }
 
+void GridTable::setFirstColumnFrozen(bool frozen) {
+    if (frozen == isFirstColumnFrozen()) return;
+    if (frozen)
+        frozen_ = new FrozenColumn(this);
+    else
+        delete frozen_;
+}
+
+bool GridTable::isFirstColumnFrozen() const { return frozen_ != nullptr; }
+
+QTableView* GridTable::frozenColumn() const { return frozen_; }
+
+void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!frozen_ || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    QScrollBar* across = horizontalScrollBar();
+    const int kept = across->value();
+    QTableView::scrollTo(index, hint);
+    if (index.column() == 0) {
+        across->setValue(kept);
+        return;
+    }
+    const int covered = columnWidth(0) - visualRect(index).left();
+    if (covered > 0) across->setValue(across->value() - covered);
+}
+
 void GridTable::setGridModel(QAbstractItemModel* model) {
     if (model_) commitRow();
     model_ = qobject_cast<RecordsetModel*>(model);
     setModel(model);
+    if (frozen_) frozen_->followModel();
     if (!selectionModel()) return;
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex&, const QModelIndex& previous) {

@@ -7,6 +7,7 @@
 
 namespace controls {
 
+class FrozenColumn;
 class GridDelegate;
 class RecordsetModel;
 
@@ -29,6 +30,13 @@ public:
     bool isColumnLocked(int column) const;
     void setAllowDelete(bool allow);
     void setEnterMovesToNextCell(bool moves);
+    // Keeps the first column in place while the others scroll (a FrozenColumn over it).
+    void setFirstColumnFrozen(bool frozen);
+    bool isFirstColumnFrozen() const;
+    QTableView* frozenColumn() const;  // null when not frozen
+
+    // Scrolls a cell of another column out from under the frozen one.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // Queued after a mouse click on the rows or their headers with the cell under the last press
@@ -53,6 +61,7 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
 
     GridDelegate* delegate_;
+    QPointer<FrozenColumn> frozen_;
     QPointer<RecordsetModel> model_;
     // The editor whose text the model refused with KeepEditing, until a text is accepted or the
     // edit is cancelled (Escape); meanwhile it keeps the focus and a click elsewhere is ignored.

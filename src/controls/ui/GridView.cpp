@@ -83,6 +83,11 @@ void GridView::setAllowDelete(bool allow) { table_->setAllowDelete(allow); }
 
 void GridView::setEnterMovesToNextCell(bool moves) { table_->setEnterMovesToNextCell(moves); }
 
+void GridView::setFirstColumnFrozen(bool frozen) {
+    table_->setFirstColumnFrozen(frozen);
+    footer_->update();
+}
+
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 
 void GridView::setGroupingCaption(const QString& caption) { grouping_->setCaption(caption); }

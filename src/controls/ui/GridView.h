@@ -59,6 +59,10 @@ public:
     // the editor there; Enter moves on also when no editor is open.
     void setEnterMovesToNextCell(bool moves);
 
+    // The first column stays in place at the left while the others scroll; printing and the
+    // snapshot see each column once.
+    void setFirstColumnFrozen(bool frozen);
+
     void setGroupingAreaVisible(bool visible);
     // The text the grouping area shows while no column is in it.
     void setGroupingCaption(const QString& caption);

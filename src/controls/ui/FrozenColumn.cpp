@@ -1,0 +1,79 @@
+#include "controls/ui/FrozenColumn.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace controls {
+
+FrozenColumn::FrozenColumn(QTableView* table) : QTableView(table), table_(table) {
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::NoFrame);
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(table->verticalScrollMode());
+    setItemDelegate(table->itemDelegate());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    followModel();
+
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (column != 0) return;
+                setColumnWidth(0, size);
+                place();
+            });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (column == 0 && table_->columnWidth(0) != size) table_->setColumnWidth(0, size);
+            });
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int size) { setRowHeight(row, size); });
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, table->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this, &FrozenColumn::place);
+    connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, &FrozenColumn::place);
+    table->installEventFilter(this);
+    show();
+    place();
+}
+
+void FrozenColumn::followModel() {
+    if (model()) disconnect(model(), nullptr, this, nullptr);
+    setModel(table_->model());
+    if (table_->selectionModel()) setSelectionModel(table_->selectionModel());
+    if (!model()) return;
+    connect(model(), &QAbstractItemModel::modelReset, this, &FrozenColumn::hideOtherColumns);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, &FrozenColumn::hideOtherColumns);
+    hideOtherColumns();
+}
+
+void FrozenColumn::hideOtherColumns() {
+    if (!model()) return;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        setColumnHidden(column, column != 0);
+    setColumnWidth(0, table_->columnWidth(0));
+    for (int row = 0; row < model()->rowCount(); ++row) setRowHeight(row, table_->rowHeight(row));
+    place();
+}
+
+void FrozenColumn::place() {
+    horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
+    horizontalHeader()->setVisible(table_->horizontalHeader()->isVisible());
+    const int frame = table_->frameWidth();
+    const int left =
+        frame + (table_->verticalHeader()->isVisible() ? table_->verticalHeader()->width() : 0);
+    setGeometry(left, frame, table_->columnWidth(0),
+                table_->viewport()->height() + table_->horizontalHeader()->height());
+    verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
+}
+
+bool FrozenColumn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Resize) place();
+    return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace controls

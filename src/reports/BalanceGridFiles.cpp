@@ -1,0 +1,37 @@
+#include "reports/BalanceGridFiles.h"
+
+#include "platform/Files.h"
+#include "platform/RoText.h"
+
+namespace reports {
+
+QString balanceWidthFile(int amountColumnsLayout) {
+    return platform::files::findNoCase(
+        platform::files::programFolder(),
+        amountColumnsLayout == 1 ? QStringLiteral("cols4.ini") : QStringLiteral("cols.ini"));
+}
+
+QString balanceHtmlFile() {
+    return platform::files::findNoCase(platform::files::programFolder(),
+                                       QStringLiteral("Balanta.htm"));
+}
+
+QString balancePageHeader(const QString& company, const QString& period, const QString& title) {
+    return company + QLatin1Char(' ') + period + QStringLiteral("\\t") + platform::roUpper(title) +
+           QStringLiteral("\\t");
+}
+
+controls::GridPrintSettings balancePrintSettings(const QString& company, const QString& period,
+                                                 const QString& title) {
+    controls::GridPrintSettings settings;
+    settings.orientation = QPageLayout::Landscape;
+    settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
+    settings.headingsOnEveryPage = true;
+    settings.pageHeader = balancePageHeader(company, period, title);
+    settings.headerBold = true;
+    settings.headerPointSize = 10;
+    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska \\t\\t Pagina: \\p din \\P");
+    return settings;
+}
+
+}  // namespace reports

@@ -1,0 +1,59 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "GridFixture.h"
+#include "controls/ui/GridPrinting.h"
+#include "controls/ui/GridTable.h"
+#include "support/ui/Screenshot.h"
+
+using gridtest::GridTest;
+
+// The first column stays over the left of the rows while the others scroll beneath it, follows
+// the rows up and down and shares its width with the table's; a cell moved to is never left
+// under it, and a snapshot holds each column once.
+TEST_F(GridTest, FrozenFirstColumnStaysWhileTheOthersScroll) {
+    for (int i = 0; i < 30; ++i)
+        file.db().execute(QStringLiteral("INSERT INTO W (NUME, SUMA) VALUES (?, ?)"),
+                          {QStringLiteral("n%1").arg(i), i});
+    open();
+    grid->setFirstColumnFrozen(true);
+    grid->resize(320, 200);
+    QTableView* table = grid->table();
+    for (int c = 0; c < model.columnCount(); ++c) table->setColumnWidth(c, 90);
+    for (int c = 1; c < model.columnCount(); ++c) grid->setFooterText(c, QString::number(c));
+    window.show();
+    QTableView* frozen = static_cast<controls::GridTable*>(table)->frozenColumn();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    for (int c = 1; c < model.columnCount(); ++c) EXPECT_TRUE(frozen->isColumnHidden(c)) << c;
+
+    const QPoint corner = table->viewport()->mapTo(table, QPoint(0, 0));
+    const auto overlaysFirstColumn = [&] {
+        EXPECT_EQ(frozen->geometry().left(), corner.x());
+        EXPECT_EQ(frozen->width(), table->columnWidth(0));
+        EXPECT_EQ(frozen->viewport()->mapTo(table, QPoint(0, 0)).y(), corner.y());
+    };
+    overlaysFirstColumn();
+
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    overlaysFirstColumn();
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), table->verticalScrollBar()->value());
+    EXPECT_EQ(frozen->rowAt(0), table->rowAt(0));
+    EXPECT_EQ(grid->footer()->mapTo(grid, grid->footerSectionRect(1).topLeft()).x(),
+              table->viewport()->mapTo(grid, QPoint(table->columnViewportPosition(1), 0)).x());
+
+    table->setCurrentIndex(model.index(2, 1));
+    EXPECT_GE(table->columnViewportPosition(1), table->columnWidth(0));
+    EXPECT_EQ(frozen->currentIndex(), model.index(2, 1));
+
+    frozen->horizontalHeader()->resizeSection(0, 130);
+    EXPECT_EQ(table->columnWidth(0), 130);
+    EXPECT_EQ(frozen->width(), 130);
+
+    testsupport::saveScreenshot(window, QStringLiteral("grid_frozen_column"));
+    EXPECT_EQ(controls::gridSnapshot(*grid, false).columns.size(),
+              static_cast<std::size_t>(model.columnCount()));
+}
