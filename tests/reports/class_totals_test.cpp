@@ -143,17 +143,17 @@ TEST_F(ClassTotals, TheGridModelBoldsTotalsAndSumsAccounts) {
     controls::RecordsetModel model;
     model.setColumns({{QStringLiteral("CONT")}, {QStringLiteral("SinD")}});
     model.setTotalRowField(reports::kTotalRowField);
-    model.setRecordset(write({{QStringLiteral("101"), 100, 0}, {QStringLiteral("102"), 5, 0}}));
-    ASSERT_EQ(model.rowCount(), 4);
+    model.setRecordset(write({{QStringLiteral("101"), 100, 0}}, QStringLiteral("ana"),
+                             ClassTotalsOrder::ByAccount));
+    ASSERT_EQ(model.rowCount(), 3);
     const auto bold = [&](int row) {
         return model.index(row, 0).data(Qt::FontRole).value<QFont>().bold();
     };
-    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("101 "));
-    EXPECT_FALSE(bold(0));
-    EXPECT_FALSE(bold(1));
-    EXPECT_TRUE(bold(2));
-    EXPECT_TRUE(bold(3));
-    EXPECT_EQ(model.columnSum(1), 105);
+    EXPECT_EQ(model.index(2, 0).data().toString(), QStringLiteral("101 "));
+    EXPECT_TRUE(bold(0));
+    EXPECT_TRUE(bold(1));
+    EXPECT_FALSE(bold(2));
+    EXPECT_EQ(model.columnSum(1), 100);
 
     Recordset plain = db.query(QStringLiteral(
         "SELECT '10' AS Cont, 4.5 AS SinD UNION ALL SELECT '1', NULL UNION ALL SELECT '101', 1"));

@@ -54,6 +54,10 @@ TEST_F(GridTest, FrozenFirstColumnStaysWhileTheOthersScroll) {
     EXPECT_EQ(frozen->width(), 130);
 
     testsupport::saveScreenshot(window, QStringLiteral("grid_frozen_column"));
+    model.requery();
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+    EXPECT_EQ(frozen->width(), 130);
     EXPECT_EQ(controls::gridSnapshot(*grid, false).columns.size(),
               static_cast<std::size_t>(model.columnCount()));
 }
