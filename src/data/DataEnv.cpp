@@ -10,6 +10,7 @@ namespace data {
 using platform::Variant;
 using platform::db::Params;
 using platform::db::Recordset;
+using platform::db::ShapedRecordset;
 
 std::unique_ptr<DataEnv> DataEnvSocietate;
 
@@ -55,7 +56,8 @@ Params boundParams(const DataEnvCommand& command, const Params& params) {
 struct DataEnv::Impl {
     QString connectionString;
     platform::db::Connection connection;
-    std::map<QString, Recordset> recordsets;  // by the catalogue's name of the command
+    std::map<QString, Recordset> recordsets;    // by the catalogue's name of the command
+    std::map<QString, ShapedRecordset> shaped;  // of the grouped commands
 };
 
 DataEnv::DataEnv() : impl_(std::make_unique<Impl>()) {}
@@ -75,19 +77,29 @@ platform::db::Connection& DataEnv::DBFCon() { return impl_->connection; }
 void DataEnv::run(const QString& command, const Params& params) {
     const DataEnvCommand definition = commandNamed(command);
     Recordset& result = impl_->recordsets[definition.name];
-    if (result.isOpen())
+    ShapedRecordset& shapedResult = impl_->shaped[definition.name];
+    if (result.isOpen() || shapedResult.isOpen())
         throw platform::Error(3705,
                               QStringLiteral("Operation is not allowed when the object is open."),
                               definition.name);
     const Params bound = boundParams(definition, params);
     if (!impl_->connection.isOpen())
         impl_->connection.open(platform::db::pathFromConnectionString(impl_->connectionString));
+    if (definition.grouping) {
+        shapedResult =
+            ShapedRecordset::open(impl_->connection, {definition.sql, bound}, *definition.grouping);
+        return;
+    }
     result = Recordset::open(impl_->connection, definition.sql, bound);
     result.disconnect();
 }
 
 Recordset& DataEnv::rs(const QString& command) {
     return impl_->recordsets[commandNamed(command).name];
+}
+
+ShapedRecordset& DataEnv::shaped(const QString& command) {
+    return impl_->shaped[commandNamed(command).name];
 }
 
 DataEnv& DataEnv::defaultInstance() {

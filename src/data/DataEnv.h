@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ShapedRecordset.h"
 
 namespace data {
 
@@ -25,12 +26,14 @@ public:
     // The connection the commands run on; closed until the first run or DeschideConexiune.
     platform::db::Connection& DBFCon();
 
-    // Runs the command on DBFCon and opens its recordset with a detached copy of the rows.
-    // Raises error 3705 while that recordset is open, and error 3001 when the number of
-    // parameters is not the command's.
+    // Runs the command on DBFCon and opens its recordset with a detached copy of the rows
+    // (a grouped command: its shaped result). Raises error 3705 while that result is open, and
+    // error 3001 when the number of parameters is not the command's.
     void run(const QString& command, const platform::db::Params& params = {});
     // The recordset of the command ("rs" + name); closed until the command has run.
     platform::db::Recordset& rs(const QString& command);
+    // The result of a grouped command, its rows giving their chapters; closed until it has run.
+    platform::db::ShapedRecordset& shaped(const QString& command);
 
     // The instance that reports bound at design time reach.
     static DataEnv& defaultInstance();

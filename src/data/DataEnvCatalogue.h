@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/ShapedRecordset.h"
+
 // The named report commands that DataEnv runs.
 namespace data {
 
@@ -14,6 +16,9 @@ struct DataEnvCommand {
     QString name;
     QString sql;  // "?" marks each parameter
     std::vector<DataEnvParam> parameters;
+    // A grouped command gives its rows with their chapters; the parameters bind to sql, the
+    // child statements of a relation carry their own.
+    std::optional<platform::db::Grouping> grouping = std::nullopt;
 };
 
 // The command of that name (letter case ignored); nullopt when the catalogue has none.

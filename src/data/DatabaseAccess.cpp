@@ -53,6 +53,18 @@ RecordsetPtr getDisconectedRecordset(const QString& sql, bool useShape, const Pa
     }
 }
 
+ShapedRecordsetPtr getDisconectedRecordset(const platform::db::ShapeStatement& statement,
+                                           const platform::db::Grouping& grouping) {
+    try {
+        Connection connection(companyPath(GetShapeConnectionString()));
+        return std::make_unique<platform::db::ShapedRecordset>(
+            platform::db::ShapedRecordset::open(connection, statement, grouping));
+    } catch (const platform::Error& e) {
+        reportModuleError(e, QStringLiteral("getDisconectedRecordset"));
+        return nullptr;
+    }
+}
+
 QString GetShapeConnectionString() {
     QString text = StrConexiune;
     text.replace(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0"),

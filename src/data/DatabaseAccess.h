@@ -7,6 +7,7 @@
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ShapedRecordset.h"
 
 // The common database routines over the company file named by StrConexiune. Every
 // routine runs on the process's shared handle of that file, so while a caller holds a
@@ -18,6 +19,7 @@ using platform::db::Connection;
 using platform::db::Params;
 using platform::db::Recordset;
 using RecordsetPtr = std::unique_ptr<Recordset>;
+using ShapedRecordsetPtr = std::unique_ptr<platform::db::ShapedRecordset>;
 
 // Opens a caller-owned connection on StrConexiune when it is not open; errors go to the caller.
 void DeschideConexiune(Connection& connection);
@@ -36,6 +38,11 @@ void InchideRecordset(RecordsetPtr& recordset);
 // getDisconectedRecordset and returns no recordset (null).
 RecordsetPtr getDisconectedRecordset(const QString& sql, bool useShape = false,
                                      const Params& params = {});
+
+// The statement's rows with their grouping, detached, through the hierarchical connection.
+// Errors are reported as by the form above, and give no result (null).
+ShapedRecordsetPtr getDisconectedRecordset(const platform::db::ShapeStatement& statement,
+                                           const platform::db::Grouping& grouping);
 
 // StrConexiune with "Provider=Microsoft.Jet.OLEDB.4.0" replaced by "Provider=MSDataShape.1"
 // and ";Data Provider=Microsoft.Jet.OLEDB.4.0" appended.

@@ -127,3 +127,60 @@ TEST_F(DataEnvTest, ANewConnectionTextReachesItsFile) {
               QStringLiteral("ALTA"));
     env.DBFCon().close();
 }
+
+TEST_F(DataEnvTest, AGroupedCommandGivesItsShapedResult) {
+    addDataEnvCommand({QStringLiteral("Test_Note"),
+                       QStringLiteral("SELECT JURNAL, NDI, CONT FROM Vu_LINII WHERE DATAINR >= ? "
+                                      "ORDER BY JURNAL, NDI"),
+                       {DataEnvParam::Date},
+                       platform::db::Compute{QStringLiteral("Linii"),
+                                             {QStringLiteral("JURNAL")},
+                                             {{QStringLiteral("NDI"), QStringLiteral("TNDI")}},
+                                             {}}});
+    env.run(QStringLiteral("Test_Note"), {QStringLiteral("15.01.2026")});
+    platform::db::ShapedRecordset& rs = env.shaped(QStringLiteral("test_note"));
+    EXPECT_FALSE(env.rs(QStringLiteral("Test_Note")).isOpen());
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("JURNAL")).toText(), QStringLiteral("BNC"));
+    rs.moveNext();
+    EXPECT_EQ(rs.value(QStringLiteral("TNDI")).toInt(), 5);
+    EXPECT_EQ(rs.chapter(QStringLiteral("Linii")).value(QStringLiteral("CONT")).toText(),
+              QStringLiteral("371"));
+
+    EXPECT_EQ(errorNumber([&] { env.run(QStringLiteral("Test_Note"), {QDate(2026, 1, 1)}); }),
+              3705);
+    rs.close();
+    env.run(QStringLiteral("Test_Note"), {QDate(2026, 1, 1)});
+    EXPECT_EQ(env.shaped(QStringLiteral("Test_Note")).recordCount(), 2);
+}
+
+// Journals CMP, BNC and VNZ; lines of March 2024 and around it, one dated with a time of day on
+// the last day, one of a journal missing from the journal list.
+TEST_F(DataEnvTest, RjSumsTheMonthPerJournal) {
+    platform::db::Connection connection(company.path());
+    connection.execute(QStringLiteral(
+        "DELETE FROM Vu_LINII; DELETE FROM Vu_JUR;"
+        "INSERT INTO Vu_JUR (COD, TITLU, CONT) VALUES ('CMP', 'Cumparari', '401'),"
+        " ('BNC', 'Banca', '5121'), ('VNZ', 'Vanzari', '4111');"
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT) VALUES"
+        " (1, 1, 'CMP', '2024-03-01', '371', 100, 0), (1, 2, 'CMP', '2024-03-01', '401', 0, 60),"
+        " (2, 1, 'CMP', '2024-03-31 10:30:00', '401', 10.5, 50),"
+        " (3, 1, 'BNC', '2024-03-15', '5121', 0, 0), (4, 1, 'CMP', '2024-04-01', '371', 7, 0),"
+        " (5, 1, 'CMP', '2024-02-29', '371', 9, 0), (6, 1, 'XYZ', '2024-03-10', '371', 3, 0),"
+        " (7, 1, 'VNZ', '2024-04-02', '4111', 1, 0)"));
+
+    env.run(QStringLiteral("RJ"), {QStringLiteral("01.03.2024"), QStringLiteral("31.03.2024")});
+    Recordset& rs = env.rs(QStringLiteral("RJ"));
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows << rs.value(QStringLiteral("COD")).toText() + QLatin1Char('|') +
+                    rs.value(QStringLiteral("TITLU")).toText() + QLatin1Char('|') +
+                    rs.value(QStringLiteral("TDEBIT")).toText() + QLatin1Char('|') +
+                    rs.value(QStringLiteral("TCREDIT")).toText();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("BNC|Banca|0|0"),
+                                 QStringLiteral("CMP|Cumparari|110,5|110")}));
+    rs.close();
+
+    env.run(QStringLiteral("RJ"), {QDate(2024, 5, 1), QDate(2024, 5, 31)});
+    EXPECT_EQ(env.rs(QStringLiteral("RJ")).recordCount(), 0);
+}

@@ -169,6 +169,26 @@ TEST_F(DatabaseAccessTest, GetDisconectedRecordsetReportsAnInvalidStatement) {
             QStringLiteral(" in procedura getDisconectedRecordset din Module Module1 Linia: 0"));
 }
 
+TEST_F(DatabaseAccessTest, GetDisconectedRecordsetShapesRowsAndReportsFailures) {
+    const platform::db::Compute byName{QStringLiteral("Proba"), {QStringLiteral("DEN")}, {}, {}};
+    ShapedRecordsetPtr rs = getDisconectedRecordset(
+        {QStringLiteral("SELECT * FROM PROBA WHERE ID >= ? ORDER BY ID"), {1}}, byName);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->recordCount(), 2);
+    EXPECT_EQ(rs->chapter(QStringLiteral("Proba")).value(QStringLiteral("SUMA")).toDouble(),
+              1234.5);
+
+    const QString bad = QStringLiteral("SELECT * FROM LIPSA");
+    const platform::Error e = errorOf(bad);
+    EXPECT_EQ(getDisconectedRecordset({bad, {}}, byName), nullptr);
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(
+        responder.last().text,
+        QStringLiteral("Eroare ") + QString::number(e.number()) + QStringLiteral(" - ") +
+            e.description() +
+            QStringLiteral(" in procedura getDisconectedRecordset din Module Module1 Linia: 0"));
+}
+
 TEST_F(DatabaseAccessTest, GetShapeConnectionString) {
     StrConexiune = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/d/Tavelo01.mdb");
     EXPECT_EQ(GetShapeConnectionString(),

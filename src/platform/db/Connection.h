@@ -88,6 +88,7 @@ public:
 
 private:
     friend class Recordset;
+    friend class ShapedRecordset;
     friend class Transaction;
     Handle& requireOpen() const;
 

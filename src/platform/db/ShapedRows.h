@@ -1,0 +1,44 @@
+#pragma once
+
+// The rows a ShapedRecordset shows, and how a shaped statement's rows are grouped.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Handle.h"
+#include "platform/db/ShapedRecordset.h"
+
+namespace platform::db {
+
+struct ShapedRecordset::Rows {
+    std::vector<Field> fields;
+    std::vector<Variant> values;  // row after row
+    std::int64_t count = 0;
+
+    struct Chapter {
+        QString name;
+        std::shared_ptr<const Rows> rows;
+        std::vector<std::pair<std::int64_t, std::int64_t>> ranges;  // per row: [begin, end)
+    };
+    std::vector<Chapter> chapters;
+
+    const Variant* row(std::int64_t r) const {
+        return values.data() + static_cast<std::size_t>(r) * fields.size();
+    }
+    int column(const QString& name) const;  // error 3265 when absent
+};
+
+// Raises error 3265 for a field or chapter of that name that the rows lack.
+[[noreturn]] void fieldNotFound(const QString& name);
+
+// The statement's rows grouped by compute, or with the relations' chapters added.
+std::shared_ptr<ShapedRecordset::Rows> readShapedRows(Handle& handle,
+                                                      const ShapeStatement& statement);
+std::shared_ptr<ShapedRecordset::Rows> computeGroups(std::shared_ptr<ShapedRecordset::Rows> rows,
+                                                     const Compute& compute);
+void relateRows(Handle& handle, ShapedRecordset::Rows& parent,
+                const std::vector<Relate>& relations);
+
+}  // namespace platform::db
