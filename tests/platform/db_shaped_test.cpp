@@ -147,6 +147,14 @@ TEST_F(ShapedTest, ComputeSumsCountNullAsZeroAndKeepWholeNumbers) {
     EXPECT_EQ(rs.value(QStringLiteral("TN")).type(), Variant::Type::Integer);
     EXPECT_EQ(rs.value(QStringLiteral("tn")).toInt64(), 6);
     EXPECT_EQ(rs.chapter(QStringLiteral("Linii")).recordCount(), 4);
+    // Whole numbers past the 64-bit range go on as a double.
+    const ShapedRecordset big = ShapedRecordset::open(
+        db(),
+        {QStringLiteral("SELECT 1 AS jnl, 9223372036854775807 AS ndi, 0 AS credit UNION ALL "
+                        "SELECT 1, 1, 0"),
+         {}},
+        compute);
+    EXPECT_DOUBLE_EQ(big.value(QStringLiteral("TN")).toDouble(), 9223372036854775808.0);
 
     EXPECT_EQ(errorOf([&] {
                   ShapedRecordset::open(

@@ -141,9 +141,12 @@ class Sum {
 public:
     void add(const Variant& v) {
         if (v.isNull() || v.isEmpty()) return;
+        std::int64_t total = 0;
         if (whole_ && v.type() == Variant::Type::Integer &&
-            !__builtin_add_overflow(integer_, v.toInt64(), &integer_))
+            !__builtin_add_overflow(integer_, v.toInt64(), &total)) {
+            integer_ = total;
             return;
+        }
         if (whole_) {
             whole_ = false;
             addDouble(static_cast<double>(integer_));
