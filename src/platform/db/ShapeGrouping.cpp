@@ -114,15 +114,15 @@ std::vector<std::int64_t> arrange(Rows& rows, Groups& groups,
         inPlace = place[g] == static_cast<std::int64_t>(g);
     if (!inPlace) {
         const std::size_t width = rows.fields.size();
-        std::vector<Variant> moved(rows.values.size());
+        Rows moved;
+        moved.fields = rows.fields;
+        while (moved.count < rows.count) moved.append();
         std::vector<std::int64_t> next(starts.begin(), starts.end() - 1);
         for (std::int64_t r = 0; r < rows.count; ++r) {
             const std::int64_t to = next[static_cast<std::size_t>(place[groups.of[r]])]++;
-            std::move(rows.values.begin() + r * static_cast<std::int64_t>(width),
-                      rows.values.begin() + (r + 1) * static_cast<std::int64_t>(width),
-                      moved.begin() + to * static_cast<std::int64_t>(width));
+            std::move(rows.row(r), rows.row(r) + width, moved.row(to));
         }
-        rows.values = std::move(moved);
+        rows.chunks = std::move(moved.chunks);
     }
     for (std::size_t g = 0; g < n; ++g)
         groups.first[g] = starts[static_cast<std::size_t>(place[g])];
@@ -206,11 +206,11 @@ std::shared_ptr<Rows> readShapedRows(Handle& handle, const ShapeStatement& state
     prepared.bind(statement.params);
     std::vector<DateTimeMemo> memos(static_cast<std::size_t>(n));
     while (prepared.step()) {
+        Variant* out = rows->append();
         for (int c = 0; c < n; ++c) {
             const auto k = static_cast<std::size_t>(c);
-            rows->values.push_back(readValue(stmt, c, kinds[k], &memos[k]));
+            out[c] = readValue(stmt, c, kinds[k], &memos[k]);
         }
-        ++rows->count;
     }
     return rows;
 }
@@ -239,17 +239,16 @@ std::shared_ptr<Rows> computeGroups(std::shared_ptr<Rows> rows, const Compute& c
     auto parent = std::make_shared<Rows>();
     for (const int k : keys) parent->fields.push_back(rows->fields[static_cast<std::size_t>(k)]);
     for (const ShapeSum& sum : compute.sums) parent->fields.push_back(Field{sum.name, {}, {}});
-    parent->count = static_cast<std::int64_t>(groups.first.size());
-    parent->values.reserve(static_cast<std::size_t>(parent->count) * parent->fields.size());
     Rows::Chapter chapter{compute.chapter, nullptr, {}};
-    for (std::int64_t s = 0; s < parent->count; ++s) {
-        const std::int64_t begin = starts[static_cast<std::size_t>(s)];
-        const std::int64_t end = starts[static_cast<std::size_t>(s) + 1];
-        for (const int k : keys) parent->values.push_back(rows->row(begin)[k]);
+    for (std::size_t s = 0; s + 1 < starts.size(); ++s) {
+        const std::int64_t begin = starts[s];
+        const std::int64_t end = starts[s + 1];
+        Variant* out = parent->append();
+        for (const int k : keys) *out++ = rows->row(begin)[k];
         for (const int column : sums) {
             Sum sum;
             for (std::int64_t r = begin; r < end; ++r) sum.add(rows->row(r)[column]);
-            parent->values.push_back(sum.value());
+            *out++ = sum.value();
         }
         chapter.ranges.emplace_back(begin, end);
     }

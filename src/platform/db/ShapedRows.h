@@ -14,7 +14,8 @@ namespace platform::db {
 
 struct ShapedRecordset::Rows {
     std::vector<Field> fields;
-    std::vector<Variant> values;  // row after row
+    static constexpr std::int64_t kChunkRows = 1024;
+    std::vector<std::unique_ptr<Variant[]>> chunks;  // kChunkRows rows each, so rows never move
     std::int64_t count = 0;
 
     struct Chapter {
@@ -24,8 +25,15 @@ struct ShapedRecordset::Rows {
     };
     std::vector<Chapter> chapters;
 
-    const Variant* row(std::int64_t r) const {
-        return values.data() + static_cast<std::size_t>(r) * fields.size();
+    Variant* row(std::int64_t r) const {
+        return chunks[static_cast<std::size_t>(r / kChunkRows)].get() +
+               static_cast<std::size_t>(r % kChunkRows) * fields.size();
+    }
+    Variant* append() {  // room for one more row, at the end
+        if (count % kChunkRows == 0)
+            chunks.push_back(
+                std::make_unique<Variant[]>(static_cast<std::size_t>(kChunkRows) * fields.size()));
+        return row(count++);
     }
     int column(const QString& name) const;  // error 3265 when absent
 };
