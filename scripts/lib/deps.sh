@@ -1,7 +1,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 ensure_packages() {
     local wanted=(qt6-base-dev qt6-charts-dev libsqlite3-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev cmake ninja-build g++ pkg-config clang-format)
+                  libbenchmark-dev cmake ninja-build g++ pkg-config clang-format
+                  fonts-liberation)
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

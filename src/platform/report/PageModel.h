@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineF>
 #include <QPageLayout>
 #include <QRectF>
@@ -16,23 +17,37 @@ struct TextStyle {
     bool bold = false;
 };
 
+// Where an item comes from in a banded report: the band's and the control's names; empty for
+// items laid out otherwise.
+struct ItemSource {
+    QString band;
+    QString control;
+};
+
 // One line of text, drawn inside its rectangle (never wrapped by the painter).
 struct TextItem {
     QRectF rect;
     QString text;
     TextStyle style;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor color = Qt::black;
+    ItemSource source;
 };
 
 struct LineItem {
     QLineF line;
     double width = 0.5;
+    QColor color = Qt::black;
+    ItemSource source;
 };
 
-// The outline of a rectangle.
+// A rectangle: its outline (width 0: none), filled when `fill` is a valid colour.
 struct RectItem {
     QRectF rect;
     double width = 0.5;
+    QColor color = Qt::black;
+    QColor fill;
+    ItemSource source;
 };
 
 struct Page {
@@ -41,7 +56,7 @@ struct Page {
     std::vector<RectItem> rects;
 };
 
-// Pages laid out for one paper size, orientation and margins; black on white.
+// Pages laid out for one paper size, orientation and margins.
 struct Document {
     QPageLayout layout;
     std::vector<Page> pages;

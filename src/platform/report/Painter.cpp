@@ -28,17 +28,20 @@ struct DeviceMap {
 };
 
 void paintPage(QPainter& painter, const Page& page, const DeviceMap& map) {
-    painter.setBrush(Qt::NoBrush);
-    for (const LineItem& line : page.lines) {
-        painter.setPen(QPen(Qt::black, line.width * map.scaleX));
-        painter.drawLine(map.point(line.line.p1()), map.point(line.line.p2()));
-    }
+    // Filled rectangles first, so that rules and texts stand on them.
     for (const RectItem& rect : page.rects) {
-        painter.setPen(QPen(Qt::black, rect.width * map.scaleX));
+        painter.setPen(rect.width > 0 ? QPen(rect.color, rect.width * map.scaleX)
+                                      : QPen(Qt::NoPen));
+        painter.setBrush(rect.fill.isValid() ? QBrush(rect.fill) : QBrush(Qt::NoBrush));
         painter.drawRect(map.rect(rect.rect));
     }
-    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    for (const LineItem& line : page.lines) {
+        painter.setPen(QPen(line.color, line.width * map.scaleX));
+        painter.drawLine(map.point(line.line.p1()), map.point(line.line.p2()));
+    }
     for (const TextItem& text : page.texts) {
+        painter.setPen(text.color);
         painter.setFont(styleFont(text.style));  // its point size taken at the device's resolution
         painter.drawText(map.rect(text.rect), static_cast<int>(text.alignment) | Qt::TextSingleLine,
                          text.text);

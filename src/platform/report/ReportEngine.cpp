@@ -1,0 +1,190 @@
+#include "platform/report/ReportEngine.h"
+
+#include <QHash>
+
+#include "platform/Error.h"
+#include "platform/Format.h"
+#include "platform/report/BandLayout.h"
+
+namespace platform::report {
+
+namespace {
+
+const char* const kMonths[] = {"ianuarie",   "februarie", "martie",    "aprilie",
+                               "mai",        "iunie",     "iulie",     "august",
+                               "septembrie", "octombrie", "noiembrie", "decembrie"};
+
+double asNumber(const Variant& value) {
+    return value.isNull() || value.isEmpty() ? 0.0 : value.toDouble();
+}
+
+}  // namespace
+
+QString longDate(const QDate& date) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day())
+        .arg(QLatin1String(kMonths[date.month() - 1]))
+        .arg(date.year());
+}
+
+BandFormat::BandFormat(ReportDefinition& report, Band band, const ReportData* data,
+                       std::vector<int> rows)
+    : report_(report),
+      band_(std::move(band)),
+      data_(data),
+      rows_(std::move(rows)),
+      texts_(band_.controls.size()) {}
+
+Variant BandFormat::value(const QString& field) const {
+    return value(static_cast<int>(rows_.size()) - 1, field);
+}
+
+Variant BandFormat::value(int level, const QString& field) const {
+    if (level < 0 || level >= static_cast<int>(rows_.size())) return {};
+    const int index = data_->fieldIndex(level, field);
+    if (index < 0) throw Error(3265, QStringLiteral("Item not found: ") + field);
+    return data_->value(level, rows_[static_cast<std::size_t>(level)], index);
+}
+
+double BandFormat::number(const QString& field) const { return asNumber(value(field)); }
+
+double BandFormat::number(int level, const QString& field) const {
+    return asNumber(value(level, field));
+}
+
+Control& BandFormat::control(const QString& name) { return band_.control(name); }
+
+void BandFormat::setText(const QString& name, const QString& text) {
+    const Control& found = band_.control(name);
+    for (std::size_t i = 0; i < band_.controls.size(); ++i)
+        if (&band_.controls[i] == &found) texts_[i] = text;
+}
+
+// Walks the rows in report order and formats each band occurrence once.
+class ReportGenerator {
+public:
+    ReportGenerator(ReportDefinition& report, const ReportData& data)
+        : report_(report), data_(data), fields_(static_cast<std::size_t>(data.levelCount())) {}
+
+    void run(GeneratedReport& out) {
+        out.reportHeader = format(report_.reportHeader(), nullptr);
+        out.pageHeader = format(report_.pageHeader(), nullptr);
+        out.pageFooter = format(report_.pageFooter(), nullptr);
+        walk(data_.roots(), 0, out);
+        if (auto block = format(report_.reportFooter(), nullptr)) out.body.push_back(*block);
+    }
+
+private:
+    void walk(const std::vector<ReportData::Node>& nodes, int level, GeneratedReport& out) {
+        const bool detail = level == report_.groupCount();
+        for (const ReportData::Node& node : nodes) {
+            rows_.push_back(node.row);
+            if (detail) {
+                if (auto block = format(report_.detail(), &node)) out.body.push_back(*block);
+            } else {
+                if (auto block = format(report_.groupHeader(level), &node))
+                    out.body.push_back(*block);
+                walk(node.children, level + 1, out);
+                if (auto block = format(report_.groupFooter(level), &node))
+                    out.body.push_back(*block);
+            }
+            rows_.pop_back();
+        }
+    }
+
+    // The occurrence of `band` over the current rows; `scope` is the row whose rows its sums
+    // add up (null: all rows). Nothing when the band or the occurrence is hidden.
+    std::optional<BandBlock> format(const Band& band, const ReportData::Node* scope) {
+        BandFormat occurrence(report_, band, &data_, rows_);
+        if (band.onFormat) band.onFormat(occurrence);
+        if (!band.visible || occurrence.hidden_) return std::nullopt;
+        const Band& shown = occurrence.band_;
+        std::vector<QString> texts(shown.controls.size());
+        for (std::size_t i = 0; i < shown.controls.size(); ++i) {
+            const Control& control = shown.controls[i];
+            if (!control.visible) continue;
+            if (occurrence.texts_[i])
+                texts[i] = *occurrence.texts_[i];
+            else if (control.kind == ControlKind::Label)
+                texts[i] = control.caption;
+            else if (control.kind == ControlKind::Field)
+                texts[i] = shownValue(control, fieldValue(control.field, shown));
+            else if (control.kind == ControlKind::Sum)
+                texts[i] = shownValue(control, Variant(sum(scope, shown, control)));
+            if (texts[i].contains(QLatin1String("%D")))
+                texts[i].replace(QLatin1String("%D"), longDate(report_.today));
+        }
+        return layBand(shown, texts);
+    }
+
+    static QString shownValue(const Control& control, const Variant& value) {
+        if (value.isNull() || value.isEmpty()) return {};
+        return control.mask.isEmpty() ? value.toText() : Format(value, control.mask);
+    }
+
+    // The field in the band's level or, failing that, in the levels above it.
+    Variant fieldValue(const QString& field, const Band& band) {
+        for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level) {
+            const int index = fieldIndex(level, field);
+            if (index >= 0)
+                return data_.value(level, rows_[static_cast<std::size_t>(level)], index);
+        }
+        throw Error(3265,
+                    QStringLiteral("Item not found: ") + band.name + QLatin1Char('.') + field);
+    }
+
+    int fieldIndex(int level, const QString& field) {
+        QHash<QString, int>& known = fields_[static_cast<std::size_t>(level)];
+        const QString key = field.toUpper();
+        const auto found = known.constFind(key);
+        if (found != known.cend()) return *found;
+        return known[key] = data_.fieldIndex(level, field);
+    }
+
+    double sum(const ReportData::Node* scope, const Band& band, const Control& control) {
+        const int level = control.sumLevel;
+        if (level < 0 || level >= data_.levelCount() || fieldIndex(level, control.field) < 0)
+            throw Error(3265, QStringLiteral("Item not found: ") + band.name + QLatin1Char('.') +
+                                  control.field);
+        const int field = fieldIndex(level, control.field);
+        if (!scope) return sumOf(data_.roots(), 0, level, field);
+        const int scopeLevel = static_cast<int>(rows_.size()) - 1;
+        if (scopeLevel == level) return asNumber(data_.value(level, scope->row, field));
+        return scopeLevel < level ? sumOf(scope->children, scopeLevel + 1, level, field) : 0.0;
+    }
+
+    double sumOf(const std::vector<ReportData::Node>& nodes, int depth, int level, int field) {
+        double total = 0;
+        for (const ReportData::Node& node : nodes)
+            total += depth == level ? asNumber(data_.value(level, node.row, field))
+                                    : sumOf(node.children, depth + 1, level, field);
+        return total;
+    }
+
+    ReportDefinition& report_;
+    const ReportData& data_;
+    std::vector<QHash<QString, int>> fields_;  // field indexes by level and upper-case name
+    std::vector<int> rows_;                    // the current row of each level
+};
+
+std::shared_ptr<const GeneratedReport> generate(ReportDefinition& report, const ReportData& data) {
+    if (data.levelCount() != report.groupCount() + 1)
+        throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    auto generated = std::make_shared<GeneratedReport>();
+    ReportGenerator(report, data).run(*generated);
+    return generated;
+}
+
+Preview reportPreview(std::shared_ptr<const GeneratedReport> report, const QString& caption,
+                      const QPageLayout& pageLayout, bool modal) {
+    Preview preview;
+    preview.caption = caption;
+    preview.modal = modal;
+    preview.pageLayout = pageLayout;
+    preview.layout = [report = std::move(report)](const QPageLayout& layout) {
+        return report->paginate(layout);
+    };
+    return preview;
+}
+
+}  // namespace platform::report

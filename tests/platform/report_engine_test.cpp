@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QTemporaryDir>
+
+#include "db_TestFile.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+#include "platform/report/Painter.h"
+#include "platform/report/ReportEngine.h"
+#include "support/PdfPages.h"
+
+using namespace platform;
+using namespace platform::report;
+
+namespace {
+
+QPageLayout a4(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(36, 36, 36, 36));
+}
+
+class ReportEngine : public ::testing::Test {
+protected:
+    void execute(const QString& sql) { file_.db().execute(sql); }
+    std::shared_ptr<db::Recordset> rows(const QString& sql) {
+        return std::make_shared<db::Recordset>(db::Recordset::open(file_.db(), sql));
+    }
+    // Lines of (JURNAL, NDI, CONT, SUMA): journals A and B, notes 1 to `notes` each, three
+    // lines a note.
+    std::shared_ptr<db::Recordset> journalLines(int notes) {
+        return rows(QStringLiteral(
+                        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                        "%1) SELECT CASE WHEN i < %2 THEN 'A' ELSE 'B' END AS JURNAL, i / 3 + 1 AS "
+                        "NDI, 401 + i % 3 AS CONT, (i + 1) * 10.5 AS SUMA FROM n ORDER BY i")
+                        .arg(notes * 6 - 1)
+                        .arg(notes * 3));
+    }
+
+private:
+    dbtest::TempDb file_;
+};
+
+// The names of the bands on a page, top to bottom, each run of one band named once.
+QStringList bandsDown(const Page& page) {
+    std::vector<const TextItem*> texts;
+    for (const TextItem& text : page.texts) texts.push_back(&text);
+    std::stable_sort(texts.begin(), texts.end(), [](const TextItem* a, const TextItem* b) {
+        return a->rect.top() < b->rect.top();
+    });
+    QStringList bands;
+    for (const TextItem* text : texts)
+        if (bands.isEmpty() || bands.back() != text->source.band) bands << text->source.band;
+    return bands;
+}
+
+// The band occurrences on a page, top to bottom, by the tops of their texts.
+std::vector<std::pair<QString, double>> occurrencesDown(const Page& page) {
+    std::vector<std::pair<QString, double>> found;
+    for (const TextItem& text : page.texts) {
+        const std::pair<QString, double> occurrence{text.source.band, text.rect.top()};
+        if (std::find(found.begin(), found.end(), occurrence) == found.end())
+            found.push_back(occurrence);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    return found;
+}
+
+QStringList textsOf(const Document& document, const QString& control) {
+    QStringList found;
+    for (const Page& page : document.pages)
+        for (const TextItem& text : page.texts)
+            if (text.source.control == control) found << text.text;
+    return found;
+}
+
+const TextItem& textOf(const Page& page, const QString& control) {
+    for (const TextItem& text : page.texts)
+        if (text.source.control == control) return text;
+    throw std::runtime_error(control.toStdString());
+}
+
+// A note listing: report header, page header and footer, a group per note and its lines, a
+// report footer with the total.
+ReportDefinition noteListing() {
+    ReportDefinition report;
+    report.reportHeader().name = QStringLiteral("Section4");
+    report.reportHeader().height = 1000;
+    report.reportHeader().addLabel(QStringLiteral("lblTitlu"), QStringLiteral("JURNAL"), 0, 0, 4000,
+                                   450);
+    report.pageHeader().name = QStringLiteral("Section2");
+    report.pageHeader().height = 300;
+    report.pageHeader().addLabel(QStringLiteral("lblCont"), QStringLiteral("Cont"), 0, 0, 1000,
+                                 250);
+    Band& header =
+        report.addGroup(QStringLiteral("Section6"), 300, QStringLiteral("Section7"), 300);
+    header.addField(QStringLiteral("txtNota"), QStringLiteral("NDI"), 0, 0, 1000, 250);
+    report.detail().name = QStringLiteral("Section1");
+    report.detail().height = 400;
+    report.detail().addField(QStringLiteral("txtCont"), QStringLiteral("CONT"), 0, 0, 1000, 250);
+    Control& amount = report.detail().addField(QStringLiteral("txtSuma"), QStringLiteral("SUMA"),
+                                               2000, 0, 1500, 250);
+    amount.mask = QStringLiteral("###,##0.00");
+    amount.alignment = Qt::AlignRight;
+    Band& footer = report.groupFooter(0);
+    footer.addLabel(QStringLiteral("lblTotNota"), QStringLiteral("Total Nota"), 0, 0, 1000, 250);
+    footer.addSum(QStringLiteral("txtTotNota"), QStringLiteral("SUMA"), 1, 2000, 0, 1500, 250)
+        .mask = QStringLiteral("###,##0.00");
+    report.pageFooter().name = QStringLiteral("Section3");
+    report.pageFooter().height = 300;
+    report.pageFooter().addLabel(QStringLiteral("lblPag"), QStringLiteral("Pagina: %p/%P"), 8000, 0,
+                                 1500, 250);
+    report.reportFooter().name = QStringLiteral("Section5");
+    report.reportFooter().height = 300;
+    report.reportFooter().addLabel(QStringLiteral("lblTotal"), QStringLiteral("TOTAL JURNAL"), 0, 0,
+                                   1500, 250);
+    report.reportFooter()
+        .addSum(QStringLiteral("FuncSuma"), QStringLiteral("SUMA"), 1, 2000, 0, 1500, 250)
+        .mask = QStringLiteral("###,##0.00");
+    return report;
+}
+
+}  // namespace
+
+TEST_F(ReportEngine, PrintsTheBandsInOrderOverThreePagesWithTheirNumbers) {
+    ReportDefinition report = noteListing();
+    // 20 notes of 3 lines of 20 points, each note with a header and a footer of 15: 1815
+    // points, on bodies of 690 points (page 1) and 740.
+    const ReportData data(journalLines(10), {{QStringLiteral("JURNAL"), QStringLiteral("NDI")}});
+    const Document document = generate(report, data)->paginate(a4());
+    ASSERT_EQ(document.pages.size(), 3u);
+    EXPECT_EQ(bandsDown(document.pages[0]).mid(0, 4),
+              (QStringList{"Section4", "Section2", "Section6", "Section1"}));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QStringList bands = bandsDown(document.pages[i]);
+        EXPECT_EQ(bands.front(), i == 0 ? "Section4" : "Section2") << i;
+        EXPECT_EQ(bands.back(), "Section3") << i;
+        EXPECT_EQ(bands.contains("Section4"), i == 0) << i;
+        EXPECT_EQ(bands.contains("Section5"), i == 2) << i;
+        EXPECT_EQ(textOf(document.pages[i], "lblPag").text,
+                  QStringLiteral("Pagina: %1/3").arg(i + 1));
+    }
+    // Every note: its header, its three lines, its total, in the rows' order.
+    QStringList body;
+    for (const Page& page : document.pages)
+        for (const auto& [band, top] : occurrencesDown(page))
+            if (band != "Section4" && band != "Section2" && band != "Section3") body << band;
+    QStringList expected;
+    for (int note = 0; note < 20; ++note)
+        expected << "Section6"
+                 << "Section1"
+                 << "Section1"
+                 << "Section1"
+                 << "Section7";
+    expected << "Section5";
+    EXPECT_EQ(body, expected);
+    EXPECT_EQ(textsOf(document, "txtTotNota").size(), 20);
+    EXPECT_EQ(textsOf(document, "txtCont").size(), 60);
+    EXPECT_EQ(textsOf(document, "txtNota").mid(0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(textsOf(document, "txtTotNota").front(), "63,00");         // 10,5 + 21 + 31,5
+    EXPECT_EQ(textsOf(document, "FuncSuma"), QStringList{"19.215,00"});  // 10,5 * (1 + ... + 60)
+}
+
+TEST_F(ReportEngine, RunsEachHookOnceAnOccurrenceInReportOrderAndNeverOnRepagination) {
+    ReportDefinition report = noteListing();
+    report.reportFooter()
+        .addLabel(QStringLiteral("lblStare"), QStringLiteral("0"), 0, 0, 0, 0)
+        .visible = false;
+    QStringList log;
+    const auto logged = [&log](const QString& name) {
+        return [&log, name](BandFormat& band) {
+            log << name + (band.value(QStringLiteral("NDI")).isEmpty()
+                               ? QString()
+                               : QLatin1Char(' ') + band.value(QStringLiteral("NDI")).toText());
+        };
+    };
+    for (Band* band : {&report.reportHeader(), &report.pageHeader(), &report.pageFooter(),
+                       &report.reportFooter()})
+        band->onFormat = logged(band->name);
+    // The note's header starts a running sum kept in a hidden label of the report footer.
+    report.groupHeader(0).onFormat = [&](BandFormat& band) {
+        logged(QStringLiteral("H"))(band);
+        band.report().control(QStringLiteral("Section5"), QStringLiteral("lblStare")).caption =
+            QStringLiteral("0");
+    };
+    // Lines on 403 are left out, the account of lines on 402 is hidden, amounts run on.
+    report.detail().onFormat = [&](BandFormat& band) {
+        logged(QStringLiteral("D"))(band);
+        const int account = band.value(QStringLiteral("CONT")).toInt();
+        if (account == 403) return band.hide();
+        if (account == 402) band.control(QStringLiteral("txtCont")).visible = false;
+        Control& state =
+            band.report().control(QStringLiteral("Section5"), QStringLiteral("lblStare"));
+        const double running = state.caption.toDouble() + band.number(QStringLiteral("SUMA"));
+        state.caption = QString::number(running);
+        band.setText(QStringLiteral("txtSuma"), Format(running, QStringLiteral("###,##0.00")));
+    };
+    int notes = 0;
+    report.groupFooter(0).onFormat = [&](BandFormat& band) {
+        logged(QStringLiteral("F"))(band);
+        band.report().control(QStringLiteral("Section5"), QStringLiteral("lblTotal")).caption =
+            QStringLiteral("TOTAL %1 NOTE").arg(++notes);
+    };
+    const ReportData data(journalLines(10), {{QStringLiteral("JURNAL"), QStringLiteral("NDI")}});
+    const auto generated = generate(report, data);
+
+    QStringList expected{"Section4", "Section2", "Section3"};
+    for (int note = 1; note <= 20; ++note)
+        expected << QStringLiteral("H %1").arg(note) << QStringLiteral("D %1").arg(note)
+                 << QStringLiteral("D %1").arg(note) << QStringLiteral("D %1").arg(note)
+                 << QStringLiteral("F %1").arg(note);
+    expected << "Section5";
+    EXPECT_EQ(log, expected);
+
+    const Document portrait = generated->paginate(a4());
+    const Document landscape = generated->paginate(a4(QPageLayout::Landscape));
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(portrait.pages.size(), 2u);
+    EXPECT_EQ(landscape.pages.size(), 4u);
+    for (const Document* document : {&portrait, &landscape}) {
+        EXPECT_EQ(textsOf(*document, "txtSuma").mid(0, 4),
+                  (QStringList{"10,50", "31,50", "42,00", "94,50"}));
+        EXPECT_EQ(textsOf(*document, "txtCont").mid(0, 2), (QStringList{"401", "401"}));
+        EXPECT_EQ(textsOf(*document, "txtSuma").size(), 40);
+        EXPECT_EQ(textsOf(*document, "lblTotal"), QStringList{"TOTAL 20 NOTE"});
+    }
+}
+
+TEST_F(ReportEngine, SumsEveryGroupOfThreeLevelsAndTheReport) {
+    // Journal, note and account groups over the lines; a Null amount counts 0.
+    const auto lines = rows(QStringLiteral(
+        "SELECT column1 AS J, column2 AS N, column3 AS C, column4 AS S FROM (VALUES "
+        "('A', 1, '401', 10), ('A', 1, '401', 20), ('A', 1, '402', 5), ('A', 2, '401', 1), "
+        "('B', 3, '5121', 100), ('B', 3, '5121', NULL))"));
+    const ReportData data(lines,
+                          {{QStringLiteral("J")}, {QStringLiteral("N")}, {QStringLiteral("C")}});
+    ReportDefinition report;
+    const QString keys[] = {QStringLiteral("J"), QStringLiteral("N"), QStringLiteral("C")};
+    for (int level = 0; level < 3; ++level) {
+        report
+            .addGroup(QStringLiteral("GH%1").arg(level), 200, QStringLiteral("GF%1").arg(level),
+                      200)
+            .addField(QStringLiteral("txtKey%1").arg(level), keys[level], 0, 0, 1000, 200);
+        report.groupFooter(level)
+            .addSum(QStringLiteral("txtSum%1").arg(level), QStringLiteral("S"), 3, 2000, 0, 1500,
+                    200)
+            .mask = QStringLiteral("###,##0.00");
+    }
+    report.detail().height = 200;
+    report.detail().addField(QStringLiteral("txtS"), QStringLiteral("S"), 2000, 0, 1500, 200);
+    report.reportFooter().addSum(QStringLiteral("FuncTotal"), QStringLiteral("S"), 3, 2000, 0, 1500,
+                                 200);
+    const Document document = generate(report, data)->paginate(a4());
+    EXPECT_EQ(textsOf(document, "txtKey0"), (QStringList{"A", "B"}));
+    EXPECT_EQ(textsOf(document, "txtKey1"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(textsOf(document, "txtKey2"), (QStringList{"401", "402", "401", "5121"}));
+    EXPECT_EQ(textsOf(document, "txtSum2"), (QStringList{"30,00", "5,00", "1,00", "100,00"}));
+    EXPECT_EQ(textsOf(document, "txtSum1"), (QStringList{"35,00", "1,00", "100,00"}));
+    EXPECT_EQ(textsOf(document, "txtSum0"), (QStringList{"36,00", "100,00"}));
+    EXPECT_EQ(textsOf(document, "FuncTotal"), QStringList{"136"});
+    EXPECT_EQ(textsOf(document, "txtS").size(), 5);  // the Null amount shows nothing
+}
+
+TEST_F(ReportEngine, RelatesChildRowsToTheirParentOnTwoKeys) {
+    const auto notes = rows(QStringLiteral(
+        "SELECT column1 AS J, column2 AS N, column3 AS TITLU FROM (VALUES "
+        "('A', 1, 'unu'), ('B', 1, 'doi'), ('A', NULL, 'fara nota'), ('A', 2, 'fara linii'))"));
+    const auto lines =
+        rows(QStringLiteral("SELECT column1 AS J, column2 AS N, column3 AS S FROM (VALUES "
+                            "('B', 1, 7), ('A', 1, 1), ('A', NULL, 99), ('A', 1, 2))"));
+    ReportData data(notes);
+    data.relate(lines, {QStringLiteral("J"), QStringLiteral("N")},
+                {QStringLiteral("j"), QStringLiteral("n")});
+    ReportDefinition report;
+    report.addGroup(QStringLiteral("Note"), 200, QStringLiteral("Total"), 200)
+        .addField(QStringLiteral("txtTitlu"), QStringLiteral("TITLU"), 0, 0, 2000, 200);
+    report.groupFooter(0).addSum(QStringLiteral("txtTotal"), QStringLiteral("S"), 1, 0, 0, 1000,
+                                 200);
+    // A detail field that only the level above holds reads the parent's row.
+    report.detail().addField(QStringLiteral("txtNota"), QStringLiteral("titlu"), 0, 0, 2000, 200);
+    report.detail().addField(QStringLiteral("txtS"), QStringLiteral("S"), 2000, 0, 1000, 200);
+    const Document document = generate(report, data)->paginate(a4());
+    EXPECT_EQ(textsOf(document, "txtTotal"), (QStringList{"3", "7", "0", "0"}));
+    EXPECT_EQ(textsOf(document, "txtS"), (QStringList{"1", "2", "7"}));
+    EXPECT_EQ(textsOf(document, "txtNota"), (QStringList{"unu", "unu", "doi"}));
+
+    report.detail().addField(QStringLiteral("txtLipsa"), QStringLiteral("NUEXISTA"), 0, 0, 1000,
+                             200);
+    try {
+        generate(report, data);
+        ADD_FAILURE() << "an unknown field was generated";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 3265);
+    }
+}
