@@ -294,3 +294,209 @@ TEST_F(ReportEngine, RelatesChildRowsToTheirParentOnTwoKeys) {
         EXPECT_EQ(e.number(), 3265);
     }
 }
+
+TEST_F(ReportEngine, AGrowingTextMovesDownWhatLiesBelowItAndTheBandGrows) {
+    const auto lines = rows(QStringLiteral(
+        "SELECT column1 AS EXPL, column2 AS DOC FROM (VALUES ('scurt', 'D1'), "
+        "('o explicatie lunga care nu incape pe un singur rand', 'D2'), ('x', 'D3'))"));
+    ReportDefinition report;
+    Band& detail = report.detail();
+    detail.name = QStringLiteral("Section1");
+    detail.height = 500;  // 25 points
+    Control& text =
+        detail.addField(QStringLiteral("txtExplicatie"), QStringLiteral("EXPL"), 0, 0, 1200, 240);
+    text.canGrow = true;
+    detail.addField(QStringLiteral("txtDoc"), QStringLiteral("DOC"), 0, 260, 1200, 200);
+    detail.addField(QStringLiteral("txtAlaturi"), QStringLiteral("DOC"), 1500, 0, 1000, 200);
+    detail.addLine(QStringLiteral("LDB"), 0, 500, 3000, 0);
+    detail.addLine(QStringLiteral("LDV"), 1400, 0, 0, 500);
+    report.setFontSize(10, {QStringLiteral("txtExplicatie"), QStringLiteral("txtDoc")});
+    try {
+        report.setFontSize(10, {QStringLiteral("txtNimic")});
+        ADD_FAILURE() << "an unknown control took a size";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 3265);
+    }
+    const Page page = generate(report, ReportData(lines))->paginate(a4()).pages.at(0);
+
+    std::vector<const TextItem*> explanation, document, beside;
+    for (const TextItem& item : page.texts) {
+        if (item.source.control == "txtExplicatie") explanation.push_back(&item);
+        if (item.source.control == "txtDoc") document.push_back(&item);
+        if (item.source.control == "txtAlaturi") beside.push_back(&item);
+    }
+    ASSERT_EQ(document.size(), 3u);
+    const double line = 12;  // 10 points
+    const int wrapped = static_cast<int>(explanation.size()) - 2;
+    ASSERT_GE(wrapped, 3);
+    QString joined;
+    for (const TextItem* item : explanation)
+        if (item->rect.top() > beside[0]->rect.top() && item->rect.top() < beside[2]->rect.top())
+            joined += item->text;
+    EXPECT_EQ(joined, "o explicatie lunga care nu incape pe un singur rand");
+    // The first band as designed; the second moved down by what its text grew; the third
+    // after it; the control beside the text stays.
+    const double first = beside[0]->rect.top();
+    const double grown = wrapped * line - 12;
+    EXPECT_DOUBLE_EQ(document[0]->rect.top(), first + 13);
+    EXPECT_DOUBLE_EQ(beside[1]->rect.top(), first + 25);
+    EXPECT_DOUBLE_EQ(document[1]->rect.top(), first + 25 + 13 + grown);
+    EXPECT_DOUBLE_EQ(beside[2]->rect.top(), first + 25 + 25 + grown);
+    std::vector<QLineF> rules, columns;
+    for (const LineItem& item : page.lines)
+        (item.source.control == "LDB" ? rules : columns).push_back(item.line);
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_DOUBLE_EQ(rules[1].y1(), first + 50 + grown);
+    EXPECT_DOUBLE_EQ(columns[1].y1(), first + 25);
+    EXPECT_DOUBLE_EQ(columns[1].y2(), first + 50 + grown);
+}
+
+TEST_F(ReportEngine, ACollapsedRowTakesNoSpace) {
+    const auto accounts = rows(QStringLiteral("SELECT '401' AS CONT, 10 AS DEBITCUMULI"));
+    for (const bool collapsed : {false, true}) {
+        ReportDefinition report;
+        Band& header = report.addGroup(QStringLiteral("Section_Header_ContCumuli"), 600,
+                                       QStringLiteral("Section_Footer_ContCumuli"), 0);
+        header.addField(QStringLiteral("txtContAntet"), QStringLiteral("CONT"), 0, 0, 1000, 300);
+        header.addLine(QStringLiteral("LCumUp1"), 0, 300, 5000, 0);
+        header.addLabel(QStringLiteral("lblCumuli"), QStringLiteral("Cumuli Anteriori "), 0, 300,
+                        1500, 300);
+        header.addField(QStringLiteral("txtDebitCumuli"), QStringLiteral("DEBITCUMULI"), 2000, 300,
+                        1000, 300);
+        header.addLine(QStringLiteral("LCumV1"), 0, 300, 0, 300);
+        header.addLine(QStringLiteral("LCumB1"), 0, 600, 5000, 0);
+        report.detail().addLabel(QStringLiteral("lblLinie"), QStringLiteral("linie"), 0, 0, 1000,
+                                 300);
+        report.detail().height = 300;
+        if (collapsed) {
+            for (const char* name : {"lblCumuli", "txtDebitCumuli"}) {
+                header.control(QLatin1String(name)).visible = false;
+                header.control(QLatin1String(name)).height = 0;
+            }
+            header.control(QStringLiteral("LCumV1")).height = 0;
+            Control& bottom = header.control(QStringLiteral("LCumB1"));
+            bottom.top = 300;
+            bottom.visible = false;
+            header.height = header.control(QStringLiteral("txtContAntet")).height;
+        }
+        const Page page = generate(report, ReportData(accounts, {{QStringLiteral("CONT")}}))
+                              ->paginate(a4())
+                              .pages.at(0);
+        EXPECT_DOUBLE_EQ(
+            textOf(page, "lblLinie").rect.top() - textOf(page, "txtContAntet").rect.top(),
+            collapsed ? 15 : 30);
+        EXPECT_EQ(page.texts.size(), collapsed ? 2u : 4u);
+    }
+}
+
+TEST_F(ReportEngine, FormatsValuesThroughTheirMasks) {
+    execute(QStringLiteral("CREATE TABLE v (N REAL, D DATE)"));
+    execute(
+        QStringLiteral("INSERT INTO v VALUES (1234.5, '2024-03-05'), (-0.75, NULL), (NULL, NULL)"));
+    const struct {
+        const char* field;
+        const char* mask;
+        QStringList shown;
+    } cases[] = {
+        {"N", "###,##0.00", {"1.234,50", "-0,75", ""}},
+        {"N", "#.##0,00", {"1.234,50", "-0,75", ""}},
+        {"D", "dd/MM/yyyy", {"05.03.2024", "", ""}},
+        {"D", "dd/mm/yyyy", {"05.03.2024", "", ""}},
+        {"D", "dd", {"05", "", ""}},
+        {"D", "mm", {"03", "", ""}},
+        {"D", "yyyy", {"2024", "", ""}},
+    };
+    for (const auto& c : cases) {
+        ReportDefinition report;
+        report.detail().height = 300;
+        Control& field = report.detail().addField(QStringLiteral("txt"), QLatin1String(c.field), 0,
+                                                  0, 2000, 300);
+        field.mask = QLatin1String(c.mask);
+        const auto values = rows(QStringLiteral("SELECT * FROM v ORDER BY rowid"));
+        const Document document = generate(report, ReportData(values))->paginate(a4());
+        QStringList printed = textsOf(document, "txt");
+        while (printed.size() < 3) printed << QString();  // a Null prints no text, the last rows
+        EXPECT_EQ(printed, c.shown) << c.mask;
+    }
+}
+
+TEST_F(ReportEngine, AGroupHeaderNeverStandsAloneAtThePageFoot) {
+    // A body of 770 points; a header of 20, lines of 100: after six lines the second header
+    // and its first line fit, after seven they do not.
+    for (const int firstGroup : {6, 7}) {
+        const auto lines =
+            rows(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                                "n WHERE i < %1) SELECT CASE WHEN i <= %2 THEN 'A' ELSE 'B' "
+                                "END AS G, i AS NR FROM n")
+                     .arg(firstGroup + 2)
+                     .arg(firstGroup));
+        ReportDefinition report;
+        report.addGroup(QStringLiteral("GH"), 400, QStringLiteral("GF"), 0)
+            .addField(QStringLiteral("txtG"), QStringLiteral("G"), 0, 0, 1000, 300);
+        report.detail().height = 2000;
+        report.detail().addField(QStringLiteral("txtNr"), QStringLiteral("NR"), 0, 0, 1000, 300);
+        const Document document =
+            generate(report, ReportData(lines, {{QStringLiteral("G")}}))->paginate(a4());
+        ASSERT_EQ(document.pages.size(), 2u) << firstGroup;
+        const QStringList first = textsOf(Document{a4(), {document.pages[0]}}, "txtG");
+        const QStringList second = textsOf(Document{a4(), {document.pages[1]}}, "txtG");
+        EXPECT_EQ(first, firstGroup == 6 ? (QStringList{"A", "B"}) : QStringList{"A"});
+        EXPECT_EQ(second, firstGroup == 6 ? QStringList{} : QStringList{"B"});
+        EXPECT_EQ(bandsDown(document.pages[1]).front(), firstGroup == 6 ? "Detail" : "GH");
+    }
+}
+
+TEST_F(ReportEngine, ABandTallerThanAPageBodyIsSplitBetweenLinesWithNoTextLost) {
+    QStringList words;
+    for (int i = 1; i <= 200; ++i)
+        words << QStringLiteral("rand%1").arg(i, 3, 10, QLatin1Char('0'));
+    const auto text =
+        rows(QStringLiteral("SELECT '%1' AS EXPL").arg(words.join(QLatin1Char('\n'))));
+    ReportDefinition report;
+    report.pageFooter().height = 300;
+    report.pageFooter().addLabel(QStringLiteral("lblPag"), QStringLiteral("%p/%P"), 0, 0, 1000,
+                                 300);
+    report.detail()
+        .addField(QStringLiteral("txtExpl"), QStringLiteral("EXPL"), 0, 0, 3000, 200)
+        .canGrow = true;
+    report.detail().addRectangle(QStringLiteral("Chenar"), 0, 0, 3000, 200);
+    const Document document = generate(report, ReportData(text))->paginate(a4());
+    ASSERT_EQ(document.pages.size(), 3u);  // 200 lines of 9.9 points, 76 to a page
+    EXPECT_EQ(textsOf(document, "txtExpl"), words);
+    EXPECT_EQ(textsOf(document, "lblPag"), (QStringList{"1/3", "2/3", "3/3"}));
+    for (const Page& page : document.pages) {
+        const QRectF body(36, 36, 595 - 72, 842 - 72 - 15);
+        for (const TextItem& item : page.texts) {
+            if (item.source.control != "txtExpl") continue;
+            EXPECT_TRUE(body.contains(item.rect)) << item.text.toStdString();
+        }
+        ASSERT_EQ(page.rects.size(), 1u);  // the frame, cut with the band
+        EXPECT_TRUE(body.adjusted(0, 0, 0, 0.01).contains(page.rects[0].rect));
+    }
+}
+
+TEST_F(ReportEngine, APreviewAndAPdfShowTheModelsPages) {
+    ReportDefinition report = noteListing();
+    report.today = QDate(2026, 12, 12);
+    report.reportHeader().addLabel(QStringLiteral("Label9"), QStringLiteral("%D"), 5640, 0, 1155,
+                                   250);
+    const auto generated = generate(
+        report, ReportData(journalLines(10), {{QStringLiteral("JURNAL"), QStringLiteral("NDI")}}));
+    EXPECT_EQ(textsOf(generated->paginate(a4()), "Label9"), QStringList{"12 decembrie 2026"});
+    EXPECT_EQ(longDate(QDate(2024, 3, 1)), "1 martie 2024");
+
+    ScriptedResponder responder;
+    Dialogs::instance().preview(reportPreview(generated, QStringLiteral("Listare Jurnale"), a4()));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    const DialogRequest& shown = responder.last();
+    EXPECT_EQ(shown.kind, DialogRequest::Kind::Preview);
+    EXPECT_EQ(shown.title, QStringLiteral("Listare Jurnale"));
+    ASSERT_NE(shown.document, nullptr);
+    ASSERT_EQ(shown.document->pages.size(), 3u);
+    EXPECT_EQ(textOf(shown.document->pages[1], "lblPag").text, QStringLiteral("Pagina: 2/3"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Jurnal.pdf"));
+    writePdf(*shown.document, path);
+    EXPECT_EQ(testsupport::pdfPageCount(path), 3);
+}
