@@ -145,6 +145,19 @@ void Dialogs::preview(const report::Preview& preview) {
     responder_->respond(r, nullptr);
 }
 
+bool Dialogs::print(const report::Document& document, const report::DocumentLayout& layout,
+                    const QString& documentName) {
+    if (!responder_) return backend().print(document, layout, documentName);
+    DialogRequest r;
+    r.kind = DialogRequest::Kind::Print;
+    r.title = documentName;
+    r.defaultValue = kAnswerOk;
+    r.cancelValue = kAnswerCancel;
+    r.document = std::make_shared<const report::Document>(document);
+    const DialogAnswer a = responder_->respond(r, nullptr);
+    return !a.cancelled && a.value == kAnswerOk;
+}
+
 ScriptedResponder::ScriptedResponder() : previous_(Dialogs::instance().responder()) {
     Dialogs::instance().setResponder(this);
 }

@@ -29,7 +29,8 @@ struct DialogRequest {
         InputBox,
         Window,
         PageSetup,
-        Preview
+        Preview,
+        Print
     };
     Kind kind = Kind::Window;
     QString text;     // prompt or message
@@ -43,7 +44,7 @@ struct DialogRequest {
     QString defaultText;                   // input box default, file dialog folder or file
     QString filter;                        // file dialog filter
     QPageLayout pageLayout;                // page setup: the layout offered
-    std::shared_ptr<const report::Document> document;  // preview: the pages shown
+    std::shared_ptr<const report::Document> document;  // preview and print: the pages
     bool maximized = false;                            // preview
 };
 
@@ -90,6 +91,8 @@ public:
                                             const QString& defaultText) = 0;
     virtual std::optional<QPageLayout> pageSetup(const QPageLayout& layout) = 0;
     virtual void preview(const report::Preview& preview) = 0;
+    virtual bool print(const report::Document& document, const report::DocumentLayout& layout,
+                       const QString& documentName) = 0;
 };
 
 // The one way the program shows a modal dialog: the program's message box, the standard
@@ -128,6 +131,12 @@ public:
     // user changes the page setup, prints or saves a PDF. A responder is shown the request
     // with the pages laid out, and nothing is shown.
     void preview(const report::Preview& preview);
+    // The print dialog, then the document printed on the printer chosen (laid out again by
+    // `layout` for another paper); false when cancelled or failed. A responder is shown the
+    // request with the pages (title: the document's name) and accepts with kAnswerOk, its
+    // default; nothing is printed.
+    bool print(const report::Document& document, const report::DocumentLayout& layout,
+               const QString& documentName);
 
 private:
     DialogBackend& backend() const;

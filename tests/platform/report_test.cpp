@@ -109,3 +109,17 @@ TEST(Dialogs, PreviewShowsTheResponderThePagesLaidOutForItsPage) {
     EXPECT_EQ(shown.document->layout, preview.pageLayout);
     EXPECT_EQ(shown.document->pages.size(), 2u);
 }
+
+TEST(Dialogs, PrintShowsTheResponderThePagesAndTellsWhetherTheyWerePrinted) {
+    ScriptedResponder responder;
+    responder.answer(kAnswerOk).answerCancel();
+    const report::Document document = numberedPages(2);
+    const report::DocumentLayout layout = [](const QPageLayout& l) { return numberedPages(4, l); };
+    EXPECT_TRUE(Dialogs::instance().print(document, layout, QStringLiteral("Registru Jurnal")));
+    EXPECT_FALSE(Dialogs::instance().print(document, layout, QStringLiteral("Registru Jurnal")));
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::Print);
+    EXPECT_EQ(responder.last().title, QStringLiteral("Registru Jurnal"));
+    ASSERT_NE(responder.last().document, nullptr);
+    EXPECT_EQ(responder.last().document->pages.size(), 2u);
+}

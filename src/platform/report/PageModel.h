@@ -31,14 +31,14 @@ struct TextItem {
     TextStyle style;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor color = Qt::black;
-    ItemSource source;
+    ItemSource source{};
 };
 
 struct LineItem {
     QLineF line;
     double width = 0.5;
     QColor color = Qt::black;
-    ItemSource source;
+    ItemSource source{};
 };
 
 // A rectangle: its outline (width 0: none), filled when `fill` is a valid colour.
@@ -46,8 +46,8 @@ struct RectItem {
     QRectF rect;
     double width = 0.5;
     QColor color = Qt::black;
-    QColor fill;
-    ItemSource source;
+    QColor fill{};
+    ItemSource source{};
 };
 
 struct Page {

@@ -1,7 +1,6 @@
 #include "platform/ui/PreviewWindow.h"
 
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QStyle>
 #include <QToolBar>
@@ -11,7 +10,6 @@
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/report/Painter.h"
-#include "platform/ui/WidgetDialogs.h"
 
 namespace platform {
 
@@ -115,18 +113,7 @@ void PreviewWindow::pageSetup() {
 }
 
 void PreviewWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(document_.layout);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (execModal(dialog) != QDialog::Accepted) return;
-    // The printer chosen may have another paper.
-    const report::Document document = printer.pageLayout() == document_.layout
-                                          ? document_
-                                          : preview_.layout(printer.pageLayout());
-    if (!report::printDocument(document, printer))
-        Dialogs::instance().standardMessage(QStringLiteral("Tiparirea nu a reusit."), kMsgCritical);
+    Dialogs::instance().print(document_, preview_.layout, windowTitle());
 }
 
 void PreviewWindow::savePdf() {

@@ -6,12 +6,14 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <memory>
 #include <utility>
 
 #include "platform/MessageCodes.h"
+#include "platform/report/Painter.h"
 #include "platform/ui/PreviewWindow.h"
 
 namespace platform {
@@ -84,6 +86,23 @@ void WidgetDialogs::preview(const report::Preview& preview) {
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     window.release()->show();
+}
+
+bool WidgetDialogs::print(const report::Document& document, const report::DocumentLayout& layout,
+                          const QString& documentName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document.layout);
+    printer.setDocName(documentName);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    // The printer chosen may have another paper.
+    const bool printed = printer.pageLayout() == document.layout
+                             ? report::printDocument(document, printer)
+                             : report::printDocument(layout(printer.pageLayout()), printer);
+    if (!printed)
+        Dialogs::instance().standardMessage(QStringLiteral("Tiparirea nu a reusit."), kMsgCritical);
+    return printed;
 }
 
 int execModal(QDialog& dialog, DialogRequest request) {

@@ -6,8 +6,8 @@ class QDialog;
 
 namespace platform {
 
-// The standard dialogs on the screen: Qt's message box, file dialogs, input box and page setup,
-// and the print preview. The
+// The standard dialogs on the screen: Qt's message box, file dialogs, input box, page setup and
+// print dialog, and the print preview. The
 // program's own message box is the windows library's (controls::ProgramDialogs).
 class WidgetDialogs : public DialogBackend {
 public:
@@ -22,6 +22,9 @@ public:
     std::optional<QPageLayout> pageSetup(const QPageLayout& layout) override;
     // The program's preview window (PreviewWindow.h), over the active window.
     void preview(const report::Preview& preview) override;
+    // Qt's print dialog, then the pages on the printer chosen; a failure is reported.
+    bool print(const report::Document& document, const report::DocumentLayout& layout,
+               const QString& documentName) override;
 };
 
 // Runs a modal window: the installed responder answers when there is one (the request gets

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
@@ -119,13 +118,14 @@ TEST(PreviewWindow, PrintsAndSavesAPdfAndReportsAFolderItCannotWrite) {
     QTemporaryDir folder;
     platform::ScriptedResponder responder;
 
-    const QString printed = folder.filePath(QStringLiteral("tiparit.pdf"));
-    responder.answerWith([&](const DialogRequest&, QWidget* dialog) {
-        qobject_cast<QPrintDialog*>(dialog)->printer()->setOutputFileName(printed);
-        return DialogAnswer{QDialog::Accepted, {}, false};
-    });
+    responder.answer(platform::kAnswerOk);
     trigger(window, "print");
-    EXPECT_EQ(testsupport::pdfPageCount(printed), 3);
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::Print);
+    EXPECT_EQ(responder.last().title, QStringLiteral("Plan de conturi"));
+    ASSERT_NE(responder.last().document, nullptr);
+    EXPECT_EQ(responder.last().document->pages.size(), 3u);
+    EXPECT_EQ(responder.last().document->layout, a4());
 
     const QString saved = folder.filePath(QStringLiteral("Raport.pdf"));
     responder.answerText(saved);
