@@ -243,6 +243,9 @@ QString Format(const Variant& value, const QString& name) {
             return value.toText();
         }
     }
+    // A date alone needs no time zone: cheaper than making a local date and time of it.
+    if (value.type() == Variant::Type::Date)
+        return formatWithDateMask(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC), mask);
     return formatWithDateMask(value.toDateTime(), mask);
 }
 

@@ -24,16 +24,16 @@ struct Placed {
 };
 
 QStringList textLines(const Control& control, const QString& text) {
-    QStringList lines;
-    QString plain = text;
-    plain.remove(QLatin1Char('\r'));
     const double width = twipsToPoints(control.width);
-    for (const QString& line : plain.split(QLatin1Char('\n'))) {
-        if (!control.canGrow || textWidth(control.font, line) <= width)
-            lines << line;
-        else
-            lines << wrappedLines(control.font, line, width);
-    }
+    const auto wrapped = [&](const QString& line) {
+        return control.canGrow && !fitsWidth(control.font, line, width)
+                   ? wrappedLines(control.font, line, width)
+                   : QStringList{line};
+    };
+    if (!text.contains(QLatin1Char('\n'))) return wrapped(text);
+    QStringList lines;
+    for (const QString& line : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+        lines << wrapped(line);
     return lines;
 }
 
@@ -41,6 +41,7 @@ QStringList textLines(const Control& control, const QString& text) {
 
 BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
     std::vector<Placed> placed;
+    placed.reserve(band.controls.size());
     for (std::size_t i = 0; i < band.controls.size(); ++i) {
         const Control& control = band.controls[i];
         if (!control.visible) continue;
@@ -87,6 +88,7 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
     for (const Placed& item : placed) height = std::max(height, item.top + item.height);
 
     BandBlock block;
+    block.items.texts.reserve(placed.size());
     block.kind = band.kind;
     block.height = height;
     for (const Placed& item : placed) {
@@ -117,8 +119,8 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
                     block.items.texts.push_back({QRectF(left, item.top + i * line, width, line),
                                                  item.lines[i], c.font, alignment, c.foreColor,
                                                  source});
-                if (item.text->contains(QLatin1String("%p")) ||
-                    item.text->contains(QLatin1String("%P")))
+                if (c.kind == ControlKind::Label && (item.text->contains(QLatin1String("%p")) ||
+                                                     item.text->contains(QLatin1String("%P"))))
                     block.pageNumbers = true;
             }
         }

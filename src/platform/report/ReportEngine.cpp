@@ -27,16 +27,15 @@ QString longDate(const QDate& date) {
         .arg(date.year());
 }
 
-BandFormat::BandFormat(ReportDefinition& report, Band band, const ReportData* data,
-                       std::vector<int> rows)
-    : report_(report),
-      band_(std::move(band)),
-      data_(data),
-      rows_(std::move(rows)),
-      texts_(band_.controls.size()) {}
+BandFormat::BandFormat(ReportDefinition& report, const Band& band, const ReportData* data,
+                       const std::vector<int>& rows)
+    : report_(report), design_(band), data_(data), rows_(rows), texts_(band.controls.size()) {}
 
 Variant BandFormat::value(const QString& field) const {
-    return value(static_cast<int>(rows_.size()) - 1, field);
+    for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level)
+        if (data_->fieldIndex(level, field) >= 0) return value(level, field);
+    if (rows_.empty()) return {};
+    throw Error(3265, QStringLiteral("Item not found: ") + field);
 }
 
 Variant BandFormat::value(int level, const QString& field) const {
@@ -52,12 +51,19 @@ double BandFormat::number(int level, const QString& field) const {
     return asNumber(value(level, field));
 }
 
-Control& BandFormat::control(const QString& name) { return band_.control(name); }
+Control& BandFormat::control(const QString& name) {
+    if (!changed_) changed_ = design_;
+    return changed_->control(name);
+}
 
 void BandFormat::setText(const QString& name, const QString& text) {
-    const Control& found = band_.control(name);
-    for (std::size_t i = 0; i < band_.controls.size(); ++i)
-        if (&band_.controls[i] == &found) texts_[i] = text;
+    const std::deque<Control>& controls = band().controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            texts_[i] = text;
+            return;
+        }
+    throw Error(3265, QStringLiteral("Item not found: ") + design_.name + QLatin1Char('.') + name);
 }
 
 // Walks the rows in report order and formats each band occurrence once.
@@ -71,7 +77,8 @@ public:
         out.pageHeader = format(report_.pageHeader(), nullptr);
         out.pageFooter = format(report_.pageFooter(), nullptr);
         walk(data_.roots(), 0, out);
-        if (auto block = format(report_.reportFooter(), nullptr)) out.body.push_back(*block);
+        if (auto block = format(report_.reportFooter(), nullptr))
+            out.body.push_back(std::move(*block));
     }
 
 private:
@@ -80,13 +87,14 @@ private:
         for (const ReportData::Node& node : nodes) {
             rows_.push_back(node.row);
             if (detail) {
-                if (auto block = format(report_.detail(), &node)) out.body.push_back(*block);
+                if (auto block = format(report_.detail(), &node))
+                    out.body.push_back(std::move(*block));
             } else {
                 if (auto block = format(report_.groupHeader(level), &node))
-                    out.body.push_back(*block);
+                    out.body.push_back(std::move(*block));
                 walk(node.children, level + 1, out);
                 if (auto block = format(report_.groupFooter(level), &node))
-                    out.body.push_back(*block);
+                    out.body.push_back(std::move(*block));
             }
             rows_.pop_back();
         }
@@ -98,7 +106,7 @@ private:
         BandFormat occurrence(report_, band, &data_, rows_);
         if (band.onFormat) band.onFormat(occurrence);
         if (!band.visible || occurrence.hidden_) return std::nullopt;
-        const Band& shown = occurrence.band_;
+        const Band& shown = occurrence.band();
         std::vector<QString> texts(shown.controls.size());
         for (std::size_t i = 0; i < shown.controls.size(); ++i) {
             const Control& control = shown.controls[i];
@@ -111,7 +119,7 @@ private:
                 texts[i] = shownValue(control, fieldValue(control.field, shown));
             else if (control.kind == ControlKind::Sum)
                 texts[i] = shownValue(control, Variant(sum(scope, shown, control)));
-            if (texts[i].contains(QLatin1String("%D")))
+            if (control.kind == ControlKind::Label && texts[i].contains(QLatin1String("%D")))
                 texts[i].replace(QLatin1String("%D"), longDate(report_.today));
         }
         return layBand(shown, texts);
@@ -135,10 +143,9 @@ private:
 
     int fieldIndex(int level, const QString& field) {
         QHash<QString, int>& known = fields_[static_cast<std::size_t>(level)];
-        const QString key = field.toUpper();
-        const auto found = known.constFind(key);
+        const auto found = known.constFind(field);
         if (found != known.cend()) return *found;
-        return known[key] = data_.fieldIndex(level, field);
+        return known[field] = data_.fieldIndex(level, field);
     }
 
     double sum(const ReportData::Node* scope, const Band& band, const Control& control) {
@@ -163,7 +170,7 @@ private:
 
     ReportDefinition& report_;
     const ReportData& data_;
-    std::vector<QHash<QString, int>> fields_;  // field indexes by level and upper-case name
+    std::vector<QHash<QString, int>> fields_;  // field indexes by level and name as written
     std::vector<int> rows_;                    // the current row of each level
 };
 

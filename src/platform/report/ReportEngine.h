@@ -14,15 +14,16 @@
 namespace platform::report {
 
 // What a band's hook sees of one occurrence of its band: the current row at every level, the
-// occurrence's own copy of the band's controls (changes last for this occurrence only) and the
+// occurrence's own copy of the band's controls (changes last for this occurrence only), and the
 // report itself (changes there last: captions of other bands, running state kept in a label).
 class BandFormat {
 public:
-    const Band& band() const { return band_; }
+    const Band& band() const { return changed_ ? *changed_ : design_; }
     ReportDefinition& report() { return report_; }
 
-    // Fields of the current row of a level (0 outermost; the band's own level by default), in
-    // any letter case; Empty where the band has no row of that level.
+    // Fields of the current row of a level (0 outermost), in any letter case; Empty where the
+    // band has no row of that level. Without a level: the band's own level, or the nearest
+    // level above it that has the field. Error 3265 for a field its level lacks.
     Variant value(const QString& field) const;
     Variant value(int level, const QString& field) const;
     // The same as a number, a missing value (Null or Empty) counting 0.
@@ -38,12 +39,14 @@ public:
 
 private:
     friend class ReportGenerator;
-    BandFormat(ReportDefinition& report, Band band, const ReportData* data, std::vector<int> rows);
+    BandFormat(ReportDefinition& report, const Band& band, const ReportData* data,
+               const std::vector<int>& rows);
 
     ReportDefinition& report_;
-    Band band_;
+    const Band& design_;
+    std::optional<Band> changed_;  // the band's copy, made when a control is changed
     const ReportData* data_;
-    std::vector<int> rows_;  // the current row of each level, outermost first
+    const std::vector<int>& rows_;  // the current row of each level, outermost first
     std::vector<std::optional<QString>> texts_;
     bool hidden_ = false;
 };

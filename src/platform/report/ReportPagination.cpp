@@ -7,6 +7,7 @@ namespace platform::report {
 namespace {
 
 constexpr double kSlack = 1e-6;
+constexpr double kLeastBody = 1;  // the room a band takes when the fixed bands fill the page
 
 bool keptWithNext(const BandBlock& block) { return block.kind == BandKind::GroupHeader; }
 
@@ -71,7 +72,7 @@ private:
     void placeSplit(const BandBlock& block) {
         double from = 0;
         while (block.height - from > bottom_ - top_ + kSlack) {
-            double cut = from + (bottom_ - top_);
+            double cut = from + std::max(bottom_ - top_, kLeastBody);
             for (const TextItem& text : block.items.texts)
                 if (text.rect.top() < cut && text.rect.bottom() > cut + kSlack &&
                     text.rect.top() > from + kSlack)

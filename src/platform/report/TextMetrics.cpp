@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
+#include <memory>
+#include <vector>
 
 namespace platform::report {
 
@@ -22,9 +24,29 @@ const QPaintDevice& measuringDevice() {
     return device;
 }
 
-QFontMetricsF metrics(const TextStyle& style) {
-    return QFontMetricsF(styleFont(style), &measuringDevice());
+constexpr int kTableLetters = 0x250;  // Latin letters, Romanian ones included
+
+// The metrics of a style measured on this thread, and the widths of its first letters, read as
+// they are needed: making metrics costs more than measuring.
+struct Known {
+    TextStyle style;
+    QFontMetricsF metrics;
+    std::vector<double> letters = std::vector<double>(kTableLetters, -1);  // dots; -1 unread
+};
+
+Known& known(const TextStyle& style) {
+    thread_local std::vector<std::unique_ptr<Known>> styles;
+    for (const auto& k : styles)
+        if (k->style.pointSize == style.pointSize && k->style.bold == style.bold &&
+            k->style.family == style.family)
+            return *k;
+    if (styles.size() >= 16) styles.erase(styles.begin());
+    styles.push_back(
+        std::make_unique<Known>(Known{style, QFontMetricsF(styleFont(style), &measuringDevice())}));
+    return *styles.back();
 }
+
+const QFontMetricsF& metrics(const TextStyle& style) { return known(style).metrics; }
 
 }  // namespace
 
@@ -41,6 +63,25 @@ double lineHeight(const TextStyle& style) { return style.pointSize * 1.2; }
 
 double textWidth(const TextStyle& style, const QString& text) {
     return metrics(style).horizontalAdvance(text) / kDotsPerPoint;
+}
+
+bool fitsWidth(const TextStyle& style, const QString& text, double width) {
+    Known& k = known(style);
+    double sum = 0;
+    bool summed = true;
+    for (const QChar letter : text) {
+        const char16_t code = letter.unicode();
+        if (code >= kTableLetters) {
+            summed = false;
+            break;
+        }
+        double& advance = k.letters[code];
+        if (advance < 0) advance = k.metrics.horizontalAdvance(letter);
+        sum += advance;
+    }
+    // Kerning only brings letters closer, so a sum that fits means the text fits.
+    if (summed && sum <= width * kDotsPerPoint) return true;
+    return textWidth(style, text) <= width;
 }
 
 QString elidedText(const TextStyle& style, const QString& text, double width) {
