@@ -10,6 +10,8 @@
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/report/Painter.h"
+#include "platform/report/ReportDefinition.h"
+#include "platform/report/TextMetrics.h"
 #include "support/PdfPages.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -122,4 +124,27 @@ TEST(Dialogs, PrintShowsTheResponderThePagesAndTellsWhetherTheyWerePrinted) {
     EXPECT_EQ(responder.last().title, QStringLiteral("Registru Jurnal"));
     ASSERT_NE(responder.last().document, nullptr);
     EXPECT_EQ(responder.last().document->pages.size(), 2u);
+}
+
+TEST(TextMetrics, WrappedLinesKeepEveryLetterAndFitTheirWidth) {
+    const report::TextStyle style{report::reportFamily(), 9, false};
+    const struct {
+        QString text;
+        double width;
+    } cases[] = {
+        {QStringLiteral("Explicatia operatiei din nota contabila a lunii martie"), 60},
+        {QStringLiteral("Încasare factură clienți și plăți în numerar"), 50},
+        {QStringLiteral("CUVANTFOARTELUNGCARENUINCAPEPERAND si apoi altele"), 40},
+        {QStringLiteral("Plata 100 € prin banca, comision 2 €"), 45},  // a letter of no table
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = report::wrappedLines(style, c.text, c.width);
+        EXPECT_GT(lines.size(), 1) << c.text.toStdString();
+        EXPECT_EQ(lines.join(QString()), c.text);
+        for (const QString& line : lines)
+            EXPECT_LE(report::textWidth(style, line.trimmed()), c.width + 1e-9)
+                << line.toStdString();
+    }
+    EXPECT_EQ(report::wrappedLines(style, QStringLiteral("scurt"), 100), QStringList{"scurt"});
+    EXPECT_TRUE(report::wrappedLines(style, QString(), 100).isEmpty());
 }

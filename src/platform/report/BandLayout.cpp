@@ -26,9 +26,8 @@ struct Placed {
 QStringList textLines(const Control& control, const QString& text) {
     const double width = twipsToPoints(control.width);
     const auto wrapped = [&](const QString& line) {
-        return control.canGrow && !fitsWidth(control.font, line, width)
-                   ? wrappedLines(control.font, line, width)
-                   : QStringList{line};
+        return control.canGrow && !line.isEmpty() ? wrappedLines(control.font, line, width)
+                                                  : QStringList{line};
     };
     if (!text.contains(QLatin1Char('\n'))) return wrapped(text);
     QStringList lines;

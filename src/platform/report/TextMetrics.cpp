@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::report {
@@ -48,6 +49,50 @@ Known& known(const TextStyle& style) {
 
 const QFontMetricsF& metrics(const TextStyle& style) { return known(style).metrics; }
 
+// The sum of the widths of the letters, in dots; nothing when one is outside the table.
+std::optional<std::vector<double>> letterWidths(Known& k, const QString& text) {
+    std::vector<double> widths;
+    widths.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar letter : text) {
+        const char16_t code = letter.unicode();
+        if (code >= kTableLetters) return std::nullopt;
+        double& advance = k.letters[code];
+        if (advance < 0) advance = k.metrics.horizontalAdvance(letter);
+        widths.push_back(advance);
+    }
+    return widths;
+}
+
+bool isBlank(QChar letter) { return letter == QLatin1Char(' ') || letter == QLatin1Char('\t'); }
+
+// Lines broken after blanks, a word wider than the line anywhere, measured letter by letter:
+// kerning only brings letters closer, so no line is wider than `width` (dots).
+QStringList wrapByLetters(const QString& text, const std::vector<double>& widths, double width) {
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype breakAt = -1;  // after the last blank of the line
+    double used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const double w = widths[static_cast<std::size_t>(i)];
+        if (isBlank(text[i])) {
+            used += w;
+            breakAt = i + 1;
+            continue;
+        }
+        while (used + w > width && i > start) {
+            const qsizetype end = breakAt > start ? breakAt : i;
+            lines << text.mid(start, end - start);
+            start = end;
+            breakAt = -1;
+            used = 0;
+            for (qsizetype j = start; j < i; ++j) used += widths[static_cast<std::size_t>(j)];
+        }
+        used += w;
+    }
+    lines << text.mid(start);
+    return lines;
+}
+
 }  // namespace
 
 QFont styleFont(const TextStyle& style) {
@@ -65,31 +110,14 @@ double textWidth(const TextStyle& style, const QString& text) {
     return metrics(style).horizontalAdvance(text) / kDotsPerPoint;
 }
 
-bool fitsWidth(const TextStyle& style, const QString& text, double width) {
-    Known& k = known(style);
-    double sum = 0;
-    bool summed = true;
-    for (const QChar letter : text) {
-        const char16_t code = letter.unicode();
-        if (code >= kTableLetters) {
-            summed = false;
-            break;
-        }
-        double& advance = k.letters[code];
-        if (advance < 0) advance = k.metrics.horizontalAdvance(letter);
-        sum += advance;
-    }
-    // Kerning only brings letters closer, so a sum that fits means the text fits.
-    if (summed && sum <= width * kDotsPerPoint) return true;
-    return textWidth(style, text) <= width;
-}
-
 QString elidedText(const TextStyle& style, const QString& text, double width) {
     return metrics(style).elidedText(text, Qt::ElideRight, width * kDotsPerPoint);
 }
 
 QStringList wrappedLines(const TextStyle& style, const QString& text, double width) {
     if (text.isEmpty()) return {};
+    if (const auto widths = letterWidths(known(style), text))
+        return wrapByLetters(text, *widths, width * kDotsPerPoint);
     QTextLayout layout(text, styleFont(style), &measuringDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -16,13 +16,10 @@ double lineHeight(const TextStyle& style);
 
 // Widths in points.
 double textWidth(const TextStyle& style, const QString& text);
-// Whether the text fits `width` on one line: a quick sum of the letters' widths first, the
-// text measured whole only when the sum does not fit.
-bool fitsWidth(const TextStyle& style, const QString& text, double width);
 // The text cut with an ellipsis to fit `width`; unchanged when it fits.
 QString elidedText(const TextStyle& style, const QString& text, double width);
-// The text broken into lines no wider than `width`, at blanks where it can; blanks kept. An
-// empty text gives no line.
+// The text broken into lines no wider than `width`, at blanks where it can (a word wider than
+// the line anywhere); blanks kept. An empty text gives no line.
 QStringList wrappedLines(const TextStyle& style, const QString& text, double width);
 
 }  // namespace platform::report
