@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "db_TestFile.h"
 #include "platform/Dialogs.h"
@@ -499,4 +500,38 @@ TEST_F(ReportEngine, APreviewAndAPdfShowTheModelsPages) {
     const QString path = folder.filePath(QStringLiteral("Jurnal.pdf"));
     writePdf(*shown.document, path);
     EXPECT_EQ(testsupport::pdfPageCount(path), 3);
+}
+
+TEST_F(ReportEngine, DrawsColoursBordersAndFilledRectangles) {
+    ReportDefinition report;
+    Band& header = report.reportHeader();
+    header.name = QStringLiteral("CentruCost");
+    header.height = 400;
+    Control& code =
+        header.addLabel(QStringLiteral("txtContAntet"), QStringLiteral("CC01"), 100, 20, 1000, 300);
+    code.backColor = QColor(192, 255, 255);
+    code.foreColor = Qt::darkBlue;
+    code.border = true;
+    code.font.bold = true;
+    header.addRectangle(QStringLiteral("Chenar"), 0, 0, 6000, 400).backColor =
+        QColor(192, 192, 192);
+    header.addLine(QStringLiteral("Linie"), 0, 400, 6000, 0).foreColor = Qt::red;
+    const Page page = generate(report, ReportData(rows(QStringLiteral("SELECT 1 AS X"))))
+                          ->paginate(a4())
+                          .pages.at(0);
+    const TextItem& text = textOf(page, "txtContAntet");
+    EXPECT_EQ(text.color, QColor(Qt::darkBlue));
+    EXPECT_TRUE(text.style.bold);
+    EXPECT_EQ(text.style.family, reportFamily());
+    EXPECT_EQ(text.rect.topLeft(), QPointF(36 + 5, 36 + 1));
+    std::vector<std::tuple<QString, QColor, double>> rects;
+    for (const RectItem& rect : page.rects)
+        rects.emplace_back(rect.source.control, rect.fill, rect.width);
+    EXPECT_EQ(rects, (std::vector<std::tuple<QString, QColor, double>>{
+                         {"txtContAntet", QColor(192, 255, 255), 0.0},
+                         {"txtContAntet", QColor(), 0.5},
+                         {"Chenar", QColor(192, 192, 192), 0.0}}));
+    ASSERT_EQ(page.lines.size(), 1u);
+    EXPECT_EQ(page.lines[0].color, QColor(Qt::red));
+    EXPECT_EQ(page.lines[0].line, QLineF(36, 56, 336, 56));
 }

@@ -111,7 +111,7 @@ private:
         for (std::size_t i = 0; i < shown.controls.size(); ++i) {
             const Control& control = shown.controls[i];
             if (!control.visible) continue;
-            if (occurrence.texts_[i])
+            if (i < occurrence.texts_.size() && occurrence.texts_[i])
                 texts[i] = *occurrence.texts_[i];
             else if (control.kind == ControlKind::Label)
                 texts[i] = control.caption;
