@@ -131,7 +131,7 @@ private:
     }
 
     // The field in the band's level or, failing that, in the levels above it.
-    Variant fieldValue(const QString& field, const Band& band) {
+    const Variant& fieldValue(const QString& field, const Band& band) {
         for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level) {
             const int index = fieldIndex(level, field);
             if (index >= 0)
