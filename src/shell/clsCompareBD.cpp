@@ -158,7 +158,8 @@ bool clsCompareBD::ComparaBazeDate() {
 }
 
 // Errors of the steps that name no routine are those of ComparaBazeDate. The journal-line
-// corrections run after the comparison, which gives the journal lines every column they use.
+// corrections run after the comparison, which gives the journal lines every column they use;
+// the journal totals are made last, after every rebuild of the lines.
 void clsCompareBD::runSteps(Connection& db) {
     dropTemplateOwnedTables(db, stampOlderThanRevision(db));
     for (const QString& table : kKeylessWorkTables) DeletePK(db, table);
@@ -177,6 +178,7 @@ void clsCompareBD::runSteps(Connection& db) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
+    fillJournalTotals(db);
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout

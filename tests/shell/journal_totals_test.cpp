@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "UpgradeFolder.h"
+#include "data/ExchangeFile.h"
+#include "data/LoginState.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "shell/BranchExport.h"
+#include "shell/Denominare.h"
+#include "shell/HeadOfficeImport.h"
+#include "shell/clsCompareBD.h"
+#include "support/JournalTotals.h"
+#include "support/LoggedInCompany.h"
+#include "support/TempCompany.h"
+
+using platform::db::Connection;
+
+namespace {
+
+const char* const kLines =
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DEVDEBIT, DOC, COD, TERT, "
+    "CODBUG) VALUES (1, 1, '2005-06-30 10:00:00', '401', 15000, 0, 3, NULL, 'EUR', 1, 'CC1'),"
+    "(1, 2, '2005-06-30', '5121', 0, 15000, 0, 'F1', 'LEI', NULL, NULL),"
+    "(2, 1, '2005-01-01', '401', 0, 20000, 0, 'Redeschidere', 'LEI', 1, NULL),"
+    "(3, 1, '2005-07-01', '401', 7, 0, 0, 'F2', 'LEI', 1, NULL)";
+
+int totalRows(Connection& db) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM Vu_RULAJE")).toInt();
+}
+
+// The upgrade gives a company file the totals and their triggers, and makes the totals again
+// from the lines, whatever state it finds them in.
+TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
+    const struct {
+        const char* what;
+        const char* before;
+    } cases[] = {
+        {"a file without the totals",
+         "DROP TRIGGER RulajeAdaugare; DROP TRIGGER RulajeStergere; "
+         "DROP TRIGGER RulajeModificare; DROP TABLE Vu_RULAJE;"},
+        {"totals out of step",
+         "UPDATE Vu_RULAJE SET DEBIT = 0; DELETE FROM Vu_RULAJE WHERE "
+         "REDESCHIDERE = 1;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        upgradetest::UpgradeFolder files;
+        Connection& db = files.company();
+        db.execute(QString::fromLatin1(kLines));
+        db.execute(QString::fromLatin1(c.before));
+        platform::ScriptedResponder responder;
+
+        ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
+
+        EXPECT_EQ(totalRows(db), 4);
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) "
+                           "VALUES (4, 1, '2006-01-01', '401', 1)"));
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 2"));
+        db.execute(QStringLiteral("UPDATE Vu_LINII SET CONT = '402' WHERE NDI = 3"));
+        EXPECT_EQ(totalRows(db), 4);
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    }
+}
+
+TEST(JournalTotalsBulkWrites, FollowTheRedenomination) {
+    testsupport::LoggedInCompany logged;
+    data::DenumireSocietate = QStringLiteral("ALFA SRL");
+    Connection db(logged.company.path());
+    db.execute(QString::fromLatin1(kLines));
+    platform::ScriptedResponder responder;
+
+    shell::Denominare(QDate(2024, 3, 5));
+    data::DenumireSocietate.clear();
+
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT DEBIT FROM Vu_RULAJE WHERE CONT = '401' AND "
+                                       "LUNA = '2005-06'"))
+                  .toDouble(),
+              1.5);
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+}
+
+// The head office replaces the lines a branch sent before with those of its new file.
+TEST(JournalTotalsBulkWrites, FollowTheHeadOfficeImport) {
+    testsupport::TempCompany centre{QStringLiteral("TaveloCT.mdb")};
+    testsupport::TempCompany branch{QStringLiteral("Tavelo02.mdb")};
+    Connection branchDb(branch.path());
+    branchDb.execute(QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'ALFA SRL')"));
+    branchDb.execute(
+        QString::fromLatin1(kLines).replace(QStringLiteral("2005-"), QStringLiteral("2026-")));
+    Connection centreDb(centre.path());
+    centreDb.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) "
+                       "VALUES (1, 1, '2026-06-30', '401', 5)"));
+    data::StrConexiune = testsupport::connectionText(centre.path());
+    data::NumeBazaDate = QStringLiteral("TaveloCT.mdb");
+    platform::ScriptedResponder responder;
+    for (const int minute : {0, 1}) {
+        SCOPED_TRACE(minute);
+        const shell::ExportRequest request{branch.folder(),
+                                           QStringLiteral("02"),
+                                           QDate(2026, 1, 1),
+                                           QDate(2026, 12, 31),
+                                           0,
+                                           false,
+                                           QDateTime(QDate(2026, 8, 1), QTime(10, minute))};
+        ASSERT_TRUE(shell::GenerateXML(request, branchDb));
+        const data::exchange::Document file = data::exchange::readFile(
+            QDir(shell::exportFolder(branch.folder(), QStringLiteral("02")))
+                .filePath(shell::exportFileName(request.moment)));
+        EXPECT_EQ(shell::HeadOfficeImport(centreDb, file).run(), shell::ImportOutcome::Imported);
+        branchDb.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 3"));
+
+        EXPECT_EQ(testsupport::journalTotalsMismatches(centreDb), QStringList());
+    }
+    EXPECT_EQ(centreDb.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 4);
+    data::StrConexiune.clear();
+    data::NumeBazaDate.clear();
+}
+
+}  // namespace
