@@ -46,6 +46,23 @@ class frmDiverse : public QWidget {
     Q_OBJECT
 
 public:
+    // The grid's columns, in order.
+    enum Coloana {
+        kNrLinie,
+        kCont,
+        kExpl,
+        kTert,
+        kNumeTert,
+        kMarca,
+        kPlata,
+        kIncasare,
+        kCotaTva,
+        kDocExplicatie,
+        kCodBug,
+        kLinRef,
+        kUserName
+    };
+
     // The window over the user's voucher; null when loading failed, which it has reported.
     static frmDiverse* deschide();
     ~frmDiverse() override;

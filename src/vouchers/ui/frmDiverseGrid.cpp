@@ -20,23 +20,6 @@ namespace {
 using controls::GridColumn;
 using platform::Variant;
 
-// The grid's columns, in order.
-enum Coloana {
-    kNrLinie,
-    kCont,
-    kExpl,
-    kTert,
-    kNumeTert,
-    kMarca,
-    kPlata,
-    kIncasare,
-    kCotaTva,
-    kDocExplicatie,
-    kCodBug,
-    kLinRef,
-    kUserName
-};
-
 const QString kCampPlata = QStringLiteral("PLATA");
 const QString kCampIncasare = QStringLiteral("INCASARE");
 
@@ -65,7 +48,7 @@ std::vector<GridColumn> coloane() {
             coloana("UserName", "USERNAME", true)};
 }
 
-bool eSuma(int column) { return column == kPlata || column == kIncasare; }
+bool eSuma(int column) { return column == frmDiverse::kPlata || column == frmDiverse::kIncasare; }
 
 }  // namespace
 

@@ -30,22 +30,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace vouchertest {
 
-// The grid's columns.
-enum Column {
-    kNrLinie,
-    kCont,
-    kExpl,
-    kTert,
-    kNumeTert,
-    kMarca,
-    kPlata,
-    kIncasare,
-    kCotaTva,
-    kDocExplicatie,
-    kCodBug,
-    kLinRef,
-    kUserName
-};
+using enum vouchers::frmDiverse::Coloana;
 
 // User "ana" logged in to a company with the key account roots 4111, 401, 404, 461, 462 and
 // 542, the partners 1 "ALFA SRL" (client) and 2 "BETA SA" (supplier) and the cost centre "CC1".
