@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace reports {
+
+// What one trial balance is asked for. Every value is bound when the statement runs.
+struct BalanceQuery {
+    bool partners = false;         // one row per partner instead of per account
+    bool openingBalances = false;  // first pair: reopening lines, else the turnovers before start
+    QString currency;              // amounts of this currency (its lines alone); empty: lei
+    bool inCurrency = false;       // true for a balance in `currency`, even an empty one
+    QString costCentre;            // only the lines of this cost centre; empty: all
+    QString root;                  // partners: only lines whose account begins with it
+    QString lowerAccount;          // accounts: the range of codes kept, compared as texts
+    QString upperAccount;
+    int groupingLength = 3;  // accounts: lines grouped on this many first characters
+    QDate start;
+    QDate end;
+};
+
+// The rows of the balance, computed by the database in one statement and disconnected.
+// Accounts: Cont, SinD, SinC, RcD, RcC, TD, TC, SD, SC, Titlu, ordered by Cont; partners: Cod,
+// the same eight amounts, Nume, CodTert, ordered by Nume. SinD .. RcC are 0 when the key has no
+// such line; TD, TC, SD, SC are Null when it has no line up to the end date. A row is kept when
+// one of its eight amounts is not zero. Reopening lines are those whose DOC is "redeschidere"
+// in any letter case; a Null amount counts 0; a line dated with a time of day belongs to its
+// day. Raises the database error; the caller reports it.
+platform::db::Recordset balanceRows(platform::db::Connection& connection, const BalanceQuery& q);
+
+}  // namespace reports
