@@ -40,6 +40,15 @@ TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
         {"a file without the totals",
          "DROP TRIGGER RulajeAdaugare; DROP TRIGGER RulajeStergere; "
          "DROP TRIGGER RulajeModificare; DROP TABLE Vu_RULAJE;"},
+        {"totals of the older layout, by partner too",
+         "DROP TRIGGER RulajeAdaugare; DROP TABLE Vu_RULAJE; "
+         "CREATE TABLE Vu_RULAJE (CONT TEXT, TERT INTEGER, CODBUG TEXT, COD TEXT, LUNA TEXT, "
+         "REDESCHIDERE INTEGER NOT NULL, DEBIT REAL NOT NULL DEFAULT 0, CREDIT REAL NOT NULL "
+         "DEFAULT 0, DEVDEBIT REAL NOT NULL DEFAULT 0, DEVCREDIT REAL NOT NULL DEFAULT 0, "
+         "NRLINII INTEGER NOT NULL DEFAULT 0); "
+         "CREATE TRIGGER RulajeAdaugare AFTER INSERT ON Vu_LINII BEGIN INSERT INTO Vu_RULAJE "
+         "(CONT, TERT, LUNA, REDESCHIDERE, NRLINII) VALUES (NEW.CONT, NEW.TERT, "
+         "substr(NEW.DATAINR, 1, 7), 0, 1); END;"},
         {"totals out of step",
          "UPDATE Vu_RULAJE SET DEBIT = 0; DELETE FROM Vu_RULAJE WHERE "
          "REDESCHIDERE = 1;"},

@@ -15,12 +15,12 @@ namespace {
 
 class JournalTotals : public vouchertest::VoucherTest {
 protected:
-    // Every row of the totals, "CONT|TERT|CODBUG|COD|LUNA|REDESCHIDERE|DEBIT|CREDIT|DEVDEBIT|
-    // DEVCREDIT|NRLINII", Null as "-".
+    // Every row of the totals, "CONT|CODBUG|COD|LUNA|REDESCHIDERE|DEBIT|CREDIT|DEVDEBIT|DEVCREDIT|
+    // NRLINII", Null as "-".
     QStringList totals() {
         QStringList shown;
         for (auto r = db.query(QStringLiteral(
-                 "SELECT * FROM Vu_RULAJE ORDER BY CONT, TERT, CODBUG, COD, LUNA, REDESCHIDERE"));
+                 "SELECT * FROM Vu_RULAJE ORDER BY CONT, CODBUG, COD, LUNA, REDESCHIDERE"));
              !r.eof(); r.moveNext()) {
             QStringList fields;
             for (int f = 0; f < r.fieldCount(); ++f)
@@ -60,28 +60,27 @@ protected:
     }
 };
 
-// A row holds the lines of one account, partner, cost centre, currency, month and reopening
-// flag: a time of day counts on its day, a Null document is no reopening, the reopening word
-// matches in any letter case; a row goes with its last line.
+// A row holds the lines of one account, cost centre, currency, month and reopening flag,
+// whatever their partners: a time of day counts on its day, a Null document is no reopening, the
+// reopening word matches in any letter case; a row goes with its last line.
 TEST_F(JournalTotals, ARowGroupsTheLinesOfItsKey) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DEVDEBIT, DOC, COD, "
         "TERT, CODBUG) VALUES "
         "(1, 1, '2026-01-31 23:59:59', '401', 10, 0, 0, NULL, 'LEI', 7, 'CC1'),"
-        "(1, 2, '2026-01-05', '401', 2.5, 1, 0, 'F1', 'LEI', 7, 'CC1'),"
+        "(1, 2, '2026-01-05', '401', 2.5, 1, 0, 'F1', 'LEI', 8, 'CC1'),"
         "(2, 1, '2026-02-01', '401', 4, 0, 0, 'F2', 'LEI', 7, 'CC1'),"
         "(3, 1, '2026-01-01', '401', 0, 6, 0, 'ReDeschidere', 'LEI', 7, 'CC1'),"
         "(3, 2, '2026-01-01', '401', 0, 1, 0, 'REDESCHIDERE', 'LEI', 7, 'CC1'),"
         "(4, 1, '2026-01-10', '401', 0, 0, 3, 'F3', 'EUR', NULL, NULL)"));
-    EXPECT_EQ(
-        totals(),
-        (QStringList{"401|-|-|EUR|2026-01|0|0|0|3|0|1", "401|7|CC1|LEI|2026-01|0|12,5|1|0|0|2",
-                     "401|7|CC1|LEI|2026-01|1|0|7|0|0|2", "401|7|CC1|LEI|2026-02|0|4|0|0|0|1"}));
+    EXPECT_EQ(totals(),
+              (QStringList{"401|-|EUR|2026-01|0|0|0|3|0|1", "401|CC1|LEI|2026-01|0|12,5|1|0|0|2",
+                           "401|CC1|LEI|2026-01|1|0|7|0|0|2", "401|CC1|LEI|2026-02|0|4|0|0|0|1"}));
 
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI IN (2, 4)"));
     db.execute(QStringLiteral("UPDATE Vu_LINII SET DOC = 'F3' WHERE NDI = 3 AND NRLINIE = 1"));
-    EXPECT_EQ(totals(), (QStringList{"401|7|CC1|LEI|2026-01|0|12,5|7|0|0|3",
-                                     "401|7|CC1|LEI|2026-01|1|0|1|0|0|1"}));
+    EXPECT_EQ(totals(), (QStringList{"401|CC1|LEI|2026-01|0|12,5|7|0|0|3",
+                                     "401|CC1|LEI|2026-01|1|0|1|0|0|1"}));
 }
 
 // After every kind of write of journal lines the totals equal the sums of the lines.
