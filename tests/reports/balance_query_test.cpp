@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "reports/BalanceQuery.h"
+#include "support/TempCompany.h"
+
+using platform::db::Connection;
+using reports::BalanceQuery;
+
+namespace {
+
+// One journal: reopening lines in three letter cases (one after the year), a line with a time
+// of day on the day before a mid-month start, a line without document, lines of partners under
+// 401, 4011 and 401.01, a line of a partner on another account, one in euro, one on an account
+// the chart lacks, and an account whose debit equals its credit.
+const char* const kLines =
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, CODBUG, COD, "
+    "DEVDEBIT, DEVCREDIT) VALUES "
+    "(1, 1, '2024-01-01', '401', 0, 500, 'REDESCHIDERE', 1, NULL, 'LEI', 0, 0),"
+    "(2, 1, '2023-12-20', '5121', 70, 0, 'F0', NULL, NULL, 'LEI', 0, 0),"
+    "(3, 1, '2024-03-15 10:30:00', '401', 200, 0, 'OP1', 1, 'CC1', 'LEI', 0, 0),"
+    "(3, 2, '2024-03-15', '5121', 0, 200, 'OP1', NULL, NULL, 'LEI', 0, 0),"
+    "(4, 1, '2024-06-30', '4011', 0, 300, 'F2', 2, NULL, 'EUR', 0, 60),"
+    "(4, 2, '2024-06-30', '6021', 300, 0, 'F2', NULL, NULL, 'LEI', 0, 0),"
+    "(5, 1, '2025-01-01', '401', 0, 40, 'Redeschidere', 1, NULL, 'LEI', 0, 0),"
+    "(6, 1, '2024-05-05', '708', 0, 9, 'F4', NULL, NULL, 'LEI', 0, 0),"
+    "(7, 1, '2024-07-01', '512', 100, 100, 'X', NULL, NULL, 'LEI', 0, 0),"
+    "(8, 1, '2024-02-01', '5121', 10, 0, NULL, NULL, NULL, 'LEI', 0, 0),"
+    "(9, 1, '2025-01-01', '409', 0, 25, 'redeschidere', NULL, NULL, 'LEI', 0, 0),"
+    "(10, 1, '2024-08-01', '401.01', 0, 15, 'F3', 3, NULL, 'LEI', 0, 0),"
+    "(11, 1, '2024-08-01', '411', 99, 0, 'F5', 1, NULL, 'LEI', 0, 0),"
+    "(12, 1, '2024-09-01', '473', 50, 50, 'F6', NULL, NULL, 'LEI', 0, 0)";
+
+class BalanceQueryTest : public ::testing::Test {
+protected:
+    BalanceQueryTest() : db(company.path()) {
+        db.execute(QStringLiteral("DELETE FROM vu_PC"));
+        for (const char* cont :
+             {"401", "4011", "401.01", "409", "411", "473", "512", "5121", "602", "6021"})
+            db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES (?, ?)"),
+                       {QString::fromLatin1(cont), QStringLiteral("Cont ") + cont});
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME, CODVECHI) VALUES "
+                           "(1, 'BETA', 'B1'), (2, 'ALFA', 'A2'), (3, 'GAMA', NULL)"));
+        db.execute(QString::fromLatin1(kLines));
+    }
+
+    // Every row as its fields joined by "|", Null as "-".
+    QStringList rows(const BalanceQuery& q) {
+        QStringList shown;
+        for (platform::db::Recordset r = reports::balanceRows(db, q); !r.eof(); r.moveNext()) {
+            QStringList fields;
+            for (int f = 0; f < r.fieldCount(); ++f)
+                fields << (r.value(f).isNull() ? QStringLiteral("-") : r.value(f).toText());
+            shown << fields.join(QLatin1Char('|'));
+        }
+        return shown;
+    }
+
+    testsupport::TempCompany company;
+    Connection db;
+};
+
+BalanceQuery synthetic() {
+    BalanceQuery q;
+    q.openingBalances = true;
+    q.lowerAccount = QStringLiteral("0");
+    q.upperAccount = QStringLiteral("7ZZZZZZZZZZZZZ");
+    q.start = QDate(2024, 1, 1);
+    q.end = QDate(2024, 12, 31);
+    return q;
+}
+
+TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
+    const struct {
+        const char* what;
+        std::function<void(BalanceQuery&)> ask;
+        QStringList expected;
+    } cases[] = {
+        {"synthetic, opening balances: reopening lines of any date, Null document in the period",
+         [](BalanceQuery&) {},
+         {"401|0|540|200|315|200|815|0|615|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
+          "411|0|0|99|0|99|0|99|0|Cont 411", "473|0|0|50|50|50|50|0|0|Cont 473",
+          "512|0|0|110|300|180|300|0|120|Cont 512", "602|0|0|300|0|300|0|300|0|Cont 602"}},
+        {"synthetic, turnovers before the start",
+         [](BalanceQuery& q) { q.openingBalances = false; },
+         {"401|0|0|200|315|200|815|0|615|Cont 401", "411|0|0|99|0|99|0|99|0|Cont 411",
+          "473|0|0|50|50|50|50|0|0|Cont 473", "512|70|0|110|300|180|300|0|120|Cont 512",
+          "602|0|0|300|0|300|0|300|0|Cont 602"}},
+        {"a period cut inside its first and last months",
+         [](BalanceQuery& q) {
+             q.start = QDate(2024, 3, 16);
+             q.end = QDate(2024, 6, 29);
+         },
+         {"401|0|540|0|0|200|500|0|300|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
+          "512|0|0|0|0|80|200|0|120|Cont 512"}},
+        {"one day",
+         [](BalanceQuery& q) { q.start = q.end = QDate(2024, 3, 15); },
+         {"401|0|540|200|0|200|500|0|300|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
+          "512|0|0|0|200|80|200|0|120|Cont 512"}},
+        {"analytic, the bounds compared as texts: 401 keeps 401 but not 4011",
+         [](BalanceQuery& q) {
+             q.groupingLength = 16;
+             q.lowerAccount = q.upperAccount = QStringLiteral("401");
+         },
+         {"401|0|540|200|0|200|500|0|300|Cont 401"}},
+        {"analytic on the longest code",
+         [](BalanceQuery& q) {
+             q.groupingLength = 6;
+             q.lowerAccount = QStringLiteral("401.");
+             q.upperAccount = QStringLiteral("402");
+         },
+         {"401.01|0|0|0|15|0|15|0|15|Cont 401.01", "4011|0|0|0|300|0|300|0|300|Cont 4011"}},
+        {"one cost centre",
+         [](BalanceQuery& q) { q.costCentre = QStringLiteral("CC1"); },
+         {"401|0|0|200|0|200|0|200|0|Cont 401"}},
+        {"in euro: the currency's lines and amounts",
+         [](BalanceQuery& q) {
+             q.inCurrency = true;
+             q.currency = QStringLiteral("EUR");
+         },
+         {"401|0|0|0|60|0|60|0|60|Cont 401"}},
+        {"in a currency not picked", [](BalanceQuery& q) { q.inCurrency = true; }, {}},
+        {"grouping length 0", [](BalanceQuery& q) { q.groupingLength = 0; }, {}},
+        {"partners under 401: 401, 4011 and 401.01, by name",
+         [](BalanceQuery& q) {
+             q.partners = true;
+             q.root = QStringLiteral("401");
+         },
+         {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|540|200|0|200|500|0|300|BETA|B1",
+          "3|0|0|0|15|0|15|0|15|GAMA|-"}},
+        {"partners under an empty root: every account",
+         [](BalanceQuery& q) { q.partners = true; },
+         {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|540|299|0|299|500|0|201|BETA|B1",
+          "3|0|0|0|15|0|15|0|15|GAMA|-"}},
+        {"a wildcard in the root is text",
+         [](BalanceQuery& q) {
+             q.partners = true;
+             q.root = QStringLiteral("40_");
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BalanceQuery q = synthetic();
+        c.ask(q);
+        EXPECT_EQ(rows(q), c.expected);
+    }
+}
+
+// The journal totals serve whole months; lines written after them count as soon as they are.
+TEST_F(BalanceQueryTest, FollowsLinesWrittenAndRemoved) {
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CONT LIKE '5%' OR CONT = '473'"));
+    db.execute(QStringLiteral("UPDATE Vu_LINII SET CONT = '602' WHERE CONT = '6021'"));
+    BalanceQuery q = synthetic();
+    EXPECT_EQ(
+        rows(q),
+        (QStringList{"401|0|540|200|315|200|815|0|615|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
+                     "411|0|0|99|0|99|0|99|0|Cont 411", "602|0|0|300|0|300|0|300|0|Cont 602"}));
+}
+
+}  // namespace
