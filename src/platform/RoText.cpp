@@ -6,21 +6,18 @@ namespace platform {
 
 namespace {
 
+ushort folded(QChar c) {
+    const ushort u = c.toCaseFolded().unicode();
+    if (u == 0x015F) return 0x0219;  // ş (cedilla)
+    if (u == 0x0163) return 0x021B;  // ţ (cedilla)
+    return u;
+}
+
 // Sort weight of one character: letters of the Romanian alphabet are spaced so that
 // ă, â follow a, î follows i, ș follows s and ț follows t; other characters keep their
 // case-folded code point above the alphabet.
 unsigned weight(QChar c) {
-    ushort u = c.toCaseFolded().unicode();
-    switch (u) {
-        case 0x015F:  // ş (cedilla)
-            u = 0x0219;
-            break;
-        case 0x0163:  // ţ (cedilla)
-            u = 0x021B;
-            break;
-        default:
-            break;
-    }
+    const ushort u = folded(c);
     auto letter = [](char base, unsigned extra) { return 0x10000u + (base - 'a') * 4u + extra; };
     if (u >= 'a' && u <= 'z') return letter(static_cast<char>(u), 0);
     switch (u) {
@@ -49,6 +46,12 @@ QString roUpper(const QString& text) {
         if (c.unicode() == 0x015E) c = QChar(0x0218);  // Ş -> Ș
         if (c.unicode() == 0x0162) c = QChar(0x021A);  // Ţ -> Ț
     }
+    return out;
+}
+
+QString roFold(const QString& text) {
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = QChar(folded(text[i]));
     return out;
 }
 

@@ -9,5 +9,7 @@ namespace platform {
 // as the comma-below forms ș/ț.
 QString roUpper(const QString& text);
 int roCompareNoCase(const QString& a, const QString& b);
+// The text that two texts share exactly when roCompareNoCase finds them equal, for keys.
+QString roFold(const QString& text);
 
 }  // namespace platform

@@ -229,10 +229,11 @@ TEST_F(ReportEngine, RunsEachHookOnceAnOccurrenceInReportOrderAndNeverOnRepagina
 }
 
 TEST_F(ReportEngine, SumsEveryGroupOfThreeLevelsAndTheReport) {
-    // Journal, note and account groups over the lines; a Null amount counts 0.
+    // Journal, note and account groups over the lines; a Null amount counts 0; keys are equal
+    // without regard to letter case.
     const auto lines = rows(QStringLiteral(
         "SELECT column1 AS J, column2 AS N, column3 AS C, column4 AS S FROM (VALUES "
-        "('A', 1, '401', 10), ('A', 1, '401', 20), ('A', 1, '402', 5), ('A', 2, '401', 1), "
+        "('A', 1, '401', 10), ('a', 1, '401', 20), ('A', 1, '402', 5), ('A', 2, '401', 1), "
         "('B', 3, '5121', 100), ('B', 3, '5121', NULL))"));
     const ReportData data(lines,
                           {{QStringLiteral("J")}, {QStringLiteral("N")}, {QStringLiteral("C")}});
@@ -269,7 +270,7 @@ TEST_F(ReportEngine, RelatesChildRowsToTheirParentOnTwoKeys) {
         "('A', 1, 'unu'), ('B', 1, 'doi'), ('A', NULL, 'fara nota'), ('A', 2, 'fara linii'))"));
     const auto lines =
         rows(QStringLiteral("SELECT column1 AS J, column2 AS N, column3 AS S FROM (VALUES "
-                            "('B', 1, 7), ('A', 1, 1), ('A', NULL, 99), ('A', 1, 2))"));
+                            "('b', 1, 7), ('A', 1, 1), ('A', NULL, 99), ('A', 1, 2))"));
     ReportData data(notes);
     data.relate(lines, {QStringLiteral("J"), QStringLiteral("N")},
                 {QStringLiteral("j"), QStringLiteral("n")});

@@ -1,11 +1,13 @@
 // Reading a shaped statement's rows, grouping them by their keys and relating child rows.
 #include <sqlite3.h>
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
 
+#include "platform/RoText.h"
 #include "platform/db/Binding.h"
 #include "platform/db/ShapedRows.h"
 
@@ -35,14 +37,7 @@ std::size_t keyHash(const Variant& v) {
         case Variant::Type::Text:
             break;
     }
-    std::size_t h = 0;
-    for (const QChar c : v.toText()) {
-        ushort u = c.toCaseFolded().unicode();
-        if (u == 0x015F) u = 0x0219;
-        if (u == 0x0163) u = 0x021B;
-        h = h * 31 + u;
-    }
-    return h;
+    return qHash(roFold(v.toText()));
 }
 
 bool sameKey(const Variant& a, const Variant& b) { return a == b || Variant::compare(a, b) == 0; }

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "platform/Error.h"
+#include "platform/RoText.h"
 
 namespace platform::report {
 
@@ -16,7 +17,7 @@ QString keyText(const db::Recordset& rows, const std::vector<int>& fields, bool*
             *hasNull = true;
             text += QChar(0x1e);  // groups the Null keys together; relate matches none
         } else {
-            text += value.toText() + QChar(0x1f);
+            text += roFold(value.toText()) + QChar(0x1f);
         }
     }
     return text;

@@ -15,7 +15,8 @@ namespace platform::report {
 // comes from a recordset of its own related to the level above by key fields (a parent row
 // and its child rows), or from a grouping of the rows of the level below by key fields
 // (consecutive rows with equal keys form one group row, which reads the fields of its first
-// row). The engine moves the recordsets' cursors.
+// row). Text keys are equal without regard to letter case, as the shaped queries group them. The
+// engine moves the recordsets' cursors.
 class ReportData {
 public:
     // One level: all the rows of `rows`.
