@@ -34,4 +34,9 @@ controls::GridPrintSettings balancePrintSettings(const QString& company, const Q
     return settings;
 }
 
+QString balancePrintErrorReport(const platform::Error& error) {
+    return QStringLiteral("Eroare ") + platform::errorText(error) +
+           QStringLiteral(" in procedura mnuPrintare_Click din Form  - frmBalantaTDB Linia: 0");
+}
+
 }  // namespace reports

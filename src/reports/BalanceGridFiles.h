@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "controls/GridPrintSettings.h"
+#include "platform/Error.h"
 
 namespace reports {
 
@@ -21,5 +22,8 @@ QString balancePageHeader(const QString& company, const QString& period, const Q
 // number and count on the right.
 controls::GridPrintSettings balancePrintSettings(const QString& company, const QString& period,
                                                  const QString& title);
+
+// The message of a print that failed.
+QString balancePrintErrorReport(const platform::Error& error);
 
 }  // namespace reports

@@ -2,8 +2,14 @@
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 #include "platform/db/Recordset.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
 
 namespace controls {
 class GridView;
@@ -12,29 +18,52 @@ class RecordsetModel;
 
 namespace reports {
 
-// One computed trial balance on screen. The request sets, in this order, TipBalanta,
-// SolduriInitiale, NrColoaneBalanta, titlu, Interval and Recordset, then shows it modally.
+// "Balanta": one computed trial balance in a read-only grid, its first column frozen, the sums of
+// the account rows in the footers (class and subclass totals bold and left out), the row count
+// below; "Listare" prints the grid and writes it over Balanta.htm, the grid's pop-up "Printare"
+// prints it and appends it there. The column widths are kept per layout in the program folder.
+// The request sets, in this order, TipBalanta, SolduriInitiale, NrColoaneBalanta, titlu,
+// Interval and Recordset, then shows it modally; it opens maximised.
 class frmBalantaTDB : public QDialog {
     Q_OBJECT
 public:
     explicit frmBalantaTDB(QWidget* parent = nullptr);
     ~frmBalantaTDB() override;
 
-    void setTipBalanta(int kind);
+    void setTipBalanta(int kind);  // 3 accounts, other kinds partners
     void setSolduriInitiale(bool opening);
-    void setNrColoaneBalanta(int layout);  // 1: 4 amount columns, 2: 8
+    // 1: 4 amount columns, 2: 8. Builds the columns, with the widths the layout's file keeps.
+    void setNrColoaneBalanta(int layout);
     void setTitlu(const QString& title);
     void setInterval(const QString& period);
+    // Shows the rows; those whose TOTAL field is true are the class and subclass totals.
     void setRecordset(platform::db::Recordset rows);
 
-    controls::GridView* TDBGrid1;
+    // Saves the column widths, then closes.
+    void done(int result) override;
+
+    controls::GridView* grdBalanta;
+    QWidget* picButtons;
+    QLabel* lblNo;
+    QPushButton* cmdListare;
+    QPushButton* cmdClose;
+    QMenu* mnuPrint;
+    QAction* mnuPrintare;
 
 private:
+    void SetGridColumns();
+    void applyWidths();
+    void GetTotalsCols();
+    void ColWidths2File();
+    void mnuPrintare_Click();
+    void cmdListare_Click();
+
     int tipBalanta_ = 3;
     bool solduriInitiale_ = false;
     int nrColoane_ = 2;
     QString titlu_;
     QString interval_;
+    std::vector<int> widths_;  // of the columns, in pixels
     std::unique_ptr<controls::RecordsetModel> model_;
 };
 

@@ -1,0 +1,42 @@
+#include "reports/ui/BalanceGridLook.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include "controls/ui/GridView.h"
+
+namespace reports {
+
+namespace {
+
+// The desktop colour of the system the balance was designed on.
+const QColor kDesktop(0x3A, 0x6E, 0xA5);
+
+void paintOnDesktop(QWidget& widget, QPalette::ColorRole background, QPalette::ColorRole text) {
+    QPalette palette = widget.palette();
+    palette.setColor(background, kDesktop);
+    palette.setColor(text, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void styleGrid(controls::GridView& grid) {
+    grid.setStyleSheet(QStringLiteral("QHeaderView::section:horizontal { background-color: %1;"
+                                      " color: white; padding: 1px 3px; border: none;"
+                                      " border-right: 1px solid white;"
+                                      " border-bottom: 1px solid white; }"
+                                      "QHeaderView::section:horizontal:first,"
+                                      " QHeaderView::section:horizontal:only-one {"
+                                      " font-weight: bold; }")
+                           .arg(kDesktop.name()));
+    QHeaderView* header = grid.table()->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 6);
+    paintOnDesktop(*grid.footer(), QPalette::Button, QPalette::ButtonText);
+}
+
+void paintPanel(QWidget& panel) { paintOnDesktop(panel, QPalette::Window, QPalette::WindowText); }
+
+}  // namespace reports
