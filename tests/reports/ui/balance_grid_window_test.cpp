@@ -322,7 +322,7 @@ TEST_F(BalanceGridTest, PopUpMenuAndFit) {
 }
 
 // Rows without a field of the layout (partner rows in the account layout) are reported, and the
-// window shows no rows.
+// window shows no rows; closing it keeps the layout's widths.
 TEST_F(BalanceGridTest, RowsWithoutTheLayoutsFieldsAreReported) {
     const auto window = open(3, true, 1, kSuppliers);
     EXPECT_EQ(messages(responder),
@@ -331,4 +331,6 @@ TEST_F(BalanceGridTest, RowsWithoutTheLayoutsFieldsAreReported) {
                           "frmBalantaTDB Linia: 0"});
     EXPECT_EQ(window->grdBalanta->model()->columnCount(), 0);
     EXPECT_TRUE(window->lblNo->text().isEmpty());
+    window->reject();
+    EXPECT_EQ(read("cols4.ini"), QByteArray("\"1005;1995;1995;1995;1995;1995;\"\r\n"));
 }
