@@ -1,0 +1,140 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/Named.h"
+#include "controls/ui/WideListCombo.h"
+#include "reports/ui/frmRapBalanta.h"
+
+namespace reports {
+
+namespace {
+
+using controls::button;
+using controls::named;
+
+constexpr int kAccountCharacters = 22;
+
+QDateEdit* datePicker(const char* name) {
+    auto* picker = named(new QDateEdit, QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+QComboBox* accountCombo(const char* name) {
+    auto* combo = named(new controls::WideListCombo(kAccountCharacters), QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QGroupBox* frame(const char* caption, QLayout* content) {
+    auto* box = new QGroupBox(QString::fromLatin1(caption));
+    box->setLayout(content);
+    return box;
+}
+
+}  // namespace
+
+void frmRapBalanta::buildControls() {
+    optSintetica = named(new QRadioButton(QStringLiteral("&Sintetica")), "optSintetica");
+    optPartiala = named(new QRadioButton(QStringLiteral("&Analitica")), "optPartiala");
+    optClienti = named(new QRadioButton(QStringLiteral("&Clienti")), "optClienti");
+    optFurnizori = named(new QRadioButton(QStringLiteral("&Furnizori")), "optFurnizori");
+    optDebitori = named(new QRadioButton(QStringLiteral(" &Debitori")), "optDebitori");
+    optCreditori = named(new QRadioButton(QStringLiteral("&Creditori")), "optCreditori");
+    auto* kinds = new QVBoxLayout;
+    for (QRadioButton* option :
+         {optSintetica, optPartiala, optClienti, optFurnizori, optDebitori, optCreditori})
+        kinds->addWidget(option);
+    kinds->addStretch(1);
+
+    DTPickerdela = datePicker("DTPickerdela");
+    DTPickerla = datePicker("DTPickerla");
+    auto* period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("De la ")));
+    period->addWidget(DTPickerdela);
+    period->addWidget(new QLabel(QStringLiteral("la")));
+    period->addWidget(DTPickerla);
+    period->addStretch(1);
+
+    cboContdela = accountCombo("cboContdela");
+    cboContla = accountCombo("cboContla");
+    auto* accounts = new QGridLayout;
+    accounts->addWidget(new QLabel(QStringLiteral("De la ")), 0, 0);
+    accounts->addWidget(cboContdela, 0, 1);
+    accounts->addWidget(new QLabel(QStringLiteral("La")), 1, 0);
+    accounts->addWidget(cboContla, 1, 1);
+    accounts->setColumnStretch(1, 1);
+
+    ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), "ckbDeviza");
+    cboCodDeviza = named(new QComboBox, "cboCodDeviza");
+    cboCodDeviza->setEditable(true);
+    cboCodDeviza->setInsertPolicy(QComboBox::NoInsert);
+    ckbSoldInitiale = named(new QCheckBox(QStringLiteral("Solduri &initiale")), "ckbSoldInitiale");
+    txtNrCaractere = named(new QLineEdit, "txtNrCaractere");
+    txtNrCaractere->setAlignment(Qt::AlignRight);
+    txtNrCaractere->setMaximumWidth(
+        txtNrCaractere->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    ChkCC = named(new QCheckBox, "ChkCC");
+    cboCC = named(new QComboBox, "cboCC");
+    TextCC = named(new QLineEdit, "TextCC");
+    auto* conditions = new QGridLayout;
+    conditions->addWidget(ckbDeviza, 0, 0);
+    conditions->addWidget(cboCodDeviza, 0, 1, 1, 2);
+    conditions->addWidget(ckbSoldInitiale, 1, 0);
+    auto* grouping = new QHBoxLayout;
+    grouping->addWidget(new QLabel(QStringLiteral("Nr Caractere Grupare")));
+    grouping->addWidget(txtNrCaractere);
+    conditions->addLayout(grouping, 1, 1, 1, 2, Qt::AlignRight);
+    auto* costCentreCaption = new QHBoxLayout;
+    costCentreCaption->addWidget(ChkCC);
+    costCentreCaption->addWidget(new QLabel(QStringLiteral(" Centru de Cost")));
+    costCentreCaption->addStretch(1);
+    conditions->addLayout(costCentreCaption, 2, 0);
+    conditions->addWidget(cboCC, 2, 1);
+    conditions->addWidget(TextCC, 2, 2);
+    conditions->setColumnStretch(1, 1);
+
+    Opt4Col = named(new QRadioButton(QStringLiteral("Balanta cu 4 coloane")), "Opt4Col");
+    Opt8Col = named(new QRadioButton(QStringLiteral("Balanta cu 8 coloane")), "Opt8Col");
+    OptionDupaCont = named(new QCheckBox(QStringLiteral(" Sortare dupa Cont")), "OptionDupaCont");
+    OptionDupaCont->setToolTip(
+        QStringLiteral("Daca bifati ordinea este:Clasa, Subclasa,Cont;daca nu, ordinea "
+                       "este:Cont,Subclasa,Clasa"));
+    auto* options = new QVBoxLayout;
+    options->addWidget(Opt4Col);
+    options->addWidget(Opt8Col);
+    options->addWidget(OptionDupaCont);
+
+    cmdBalantaOK = button(QStringLiteral("cmdBalantaOK"), QStringLiteral("Ok"));
+    cmdBalantaCancel = button(QStringLiteral("cmdBalantaCancel"), QStringLiteral("Iesire"));
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(frame("Perioada", period));
+    right->addWidget(frame("Conturi", accounts));
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame("Tip Balanta", kinds));
+    top->addLayout(right, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(frame("Conditii", conditions), 1);
+    middle->addWidget(frame("Optiuni", options));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle);
+    layout->addWidget(controls::buttonStrip({cmdBalantaOK, cmdBalantaCancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace reports
