@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 
 #include "controls/RecordsetModel.h"
@@ -295,6 +296,29 @@ TEST_F(BalanceRequestWindow, RefusesBeforeRunning) {
     EXPECT_TRUE(run(window, QStringLiteral("Cont")).objectName.isEmpty());
     EXPECT_EQ(messages(), QStringList{"Trebuie sa introduceti o valoare numerica|" +
                                       QString::number(platform::kMsgExclamation)});
+}
+
+// Leaving the grouping length: letters are refused with the exclamation icon, an empty box
+// becomes 0.
+TEST_F(BalanceRequestWindow, TheGroupingLengthIsCheckedWhenLeft) {
+    frmRapBalanta window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.optPartiala->click();
+    const auto leave = [&](const QString& text) {
+        window.txtNrCaractere->setFocus(Qt::TabFocusReason);
+        window.txtNrCaractere->setText(text);
+        responder.clear();
+        window.TextCC->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();  // a refused box takes the focus back
+        return messages();
+    };
+    EXPECT_EQ(leave(QStringLiteral("x")), QStringList{"Trebuie sa introduceti o valoare numerica|" +
+                                                      QString::number(platform::kMsgExclamation)});
+    EXPECT_TRUE(window.txtNrCaractere->hasFocus());
+    EXPECT_TRUE(leave(QString()).isEmpty());
+    EXPECT_EQ(window.txtNrCaractere->text(), QStringLiteral("0"));
 }
 
 TEST(BalanceRequestCommand, OpensOneChildWindow) {
