@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include "app/ui/ProgramCommands.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,7 @@
 #include "support/ui/WindowFit.h"
 
 // "&Balante" opens one trial balance request, a child of its own size in the middle of the
-// client area; choosing it again brings back the same window.
+// client area; choosing it again brings back the same window, and "Iesire" closes it.
 TEST(BalanceRequestWindowFit, OpensOnceInTheMiddleOfTheClientArea) {
     const testsupport::LoggedInCompany login;
     const platform::ScriptedResponder responder;
@@ -35,6 +36,8 @@ TEST(BalanceRequestWindowFit, OpensOnceInTheMiddleOfTheClientArea) {
 
     balances->trigger();
     EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
+    child->widget()->findChild<QPushButton*>(QStringLiteral("cmdBalantaCancel"))->click();
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
     for (const platform::DialogRequest& r : responder.requests())
         ADD_FAILURE() << r.text.toStdString();
 }

@@ -13,6 +13,7 @@
 
 #include "controls/RecordsetModel.h"
 #include "controls/ui/GridView.h"
+#include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
@@ -236,7 +237,7 @@ TEST_F(BalanceRequestWindow, ShowsTheSyntheticBalanceWithItsTotals) {
 }
 
 // Partner balances: one row per partner under the root, ordered by name; the euro balance sums
-// only the euro lines.
+// only the euro lines and leaves the program-wide decimals alone.
 TEST_F(BalanceRequestWindow, ShowsPartnerAndCurrencyBalances) {
     frmRapBalanta window;
     window.optClienti->click();
@@ -245,8 +246,10 @@ TEST_F(BalanceRequestWindow, ShowsPartnerAndCurrencyBalances) {
     window.optFurnizori->click();
     window.ckbDeviza->click();
     window.cboCodDeviza->setEditText(QStringLiteral("EUR-EURO"));
+    const int decimals = data::NrZecimale;
     const Shown euro = run(window, QStringLiteral("TC"));
     EXPECT_EQ(euro.rows, (QStringList{"10"}));
+    EXPECT_EQ(data::NrZecimale, decimals);  // reports are given their decimals
     EXPECT_EQ(tmpRows(), 0);
 }
 
