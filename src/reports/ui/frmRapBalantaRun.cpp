@@ -1,5 +1,3 @@
-#include <QCheckBox>
-
 #include "controls/AfiseazaMesaj.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
