@@ -53,9 +53,9 @@ ReportData::ReportData(std::shared_ptr<db::Recordset> rows,
     std::vector<std::vector<int>> keys;
     for (const QStringList& names : groupKeys) {
         keys.push_back(fieldIndexes(set, names));
-        levels_.push_back(rows);
+        levels_.push_back({rows, {}, {}});
     }
-    levels_.push_back(rows);
+    levels_.push_back({rows, {}, {}});
     std::vector<QString> current(keys.size());
     int row = 0;
     for (set.moveFirst(); !set.eof(); set.moveNext(), ++row) {
@@ -75,9 +75,36 @@ ReportData::ReportData(std::shared_ptr<db::Recordset> rows,
     }
 }
 
+ReportData::ReportData(const db::ShapedRecordset& rows, const QStringList& chapters) {
+    Level top;
+    top.parts.push_back(rows);
+    for (std::int64_t row = 0; row < rows.recordCount(); ++row) {
+        top.at.emplace_back(0, row);
+        roots_.push_back({static_cast<int>(row), {}});
+    }
+    levels_.push_back(std::move(top));
+    for (const QString& chapter : chapters) {
+        const Level& above = levels_.back();
+        std::vector<Node*> parents;
+        collect(roots_, levelCount() - 1, parents);
+        Level level;
+        for (Node* node : parents) {
+            const auto& [part, position] = above.at[static_cast<std::size_t>(node->row)];
+            level.parts.push_back(above.parts[part].chapterAt(position, chapter));
+            const db::ShapedRecordset& rowsOf = level.parts.back();
+            for (std::int64_t row = 0; row < rowsOf.recordCount(); ++row) {
+                node->children.push_back({static_cast<int>(level.at.size()), {}});
+                level.at.emplace_back(level.parts.size() - 1, row);
+            }
+        }
+        levels_.push_back(std::move(level));
+    }
+}
+
 void ReportData::relate(std::shared_ptr<db::Recordset> rows, const QStringList& parentKeys,
                         const QStringList& childKeys) {
-    db::Recordset& parent = *levels_.back();
+    if (!levels_.back().rows) throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    db::Recordset& parent = *levels_.back().rows;
     db::Recordset& child = *rows;
     const std::vector<int> parentFields = fieldIndexes(parent, parentKeys);
     const std::vector<int> childFields = fieldIndexes(child, childKeys);
@@ -99,15 +126,22 @@ void ReportData::relate(std::shared_ptr<db::Recordset> rows, const QStringList& 
         if (found == byKey.cend()) continue;
         for (int childRow : *found) node->children.push_back({childRow, {}});
     }
-    levels_.push_back(std::move(rows));
+    levels_.push_back({std::move(rows), {}, {}});
 }
 
 int ReportData::fieldIndex(int level, const QString& name) const {
-    return levels_[static_cast<std::size_t>(level)]->fieldIndex(name);
+    const Level& of = levels_[static_cast<std::size_t>(level)];
+    if (of.rows) return of.rows->fieldIndex(name);
+    return of.parts.empty() ? -1 : of.parts.front().fieldIndex(name);
 }
 
 const Variant& ReportData::value(int level, int row, int field) const {
-    db::Recordset& rows = *levels_[static_cast<std::size_t>(level)];
+    const Level& of = levels_[static_cast<std::size_t>(level)];
+    if (!of.rows) {
+        const auto& [part, position] = of.at[static_cast<std::size_t>(row)];
+        return of.parts[part].valueAt(position, field);
+    }
+    db::Recordset& rows = *of.rows;
     if (rows.absolutePosition() != row + 1) rows.setAbsolutePosition(row + 1);
     return rows.value(field);
 }

@@ -2,6 +2,7 @@
 
 #include "reports/ui/frmRapBalanta.h"
 #include "reports/ui/frmRapRJ.h"
+#include "reports/ui/frmRapJurnal.h"
 
 namespace reports {
 
@@ -10,6 +11,8 @@ controls::CommandTable commands() {
         controls::windowCommand<frmRapBalanta>("mnumnuRapmnuRapBalanta",
                                                controls::WindowMode::SingleChild),
         controls::windowCommand<frmRapRJ>("mnuRapRJ", controls::WindowMode::SingleChild),
+        controls::windowCommand<frmRapJurnal>("mnumnuRapmnuRapJurnale",
+                                              controls::WindowMode::SingleChild),
     };
 }
 

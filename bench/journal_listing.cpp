@@ -1,0 +1,97 @@
+// The journal listing of 50,000 lines on a company of a million lines in one year: "Ok" of the
+// request, from the query to the complete page model of the preview (the page count known).
+// The journal is the one with the most lines, from the first day of the year to the day of its
+// 50,000th line.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "data/JournalIndexes.h"
+#include "data/LoginState.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "reports/JournalListing.h"
+#include "support/BenchRun.h"
+
+namespace {
+
+constexpr int kRepetitions = 20;
+const QString kFileName = QStringLiteral("Jurnal.mdb");
+
+struct Listing {
+    reports::JournalListingRequest request;
+    std::int64_t lines = 0;
+};
+
+double percentile95(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size())));
+    return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+const Listing& listing() {
+    static const Listing made = [] {
+        const bench::BenchCompany& c = bench::benchCompany(kFileName);
+        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
+        data::CaleBazeDate = c.folder;
+        data::NumeBazaDate = kFileName;
+        data::NumeUtilizator = QStringLiteral("admin");
+        data::CreeazaIndexiLinii();
+        platform::db::Connection db(c.path);
+        const QString journal = db.scalar(QStringLiteral("SELECT JURNAL FROM Vu_LINII GROUP BY "
+                                                         "JURNAL ORDER BY count(*) DESC LIMIT 1"))
+                                    .toText();
+        const QDate last = db.scalar(QStringLiteral("SELECT date(DATAINR) FROM Vu_LINII WHERE "
+                                                    "JURNAL = ? ORDER BY DATAINR LIMIT 1 OFFSET "
+                                                    "49999"),
+                                     {journal})
+                               .toDate();
+        Listing l;
+        l.request.journal = journal + QStringLiteral("-Jurnal");
+        l.request.start = c.summary.firstDay;
+        l.request.end = last;
+        l.request.fontSize = QStringLiteral("9");
+        l.lines = db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE JURNAL = ? AND "
+                                           "DATAINR >= ? AND DATAINR < date(?, '+1 day')"),
+                            {journal, l.request.start, l.request.end})
+                      .toLongLong();
+        return l;
+    }();
+    return made;
+}
+
+void BM_JournalListingToPageModel(benchmark::State& state) {
+    platform::ScriptedResponder responder;
+    for (auto _ : state) {
+        reports::showJournalListing(listing().request);
+        state.PauseTiming();
+        if (responder.requests().size() != 1 ||
+            responder.last().kind != platform::DialogRequest::Kind::Preview) {
+            state.SkipWithError("no preview");
+            break;
+        }
+        state.counters["pages"] = static_cast<double>(responder.last().document->pages.size());
+        state.counters["lines"] = static_cast<double>(listing().lines);
+        responder.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_JournalListingToPageModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::registerCommitBaselines(kRepetitions);
+    return bench::runBenchmarks(argc, argv, [] { listing(); });
+}
