@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/DatabaseAccess.h"
 #include "data/JournalIndexes.h"
 #include "data/LoginState.h"
-#include "platform/Dialogs.h"
+#include "data/Lookups.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportEngine.h"
 #include "reports/JournalListing.h"
+#include "reports/JournalListingLayout.h"
 #include "support/BenchRun.h"
 
 namespace {
@@ -58,25 +61,31 @@ const Listing& listing() {
         l.lines = db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE JURNAL = ? AND "
                                            "DATAINR >= ? AND DATAINR < date(?, '+1 day')"),
                             {journal, l.request.start, l.request.end})
-                      .toLongLong();
+                      .toInt64();
         return l;
     }();
     return made;
 }
 
+// The steps of "Ok" once its checks have passed, each as the listing runs it; what they made is
+// freed after the clock stops (the preview keeps it until it closes).
 void BM_JournalListingToPageModel(benchmark::State& state) {
-    platform::ScriptedResponder responder;
+    const reports::JournalListingSettings settings =
+        reports::journalListingSettings(listing().request);
     for (auto _ : state) {
-        reports::showJournalListing(listing().request);
-        state.PauseTiming();
-        if (responder.requests().size() != 1 ||
-            responder.last().kind != platform::DialogRequest::Kind::Preview) {
-            state.SkipWithError("no preview");
-            break;
+        {
+            const data::ShapedRecordsetPtr notes = data::getDisconectedRecordset(
+                reports::journalListingStatement(settings), reports::journalListingGrouping());
+            platform::report::ReportDefinition report =
+                reports::DataRep_Jurnale(settings, data::GetNumeFirma());
+            const platform::report::ReportData rows(*notes, {reports::kJournalLinesChapter});
+            const auto generated = platform::report::generate(report, rows);
+            const platform::report::Document document =
+                generated->paginate(reports::journalListingPage());
+            state.PauseTiming();
+            state.counters["pages"] = static_cast<double>(document.pages.size());
+            state.counters["lines"] = static_cast<double>(listing().lines);
         }
-        state.counters["pages"] = static_cast<double>(responder.last().document->pages.size());
-        state.counters["lines"] = static_cast<double>(listing().lines);
-        responder.clear();
         state.ResumeTiming();
     }
 }
