@@ -141,6 +141,10 @@ TEST_F(JournalListing, RefusesReportsAndListsASingleDay) {
                   r.end = QDate(2024, 2, 1);
               }),
          {fontError}},
+        {"a font size not above 0",
+         with(march(QStringLiteral("JV")), [](auto& r) { r.fontSize = QStringLiteral("0"); }),
+         {"Eroare 380 - Invalid property value in procedura cmdJurnalOK_Click din Form "
+          "frmRapJurnal Linia: 70|0"}},
         {"no line",
          with(march(QStringLiteral("JV")),
               [](auto& r) {
@@ -168,6 +172,16 @@ TEST_F(JournalListing, RefusesReportsAndListsASingleDay) {
             EXPECT_EQ(texts(*previewed(responder), QStringLiteral("txtJurnalG")), QStringList{"9"});
         }
     }
+}
+
+TEST_F(JournalListing, AFailingQueryIsReportedOnceByTheDataLayer) {
+    db.execute(QStringLiteral("ALTER TABLE Vu_TER RENAME TO Vu_TER_OLD"));
+    platform::ScriptedResponder responder;
+    showJournalListing(march(QStringLiteral("JV")));
+    const QStringList shown = messages(responder);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains(QLatin1String("getDisconectedRecordset")))
+        << shown.front().toStdString();
 }
 
 TEST_F(JournalListing, TheChosenFontSizeSetsAllButThePartnersName) {

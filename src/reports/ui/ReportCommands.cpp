@@ -1,8 +1,8 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "reports/ui/frmRapBalanta.h"
-#include "reports/ui/frmRapRJ.h"
 #include "reports/ui/frmRapJurnal.h"
+#include "reports/ui/frmRapRJ.h"
 
 namespace reports {
 
