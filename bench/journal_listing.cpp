@@ -1,5 +1,5 @@
-// The journal listing of 50,000 lines on a company of a million lines in one year: "Ok" of the
-// request, from the query to the complete page model of the preview (the page count known).
+// The journal listing of 50,000 lines on a company of a million lines in one year: from the query
+// to the complete page model of the preview (the page count known).
 // The journal is the one with the most lines, from the first day of the year to the day of its
 // 50,000th line.
 #include <benchmark/benchmark.h>
