@@ -15,12 +15,21 @@ RecordsetModel::RecordsetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 RecordsetModel::~RecordsetModel() = default;
 
+void RecordsetModel::resetWith(const std::function<void()>& work) {
+    beginResetModel();
+    struct End {
+        RecordsetModel* model;
+        ~End() { model->endResetModel(); }
+    } end{this};
+    work();
+}
+
 void RecordsetModel::setRecordset(Recordset rows) {
     commitRow();
-    beginResetModel();
-    rows_ = std::move(rows);
-    resolveColumns();
-    endResetModel();
+    resetWith([&] {
+        rows_ = std::move(rows);
+        resolveColumns();
+    });
     emit recordsetChanged();
 }
 
@@ -31,22 +40,19 @@ const Recordset& RecordsetModel::recordset() const {
 
 void RecordsetModel::requery() {
     commitRow();
-    beginResetModel();
-    struct End {
-        RecordsetModel* model;
-        ~End() { model->endResetModel(); }
-    } end{this};
-    rows_.requery();
-    resolveColumns();
+    resetWith([&] {
+        rows_.requery();
+        resolveColumns();
+    });
     emit recordsetChanged();
 }
 
 void RecordsetModel::setColumns(std::vector<GridColumn> columns) {
-    beginResetModel();
-    columns_ = std::move(columns);
-    explicitColumns_ = true;
-    resolveColumns();
-    endResetModel();
+    resetWith([&] {
+        columns_ = std::move(columns);
+        explicitColumns_ = true;
+        resolveColumns();
+    });
 }
 
 const std::vector<GridColumn>& RecordsetModel::columns() const { return columns_; }
@@ -151,12 +157,7 @@ Variant RecordsetModel::storedValue(int column, const QVariant& value) const {
 
 void RecordsetModel::sortRows(const QString& spec) {
     if (!commitRow()) return;
-    beginResetModel();
-    struct End {
-        RecordsetModel* model;
-        ~End() { model->endResetModel(); }
-    } end{this};
-    rows_.sort(spec);
+    resetWith([&] { rows_.sort(spec); });
 }
 
 bool RecordsetModel::commitRow() { return true; }

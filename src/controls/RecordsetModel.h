@@ -95,6 +95,8 @@ protected:
 
 private:
     void resolveColumns();
+    // Runs `work` inside a model reset that ends however the work ends.
+    void resetWith(const std::function<void()>& work);
 
     mutable platform::db::Recordset rows_;
     std::vector<GridColumn> columns_;

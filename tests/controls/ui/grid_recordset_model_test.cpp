@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QSignalSpy>
 
 #include "GridFixture.h"
 #include "controls/RecordsetModel.h"
@@ -44,4 +45,22 @@ TEST_F(GridTest, LocallyChangeableModelKeepsEditsInMemory) {
     EXPECT_EQ(local.value(0, 0), Variant("x"));
     EXPECT_EQ(local.value(0, 1), Variant(1));
     EXPECT_EQ(tableColumn("NUME").first(), QStringLiteral("a"));
+}
+
+// Rows without a column's field raise 3265 and still end the model's reset, so views and later
+// rows see a sound model.
+TEST_F(GridTest, RowsLackingAColumnsFieldEndTheReset) {
+    controls::RecordsetModel shown;
+    shown.setColumns({{"NUME"}, {"LIPSA"}});
+    QSignalSpy resets(&shown, &QAbstractItemModel::modelReset);
+    try {
+        shown.setRecordset(file.db().query(QStringLiteral("SELECT NUME FROM W")));
+        ADD_FAILURE() << "no error for the missing field";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), 3265);
+    }
+    EXPECT_EQ(resets.count(), 1);
+    shown.setColumns({{"NUME"}});
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(shown.index(0, 0).data().toString(), QStringLiteral("a"));
 }
