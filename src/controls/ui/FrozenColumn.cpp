@@ -10,6 +10,7 @@ FrozenColumn::FrozenColumn(QTableView* table) : QTableView(table), table_(table)
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::NoFrame);
     verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(table->verticalScrollMode());

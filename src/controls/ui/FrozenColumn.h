@@ -6,8 +6,9 @@ namespace controls {
 
 // The first column of a table laid over it, so that the column stays in place while the others
 // scroll beneath. It shows the table's model and selection, follows its vertical scroll, row
-// heights and heading height, and shares the first column's width both ways (resizing it here
-// resizes the table's). It takes no focus: the table keeps the current cell.
+// heights and heading height, and shares the first column's width both ways (a width set here
+// sets the table's). The user cannot resize it. It takes no focus: the table keeps the current
+// cell.
 class FrozenColumn : public QTableView {
     Q_OBJECT
 

@@ -10,8 +10,8 @@
 using gridtest::GridTest;
 
 // The first column stays over the left of the rows while the others scroll beneath it, follows
-// the rows up and down and shares its width with the table's; a cell moved to is never left
-// under it, and a snapshot holds each column once.
+// the rows up and down and shares its width with the table's, which the user cannot drag in it; a
+// cell moved to is never left under it, and a snapshot holds each column once.
 TEST_F(GridTest, FrozenFirstColumnStaysWhileTheOthersScroll) {
     for (int i = 0; i < 30; ++i)
         file.db().execute(QStringLiteral("INSERT INTO W (NUME, SUMA) VALUES (?, ?)"),
@@ -49,6 +49,7 @@ TEST_F(GridTest, FrozenFirstColumnStaysWhileTheOthersScroll) {
     EXPECT_GE(table->columnViewportPosition(1), table->columnWidth(0));
     EXPECT_EQ(frozen->currentIndex(), model.index(2, 1));
 
+    EXPECT_EQ(frozen->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     frozen->horizontalHeader()->resizeSection(0, 130);
     EXPECT_EQ(table->columnWidth(0), 130);
     EXPECT_EQ(frozen->width(), 130);
