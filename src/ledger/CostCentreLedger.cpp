@@ -94,18 +94,18 @@ CostCentreLedgerSettings costCentreLedgerSettings(const CostCentreLedgerRequest&
     return settings;
 }
 
-void ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
-            const std::function<void()>& betweenStatements) {
+QString ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
+               const std::function<void()>& betweenStatements) {
     try {
         if (request.start == QDate(now.date().year(), 1, 1)) request.cumulative = false;
         if (const auto refused = boundsRefusal(request)) {
             show(*refused);
-            return;
+            return refused->focus;
         }
         const CostCentreLedgerSettings settings = costCentreLedgerSettings(request);
         if (const auto refused = periodRefusal(request, now.date())) {
             show(*refused);
-            return;
+            return refused->focus;
         }
         const QString company = data::GetNumeFirma();
         std::optional<CostCentreLedgerRows> rows;
@@ -113,7 +113,7 @@ void ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
             const platform::WaitCursor wait;
             rows = readCostCentreLedger(settings, betweenStatements);
         }
-        if (!rows) return;  // reported by the data layer
+        if (!rows) return {};  // reported by the data layer
         platform::report::ReportDefinition report =
             DataRep_CM_CC(settings, company, now, rows->totals);
         const platform::report::ReportData levels(*rows->centres,
@@ -126,6 +126,7 @@ void ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
             platform::standardErrorReport(e, QStringLiteral("ShowCC"), platform::ObjectKind::Form,
                                           QStringLiteral("frmRapCarteMare")));
     }
+    return {};
 }
 
 }  // namespace ledger

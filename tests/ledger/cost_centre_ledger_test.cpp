@@ -223,6 +223,7 @@ TEST_F(CostCentreLedger, RefusesInTheWindowsOrder) {
         const char* what;
         CostCentreLedgerRequest request;
         QString shown;
+        QString focus = {};  // the list to focus
     };
     const Case cases[] = {
         {"no first account, nor cost centres",
@@ -231,9 +232,9 @@ TEST_F(CostCentreLedger, RefusesInTheWindowsOrder) {
                   r.firstAccount.clear();
                   r.firstCentre.clear();
               }),
-         "Selectati cont de la!|48"},
+         "Selectati cont de la!|48", "cboContdela"},
         {"no last account", with(march(), [](auto& r) { r.lastAccount.clear(); }),
-         "Selectati cont la!|48"},
+         "Selectati cont la!|48", "cboContla"},
         {"no first cost centre, and the end before the start",
          with(march(),
               [](auto& r) {
@@ -282,7 +283,7 @@ TEST_F(CostCentreLedger, RefusesInTheWindowsOrder) {
         SCOPED_TRACE(c.what);
         platform::ScriptedResponder responder;
         CostCentreLedgerRequest request = c.request;
-        ShowCC(request, kNow);
+        EXPECT_EQ(ShowCC(request, kNow), c.focus);
         EXPECT_EQ(shown(responder), QStringList{c.shown});
     }
 }
