@@ -1,10 +1,12 @@
 #include "platform/Format.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Error.h"
 #include "platform/Rounding.h"
@@ -27,6 +29,9 @@ struct NumberMask {
     QString decimals;  // placeholders and literals after the point
     bool grouping = false;
     QString suffix;
+    qsizetype leftmost = 0;   // the integer placeholder that takes the digits left over
+    qsizetype zerosFrom = 0;  // integer digits always shown (from the first "0" on)
+    QString decimalKinds;     // the decimal placeholders alone
 };
 
 NumberMask parseNumberMask(const QString& mask) {
@@ -53,57 +58,54 @@ NumberMask parseNumberMask(const QString& mask) {
     if (point >= 0) m.decimals = core.mid(point + 1);
     m.grouping = m.integer.contains(QLatin1Char(','));
     m.integer.remove(QLatin1Char(','));
+    m.leftmost =
+        std::find_if(m.integer.begin(), m.integer.end(), isPlaceholder) - m.integer.begin();
+    const qsizetype firstZero = m.integer.indexOf(QLatin1Char('0'));
+    if (firstZero >= 0)
+        m.zerosFrom = std::count_if(m.integer.begin() + firstZero, m.integer.end(), isPlaceholder);
+    for (QChar c : m.decimals)
+        if (isPlaceholder(c)) m.decimalKinds += c;
     return m;
 }
 
 // Digits of the integer part placed into the placeholders from the right; the leftmost
 // placeholder takes every digit left over. Leading zeros are shown from the first "0" on.
-QString fillInteger(const NumberMask& m, QString digits) {
-    if (digits == QLatin1String("0")) digits.clear();
-    const qsizetype firstZero = m.integer.indexOf(QLatin1Char('0'));
-    if (firstZero >= 0) {
-        const auto shownFrom =
-            std::count_if(m.integer.begin() + firstZero, m.integer.end(), isPlaceholder);
-        if (digits.size() < shownFrom)
-            digits.prepend(QString(shownFrom - digits.size(), QLatin1Char('0')));
-    }
-    const qsizetype leftmost =
-        std::find_if(m.integer.begin(), m.integer.end(), isPlaceholder) - m.integer.begin();
+void appendInteger(QString& out, const NumberMask& m, QStringView digits) {
+    if (digits == u"0") digits = {};
+    const qsizetype zeros = std::max<qsizetype>(m.zerosFrom - digits.size(), 0);
+    const auto digit = [&](qsizetype k) { return k < zeros ? QChar(u'0') : digits[k - zeros]; };
 
-    QString reversed;
-    qsizetype next = digits.size() - 1;
+    QVarLengthArray<QChar, 64> reversed;
+    qsizetype next = zeros + digits.size() - 1;
     int written = 0;
     auto place = [&] {
-        if (m.grouping && written > 0 && written % 3 == 0) reversed += QLatin1Char('.');
-        reversed += digits[next--];
+        if (m.grouping && written > 0 && written % 3 == 0) reversed.append(QLatin1Char('.'));
+        reversed.append(digit(next--));
         ++written;
     };
     for (qsizetype i = m.integer.size() - 1; i >= 0; --i) {
         if (!isPlaceholder(m.integer[i])) {
-            reversed += m.integer[i];
-        } else if (i == leftmost) {
+            reversed.append(m.integer[i]);
+        } else if (i == m.leftmost) {
             while (next >= 0) place();
         } else if (next >= 0) {
             place();
         }
     }
     std::reverse(reversed.begin(), reversed.end());
-    return reversed;
+    out.append(reversed.constData(), reversed.size());
 }
 
 // The decimal part after the comma; digits standing on "#" are dropped when they are
 // trailing zeros, and the comma with them when no digit is left.
-QString fillDecimals(const NumberMask& m, const QString& digits) {
-    QString kinds;
-    for (QChar c : m.decimals)
-        if (isPlaceholder(c)) kinds += c;
+void appendDecimals(QString& out, const NumberMask& m, QStringView digits) {
     qsizetype shown = digits.size();
-    while (shown > 0 && kinds[shown - 1] == QLatin1Char('#') &&
+    while (shown > 0 && m.decimalKinds[shown - 1] == QLatin1Char('#') &&
            digits[shown - 1] == QLatin1Char('0'))
         --shown;
-    if (shown == 0) return QString();
+    if (shown == 0) return;
 
-    QString out(QLatin1Char(','));
+    out += QLatin1Char(',');
     qsizetype j = 0;
     for (QChar c : m.decimals) {
         if (!isPlaceholder(c))
@@ -111,84 +113,146 @@ QString fillDecimals(const NumberMask& m, const QString& digits) {
         else if (j < shown)
             out += digits[j++];
     }
-    return out;
 }
 
-QString formatWithNumberMask(double value, const QString& mask) {
-    const NumberMask m = parseNumberMask(mask);
-    const int decimals =
-        static_cast<int>(std::count_if(m.decimals.begin(), m.decimals.end(), isPlaceholder));
+QString formatWithNumberMask(double value, const NumberMask& m) {
+    const auto decimals = static_cast<int>(m.decimalKinds.size());
     const double rounded = roundHalfEven(value, decimals);
     const QString plain = QString::number(std::fabs(rounded), 'f', decimals);
     const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    const QString integerDigits = point < 0 ? plain : plain.left(point);
-    const QString decimalDigits = point < 0 ? QString() : plain.mid(point + 1);
+    const QStringView integerDigits = QStringView(plain).left(point < 0 ? plain.size() : point);
+    const QStringView decimalDigits = point < 0 ? QStringView() : QStringView(plain).mid(point + 1);
 
-    QString out = rounded < 0 ? QStringLiteral("-") : QString();
-    out += m.prefix + fillInteger(m, integerDigits) + fillDecimals(m, decimalDigits) + m.suffix;
+    QString out;
+    out.reserve(m.prefix.size() + 2 * plain.size() + m.integer.size() + m.decimals.size() +
+                m.suffix.size() + 2);
+    if (rounded < 0) out += QLatin1Char('-');
+    out += m.prefix;
+    appendInteger(out, m, integerDigits);
+    appendDecimals(out, m, decimalDigits);
+    out += m.suffix;
     return out;
 }
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+// A part of a date mask: a field of the date or time (d day, m month, n minutes, s seconds,
+// h hour, Y four-digit year, y two-digit year) or, with no field, a literal text.
+struct DatePart {
+    char16_t field = 0;
+    bool pair = false;  // two digits at least
+    QString literal;
+};
 
 // d/dd day, m/mm month (minutes right after an hour), yy/yyyy year, h/hh hour, n/nn minutes,
 // s/ss seconds, "/" the date separator; letters are read without regard to case.
-QString formatWithDateMask(const QDateTime& dt, const QString& mask) {
-    QString out;
+std::vector<DatePart> parseDateMask(const QString& mask) {
+    std::vector<DatePart> parts;
+    const auto literal = [&](QChar c) {
+        if (parts.empty() || parts.back().field) parts.emplace_back();
+        parts.back().literal += c;
+    };
     bool afterHour = false;
     qsizetype i = 0;
     while (i < mask.size()) {
         const QChar letter = mask[i].toLower();
         qsizetype run = 1;
         while (i + run < mask.size() && mask[i + run].toLower() == letter) ++run;
-        const qsizetype pair = std::min<qsizetype>(run, 2);
-        auto put = [&](int value, qsizetype taken) {
-            out += pair == 2 ? twoDigits(value) : QString::number(value);
-            i += taken;
+        const bool pair = run >= 2;
+        const auto field = [&](char16_t f) {
+            parts.push_back({f, pair, {}});
+            i += pair ? 2 : 1;
         };
         switch (letter.unicode()) {
             case 'd':
-                put(dt.date().day(), pair);
+            case 'n':
+            case 's':
+                field(letter.unicode());
                 afterHour = false;
                 break;
             case 'm':
-                put(afterHour ? dt.time().minute() : dt.date().month(), pair);
-                afterHour = false;
-                break;
-            case 'n':
-                put(dt.time().minute(), pair);
-                afterHour = false;
-                break;
-            case 's':
-                put(dt.time().second(), pair);
+                field(afterHour ? u'n' : u'm');
                 afterHour = false;
                 break;
             case 'h':
-                put(dt.time().hour(), pair);
+                field(u'h');
                 afterHour = true;
                 break;
             case 'y':
                 if (run >= 4) {
-                    out += QStringLiteral("%1").arg(dt.date().year(), 4, 10, QLatin1Char('0'));
+                    parts.push_back({u'Y', false, {}});
                     i += 4;
                 } else if (run >= 2) {
-                    out += twoDigits(dt.date().year() % 100);
+                    parts.push_back({u'y', true, {}});
                     i += 2;
                 } else {
-                    out += mask[i++];
+                    literal(mask[i++]);
                 }
                 afterHour = false;
                 break;
             case '/':
-                out += QLatin1Char('.');
+                literal(QLatin1Char('.'));
                 ++i;
                 break;
             default:
-                out += mask[i++];
+                literal(mask[i++]);
                 break;
         }
     }
+    return parts;
+}
+
+// A number with at least `width` digits, zeros in front.
+void appendPadded(QString& out, int value, int width) {
+    if (value < 0) {
+        out += width > 1 ? QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'))
+                         : QString::number(value);
+        return;
+    }
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int k = n; k < width; ++k) out += QLatin1Char('0');
+    while (n > 0) out += QChar(digits[--n]);
+}
+
+QString formatWithDateMask(const QDate& date, const QTime& time,
+                           const std::vector<DatePart>& parts) {
+    QString out;
+    for (const DatePart& part : parts) {
+        const int width = part.pair ? 2 : 1;
+        switch (part.field) {
+            case u'd':
+                appendPadded(out, date.day(), width);
+                break;
+            case u'm':
+                appendPadded(out, date.month(), width);
+                break;
+            case u'n':
+                appendPadded(out, time.minute(), width);
+                break;
+            case u's':
+                appendPadded(out, time.second(), width);
+                break;
+            case u'h':
+                appendPadded(out, time.hour(), width);
+                break;
+            case u'Y':
+                appendPadded(out, date.year(), 4);
+                break;
+            case u'y':
+                appendPadded(out, date.year() % 100, 2);
+                break;
+            default:
+                out += part.literal;
+        }
+    }
     return out;
+}
+
+QString formatWithDateMask(const QDateTime& dt, const std::vector<DatePart>& parts) {
+    return formatWithDateMask(dt.date(), dt.time(), parts);
 }
 
 // The masks of the named formats; "General Number" and "Yes/No" have none.
@@ -211,48 +275,89 @@ std::optional<double> numberOf(const Variant& value) {
     return std::nullopt;
 }
 
+enum class MaskKind { Text, GeneralNumber, YesNo, Number, Date };
+
 }  // namespace
 
-QString Format(const Variant& value, const QString& name) {
+struct Formatter::Compiled {
+    MaskKind kind = MaskKind::Text;
+    NumberMask number;
+    std::vector<DatePart> date;
+};
+
+Formatter::Formatter(const QString& name) : mask_(name) {
+    auto compiled = std::make_unique<Compiled>();
+    if (name.isEmpty()) {
+        compiled->kind = MaskKind::Text;
+    } else if (name.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0) {
+        compiled->kind = MaskKind::GeneralNumber;
+    } else if (name.compare(QLatin1String("Yes/No"), Qt::CaseInsensitive) == 0) {
+        compiled->kind = MaskKind::YesNo;
+    } else if (const QString mask = namedMask(name); isNumberMask(mask)) {
+        compiled->kind = MaskKind::Number;
+        compiled->number = parseNumberMask(mask);
+    } else {
+        compiled->kind = MaskKind::Date;
+        compiled->date = parseDateMask(mask);
+    }
+    compiled_ = std::move(compiled);
+}
+
+Formatter::~Formatter() = default;
+Formatter::Formatter(Formatter&&) noexcept = default;
+Formatter& Formatter::operator=(Formatter&&) noexcept = default;
+
+QString Formatter::operator()(const Variant& value) const {
     if (value.isNull() || value.isEmpty()) return QString();
-    if (name.isEmpty()) return value.toText();
-    if (name.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0) {
-        const std::optional<double> number = numberOf(value);
-        return number
-                   ? QString::number(*number, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-                   : value.toText();
-    }
-    if (name.compare(QLatin1String("Yes/No"), Qt::CaseInsensitive) == 0) {
-        const std::optional<double> number = numberOf(value);
-        if (!number) return value.toText();
-        return *number != 0 ? QStringLiteral("Da") : QStringLiteral("Nu");
-    }
-    const QString mask = namedMask(name);
-    if (isNumberMask(mask)) {
-        if (value.isText()) {
-            double number = 0;
-            if (!parseRomanianNumber(value.toText(), &number)) return value.toText();
-            return formatWithNumberMask(number, mask);
+    switch (compiled_->kind) {
+        case MaskKind::Text:
+            return value.toText();
+        case MaskKind::GeneralNumber: {
+            const std::optional<double> number = numberOf(value);
+            return number ? QString::number(*number, 'g', 15)
+                                .replace(QLatin1Char('.'), QLatin1Char(','))
+                          : value.toText();
         }
-        return formatWithNumberMask(value.toDouble(), mask);
+        case MaskKind::YesNo: {
+            const std::optional<double> number = numberOf(value);
+            if (!number) return value.toText();
+            return *number != 0 ? QStringLiteral("Da") : QStringLiteral("Nu");
+        }
+        case MaskKind::Number:
+            if (value.isText()) {
+                double number = 0;
+                if (!parseRomanianNumber(value.toText(), &number)) return value.toText();
+                return formatWithNumberMask(number, compiled_->number);
+            }
+            return formatWithNumberMask(value.toDouble(), compiled_->number);
+        case MaskKind::Date:
+            break;
     }
     if (value.isText()) {
         try {
-            return formatWithDateMask(value.toDateTime(), mask);
+            return formatWithDateMask(value.toDateTime(), compiled_->date);
         } catch (const Error&) {
             return value.toText();
         }
     }
     // A date alone needs no time zone: cheaper than making a local date and time of it.
-    if (value.type() == Variant::Type::Date)
-        return formatWithDateMask(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC), mask);
-    return formatWithDateMask(value.toDateTime(), mask);
+    if (value.type() == Variant::Type::Date) {
+        const QDate date = value.toDate();
+        if (date.isValid()) return formatWithDateMask(date, QTime(0, 0), compiled_->date);
+        return formatWithDateMask(QDateTime(date, QTime(0, 0), Qt::UTC), compiled_->date);
+    }
+    return formatWithDateMask(value.toDateTime(), compiled_->date);
+}
+
+QString Format(const Variant& value, const QString& mask) {
+    if (value.isNull() || value.isEmpty()) return QString();
+    return Formatter(mask)(value);
 }
 
 QString formatNumber(double value, int decimals, bool thousands) {
     QString mask = thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
     if (decimals > 0) mask += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-    return formatWithNumberMask(value, mask);
+    return formatWithNumberMask(value, parseNumberMask(mask));
 }
 
 QString formatDate(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
 #include "platform/Variant.h"
 
@@ -18,6 +19,23 @@ namespace platform {
 // Null and Empty give the empty text; a text that reads as a number or date is formatted
 // as one, other texts are returned unchanged.
 QString Format(const Variant& value, const QString& mask);
+
+// A mask read once, to format many values as Format does.
+class Formatter {
+public:
+    explicit Formatter(const QString& mask);
+    ~Formatter();
+    Formatter(Formatter&&) noexcept;
+    Formatter& operator=(Formatter&&) noexcept;
+
+    const QString& mask() const { return mask_; }
+    QString operator()(const Variant& value) const;
+
+private:
+    struct Compiled;
+    QString mask_;
+    std::unique_ptr<const Compiled> compiled_;
+};
 
 // A number with the given decimals in the Romanian form: formatNumber(1234.5, 2) = "1.234,50".
 QString formatNumber(double value, int decimals, bool thousands = true);

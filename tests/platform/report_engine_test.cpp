@@ -422,6 +422,29 @@ TEST_F(ReportEngine, FormatsValuesThroughTheirMasks) {
     }
 }
 
+// Masks and fields are read once and kept per control: each control keeps its own, and a hook's
+// change for one occurrence shows in that occurrence alone.
+TEST_F(ReportEngine, EachControlKeepsItsOwnMaskAndFieldAndAHookChangesThemForOneOccurrence) {
+    execute(QStringLiteral("CREATE TABLE v (N REAL, M REAL)"));
+    execute(QStringLiteral("INSERT INTO v VALUES (1234.5, 2), (7, 3), (8, 4)"));
+    ReportDefinition report;
+    report.detail().height = 300;
+    report.detail().addField(QStringLiteral("txtA"), QStringLiteral("N"), 0, 0, 2000, 300).mask =
+        QStringLiteral("###,##0.00");
+    report.detail().addField(QStringLiteral("txtB"), QStringLiteral("M"), 3000, 0, 2000, 300).mask =
+        QStringLiteral("0.0");
+    report.detail().onFormat = [](BandFormat& band) {
+        if (band.number(QStringLiteral("N")) != 7) return;
+        band.control(QStringLiteral("txtA")).mask = QStringLiteral("0");
+        band.control(QStringLiteral("txtB")).field = QStringLiteral("N");
+    };
+    const Document document =
+        generate(report, ReportData(rows(QStringLiteral("SELECT * FROM v ORDER BY rowid"))))
+            ->paginate(a4());
+    EXPECT_EQ(textsOf(document, "txtA"), QStringList({"1.234,50", "7", "8,00"}));
+    EXPECT_EQ(textsOf(document, "txtB"), QStringList({"2,0", "7,0", "4,0"}));
+}
+
 TEST_F(ReportEngine, AGroupHeaderNeverStandsAloneAtThePageFoot) {
     // A body of 770 points; a header of 20, lines of 100: after six lines the second header
     // and its first line fit, after seven they do not.

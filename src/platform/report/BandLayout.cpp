@@ -17,10 +17,13 @@ bool isText(const Control& control) {
 struct Placed {
     const Control* control;
     const QString* text;
-    QStringList lines;
+    QStringList lines;  // empty when the text is shown as it stands on one line
+    qsizetype lineCount = 0;
     double top = 0;
     double height = 0;
     double grown = 0;  // height added by the text
+
+    const QString& line(qsizetype i) const { return lines.isEmpty() ? *text : lines[i]; }
 };
 
 QStringList textLines(const Control& control, const QString& text) {
@@ -45,10 +48,12 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
         const Control& control = band.controls[i];
         if (!control.visible) continue;
         Placed item{
-            &control, &texts[i], {}, twipsToPoints(control.top), twipsToPoints(control.height)};
+            &control, &texts[i], {}, 0, twipsToPoints(control.top), twipsToPoints(control.height)};
         if (isText(control) && !texts[i].isEmpty()) {
-            item.lines = textLines(control, texts[i]);
-            const double content = item.lines.size() * lineHeight(control.font);
+            if (control.canGrow || texts[i].contains(QLatin1Char('\n')))
+                item.lines = textLines(control, texts[i]);
+            item.lineCount = item.lines.isEmpty() ? 1 : item.lines.size();
+            const double content = item.lineCount * lineHeight(control.font);
             if (control.canGrow && content > item.height) {
                 item.grown = content - item.height;
                 item.height = content;
@@ -59,21 +64,23 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
 
     // A control moves down by the growth of the growing controls above it: those it lies
     // wholly under, as laid out in the design.
-    std::vector<Placed*> byTop;
-    for (Placed& item : placed) byTop.push_back(&item);
-    std::stable_sort(byTop.begin(), byTop.end(), [](const Placed* a, const Placed* b) {
-        return a->control->top < b->control->top;
-    });
-    std::vector<std::pair<const Placed*, double>> growing;  // with the shift each one took
-    for (Placed* item : byTop) {
-        double shift = 0;
-        for (const auto& [grower, moved] : growing) {
-            const Control& g = *grower->control;
-            if (item->control->top > g.top && item->control->top >= g.top + g.height)
-                shift = std::max(shift, moved + grower->grown);
+    if (std::any_of(placed.begin(), placed.end(), [](const Placed& p) { return p.grown > 0; })) {
+        std::vector<Placed*> byTop;
+        for (Placed& item : placed) byTop.push_back(&item);
+        std::stable_sort(byTop.begin(), byTop.end(), [](const Placed* a, const Placed* b) {
+            return a->control->top < b->control->top;
+        });
+        std::vector<std::pair<const Placed*, double>> growing;  // with the shift each one took
+        for (Placed* item : byTop) {
+            double shift = 0;
+            for (const auto& [grower, moved] : growing) {
+                const Control& g = *grower->control;
+                if (item->control->top > g.top && item->control->top >= g.top + g.height)
+                    shift = std::max(shift, moved + grower->grown);
+            }
+            item->top += shift;
+            if (item->grown > 0) growing.emplace_back(item, shift);
         }
-        item->top += shift;
-        if (item->grown > 0) growing.emplace_back(item, shift);
     }
 
     const double designHeight = twipsToPoints(band.height);
@@ -88,6 +95,10 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
 
     BandBlock block;
     block.items.texts.reserve(placed.size());
+    block.items.lines.reserve(
+        static_cast<std::size_t>(std::count_if(placed.begin(), placed.end(), [](const Placed& p) {
+            return p.control->kind == ControlKind::Line;
+        })));
     block.kind = band.kind;
     block.height = height;
     for (const Placed& item : placed) {
@@ -114,9 +125,9 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
                 const double line = lineHeight(c.font);
                 const Qt::Alignment alignment =
                     (c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-                for (qsizetype i = 0; i < item.lines.size(); ++i)
+                for (qsizetype i = 0; i < item.lineCount; ++i)
                     block.items.texts.push_back({QRectF(left, item.top + i * line, width, line),
-                                                 item.lines[i], c.font, alignment, c.foreColor,
+                                                 item.line(i), c.font, alignment, c.foreColor,
                                                  source});
                 if (c.kind == ControlKind::Label && (item.text->contains(QLatin1String("%p")) ||
                                                      item.text->contains(QLatin1String("%P"))))

@@ -1,6 +1,9 @@
 #include "platform/report/ReportEngine.h"
 
 #include <QHash>
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/Error.h"
 #include "platform/Format.h"
@@ -29,7 +32,7 @@ QString longDate(const QDate& date) {
 
 BandFormat::BandFormat(ReportDefinition& report, const Band& band, const ReportData* data,
                        const std::vector<int>& rows)
-    : report_(report), design_(band), data_(data), rows_(rows), texts_(band.controls.size()) {}
+    : report_(report), design_(band), data_(data), rows_(rows) {}
 
 Variant BandFormat::value(const QString& field) const {
     for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level)
@@ -60,6 +63,7 @@ void BandFormat::setText(const QString& name, const QString& text) {
     const std::deque<Control>& controls = band().controls;
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            texts_.resize(std::max(texts_.size(), controls.size()));
             texts_[i] = text;
             return;
         }
@@ -107,36 +111,57 @@ private:
         if (band.onFormat) band.onFormat(occurrence);
         if (!band.visible || occurrence.hidden_) return std::nullopt;
         const Band& shown = occurrence.band();
-        std::vector<QString> texts(shown.controls.size());
+        std::vector<Bound>& bound = bound_[&band];
+        bound.resize(std::max(bound.size(), shown.controls.size()));
+        texts_.assign(shown.controls.size(), QString());
         for (std::size_t i = 0; i < shown.controls.size(); ++i) {
             const Control& control = shown.controls[i];
+            QString& text = texts_[i];
             if (!control.visible) continue;
             if (i < occurrence.texts_.size() && occurrence.texts_[i])
-                texts[i] = *occurrence.texts_[i];
+                text = *occurrence.texts_[i];
             else if (control.kind == ControlKind::Label)
-                texts[i] = control.caption;
+                text = control.caption;
             else if (control.kind == ControlKind::Field)
-                texts[i] = shownValue(control, fieldValue(control.field, shown));
+                text = shownValue(bound[i], control, fieldValue(bound[i], control.field, shown));
             else if (control.kind == ControlKind::Sum)
-                texts[i] = shownValue(control, Variant(sum(scope, shown, control)));
-            if (control.kind == ControlKind::Label && texts[i].contains(QLatin1String("%D")))
-                texts[i].replace(QLatin1String("%D"), longDate(report_.today));
+                text = shownValue(bound[i], control, Variant(sum(scope, shown, control)));
+            if (control.kind == ControlKind::Label && text.contains(QLatin1String("%D")))
+                text.replace(QLatin1String("%D"), longDate(report_.today));
         }
-        return layBand(shown, texts);
+        return layBand(shown, texts_);
     }
 
-    static QString shownValue(const Control& control, const Variant& value) {
+    // What a control of a band was last found to read and show, kept from one occurrence to the
+    // next: a hook may change a control's field or mask for one occurrence.
+    struct Bound {
+        QString field;
+        int level = -1;  // -1: not looked up
+        int index = -1;
+        std::optional<Formatter> format;
+    };
+
+    static QString shownValue(Bound& bound, const Control& control, const Variant& value) {
         if (value.isNull() || value.isEmpty()) return {};
-        return control.mask.isEmpty() ? value.toText() : Format(value, control.mask);
+        if (control.mask.isEmpty()) return value.toText();
+        if (!bound.format || bound.format->mask() != control.mask)
+            bound.format.emplace(control.mask);
+        return (*bound.format)(value);
     }
 
-    // The field in the band's level or, failing that, in the levels above it.
-    const Variant& fieldValue(const QString& field, const Band& band) {
-        for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level) {
-            const int index = fieldIndex(level, field);
-            if (index >= 0)
-                return data_.value(level, rows_[static_cast<std::size_t>(level)], index);
+    const Variant& fieldValue(Bound& bound, const QString& field, const Band& band) {
+        if (bound.level < 0 || bound.field != field) {
+            std::tie(bound.level, bound.index) = findField(field, band);
+            bound.field = field;
         }
+        return data_.value(bound.level, rows_[static_cast<std::size_t>(bound.level)], bound.index);
+    }
+
+    // The level and index of a field in the band's level or, failing that, in the levels
+    // above it.
+    std::pair<int, int> findField(const QString& field, const Band& band) {
+        for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level)
+            if (const int index = fieldIndex(level, field); index >= 0) return {level, index};
         throw Error(3265,
                     QStringLiteral("Item not found: ") + band.name + QLatin1Char('.') + field);
     }
@@ -172,6 +197,8 @@ private:
     const ReportData& data_;
     std::vector<QHash<QString, int>> fields_;  // field indexes by level and name as written
     std::vector<int> rows_;                    // the current row of each level
+    std::unordered_map<const Band*, std::vector<Bound>> bound_;  // by design band and control
+    std::vector<QString> texts_;  // the texts of the occurrence being laid out
 };
 
 std::shared_ptr<const GeneratedReport> generate(ReportDefinition& report, const ReportData& data) {

@@ -46,8 +46,8 @@ private:
     const Band& design_;
     std::optional<Band> changed_;  // the band's copy, made when a control is changed
     const ReportData* data_;
-    const std::vector<int>& rows_;  // the current row of each level, outermost first
-    std::vector<std::optional<QString>> texts_;
+    const std::vector<int>& rows_;               // the current row of each level, outermost first
+    std::vector<std::optional<QString>> texts_;  // by control, made by the first setText
     bool hidden_ = false;
 };
 

@@ -59,8 +59,13 @@ private:
             top_ = bottom_;
             placeFixed(*report_.pageFooter);
         }
+        // The next page likely holds as many items: room for them saves growing the lists.
+        Page next;
+        next.texts.reserve(page_.texts.size());
+        next.lines.reserve(page_.lines.size());
+        next.rects.reserve(page_.rects.size());
         document_.pages.push_back(std::move(page_));
-        page_ = {};
+        page_ = std::move(next);
     }
 
     void placeFixed(const BandBlock& block) {

@@ -116,8 +116,12 @@ QString elidedText(const TextStyle& style, const QString& text, double width) {
 
 QStringList wrappedLines(const TextStyle& style, const QString& text, double width) {
     if (text.isEmpty()) return {};
-    if (const auto widths = letterWidths(known(style), text))
+    if (const auto widths = letterWidths(known(style), text)) {
+        double used = 0;
+        for (const double w : *widths) used += w;
+        if (used <= width * kDotsPerPoint) return {text};
         return wrapByLetters(text, *widths, width * kDotsPerPoint);
+    }
     QTextLayout layout(text, styleFont(style), &measuringDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
