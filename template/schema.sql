@@ -157,6 +157,25 @@ CREATE INDEX Doc ON Vu_LINII (DOC);
 CREATE INDEX Debit ON Vu_LINII (DEBIT);
 CREATE INDEX Credit ON Vu_LINII (CREDIT);
 
+-- A copy of fourteen columns of the journal lines that older versions refilled for the general
+-- ledger. Company files keep it; nothing reads or writes it.
+CREATE TABLE VU_LIN1 (
+    NDI INTEGER,
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DATAINR DATE,
+    CONT TEXT(16) COLLATE NOCASE,
+    DEBIT REAL NOT NULL DEFAULT 0,
+    CREDIT REAL NOT NULL DEFAULT 0,
+    DOC TEXT(12) COLLATE NOCASE,
+    LITM TEXT(1) COLLATE NOCASE,
+    CODBUG TEXT COLLATE NOCASE,
+    COD TEXT(3) COLLATE NOCASE,
+    DEVDEBIT REAL NOT NULL DEFAULT 0,
+    DEVCREDIT REAL NOT NULL DEFAULT 0,
+    TERT INTEGER,
+    CODOPER INTEGER
+);
+
 -- Journal totals: the sums of Vu_LINII by account, cost centre, currency, month
 -- ('yyyy-mm' of DATAINR, a time of day ignored) and reopening flag (DOC 'redeschidere' in any
 -- letter case; a Null DOC is not a reopening). Null amounts count 0. The triggers below keep it

@@ -432,3 +432,27 @@ TEST(Template, ImportWorkTables) {
     EXPECT_EQ(names(db.columns(QStringLiteral("Terti - Asocieri CS"))),
               (QStringList{"ID_TertSucursala", "ID_TertCentru", "CodSucursala"}));
 }
+
+// The ledger's old work copy keeps its fourteen columns, in their order, each declared as the
+// journal's column of that name.
+TEST(Template, LedgerWorkCopyOfTheJournal) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const QString main = QStringLiteral("main");
+    const platform::db::TableDefinition copy =
+        platform::db::readTableDefinition(db, main, QStringLiteral("VU_LIN1"));
+    const platform::db::TableDefinition lines =
+        platform::db::readTableDefinition(db, main, QStringLiteral("Vu_LINII"));
+    QStringList names;
+    for (const platform::db::ColumnDefinition& c : copy.columns) {
+        names << c.name;
+        const platform::db::ColumnDefinition* line = lines.column(c.name);
+        ASSERT_NE(line, nullptr) << c.name.toStdString();
+        EXPECT_EQ(c.declaredType, line->declaredType) << c.name.toStdString();
+        EXPECT_EQ(c.collation, line->collation) << c.name.toStdString();
+    }
+    EXPECT_EQ(names,
+              (QStringList{"NDI", "JURNAL", "DATAINR", "CONT", "DEBIT", "CREDIT", "DOC", "LITM",
+                           "CODBUG", "COD", "DEVDEBIT", "DEVCREDIT", "TERT", "CODOPER"}));
+    EXPECT_TRUE(copy.uniques.empty());
+}

@@ -1,0 +1,160 @@
+#include "ledger/LedgerQuery.h"
+
+#include <QStringList>
+
+#include "data/OpenLines.h"
+
+namespace ledger {
+
+namespace {
+
+using platform::db::Params;
+
+// The partner codes a ledger admits: up to 99999 in lei, one digit more in a currency.
+constexpr int kLastPartnerLei = 99999;
+constexpr int kLastPartnerCurrency = 999999;
+
+// The choices that shape the statement.
+struct Choices {
+    bool partners = false;
+    bool inJournal = false;
+    bool currency = false;
+    bool openOnly = false;
+    QString debit;  // the amount columns read
+    QString credit;
+};
+
+Choices choicesOf(const LedgerQueryRequest& request) {
+    const bool currency = ledgerInCurrency(request.currency);
+    return {request.family == LedgerFamily::Partners,
+            request.family == LedgerFamily::AccountsInJournal,
+            currency,
+            !request.markedLines,
+            currency ? QStringLiteral("DEVDEBIT") : QStringLiteral("DEBIT"),
+            currency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT")};
+}
+
+// What a line of alias `a` must be to be listed or summed, besides its date; its values are
+// appended to `params` in the order of their placeholders.
+QString admitted(const QString& a, const LedgerQueryRequest& request, const Choices& choices,
+                 Params& params) {
+    QStringList conditions;
+    if (choices.partners) {
+        conditions << QStringLiteral("%1.TERT >= 1 AND %1.TERT <= %2")
+                          .arg(a)
+                          .arg(choices.currency ? kLastPartnerCurrency : kLastPartnerLei);
+        conditions << QStringLiteral("substr(%1.CONT, 1, 2) = ? COLLATE NOCASE").arg(a);
+        params.push_back(request.root);
+    } else {
+        conditions << QStringLiteral("%1.CONT >= ? AND %1.CONT <= ?").arg(a);
+        params.push_back(request.lower);
+        params.push_back(request.upper);
+    }
+    if (choices.inJournal) {
+        conditions << QStringLiteral("%1.JURNAL = ?").arg(a);
+        params.push_back(request.journal);
+    }
+    if (choices.currency) {
+        conditions << QStringLiteral("%1.COD = ?").arg(a);
+        params.push_back(request.currency.trimmed());
+    }
+    if (choices.openOnly) conditions << data::conditieLinieDeschisa(a);
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+// The select list of the period lines `l` with the group's sums `k`, in the order of the family.
+QString selectList(const Choices& choices) {
+    const QString sums = QStringLiteral(
+        "k.DEBITCUMULI, k.CREDITCUMULI, k.DEBITCUMULI - k.CREDITCUMULI AS SOLDCUMULAT, ");
+    const QString amounts =
+        QStringLiteral(
+            "l.DATAINR, l.%1 AS DEBITNDI, l.%2 AS CREDITNDI, l.%1 - l.%2 AS SOLDNDI, CASE WHEN "
+            "l.DocExplicatie = '' THEN l.DOC ELSE l.DocExplicatie END AS NDOCPRIM, l.EXPL AS "
+            "EXPLICATIE, l.JURNAL, l.LITM AS MARC, ")
+            .arg(choices.debit, choices.credit);
+    if (choices.partners) {
+        return sums + QStringLiteral("l.NRLINIE, ") +
+               (choices.currency ? QStringLiteral("l.COD, ") : QString()) + amounts +
+               QStringLiteral("l.NDI, l.TERT AS CONT, t.NUME AS TITLU, l.CONT AS Expr1");
+    }
+    QString list =
+        sums + QStringLiteral("l.CONT, l.NRLINIE, ") + amounts + QStringLiteral("p.TITLU, l.NDI");
+    if (choices.currency) {
+        list += QStringLiteral(", l.COD AS Expr1");
+        if (!choices.inJournal) list += QStringLiteral(", l.COD");
+    }
+    return list;
+}
+
+}  // namespace
+
+bool ledgerInCurrency(const QString& currency) {
+    const QString code = currency.trimmed();
+    return !code.isEmpty() && code.compare(QLatin1String("LEI"), Qt::CaseInsensitive) != 0;
+}
+
+QString ledgerChapter(const LedgerQueryRequest& request) {
+    const Choices choices = choicesOf(request);
+    QString name = choices.partners    ? QStringLiteral("CM_T")
+                   : choices.inJournal ? QStringLiteral("CM_CONTJNL")
+                                       : QStringLiteral("CM_CUMULI");
+    if (choices.currency) name += QStringLiteral("_VAL");
+    if (choices.openOnly) name += QStringLiteral("_NEM");
+    return name;
+}
+
+// The group's sums are read once per group, from the lines up to the end date that the request
+// admits, and joined to the period lines on the group's key. A date with a time of day counts on
+// its day at both ends of the period.
+platform::db::ShapeStatement ledgerStatement(const LedgerQueryRequest& request) {
+    const Choices choices = choicesOf(request);
+    const QString key =
+        choices.partners ? QStringLiteral("c.TERT, c.CONT") : QStringLiteral("c.CONT");
+
+    platform::db::ShapeStatement statement;
+    Params& params = statement.params;
+    params.push_back(request.end);
+    const QString summed = admitted(QStringLiteral("c"), request, choices, params);
+    statement.sql = QStringLiteral(
+                        "WITH k AS (SELECT %1, SUM(c.%2) AS DEBITCUMULI, SUM(c.%3) AS "
+                        "CREDITCUMULI FROM Vu_LINII c WHERE c.DATAINR < date(?, "
+                        "'+1 day') AND %4 GROUP BY %1) SELECT ")
+                        .arg(key, choices.debit, choices.credit, summed) +
+                    selectList(choices);
+    statement.sql += choices.partners
+                         ? QStringLiteral(
+                               " FROM Vu_LINII l JOIN Vu_TER t ON t.COD = l.TERT JOIN k ON k.TERT "
+                               "= l.TERT AND k.CONT = l.CONT")
+                         : QStringLiteral(
+                               " FROM Vu_LINII l JOIN vu_PC p ON p.CONT = l.CONT JOIN k ON k.CONT "
+                               "= l.CONT");
+    params.push_back(request.start);
+    params.push_back(request.end);
+    statement.sql +=
+        QStringLiteral(" WHERE l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND ") +
+        admitted(QStringLiteral("l"), request, choices, params);
+    statement.sql += choices.partners ? QStringLiteral(" ORDER BY t.NUME, l.TERT, l.CONT")
+                                      : QStringLiteral(" ORDER BY l.CONT");
+    statement.sql += QStringLiteral(", l.DATAINR, l.NDI, l.NRLINIE");
+    return statement;
+}
+
+platform::db::Compute ledgerGrouping(const LedgerQueryRequest& request) {
+    QStringList by = {QStringLiteral("CONT"), QStringLiteral("TITLU")};
+    // A partner's groups are its accounts, each with its own sums.
+    if (request.family == LedgerFamily::Partners)
+        by = {QStringLiteral("TITLU"), QStringLiteral("CONT"), QStringLiteral("Expr1")};
+    by << QStringLiteral("DEBITCUMULI") << QStringLiteral("CREDITCUMULI")
+       << QStringLiteral("SOLDCUMULAT");
+    return {ledgerChapter(request),
+            by,
+            {{QStringLiteral("DEBITNDI"), QStringLiteral("RCD")},
+             {QStringLiteral("CREDITNDI"), QStringLiteral("RCC")}},
+            {}};
+}
+
+data::ShapedRecordsetPtr runLedgerQuery(const LedgerQueryRequest& request) {
+    return data::getDisconectedRecordset(ledgerStatement(request), ledgerGrouping(request));
+}
+
+}  // namespace ledger
