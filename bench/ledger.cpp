@@ -1,0 +1,94 @@
+// The general ledger's query over a company of a million lines in one year: a range of accounts
+// in lei with all lines, from the first account of class 4 to the account of the range's
+// 50,000th line of the year, the groups with their sums and lines read back whole. What it made
+// is freed after the clock stops.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "data/JournalIndexes.h"
+#include "data/LoginState.h"
+#include "ledger/LedgerQuery.h"
+#include "platform/db/Connection.h"
+#include "support/BenchRun.h"
+
+namespace {
+
+constexpr int kRepetitions = 20;
+const QString kFileName = QStringLiteral("CarteMare.mdb");
+
+struct Range {
+    ledger::LedgerQueryRequest request;
+    std::int64_t lines = 0;
+};
+
+double percentile95(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size())));
+    return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+const Range& range() {
+    static const Range made = [] {
+        const bench::BenchCompany& c = bench::benchCompany(kFileName);
+        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
+        data::CaleBazeDate = c.folder;
+        data::NumeBazaDate = kFileName;
+        data::NumeUtilizator = QStringLiteral("admin");
+        data::CreeazaIndexiLinii();
+        platform::db::Connection db(c.path);
+        Range r;
+        r.request.family = ledger::LedgerFamily::Accounts;
+        r.request.currency = QStringLiteral("LEI");
+        r.request.start = c.summary.firstDay;
+        r.request.end = c.summary.lastDay;
+        r.request.lower = QStringLiteral("4");
+        const QString period = QStringLiteral(
+            "DATAINR >= ? AND DATAINR < date(?, '+1 day') AND CONT >= ? AND CONT IN (SELECT CONT "
+            "FROM vu_PC)");
+        const platform::db::Params bounds = {r.request.start, r.request.end, r.request.lower};
+        r.request.upper = db.scalar(QStringLiteral("SELECT CONT FROM Vu_LINII WHERE ") + period +
+                                        QStringLiteral(" ORDER BY CONT LIMIT 1 OFFSET 49999"),
+                                    bounds)
+                              .toText();
+        r.lines = db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE ") + period +
+                                QStringLiteral(" AND CONT <= ?"),
+                            {r.request.start, r.request.end, r.request.lower, r.request.upper})
+                      .toInt64();
+        return r;
+    }();
+    return made;
+}
+
+void BM_LedgerAccountRange(benchmark::State& state) {
+    for (auto _ : state) {
+        {
+            const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(range().request);
+            state.PauseTiming();
+            state.counters["groups"] = static_cast<double>(ledger->recordCount());
+            state.counters["lines"] = static_cast<double>(range().lines);
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel(
+        (range().request.lower + QStringLiteral("..") + range().request.upper).toStdString());
+}
+BENCHMARK(BM_LedgerAccountRange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::registerCommitBaselines(kRepetitions);
+    return bench::runBenchmarks(argc, argv, [] { range(); });
+}
