@@ -13,8 +13,8 @@ using platform::db::ShapedRecordset;
 
 namespace {
 
-// One journal for March 2024, its notes written out of their order. Partners ALFA SRL (1),
-// BETA SA (2) and GAMMA SA (100000); the chart holds 401, 4111, 4118, 5121 and 707, not 9999.
+// One journal for March 2024, its notes written out of their order. Partners CORAL SA (1),
+// ALFA SRL (2) and GAMMA SA (100000); the chart holds 401, 4111, 4118, 5121 and 707, not 9999.
 //   note  journal  date              account   lei      mark  currency  partner
 //   1.1   JV       29.02 23:30       4111      D 50     Null  LEI       1
 //   2.1   JD       15.02             5121      D 10     Null  LEI
@@ -39,8 +39,8 @@ protected:
             "INSERT INTO vu_PC (CONT, TITLU) VALUES ('401', 'Furnizori'), ('4111', 'Clienti'), "
             "('4118', 'Clienti incerti'), ('5121', 'Banca'), ('707', 'Venituri')"));
         db.execute(
-            QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (2, 'BETA SA'), "
-                           "(100000, 'GAMMA SA'), (1, 'ALFA SRL')"));
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (2, 'ALFA SRL'), "
+                           "(100000, 'GAMMA SA'), (1, 'CORAL SA')"));
         db.execute(QStringLiteral(
             "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
             "DocExplicatie, LITM, COD, DEVDEBIT, DEVCREDIT, TERT) VALUES "
@@ -123,8 +123,8 @@ struct LedgerCase {
 // out (9999); the sums run over every date up to the end, a time of day counting on its day at
 // both ends; in a currency only that currency's lines are listed and summed; without marked
 // lines "A" is neither listed nor summed while " " and "" are both; a partner gets one group per
-// account under the root, partners above 99999 only in a currency, lines without a partner or
-// on other roots never.
+// account under the root, partners in name order and above 99999 only in a currency, lines
+// without a partner or on other roots never.
 TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
     const LedgerCase cases[] = {
         {"accounts",
@@ -240,8 +240,8 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "",
          "CM_T",
-         {"1 ALFA SRL 4111 442/0=442 332/0: 3.1 4.1 11.1 9.1", "1 ALFA SRL 4118 30/0=30 30/0: 4.2",
-          "2 BETA SA 4111 0/40=-40 0/40: 5.1"}},
+         {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 442/0=442 332/0: 3.1 4.1 11.1 9.1",
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2"}},
         {"partners, open",
          LedgerFamily::Partners,
          "",
@@ -250,8 +250,8 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "",
          "CM_T_NEM",
-         {"1 ALFA SRL 4111 182/0=182 132/0: 3.1 11.1 9.1", "1 ALFA SRL 4118 30/0=30 30/0: 4.2",
-          "2 BETA SA 4111 0/40=-40 0/40: 5.1"}},
+         {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 182/0=182 132/0: 3.1 11.1 9.1",
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2"}},
         {"partners, EUR",
          LedgerFamily::Partners,
          "EUR",
@@ -260,7 +260,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "",
          "CM_T_VAL",
-         {"1 ALFA SRL 4111 17/0=17 5/0: 11.1", "2 BETA SA 4111 0/8=-8 0/8: 5.1",
+         {"2 ALFA SRL 4111 0/8=-8 0/8: 5.1", "1 CORAL SA 4111 17/0=17 5/0: 11.1",
           "100000 GAMMA SA 4111 4/0=4 4/0: 6.1"}},
         {"partners, EUR, open",
          LedgerFamily::Partners,
@@ -270,7 +270,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "",
          "CM_T_VAL_NEM",
-         {"1 ALFA SRL 4111 5/0=5 5/0: 11.1", "2 BETA SA 4111 0/8=-8 0/8: 5.1",
+         {"2 ALFA SRL 4111 0/8=-8 0/8: 5.1", "1 CORAL SA 4111 5/0=5 5/0: 11.1",
           "100000 GAMMA SA 4111 4/0=4 4/0: 6.1"}},
     };
     platform::ScriptedResponder responder;
