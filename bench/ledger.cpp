@@ -1,7 +1,8 @@
-// The general ledger's query over a company of a million lines in one year: a range of accounts
-// in lei with all lines, from the first account of class 4 to the account of the range's
-// 50,000th line of the year, the groups with their sums and lines read back whole. What it made
-// is freed after the clock stops.
+// The general ledger over a company of a million lines in one year: a range of accounts in lei
+// with all lines and the opening row shown, from the first account of class 4 to the account of
+// the range's 50,000th line of the year; its query alone (the groups with their sums and lines
+// read back whole), and the query with the report's complete page model (the page count known).
+// What they made is freed after the clock stops.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +12,9 @@
 #include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "ledger/LedgerQuery.h"
+#include "ledger/LedgerReport.h"
+#include "ledger/LedgerReportLayout.h"
+#include "platform/Format.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
 
@@ -78,6 +82,37 @@ void BM_LedgerAccountRange(benchmark::State& state) {
         (range().request.lower + QStringLiteral("..") + range().request.upper).toStdString());
 }
 BENCHMARK(BM_LedgerAccountRange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly(true);
+
+void BM_LedgerToPageModel(benchmark::State& state) {
+    ledger::LedgerReportSettings settings;
+    settings.company = QStringLiteral("SOCIETATE");
+    settings.issued = range().request.end;
+    settings.title = QStringLiteral("CARTE MARE PARTIALA \r\nDe la contul ") +
+                     range().request.lower + QStringLiteral(" la contul ") + range().request.upper;
+    settings.context = QStringLiteral("De la: ") + platform::formatDate(range().request.start) +
+                       QStringLiteral("   la: ") + platform::formatDate(range().request.end) +
+                       QStringLiteral("  Cu inregistrari marcate ");
+    settings.fontSize = QStringLiteral("8");
+    const QString chapter = ledger::ledgerChapter(range().request);
+    for (auto _ : state) {
+        {
+            const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(range().request);
+            const platform::report::Document document =
+                ledger::generateLedgerReport(*ledger, chapter, settings)
+                    ->paginate(ledger::ledgerReportPage());
+            state.PauseTiming();
+            state.counters["pages"] = static_cast<double>(document.pages.size());
+            state.counters["lines"] = static_cast<double>(range().lines);
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LedgerToPageModel)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(kRepetitions)
