@@ -24,20 +24,21 @@ ShapeStatement lines(const CostCentreLedgerSettings& settings, Window window) {
     switch (window) {
         case Window::Period:
             s.sql += QStringLiteral(" AND L.DATAINR >= ? AND L.DATAINR < date(?, '+1 day')");
-            s.params.insert(s.params.end(), {settings.start, settings.end});
+            s.params.emplace_back(settings.start);
+            s.params.emplace_back(settings.end);
             break;
         case Window::Before:
             s.sql += QStringLiteral(" AND L.DATAINR < ?");
-            s.params.push_back(settings.start);
+            s.params.emplace_back(settings.start);
             break;
         case Window::Cumulative:
             s.sql += QStringLiteral(" AND L.DATAINR < date(?, '+1 day')");
-            s.params.push_back(settings.end);
+            s.params.emplace_back(settings.end);
             break;
     }
     if (!settings.currencyCode.isEmpty()) {
         s.sql += QStringLiteral(" AND L.COD = ?");
-        s.params.push_back(settings.currencyCode);
+        s.params.emplace_back(settings.currencyCode);
     }
     if (!settings.markedLines)
         s.sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("L"));
