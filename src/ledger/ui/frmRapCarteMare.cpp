@@ -1,0 +1,170 @@
+#include "ledger/ui/frmRapCarteMare.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/ui/MdiChild.h"
+#include "data/ListFilling.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+
+namespace ledger {
+
+namespace {
+
+// A list enabled on the tooltip background, or disabled on the button face.
+void setListEnabled(QComboBox& list, bool enabled) {
+    list.setEnabled(enabled);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::ToolTipBase
+                                                                           : QPalette::Button));
+    list.setPalette(palette);
+}
+
+// Writes a list's text, showing its start (the code) however long the text.
+void setListText(QComboBox& list, const QString& text) {
+    list.setEditText(text);
+    list.lineEdit()->setCursorPosition(0);
+}
+
+// Fills an editable list, keeping the text in its edit field.
+void fillKeepingText(QComboBox& list, const QStringList& entries) {
+    const QString text = list.currentText();
+    list.addItems(entries);
+    list.setCurrentIndex(-1);
+    setListText(list, text);
+}
+
+}  // namespace
+
+frmRapCarteMare::frmRapCarteMare(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmRapCarteMare"));
+    setWindowTitle(QStringLiteral("Listare Carte Mare"));
+    buildControls();
+    connectHandlers();
+    Form_Load();
+}
+
+bool frmRapCarteMare::event(QEvent* event) {
+    controls::keepFixedBorder(this, event);
+    return QWidget::event(event);
+}
+
+void frmRapCarteMare::connectHandlers() {
+    const auto onSelected = [this](QRadioButton* option, LedgerKind kind) {
+        connect(option, &QRadioButton::toggled, this, [this, kind](bool checked) {
+            if (checked) selectKind(kind);
+        });
+    };
+    onSelected(optGlobala, LedgerKind::Global);
+    onSelected(optPartiala, LedgerKind::Partial);
+    onSelected(optUnjurnal, LedgerKind::Journal);
+    onSelected(optClienti, LedgerKind::Clients);
+    onSelected(optFurnizori, LedgerKind::Suppliers);
+    onSelected(optCC, LedgerKind::CostCentres);
+    connect(ckbDeviza, &QCheckBox::toggled, this, [this] { ckbDeviza_Click(); });
+    connect(cmdCMOK, &QPushButton::clicked, this, &frmRapCarteMare::cmdCMOK_Click);
+    connect(cmdCMCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+}
+
+void frmRapCarteMare::Form_Load() {
+    ckbDeviza->setEnabled(true);
+    setListEnabled(*cboCodDeviza, false);
+    ActualizeazaControale();
+    cbxFont->addItems(
+        {QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
+    cbxFont->setCurrentText(QStringLiteral("8"));
+    DTPickerdela->setDate(data::DataInceputExercitiu);
+    DTPickerla->setDate(data::DataSfarsitExercitiu);
+    for (QCheckBox* box : {ckbCumuliant, ckbAfisSoldPer, ckbInregMarcate, chkDetaliiCont})
+        box->setChecked(true);
+    optGlobala->setChecked(true);
+    fillKeepingText(*cboCodJurnal, data::FillComboBox(QStringLiteral("cboCodJurnal")));
+    const QStringList accounts = data::FillComboBox(QStringLiteral("cboContdela"));
+    fillKeepingText(*cboContdela, accounts);
+    fillKeepingText(*cboContla, accounts);
+    fillKeepingText(*cboCodDeviza, data::FillComboBox(QStringLiteral("cboCodDeviza")));
+    const QStringList centres = costCentreEntries(data::FillComboBox(QStringLiteral("cboPrimCC")));
+    fillKeepingText(*cboPrimCC, centres);
+    fillKeepingText(*cboUltimCC, centres);
+    cboCodDeviza->setEditText(QStringLiteral("LEI"));
+}
+
+void frmRapCarteMare::ActualizeazaControale() {
+    frmCC->setVisible(TipCarteMare == LedgerKind::CostCentres);
+    for (QComboBox* list : {cboContdela, cboContla, cboCodJurnal}) setListEnabled(*list, false);
+    DTPickerdela->setEnabled(true);
+    DTPickerla->setEnabled(true);
+    setListEnabled(*cboCodDeviza, ckbDeviza->isChecked());
+}
+
+void frmRapCarteMare::selectKind(LedgerKind kind) {
+    TipCarteMare = kind;
+    ActualizeazaControale();
+    const KindControls c =
+        kindControls(kind, PartnerAccounts{data::ContClienti, data::ContFurnizori});
+    if (c.firstAndLastEntries) {
+        cboPrimCC->setCurrentIndex(0);
+        cboUltimCC->setCurrentIndex(cboUltimCC->count() - 1);
+        fraConturi->setEnabled(true);
+        cboContdela->setCurrentIndex(0);
+        cboContla->setCurrentIndex(cboContla->count() - 1);
+    } else {
+        setListText(*cboContdela, c.lowerText);
+        setListText(*cboContla, c.upperText);
+    }
+    setListEnabled(*cboContdela, c.accountsEnabled);
+    setListEnabled(*cboContla, c.accountsEnabled);
+    setListEnabled(*cboCodJurnal, c.journalEnabled);
+    if (c.journalCleared) cboCodJurnal->setEditText(QString());
+}
+
+void frmRapCarteMare::ckbDeviza_Click() {
+    const bool ticked = ckbDeviza->isChecked();
+    setListEnabled(*cboCodDeviza, ticked);
+    cboCodDeviza->setEditText(ticked ? QString() : QStringLiteral("LEI"));
+    if (cboCodDeviza->count() > 0) cboCodDeviza->setCurrentIndex(0);
+}
+
+LedgerRequest frmRapCarteMare::request() const {
+    LedgerRequest r;
+    r.kind = TipCarteMare;
+    r.lowerText = cboContdela->currentText();
+    r.upperText = cboContla->currentText();
+    r.journalText = cboCodJurnal->currentText();
+    r.start = DTPickerdela->date();
+    r.end = DTPickerla->date();
+    r.currencyTicked = ckbDeviza->isChecked();
+    r.currencyText = cboCodDeviza->currentText();
+    r.markedLines = ckbInregMarcate->isChecked();
+    r.cumulativeRow = ckbCumuliant->isChecked();
+    r.periodRow = ckbAfisSoldPer->isChecked();
+    r.fontSize = cbxFont->currentText();
+    r.partnerAccounts = {data::ContClienti, data::ContFurnizori};
+    return r;
+}
+
+void frmRapCarteMare::cmdCMOK_Click() {
+    // The cost-centre and cash-flow kinds have a ledger of their own.
+    if (optCC->isChecked() || OptTR->isChecked()) return;
+    try {
+        const LedgerRun run = prepareLedger(request(), QDate::currentDate());
+        if (run.clearCumulative) ckbCumuliant->setChecked(false);
+        if (!run.refusal.isEmpty()) {
+            platform::Dialogs::instance().standardMessage(run.refusal);
+            return;
+        }
+    } catch (const platform::Error& e) {
+        platform::Dialogs::instance().standardMessage(ledgerErrorReport(e));
+    }
+}
+
+}  // namespace ledger
