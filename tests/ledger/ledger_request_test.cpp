@@ -199,7 +199,7 @@ TEST(LedgerRequest, ChecksInTheirOrder) {
          with([](LedgerRequest& r) { kindTexts(r, LedgerKind::Partial, "9", "10"); }), kRange},
         {"the partner kinds' range is not checked",
          with([](LedgerRequest& r) { kindTexts(r, LedgerKind::Clients, "5", "4"); }), ""},
-        {"a journal without a journal is refused for kind 2 only",
+        {"the partial kind needs no journal",
          with([](LedgerRequest& r) { kindTexts(r, LedgerKind::Partial, "1", "9"); }), ""},
         {"start after end", with([](LedgerRequest& r) { r.end = QDate(2023, 12, 31); }), kDates},
         {"start today", with([](LedgerRequest& r) {

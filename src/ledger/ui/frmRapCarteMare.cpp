@@ -93,8 +93,10 @@ void frmRapCarteMare::Form_Load() {
     fillKeepingText(*cboContla, accounts);
     fillKeepingText(*cboCodDeviza, data::FillComboBox(QStringLiteral("cboCodDeviza")));
     const QStringList centres = costCentreEntries(data::FillComboBox(QStringLiteral("cboPrimCC")));
-    fillKeepingText(*cboPrimCC, centres);
-    fillKeepingText(*cboUltimCC, centres);
+    for (QComboBox* list : {cboPrimCC, cboUltimCC}) {
+        fillKeepingText(*list, centres);
+        setListEnabled(*list, true);
+    }
     cboCodDeviza->setEditText(QStringLiteral("LEI"));
 }
 

@@ -170,6 +170,7 @@ TEST_F(LedgerRequestWindow, CostCentreKindSelectsTheWholeRanges) {
     EXPECT_EQ(window.cboPrimCC->currentText(), QStringLiteral("C1-Productie"));
     EXPECT_EQ(window.cboUltimCC->currentText(), QStringLiteral("C2-Vanzari"));
     EXPECT_EQ(window.cboUltimCC->count(), 2);
+    EXPECT_EQ(background(*window.cboPrimCC), tooltip());
     EXPECT_EQ(window.cboContdela->currentIndex(), 0);
     EXPECT_EQ(window.cboContla->currentIndex(), window.cboContla->count() - 1);
     EXPECT_TRUE(window.cboContdela->isEnabled() && window.cboContla->isEnabled());
