@@ -110,6 +110,10 @@ QString LedgerSelection::member() const {
     return name;
 }
 
+bool clearsCumulativeRow(const QDate& start, const QDate& today) {
+    return start == QDate(today.year(), 1, 1);
+}
+
 LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
     const LedgerKind kind = request.kind;
     LedgerRun run;
@@ -122,8 +126,7 @@ LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
     if (request.currencyTicked && !request.currencyText.isEmpty())
         run.context += QStringLiteral(" in Deviza ") + currency;
 
-    run.clearCumulative = request.start == QDate(today.year(), 1, 1);
-    run.cumulativeRow = request.cumulativeRow && !run.clearCumulative;
+    run.cumulativeRow = request.cumulativeRow && !clearsCumulativeRow(request.start, today);
     run.periodRow = request.periodRow;
 
     // Kind 5's lists are locked on their defaults; an empty one counts as its default.

@@ -93,9 +93,6 @@ struct LedgerSelection {
 
 // One OK of the window: a refusal, or everything the query and the report need.
 struct LedgerRun {
-    // The start is 1 January of the clock's year: the window clears "&Cu cumuli anteriori",
-    // whether the run then goes on or is refused.
-    bool clearCumulative = false;
     QString refusal;  // shown in the system message box; empty when the run goes on
 
     QString context;  // lblContextLucru
@@ -107,6 +104,10 @@ struct LedgerRun {
     QString fontText;  // as typed, for the report's boxes and labels
     LedgerSelection selection;
 };
+
+// A start on 1 January of the clock's year: the window clears "&Cu cumuli anteriori" before
+// anything else, so the box stays clear whether the run then goes on, is refused or fails.
+bool clearsCumulativeRow(const QDate& start, const QDate& today);
 
 // Reads the request as of `today`. Refuses, in this order, a lower account after the upper one
 // (kinds 2 and 4), kind 2 without a journal, and a start after the end or after today. A font

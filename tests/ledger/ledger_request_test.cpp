@@ -242,33 +242,30 @@ TEST(LedgerRequest, FontSizeThatIsNoNumberRaises) {
     EXPECT_EQ(run.fontText, QStringLiteral("7,5"));
 }
 
-// A start on 1 January of the clock's year clears the cumulative row, also when the request is
-// then refused; another year's 1 January keeps it.
-TEST(LedgerRequest, StartOnFirstJanuaryOfThisYearClearsTheCumulativeRow) {
-    LedgerRequest r = yearRequest();
-    r.start = QDate(2025, 1, 1);
-    LedgerRun run = ledger::prepareLedger(r, kToday);
-    EXPECT_TRUE(run.clearCumulative);
+// A start on 1 January of the clock's year hides the cumulative row even when it is ticked;
+// another year's 1 January, or another day, keeps it.
+TEST(LedgerRequest, StartOnFirstJanuaryOfThisYearHidesTheCumulativeRow) {
+    EXPECT_TRUE(ledger::clearsCumulativeRow(QDate(2025, 1, 1), kToday));
+    EXPECT_FALSE(ledger::clearsCumulativeRow(QDate(2024, 1, 1), kToday));
+    EXPECT_FALSE(ledger::clearsCumulativeRow(QDate(2025, 1, 2), kToday));
+
+    LedgerRun run = ledger::prepareLedger(with([](LedgerRequest& r) {
+                                              r.start = QDate(2025, 1, 1);
+                                              r.end = QDate(2025, 1, 31);
+                                          }),
+                                          kToday);
+    EXPECT_TRUE(run.refusal.isEmpty());
     EXPECT_FALSE(run.cumulativeRow);
     EXPECT_TRUE(run.periodRow);
 
-    run = ledger::prepareLedger(with([](LedgerRequest& q) { q.start = q.end = QDate(2025, 1, 1); }),
-                                QDate(2025, 1, 1));
-    EXPECT_TRUE(run.refusal.isEmpty());
-    EXPECT_TRUE(run.clearCumulative);
-
-    r.end = QDate(2024, 12, 31);
-    run = ledger::prepareLedger(r, kToday);
-    EXPECT_EQ(run.refusal, kDates);
-    EXPECT_TRUE(run.clearCumulative);
-
     run = ledger::prepareLedger(yearRequest(), kToday);
-    EXPECT_FALSE(run.clearCumulative);
     EXPECT_TRUE(run.cumulativeRow);
-    r = yearRequest();
-    r.cumulativeRow = false;
-    r.periodRow = false;
-    run = ledger::prepareLedger(r, kToday);
+    EXPECT_TRUE(run.periodRow);
+    run = ledger::prepareLedger(with([](LedgerRequest& r) {
+                                    r.cumulativeRow = false;
+                                    r.periodRow = false;
+                                }),
+                                kToday);
     EXPECT_FALSE(run.cumulativeRow);
     EXPECT_FALSE(run.periodRow);
 }

@@ -158,8 +158,9 @@ void frmRapCarteMare::cmdCMOK_Click() {
     // The cost-centre and cash-flow kinds have a ledger of their own.
     if (optCC->isChecked() || OptTR->isChecked()) return;
     try {
-        const LedgerRun run = prepareLedger(request(), QDate::currentDate());
-        if (run.clearCumulative) ckbCumuliant->setChecked(false);
+        const QDate today = QDate::currentDate();
+        if (clearsCumulativeRow(DTPickerdela->date(), today)) ckbCumuliant->setChecked(false);
+        const LedgerRun run = prepareLedger(request(), today);
         if (!run.refusal.isEmpty()) {
             platform::Dialogs::instance().standardMessage(run.refusal);
             return;

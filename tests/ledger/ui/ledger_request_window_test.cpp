@@ -224,11 +224,13 @@ TEST_F(LedgerRequestWindow, RefusalsAreShownAndTheFormKeepsItsValues) {
     window.cmdCMOK->click();
     window.cboCodJurnal->setCurrentIndex(0);
     window.cbxFont->setEditText(QStringLiteral("mare"));
-    window.cmdCMOK->click();
-    window.cbxFont->setCurrentIndex(1);
     const QDate firstOfYear(QDate::currentDate().year(), 1, 1);
     window.DTPickerdela->setDate(firstOfYear);
     window.DTPickerla->setDate(firstOfYear.addDays(-1));
+    window.cmdCMOK->click();
+    EXPECT_FALSE(window.ckbCumuliant->isChecked());
+    window.ckbCumuliant->setChecked(true);
+    window.cbxFont->setCurrentIndex(1);
     window.cmdCMOK->click();
     QStringList shown;
     for (const platform::DialogRequest& r : responder.requests()) {
