@@ -1,6 +1,8 @@
 #include "ledger/LedgerRequest.h"
 
+#include "ledger/CostCentreLedger.h"
 #include "platform/Format.h"
+#include "platform/Variant.h"
 
 namespace ledger {
 
@@ -39,22 +41,14 @@ QString title(LedgerKind kind, const QString& lower, const QString& upper, const
     return {};
 }
 
-// The report's font size: error 13 for a text that is no number, 380 for one not above 0.
-double fontSize(const QString& text) {
-    bool number = false;
-    const double size =
-        QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
-    if (!number) throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    if (size <= 0) throw platform::Error(380, QStringLiteral("Invalid property value"));
-    return size;
+// The font size is set before the period is checked: error 13 for a text that is no number,
+// 380 for one not above 0.
+void checkFontSize(const QString& text) {
+    if (platform::Variant(text).toDouble() <= 0)
+        throw platform::Error(380, QStringLiteral("Invalid property value"));
 }
 
 }  // namespace
-
-QString codePart(const QString& entry) {
-    const qsizetype dash = entry.indexOf(QLatin1Char('-'));
-    return dash < 0 ? entry : entry.left(dash);
-}
 
 KindControls kindControls(LedgerKind kind, const PartnerAccounts& accounts) {
     KindControls c;
@@ -117,21 +111,22 @@ bool clearsCumulativeRow(const QDate& start, const QDate& today) {
 LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
     const LedgerKind kind = request.kind;
     LedgerRun run;
-    run.context = QStringLiteral("De la: ") + platform::formatDate(request.start) +
-                  QStringLiteral("   la: ") + platform::formatDate(request.end) +
-                  (request.markedLines ? QStringLiteral("  Cu inregistrari marcate ")
-                                       : QStringLiteral("  Fara inregistrari marcate "));
+    LedgerReportSettings& report = run.report;
+    report.context = QStringLiteral("De la: ") + platform::formatDate(request.start) +
+                     QStringLiteral("   la: ") + platform::formatDate(request.end) +
+                     (request.markedLines ? QStringLiteral("  Cu inregistrari marcate ")
+                                          : QStringLiteral("  Fara inregistrari marcate "));
     const QString currency =
-        request.currencyTicked ? codePart(request.currencyText) : QStringLiteral("LEI");
+        request.currencyTicked ? entryCode(request.currencyText) : QStringLiteral("LEI");
     if (request.currencyTicked && !request.currencyText.isEmpty())
-        run.context += QStringLiteral(" in Deviza ") + currency;
+        report.context += QStringLiteral(" in Deviza ") + currency;
 
-    run.cumulativeRow = request.cumulativeRow && !clearsCumulativeRow(request.start, today);
-    run.periodRow = request.periodRow;
+    report.openingRow = request.cumulativeRow && !clearsCumulativeRow(request.start, today);
+    report.periodRow = request.periodRow;
 
     // Kind 5's lists are locked on their defaults; an empty one counts as its default.
     const auto bound = [kind](const QString& text, const QString& fallback) {
-        return codePart(text.isEmpty() && kind == LedgerKind::Global ? fallback : text);
+        return entryCode(text.isEmpty() && kind == LedgerKind::Global ? fallback : text);
     };
     const QString lower = bound(request.lowerText, kAnyLower);
     const QString upper = bound(request.upperText, kAnyUpper);
@@ -141,21 +136,21 @@ LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
             "Limita superioara conturi trebuie sa fie cel putin egala cu cea inferioara");
         return run;
     }
-    const QString journal = range ? codePart(request.journalText) : QString();
+    const QString journal = range ? entryCode(request.journalText) : QString();
     if (kind == LedgerKind::Journal && request.journalText.isEmpty()) {
         run.refusal = QStringLiteral("Rog selectati un jurnal");
         return run;
     }
-    run.fontText = request.fontSize;
-    run.fontSize = fontSize(request.fontSize);
+    checkFontSize(request.fontSize);
+    report.fontSize = request.fontSize;
     if (request.start > request.end || request.start > today) {
         run.refusal = QStringLiteral(
             "Data de inceput trebuie sa fie mai mica ca cea de sfarsit sau ca cea prezenta");
         return run;
     }
 
-    run.issued = QStringLiteral("La data de:  ") + platform::formatDate(today);
-    run.title = title(kind, lower, upper, journal);
+    report.issued = today;
+    report.title = title(kind, lower, upper, journal);
 
     LedgerSelection& s = run.selection;
     const QString code = currency.trimmed();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ledger/LedgerReport.h"
 #include "platform/Error.h"
 
 // The rules of the general ledger request window ("Listare Carte Mare"), apart from its widgets.
@@ -21,9 +22,6 @@ enum class LedgerKind {
     CostCentres = 6,
     CashFlow = 7,
 };
-
-// The code part of a list entry "code-title": the text before the first "-", or the whole text.
-QString codePart(const QString& entry);
 
 // The clients' and suppliers' accounts of the company (ContClienti, ContFurnizori), whose first
 // two characters are the partner kinds' root.
@@ -91,17 +89,11 @@ struct LedgerSelection {
     QString member() const;
 };
 
-// One OK of the window: a refusal, or everything the query and the report need.
+// One OK of the window: a refusal, or everything the query and the report need (the report's
+// company name is read by the run).
 struct LedgerRun {
     QString refusal;  // shown in the system message box; empty when the run goes on
-
-    QString context;  // lblContextLucru
-    QString title;    // lblTitlu
-    QString issued;   // lblEmitere
-    bool cumulativeRow = true;
-    bool periodRow = true;
-    double fontSize = 8;
-    QString fontText;  // as typed, for the report's boxes and labels
+    LedgerReportSettings report;
     LedgerSelection selection;
 };
 
@@ -112,7 +104,8 @@ bool clearsCumulativeRow(const QDate& start, const QDate& today);
 // Reads the request as of `today`. Refuses, in this order, a lower account after the upper one
 // (kinds 2 and 4), kind 2 without a journal, and a start after the end or after today. A font
 // size that is no number raises error 13, one not above 0 error 380, between the journal check
-// and the period check. Kinds 6 and 7 are not served here.
+// and the period check. The bounds, journal and currency are the codes of the lists' entries.
+// Kinds 6 and 7 are not served here.
 LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today);
 
 // "Nu exista inregistrari aferente perioadei <start> - <end>".

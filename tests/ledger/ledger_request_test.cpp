@@ -137,8 +137,9 @@ TEST(LedgerRequest, ChoosesTheMemberBoundsAndTitle) {
         EXPECT_EQ(s.currency, c.currency);
         EXPECT_EQ(s.start, QDate(2024, 1, 1));
         EXPECT_EQ(s.end, QDate(2024, 12, 31));
-        EXPECT_EQ(run.title, c.title);
-        EXPECT_EQ(run.issued, QStringLiteral("La data de:  01.02.2025"));
+        EXPECT_EQ(run.report.title, c.title);
+        EXPECT_EQ(run.report.issued, kToday);
+        EXPECT_EQ(run.report.fontSize, QStringLiteral("8"));
     }
 }
 
@@ -161,7 +162,7 @@ TEST(LedgerRequest, ContextLine) {
         r.markedLines = c.marked;
         r.currencyTicked = c.ticked;
         r.currencyText = QString::fromLatin1(c.currency);
-        EXPECT_EQ(ledger::prepareLedger(r, kToday).context, QString::fromLatin1(c.context));
+        EXPECT_EQ(ledger::prepareLedger(r, kToday).report.context, QString::fromLatin1(c.context));
     }
 }
 
@@ -238,8 +239,7 @@ TEST(LedgerRequest, FontSizeThatIsNoNumberRaises) {
     r.fontSize = QStringLiteral("7,5");
     r.start = kToday;
     const LedgerRun run = ledger::prepareLedger(r, kToday);
-    EXPECT_EQ(run.fontSize, 7.5);
-    EXPECT_EQ(run.fontText, QStringLiteral("7,5"));
+    EXPECT_EQ(run.report.fontSize, QStringLiteral("7,5"));
 }
 
 // A start on 1 January of the clock's year hides the cumulative row even when it is ticked;
@@ -255,19 +255,19 @@ TEST(LedgerRequest, StartOnFirstJanuaryOfThisYearHidesTheCumulativeRow) {
                                           }),
                                           kToday);
     EXPECT_TRUE(run.refusal.isEmpty());
-    EXPECT_FALSE(run.cumulativeRow);
-    EXPECT_TRUE(run.periodRow);
+    EXPECT_FALSE(run.report.openingRow);
+    EXPECT_TRUE(run.report.periodRow);
 
     run = ledger::prepareLedger(yearRequest(), kToday);
-    EXPECT_TRUE(run.cumulativeRow);
-    EXPECT_TRUE(run.periodRow);
+    EXPECT_TRUE(run.report.openingRow);
+    EXPECT_TRUE(run.report.periodRow);
     run = ledger::prepareLedger(with([](LedgerRequest& r) {
                                     r.cumulativeRow = false;
                                     r.periodRow = false;
                                 }),
                                 kToday);
-    EXPECT_FALSE(run.cumulativeRow);
-    EXPECT_FALSE(run.periodRow);
+    EXPECT_FALSE(run.report.openingRow);
+    EXPECT_FALSE(run.report.periodRow);
 }
 
 TEST(LedgerRequest, EmptyLedgerMessage) {
