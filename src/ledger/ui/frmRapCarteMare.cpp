@@ -76,8 +76,6 @@ void frmRapCarteMare::connectHandlers() {
 }
 
 void frmRapCarteMare::Form_Load() {
-    ckbDeviza->setEnabled(true);
-    setListEnabled(*cboCodDeviza, false);
     ActualizeazaControale();
     cbxFont->addItems(
         {QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
