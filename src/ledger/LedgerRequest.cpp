@@ -95,15 +95,6 @@ QStringList costCentreEntries(QStringList filled) {
     return filled;
 }
 
-QString LedgerSelection::member() const {
-    QString name = family == LedgerFamily::Accounts            ? QStringLiteral("CM_CUMULI")
-                   : family == LedgerFamily::AccountsInJournal ? QStringLiteral("CM_CONTJNL")
-                                                               : QStringLiteral("CM_T");
-    if (inCurrency) name += QStringLiteral("_VAL");
-    if (unmarkedOnly) name += QStringLiteral("_NEM");
-    return name;
-}
-
 bool clearsCumulativeRow(const QDate& start, const QDate& today) {
     return start == QDate(today.year(), 1, 1);
 }
@@ -152,21 +143,19 @@ LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
     report.issued = today;
     report.title = title(kind, lower, upper, journal);
 
-    LedgerSelection& s = run.selection;
-    const QString code = currency.trimmed();
-    s.inCurrency = !code.isEmpty() && code.toUpper() != QLatin1String("LEI");
-    if (s.inCurrency) s.currency = currency;
-    s.unmarkedOnly = !request.markedLines;
-    s.start = request.start;
-    s.end = request.end;
+    LedgerQueryRequest& q = run.query;
+    q.currency = currency;
+    q.markedLines = request.markedLines;
+    q.start = request.start;
+    q.end = request.end;
     if (kind == LedgerKind::Clients || kind == LedgerKind::Suppliers) {
-        s.family = LedgerFamily::Partners;
-        s.root = partnerRoot(kind, request.partnerAccounts);
+        q.family = LedgerFamily::Partners;
+        q.root = partnerRoot(kind, request.partnerAccounts);
     } else {
-        s.family = journal.isEmpty() ? LedgerFamily::Accounts : LedgerFamily::AccountsInJournal;
-        s.lower = lower;
-        s.upper = upper;
-        s.journal = journal;
+        q.family = journal.isEmpty() ? LedgerFamily::Accounts : LedgerFamily::AccountsInJournal;
+        q.lower = lower;
+        q.upper = upper;
+        q.journal = journal;
     }
     return run;
 }

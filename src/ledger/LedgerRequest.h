@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ledger/LedgerQuery.h"
 #include "ledger/LedgerReport.h"
 #include "platform/Error.h"
 
@@ -68,33 +69,12 @@ struct LedgerRequest {
     PartnerAccounts partnerAccounts;
 };
 
-// The three query families and the member they give.
-enum class LedgerFamily { Accounts, AccountsInJournal, Partners };
-
-// What the ledger's query selects.
-struct LedgerSelection {
-    LedgerFamily family = LedgerFamily::Accounts;
-    bool inCurrency = false;    // the currency's own amounts, of its lines only
-    QString currency;           // the code, when inCurrency
-    bool unmarkedOnly = false;  // lines settled ("A") left out
-    QString lower;              // account range (account families)
-    QString upper;
-    QString journal;  // AccountsInJournal
-    QString root;     // Partners: two characters
-    QDate start;
-    QDate end;
-
-    // "CM_CUMULI", "CM_CONTJNL" or "CM_T", then "_VAL" in a currency and "_NEM" without settled
-    // lines: the chapter of the period lines.
-    QString member() const;
-};
-
 // One OK of the window: a refusal, or everything the query and the report need (the report's
 // company name is read by the run).
 struct LedgerRun {
     QString refusal;  // shown in the system message box; empty when the run goes on
     LedgerReportSettings report;
-    LedgerSelection selection;
+    LedgerQueryRequest query;
 };
 
 // A start on 1 January of the clock's year: the window clears "&Cu cumuli anteriori" before

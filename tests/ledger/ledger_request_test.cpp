@@ -127,14 +127,16 @@ TEST(LedgerRequest, ChoosesTheMemberBoundsAndTitle) {
         SCOPED_TRACE(c.what);
         const LedgerRun run = ledger::prepareLedger(c.request, kToday);
         ASSERT_TRUE(run.refusal.isEmpty()) << run.refusal.toStdString();
-        const ledger::LedgerSelection& s = run.selection;
-        EXPECT_EQ(s.member(), c.member);
+        const ledger::LedgerQueryRequest& s = run.query;
+        EXPECT_EQ(ledger::ledgerChapter(s), c.member);
         EXPECT_EQ(s.lower, c.lower);
         EXPECT_EQ(s.upper, c.upper);
         EXPECT_EQ(s.journal, c.journal);
         EXPECT_EQ(s.root, c.root);
-        EXPECT_EQ(s.inCurrency, !c.currency.isEmpty());
-        EXPECT_EQ(s.currency, c.currency);
+        EXPECT_EQ(ledger::ledgerInCurrency(s.currency), !c.currency.isEmpty());
+        if (!c.currency.isEmpty()) {
+            EXPECT_EQ(s.currency, c.currency);
+        }
         EXPECT_EQ(s.start, QDate(2024, 1, 1));
         EXPECT_EQ(s.end, QDate(2024, 12, 31));
         EXPECT_EQ(run.report.title, c.title);

@@ -130,8 +130,9 @@ TEST_F(LedgerRequestWindow, JournalKeptOnlyByTheJournalKind) {
     window.cboCodJurnal->setCurrentIndex(0);
     window.optUnjurnal->click();
     EXPECT_EQ(window.cboCodJurnal->currentText(), QStringLiteral("OD-OPERATIUNI DIVERSE"));
-    EXPECT_EQ(ledger::prepareLedger(window.request(), QDate(2025, 1, 10)).selection.member(),
-              QStringLiteral("CM_CONTJNL"));
+    EXPECT_EQ(
+        ledger::ledgerChapter(ledger::prepareLedger(window.request(), QDate(2025, 1, 10)).query),
+        QStringLiteral("CM_CONTJNL"));
     window.optPartiala->click();
     EXPECT_TRUE(window.cboCodJurnal->currentText().isEmpty());
     window.cboCodJurnal->setCurrentIndex(0);
@@ -196,13 +197,15 @@ TEST_F(LedgerRequestWindow, CurrencyBoxAndTypeAhead) {
     EXPECT_EQ(window.cboCodDeviza->currentText(), QStringLiteral("EUR-EURO"));
     window.optPartiala->click();
     EXPECT_TRUE(window.cboCodDeviza->isEnabled());
-    EXPECT_EQ(ledger::prepareLedger(window.request(), QDate(2025, 1, 10)).selection.member(),
-              QStringLiteral("CM_CUMULI_VAL"));
+    EXPECT_EQ(
+        ledger::ledgerChapter(ledger::prepareLedger(window.request(), QDate(2025, 1, 10)).query),
+        QStringLiteral("CM_CUMULI_VAL"));
     window.ckbDeviza->click();
     EXPECT_FALSE(window.cboCodDeviza->isEnabled());
     EXPECT_EQ(background(*window.cboCodDeviza), buttonFace());
-    EXPECT_EQ(ledger::prepareLedger(window.request(), QDate(2025, 1, 10)).selection.member(),
-              QStringLiteral("CM_CUMULI"));
+    EXPECT_EQ(
+        ledger::ledgerChapter(ledger::prepareLedger(window.request(), QDate(2025, 1, 10)).query),
+        QStringLiteral("CM_CUMULI"));
 
     const int first401 = window.cboContdela->findText(QStringLiteral("401"), Qt::MatchStartsWith);
     window.cboContdela->setEditText(QString());
