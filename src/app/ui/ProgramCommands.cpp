@@ -1,6 +1,7 @@
 #include "app/ui/ProgramCommands.h"
 
 #include "journal/ui/JournalCommands.h"
+#include "ledger/ui/LedgerCommands.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "shell/ui/ShellCommands.h"
@@ -9,8 +10,8 @@
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(), masterdata::commands(), journal::commands(), vouchers::commands(),
-            reports::commands()};
+    return {shell::commands(),    masterdata::commands(), journal::commands(),
+            vouchers::commands(), reports::commands(),    ledger::commands()};
 }
 
 }  // namespace app

@@ -10,9 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
+#include "data/DataEnv.h"
 #include "data/ListFilling.h"
+#include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
+#include "ledger/LedgerQuery.h"
+#include "ledger/LedgerReport.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 
@@ -152,17 +157,56 @@ LedgerRequest frmRapCarteMare::request() const {
     return r;
 }
 
+CostCentreLedgerRequest frmRapCarteMare::costCentreRequest() const {
+    CostCentreLedgerRequest r;
+    r.firstAccount = cboContdela->currentText();
+    r.lastAccount = cboContla->currentText();
+    r.firstCentre = cboPrimCC->currentText();
+    r.lastCentre = cboUltimCC->currentText();
+    r.start = DTPickerdela->date();
+    r.end = DTPickerla->date();
+    r.inCurrency = ckbDeviza->isChecked();
+    r.currency = cboCodDeviza->currentText();
+    r.cumulative = ckbCumuliant->isChecked();
+    r.periodTotals = ckbAfisSoldPer->isChecked();
+    r.markedLines = ckbInregMarcate->isChecked();
+    r.accountDetails = chkDetaliiCont->isChecked();
+    r.fontSize = cbxFont->currentText();
+    return r;
+}
+
+void frmRapCarteMare::runCostCentreLedger() {
+    CostCentreLedgerRequest asked = costCentreRequest();
+    const QString focus = ShowCC(asked, QDateTime::currentDateTime());
+    ckbCumuliant->setChecked(asked.cumulative);
+    if (QWidget* list = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus)) list->setFocus();
+}
+
 void frmRapCarteMare::cmdCMOK_Click() {
-    // The cost-centre and cash-flow kinds have a ledger of their own.
-    if (optCC->isChecked() || OptTR->isChecked()) return;
+    if (optCC->isChecked()) return runCostCentreLedger();
+    if (OptTR->isChecked()) return;  // the cash flow has no ledger here
     try {
         const QDate today = QDate::currentDate();
         if (clearsCumulativeRow(DTPickerdela->date(), today)) ckbCumuliant->setChecked(false);
-        const LedgerRun run = prepareLedger(request(), today);
+        LedgerRun run = prepareLedger(request(), today);
         if (!run.refusal.isEmpty()) {
             platform::Dialogs::instance().standardMessage(run.refusal);
             return;
         }
+        data::DataEnvSocietate = std::make_unique<data::DataEnv>();
+        data::DataEnvSocietate->setConnectionString(data::StrConexiune);
+        data::DataEnvSocietate->run(QStringLiteral("Get_Info"));
+        platform::db::Recordset& info = data::DataEnvSocietate->rs(QStringLiteral("Get_Info"));
+        run.report.company =
+            info.eof() ? QString() : info.value(QStringLiteral("DENUMIRE")).toText();
+        const data::ShapedRecordsetPtr groups = runLedgerQuery(run.query);
+        if (!groups) return;
+        if (groups->recordCount() == 0) {
+            controls::AfiseazaMesaj(emptyLedgerMessage(run.query.start, run.query.end));
+            setFocus();
+            return;
+        }
+        showLedgerReport(*groups, ledgerChapter(run.query), run.report);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(ledgerErrorReport(e));
     }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ledger/CostCentreLedger.h"
 #include "ledger/LedgerRequest.h"
 
 class QCheckBox;
@@ -69,6 +70,8 @@ public:
 
     // The controls as the request reads them.
     LedgerRequest request() const;
+    CostCentreLedgerRequest costCentreRequest() const;
+    void runCostCentreLedger();
 
     // The ledger of the chosen kind from the controls as they stand: a refusal is shown and
     // leaves the window as it is.

@@ -184,7 +184,8 @@ TEST_F(LedgerRequestWindow, CostCentreKindSelectsTheWholeRanges) {
         testsupport::saveScreenshot(window, QStringLiteral("frmRapCarteMare_CC")).isEmpty());
 
     window.cmdCMOK->click();
-    EXPECT_TRUE(responder.requests().empty());
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::Preview);
 }
 
 // Ticking the currency opens its list on the first currency; clearing it locks the list again.
@@ -260,8 +261,31 @@ TEST_F(LedgerRequestWindow, RefusalsAreShownAndTheFormKeepsItsValues) {
     window.ckbCumuliant->setChecked(true);
     window.DTPickerdela->setDate(firstOfYear.addDays(-1));
     window.cmdCMOK->click();
-    EXPECT_TRUE(responder.requests().empty());
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_TRUE(responder.requests()[0].text.startsWith(
+        QStringLiteral("Nu exista inregistrari aferente perioadei ")));
     EXPECT_TRUE(window.ckbCumuliant->isChecked());
+}
+
+// OK runs the query and shows the ledger; the cost-centre kind opens its own modeless preview.
+TEST_F(LedgerRequestWindow, OkShowsTheLedgerInAPreview) {
+    db.execute(QStringLiteral("UPDATE Vu_Info SET DENUMIRE = 'ALFA SRL'"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, DOC, CONT, DEBIT, CREDIT, COD) "
+        "VALUES (1, 1, 'OD', '2024-03-05', 'F1', '401', 0, 100, 'LEI'), "
+        "(1, 2, 'OD', '2024-03-05', 'F1', '5121', 100, 0, 'LEI')"));
+    frmRapCarteMare window;
+    window.cmdCMOK->click();
+    ASSERT_EQ(responder.requests().size(), 1u);
+    const platform::DialogRequest& shown = responder.requests()[0];
+    EXPECT_EQ(shown.kind, platform::DialogRequest::Kind::Preview);
+    EXPECT_EQ(shown.title, QStringLiteral("Listare Carte Mare"));
+    ASSERT_TRUE(shown.document);
+    QStringList texts;
+    for (const auto& page : shown.document->pages)
+        for (const auto& text : page.texts) texts << text.text;
+    for (const char* expected : {"ALFA SRL", "TOTAL CARTE MARE", "5121", "100,00"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
 }
 
 TEST_F(LedgerRequestWindow, IesireClosesTheWindow) {
