@@ -17,6 +17,7 @@
 #include "reports/JournalListing.h"
 #include "reports/JournalListingLayout.h"
 #include "support/BenchRun.h"
+#include "support/Percentile.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ struct Listing {
     std::int64_t lines = 0;
 };
 
-double percentile95(const std::vector<double>& values) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank =
-        static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
-}
+using bench::percentile95;
 
 const Listing& listing() {
     static const Listing made = [] {

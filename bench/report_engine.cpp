@@ -11,6 +11,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/report/ReportEngine.h"
+#include "support/Percentile.h"
 
 using namespace platform;
 using namespace platform::report;
@@ -20,13 +21,7 @@ namespace {
 constexpr int kLines = 50'000;
 constexpr int kRepetitions = 20;
 
-double percentile95(const std::vector<double>& values) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank =
-        static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
-}
+using bench::percentile95;
 
 // A file of the listing's lines, four to a note, made once.
 db::Connection& listingFile() {

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
+#include "support/Percentile.h"
 #include "vouchers/Posting.h"
 
 namespace {
@@ -20,13 +21,7 @@ const QString kUser = QStringLiteral("admin");
 
 const QString& companyFile() { return bench::benchCompany(QStringLiteral("Postare.mdb")).path; }
 
-double percentile95(const std::vector<double>& values) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank =
-        static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
-}
+using bench::percentile95;
 
 // The user's voucher: ten purchases, each an expense with its VAT rate on the debit and the
 // supplier on the credit, in groups of two lines.
