@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 
 using journal::frmLinii;
 
@@ -37,11 +38,7 @@ const Company& company() {
                 options.until = QDate::currentDate();
             });
         Company c{made.path, made.summary, {}};
-        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = made.folder;
-        data::NumeBazaDate = QStringLiteral("Tavelo01.mdb");
-        data::NumeUtilizator = QStringLiteral("admin");
-        data::CreeazaIndexiLinii();
+        bench::logIn(made);
         platform::db::Connection db(c.path);
         c.document = db.scalar(QStringLiteral("SELECT DOC FROM Vu_LINII WHERE MARCA = ? LIMIT 1"),
                                {c.summary.document})

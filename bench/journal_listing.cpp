@@ -17,6 +17,7 @@
 #include "reports/JournalListing.h"
 #include "reports/JournalListingLayout.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 #include "support/Percentile.h"
 
 namespace {
@@ -34,11 +35,7 @@ using bench::percentile95;
 const Listing& listing() {
     static const Listing made = [] {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);
-        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = c.folder;
-        data::NumeBazaDate = kFileName;
-        data::NumeUtilizator = QStringLiteral("admin");
-        data::CreeazaIndexiLinii();
+        bench::logIn(c);
         platform::db::Connection db(c.path);
         const QString journal = db.scalar(QStringLiteral("SELECT JURNAL FROM Vu_LINII GROUP BY "
                                                          "JURNAL ORDER BY count(*) DESC LIMIT 1"))

@@ -17,6 +17,7 @@
 #include "platform/Format.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 #include "support/Percentile.h"
 
 namespace {
@@ -34,11 +35,7 @@ using bench::percentile95;
 const Range& range() {
     static const Range made = [] {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);
-        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = c.folder;
-        data::NumeBazaDate = kFileName;
-        data::NumeUtilizator = QStringLiteral("admin");
-        data::CreeazaIndexiLinii();
+        bench::logIn(c);
         platform::db::Connection db(c.path);
         Range r;
         r.request.family = ledger::LedgerFamily::Accounts;

@@ -9,6 +9,7 @@
 #include "data/LoginState.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 #include "vouchers/OpenItems.h"
 
 namespace {
@@ -25,10 +26,7 @@ struct Partner {
 const Partner& busyPartner() {
     static const Partner partner = [] {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);
-        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = c.folder;
-        data::NumeBazaDate = kFileName;
-        data::CreeazaIndexiLinii();
+        bench::logIn(c);
         platform::db::Connection db(c.path);
         Partner busy{c.summary.busyPartner, {}};
         busy.account = db.scalar(QStringLiteral("SELECT CONT FROM Vu_LINII WHERE TERT = ? "

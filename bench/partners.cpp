@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ const QString kFileName = QStringLiteral("Terti.mdb");
 const bench::CompanySummary& company() {
     static const bench::CompanySummary& made = []() -> const bench::CompanySummary& {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);
-        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = c.folder;
-        data::NumeBazaDate = kFileName;
-        data::CreeazaIndexiLinii();
+        bench::logIn(c);
         return c.summary;
     }();
     return made;

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/ShapedRecordset.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ struct Period {
 const std::pair<Period, Period>& periods() {
     static const std::pair<Period, Period> made = [] {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);
-        data::StrConexiune = QStringLiteral("Data Source=") + c.path;
-        data::CaleBazeDate = c.folder;
-        data::NumeBazaDate = kFileName;
-        data::CreeazaIndexiLinii();
+        bench::logIn(c);
         platform::db::Connection db(c.path);
         const QDate day = db.scalar(QStringLiteral("SELECT date(DATAINR) FROM Vu_LINII ORDER BY "
                                                    "DATAINR LIMIT 1 OFFSET 50000"))
