@@ -5,6 +5,7 @@
 #include "ledger/LedgerQuery.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "platform/db/PrivateHandle.h"
 #include "support/LoggedInCompany.h"
 
 using ledger::LedgerFamily;
@@ -365,6 +366,43 @@ TEST_F(LedgerQuery, TypedBoundsAreValues) {
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->recordCount(), 0);
     EXPECT_TRUE(responder.requests().empty());
+}
+
+// Requests made while another user's handle is posting read the journal whole as last committed
+// and write nothing; the note shows in the next request once it is committed.
+TEST_F(LedgerQuery, RequestsWhileAnotherHandlePostsReadTheCommittedJournalAndWriteNothing) {
+    const LedgerQueryRequest request = march(LedgerFamily::Accounts);
+    const QString chapter = ledger::ledgerChapter(request);
+    const auto schema = [&] {
+        QStringList objects;
+        for (auto r = db.query(QStringLiteral("SELECT name FROM sqlite_schema ORDER BY name"));
+             !r.eof(); r.moveNext())
+            objects << r.value(0).toText();
+        return objects;
+    };
+    const QStringList tables = schema();
+    const QStringList before = groups(*ledger::runLedgerQuery(request), chapter, false);
+
+    platform::db::PrivateHandle poster = platform::db::openPrivate(logged.company.path(), false);
+    platform::db::runPrivate(poster.get(), "BEGIN IMMEDIATE");
+    platform::db::runPrivate(
+        poster.get(),
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
+        "DocExplicatie, COD, TERT) VALUES "
+        "(20, 1, 'JV', '2024-03-18', '4111', 'x', 70, 0, 'F20', 'F20', 'LEI', 1),"
+        "(20, 2, 'JV', '2024-03-18', '707', 'x', 0, 70, 'F20', 'F20', 'LEI', NULL)");
+    for (int handle = 0; handle < 2; ++handle) {
+        const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_EQ(groups(*ledger, chapter, false), before) << handle;
+    }
+    platform::db::runPrivate(poster.get(), "COMMIT");
+
+    EXPECT_EQ(schema(), tables);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM VU_LIN1")).toInt(), 0);
+    const QString after = groups(*ledger::runLedgerQuery(request), chapter, false).join(' ');
+    EXPECT_TRUE(after.contains(QStringLiteral(" 20.1")) && after.contains(QStringLiteral(" 20.2")))
+        << after.toStdString();
 }
 
 }  // namespace
