@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
+#include "support/Repetitions.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ void BM_AddNota20Lines(benchmark::State& state) {
         transaction.commit();
     }
 }
-BENCHMARK(BM_AddNota20Lines)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AddNota20Lines)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "reports/BalanceQuery.h"
 #include "reports/ClassTotals.h"
 #include "support/BenchRun.h"
+#include "support/Repetitions.h"
 
 namespace {
 
@@ -69,17 +70,10 @@ void BM_ClientsYear(benchmark::State& state) {
     for (auto _ : state) setCounters(state, reports::balanceRows(db, q));
 }
 
-#define BALANCE_BENCHMARK(name)         \
-    BENCHMARK(name)                     \
-        ->Unit(benchmark::kMillisecond) \
-        ->Iterations(1)                 \
-        ->Repetitions(kRepetitions)     \
-        ->ReportAggregatesOnly(true)
-
-BALANCE_BENCHMARK(BM_SyntheticYearWithClassTotals);
-BALANCE_BENCHMARK(BM_AnalyticYearLongestCode);
-BALANCE_BENCHMARK(BM_AnalyticCutPeriod);
-BALANCE_BENCHMARK(BM_ClientsYear);
+BENCHMARK(BM_SyntheticYearWithClassTotals)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_AnalyticYearLongestCode)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_AnalyticCutPeriod)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_ClientsYear)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "reports/JournalListingLayout.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
-#include "support/Percentile.h"
+#include "support/Repetitions.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ struct Listing {
     reports::JournalListingRequest request;
     std::int64_t lines = 0;
 };
-
-using bench::percentile95;
 
 const Listing& listing() {
     static const Listing made = [] {
@@ -81,12 +79,7 @@ void BM_JournalListingToPageModel(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_JournalListingToPageModel)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_JournalListingToPageModel)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
-#include "support/Percentile.h"
+#include "support/Repetitions.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ struct Range {
     ledger::LedgerQueryRequest request;
     std::int64_t lines = 0;
 };
-
-using bench::percentile95;
 
 const Range& range() {
     static const Range made = [] {
@@ -73,12 +71,7 @@ void BM_LedgerAccountRange(benchmark::State& state) {
     state.SetLabel(
         (range().request.lower + QStringLiteral("..") + range().request.upper).toStdString());
 }
-BENCHMARK(BM_LedgerAccountRange)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LedgerAccountRange)->Apply(bench::repeated<kRepetitions>);
 
 void BM_LedgerToPageModel(benchmark::State& state) {
     ledger::LedgerReportSettings settings;
@@ -104,12 +97,7 @@ void BM_LedgerToPageModel(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LedgerToPageModel)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LedgerToPageModel)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

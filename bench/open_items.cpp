@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
+#include "support/Repetitions.h"
 #include "vouchers/OpenItems.h"
 
 namespace {
@@ -55,18 +56,10 @@ void openItems(benchmark::State& state, bool lei) {
 }
 
 void BM_OpenItemsLei(benchmark::State& state) { openItems(state, true); }
-BENCHMARK(BM_OpenItemsLei)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenItemsLei)->Apply(bench::repeated<kRepetitions>);
 
 void BM_OpenItemsCurrency(benchmark::State& state) { openItems(state, false); }
-BENCHMARK(BM_OpenItemsCurrency)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenItemsCurrency)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/report/ReportEngine.h"
-#include "support/Percentile.h"
+#include "support/Repetitions.h"
 
 using namespace platform;
 using namespace platform::report;
@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kLines = 50'000;
 constexpr int kRepetitions = 20;
-
-using bench::percentile95;
 
 // A file of the listing's lines, four to a note, made once.
 db::Connection& listingFile() {
@@ -108,12 +106,7 @@ void BM_ListingQueryToPageModel(benchmark::State& state) {
         state.counters["pages"] = static_cast<double>(document.pages.size());
     }
 }
-BENCHMARK(BM_ListingQueryToPageModel)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListingQueryToPageModel)->Apply(bench::repeated<kRepetitions>);
 
 void BM_ListingPaginatedAgain(benchmark::State& state) {
     const auto report = generated();
@@ -124,12 +117,7 @@ void BM_ListingPaginatedAgain(benchmark::State& state) {
         state.counters["pages"] = static_cast<double>(document.pages.size());
     }
 }
-BENCHMARK(BM_ListingPaginatedAgain)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListingPaginatedAgain)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

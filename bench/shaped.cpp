@@ -12,6 +12,7 @@
 #include "platform/db/ShapedRecordset.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
+#include "support/Repetitions.h"
 
 namespace {
 
@@ -74,26 +75,10 @@ void BM_ListingYearFlat(benchmark::State& state) { flat(state, periods().first);
 void BM_Listing50kShaped(benchmark::State& state) { shaped(state, periods().second); }
 void BM_Listing50kFlat(benchmark::State& state) { flat(state, periods().second); }
 
-BENCHMARK(BM_ListingYearShaped)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ListingYearFlat)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Listing50kShaped)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Listing50kFlat)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListingYearShaped)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_ListingYearFlat)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_Listing50kShaped)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_Listing50kFlat)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

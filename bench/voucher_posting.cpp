@@ -11,7 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
-#include "support/Percentile.h"
+#include "support/Repetitions.h"
 #include "vouchers/Posting.h"
 
 namespace {
@@ -20,8 +20,6 @@ constexpr int kRepetitions = 200;
 const QString kUser = QStringLiteral("admin");
 
 const QString& companyFile() { return bench::benchCompany(QStringLiteral("Postare.mdb")).path; }
-
-using bench::percentile95;
 
 // The user's voucher: ten purchases, each an expense with its VAT rate on the debit and the
 // supplier on the credit, in groups of two lines.
@@ -68,11 +66,7 @@ BENCHMARK(BM_PostVoucher20Lines)
     ->ArgName("invers")
     ->Arg(0)
     ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

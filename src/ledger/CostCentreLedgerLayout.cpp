@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/Format.h"
+#include "platform/report/PageNumbers.h"
 
 namespace ledger {
 
@@ -177,14 +178,18 @@ void centreFooter(Band& band) {
 void pageFooter(Band& band) {
     band.name = QStringLiteral("Section3");
     band.height = 413;
-    band.addLabel(QStringLiteral("lblPageMessage"), QStringLiteral("Editat de Tavelo Dureska"), 144,
-                  100, 3030, kTextHeight);
-    band.addLabel(QStringLiteral("lblPag"), QStringLiteral("Pagina:"), 8900, 100, 737, kTextHeight);
-    right(
-        band.addLabel(QStringLiteral("lblp1"), QStringLiteral("%p"), 9637, 100, 400, kTextHeight));
-    centred(
-        band.addLabel(QStringLiteral("lblm"), QStringLiteral("/"), 10037, 100, 199, kTextHeight));
-    band.addLabel(QStringLiteral("lblp2"), QStringLiteral("%P"), 10236, 100, 600, kTextHeight);
+    platform::report::addPageNumbers(band, {.top = 100,
+                                            .height = kTextHeight,
+                                            .messageLeft = 144,
+                                            .messageWidth = 3030,
+                                            .captionLeft = 8900,
+                                            .captionWidth = 737,
+                                            .pageLeft = 9637,
+                                            .pageWidth = 400,
+                                            .slashLeft = 10037,
+                                            .slashWidth = 199,
+                                            .pagesLeft = 10236,
+                                            .pagesWidth = 600});
 }
 
 void reportFooter(Band& band) {

@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 
+#include "platform/report/PageNumbers.h"
+
 namespace ledger {
 
 namespace {
@@ -192,15 +194,19 @@ void pageFooter(Band& band) {
     band.name = QStringLiteral("Section3");
     band.height = 410;
     horizontal(band, QStringLiteral("LPageTop"), 30);
-    band.addLabel(QStringLiteral("lblPageMessage"), QStringLiteral("Editat de Tavelo Dureska"), 0,
-                  90, 4000, kRow);
-    band.addLabel(QStringLiteral("lblPag"), QStringLiteral("Pagina:"), 9000, 90, 700, kRow)
-        .alignment = Qt::AlignRight;
-    band.addLabel(QStringLiteral("lblp1"), QStringLiteral("%p"), 9720, 90, 300, kRow).alignment =
-        Qt::AlignRight;
-    band.addLabel(QStringLiteral("lblm"), QStringLiteral("/"), 10020, 90, 80, kRow).alignment =
-        Qt::AlignHCenter;
-    band.addLabel(QStringLiteral("lblp2"), QStringLiteral("%P"), 10100, 90, 757, kRow);
+    platform::report::addPageNumbers(band, {.top = 90,
+                                            .height = kRow,
+                                            .messageLeft = 0,
+                                            .messageWidth = 4000,
+                                            .captionLeft = 9000,
+                                            .captionWidth = 700,
+                                            .captionAlignment = Qt::AlignRight,
+                                            .pageLeft = 9720,
+                                            .pageWidth = 300,
+                                            .slashLeft = 10020,
+                                            .slashWidth = 80,
+                                            .pagesLeft = 10100,
+                                            .pagesWidth = 757});
 }
 
 void reportFooter(Band& band) {

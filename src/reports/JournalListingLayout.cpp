@@ -3,6 +3,7 @@
 #include <QPageSize>
 
 #include "data/Formats.h"
+#include "platform/report/PageNumbers.h"
 
 namespace reports {
 
@@ -106,14 +107,18 @@ void noteFooter(Band& band) {
 void pageFooter(Band& band) {
     band.name = QStringLiteral("Section3");
     band.height = 442;
-    band.addLabel(QStringLiteral("lblPageMessage"), QStringLiteral("Editat de Tavelo Dureska"), 142,
-                  100, 3030, kTextHeight);
-    band.addLabel(QStringLiteral("lblPag"), QStringLiteral("Pagina:"), 8334, 100, 737, kTextHeight);
-    right(
-        band.addLabel(QStringLiteral("lblp1"), QStringLiteral("%p"), 9071, 100, 283, kTextHeight));
-    centred(
-        band.addLabel(QStringLiteral("lblm"), QStringLiteral("/"), 9354, 100, 199, kTextHeight));
-    band.addLabel(QStringLiteral("lblp2"), QStringLiteral("%P"), 9553, 100, 1200, kTextHeight);
+    platform::report::addPageNumbers(band, {.top = 100,
+                                            .height = kTextHeight,
+                                            .messageLeft = 142,
+                                            .messageWidth = 3030,
+                                            .captionLeft = 8334,
+                                            .captionWidth = 737,
+                                            .pageLeft = 9071,
+                                            .pageWidth = 283,
+                                            .slashLeft = 9354,
+                                            .slashWidth = 199,
+                                            .pagesLeft = 9553,
+                                            .pagesWidth = 1200});
 }
 
 void reportFooter(Band& band) {
