@@ -1,0 +1,63 @@
+#include "documents/invoices/Invoice.h"
+
+#include "platform/Variant.h"
+
+namespace invoices {
+
+namespace {
+
+const Varianta kCumparare{
+    TipFactura::Cumparare,
+    QStringLiteral("frmPrelCump"),
+    QStringLiteral("Preluare Cumparari"),
+    QStringLiteral("vu_lin_c"),
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+    {QStringLiteral("Cod valuta"), QStringLiteral("Cod jurnal"), QStringLiteral("Cont"),
+     QStringLiteral("Cod furnizor"), QStringLiteral("Numar factura"), QStringLiteral("Referinta"),
+     QStringLiteral("Explicatie"), QStringLiteral("Valoare fara TVA"), QString(), QString(),
+     QStringLiteral("Curs"), QStringLiteral("Cod centru cost"), QStringLiteral("Cont TVA")},
+    4,
+    QStringLiteral("Furnizor"),
+    QStringLiteral("cboTVACump"),
+};
+
+const Varianta kVanzare{
+    TipFactura::Vanzare,
+    QStringLiteral("frmPrelVanz"),
+    QStringLiteral("Preluare Vanzari"),
+    QStringLiteral("vu_lin_v"),
+    {9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12},
+    {QStringLiteral("Cod valuta"), QStringLiteral("Cod jurnal"), QStringLiteral("Cont"),
+     QStringLiteral("Cod Client"), QStringLiteral("Numar factura"), QStringLiteral("Referinta"),
+     QStringLiteral("Explicatie"), QStringLiteral("Valoare fara TVA"), QString(), QString(),
+     QStringLiteral("Curs"), QStringLiteral("Cod centru cost"), QStringLiteral("Cont TVA")},
+    3,
+    QStringLiteral("Client"),
+    QStringLiteral("cboTVAVanz"),
+};
+
+}  // namespace
+
+const Varianta& varianta(TipFactura tip) {
+    return tip == TipFactura::Cumparare ? kCumparare : kVanzare;
+}
+
+std::optional<QString> codIntrare(const QString& intrare) {
+    const qsizetype liniuta = intrare.indexOf(QLatin1Char('-'));
+    if (liniuta < 0) return std::nullopt;
+    return intrare.left(liniuta);
+}
+
+std::optional<IntrareCota> intrareCota(const QString& intrare) {
+    const qsizetype separator = intrare.indexOf(QLatin1Char('_'));
+    if (separator < 0) return std::nullopt;
+    IntrareCota cota;
+    cota.cont = intrare.left(separator);
+    if (!platform::parseRomanianNumber(intrare.mid(separator + 1), &cota.procent))
+        return std::nullopt;
+    return cota;
+}
+
+QDate scadentaImplicita(const QDate& dataDocument) { return dataDocument.addMonths(1); }
+
+}  // namespace invoices
