@@ -484,6 +484,52 @@ CREATE TABLE vu_Div2 (
     TVAINC INTEGER  -- yes/no
 );
 
+-- The user's pending purchase (vu_lin_c) and sale (vu_lin_v) invoice, one row per user by
+-- Utilizator; no key. Text columns take the empty text.
+CREATE TABLE vu_lin_c (
+    Utilizator TEXT(10) COLLATE RO_NOCASE,
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DATAINR DATE,
+    CONT TEXT(16) COLLATE NOCASE,
+    TERT INTEGER,  -- partner code, Null without partner
+    COD TEXT(3) COLLATE NOCASE,  -- "LEI" for an invoice in lei
+    CURS REAL,
+    DOC TEXT(12) COLLATE NOCASE,
+    MARCA TEXT(12) COLLATE NOCASE,
+    EXPL TEXT(45) COLLATE NOCASE,
+    DOCEXPLICATIE TEXT(12) COLLATE NOCASE,
+    FARATVA REAL,
+    TVA REAL,
+    TOTAL REAL,
+    CODBUG TEXT COLLATE NOCASE,
+    CONTTVA TEXT(16) COLLATE NOCASE,
+    COTATVA REAL,  -- percent
+    DATASCAD DATE,
+    TVAINC BOOLEAN DEFAULT 0,  -- VAT on collection
+    TIPFUR INTEGER  -- 1 "Furnizor", 2 "Furnizor imobilizari"; Null read as 1
+);
+
+CREATE TABLE vu_lin_v (
+    Utilizator TEXT(10) COLLATE RO_NOCASE,
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DATAINR DATE,
+    CONT TEXT(16) COLLATE NOCASE,
+    TERT INTEGER,
+    COD TEXT(3) COLLATE NOCASE,
+    CURS REAL,
+    DOC TEXT(12) COLLATE NOCASE,
+    MARCA TEXT(12) COLLATE NOCASE,
+    EXPL TEXT(45) COLLATE NOCASE,
+    DOCEXPLICATIE TEXT(12) COLLATE NOCASE,
+    FARATVA REAL,
+    TVA REAL,
+    TOTAL REAL,
+    CODBUG TEXT COLLATE NOCASE,
+    CONTTVA TEXT(16) COLLATE NOCASE,
+    COTATVA REAL,
+    DATASCAD DATE
+);
+
 -- Entry templates: a voucher's lines kept under a name with its journal and currency (empty for
 -- lei), applied later to an empty voucher. The lines copy the same-named columns of vu_Div and
 -- keep the order they were saved in (rowid).
