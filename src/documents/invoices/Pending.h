@@ -16,14 +16,16 @@ namespace invoices {
 // The pending row as the window shows it when it loads.
 struct RandPending {
     // The boxes' texts in Camp order: Null gives an empty box, an empty text an empty box,
-    // numbers their Romanian text ("100", "4,8765").
+    // numbers their Romanian text ("100", "4,8765"); a Null CURS gives "0".
     std::array<QString, kNumarCampuri> campuri;
-    QDate dataInr;
+    QDate dataInr;                     // Null DATAINR: `azi`
     QDate dataScadenta;                // Null DATASCAD: `azi` plus one calendar month
     bool valuta = false;               // COD holds a code other than "LEI"
     bool furnizorImobilizari = false;  // purchase: TIPFUR not 1 (Null read as 1)
     bool tvaInc = false;               // purchase: TVAINC true
     QString intrareCota;               // CONTTVA "_" COTATVA, the VAT picker's reference entry
+
+    const QString& camp(Camp c) const { return campuri[static_cast<int>(c)]; }
 };
 
 // The user's row, none when there is none. Errors go to the caller.
@@ -33,8 +35,8 @@ std::optional<RandPending> citestePending(platform::db::Connection& db, TipFactu
 // "Iesire" with a journal: replaces the user's row with the window's state, in one transaction
 // (a failure keeps the earlier row). Amounts are stored as numbers when the box holds one, else
 // 0; TERT Null when blank; lei mode stores "LEI" and 0; in currency mode the rate box must be a
-// number, else error 13 (type mismatch) is raised before anything is written. Errors go to the
-// caller, which reports them.
+// number (and TERT, when not blank, a whole number), else error 13 (type mismatch) is raised
+// before anything is written. Errors go to the caller, which reports them.
 void SalvareTemporaraDate(platform::db::Connection& db, TipFactura tip, const QString& utilizator,
                           const Factura& factura);
 

@@ -29,14 +29,19 @@ struct ContextVerificare {
 // The save checks, in order, the first failure giving the refusal: the closed month (information
 // icon), the due date before the document date, the entry-date window (focus to the date), then
 // the fields in the order of the window's kind (required: empty after trimming or exactly
-// "0,00", COD only in currency mode; zero: the number is 0, an empty text counting 0; the
-// account equal to the partner root; CURS in currency mode empty or 0). Refusals carry the
-// critical icon but the closed month's.
+// "0,00", COD only in currency mode; zero: the number is 0, an empty text or a text that is no
+// number counting 0; the account equal to the partner root; CURS in currency mode empty or 0).
+// Refusals carry the critical icon but the closed month's.
 Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerificare& context);
 
 // The question asked when the partner already has a line with the reference: "Marca <MARCA as
 // typed> mai exista pentru acest furnizor ! Doriti sa continuati salvarea ?" (sale: "client").
 QString intrebareMarcaRepetata(TipFactura tip, const QString& marca);
+
+// After the checks pass: when a journal line of the partner (TERT) carries the reference (MARCA
+// trimmed), asks the question above with "Da" and "Nu" and the question icon through the
+// program's message box; true to go on ("Da", or no such line). Errors go to the caller.
+bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura);
 
 // Leaving an amount or rate box (FARATVA, TVA, TOTAL, CURS): the refusal of a text that is
 // neither empty nor a number, "Va rugam introduceti o valoare numerica !"; empty otherwise.

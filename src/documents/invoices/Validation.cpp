@@ -1,0 +1,152 @@
+#include "documents/invoices/Validation.h"
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/PartnerDocuments.h"
+#include "platform/Variant.h"
+
+namespace invoices {
+
+namespace {
+
+const QString kCompletat =
+    QStringLiteral(" trebuie completat pentru a se putea adauga operatiunea !");
+
+enum class Regula { Obligatoriu, Zero, Gol, ContPartener };
+
+// One check of the window's order: the rule, the box it reads, the box whose tag the message
+// quotes and whether the focus goes to the box read.
+struct Verificare {
+    Camp camp;
+    Regula regula;
+    bool focus = true;
+    Camp eticheta = camp;
+    bool doarInValuta = false;
+};
+
+const Verificare kCumparare[] = {
+    {Camp::COD, Regula::Obligatoriu, true, Camp::COD, true},
+    {Camp::JURNAL, Regula::Obligatoriu},
+    {Camp::CONT, Regula::Gol},
+    {Camp::CONT, Regula::ContPartener},
+    {Camp::TERT, Regula::Obligatoriu},
+    {Camp::DOC, Regula::Obligatoriu},
+    {Camp::MARCA, Regula::Obligatoriu},
+    {Camp::FARATVA, Regula::Obligatoriu},
+    {Camp::TOTAL, Regula::Zero, true, Camp::FARATVA},
+    {Camp::CURS, Regula::Gol, true, Camp::CURS, true},
+    {Camp::CURS, Regula::Zero, true, Camp::CURS, true},
+    {Camp::CONTTVA, Regula::Gol},
+};
+
+const Verificare kVanzare[] = {
+    {Camp::JURNAL, Regula::Obligatoriu},
+    {Camp::CONT, Regula::Gol},
+    {Camp::CONT, Regula::ContPartener},
+    {Camp::TERT, Regula::Obligatoriu},
+    {Camp::DOC, Regula::Obligatoriu},
+    {Camp::MARCA, Regula::Obligatoriu},
+    {Camp::FARATVA, Regula::Zero, false},
+    {Camp::TOTAL, Regula::Zero, false, Camp::FARATVA},
+    {Camp::COD, Regula::Obligatoriu, true, Camp::COD, true},
+    {Camp::CURS, Regula::Gol, true, Camp::CURS, true},
+    {Camp::CURS, Regula::Zero, true, Camp::CURS, true},
+    {Camp::CONTTVA, Regula::Gol},
+};
+
+// An amount that is 0: an empty box counts as 0, and so does a text that is no number, which
+// could not be posted.
+bool esteZero(const QString& text) {
+    if (text.trimmed().isEmpty()) return true;
+    double valoare = 0;
+    return !platform::parseRomanianNumber(text, &valoare) || valoare == 0;
+}
+
+bool esteNumar(const QString& text) {
+    double valoare = 0;
+    return platform::parseRomanianNumber(text, &valoare);
+}
+
+bool cade(const Verificare& v, const QString& text, const QString& contPartener) {
+    switch (v.regula) {
+        case Regula::Obligatoriu:
+            return text.trimmed().isEmpty() || text == QLatin1String("0,00");
+        case Regula::Zero:
+            return esteZero(text);
+        case Regula::Gol:
+            return text.trimmed().isEmpty();
+        case Regula::ContPartener:
+            return text == contPartener;
+    }
+    return false;
+}
+
+Refuz refuz(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
+    Refuz r;
+    r.mesaj = mesaj;
+    r.focus = focus;
+    r.camp = camp;
+    return r;
+}
+
+}  // namespace
+
+Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerificare& context) {
+    if (context.lunaInchisa) {
+        Refuz r =
+            refuz(QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
+                  Focus::Niciunul);
+        r.butoane = platform::kMsgInformation;
+        return r;
+    }
+    if (factura.dataScadenta < factura.dataInr)
+        return refuz(QStringLiteral("Data scadenta este mai mica decat data facturarii !"),
+                     Focus::Niciunul);
+    const QString data = data::entryDateRefusal(factura.dataInr, context.date);
+    if (!data.isEmpty()) return refuz(data, Focus::DataInr);
+
+    const Varianta& var = varianta(tip);
+    const bool cumparare = tip == TipFactura::Cumparare;
+    const auto& ordine = cumparare ? kCumparare : kVanzare;
+    for (const Verificare& v : ordine) {
+        if (v.doarInValuta && !factura.valuta) continue;
+        if (!cade(v, factura.camp(v.camp), context.contPartener)) continue;
+        const QString mesaj = v.regula == Regula::ContPartener
+                                  ? QStringLiteral("Va rugam alegeti un cont diferit de ") +
+                                        context.contPartener + QStringLiteral(" !")
+                                  : var.eticheta[static_cast<int>(v.eticheta)] + kCompletat;
+        return refuz(mesaj, v.focus ? Focus::Camp : Focus::Niciunul, v.camp);
+    }
+    return {};
+}
+
+QString intrebareMarcaRepetata(TipFactura tip, const QString& marca) {
+    return QStringLiteral("Marca ") + marca +
+           (tip == TipFactura::Cumparare
+                ? QStringLiteral(
+                      " mai exista pentru acest furnizor ! Doriti sa continuati salvarea ?")
+                : QStringLiteral(
+                      " mai exista pentru acest client ! Doriti sa continuati salvarea ?"));
+}
+
+bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura) {
+    const QString& marca = factura.camp(Camp::MARCA);
+    if (!data::ExistaDocumentTert(factura.camp(Camp::TERT), marca.trimmed())) return true;
+    return controls::AfiseazaMesaj(intrebareMarcaRepetata(tip, marca),
+                                   platform::kMsgYesNo | platform::kMsgQuestion) ==
+           platform::kAnswerYes;
+}
+
+QString refuzNumeric(Camp camp, const QString& text) {
+    const bool suma =
+        camp == Camp::FARATVA || camp == Camp::TVA || camp == Camp::TOTAL || camp == Camp::CURS;
+    if (!suma || text.trimmed().isEmpty() || esteNumar(text)) return {};
+    return QStringLiteral("Va rugam introduceti o valoare numerica !");
+}
+
+QString caracterTastat(Camp camp, const QString& caracter) {
+    const bool faraApostrof = camp == Camp::DOC || camp == Camp::MARCA || camp == Camp::EXPL;
+    if (faraApostrof && caracter == QLatin1String("'")) return {};
+    return caracter.toUpper();
+}
+
+}  // namespace invoices
