@@ -53,9 +53,6 @@ Variant textSauNull(const Variant& valoare) {
 
 }  // namespace
 
-EroarePostare::EroarePostare(const platform::Error& eroare, int pas)
-    : platform::Error(eroare.number(), eroare.description(), eroare.source()), pas_(pas) {}
-
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetSalvare& antet, OrdineLinii ordine,
                                const OptiuniPostare& optiuni) {
@@ -132,7 +129,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         tranzactie.commit();
         return ndi;
     } catch (const platform::Error& e) {
-        throw EroarePostare(e, pas);
+        throw journal::EroarePostare(e, pas);
     }
 }
 

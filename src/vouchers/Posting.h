@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Error.h"
+#include "journal/PostingError.h"
 #include "vouchers/SaveFields.h"
 #include "vouchers/WorkLines.h"
 
@@ -22,17 +22,6 @@ struct OptiuniPostare {
     std::function<void(int nrLinie)> dupaLinie;
 };
 
-// A failed posting: the error and the step it stopped at (10, 20, ...), for the report
-// "Eroare  n - ...", "Procedura: SalvareDateInInregistrari Linia: " and the step.
-class EroarePostare : public platform::Error {
-public:
-    EroarePostare(const platform::Error& eroare, int pas);
-    int pas() const { return pas_; }
-
-private:
-    int pas_;
-};
-
 // Posts the user's work rows of vu_Div as one new note and returns its number. One write
 // transaction on `db` (BEGIN IMMEDIATE, so other program instances wait): the note number (the
 // largest NDI + 1) is read in it, then the rows in `ordine` (the order the grid shows), each
@@ -47,7 +36,7 @@ private:
 // header row (vu_Div2) are deleted, the note's balance is checked
 // (journal::VerificaEchilibrulNotei) and the transaction commits. Shows nothing. Any failure,
 // an empty voucher included ("Grila este vida !"), rolls everything back, leaving the work rows
-// and header as they were, and raises EroarePostare.
+// and header as they were, and raises journal::EroarePostare.
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetSalvare& antet, OrdineLinii ordine,
                                const OptiuniPostare& optiuni = {});

@@ -4,9 +4,9 @@
 
 #include "VoucherFixture.h"
 
+using journal::EroarePostare;
 using platform::Variant;
 using vouchers::AntetSalvare;
-using vouchers::EroarePostare;
 using vouchers::OrdineLinii;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "documents/invoices/Invoice.h"
+#include "journal/PostingError.h"
 #include "platform/Variant.h"
 
 namespace platform::db {
@@ -37,7 +38,10 @@ struct FacturaPostare {
     double procentTva = 0;
 };
 
-// Converts the boxes; a partner code, amount or rate that is no number raises error 13.
+// Converts the boxes; a partner code, amount or rate that is no number (the empty text included)
+// raises journal::EroarePostare with error 13 (a partner code beyond 32 bits: 6) at step 10.
+// The rate is read only in currency mode; the partner option and " TVA la Incasare" only for a
+// purchase.
 FacturaPostare facturaPostare(TipFactura tip, const Factura& factura);
 
 // The key accounts and flags the lines read, read once by the caller from the company parameters.
@@ -57,9 +61,10 @@ struct LinieFactura {
 };
 
 // The two or three lines of the invoice (the partner, the expense or revenue, the VAT when VAT is
-// not exactly 0) on the journal's account `contJurnal`. An account a line needs that is empty
-// (the journal's, ContClienti, ContTVAVanzare, ContFurnizoriImobilizari) raises a refusal naming
-// the journal or the parameter.
+// not exactly 0) on the journal's account `contJurnal`. An account a line needs that is empty or
+// "0" (as an empty column reads) (the journal's, ContClienti, ContTVAVanzare,
+// ContFurnizoriImobilizari) raises platform::Error kErrProgramMessage naming the journal or the
+// parameter.
 std::vector<LinieFactura> liniiFactura(const FacturaPostare& factura, const QString& contJurnal,
                                        const ConturiCheie& conturi);
 

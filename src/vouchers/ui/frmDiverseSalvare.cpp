@@ -34,7 +34,7 @@ void frmDiverse::cmdSalvare_Click() {
         }
         try {
             SalvareDateInInregistrari(db_, utilizator_, antet, ordine_);
-        } catch (const EroarePostare& e) {
+        } catch (const journal::EroarePostare& e) {
             controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
                                     platform::kMsgCritical, kPostare);
             return;

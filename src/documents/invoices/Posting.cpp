@@ -1,0 +1,204 @@
+#include "documents/invoices/Posting.h"
+
+#include "journal/NoteBalance.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace invoices {
+
+namespace {
+
+using platform::Variant;
+
+const QString kLei = QStringLiteral("LEI");
+
+// The columns every line names; a purchase adds TVAINC, which a sale leaves at its default.
+const QString kInsertVanzare = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, UTILIZATOR, TIMP, CONT, EXPL, DEBIT, "
+    "CREDIT, DEVDEBIT, DEVCREDIT, DOC, DocExplicatie, MARCA, TERT, DATASCAD, CODBUG, COD, CURS, "
+    "TVA_LINREF, COTATVA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?)");
+const QString kInsertCumparare = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, UTILIZATOR, TIMP, CONT, EXPL, DEBIT, "
+    "CREDIT, DEVDEBIT, DEVCREDIT, DOC, DocExplicatie, MARCA, TERT, DATASCAD, CODBUG, COD, CURS, "
+    "TVA_LINREF, COTATVA, TVAINC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?)");
+
+[[noreturn]] void refuz(const QString& mesaj) {
+    throw platform::Error(platform::kErrProgramMessage, mesaj);
+}
+
+// An empty account column reads as "0" through Nz; neither is an account.
+bool lipseste(const QString& cont) {
+    const QString text = cont.trimmed();
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+QString contParametru(const QString& cont, const char* eticheta) {
+    if (lipseste(cont))
+        refuz(QStringLiteral("Contul %1 nu este completat in parametrii societatii !")
+                  .arg(QLatin1String(eticheta)));
+    return cont;
+}
+
+double numar(const QString& text) { return Variant(text).toDouble(); }
+
+}  // namespace
+
+FacturaPostare facturaPostare(TipFactura tip, const Factura& factura) {
+    FacturaPostare f;
+    f.tip = tip;
+    try {
+        f.jurnal = factura.camp(Camp::JURNAL);
+        f.cont = factura.camp(Camp::CONT);
+        f.tert = Variant(factura.camp(Camp::TERT)).toInt();
+        f.doc = factura.camp(Camp::DOC).trimmed();
+        f.marca = factura.camp(Camp::MARCA).trimmed();
+        f.expl = factura.camp(Camp::EXPL);
+        f.contTva = factura.camp(Camp::CONTTVA);
+        f.codValuta = factura.valuta ? factura.camp(Camp::COD) : kLei;
+        f.curs = factura.valuta ? numar(factura.camp(Camp::CURS)) : 0.0;
+        f.faraTva = numar(factura.camp(Camp::FARATVA));
+        f.tva = numar(factura.camp(Camp::TVA));
+        f.total = numar(factura.camp(Camp::TOTAL));
+    } catch (const platform::Error& e) {
+        throw journal::EroarePostare(e, 10);
+    }
+    f.codBug = factura.camp(Camp::CODBUG);
+    f.dataInr = factura.dataInr;
+    f.dataScadenta = factura.dataScadenta;
+    f.furnizorImobilizari = tip == TipFactura::Cumparare && factura.furnizorImobilizari;
+    f.tvaInc = tip == TipFactura::Cumparare && factura.tvaInc;
+    f.procentTva = factura.procentTva;
+    return f;
+}
+
+std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& contJurnal,
+                                       const ConturiCheie& conturi) {
+    const bool cuTva = f.tva != 0;
+    const bool vanzare = f.tip == TipFactura::Vanzare;
+    const bool valuta = f.codValuta != kLei;
+
+    QString contPartener;
+    if (f.furnizorImobilizari)
+        contPartener = contParametru(conturi.contFurnizoriImobilizari, "Furnizori Imobilizari");
+    else if (vanzare && !cuTva)
+        contPartener = contParametru(conturi.contClienti, "Clienti");
+    else if (lipseste(contJurnal))
+        refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(f.jurnal));
+    else
+        contPartener = contJurnal;
+    const QString contTva = !cuTva ? QString()
+                            : vanzare && valuta
+                                ? contParametru(conturi.contTvaVanzare, "TVA Vanzare")
+                                : f.contTva;
+
+    const Variant nul = Variant::null();
+    const Variant expl = cuTva && f.expl.isEmpty() ? nul : Variant(f.expl);
+    const Variant codBugFlag = conturi.faraCodSucursalaInNote ? Variant(f.codBug) : nul;
+
+    // A line's amount on its side (the partner line credits a purchase and debits a sale).
+    auto linie = [&](int nr, const QString& cont, double suma, bool partener) {
+        LinieFactura l;
+        l.nrLinie = nr;
+        l.cont = cont;
+        const double lei = valuta ? suma * f.curs : suma;
+        const double dev = valuta ? suma : 0.0;
+        if (partener == vanzare) {
+            l.debit = lei;
+            l.devDebit = dev;
+        } else {
+            l.credit = lei;
+            l.devCredit = dev;
+        }
+        l.tert = l.marca = l.dataScadenta = l.tvaLinRef = l.cotaTva = nul;
+        l.codBug = codBugFlag;
+        l.expl = expl;
+        if (!partener && cuTva) {
+            l.tvaLinRef = 1;
+            l.cotaTva = f.procentTva;
+        }
+        return l;
+    };
+
+    std::vector<LinieFactura> linii;
+    LinieFactura partener = linie(1, contPartener, f.total, true);
+    partener.tert = f.tert;
+    partener.marca = f.marca;
+    partener.dataScadenta = f.dataScadenta;
+    linii.push_back(partener);
+    LinieFactura baza = linie(2, f.cont, cuTva ? f.faraTva : f.total, false);
+    baza.codBug = f.codBug;
+    linii.push_back(baza);
+    if (cuTva) linii.push_back(linie(3, contTva, f.tva, false));
+    return linii;
+}
+
+long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
+                               const FacturaPostare& factura, const ConturiCheie& conturi,
+                               const OptiuniPostare& optiuni) {
+    int pas = 20;
+    try {
+        platform::db::Transaction tranzactie(db);
+        pas = 30;
+        const Variant maxim = db.scalar(QStringLiteral("SELECT Max(NDI) FROM Vu_LINII"));
+        const long ndi = maxim.isNull() ? 1 : static_cast<long>(maxim.toInt64()) + 1;
+
+        pas = 40;
+        const platform::db::Recordset jurnal =
+            db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {factura.jurnal});
+        if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(factura.jurnal));
+        const Variant contJurnal = jurnal.value(0);
+
+        pas = 50;
+        const std::vector<LinieFactura> linii =
+            liniiFactura(factura, contJurnal.isNull() ? QString() : contJurnal.toText(), conturi);
+
+        pas = 60;
+        const bool cumparare = factura.tip == TipFactura::Cumparare;
+        for (const LinieFactura& l : linii) {
+            platform::db::Params valori{ndi,
+                                        l.nrLinie,
+                                        factura.jurnal,
+                                        factura.dataInr,
+                                        utilizator,
+                                        QDateTime::currentDateTime(),
+                                        l.cont,
+                                        l.expl,
+                                        l.debit,
+                                        l.credit,
+                                        l.devDebit,
+                                        l.devCredit,
+                                        factura.doc,
+                                        factura.doc,
+                                        l.marca,
+                                        l.tert,
+                                        l.dataScadenta,
+                                        l.codBug,
+                                        factura.codValuta,
+                                        factura.curs,
+                                        l.tvaLinRef,
+                                        l.cotaTva};
+            if (cumparare) valori.push_back(factura.tvaInc);
+            db.execute(cumparare ? kInsertCumparare : kInsertVanzare, valori);
+        }
+
+        pas = 70;
+        db.execute(
+            QStringLiteral("DELETE FROM %1 WHERE Utilizator = ?").arg(varianta(factura.tip).tabel),
+            {utilizator});
+
+        pas = 80;
+        if (optiuni.inainteDeCommit) optiuni.inainteDeCommit();
+        journal::VerificaEchilibrulNotei(db, ndi);
+        pas = 90;
+        tranzactie.commit();
+        return ndi;
+    } catch (const platform::Error& e) {
+        throw journal::EroarePostare(e, pas);
+    }
+}
+
+}  // namespace invoices
