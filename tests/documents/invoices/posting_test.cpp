@@ -322,13 +322,16 @@ TEST_F(Posting, RefusalsWriteNothing) {
          {},
          80,
          QStringLiteral("Total DEBIT nu este egal cu Total CREDIT !")},
-        {"failure after the pending row is deleted", cumparare(100, 19, 119),
-         [](FacturaPostare&, ConturiCheie&, invoices::OptiuniPostare& o) {
-             o.inainteDeCommit = [] {
-                 throw platform::Error(platform::kErrProgramMessage, QStringLiteral("oprit"));
+        {"failure after the lines are written and the pending row deleted", cumparare(100, 19, 119),
+         [this](FacturaPostare&, ConturiCheie&, invoices::OptiuniPostare& o) {
+             o.inainteDeCommit = [this] {
+                 throw platform::Error(platform::kErrProgramMessage,
+                                       QStringLiteral("%1 lines, pending %2")
+                                           .arg(journalLines())
+                                           .arg(pendingRows().join(QLatin1Char(' '))));
              };
          },
-         80, QStringLiteral("oprit")},
+         80, QStringLiteral("3 lines, pending v:Ștefan:V1")},
     };
     pending(QStringLiteral("vu_lin_c"), kUser, QStringLiteral("C1"));
     pending(QStringLiteral("vu_lin_v"), kUser, QStringLiteral("V1"));
