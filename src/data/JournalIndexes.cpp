@@ -18,13 +18,19 @@ struct JournalIndex {
 };
 
 // The nine on the column of their own name, then those the partners' balances read instead of
-// the lines themselves.
+// the lines themselves, then the one that finds a partner's document (ExistaDocumentTert).
 const JournalIndex kIndexes[] = {
-    {"Cont", "Cont"},     {"DataInr", "DataInr"},
-    {"NDI", "NDI"},       {"NrLinie", "NrLinie"},
-    {"Tert", "Tert"},     {"Marca", "Marca"},
-    {"Doc", "Doc"},       {"Debit", "Debit"},
-    {"Credit", "Credit"}, {"TertSolduri", "TERT, CONT, DEBIT, CREDIT"},
+    {"Cont", "Cont"},
+    {"DataInr", "DataInr"},
+    {"NDI", "NDI"},
+    {"NrLinie", "NrLinie"},
+    {"Tert", "Tert"},
+    {"Marca", "Marca"},
+    {"Doc", "Doc"},
+    {"Debit", "Debit"},
+    {"Credit", "Credit"},
+    {"TertSolduri", "TERT, CONT, DEBIT, CREDIT"},
+    {"TertMarca", "TERT, MARCA"},
 };
 
 void report(const platform::Error& error) {

@@ -12,8 +12,8 @@ namespace data {
 bool ExistaIndex(const QString& table, const QString& index, platform::db::Connection& database);
 
 // Opens the company file CaleBazeDate + NumeBazaDate and creates each missing index of
-// Vu_LINII: the nine on the column of their name, and TertSolduri on TERT, CONT, DEBIT and
-// CREDIT. A failure is reported and the next index is tried.
+// Vu_LINII: the nine on the column of their name, TertSolduri on TERT, CONT, DEBIT and CREDIT,
+// and TertMarca on TERT and MARCA. A failure is reported and the next index is tried.
 void CreeazaIndexiLinii();
 
 }  // namespace data

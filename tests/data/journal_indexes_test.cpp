@@ -16,8 +16,9 @@ const QStringList kNine = {
     QStringLiteral("Doc"),     QStringLiteral("Debit"),   QStringLiteral("Credit"),
 };
 
-// The nine and the index of the partners' balances.
-const QStringList kAll = kNine + QStringList{QStringLiteral("TertSolduri")};
+// The nine, the index of the partners' balances and that of a partner's document.
+const QStringList kAll =
+    kNine + QStringList{QStringLiteral("TertSolduri"), QStringLiteral("TertMarca")};
 
 // A company whose journal lines table has lost its indexes, as after a table copy.
 class JournalIndexes : public ::testing::Test {
@@ -40,13 +41,15 @@ protected:
     }
 
     // Each index of Vu_LINII must be non-unique; the nine on the one column of their name,
-    // TertSolduri on the columns of the partners' balances.
+    // TertSolduri on the columns of the partners' balances, TertMarca on a partner's document.
     QStringList journalIndexes() {
         QStringList names;
         for (const platform::db::IndexInfo& index : db.indexes(QStringLiteral("Vu_LINII"))) {
             EXPECT_FALSE(index.unique) << index.name.toStdString();
             if (index.name == QLatin1String("TertSolduri")) {
                 EXPECT_EQ(index.columns, (QStringList{"TERT", "CONT", "DEBIT", "CREDIT"}));
+            } else if (index.name == QLatin1String("TertMarca")) {
+                EXPECT_EQ(index.columns, (QStringList{"TERT", "MARCA"}));
             } else {
                 EXPECT_EQ(index.columns, QStringList{index.columns.value(0)});
                 EXPECT_EQ(index.columns.value(0).compare(index.name, Qt::CaseInsensitive), 0)

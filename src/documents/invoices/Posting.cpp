@@ -180,8 +180,9 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
                                         factura.codValuta,
                                         factura.curs,
                                         l.tvaLinRef,
-                                        l.cotaTva};
-            if (cumparare) valori.push_back(factura.tvaInc);
+                                        l.cotaTva,
+                                        factura.tvaInc};
+            if (!cumparare) valori.pop_back();  // a sale leaves TVAINC at its default
             db.execute(cumparare ? kInsertCumparare : kInsertVanzare, valori);
         }
 
