@@ -82,7 +82,7 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
     const bool valuta = f.codValuta != kLei;
 
     QString contPartener;
-    if (f.furnizorImobilizari)
+    if (!vanzare && f.furnizorImobilizari)
         contPartener = contParametru(conturi.contFurnizoriImobilizari, "Furnizori Imobilizari");
     else if (vanzare && !cuTva)
         contPartener = contParametru(conturi.contClienti, "Clienti");
