@@ -4,15 +4,11 @@
 
 #include <QStringList>
 
+#include "InvoiceLogicFixture.h"
 #include "documents/invoices/Posting.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace invoicetest {
 
@@ -53,9 +49,9 @@ inline invoices::ConturiCheie conturi() {
     return {QStringLiteral("4111"), QStringLiteral("4427"), QStringLiteral("404"), false};
 }
 
-// A company file with the journals JC (account 401), JV (4112, not the clients' 4111), JX
-// (no account) and JY (an empty account), and a connection on it.
-class PostingTest : public ::testing::Test {
+// The company with the journals JC (account 401), JV (4112, not the clients' 4111), JX (no
+// account) and JY (an empty account).
+class PostingTest : public CompanyTest {
 protected:
     PostingTest() {
         db.execute(QStringLiteral(
@@ -86,9 +82,6 @@ protected:
     int journalLines() {
         return db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt();
     }
-
-    testsupport::TempCompany company;
-    platform::db::Connection db{company.path()};
 };
 
 }  // namespace invoicetest
