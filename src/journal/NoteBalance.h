@@ -7,7 +7,9 @@ class Connection;
 namespace journal {
 
 // The balance check of a posted note: the sums of DEBIT and of CREDIT (lei) of note `ndi`,
-// each rounded to two decimals with a half going to the even neighbour, must be equal.
+// each rounded to two decimals with a half going to the even neighbour, must be equal. Each sum
+// is first taken at 15 significant digits, so that the binary noise of unrounded products (a
+// currency invoice's lei amounts) does not split a decimal tie.
 //
 // Contract: every posting (vouchers, invoices, bank, cash, closings) calls it on its own
 // connection inside its own write transaction, after its last line and before its commit.

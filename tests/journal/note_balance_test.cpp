@@ -26,6 +26,9 @@ TEST(NoteBalance, ComparesTheNotesLeiTotalsAtTwoDecimals) {
         {{{0.1, 0}, {0.2, 0}, {0, 0.3}}, true},
         {{{0.005, 0}, {0, 0.015}}, false},  // 0.00 (a half goes to the even digit) and 0.02
         {{{-50, 0}, {0, -50}}, true},
+        // 5.355 against 5.3549999999999995: the same decimal tie, 5.36 on both sides
+        {{{1 * 4.5, 0}, {0.19 * 4.5, 0}, {0, 1.19 * 4.5}}, true},
+        {{{1 * 4.5, 0}, {0.19 * 4.5, 0}, {0, 5.345}}, false},
         {{}, true},
     };
     for (const Case& c : cases) {

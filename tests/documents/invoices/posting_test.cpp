@@ -219,7 +219,9 @@ TEST(InvoiceInputs, BoxesToValues) {
 
 // Over lei and currency, the purchase with either partner option and the sale, and VAT 0,
 // positive and negative, with a new reference or one the partner already has: one note of its
-// own whose debits and credits agree at two decimals, the earlier note untouched.
+// own whose debits and credits agree at two decimals, the earlier note untouched. At the rate 4.5
+// the invoice of 1 + 0,19 gives the lei total 5.355 as one product and as two (a tie at half a
+// ban, with binary noise on one side).
 TEST_F(Posting, EveryInvoiceBalances) {
     db.execute(
         QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, CONT, CREDIT, TERT, "
@@ -231,7 +233,7 @@ TEST_F(Posting, EveryInvoiceBalances) {
     for (const bool valuta : {false, true})
         for (const int fel : {0, 1, 2})
             for (const Sume& s : {Sume{1234.57, 0, 1234.57}, Sume{1234.57, 234.57, 1469.14},
-                                  Sume{-0.35, -0.07, -0.42}})
+                                  Sume{-0.35, -0.07, -0.42}, Sume{1, 0.19, 1.19}})
                 for (const bool marcaRepetata : {false, true}) {
                     SCOPED_TRACE(testing::Message()
                                  << (valuta ? "currency" : "lei") << ", kind " << fel << ", VAT "
@@ -241,7 +243,7 @@ TEST_F(Posting, EveryInvoiceBalances) {
                     f.furnizorImobilizari = fel == 1;
                     if (valuta) {
                         f.codValuta = QStringLiteral("USD");
-                        f.curs = 4.3217;
+                        f.curs = 4.5;
                     }
                     if (marcaRepetata) f.marca = QStringLiteral("R7");
                     EXPECT_EQ(invoices::SalvareDateInInregistrari(db, kUser, f, conturi()), ++ndi);
@@ -257,7 +259,7 @@ TEST_F(Posting, EveryInvoiceBalances) {
                                        "WHERE NDI = 1"))
                   .toText(),
               QStringLiteral("1/50.0"));
-    EXPECT_EQ(journalLines(), 1 + 12 * 2 + 24 * 3);
+    EXPECT_EQ(journalLines(), 1 + 12 * 2 + 36 * 3);
 }
 
 // After a posting the user has no pending row of that kind; other users' rows and the other
