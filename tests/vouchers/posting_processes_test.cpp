@@ -47,6 +47,8 @@ void voucher(Connection& db, const QString& user, int lines) {
 // one user's, has its lines 1..n and balances; no work row is left.
 TEST(PostingProcesses, FourInstancesPostAtOnce) {
     testsupport::TempCompany company;
+    // Opened once first, as the login does: the instances then find the file in WAL mode.
+    Connection(company.path()).close();
     ASSERT_EQ(platform::db::openHandleCount(), 0);
     constexpr int kInstances = 4;
     constexpr int kVouchers = 250;
