@@ -1,0 +1,124 @@
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellPicker.h"
+#include "data/ParametriSocietate.h"
+#include "data/PartnerDocuments.h"
+#include "data/PostingChecks.h"
+#include "documents/invoices/Posting.h"
+#include "documents/invoices/ui/FereastraFactura.h"
+#include "journal/PostingError.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+
+namespace invoices {
+
+namespace {
+
+const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
+
+}  // namespace
+
+Factura FereastraFactura::citesteFactura() const {
+    Factura factura;
+    for (int c = 0; c < kNumarCampuri; ++c)
+        factura.campuri[c] = caseta(static_cast<Camp>(c))->text();
+    factura.dataInr = dtpDataInr->date();
+    factura.dataScadenta = DTPicker1->date();
+    factura.valuta = optValuta->isChecked();
+    factura.invers = optCuTVA->isChecked();
+    factura.furnizorImobilizari = OptContFurImo && OptContFurImo->isChecked();
+    factura.tvaInc = CheckTVAINC && CheckTVAINC->isChecked();
+    factura.procentTva = ProcentTVA;
+    return factura;
+}
+
+// "Salvare": the checks, the question about a reference the partner already has, then the
+// posting as one note. Only a posted invoice empties the window and its journal box, so that a
+// failed posting leaves the invoice to be corrected or stored by "Iesire".
+void FereastraFactura::cmdSalvare_Click() {
+    try {
+        const Factura factura = citesteFactura();
+        const bool cumparare = v.tip == TipFactura::Cumparare;
+        Refuz refuz;
+        bool continua = false;
+        try {
+            ContextVerificare context;
+            context.lunaInchisa = data::EsteLunaInchisa(factura.dataInr);
+            context.date = data::readFiscalDates();
+            context.contPartener = cumparare ? data::ContFurnizori : data::ContClienti;
+            refuz = verificaFactura(v.tip, factura, context);
+            continua = refuz.valid() && marcaAcceptata(factura);
+        } catch (const platform::Error& e) {
+            platform::Dialogs::instance().standardMessage(
+                platform::errorText(e) + QLatin1Char('\n') +
+                    (cumparare ? QStringLiteral("Linia: 0")
+                               : QStringLiteral("Procedura: EsteInregistrareaValida Linia: 0")),
+                platform::kMsgCritical, QStringLiteral("EsteInregistrareaValida   "));
+            return;
+        }
+        if (!refuz.valid()) {
+            aratRefuz(refuz);
+            return;
+        }
+        if (continua) posteaza(factura);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("cmdSalvare_Click"));
+    }
+}
+
+// With a partner line already carrying the reference, the user decides.
+bool FereastraFactura::marcaAcceptata(const Factura& factura) {
+    if (!data::ExistaDocumentTert(factura.camp(Camp::TERT), factura.camp(Camp::MARCA).trimmed()))
+        return true;
+    return controls::AfiseazaMesaj(intrebareMarcaRepetata(v.tip, factura.camp(Camp::MARCA)),
+                                   platform::kMsgYesNo | platform::kMsgQuestion) ==
+           platform::kAnswerYes;
+}
+
+void FereastraFactura::posteaza(const Factura& factura) {
+    try {
+        ConturiCheie conturi;
+        conturi.contClienti = data::ContClienti;
+        conturi.contTvaVanzare = data::ContTVAVanzare;
+        conturi.contFurnizoriImobilizari = data::ContFurnizoriImobilizari;
+        conturi.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
+        SalvareDateInInregistrari(db_, utilizator_, facturaPostare(v.tip, factura), conturi);
+    } catch (const journal::EroarePostare& e) {
+        platform::Dialogs::instance().standardMessage(
+            platform::postingErrorReport(e, kPostare, e.pas()), platform::kMsgCritical, kPostare);
+        return;
+    }
+    dupaPostare();
+}
+
+// The window after a posting: ready for the next invoice of the same journal kind, dates,
+// currency mode, VAT account and rate kept; no pending row any more.
+void FereastraFactura::dupaPostare() {
+    for (Camp c : {Camp::COD, Camp::CONT, Camp::TERT, Camp::DOC, Camp::MARCA, Camp::EXPL,
+                   Camp::FARATVA, Camp::TVA, Camp::TOTAL, Camp::CODBUG})
+        caseta(c)->clear();
+    caseta(Camp::CURS)->setText(QStringLiteral("0"));
+    if (optContFur) optContFur->setChecked(true);
+    areRand_ = false;
+    for (controls::CellPicker* list : {cboCont, cboPartener, cboCentruCost}) {
+        list->setCurrentIndex(-1);
+        list->clearEditText();
+    }
+    caseta(Camp::JURNAL)->clear();
+    cboCont->setFocus();
+}
+
+void FereastraFactura::aratRefuz(const Refuz& refuz) {
+    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane);
+    if (refuz.focus == Focus::DataInr)
+        dtpDataInr->setFocus();
+    else if (refuz.focus == Focus::Camp)
+        caseta(refuz.camp)->setFocus();
+}
+
+}  // namespace invoices

@@ -1,0 +1,161 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "InvoiceWindowFixture.h"
+#include "documents/invoices/ui/InvoiceCommands.h"
+#include "masterdata/ui/frmTerti.h"
+#include "platform/MessageCodes.h"
+#include "shell/ui/frmMain.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
+
+namespace {
+
+using namespace invoicetest;
+using InvoiceSave = InvoiceWindowTest;
+
+// "NDI:NRLINIE:CONT:DEBIT:CREDIT" of every journal line, in order.
+QString lines(platform::db::Connection& db) {
+    return db
+        .scalar(QStringLiteral("SELECT ifnull(group_concat(NDI || ':' || NRLINIE || ':' || CONT || "
+                               "':' || DEBIT || ':' || CREDIT, ' '), '') FROM "
+                               "(SELECT * FROM Vu_LINII ORDER BY NDI, NRLINIE)"))
+        .toText();
+}
+
+// A posting that fails leaves the window as it was, its journal box (a sale's account box too)
+// included, with no line written and the pending row kept; "Iesire" can then store the invoice.
+TEST_F(InvoiceSave, FailedPostingKeepsTheWindow) {
+    for (TipFactura tip : {TipFactura::Cumparare, TipFactura::Vanzare}) {
+        SCOPED_TRACE(tip == TipFactura::Cumparare ? "purchase" : "sale");
+        const bool purchase = tip == TipFactura::Cumparare;
+        const QString table = purchase ? QStringLiteral("vu_lin_c") : QStringLiteral("vu_lin_v");
+        db.execute(QStringLiteral("INSERT INTO ") + table +
+                   QStringLiteral(" (Utilizator, JURNAL, DATAINR) VALUES ('ana', 'CU', "
+                                  "'2026-03-01')"));
+        invoices::FereastraFactura& form = open(tip);
+        typeInvoice(form);
+        db.execute(
+            QStringLiteral("UPDATE Vu_JUR SET CONT = NULL"));  // the journal lost its account
+        QStringList before;
+        for (int c = 0; c < invoices::kNumarCampuri; ++c) before << box(static_cast<Camp>(c));
+        form.cmdSalvare->click();
+
+        const QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].endsWith(QStringLiteral("|16|SalvareDateInInregistrari")))
+            << shown[0].toStdString();
+        QStringList after;
+        for (int c = 0; c < invoices::kNumarCampuri; ++c) after << box(static_cast<Camp>(c));
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(lines(db), QString());
+        EXPECT_NE(pending(table), QStringLiteral("none"));
+        form.cmdIesire->click();
+        EXPECT_EQ(pending(table).left(7),
+                  purchase ? QStringLiteral("CU|601|") : QStringLiteral("VZ|707|"));
+        db.execute(
+            QStringLiteral("UPDATE Vu_JUR SET CONT = CASE COD WHEN 'CU' THEN '401' ELSE "
+                           "'4111' END"));
+        window.reset();
+    }
+}
+
+// A reference the partner already has asks before posting: "Nu" posts nothing and leaves the
+// window as it was, "Da" posts.
+TEST_F(InvoiceSave, RepeatedReferenceAsks) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                       "CREDIT, TERT, MARCA) VALUES (7, 1, 'VZ', '2026-02-01', '4111', 10, "
+                       "0, 1, 'F1')"));
+    invoices::FereastraFactura& form = open(TipFactura::Vanzare);
+    typeInvoice(form);
+    responder.answer(platform::kAnswerNo);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messageTexts(),
+              QStringList{"Marca F1 mai exista pentru acest client ! Doriti sa continuati "
+                          "salvarea ?|36"});
+    EXPECT_EQ(lines(db), QStringLiteral("7:1:4111:10.0:0.0"));
+    EXPECT_EQ(box(Camp::JURNAL), QStringLiteral("VZ"));
+
+    responder.answer(platform::kAnswerYes);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(lines(db), QStringLiteral("7:1:4111:10.0:0.0 8:1:4111:119.0:0.0 8:2:707:0.0:100.0 "
+                                        "8:3:4427:0.0:19.0"));
+}
+
+// From the main window: both windows open from their menu items, single, fitting its client
+// area; an invoice typed and saved in each leaves the user no pending row and the journal one
+// balanced note per invoice, and the window ready for the next one.
+TEST_F(InvoiceSave, PostFromTheMainWindow) {
+    shell::frmMain main({invoices::commands()});
+    main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    int note = 0;
+    for (const auto& [item, table] : {std::pair{"mnumnuPrelDocmnuPrelCumparare", "vu_lin_c"},
+                                      std::pair{"mnumnuPrelDocmnuPrelVanzare", "vu_lin_v"}}) {
+        SCOPED_TRACE(item);
+        QAction* command = main.command(QString::fromLatin1(item));
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
+        QMdiSubWindow* child = main.mdiArea->activeSubWindow();
+        ASSERT_TRUE(child);
+        command->trigger();  // brings the same window forward
+        EXPECT_EQ(main.mdiArea->subWindowList().size(), note + 1);
+        auto* form = qobject_cast<invoices::FereastraFactura*>(child->widget());
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
+        EXPECT_FALSE(testsupport::saveScreenshot(*child, form->objectName()).isEmpty());
+
+        current = form;
+        typeInvoice(*form);
+        form->cmdSalvare->click();
+        EXPECT_EQ(messages(), QStringList());
+        ++note;
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII")).toText(),
+                  QString::number(note));
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT round(sum(DEBIT) - sum(CREDIT), 2) FROM Vu_LINII "
+                                     "WHERE NDI = ?"),
+                      {note})
+                .toDouble(),
+            0.0);
+        EXPECT_EQ(pending(QString::fromLatin1(table)), QStringLiteral("none"));
+        EXPECT_EQ(box(Camp::JURNAL), QString());
+        EXPECT_EQ(box(Camp::DOC), QString());
+        EXPECT_EQ(box(Camp::CONTTVA), form->v.tip == TipFactura::Cumparare
+                                          ? QStringLiteral("4426")
+                                          : QStringLiteral("4427"));
+    }
+    main.mdiArea->closeAllSubWindows();
+}
+
+// The partner button opens the partners window; a partner added meanwhile is offered once the
+// invoice window is active again, and the picker keeps what it shows.
+TEST_F(InvoiceSave, PartnerButtonAndActivation) {
+    shell::frmMain main({invoices::commands()});
+    main.resize(testsupport::kScreenSize);
+    main.show();
+    main.command(QStringLiteral("mnumnuPrelDocmnuPrelCumparare"))->trigger();
+    QMdiSubWindow* invoice = main.mdiArea->activeSubWindow();
+    ASSERT_TRUE(invoice);
+    auto* form = qobject_cast<invoices::FereastraFactura*>(invoice->widget());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->cboPartener->count(), 1);
+    typeInto(form->cboPartener, QStringLiteral("BETA SA"));
+    form->cmdTert->click();
+    QMdiSubWindow* card = main.mdiArea->activeSubWindow();
+    ASSERT_NE(card, invoice);
+    EXPECT_TRUE(qobject_cast<masterdata::frmTerti*>(card->widget()));
+
+    db.execute(QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (3, 'GAMA', 'M')"));
+    main.mdiArea->setActiveSubWindow(invoice);
+    EXPECT_EQ(form->cboPartener->count(), 2);
+    EXPECT_EQ(form->cboPartener->currentText(), QStringLiteral("BETA SA"));
+    main.mdiArea->closeAllSubWindows();
+    EXPECT_EQ(messages(), QStringList());
+}
+
+}  // namespace
