@@ -116,7 +116,7 @@ private:
 
     // The pickers (FereastraFacturaPickers.cpp).
     void incarcaPickere(bool pastreazaText);
-    void alege(Picker p);
+    bool alege(Picker p);
     bool pickerKey(controls::CellPicker* p, QEvent* event);
     void cmdTert_Click();
 

@@ -66,19 +66,20 @@ void FereastraFactura::incarcaPickere(bool pastreazaText) {
 }
 
 // A pick writes the chosen entry's code into the box beside the picker; an account code shorter
-// than three characters is refused and the box keeps its code.
-void FereastraFactura::alege(Picker p) {
+// than three characters is refused and the box keeps its code. False when nothing was written.
+bool FereastraFactura::alege(Picker p) {
     controls::CellPicker* list = picker(p);
     const int item = list->currentIndex();
-    if (item < 0) return;
+    if (item < 0) return false;
     const QString cod = list->itemData(item).toString();
-    if (p == Picker::Cont && !controls::accepted(refuzCont(cod))) return;
+    if (p == Picker::Cont && !controls::accepted(refuzCont(cod))) return false;
     caseta(campul(p))->setText(cod);
+    return true;
 }
 
-// Enter picks the entry whose text the picker shows (the cost centre's only by a click in its
-// list); other text is no pick. The keys and the wheel that would move a closed list's choice
-// open the list instead.
+// Enter picks the entry whose text the picker shows and moves on (the cost centre is picked only
+// by a click in its list); other text is no pick. The keys and the wheel that would move a closed
+// list's choice open the list instead.
 bool FereastraFactura::pickerKey(controls::CellPicker* p, QEvent* event) {
     if (p->view()->isVisible()) return false;
     if (event->type() == QEvent::Wheel) return true;
@@ -91,7 +92,8 @@ bool FereastraFactura::pickerKey(controls::CellPicker* p, QEvent* event) {
     if (!isEnter(key)) return false;
     if (p != cboCentruCost && p->matchesItem()) {
         p->setCurrentIndex(p->matchingItem());
-        alege(p == cboJurnal ? Picker::Jurnal : p == cboCont ? Picker::Cont : Picker::Partener);
+        if (alege(p == cboJurnal ? Picker::Jurnal : p == cboCont ? Picker::Cont : Picker::Partener))
+            focusNextChild();
     }
     return true;
 }

@@ -86,8 +86,8 @@ TEST_F(InvoiceSave, RepeatedReferenceAsks) {
 }
 
 // From the main window: both windows open from their menu items, single, fitting its client
-// area; an invoice typed and saved in each leaves the user no pending row and the journal one
-// balanced note per invoice, and the window ready for the next one.
+// area; an invoice typed and saved in each (the sale in euro) leaves the user no pending row and
+// the journal one balanced note per invoice, and the window ready for the next one.
 TEST_F(InvoiceSave, PostFromTheMainWindow) {
     shell::frmMain main({invoices::commands()});
     main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -111,6 +111,14 @@ TEST_F(InvoiceSave, PostFromTheMainWindow) {
 
         current = form;
         typeInvoice(*form);
+        if (form->v.tip == TipFactura::Vanzare) {  // in euro, at a rate typed over the day's
+            form->optValuta->click();
+            clickEntry(form->cboCodDevizaDenumire, QStringLiteral("EUR-EURO"));
+            typeAndLeave(Camp::CURS, QStringLiteral("4,9"), Camp::DOC);
+        }
+        EXPECT_FALSE(
+            testsupport::saveScreenshot(*child, form->objectName() + QStringLiteral("_typed"))
+                .isEmpty());
         form->cmdSalvare->click();
         EXPECT_EQ(messages(), QStringList());
         ++note;
