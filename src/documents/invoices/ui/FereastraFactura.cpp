@@ -154,6 +154,9 @@ void FereastraFactura::pozitioneazaCote(const QString& intrareReferinta) {
 
 bool FereastraFactura::event(QEvent* event) {
     controls::keepFixedBorder(this, event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        Form_Resize();
     if (event->type() == QEvent::ParentChange) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             connect(sub, &QMdiSubWindow::windowStateChanged, this,

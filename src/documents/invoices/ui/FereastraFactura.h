@@ -98,6 +98,7 @@ private:
     QWidget* buildTva();
     QWidget* buildBottom();
     void ordineTab();
+    void Form_Resize();
 
     // Loading, options and the commands (FereastraFactura.cpp).
     void Form_Load();

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -87,9 +88,18 @@ void FereastraFactura::buildControls() {
     layout->addWidget(fraCentru, 1);
     layout->addWidget(Picture1);
     ordineTab();
-    setFixedWidth(std::max(kLatime, minimumSizeHint().width()));
-    setMinimumHeight(std::max(kInaltimeMinima, minimumSizeHint().height()));
+    ensurePolished();
+    Form_Resize();
     resize(width(), minimumHeight());
+}
+
+// Of a fixed width and at least the designed height, and never smaller than the controls need
+// in the font the window is shown with.
+void FereastraFactura::Form_Resize() {
+    const QSize needed = layout()->totalMinimumSize();
+    setFixedWidth(std::max(kLatime, needed.width()));
+    setMinimumHeight(std::max(kInaltimeMinima, needed.height()));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->adjustSize();
 }
 
 QWidget* FereastraFactura::buildTop() {
