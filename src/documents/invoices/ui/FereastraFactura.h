@@ -132,7 +132,6 @@ private:
 
     // "Salvare" (FereastraFacturaSalvare.cpp).
     void cmdSalvare_Click();
-    bool marcaAcceptata(const Factura& factura);
     void posteaza(const Factura& factura);
     void dupaPostare();
     void aratRefuz(const Refuz& refuz);

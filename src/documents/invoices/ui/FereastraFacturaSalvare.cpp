@@ -6,7 +6,6 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
 #include "data/ParametriSocietate.h"
-#include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "documents/invoices/Posting.h"
 #include "documents/invoices/ui/FereastraFactura.h"
@@ -52,7 +51,7 @@ void FereastraFactura::cmdSalvare_Click() {
             context.date = data::readFiscalDates();
             context.contPartener = cumparare ? data::ContFurnizori : data::ContClienti;
             refuz = verificaFactura(v.tip, factura, context);
-            continua = refuz.valid() && marcaAcceptata(factura);
+            continua = refuz.valid() && continuaCuMarcaRepetata(v.tip, factura);
         } catch (const platform::Error& e) {
             platform::Dialogs::instance().standardMessage(
                 platform::errorText(e) + QLatin1Char('\n') +
@@ -69,15 +68,6 @@ void FereastraFactura::cmdSalvare_Click() {
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }
-}
-
-// With a partner line already carrying the reference, the user decides.
-bool FereastraFactura::marcaAcceptata(const Factura& factura) {
-    if (!data::ExistaDocumentTert(factura.camp(Camp::TERT), factura.camp(Camp::MARCA).trimmed()))
-        return true;
-    return controls::AfiseazaMesaj(intrebareMarcaRepetata(v.tip, factura.camp(Camp::MARCA)),
-                                   platform::kMsgYesNo | platform::kMsgQuestion) ==
-           platform::kAnswerYes;
 }
 
 void FereastraFactura::posteaza(const Factura& factura) {
