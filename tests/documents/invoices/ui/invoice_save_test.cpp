@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <functional>
 
 #include "InvoiceWindowFixture.h"
 #include "documents/invoices/ui/InvoiceCommands.h"
@@ -57,6 +58,40 @@ TEST_F(InvoiceSave, FailedPostingKeepsTheWindow) {
         db.execute(
             QStringLiteral("UPDATE Vu_JUR SET CONT = CASE COD WHEN 'CU' THEN '401' ELSE "
                            "'4111' END"));
+        window.reset();
+    }
+}
+
+// A refusal is shown with its icon and sends the focus to its field; nothing is posted.
+TEST_F(InvoiceSave, RefusalsAndTheirFocus) {
+    struct Case {
+        const char* what;
+        std::function<void(invoices::FereastraFactura&)> change;
+        const char* message;
+        std::function<QWidget*(invoices::FereastraFactura&)> focus;
+    };
+    const Case cases[] = {
+        {"no journal", [](auto& form) { form.caseta(Camp::JURNAL)->clear(); },
+         "Cod jurnal trebuie completat pentru a se putea adauga operatiunea !|16",
+         [](auto& form) -> QWidget* { return form.caseta(Camp::JURNAL); }},
+        {"closed month",
+         [this](auto&) {
+             db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
+         },
+         "Inregistrarea este efectuata intr-o perioada care este inchisa|64",
+         [](auto& form) -> QWidget* { return form.cmdSalvare; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute(QStringLiteral("DELETE FROM VU_INCHIDERI"));
+        invoices::FereastraFactura& form = open(TipFactura::Cumparare);
+        typeInvoice(form);
+        c.change(form);
+        form.cmdSalvare->setFocus();
+        form.cmdSalvare->click();
+        EXPECT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_TRUE(c.focus(form)->hasFocus());
+        EXPECT_EQ(lines(db), QString());
         window.reset();
     }
 }

@@ -52,6 +52,21 @@ TEST_F(InvoiceWindow, FreshWindow) {
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A load that fails is reported in the standard form naming the window and its step; the window
+// stays open, not ready.
+TEST_F(InvoiceWindow, FailedLoadIsReported) {
+    db.execute(QStringLiteral("DROP TABLE vu_lin_v"));
+    invoices::FereastraFactura& form = open(TipFactura::Vanzare);
+    const QStringList shown = messageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Eroare "))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(
+        QStringLiteral(" in procedura Form_Load din Form frmPrelVanz Linia: 10|0")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.incarcata());
+}
+
 // A pending row reopens as it was stored: a currency row with its own rate (not the day's), the
 // supplier kind (Null read as "Furnizor"), VAT on collection, the VAT entry and the pickers'
 // texts; a Null due date gives today plus a month, and the due date then stays when the
@@ -264,6 +279,34 @@ TEST_F(InvoiceWindow, Keyboard) {
     EXPECT_TRUE(form.cboTVA->isVisible());
     EXPECT_TRUE(form.cboTVA->view()->isVisible());
     form.cboTVA->hidePopup();
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// "Direct" opens the net and "Invers" the total for typing; leaving an amount computes the other
+// two at the chosen rate, and a sale's VAT choice sends the focus to the amount to type.
+TEST_F(InvoiceWindow, AmountsFollowTheCalculationChoice) {
+    invoices::FereastraFactura& form = open(TipFactura::Vanzare);
+    QTest::mouseClick(form.caseta(Camp::CONTTVA), Qt::LeftButton);
+    clickEntry(form.cboTVA, QStringLiteral("4427_19"));
+    EXPECT_FALSE(form.cboTVA->isVisible());
+    EXPECT_TRUE(form.caseta(Camp::FARATVA)->hasFocus());
+    const auto amounts = [&] {
+        return box(Camp::FARATVA) + QLatin1Char('|') + box(Camp::TVA) + QLatin1Char('|') +
+               box(Camp::TOTAL);
+    };
+    typeAndLeave(Camp::FARATVA, QStringLiteral("100"), Camp::TVA);
+    EXPECT_EQ(amounts(), QStringLiteral("100,00|19,00|119,00"));
+
+    form.optCuTVA->click();
+    EXPECT_FALSE(form.caseta(Camp::FARATVA)->isEnabled());
+    EXPECT_TRUE(form.caseta(Camp::TOTAL)->isEnabled());
+    EXPECT_EQ(amounts(), QStringLiteral("100,00|19,00|119,00"));  // the choice computes nothing
+    form.caseta(Camp::TVA)->clear();
+    typeAndLeave(Camp::TOTAL, QStringLiteral("238"), Camp::TVA);
+    EXPECT_EQ(amounts(), QStringLiteral("200,00|38,00|238,00"));
+    QTest::mouseClick(form.caseta(Camp::CONTTVA), Qt::LeftButton);
+    clickEntry(form.cboTVA, QStringLiteral("4427_19"));
+    EXPECT_TRUE(form.caseta(Camp::TOTAL)->hasFocus());
     EXPECT_EQ(messages(), QStringList());
 }
 
