@@ -125,7 +125,6 @@ QString FereastraFactura::aplicaRand() {
         return QString();
     }
     for (int c = 0; c < kNumarCampuri; ++c) caseta(static_cast<Camp>(c))->setText(rand->campuri[c]);
-    if (caseta(Camp::CURS)->text().isEmpty()) caseta(Camp::CURS)->setText(QStringLiteral("0"));
     dtpDataInr->setDate(rand->dataInr);
     DTPicker1->setDate(rand->dataScadenta);
     if (CheckTVAINC) CheckTVAINC->setChecked(rand->tvaInc);
