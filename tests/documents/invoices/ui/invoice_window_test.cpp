@@ -130,6 +130,9 @@ TEST_F(InvoiceWindow, PendingRowsReopen) {
         form.dtpDataInr->setDate(QDate(2026, 1, 31));
         leave(form.dtpDataInr, form.caseta(Camp::DOC));
         EXPECT_EQ(form.DTPicker1->date(), due);
+        const QString cod = box(Camp::COD);
+        form.optValuta->click();  // a code of "LEI" goes, another stays
+        EXPECT_EQ(box(Camp::COD), cod == QStringLiteral("LEI") ? QString() : cod);
         window.reset();
     }
     EXPECT_EQ(messages(), QStringList());
