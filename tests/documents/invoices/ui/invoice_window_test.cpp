@@ -70,7 +70,7 @@ TEST_F(InvoiceWindow, FailedLoadIsReported) {
 // A pending row reopens as it was stored: a currency row with its own rate (not the day's), the
 // supplier kind (Null read as "Furnizor"), VAT on collection, the VAT entry and the pickers'
 // texts; a Null due date gives today plus a month, and the due date then stays when the
-// document date is left.
+// document date is left; choosing "Valuta:" then empties a code of "LEI".
 TEST_F(InvoiceWindow, PendingRowsReopen) {
     struct Case {
         const char* name;
