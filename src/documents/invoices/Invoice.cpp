@@ -16,7 +16,6 @@ const Varianta kCumparare{
      QStringLiteral("Cod furnizor"), QStringLiteral("Numar factura"), QStringLiteral("Referinta"),
      QStringLiteral("Explicatie"), QStringLiteral("Valoare fara TVA"), QString(), QString(),
      QStringLiteral("Curs"), QStringLiteral("Cod centru cost"), QStringLiteral("Cont TVA")},
-    4,
     QStringLiteral("Furnizor"),
     QStringLiteral("cboTVACump"),
 };
@@ -31,7 +30,6 @@ const Varianta kVanzare{
      QStringLiteral("Cod Client"), QStringLiteral("Numar factura"), QStringLiteral("Referinta"),
      QStringLiteral("Explicatie"), QStringLiteral("Valoare fara TVA"), QString(), QString(),
      QStringLiteral("Curs"), QStringLiteral("Cod centru cost"), QStringLiteral("Cont TVA")},
-    3,
     QStringLiteral("Client"),
     QStringLiteral("cboTVAVanz"),
 };

@@ -37,14 +37,10 @@ struct Varianta {
     QString tabel;                                // "vu_lin_c" / "vu_lin_v"
     std::array<int, kNumarCampuri> index;         // txtFields index of each Camp, in Camp order
     std::array<QString, kNumarCampuri> eticheta;  // each box's tag; empty for TVA and TOTAL
-    int primulDetasat;                            // first box emptied on a fresh entry (4 / 3)
     QString etichetaPartener;                     // "Furnizor" / "Client"
     QString listaCote;  // the FillComboBox name of the VAT picker: "cboTVACump" / "cboTVAVanz"
 };
 const Varianta& varianta(TipFactura tip);
-inline int indexCamp(TipFactura tip, Camp camp) {
-    return varianta(tip).index[static_cast<int>(camp)];
-}
 
 // The texts of the boxes as the window shows them, in Camp order, with the rest of the invoice's
 // state; read once from the window where a command starts.

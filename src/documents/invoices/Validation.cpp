@@ -139,7 +139,7 @@ bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura) {
 QString refuzNumeric(Camp camp, const QString& text) {
     const bool suma =
         camp == Camp::FARATVA || camp == Camp::TVA || camp == Camp::TOTAL || camp == Camp::CURS;
-    if (!suma || text.trimmed().isEmpty() || esteNumar(text)) return {};
+    if (!suma || text.isEmpty() || esteNumar(text)) return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
 }
 

@@ -44,7 +44,8 @@ QString intrebareMarcaRepetata(TipFactura tip, const QString& marca);
 bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura);
 
 // Leaving an amount or rate box (FARATVA, TVA, TOTAL, CURS): the refusal of a text that is
-// neither empty nor a number, "Va rugam introduceti o valoare numerica !"; empty otherwise.
+// neither empty nor a number (blanks alone are no number), "Va rugam introduceti o valoare
+// numerica !"; empty otherwise.
 QString refuzNumeric(Camp camp, const QString& text);
 
 // A typed character as it reaches box `camp`: upper case (diacritics included); an apostrophe in

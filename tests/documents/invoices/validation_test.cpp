@@ -211,7 +211,7 @@ TEST(InvoiceValidation, LeavingAnAmountRefusesTextThatIsNoNumber) {
         QString expected;
     } cases[] = {
         {Camp::FARATVA, "12A", refuz}, {Camp::TVA, "1,2,3", refuz}, {Camp::TOTAL, "-", refuz},
-        {Camp::CURS, "4,87x", refuz},  {Camp::FARATVA, "", {}},     {Camp::TVA, "  ", {}},
+        {Camp::CURS, "4,87x", refuz},  {Camp::FARATVA, "", {}},     {Camp::TVA, "  ", refuz},
         {Camp::TOTAL, "1.234,50", {}}, {Camp::CURS, "-4,8765", {}}, {Camp::DOC, "12A", {}},
         {Camp::EXPL, "ABC", {}},
     };
