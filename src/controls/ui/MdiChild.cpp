@@ -26,6 +26,21 @@ void keepFixedBorder(QWidget* window, QEvent* event) {
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
+void onReactivation(QWidget* window, QEvent* event, std::function<void()> activated) {
+    if (event->type() != QEvent::ParentChange) return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame) return;
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, window,
+                     [activated = std::move(activated), first = true](
+                         Qt::WindowStates old, Qt::WindowStates now) mutable {
+                         if (!(now & Qt::WindowActive) || (old & Qt::WindowActive)) return;
+                         if (first)
+                             first = false;
+                         else
+                             activated();
+                     });
+}
+
 void openMaximised(QWidget* window) { window->setProperty(kMaximised, true); }
 
 bool opensMaximised(const QWidget* window) { return window->property(kMaximised).toBool(); }

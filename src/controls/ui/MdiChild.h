@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QWidget;
 
@@ -13,6 +15,11 @@ void closeWindow(QWidget* window);
 // Called from the window's event(): once the window is put into a subwindow, gives that
 // subwindow a fixed border with a close box and no minimise or maximise box.
 void keepFixedBorder(QWidget* window, QEvent* event);
+
+// Called from the window's event(): once the window is put into a subwindow, runs `activated`
+// each time that subwindow becomes the active one again, not the first time (which follows the
+// window's loading).
+void onReactivation(QWidget* window, QEvent* event, std::function<void()> activated);
 
 // Called as the window is made: the main window shows it maximised rather than centred.
 void openMaximised(QWidget* window);

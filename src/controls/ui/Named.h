@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QString>
+#include <initializer_list>
 
 namespace controls {
 
@@ -19,6 +22,28 @@ inline QPushButton* button(const QString& name, const QString& caption,
     if (!toolTip.isEmpty()) b->setToolTip(toolTip);
     b->setAutoDefault(true);
     return b;
+}
+
+// A named date box showing today as "dd.MM.yyyy", with a calendar to pick from.
+inline QDateEdit* dateBox(const QString& name) {
+    auto* box = named(new QDateEdit(QDate::currentDate()), name);
+    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    box->setCalendarPopup(true);
+    return box;
+}
+
+// Kept in its place while hidden, so that showing it moves nothing.
+template <typename Widget>
+Widget* keepsPlace(Widget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+// Shows or hides the controls together.
+inline void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* widget : widgets) widget->setVisible(shown);
 }
 
 }  // namespace controls

@@ -7,7 +7,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +15,7 @@
 #include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
 #include "data/ExchangeRates.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
@@ -149,25 +149,12 @@ void frmDiverse::aplicaAntet() {
 }
 
 bool frmDiverse::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates old, Qt::WindowStates now) {
-                        if ((now & Qt::WindowActive) && !(old & Qt::WindowActive)) Form_Activate();
-                    });
-    }
+    controls::onReactivation(this, event, [this] { Form_Activate(); });
     return QWidget::event(event);
 }
 
-// The pickers read their lists again, for what other windows added meanwhile; not at the first
-// activation, which follows the loading.
-void frmDiverse::Form_Activate() {
-    if (!activat_) {
-        activat_ = true;
-        return;
-    }
-    incarcaListe();
-}
+// The pickers read their lists again, for what other windows added meanwhile.
+void frmDiverse::Form_Activate() { incarcaListe(); }
 
 void frmDiverse::cboCodJurnal_Click(int item) {
     if (!FormaIncarcata) return;
@@ -190,17 +177,11 @@ void frmDiverse::cboCodDevizaDenumire_Click() {
 }
 
 void frmDiverse::optLei_Click() {
-    for (QWidget* currency :
-         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(txtFields[0]),
-          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(txtFields[1])})
-        currency->hide();
+    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
 }
 
 void frmDiverse::optValuta_Click() {
-    for (QWidget* currency :
-         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(txtFields[0]),
-          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(txtFields[1])})
-        currency->show();
+    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, true);
     txtFields[0]->clear();
     txtFields[1]->setText(QStringLiteral("0"));
 }

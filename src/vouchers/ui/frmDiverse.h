@@ -192,7 +192,6 @@ private:
     QString interogareTerti_;  // the partner picker's query, kept as the window refreshes it
     bool FormaIncarcata = false;
     bool ContCuTert = false;
-    bool activat_ = false;       // the window has been activated once since it loaded
     bool enterInTerti_ = false;  // Enter, not a click, chose in the partner picker's list
     OrdineLinii ordine_ = OrdineLinii::ContTert;  // the order the grid shows its lines in
     bool FaraReferinte = false;                   // the last fill of the open items found none

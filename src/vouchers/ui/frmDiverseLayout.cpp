@@ -24,28 +24,14 @@ namespace vouchers {
 
 namespace {
 
+using controls::dateBox;
+using controls::keepsPlace;
 using controls::named;
-
-QDateEdit* dateBox(const QString& name) {
-    auto* box = named(new QDateEdit(QDate::currentDate()), name);
-    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-}
 
 QLineEdit* readOnlyBox(const QString& name) {
     auto* box = named(new QLineEdit, name);
     box->setReadOnly(true);
     return box;
-}
-
-// Kept in its place while hidden, so that showing it moves nothing.
-template <typename Widget>
-Widget* keepsPlace(Widget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-    return widget;
 }
 
 QLineEdit* balanceBox(const QString& name) {

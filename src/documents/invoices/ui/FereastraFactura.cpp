@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +13,7 @@
 #include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
 #include "data/ExchangeRates.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
@@ -58,6 +58,8 @@ FereastraFactura::FereastraFactura(TipFactura tip)
     connect(cboTVA, &controls::ChoiceCombo::chosen, this, &FereastraFactura::cboTVA_Click);
     connect(optFaraTVA, &QRadioButton::toggled, this, &FereastraFactura::optCalcul_Click);
     for (QLineEdit* box : txtFields) box->installEventFilter(this);
+    dtpDataInr->installEventFilter(this);
+    DTPicker1->installEventFilter(this);
     leaveChecks_ = new controls::LeaveChecks(*this);
     leaveChecks_->watch(*dtpDataInr, [this] { return dtpDataInr_Validate(); });
     for (Camp c : {Camp::DOC, Camp::FARATVA, Camp::TVA, Camp::TOTAL, Camp::CURS})
@@ -156,23 +158,12 @@ bool FereastraFactura::event(QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::FontChange ||
         event->type() == QEvent::StyleChange)
         Form_Resize();
-    if (event->type() == QEvent::ParentChange) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates old, Qt::WindowStates now) {
-                        if ((now & Qt::WindowActive) && !(old & Qt::WindowActive)) Form_Activate();
-                    });
-    }
+    controls::onReactivation(this, event, [this] { Form_Activate(); });
     return QWidget::event(event);
 }
 
-// The pickers read their rows again, for what other windows added meanwhile; not at the first
-// activation, which follows the loading.
+// The pickers read their rows again, for what other windows added meanwhile.
 void FereastraFactura::Form_Activate() {
-    if (!activat_) {
-        activat_ = true;
-        return;
-    }
     try {
         incarcaPickere(true);
     } catch (const platform::Error& e) {
@@ -181,17 +172,13 @@ void FereastraFactura::Form_Activate() {
 }
 
 void FereastraFactura::optLei_Click() {
-    for (QWidget* valuta :
-         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(caseta(Camp::COD)),
-          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(caseta(Camp::CURS))})
-        valuta->hide();
+    controls::setShown({cboCodDevizaDenumire, caseta(Camp::COD), lblCurs, caseta(Camp::CURS)},
+                       false);
 }
 
 void FereastraFactura::optValuta_Click() {
-    for (QWidget* valuta :
-         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(caseta(Camp::COD)),
-          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(caseta(Camp::CURS))})
-        valuta->show();
+    controls::setShown({cboCodDevizaDenumire, caseta(Camp::COD), lblCurs, caseta(Camp::CURS)},
+                       true);
     if (caseta(Camp::COD)->text() == QStringLiteral("LEI")) caseta(Camp::COD)->clear();
 }
 

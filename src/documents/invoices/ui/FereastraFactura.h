@@ -135,6 +135,7 @@ private:
     void posteaza(const Factura& factura);
     void dupaPostare();
     void aratRefuz(const Refuz& refuz);
+    QString raportProcedura(const platform::Error& e, const QString& procedura, int linie) const;
     Factura citesteFactura() const;
 
     platform::db::Connection db_;
@@ -143,7 +144,6 @@ private:
     bool FormaIncarcata = false;
     double ProcentTVA = 0;
     bool areRand_ = false;  // the user's pending row was there when the window loaded
-    bool activat_ = false;  // activated once since it loaded
 };
 
 }  // namespace invoices

@@ -22,27 +22,13 @@ namespace invoices {
 
 namespace {
 
+using controls::dateBox;
+using controls::keepsPlace;
 using controls::named;
 
 // The window's width at least, and its height at least, as it was designed.
 constexpr int kLatime = 660;
 constexpr int kInaltimeMinima = 453;
-
-QDateEdit* dateBox(const QString& name) {
-    auto* box = named(new QDateEdit(QDate::currentDate()), name);
-    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-}
-
-// Kept in its place while hidden, so that showing it moves nothing.
-template <typename Widget>
-Widget* keepsPlace(Widget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-    return widget;
-}
 
 QLabel* label(const QString& text, QWidget* buddy) {
     auto* l = new QLabel(text);
@@ -120,10 +106,8 @@ QWidget* FereastraFactura::buildTop() {
     lblCurs->setBuddy(caseta(Camp::CURS));
     keepsPlace(caseta(Camp::COD));
     keepsPlace(caseta(Camp::CURS));
-    for (QWidget* valuta :
-         {static_cast<QWidget*>(cboCodDevizaDenumire), static_cast<QWidget*>(caseta(Camp::COD)),
-          static_cast<QWidget*>(lblCurs), static_cast<QWidget*>(caseta(Camp::CURS))})
-        valuta->hide();
+    controls::setShown({cboCodDevizaDenumire, caseta(Camp::COD), lblCurs, caseta(Camp::CURS)},
+                       false);
 
     auto* top = new QWidget;
     auto* grid = new QGridLayout(top);
@@ -156,9 +140,9 @@ QWidget* FereastraFactura::buildTop() {
         CheckTVAINC =
             named(new QCheckBox(QStringLiteral(" TVA la Incasare")), QStringLiteral("CheckTVAINC"));
         grid->addWidget(furnizor, 0, 7, 2, 1);
-        grid->addWidget(CheckTVAINC, 0, 8, 2, 1);
+        grid->addWidget(CheckTVAINC, 2, 7);  // under the supplier kind, keeping the band narrow
     }
-    grid->setColumnStretch(9, 1);
+    grid->setColumnStretch(8, 1);
     return top;
 }
 

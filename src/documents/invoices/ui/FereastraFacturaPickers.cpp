@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -105,6 +106,11 @@ bool FereastraFactura::eventFilter(QObject* watched, QEvent* event) {
     }
     for (int c = 0; c < kNumarCampuri; ++c)
         if (watched == caseta(static_cast<Camp>(c))) return casetaKey(static_cast<Camp>(c), event);
+    if ((watched == dtpDataInr || watched == DTPicker1) && event->type() == QEvent::KeyPress &&
+        isEnter(static_cast<QKeyEvent*>(event))) {  // Enter leaves a date as Tab does
+        focusNextChild();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

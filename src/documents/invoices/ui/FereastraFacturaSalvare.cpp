@@ -22,6 +22,17 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
 }  // namespace
 
+// A failure of the save checks or of the posting: "<n> - <descr>", a line break, then
+// "Linia: <line>" (purchase) or "Procedura: <procedure> Linia: <line>" (sale).
+QString FereastraFactura::raportProcedura(const platform::Error& e, const QString& procedura,
+                                          int linie) const {
+    return platform::errorText(e) + QLatin1Char('\n') +
+           (v.tip == TipFactura::Cumparare
+                ? QString()
+                : QStringLiteral("Procedura: ") + procedura + QLatin1Char(' ')) +
+           QStringLiteral("Linia: ") + QString::number(linie);
+}
+
 Factura FereastraFactura::citesteFactura() const {
     Factura factura;
     for (int c = 0; c < kNumarCampuri; ++c)
@@ -54,9 +65,7 @@ void FereastraFactura::cmdSalvare_Click() {
             continua = refuz.valid() && continuaCuMarcaRepetata(v.tip, factura);
         } catch (const platform::Error& e) {
             platform::Dialogs::instance().standardMessage(
-                platform::errorText(e) + QLatin1Char('\n') +
-                    (cumparare ? QStringLiteral("Linia: 0")
-                               : QStringLiteral("Procedura: EsteInregistrareaValida Linia: 0")),
+                raportProcedura(e, QStringLiteral("EsteInregistrareaValida"), 0),
                 platform::kMsgCritical, QStringLiteral("EsteInregistrareaValida   "));
             return;
         }
@@ -79,15 +88,16 @@ void FereastraFactura::posteaza(const Factura& factura) {
         conturi.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
         SalvareDateInInregistrari(db_, utilizator_, facturaPostare(v.tip, factura), conturi);
     } catch (const journal::EroarePostare& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::postingErrorReport(e, kPostare, e.pas()), platform::kMsgCritical, kPostare);
+        platform::Dialogs::instance().standardMessage(raportProcedura(e, kPostare, e.pas()),
+                                                      platform::kMsgCritical, kPostare);
         return;
     }
     dupaPostare();
 }
 
 // The window after a posting: ready for the next invoice of the same journal kind, dates,
-// currency mode, VAT account and rate kept; no pending row any more.
+// currency mode, VAT account and rate kept, the account picker showing the account it showed;
+// no pending row any more.
 void FereastraFactura::dupaPostare() {
     for (Camp c : {Camp::COD, Camp::CONT, Camp::TERT, Camp::DOC, Camp::MARCA, Camp::EXPL,
                    Camp::FARATVA, Camp::TVA, Camp::TOTAL, Camp::CODBUG})
@@ -95,7 +105,7 @@ void FereastraFactura::dupaPostare() {
     caseta(Camp::CURS)->setText(QStringLiteral("0"));
     if (optContFur) optContFur->setChecked(true);
     areRand_ = false;
-    for (controls::CellPicker* list : {cboCont, cboPartener, cboCentruCost}) {
+    for (controls::CellPicker* list : {cboPartener, cboCentruCost}) {
         list->setCurrentIndex(-1);
         list->clearEditText();
     }

@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <functional>
 
 #include "InvoiceWindowFixture.h"
@@ -45,8 +46,11 @@ TEST_F(InvoiceSave, FailedPostingKeepsTheWindow) {
 
         const QStringList shown = messages();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].endsWith(QStringLiteral("|16|SalvareDateInInregistrari")))
-            << shown[0].toStdString();
+        const QRegularExpression report(
+            QStringLiteral("^-?\\d+ - [^\n]+\n") +
+            (purchase ? QString() : QStringLiteral("Procedura: SalvareDateInInregistrari ")) +
+            QStringLiteral("Linia: \\d+\\|16\\|SalvareDateInInregistrari$"));
+        EXPECT_TRUE(report.match(shown[0]).hasMatch()) << shown[0].toStdString();
         QStringList after;
         for (int c = 0; c < invoices::kNumarCampuri; ++c) after << box(static_cast<Camp>(c));
         EXPECT_EQ(after, before);
@@ -122,7 +126,8 @@ TEST_F(InvoiceSave, RepeatedReferenceAsks) {
 
 // From the main window: both windows open from their menu items, single, fitting its client
 // area; an invoice typed and saved in each (the sale in euro) leaves the user no pending row and
-// the journal one balanced note per invoice, and the window ready for the next one.
+// the journal one balanced note per invoice, and the window ready for the next one: the account
+// picker, with the focus, still shows the account, whose code Enter takes again.
 TEST_F(InvoiceSave, PostFromTheMainWindow) {
     shell::frmMain main({invoices::commands()});
     main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -171,6 +176,15 @@ TEST_F(InvoiceSave, PostFromTheMainWindow) {
         EXPECT_EQ(box(Camp::CONTTVA), form->v.tip == TipFactura::Cumparare
                                           ? QStringLiteral("4426")
                                           : QStringLiteral("4427"));
+        EXPECT_FALSE(form->cboJurnal->currentText().isEmpty());
+        EXPECT_EQ(form->cboCont->currentText().left(4), form->v.tip == TipFactura::Cumparare
+                                                            ? QStringLiteral("601-")
+                                                            : QStringLiteral("707-"));
+        EXPECT_EQ(form->cboPartener->currentText(), QString());
+        EXPECT_TRUE(form->cboCont->hasFocus());
+        QTest::keyClick(form->cboCont, Qt::Key_Return);
+        EXPECT_EQ(box(Camp::CONT), form->v.tip == TipFactura::Cumparare ? QStringLiteral("601")
+                                                                        : QStringLiteral("707"));
     }
     main.mdiArea->closeAllSubWindows();
 }

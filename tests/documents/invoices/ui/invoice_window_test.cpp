@@ -252,8 +252,8 @@ TEST_F(InvoiceWindow, RateFollowsTheDocumentDate) {
 
 // Typed letters reach the boxes in upper case, an apostrophe not at all in the invoice number;
 // leaving the number copies it into the reference; a rate that is no number is refused and the
-// focus comes back; Enter moves on, from a picker once it picked; F4 opens a picker's list and
-// the VAT list.
+// focus comes back; Enter moves on, from a picker once it picked and from a date; F4 opens a
+// picker's list and the VAT list.
 TEST_F(InvoiceWindow, Keyboard) {
     invoices::FereastraFactura& form = open(TipFactura::Cumparare);
     typeAndLeave(Camp::DOC, QStringLiteral("f'ăb 1"), Camp::EXPL);
@@ -272,6 +272,10 @@ TEST_F(InvoiceWindow, Keyboard) {
 
     typeInto(form.cboJurnal, QStringLiteral("Cumparari"));
     EXPECT_TRUE(form.cboCont->hasFocus());
+    form.dtpDataInr->setFocus();
+    QTest::keyClick(form.dtpDataInr, Qt::Key_Return);
+    EXPECT_TRUE(form.DTPicker1->hasFocus());
+    form.cboCont->setFocus();
     QTest::keyClick(form.cboCont, Qt::Key_F4);
     EXPECT_TRUE(form.cboCont->view()->isVisible());
     form.cboCont->hidePopup();
