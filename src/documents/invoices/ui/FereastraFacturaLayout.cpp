@@ -158,7 +158,6 @@ QWidget* FereastraFactura::buildCentru() {
         dataPicker(cumparare ? QStringLiteral("cboFurnizori") : QStringLiteral("cboClienti"));
     cboCentruCost = dataPicker(QStringLiteral("cboCentruCost"));
     cmdTert = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdTert"));
-    cmdTert->setToolTip(QStringLiteral("Fisa partenerului"));
     cmdTert->setFixedWidth(cmdTert->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
 
     auto* stanga = new QGridLayout;
