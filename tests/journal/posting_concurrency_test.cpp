@@ -78,21 +78,18 @@ TEST(PostingConcurrency, TwoInstancesNeverShareANoteNumber) {
     }
     ASSERT_EQ(platform::db::openHandleCount(), 0);
     constexpr int kRounds = 20;
-    Pipe start;
-    const auto poster = [&] {
-        start.wait();
-        Connection db(company.path());
-        for (int i = 0; i < kRounds; ++i) {
-            postNote(db, 3);
-            journal::StornareNota(db, 1, QDate(2026, 3, 3), QStringLiteral("S"),
-                                  i % 2 ? journal::TipStornare::Rosu : journal::TipStornare::Negru);
-        }
-    };
-    const pid_t first = otherInstance(poster);
-    const pid_t second = otherInstance(poster);
-    start.signal(2);
-    EXPECT_EQ(exitCode(first), 0);
-    EXPECT_EQ(exitCode(second), 0);
+    EXPECT_EQ(testsupport::allAtOnce(2,
+                                     [&](int) {
+                                         Connection db(company.path());
+                                         for (int i = 0; i < kRounds; ++i) {
+                                             postNote(db, 3);
+                                             journal::StornareNota(
+                                                 db, 1, QDate(2026, 3, 3), QStringLiteral("S"),
+                                                 i % 2 ? journal::TipStornare::Rosu
+                                                       : journal::TipStornare::Negru);
+                                         }
+                                     }),
+              std::vector<int>({0, 0}));
 
     Connection db(company.path());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) || '/' || max(NDI) "

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace testsupport {
 
@@ -50,5 +51,21 @@ struct Pipe {
     }
     int ends[2] = {-1, -1};
 };
+
+// `instances` other program instances started together: each waits until all are made, then
+// runs `work` with its number (0, 1, ...). Gives their exit codes, in order.
+inline std::vector<int> allAtOnce(int instances, const std::function<void(int instance)>& work) {
+    Pipe start;
+    std::vector<pid_t> children;
+    for (int instance = 0; instance < instances; ++instance)
+        children.push_back(otherInstance([&, instance] {
+            start.wait();
+            work(instance);
+        }));
+    start.signal(instances);
+    std::vector<int> codes;
+    for (const pid_t child : children) codes.push_back(exitCode(child));
+    return codes;
+}
 
 }  // namespace testsupport

@@ -35,21 +35,16 @@ TEST(InvoicePostingProcesses, TwoInstancesPostAtOnce) {
     ASSERT_EQ(platform::db::openHandleCount(), 0);
     constexpr int kInstances = 2;
     constexpr int kInvoices = 150;
-    Pipe start;
-    std::vector<pid_t> children;
-    for (int instance = 0; instance < kInstances; ++instance)
-        children.push_back(otherInstance([&, instance] {
-            start.wait();
-            Connection db(company.path());
-            const QString user = QStringLiteral("u%1").arg(instance);
-            for (int i = 0; i < kInvoices; ++i) {
-                pending(db, user);
-                invoices::SalvareDateInInregistrari(db, user, cumparare(100 + i, 19, 119 + i),
-                                                    conturi());
-            }
-        }));
-    start.signal(kInstances);
-    for (const pid_t child : children) EXPECT_EQ(exitCode(child), 0);
+    const std::vector<int> codes = testsupport::allAtOnce(kInstances, [&](int instance) {
+        Connection db(company.path());
+        const QString user = QStringLiteral("u%1").arg(instance);
+        for (int i = 0; i < kInvoices; ++i) {
+            pending(db, user);
+            invoices::SalvareDateInInregistrari(db, user, cumparare(100 + i, 19, 119 + i),
+                                                conturi());
+        }
+    });
+    EXPECT_EQ(codes, std::vector<int>(kInstances, 0));
 
     Connection db(company.path());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) || '/' || min(NDI) || '/' || "
