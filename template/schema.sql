@@ -484,6 +484,34 @@ CREATE TABLE vu_Div2 (
     TVAINC INTEGER  -- yes/no
 );
 
+-- The user's unfinished bank document: its lines (vu_Banca, a line known by UserName and
+-- NRLINIE) and its header (vu_Banc2, seven columns in this order: the reopening of a note
+-- inserts by position). No key.
+CREATE TABLE vu_Banca (
+    NRLINIE INTEGER,
+    CONT TEXT(16) COLLATE NOCASE,
+    EXPL TEXT(45) COLLATE NOCASE,
+    TERT INTEGER,  -- partner code, Null without partner
+    NUMETERT TEXT COLLATE NOCASE,
+    MARCA TEXT(12) COLLATE NOCASE,
+    PLATA REAL,  -- payment: the account debited, the bank credited
+    INCASARE REAL,  -- receipt: the account credited, the bank debited
+    DocExplicatie TEXT COLLATE NOCASE,
+    CODBUG TEXT COLLATE NOCASE,
+    UserName TEXT(10) COLLATE RO_NOCASE,
+    CODTREZO TEXT COLLATE NOCASE
+);
+
+CREATE TABLE vu_Banc2 (
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DOC TEXT(12) COLLATE NOCASE,
+    CODVAL TEXT(3) COLLATE NOCASE,  -- "LEI" for a document in lei
+    CURS REAL,
+    DATADOC DATE,
+    UserName TEXT(10) COLLATE RO_NOCASE,
+    TVAINC INTEGER DEFAULT 0  -- unused; the reopening of a note writes 0
+);
+
 -- The user's pending purchase (vu_lin_c) and sale (vu_lin_v) invoice, one row per user by
 -- Utilizator; no key. Text columns take the empty text.
 CREATE TABLE vu_lin_c (
