@@ -1,0 +1,71 @@
+#include "documents/bank/WorkRows.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace bank {
+
+namespace {
+
+const QString kAlUtilizatorului = QStringLiteral("UserName = ? COLLATE RO_NOCASE");
+
+}  // namespace
+
+LiniiBanca::LiniiBanca(platform::db::Connection& db, QString utilizator)
+    : db_(db), utilizator_(std::move(utilizator)) {}
+
+platform::db::Recordset LiniiBanca::linii() const {
+    return db_.query(QStringLiteral("SELECT * FROM vu_Banca WHERE ") + kAlUtilizatorului +
+                         QStringLiteral(" ORDER BY rowid"),
+                     {utilizator_});
+}
+
+bool LiniiBanca::areLinii() const {
+    return db_
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM vu_Banca WHERE ") + kAlUtilizatorului +
+                    QLatin1Char(')'),
+                {utilizator_})
+        .toBool();
+}
+
+std::int64_t LiniiBanca::nrLinieMaxim() const {
+    const platform::Variant maxim =
+        db_.scalar(QStringLiteral("SELECT max(NRLINIE) FROM vu_Banca WHERE ") + kAlUtilizatorului,
+                   {utilizator_});
+    return maxim.isNull() ? 0 : maxim.toInt64();
+}
+
+void LiniiBanca::copiazaDocument(const QString& doc) {
+    db_.execute(
+        QStringLiteral("UPDATE vu_Banca SET DocExplicatie = ? WHERE DocExplicatie = '' AND ") +
+            kAlUtilizatorului,
+        {doc, utilizator_});
+}
+
+void LiniiBanca::stergeTot() {
+    platform::db::Transaction transaction(db_);
+    db_.execute(QStringLiteral("DELETE FROM vu_Banc2 WHERE ") + kAlUtilizatorului, {utilizator_});
+    db_.execute(QStringLiteral("DELETE FROM vu_Banca WHERE ") + kAlUtilizatorului, {utilizator_});
+    transaction.commit();
+}
+
+NrLinieUrmator NrLinieUrmator::load(const LiniiBanca& linii) {
+    NrLinieUrmator contor;
+    // Past the 32-bit range any larger number overflows alike.
+    contor.nr_ =
+        std::min<std::int64_t>(linii.nrLinieMaxim(), std::numeric_limits<std::int32_t>::max()) + 1;
+    return contor;
+}
+
+int NrLinieUrmator::ia() {
+    if (nr_ > std::numeric_limits<std::int32_t>::max() ||
+        nr_ < std::numeric_limits<std::int32_t>::min())
+        throw platform::Error(platform::kErrOverflow, QStringLiteral("Overflow"));
+    return static_cast<int>(nr_++);
+}
+
+}  // namespace bank
