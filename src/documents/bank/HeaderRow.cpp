@@ -1,0 +1,83 @@
+#include "documents/bank/HeaderRow.h"
+
+#include "platform/Error.h"
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+using platform::Variant;
+
+namespace bank {
+
+namespace {
+
+const QString kLei = QStringLiteral("LEI");
+
+const QString kPrimulRand = QStringLiteral(
+    "SELECT rowid AS Rand, * FROM vu_Banc2 WHERE UserName = ? COLLATE RO_NOCASE "
+    "ORDER BY rowid LIMIT 1");
+
+// A column's text, empty for Null.
+QString text(const Variant& valoare) { return valoare.isNull() ? QString() : valoare.toText(); }
+
+}  // namespace
+
+AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator, bool areLinii,
+                        const QDate& azi) {
+    AntetBanca antet;
+    antet.dataInr = azi;
+    const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
+    if (rand.eof()) return antet;
+    const QString codVal = text(rand[QStringLiteral("CODVAL")]);
+    if (!codVal.isEmpty() && codVal != kLei) {
+        antet.lei = false;
+        antet.codValuta = codVal;
+    }
+    antet.doc = text(rand[QStringLiteral("DOC")]);
+    const QString jurnal = text(rand[QStringLiteral("JURNAL")]);
+    if (!jurnal.trimmed().isEmpty()) antet.jurnal = jurnal;
+    const Variant dataDoc = rand[QStringLiteral("DATADOC")];
+    if (areLinii && dataDoc.isDate()) antet.dataInr = dataDoc.toDate();
+    const QString curs = text(rand[QStringLiteral("CURS")]);
+    if (!curs.isEmpty()) antet.curs = curs;
+    return antet;
+}
+
+void SalvareTemporara(platform::db::Connection& db, const QString& utilizator,
+                      const CampuriAntet& antet) {
+    double curs = 0;
+    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
+        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    const QString codVal = antet.lei ? kLei : antet.codValuta;
+    platform::db::Transaction transaction(db);
+    const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
+    if (rand.eof()) {
+        db.execute(QStringLiteral("INSERT INTO vu_Banc2 (JURNAL, DOC, CODVAL, CURS, DATADOC, "
+                                  "UserName) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {antet.jurnal, antet.doc, codVal, curs, antet.dataInr, utilizator});
+    } else {
+        db.execute(QStringLiteral("UPDATE vu_Banc2 SET JURNAL = ?, DOC = ?, CODVAL = ?, CURS = ?, "
+                                  "DATADOC = ?, UserName = ? WHERE rowid = ?"),
+                   {antet.jurnal, antet.doc.trimmed(), codVal, curs, antet.dataInr, utilizator,
+                    rand[QStringLiteral("Rand")]});
+    }
+    transaction.commit();
+}
+
+std::optional<QString> intrareJurnal(platform::db::Connection& db, const QString& cod) {
+    const platform::db::Recordset rand =
+        db.query(QStringLiteral("SELECT ifnull(COD, '') || '-' || ifnull(TITLU, '') FROM Vu_JUR "
+                                "WHERE COD = ? ORDER BY rowid LIMIT 1"),
+                 {cod});
+    if (rand.eof()) return std::nullopt;
+    return rand.value(0).toText();
+}
+
+int pozitieValuta(const QStringList& lista, const QString& codValuta) {
+    for (int i = 0; i < lista.size(); ++i)
+        if (lista[i].left(3) == codValuta) return i;
+    return -1;
+}
+
+}  // namespace bank
