@@ -1,0 +1,118 @@
+#include "documents/bank/GridEntry.h"
+
+using data::incepeCuPrimeleDoua;
+using data::incepeCuRadacina;
+using platform::Variant;
+
+namespace bank {
+
+namespace {
+
+bool gol(const Variant& valoare) {
+    return valoare.isNull() || valoare.isEmpty() ||
+           (valoare.isText() && valoare.toText().isEmpty());
+}
+
+QString text(const Variant& valoare) { return gol(valoare) ? QString() : valoare.toText(); }
+
+// The partner-name cell offers the partner list for this account.
+bool contCuListaTerti(const QString& cont, const data::RadaciniConturi& r) {
+    return incepeCuPrimeleDoua(cont, r.clienti) || incepeCuPrimeleDoua(cont, r.furnizori) ||
+           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari) ||
+           incepeCuPrimeleDoua(cont, r.creditori) || incepeCuPrimeleDoua(cont, r.debitori) ||
+           incepeCuRadacina(cont, r.avansTrezorerie);
+}
+
+// The reference cell needs the line's partner first for this account.
+bool contCerePartener(const QString& cont, const data::RadaciniConturi& r) {
+    return incepeCuPrimeleDoua(cont, r.furnizori) ||
+           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari) ||
+           incepeCuPrimeleDoua(cont, r.clienti) || incepeCuRadacina(cont, r.debitori) ||
+           incepeCuRadacina(cont, r.creditori);
+}
+
+QString interogareTerti(const char* tipuri) {
+    return QStringLiteral(
+               "SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS Nume, COD "
+               "FROM vu_ter WHERE TIP IN (%1) ORDER BY NUME")
+        .arg(QLatin1String(tipuri));
+}
+
+// The partner list of the account: the first rule it matches; none when no rule does.
+std::optional<QString> listaTerti(const QString& cont, const data::RadaciniConturi& r) {
+    if (incepeCuPrimeleDoua(cont, r.clienti)) return interogareTerti("'M', 'C'");
+    if (incepeCuPrimeleDoua(cont, r.furnizori) || incepeCuPrimeleDoua(cont, r.furnizoriImobilizari))
+        return interogareTerti("'M', 'F'");
+    if (incepeCuRadacina(cont, r.avansTrezorerie) || incepeCuRadacina(cont, r.debitori))
+        return interogareTerti("'M', 'C', 'D', 'P'");
+    if (incepeCuRadacina(cont, r.creditori)) return interogareTerti("'M', 'F', 'R', 'P'");
+    return std::nullopt;
+}
+
+}  // namespace
+
+ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
+                      const data::RadaciniConturi& radacini) {
+    const QString cont = text(rand.cont);
+    const auto este = [&](const char* nume) {
+        return camp.compare(QLatin1String(nume), Qt::CaseInsensitive) == 0;
+    };
+    ClicCelula c;
+    if (este("CONT")) {
+        c.ascunde = kToateListele & ~ListaCont;
+        if (!cont.isEmpty()) c.contCurent = cont;
+        c.deschide = ListaCont;
+    } else if (este("EXPL")) {
+        c.explDoarCitire = cont.isEmpty();
+        c.ascunde = kToateListele;
+    } else if (este("NUMETERT")) {
+        if (cont.isEmpty()) {
+            c.mesaj = QStringLiteral("Va rugam selectati contul !");
+            return c;
+        }
+        c.golesteTextTerti = true;
+        if (!contCuListaTerti(cont, radacini)) return c;
+        c.interogareTerti = listaTerti(cont, radacini);
+        c.ascunde = kToateListele & ~ListaTerti;
+        c.deschide = ListaTerti;
+    } else if (este("MARCA")) {
+        c.ascunde = ListaCont | ListaTerti;
+        if (gol(rand.tert) && contCerePartener(cont, radacini)) {
+            c.mesaj = QStringLiteral("Va rugam selectati tert !");
+            return c;
+        }
+        if (!gol(rand.numeTert) && contCuTert) c.deschide = ListaReferinte;
+    } else if (este("PLATA") || este("INCASARE")) {
+        c.sumeDoarCitire = cont.isEmpty();
+        c.ascunde = kToateListele & ~ListaReferinte;
+    } else if (este("CODBUG") || este("CODTREZO")) {
+        if (cont.isEmpty()) return c;
+        c.ascunde = ListaCont | ListaTerti | ListaReferinte;
+        c.deschide = este("CODBUG") ? ListaCentruCost : ListaTrezorerie;
+    } else {
+        c.ascunde = kToateListele;
+    }
+    return c;
+}
+
+EditareSuma inceputEditareSuma(const Variant& nrLinie, const Variant& altaSuma) {
+    if (gol(nrLinie)) return {true, false};
+    const bool zero = altaSuma.isNumber() && altaSuma.toDouble() == 0;
+    return {false, !zero};
+}
+
+QString refuzSuma(const QString& text) {
+    double valoare = 0;
+    if (platform::parseRomanianNumber(text.trimmed(), &valoare)) return {};
+    return QStringLiteral("Va rugam introduceti o valoare numerica !");
+}
+
+ScriereRand laScriereaRandului(const Variant& docExplicatie, const QString& doc,
+                               const QString& utilizator) {
+    ScriereRand rand;
+    if (text(docExplicatie).isEmpty()) rand.docExplicatie = doc;
+    rand.userName = utilizator;
+    return rand;
+}
+
+}  // namespace bank

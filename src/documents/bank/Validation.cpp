@@ -1,0 +1,155 @@
+#include "documents/bank/Validation.h"
+
+#include "documents/bank/WorkRows.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace bank {
+
+namespace {
+
+using data::incepeCuPrimeleDoua;
+using data::incepeCuRadacina;
+using platform::Variant;
+
+const QString kProcedura = QStringLiteral("EsteInregistrareaValida");
+const QString kSume[2] = {QStringLiteral("PLATA"), QStringLiteral("INCASARE")};
+
+RefuzBanca refuz(const QString& mesaj, Focus focus = Focus::Niciunul) {
+    RefuzBanca r;
+    r.mesaj = mesaj;
+    r.focus = focus;
+    return r;
+}
+
+bool gol(const Variant& valoare) {
+    return valoare.isNull() || valoare.isEmpty() ||
+           (valoare.isText() && valoare.toText().trimmed().isEmpty());
+}
+
+QString text(const Variant& valoare) { return valoare.isNull() ? QString() : valoare.toText(); }
+
+// A line of this account must name its partner.
+bool contPartener(const QString& cont, const data::RadaciniConturi& r) {
+    return incepeCuPrimeleDoua(cont, r.clienti) || incepeCuPrimeleDoua(cont, r.furnizori) ||
+           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari) ||
+           incepeCuRadacina(cont, r.avansTrezorerie) || incepeCuRadacina(cont, r.debitori) ||
+           incepeCuRadacina(cont, r.creditori);
+}
+
+RefuzBanca antetul(const AntetDocument& antet, const ContextValidare& context) {
+    if (context.lunaInchisa) {
+        RefuzBanca r =
+            refuz(QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"));
+        r.butoane = platform::kMsgInformation;
+        return r;
+    }
+    const QString data = data::entryDateRefusal(antet.dataInr, context.date);
+    if (!data.isEmpty()) return refuz(data, Focus::DataInr);
+    if (antet.jurnal.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam introduceti codul jurnal !"));
+    if (antet.doc.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam introduceti numarul documentului !"),
+                     Focus::Document);
+    if (!antet.valuta) return {};
+    if (antet.codValuta.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam selectati valuta !"));
+    if (antet.curs.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam introduceti cursul !"));
+    double curs = 0;
+    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
+        return refuz(QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !"),
+                     Focus::Curs);
+    if (curs == 0) return refuz(QStringLiteral("Va rugam introduceti cursul !"));
+    return {};
+}
+
+// The work rows in the grid's order; an empty amount is written as 0 as the row is met.
+RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
+                   const data::RadaciniConturi& radacini, int& pas) {
+    pas = 60;
+    platform::db::Transaction tranzactie(db);
+    platform::db::Recordset randuri = LiniiBanca(db, utilizator).linii();
+    if (randuri.recordCount() == 0)
+        return refuz(QStringLiteral("Va rugam adaugati o operatiune !"));
+    pas = 70;
+    RefuzBanca rezultat;
+    for (int linie = 0; !randuri.eof(); randuri.moveNext(), ++linie) {
+        double sume[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const Variant suma = randuri.value(kSume[i]);
+            if (!gol(suma)) {
+                sume[i] = suma.toDouble();
+                continue;
+            }
+            db.execute(QStringLiteral("UPDATE vu_Banca SET %1 = 0 WHERE (%1 IS NULL OR trim(%1) = "
+                                      "'') AND NRLINIE IS ? AND UserName = ? COLLATE RO_NOCASE")
+                           .arg(kSume[i]),
+                       {randuri.value(QStringLiteral("NRLINIE")), utilizator});
+            rezultat.randuriCitite = true;
+        }
+        const QString cont = text(randuri.value(QStringLiteral("CONT")));
+        QString mesaj;
+        if (sume[0] == 0 && sume[1] == 0)
+            mesaj =
+                QStringLiteral("Va rugam adaugati o suma de platit sau incasat pentru contul ") +
+                cont + QStringLiteral(" !");
+        else if (sume[0] != 0 && sume[1] != 0)
+            mesaj = QStringLiteral("Va rugam adaugati o singura suma pentru contul ") + cont +
+                    QStringLiteral(" !");
+        else if (contPartener(cont, radacini) &&
+                 text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty())
+            mesaj = QStringLiteral("Pentru contul ") + cont +
+                    QStringLiteral(" trebuie sa alegeti tert !");
+        if (!mesaj.isEmpty()) {
+            rezultat.mesaj = mesaj;
+            rezultat.focus = Focus::Linie;
+            rezultat.linie = linie;
+            break;
+        }
+    }
+    tranzactie.commit();
+    return rezultat;
+}
+
+// pValideCursuri: both conversion-difference accounts are named.
+RefuzBanca conturiConversie(const ContextValidare& context) {
+    QString lipsa;
+    if (context.contCheltuieliDifConversie.isEmpty())
+        lipsa = QStringLiteral(" Contul de cheltuiala diferente de conversie");
+    if (context.contVenituriDifConversie.isEmpty()) {
+        if (!lipsa.isEmpty()) lipsa += QStringLiteral("\r\n");
+        lipsa += QStringLiteral(" Contul de venit diferente de conversie");
+    }
+    if (lipsa.isEmpty()) return {};
+    RefuzBanca r = refuz(QStringLiteral("Va rog introduceti: ") + lipsa);
+    r.butoane = platform::kMsgInformation;
+    r.deschideParametri = true;
+    return r;
+}
+
+}  // namespace
+
+RefuzBanca verificaDocument(platform::db::Connection& db, const QString& utilizator,
+                            const AntetDocument& antet, const ContextValidare& context) {
+    const RefuzBanca header = antetul(antet, context);
+    if (!header.valid()) return header;
+    int pas = 0;
+    RefuzBanca randuri;
+    try {
+        randuri = liniile(db, utilizator, context.radacini, pas);
+    } catch (const platform::Error& e) {
+        randuri = refuz(platform::errorText(e) + QLatin1Char('\n') + QStringLiteral("Procedura: ") +
+                        kProcedura + QStringLiteral(" Linia: ") + QString::number(pas));
+        randuri.titlu = kProcedura;
+        return randuri;
+    }
+    if (!randuri.valid()) return randuri;
+    RefuzBanca conturi = conturiConversie(context);
+    conturi.randuriCitite = randuri.randuriCitite;
+    return conturi;
+}
+
+}  // namespace bank
