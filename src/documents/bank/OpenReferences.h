@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "data/KeyAccounts.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// A partner's open references on a bank line's account, each with what remains to be settled in
+// the document's currency at the rates of the document's date, and the choice of one of them.
+namespace bank {
+
+// The document's money: D "LEI" and R 1 for a lei document, else the currency and its rate
+// (a rate of 0 counting as 1).
+struct MonedaDocument {
+    QString cod;
+    double curs = 1;
+};
+MonedaDocument monedaDocument(bool lei, const QString& codValuta, double curs);
+
+// One open invoice-side line of the reference (open: data/OpenLines.h).
+struct ReferintaDeschisa {
+    QString marca;  // empty for a line without reference
+    QDate data;
+    QString cod;     // the line's currency, "LEI" in lei
+    double sold;     // the line's amount in its own money less its reference's settlements
+    double soldAzi;  // sold in the document's money at the document date's rates
+};
+
+// The open invoice-side lines of partner `tert` on the accounts beginning with `cont` (supplier
+// side: credits, settled by debits; client side: debits, settled by credits), by date and
+// reference. Each line is listed less all its reference's settlements on those accounts (marked
+// or not), summed once in the currency of the reference's first open invoice line: a settlement
+// in that currency counts as it is, one in lei at that line's rate, one in another currency at
+// its own rate divided by the rate of the invoice's currency on the settlement's date (1 when
+// none). sold is then valued at the document date's rate of its currency (1 when none) divided
+// by R, unless its currency is the document's. With `marca`, only that reference's lines.
+// An account of neither side has no references (nullopt). Errors go to the caller.
+std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
+    platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
+    const QDate& data, const data::RadaciniConturi& radacini,
+    const std::optional<QString>& marca = std::nullopt);
+
+// The remaining amount of one reference: its lines as the list gives them (the first row's
+// soldAzi is what the posting settles).
+std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connection& db, long tert,
+                                                          const QString& marca, const QString& cont,
+                                                          const MonedaDocument& moneda,
+                                                          const QDate& data,
+                                                          const data::RadaciniConturi& radacini);
+
+// The list a reference cell offers: the lines, or no list (a treasury advance's account, or
+// an account of neither side), or the message that the partner has no open invoice.
+struct ListaReferinte {
+    std::vector<ReferintaDeschisa> randuri;
+    QString mesaj;            // "Nu exista facturi pentru aceasta societate !" when none is open
+    bool faraFacturi = true;  // no list is shown
+};
+ListaReferinte FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
+                               const MonedaDocument& moneda, const QDate& data,
+                               const data::RadaciniConturi& radacini);
+
+// What choosing a listed line writes into the bank line: the reference and its amount as
+// payment (supplier side) or receipt (client side), the other amount 0; no amounts on an
+// account of neither side. A line in a currency without a rate on the document date is refused
+// with "Va rog introduceti cursul pentru valuta: " currency " in data: " date, writing nothing.
+struct AlegereReferinta {
+    QString refuz;  // empty when accepted
+    QString marca;
+    std::optional<double> plata;
+    std::optional<double> incasare;
+};
+AlegereReferinta alegeReferinta(platform::db::Connection& db, const ReferintaDeschisa& referinta,
+                                const QString& cont, const QDate& data,
+                                const data::RadaciniConturi& radacini);
+
+}  // namespace bank
