@@ -1,0 +1,80 @@
+#include "documents/bank/Posting.h"
+
+#include "data/PartnerDocuments.h"
+#include "journal/NoteBalance.h"
+#include "journal/cBLLNoteContabile.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace bank {
+
+namespace {
+
+// The amount as the journal-line class takes a credit: Romanian number text.
+QString textSuma(double suma) {
+    return QString::number(suma, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
+long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
+                               const AntetBanca& antet, const ParametriBanca& parametri,
+                               const OptiuniPostare& optiuni) {
+    int pas = 10;
+    try {
+        platform::db::Transaction tranzactie(db);
+        pas = 20;
+        const PlanPostare plan = planPostare(db, utilizator, antet, parametri);
+        if (plan.randuri.empty()) return 0;
+
+        pas = 30;
+        long ndi = 0;
+        int numar = 0;
+        for (const RandPlan& rand : plan.randuri) {
+            if (optiuni.inainteDeRand) optiuni.inainteDeRand(++numar);
+            journal::cBLLNoteContabile nota;
+            nota.setJurnal(antet.jurnal);
+            nota.setDoc(antet.doc);
+            nota.setDataInr(antet.data);
+            nota.setCantit(1);
+            nota.setCotaTVA(0);
+            nota.setUtilizator(utilizator);
+            for (const LiniePlan& l : rand.linii) {
+                nota.setNDI(ndi);
+                nota.setCont(l.cont);
+                nota.setDebit(l.debit);
+                nota.setCredit(textSuma(l.credit));
+                nota.setDevDebit(l.devDebit);
+                nota.setDevCredit(l.devCredit);
+                nota.setCod(l.cod);
+                nota.setCurs(l.curs);
+                nota.setTert(l.tert);
+                nota.setCodBUG(l.codBug);
+                nota.setCodTREZO(l.codTrezo);
+                nota.setMarca(l.marca);
+                nota.setDocExplicatie(l.docExplicatie);
+                nota.setExpl(l.expl);
+                nota.AddNota(db, ndi != 0);
+                ndi = nota.NDI();
+            }
+            if (rand.marcaj)
+                data::MarcheazaLiniiDocument(db, rand.marcaj->marca, rand.marcaj->tert,
+                                             rand.marcaj->cont, false);
+        }
+
+        pas = 40;
+        db.execute(QStringLiteral("DELETE FROM vu_Banca WHERE UserName = ?"), {utilizator});
+        db.execute(QStringLiteral("DELETE FROM vu_Banc2 WHERE UserName = ?"), {utilizator});
+
+        pas = 50;
+        journal::VerificaEchilibrulNotei(db, ndi);
+        pas = 60;
+        tranzactie.commit();
+        return ndi;
+    } catch (const platform::Error& e) {
+        throw journal::EroarePostare(e, pas);
+    }
+}
+
+}  // namespace bank

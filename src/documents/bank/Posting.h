@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "data/KeyAccounts.h"
+#include "journal/PostingError.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// The posting of the user's bank document (work rows of vu_Banca, header of the window) as one
+// note of Vu_LINII: a planner that reads everything the lines need, and an executor that writes
+// them, in one write transaction.
+namespace bank {
+
+// The header as the window holds it.
+struct AntetBanca {
+    QString jurnal;
+    QString doc;
+    bool lei = true;
+    QString codValuta;  // currency document only
+    double curs = 0;    // the rate box; 0 counts as 1
+    QDate data;
+};
+
+// The company parameters the lines read, taken once by the caller.
+struct ParametriBanca {
+    data::RadaciniConturi radacini;
+    QString contCDifConv;                // expense of exchange differences
+    QString contVDifConv;                // revenue of exchange differences
+    QString contCheltuieliDifConversie;  // expense of conversion differences (residuals)
+    QString contVenituriDifConversie;    // revenue of conversion differences
+    int clasaCheltuieli = 0;
+    int clasaVenituri = 0;
+    double abatereAdmisa = 0;  // tolerance in lei
+    bool faraCodSucursalaInNote = true;
+
+    // The values loaded at login (data/ParametriSocietate.h).
+    static ParametriBanca curente();
+};
+
+// One journal line to write, every column AddNota takes from the posting.
+struct LiniePlan {
+    QString cont;
+    double debit = 0;   // lei, rounded as stored
+    double credit = 0;  // lei, rounded as stored
+    double devDebit = 0;
+    double devCredit = 0;
+    QString cod;
+    double curs = 0;
+    std::optional<long> tert;
+    QString codBug;
+    QString codTrezo;
+    QString marca;
+    QString docExplicatie;
+    QString expl;
+};
+
+// A settled reference, marked once its row is written.
+struct Marcaj {
+    QString marca;
+    long tert = 0;
+    QString cont;
+};
+
+// The lines of one work row, in writing order: partner, bank, exchange difference, residual.
+struct RandPlan {
+    std::vector<LiniePlan> linii;
+    std::optional<Marcaj> marcaj;
+};
+
+struct PlanPostare {
+    std::vector<RandPlan> randuri;
+};
+
+// Plans the user's document on `db` (inside the caller's write transaction, before anything is
+// written): reads the work rows (in the order they were stored), the journal's account, each
+// row's reference lines, open amount (pGetFacturi) and rates. A journal gone or without account,
+// a row without account, a missing exchange- or conversion-difference account that a line
+// needs, and a reference with lines but nothing open on the row's account raise
+// platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
+PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
+                        const AntetBanca& antet, const ParametriBanca& parametri);
+
+struct OptiuniPostare {
+    // Called before the lines of each row (from 1), inside the transaction; tests fail there.
+    std::function<void(int rand)> inainteDeRand;
+};
+
+// Posts the document: one write transaction (BEGIN IMMEDIATE) on `db`, the plan made in it, the
+// lines written through cBLLNoteContabile::AddNota under one new note, settled references
+// marked, the user's work rows and header deleted, the note's balance checked
+// (journal::VerificaEchilibrulNotei), then commit. Returns the note number, 0 when the user has
+// no work row (nothing is written). Shows nothing; any failure rolls everything back and raises
+// journal::EroarePostare with the step.
+long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
+                               const AntetBanca& antet, const ParametriBanca& parametri,
+                               const OptiuniPostare& optiuni = {});
+
+}  // namespace bank

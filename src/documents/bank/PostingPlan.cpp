@@ -1,0 +1,246 @@
+#include <cmath>
+
+#include "data/ParametriSocietate.h"
+#include "documents/bank/AccountKinds.h"
+#include "documents/bank/OpenReferences.h"
+#include "documents/bank/Posting.h"
+#include "platform/Error.h"
+#include "platform/Rounding.h"
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+using platform::roundHalfEven;
+using platform::Variant;
+
+namespace bank {
+
+namespace {
+
+const QString kLei = QStringLiteral("LEI");
+
+[[noreturn]] void refuz(const QString& mesaj) {
+    throw platform::Error(platform::kErrProgramMessage, mesaj);
+}
+
+// An empty account column reads as "0" through Nz; neither is an account.
+bool lipseste(const QString& cont) {
+    const QString text = cont.trimmed();
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+QString contParametru(const QString& cont, const char* ce) {
+    if (lipseste(cont))
+        refuz(QStringLiteral("Contul %1 nu este completat in parametrii societatii !")
+                  .arg(QLatin1String(ce)));
+    return cont;
+}
+
+QString text(const Variant& v) { return v.isNull() ? QString() : v.toText(); }
+double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDouble(), 2); }
+double r2(double x) { return roundHalfEven(x, 2); }
+
+double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi) {
+    const Variant curs =
+        db.scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"), {cod, zi});
+    return curs.isNull() ? 0.0 : curs.toDouble();
+}
+
+// The first line of the reference on the documents' side, any account or mark.
+struct LinieReferinta {
+    QString cod;
+    double curs = 0;
+    QDate data;
+    QString marca;
+};
+
+std::optional<LinieReferinta> linieReferinta(platform::db::Connection& db,
+                                             const std::optional<long>& tert, const QString& marca,
+                                             bool client) {
+    if (marca.isEmpty() || !tert) return std::nullopt;
+    const platform::db::Recordset rs =
+        db.query(QStringLiteral(
+                     "SELECT COD, CURS, DATAINR, MARCA FROM Vu_LINII WHERE TERT = ? AND MARCA = ? "
+                     "AND %1 <> 0 ORDER BY NDI, NRLINIE, rowid LIMIT 1")
+                     .arg(client ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
+                 {static_cast<long long>(*tert), marca});
+    if (rs.eof()) return std::nullopt;
+    const QString cod = text(rs.value(0));
+    return LinieReferinta{cod.isEmpty() ? kLei : cod,
+                          rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
+                          rs.value(2).isNull() ? QDate() : rs.value(2).toDate(), text(rs.value(3))};
+}
+
+}  // namespace
+
+ParametriBanca ParametriBanca::curente() {
+    ParametriBanca p;
+    p.radacini = data::RadaciniConturi::curente();
+    p.contCDifConv = data::ContCDifConv;
+    p.contVDifConv = data::ContVDifConv;
+    p.contCheltuieliDifConversie = data::ContCheltuieliDifConversie;
+    p.contVenituriDifConversie = data::ContVenituriDifConversie;
+    p.clasaCheltuieli = data::ClasaCheltuieli;
+    p.clasaVenituri = data::ClasaVenituri;
+    p.abatereAdmisa = data::AbatereAdmisa;
+    p.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
+    return p;
+}
+
+PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
+                        const AntetBanca& antet, const ParametriBanca& p) {
+    PlanPostare plan;
+    platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT NRLINIE, CONT, EXPL, TERT, MARCA, PLATA, INCASARE, DocExplicatie, "
+                       "CODBUG, CODTREZO FROM vu_Banca WHERE UserName = ? ORDER BY rowid"),
+        {utilizator});
+    if (rs.eof()) return plan;
+
+    const platform::db::Recordset jurnal =
+        db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {antet.jurnal});
+    if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(antet.jurnal));
+    const QString contBanca = text(jurnal.value(0));
+    if (lipseste(contBanca))
+        refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(antet.jurnal));
+
+    const bool lei = antet.lei;
+    const QString codDoc = lei ? kLei : antet.codValuta;
+    const double D = lei ? 1.0 : roundHalfEven(antet.curs == 0 ? 1.0 : antet.curs, 4);
+    const MonedaDocument moneda = monedaDocument(lei, antet.codValuta, antet.curs);
+    auto codBug = [&](const QString& cont, const QString& centru) {
+        const int clasa = cont.isEmpty() ? -1 : cont.at(0).digitValue();
+        return p.faraCodSucursalaInNote || clasa == p.clasaCheltuieli || clasa == p.clasaVenituri
+                   ? centru
+                   : QString();
+    };
+
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString cont = text(rs.value(1));
+        if (lipseste(cont)) refuz(QStringLiteral("Linia %1 nu are cont !").arg(text(rs.value(0))));
+        const QString expl = text(rs.value(2));
+        const std::optional<long> tert =
+            rs.value(3).isNull() ? std::nullopt
+                                 : std::optional<long>(static_cast<long>(rs.value(3).toInt64()));
+        const QString marca = text(rs.value(4));
+        const double P = suma(rs.value(5));
+        const double I = suma(rs.value(6));
+        const QString docExplicatie = text(rs.value(7));
+        const QString centru = text(rs.value(8));
+        const QString trezo = text(rs.value(9));
+        const bool client = partePostare(cont, p.radacini) == Parte::Client;
+
+        // The reference and how much of it the row settles.
+        const std::optional<LinieReferinta> ref = linieReferinta(db, tert, marca, client);
+        double P2 = P, I2 = I, s = 0;
+        bool integral = false;
+        if (ref) {
+            const auto facturi =
+                pGetFacturi(db, *tert, marca, cont, moneda, antet.data, p.radacini);
+            if (!facturi || facturi->empty())
+                refuz(QStringLiteral("Referinta %1 nu are facturi deschise pe contul %2 !")
+                          .arg(marca, cont));
+            const double S = r2(facturi->front().soldAzi);
+            s = r2(S - (P + I));
+            integral = roundHalfEven(D * s, 6) <= p.abatereAdmisa;
+            if (integral) {
+                P2 = I == 0 ? S : 0.0;
+                I2 = P == 0 ? S : 0.0;
+            }
+        }
+        const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
+        double factor = D;
+        double R = 0;
+        if (refValuta) {
+            const double cursRef = cursZi(db, ref->cod, antet.data);
+            factor = ref->curs * D / (cursRef == 0 ? 1.0 : cursRef);
+            R = cursZi(db, codDoc, ref->data);
+        }
+
+        RandPlan rand;
+        LiniePlan partener;
+        partener.cont = cont;
+        partener.debit = r2(factor * P2);
+        partener.credit = r2(factor * I2);
+        partener.devDebit = lei ? 0.0 : P2;
+        partener.devCredit = lei ? 0.0 : I2;
+        partener.cod = codDoc;
+        partener.curs = lei || partener.devDebit + partener.devCredit == 0
+                            ? 0.0
+                            : roundHalfEven((partener.debit + partener.credit) /
+                                                (partener.devDebit + partener.devCredit),
+                                            4);
+        partener.tert = tert;
+        partener.codBug = codBug(cont, centru);
+        partener.codTrezo = trezo;
+        partener.marca = marca.isEmpty() ? antet.doc : marca;
+        partener.docExplicatie = ref ? ref->marca : docExplicatie;
+        partener.expl = expl;
+        rand.linii.push_back(partener);
+
+        LiniePlan banca = partener;
+        banca.cont = contBanca;
+        banca.debit = r2(I * D);
+        banca.credit = r2(P * D);
+        banca.devDebit = lei ? 0.0 : I;
+        banca.devCredit = lei ? 0.0 : P;
+        banca.curs = D;
+        banca.tert.reset();
+        banca.codBug = codBug(contBanca, centru);
+        rand.linii.push_back(banca);
+
+        // The residual that the tolerance absorbs: paid less than settled goes on the bank's
+        // side, more on the partner's; a credit is a revenue, a debit an expense.
+        std::optional<LiniePlan> rest;
+        const bool restPeCredit = (s > 0) == (P != 0);
+        if (integral && s != 0) {
+            const bool credit = restPeCredit;
+            LiniePlan l = banca;
+            l.cont = credit ? contParametru(p.contVenituriDifConversie,
+                                            "de venituri din diferente de conversie")
+                            : contParametru(p.contCheltuieliDifConversie,
+                                            "de cheltuieli din diferente de conversie");
+            // A lei reference has no exchange line: its residual closes the row to the ban.
+            const double valoare =
+                refValuta
+                    ? r2(std::abs(s) * D)
+                    : r2(std::abs(partener.debit + partener.credit - banca.debit - banca.credit));
+            l.debit = credit ? 0.0 : valoare;
+            l.credit = credit ? valoare : 0.0;
+            l.devDebit = !lei && !credit ? std::abs(s) : 0.0;
+            l.devCredit = !lei && credit ? std::abs(s) : 0.0;
+            l.curs = D;
+            l.tert.reset();
+            l.codBug = credit ? QString() : centru;  // a credit keeps the line before's
+            rest = l;
+        }
+
+        // The exchange difference: the gap the row's other lines leave.
+        if (refValuta) {
+            double sold = partener.debit - partener.credit + banca.debit - banca.credit;
+            if (rest) sold += rest->debit - rest->credit;
+            sold = r2(sold);
+            if (sold != 0) {
+                LiniePlan x = banca;
+                const bool credit = sold > 0;
+                x.cont = credit
+                             ? contParametru(p.contVDifConv, "de venituri din diferente de curs")
+                             : contParametru(p.contCDifConv, "de cheltuieli din diferente de curs");
+                x.debit = credit ? 0.0 : -sold;
+                x.credit = credit ? sold : 0.0;
+                x.devDebit = x.devCredit = 0;
+                x.curs = R;
+                x.codBug = centru;
+                rand.linii.push_back(x);
+            }
+        }
+        if (rest) {
+            if (restPeCredit) rest->codBug = rand.linii.back().codBug;
+            rand.linii.push_back(*rest);
+        }
+        if (integral) rand.marcaj = Marcaj{marca, *tert, cont};
+        plan.randuri.push_back(std::move(rand));
+    }
+    return plan;
+}
+
+}  // namespace bank

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "PostingFixture.h"
+#include "platform/db/Recordset.h"
+
+using namespace banktest;
+
+namespace {
+
+const Linie kFacturaLei{.credit = 1000};
+const Linie kFacturaEur{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100};
+
+struct Caz {
+    const char* nume;
+    std::vector<Linie> jurnal;
+    bank::AntetBanca antet;
+    std::vector<Rand> randuri;
+    const char* linii;
+    bool marcat;
+};
+
+// Every line of the note, by case; the note follows the lines already in the journal.
+TEST(BankPosting, LinesOfTheNote) {
+    const Caz cazuri[] = {
+        {"lei payment without reference",
+         {},
+         lei(),
+         {{.plata = 100}},
+         "1 401 100.00/0.00 0.00/0.00 LEI 0 7 B1; 2 5121 0.00/100.00 0.00/0.00 LEI 0 - B1",
+         false},
+        {"receipt at 4.5 without reference",
+         {},
+         valuta(4.5),
+         {{.cont = "4111", .incasare = 10}},
+         "1 4111 0.00/45.00 0.00/10.00 EUR 4.5 7 B1; 2 5121 45.00/0.00 10.00/0.00 EUR 4.5 - B1",
+         false},
+        {"rate box 0 is rate 1",
+         {},
+         valuta(0),
+         {{.plata = 10}},
+         "1 401 10.00/0.00 10.00/0.00 EUR 1 7 B1; 2 5121 0.00/10.00 0.00/10.00 EUR 1 - B1",
+         false},
+        {"three rows without references",
+         {},
+         lei(),
+         {{.plata = 1},
+          {.cont = "627", .tert = std::nullopt, .plata = 2},
+          {.cont = "4111", .marca = "X", .incasare = 3}},
+         "1 401 1.00/0.00 0.00/0.00 LEI 0 7 B1; 2 5121 0.00/1.00 0.00/0.00 LEI 0 - B1; "
+         "3 627 2.00/0.00 0.00/0.00 LEI 0 - B1; 4 5121 0.00/2.00 0.00/0.00 LEI 0 - B1; "
+         "5 4111 0.00/3.00 0.00/0.00 LEI 0 7 X; 6 5121 3.00/0.00 0.00/0.00 LEI 0 - X",
+         false},
+        {"lei shortfall equal to the tolerance: full",
+         {kFacturaLei},
+         lei(),
+         {{.marca = "F1", .plata = 999.95}},
+         "1 401 1000.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/999.95 0.00/0.00 LEI 0 - F1; "
+         "3 768 0.00/0.05 0.00/0.00 LEI 0 - F1",
+         true},
+        {"lei shortfall above the tolerance: partial",
+         {kFacturaLei},
+         lei(),
+         {{.marca = "F1", .plata = 999.94}},
+         "1 401 999.94/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/999.94 0.00/0.00 LEI 0 - F1",
+         false},
+        {"EUR reference overpaid",
+         {kFacturaEur},
+         valuta(5),
+         {{.marca = "F1", .plata = 110}},
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/550.00 0.00/110.00 EUR 5 - F1; "
+         "3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1; 4 668 50.00/0.00 10.00/0.00 EUR 5 - F1",
+         true},
+        {"supplier payment short within the tolerance, D above F",
+         {kFacturaEur},
+         valuta(5),
+         {{.marca = "F1", .plata = 99.99}},
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/499.95 0.00/99.99 EUR 5 - F1; "
+         "3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1; 4 768 0.00/0.05 0.00/0.01 EUR 5 - F1",
+         true},
+        {"lei document settling an EUR reference",
+         {kFacturaEur},
+         lei(),
+         {{.marca = "F1", .plata = 500}},
+         "1 401 490.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/500.00 0.00/0.00 LEI 0 - F1; "
+         "3 665 10.00/0.00 0.00/0.00 LEI 0 - F1",
+         true},
+        {"receipt on a reference with credit lines only is plain",
+         {kFacturaLei},
+         lei(),
+         {{.cont = "4111", .marca = "F1", .incasare = 5}},
+         "1 4111 0.00/5.00 0.00/0.00 LEI 0 7 F1; 2 5121 5.00/0.00 0.00/0.00 LEI 0 - F1",
+         false},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        for (const Linie& l : c.jurnal) adauga(db, l);
+        int nr = 0;
+        for (const Rand& r : c.randuri) adauga(db, r, ++nr);
+        antetSalvat(db);
+        const long ndi = bank::SalvareDateInInregistrari(db, kUser, c.antet, parametri());
+        EXPECT_EQ(ndi, c.jurnal.empty() ? 1 : 2);
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE MARCA = 'F1' "
+                                           "AND LITM = 'A'"))
+                          .toInt() > 0,
+                  c.marcat);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM vu_Banca) + "
+                                           "(SELECT count(*) FROM vu_Banc2)"))
+                      .toInt(),
+                  0);
+    }
+}
+
+}  // namespace
