@@ -2,6 +2,7 @@
 
 #include "data/OpenLines.h"
 #include "documents/bank/AccountKinds.h"
+#include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -23,6 +24,8 @@ QString prefix(QString text) {
     return text + QLatin1Char('%');
 }
 
+// Each reference's settlements are read by partner and reference (CROSS JOIN keeps the references
+// outside, "+" keeps the account's index out), not the partner's lines once per reference.
 // Values: ?1 partner, ?2 account pattern, ?3 document currency, ?4 document rate, ?5 document
 // date, ?6 reference or Null for all. %1 invoice side, %2 settlement side, %3 and %4 the open
 // conditions of the lines f and m.
@@ -37,9 +40,9 @@ const char* const kSql =
     "  CASE WHEN s.COD = f.DevizaFactura THEN 1 ELSE"
     "  (CASE WHEN ifnull(s.CURS, 0) = 0 THEN 1 ELSE s.CURS END) /"
     "  (CASE WHEN s.COD = 'LEI' THEN f.CursFactura ELSE ifnull(v.CURS, 1) END) END) AS Platit"
-    " FROM Vu_LINII s JOIN Facturi f ON f.Nr = 1 AND f.MARCA = s.MARCA"
+    " FROM Facturi f CROSS JOIN Vu_LINII s ON f.Nr = 1 AND s.MARCA = f.MARCA"
     " LEFT JOIN vu_VAL2 v ON v.COD = f.DevizaFactura AND v.DATA = s.DATAINR"
-    " WHERE s.TERT = ?1 AND s.%1 = 0 AND s.CONT LIKE ?2 ESCAPE '\\'"
+    " WHERE s.TERT = ?1 AND s.%1 = 0 AND +s.CONT LIKE ?2 ESCAPE '\\'"
     "  AND (?6 IS NULL OR s.MARCA = ?6)"
     " GROUP BY s.MARCA)"
     " SELECT MARCA, DATAINR, COD, Sold,"
@@ -119,7 +122,7 @@ AlegereReferinta alegeReferinta(platform::db::Connection& db, const ReferintaDes
         if (rata.isNull() || rata.toDouble() == 0) {
             alegere.refuz = QStringLiteral("Va rog introduceti cursul pentru valuta: ") +
                             referinta.cod + QStringLiteral(" in data: ") +
-                            data.toString(QStringLiteral("dd.MM.yyyy"));
+                            platform::formatDate(data);
             return alegere;
         }
     }
