@@ -19,7 +19,7 @@ QString textSuma(double suma) {
 }  // namespace
 
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
-                               const AntetBanca& antet, const ParametriBanca& parametri,
+                               const AntetPostare& antet, const ParametriBanca& parametri,
                                const OptiuniPostare& optiuni) {
     int pas = 10;
     try {

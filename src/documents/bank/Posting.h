@@ -19,7 +19,7 @@ class Connection;
 namespace bank {
 
 // The header as the window holds it.
-struct AntetBanca {
+struct AntetPostare {
     QString jurnal;
     QString doc;
     bool lei = true;
@@ -85,7 +85,7 @@ struct PlanPostare {
 // needs, and a reference with lines but nothing open on the row's account raise
 // platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
-                        const AntetBanca& antet, const ParametriBanca& parametri);
+                        const AntetPostare& antet, const ParametriBanca& parametri);
 
 struct OptiuniPostare {
     // Called before the lines of each row (from 1), inside the transaction; tests fail there.
@@ -99,7 +99,7 @@ struct OptiuniPostare {
 // no work row (nothing is written). Shows nothing; any failure rolls everything back and raises
 // journal::EroarePostare with the step.
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
-                               const AntetBanca& antet, const ParametriBanca& parametri,
+                               const AntetPostare& antet, const ParametriBanca& parametri,
                                const OptiuniPostare& optiuni = {});
 
 }  // namespace bank

@@ -88,7 +88,7 @@ ParametriBanca ParametriBanca::curente() {
 }
 
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
-                        const AntetBanca& antet, const ParametriBanca& p) {
+                        const AntetPostare& antet, const ParametriBanca& p) {
     PlanPostare plan;
     platform::db::Recordset rs = db.query(
         QStringLiteral("SELECT NRLINIE, CONT, EXPL, TERT, MARCA, PLATA, INCASARE, DocExplicatie, "

@@ -48,16 +48,16 @@ inline void companie(platform::db::Connection& db) {
     curs(db, "EUR", kZi, 5);
 }
 
-inline bank::AntetBanca lei() {
-    bank::AntetBanca a;
+inline bank::AntetPostare lei() {
+    bank::AntetPostare a;
     a.jurnal = QStringLiteral("JB");
     a.doc = QStringLiteral("B1");
     a.data = kZi;
     return a;
 }
 
-inline bank::AntetBanca valuta(double cursDocument) {
-    bank::AntetBanca a = lei();
+inline bank::AntetPostare valuta(double cursDocument) {
+    bank::AntetPostare a = lei();
     a.lei = false;
     a.codValuta = QStringLiteral("EUR");
     a.curs = cursDocument;

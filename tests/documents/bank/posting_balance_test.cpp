@@ -53,7 +53,7 @@ TEST(BankPosting, EveryDocumentBalances) {
                         platform::db::Connection db(company.path());
                         companie(db);
                         factura(db, incasare, ref, tva);
-                        const bank::AntetBanca antet = valutaDoc ? valuta(5.13) : lei();
+                        const bank::AntetPostare antet = valutaDoc ? valuta(5.13) : lei();
                         bank::ParametriBanca p = parametri();
                         p.abatereAdmisa = 0.1;
                         const QString cont = incasare ? QStringLiteral("4111") : "401";

@@ -46,7 +46,7 @@ TEST(BankPosting, TextsOfTheLines) {
 
 struct Refuz {
     const char* nume;
-    std::function<void(platform::db::Connection&, bank::AntetBanca&, bank::ParametriBanca&)>
+    std::function<void(platform::db::Connection&, bank::AntetPostare&, bank::ParametriBanca&)>
         pregatire;
     Rand rand;
     const char* mesaj;
@@ -103,7 +103,7 @@ TEST(BankPosting, RefusesWhatIsMissing) {
         testsupport::TempCompany company;
         platform::db::Connection db(company.path());
         companie(db);
-        bank::AntetBanca antet = lei();
+        bank::AntetPostare antet = lei();
         bank::ParametriBanca p = parametri();
         c.pregatire(db, antet, p);
         adauga(db, c.rand, 1);

@@ -13,7 +13,7 @@ const Linie kFacturaEur{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 1
 struct Caz {
     const char* nume;
     std::vector<Linie> jurnal;
-    bank::AntetBanca antet;
+    bank::AntetPostare antet;
     std::vector<Rand> randuri;
     const char* linii;
     bool marcat;
