@@ -1,7 +1,9 @@
 #include "documents/bank/GridEntry.h"
 
-using data::incepeCuPrimeleDoua;
-using data::incepeCuRadacina;
+#include <QStringList>
+
+#include "documents/bank/AccountKinds.h"
+
 using platform::Variant;
 
 namespace bank {
@@ -15,38 +17,17 @@ bool gol(const Variant& valoare) {
 
 QString text(const Variant& valoare) { return gol(valoare) ? QString() : valoare.toText(); }
 
-// The partner-name cell offers the partner list for this account.
-bool contCuListaTerti(const QString& cont, const data::RadaciniConturi& r) {
-    return incepeCuPrimeleDoua(cont, r.clienti) || incepeCuPrimeleDoua(cont, r.furnizori) ||
-           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari) ||
-           incepeCuPrimeleDoua(cont, r.creditori) || incepeCuPrimeleDoua(cont, r.debitori) ||
-           incepeCuRadacina(cont, r.avansTrezorerie);
-}
-
-// The reference cell needs the line's partner first for this account.
-bool contCerePartener(const QString& cont, const data::RadaciniConturi& r) {
-    return incepeCuPrimeleDoua(cont, r.furnizori) ||
-           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari) ||
-           incepeCuPrimeleDoua(cont, r.clienti) || incepeCuRadacina(cont, r.debitori) ||
-           incepeCuRadacina(cont, r.creditori);
-}
-
-QString interogareTerti(const char* tipuri) {
+// The partner list of the account: the partners of the kinds it takes, by name; none when the
+// account takes no particular kinds.
+std::optional<QString> listaTerti(const QString& cont, const data::RadaciniConturi& r) {
+    const QString tipuri = TipuriTerti(cont, r);
+    if (tipuri.isEmpty()) return std::nullopt;
+    QStringList litere;
+    for (const QChar tip : tipuri) litere << QLatin1Char('\'') + tip + QLatin1Char('\'');
     return QStringLiteral(
                "SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS Nume, COD "
                "FROM vu_ter WHERE TIP IN (%1) ORDER BY NUME")
-        .arg(QLatin1String(tipuri));
-}
-
-// The partner list of the account: the first rule it matches; none when no rule does.
-std::optional<QString> listaTerti(const QString& cont, const data::RadaciniConturi& r) {
-    if (incepeCuPrimeleDoua(cont, r.clienti)) return interogareTerti("'M', 'C'");
-    if (incepeCuPrimeleDoua(cont, r.furnizori) || incepeCuPrimeleDoua(cont, r.furnizoriImobilizari))
-        return interogareTerti("'M', 'F'");
-    if (incepeCuRadacina(cont, r.avansTrezorerie) || incepeCuRadacina(cont, r.debitori))
-        return interogareTerti("'M', 'C', 'D', 'P'");
-    if (incepeCuRadacina(cont, r.creditori)) return interogareTerti("'M', 'F', 'R', 'P'");
-    return std::nullopt;
+        .arg(litere.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -71,13 +52,13 @@ ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTer
             return c;
         }
         c.golesteTextTerti = true;
-        if (!contCuListaTerti(cont, radacini)) return c;
+        if (!ContCuListaTerti(cont, radacini)) return c;
         c.interogareTerti = listaTerti(cont, radacini);
         c.ascunde = kToateListele & ~ListaTerti;
         c.deschide = ListaTerti;
     } else if (este("MARCA")) {
         c.ascunde = ListaCont | ListaTerti;
-        if (gol(rand.tert) && contCerePartener(cont, radacini)) {
+        if (gol(rand.tert) && ContCerePartener(cont, radacini)) {
             c.mesaj = QStringLiteral("Va rugam selectati tert !");
             return c;
         }
