@@ -1,5 +1,6 @@
 #include "documents/bank/Validation.h"
 
+#include "documents/bank/AccountKinds.h"
 #include "documents/bank/WorkRows.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -10,8 +11,6 @@ namespace bank {
 
 namespace {
 
-using data::incepeCuPrimeleDoua;
-using data::incepeCuRadacina;
 using platform::Variant;
 
 const QString kProcedura = QStringLiteral("EsteInregistrareaValida");
@@ -30,14 +29,6 @@ bool gol(const Variant& valoare) {
 }
 
 QString text(const Variant& valoare) { return valoare.isNull() ? QString() : valoare.toText(); }
-
-// A line of this account must name its partner.
-bool contPartener(const QString& cont, const data::RadaciniConturi& r) {
-    return incepeCuPrimeleDoua(cont, r.clienti) || incepeCuPrimeleDoua(cont, r.furnizori) ||
-           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari) ||
-           incepeCuRadacina(cont, r.avansTrezorerie) || incepeCuRadacina(cont, r.debitori) ||
-           incepeCuRadacina(cont, r.creditori);
-}
 
 RefuzBanca antetul(const AntetDocument& antet, const ContextValidare& context) {
     if (context.lunaInchisa) {
@@ -99,7 +90,7 @@ RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
         else if (sume[0] != 0 && sume[1] != 0)
             mesaj = QStringLiteral("Va rugam adaugati o singura suma pentru contul ") + cont +
                     QStringLiteral(" !");
-        else if (contPartener(cont, radacini) &&
+        else if (ContPartener(cont, radacini) &&
                  text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty())
             mesaj = QStringLiteral("Pentru contul ") + cont +
                     QStringLiteral(" trebuie sa alegeti tert !");

@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "BankFixture.h"
 #include "documents/bank/AccountKinds.h"
 
 namespace {
 
 using bank::Parte;
-
-data::RadaciniConturi radacini() {
-    data::RadaciniConturi r;
-    r.clienti = QStringLiteral("4111");
-    r.furnizori = QStringLiteral("401");
-    r.furnizoriImobilizari = QStringLiteral("404");
-    r.debitori = QStringLiteral("461");
-    r.creditori = QStringLiteral("462");
-    r.avansTrezorerie = QStringLiteral("542");
-    return r;
-}
+using banktest::radacini;
 
 struct Caz {
     const char* cont;
