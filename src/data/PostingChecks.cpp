@@ -172,4 +172,17 @@ bool NuExistaDiverse() {
     return none;
 }
 
+QString refuzLinieDocument(double plata, double incasare, const QString& cont, bool tertLipsa) {
+    if (plata == 0 && incasare == 0)
+        return QStringLiteral("Va rugam adaugati o suma de platit sau incasat pentru contul ") +
+               cont + QStringLiteral(" !");
+    if (plata != 0 && incasare != 0)
+        return QStringLiteral("Va rugam adaugati o singura suma pentru contul ") + cont +
+               QStringLiteral(" !");
+    if (tertLipsa)
+        return QStringLiteral("Pentru contul ") + cont +
+               QStringLiteral(" trebuie sa alegeti tert !");
+    return QString();
+}
+
 }  // namespace data

@@ -57,6 +57,10 @@ QDate GetDataSfarsitExercitiu();
 // The date of the last expense and revenue closing, or 30.12.1899 when there is none.
 QDate GetDataInchidere();
 
+// The refusal of a document line (voucher, bank): no amount, two amounts, or a partner missing
+// on an account that takes one (`tertLipsa`); the empty text when the line passes.
+QString refuzLinieDocument(double plata, double incasare, const QString& cont, bool tertLipsa);
+
 // True when the miscellaneous-voucher work table vu_Div has no row, of any user.
 bool NuExistaDiverse();
 

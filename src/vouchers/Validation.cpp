@@ -104,17 +104,9 @@ Validare liniile(platform::db::Connection& db, const QString& utilizator, Ordine
                        {randuri.value(QStringLiteral("ID"))});
         }
         const QString cont = textCelula(randuri.value(QStringLiteral("CONT")));
-        QString mesaj;
-        if (sume[0] == 0 && sume[1] == 0)
-            mesaj =
-                QStringLiteral("Va rugam adaugati o suma de platit sau incasat pentru contul ") +
-                cont + QStringLiteral(" !");
-        else if (sume[0] != 0 && sume[1] != 0)
-            mesaj = QStringLiteral("Va rugam adaugati o singura suma pentru contul ") + cont +
-                    QStringLiteral(" !");
-        else if (cereTert(cont, radacini) && randuri.value(QStringLiteral("NUMETERT")).isNull())
-            mesaj = QStringLiteral("Pentru contul ") + cont +
-                    QStringLiteral(" trebuie sa alegeti tert !");
+        const QString mesaj = data::refuzLinieDocument(
+            sume[0], sume[1], cont,
+            cereTert(cont, radacini) && randuri.value(QStringLiteral("NUMETERT")).isNull());
         if (!mesaj.isEmpty()) {
             rezultat.mesaj = mesaj;
             rezultat.camp = CampRefuzat::Linie;

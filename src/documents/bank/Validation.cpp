@@ -1,5 +1,6 @@
 #include "documents/bank/Validation.h"
 
+#include "data/PostingChecks.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/WorkRows.h"
 #include "platform/Error.h"
@@ -82,18 +83,10 @@ RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
             rezultat.randuriCitite = true;
         }
         const QString cont = text(randuri.value(QStringLiteral("CONT")));
-        QString mesaj;
-        if (sume[0] == 0 && sume[1] == 0)
-            mesaj =
-                QStringLiteral("Va rugam adaugati o suma de platit sau incasat pentru contul ") +
-                cont + QStringLiteral(" !");
-        else if (sume[0] != 0 && sume[1] != 0)
-            mesaj = QStringLiteral("Va rugam adaugati o singura suma pentru contul ") + cont +
-                    QStringLiteral(" !");
-        else if (ContPartener(cont, radacini) &&
-                 text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty())
-            mesaj = QStringLiteral("Pentru contul ") + cont +
-                    QStringLiteral(" trebuie sa alegeti tert !");
+        const QString mesaj =
+            data::refuzLinieDocument(sume[0], sume[1], cont,
+                                     ContPartener(cont, radacini) &&
+                                         text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
         if (!mesaj.isEmpty()) {
             rezultat.mesaj = mesaj;
             rezultat.focus = Focus::Linie;
