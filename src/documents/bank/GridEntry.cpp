@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "documents/bank/AccountKinds.h"
+#include "documents/bank/Cells.h"
 
 using platform::Variant;
 
@@ -10,12 +11,7 @@ namespace bank {
 
 namespace {
 
-bool gol(const Variant& valoare) {
-    return valoare.isNull() || valoare.isEmpty() ||
-           (valoare.isText() && valoare.toText().isEmpty());
-}
-
-QString text(const Variant& valoare) { return gol(valoare) ? QString() : valoare.toText(); }
+bool gol(const Variant& valoare) { return textCelula(valoare).isEmpty(); }
 
 // The partner list of the account: the partners of the kinds it takes, by name; none when the
 // account takes no particular kinds.
@@ -34,7 +30,7 @@ std::optional<QString> listaTerti(const QString& cont, const data::RadaciniContu
 
 ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
                       const data::RadaciniConturi& radacini) {
-    const QString cont = text(rand.cont);
+    const QString cont = textCelula(rand.cont);
     const auto este = [&](const char* nume) {
         return camp.compare(QLatin1String(nume), Qt::CaseInsensitive) == 0;
     };
@@ -91,7 +87,7 @@ QString refuzSuma(const QString& text) {
 ScriereRand laScriereaRandului(const Variant& docExplicatie, const QString& doc,
                                const QString& utilizator) {
     ScriereRand rand;
-    if (text(docExplicatie).isEmpty()) rand.docExplicatie = doc;
+    if (gol(docExplicatie)) rand.docExplicatie = doc;
     rand.userName = utilizator;
     return rand;
 }

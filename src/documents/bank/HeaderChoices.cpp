@@ -3,9 +3,9 @@
 #include "data/ExchangeRates.h"
 #include "data/JournalBalance.h"
 #include "data/Lookups.h"
+#include "documents/bank/OpenReferences.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
-#include "platform/Rounding.h"
 #include "platform/Variant.h"
 
 namespace bank {
@@ -67,7 +67,7 @@ double cursDocument(bool valuta, const QString& cursCaseta) {
     double curs = 0;
     if (!numar(cursCaseta, &curs))
         throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    return platform::roundHalfEven(curs == 0 ? 1 : curs, 4);
+    return cursPostare(monedaDocument(false, QString(), curs));
 }
 
 }  // namespace bank

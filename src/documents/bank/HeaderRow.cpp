@@ -1,5 +1,6 @@
 #include "documents/bank/HeaderRow.h"
 
+#include "documents/bank/Cells.h"
 #include "platform/Error.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -18,9 +19,6 @@ const QString kPrimulRand = QStringLiteral(
     "SELECT rowid AS Rand, * FROM vu_Banc2 WHERE UserName = ? COLLATE RO_NOCASE "
     "ORDER BY rowid LIMIT 1");
 
-// A column's text, empty for Null.
-QString text(const Variant& valoare) { return valoare.isNull() ? QString() : valoare.toText(); }
-
 }  // namespace
 
 AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator, bool areLinii,
@@ -29,17 +27,17 @@ AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator,
     antet.dataInr = azi;
     const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
     if (rand.eof()) return antet;
-    const QString codVal = text(rand[QStringLiteral("CODVAL")]);
+    const QString codVal = textCelula(rand[QStringLiteral("CODVAL")]);
     if (!codVal.isEmpty() && codVal != kLei) {
         antet.lei = false;
         antet.codValuta = codVal;
     }
-    antet.doc = text(rand[QStringLiteral("DOC")]);
-    const QString jurnal = text(rand[QStringLiteral("JURNAL")]);
+    antet.doc = textCelula(rand[QStringLiteral("DOC")]);
+    const QString jurnal = textCelula(rand[QStringLiteral("JURNAL")]);
     if (!jurnal.trimmed().isEmpty()) antet.jurnal = jurnal;
     const Variant dataDoc = rand[QStringLiteral("DATADOC")];
     if (areLinii && dataDoc.isDate()) antet.dataInr = dataDoc.toDate();
-    const QString curs = text(rand[QStringLiteral("CURS")]);
+    const QString curs = textCelula(rand[QStringLiteral("CURS")]);
     if (!curs.isEmpty()) antet.curs = curs;
     return antet;
 }

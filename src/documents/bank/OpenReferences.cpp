@@ -64,6 +64,14 @@ MonedaDocument monedaDocument(bool lei, const QString& codValuta, double curs) {
     return {codValuta, curs == 0 ? 1 : curs};
 }
 
+double cursPostare(const MonedaDocument& moneda) { return platform::roundHalfEven(moneda.curs, 4); }
+
+double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi) {
+    const Variant curs =
+        db.scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"), {cod, zi});
+    return curs.isNull() ? 0.0 : curs.toDouble();
+}
+
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
     const QDate& data, const data::RadaciniConturi& radacini, const std::optional<QString>& marca) {
@@ -116,10 +124,7 @@ AlegereReferinta alegeReferinta(platform::db::Connection& db, const ReferintaDes
                                 const data::RadaciniConturi& radacini) {
     AlegereReferinta alegere;
     if (referinta.cod.compare(kLei, Qt::CaseInsensitive) != 0) {
-        const Variant rata =
-            db.scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"),
-                      {referinta.cod, data});
-        if (rata.isNull() || rata.toDouble() == 0) {
+        if (cursZi(db, referinta.cod, data) == 0) {
             alegere.refuz = QStringLiteral("Va rog introduceti cursul pentru valuta: ") +
                             referinta.cod + QStringLiteral(" in data: ") +
                             platform::formatDate(data);

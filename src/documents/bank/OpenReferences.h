@@ -22,6 +22,12 @@ struct MonedaDocument {
     double curs = 1;
 };
 MonedaDocument monedaDocument(bool lei, const QString& codValuta, double curs);
+// The rate the posting values the document's amounts at: R rounded to four decimals.
+double cursPostare(const MonedaDocument& moneda);
+
+// CURS of vu_VAL2 for the currency on exactly that day, read on the caller's connection (inside
+// its transaction); 0 when there is none.
+double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi);
 
 // One open invoice-side line of the reference (open: data/OpenLines.h).
 struct ReferintaDeschisa {

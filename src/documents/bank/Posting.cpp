@@ -1,6 +1,7 @@
 #include "documents/bank/Posting.h"
 
 #include "data/PartnerDocuments.h"
+#include "documents/bank/WorkRows.h"
 #include "journal/NoteBalance.h"
 #include "journal/cBLLNoteContabile.h"
 #include "platform/Error.h"
@@ -64,8 +65,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         }
 
         pas = 40;
-        db.execute(QStringLiteral("DELETE FROM vu_Banca WHERE UserName = ?"), {utilizator});
-        db.execute(QStringLiteral("DELETE FROM vu_Banc2 WHERE UserName = ?"), {utilizator});
+        LiniiBanca(db, utilizator).stergeTot();
 
         pas = 50;
         journal::VerificaEchilibrulNotei(db, ndi);

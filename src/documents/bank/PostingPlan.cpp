@@ -2,8 +2,10 @@
 
 #include "data/ParametriSocietate.h"
 #include "documents/bank/AccountKinds.h"
+#include "documents/bank/Cells.h"
 #include "documents/bank/OpenReferences.h"
 #include "documents/bank/Posting.h"
+#include "documents/bank/WorkRows.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
@@ -36,15 +38,8 @@ QString contParametru(const QString& cont, const char* ce) {
     return cont;
 }
 
-QString text(const Variant& v) { return v.isNull() ? QString() : v.toText(); }
 double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDouble(), 2); }
 double r2(double x) { return roundHalfEven(x, 2); }
-
-double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi) {
-    const Variant curs =
-        db.scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"), {cod, zi});
-    return curs.isNull() ? 0.0 : curs.toDouble();
-}
 
 // The first line of the reference on the documents' side, any account or mark.
 struct LinieReferinta {
@@ -65,10 +60,10 @@ std::optional<LinieReferinta> linieReferinta(platform::db::Connection& db,
                      .arg(client ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
                  {static_cast<long long>(*tert), marca});
     if (rs.eof()) return std::nullopt;
-    const QString cod = text(rs.value(0));
-    return LinieReferinta{cod.isEmpty() ? kLei : cod,
-                          rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
-                          rs.value(2).isNull() ? QDate() : rs.value(2).toDate(), text(rs.value(3))};
+    const QString cod = textCelula(rs.value(0));
+    return LinieReferinta{
+        cod.isEmpty() ? kLei : cod, rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
+        rs.value(2).isNull() ? QDate() : rs.value(2).toDate(), textCelula(rs.value(3))};
 }
 
 }  // namespace
@@ -90,23 +85,20 @@ ParametriBanca ParametriBanca::curente() {
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                         const AntetPostare& antet, const ParametriBanca& p) {
     PlanPostare plan;
-    platform::db::Recordset rs = db.query(
-        QStringLiteral("SELECT NRLINIE, CONT, EXPL, TERT, MARCA, PLATA, INCASARE, DocExplicatie, "
-                       "CODBUG, CODTREZO FROM vu_Banca WHERE UserName = ? ORDER BY rowid"),
-        {utilizator});
+    platform::db::Recordset rs = LiniiBanca(db, utilizator).linii();
     if (rs.eof()) return plan;
 
     const platform::db::Recordset jurnal =
         db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {antet.jurnal});
     if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(antet.jurnal));
-    const QString contBanca = text(jurnal.value(0));
+    const QString contBanca = textCelula(jurnal.value(0));
     if (lipseste(contBanca))
         refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(antet.jurnal));
 
     const bool lei = antet.lei;
-    const QString codDoc = lei ? kLei : antet.codValuta;
-    const double D = lei ? 1.0 : roundHalfEven(antet.curs == 0 ? 1.0 : antet.curs, 4);
     const MonedaDocument moneda = monedaDocument(lei, antet.codValuta, antet.curs);
+    const QString& codDoc = moneda.cod;
+    const double D = cursPostare(moneda);
     auto codBug = [&](const QString& cont, const QString& centru) {
         const int clasa = cont.isEmpty() ? -1 : cont.at(0).digitValue();
         return p.faraCodSucursalaInNote || clasa == p.clasaCheltuieli || clasa == p.clasaVenituri
@@ -115,18 +107,21 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     };
 
     for (; !rs.eof(); rs.moveNext()) {
-        const QString cont = text(rs.value(1));
-        if (lipseste(cont)) refuz(QStringLiteral("Linia %1 nu are cont !").arg(text(rs.value(0))));
-        const QString expl = text(rs.value(2));
+        const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
+        const QString cont = textCelula(camp("CONT"));
+        if (lipseste(cont))
+            refuz(QStringLiteral("Linia %1 nu are cont !").arg(textCelula(camp("NRLINIE"))));
+        const QString expl = textCelula(camp("EXPL"));
+        const Variant tertCelula = camp("TERT");
         const std::optional<long> tert =
-            rs.value(3).isNull() ? std::nullopt
-                                 : std::optional<long>(static_cast<long>(rs.value(3).toInt64()));
-        const QString marca = text(rs.value(4));
-        const double P = suma(rs.value(5));
-        const double I = suma(rs.value(6));
-        const QString docExplicatie = text(rs.value(7));
-        const QString centru = text(rs.value(8));
-        const QString trezo = text(rs.value(9));
+            tertCelula.isNull() ? std::nullopt
+                                : std::optional<long>(static_cast<long>(tertCelula.toInt64()));
+        const QString marca = textCelula(camp("MARCA"));
+        const double P = suma(camp("PLATA"));
+        const double I = suma(camp("INCASARE"));
+        const QString docExplicatie = textCelula(camp("DocExplicatie"));
+        const QString centru = textCelula(camp("CODBUG"));
+        const QString trezo = textCelula(camp("CODTREZO"));
         const bool client = partePostare(cont, p.radacini) == Parte::Client;
 
         // The reference and how much of it the row settles.

@@ -1,5 +1,6 @@
 #include "documents/bank/Totals.h"
 
+#include "documents/bank/Cells.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
@@ -10,11 +11,7 @@ namespace bank {
 
 namespace {
 
-double suma(const Variant& valoare) {
-    if (valoare.isNull() || valoare.isEmpty()) return 0;
-    if (valoare.isText() && valoare.toText().trimmed().isEmpty()) return 0;
-    return valoare.toDouble();
-}
+double suma(const Variant& valoare) { return sumaGoala(valoare) ? 0 : valoare.toDouble(); }
 
 QString text(double valoare) { return platform::formatNumber(valoare, 2); }
 

@@ -2,6 +2,7 @@
 
 #include "data/PostingChecks.h"
 #include "documents/bank/AccountKinds.h"
+#include "documents/bank/Cells.h"
 #include "documents/bank/WorkRows.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -23,13 +24,6 @@ RefuzBanca refuz(const QString& mesaj, Focus focus = Focus::Niciunul) {
     r.focus = focus;
     return r;
 }
-
-bool gol(const Variant& valoare) {
-    return valoare.isNull() || valoare.isEmpty() ||
-           (valoare.isText() && valoare.toText().trimmed().isEmpty());
-}
-
-QString text(const Variant& valoare) { return valoare.isNull() ? QString() : valoare.toText(); }
 
 RefuzBanca antetul(const AntetDocument& antet, const ContextValidare& context) {
     if (context.lunaInchisa) {
@@ -72,7 +66,7 @@ RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
         double sume[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
             const Variant suma = randuri.value(kSume[i]);
-            if (!gol(suma)) {
+            if (!sumaGoala(suma)) {
                 sume[i] = suma.toDouble();
                 continue;
             }
@@ -82,11 +76,11 @@ RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
                        {randuri.value(QStringLiteral("NRLINIE")), utilizator});
             rezultat.randuriCitite = true;
         }
-        const QString cont = text(randuri.value(QStringLiteral("CONT")));
-        const QString mesaj =
-            data::refuzLinieDocument(sume[0], sume[1], cont,
-                                     ContPartener(cont, radacini) &&
-                                         text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
+        const QString cont = textCelula(randuri.value(QStringLiteral("CONT")));
+        const QString mesaj = data::refuzLinieDocument(
+            sume[0], sume[1], cont,
+            ContPartener(cont, radacini) &&
+                textCelula(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
         if (!mesaj.isEmpty()) {
             rezultat.mesaj = mesaj;
             rezultat.focus = Focus::Linie;
