@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/KeyAccounts.h"
+#include "data/PickerChoice.h"
 #include "platform/Variant.h"
 
 // The rules of typing a voucher line: the amounts typed, the account and the partner chosen in
@@ -18,12 +19,7 @@ QString refuzSuma(const platform::Variant& valoare);
 
 // An account chosen in the account picker, from whether its text is an item's, the text shown
 // and the bound text (account, "-", title).
-struct AlegereCont {
-    QString refuz;
-    bool casetaSistem = false;  // the refusal goes to the system's plain message box
-    QString cont;               // the bound text before its first "-"
-    QString titlu;              // the bound text after its first "-"
-};
+using data::AlegereCont;
 AlegereCont alegeCont(bool potrivit, const QString& afisat, const QString& legat);
 
 // What AdaugaCont writes into the line: the account, the title's first 25 characters as the
@@ -44,16 +40,13 @@ QString refuzTert(bool potrivit, const QString& afisat);
 
 // What AdaugaTert writes into a line of that account: the code and the name shown, when the
 // account takes a partner; none otherwise.
-struct TertPeLinie {
-    platform::Variant cod;
-    QString nume;
-};
+using data::TertPeLinie;
 std::optional<TertPeLinie> AdaugaTert(const platform::Variant& cont, const QString& cod,
                                       const QString& nume, const data::RadaciniConturi& radacini);
 
 // The explanation a partner chosen by a click gives its line: the name's first 25 characters;
 // none while the line has no partner name.
-std::optional<QString> explicatieDinTert(const platform::Variant& numeTert);
+using data::explicatieDinTert;
 
 // The defaults of a line about to be written: an empty document text takes the document number,
 // and so does an empty reference on an account that needs one.
