@@ -147,8 +147,8 @@ TEST(BankPartnerPicker, Acceptance) {
     EXPECT_EQ(data::explicatieDinTert(Variant::null()), std::nullopt);
 }
 
-// An empty root makes every account a partner account, an empty one included only when typed:
-// an empty account still takes no partner.
+// An empty root makes every account a partner account; a line without account still takes no
+// partner.
 TEST(BankPartnerPicker, EmptyRoot) {
     data::RadaciniConturi r = banktest::radacini();
     r.debitori.clear();
