@@ -1,10 +1,9 @@
 #include "vouchers/HeaderRow.h"
 
-#include "platform/Error.h"
+#include "data/DocumentHeader.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 
 using platform::Variant;
 
@@ -48,23 +47,7 @@ std::optional<AntetDiverse> citesteAntet(platform::db::Connection& db, const QSt
 
 void SalvareDiv2(platform::db::Connection& db, const QString& utilizator,
                  const CampuriAntet& antet) {
-    double curs = 0;
-    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
-        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    const Variant codVal = antet.lei ? kLei : antet.codValuta;
-    platform::db::Transaction transaction(db);
-    const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
-    if (rand.eof()) {
-        db.execute(QStringLiteral("INSERT INTO vu_Div2 (CODVAL, CURS, DOC, JURNAL, DATADOC, "
-                                  "UserName) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {codVal, curs, antet.doc, antet.jurnal, antet.dataInr, utilizator});
-    } else {
-        db.execute(QStringLiteral("UPDATE vu_Div2 SET CODVAL = ?, CURS = ?, DOC = ?, JURNAL = ?, "
-                                  "DATADOC = ?, UserName = ? WHERE rowid = ?"),
-                   {codVal, curs, antet.doc.trimmed(), antet.jurnal, antet.dataInr, utilizator,
-                    rand[QStringLiteral("Rand")]});
-    }
-    transaction.commit();
+    data::scrieAntetDocument(db, QStringLiteral("vu_Div2"), utilizator, antet);
 }
 
 }  // namespace vouchers

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "data/DocumentHeader.h"
+
 namespace platform::db {
 class Connection;
 }
@@ -31,15 +33,7 @@ struct AntetDiverse {
 std::optional<AntetDiverse> citesteAntet(platform::db::Connection& db, const QString& utilizator,
                                          bool areLinii, const QDate& azi);
 
-// The header fields SalvareDiv2 stores.
-struct CampuriAntet {
-    bool lei = true;
-    QString codValuta;
-    QString curs;  // as typed, a Romanian number
-    QString doc;   // as typed
-    QString jurnal;
-    QDate dataInr;
-};
+using data::CampuriAntet;
 
 // Stores the header into the user's first row, or adds a row when the user has none: CODVAL
 // ("LEI" for lei), CURS, DOC (trimmed when an existing row is edited, as typed in a new row),

@@ -1,11 +1,10 @@
 #include "documents/bank/HeaderRow.h"
 
+#include "data/DocumentHeader.h"
 #include "documents/bank/Cells.h"
-#include "platform/Error.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 
 using platform::Variant;
 
@@ -44,23 +43,7 @@ AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator,
 
 void SalvareTemporara(platform::db::Connection& db, const QString& utilizator,
                       const CampuriAntet& antet) {
-    double curs = 0;
-    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
-        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    const QString codVal = antet.lei ? kLei : antet.codValuta;
-    platform::db::Transaction transaction(db);
-    const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
-    if (rand.eof()) {
-        db.execute(QStringLiteral("INSERT INTO vu_Banc2 (JURNAL, DOC, CODVAL, CURS, DATADOC, "
-                                  "UserName) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {antet.jurnal, antet.doc, codVal, curs, antet.dataInr, utilizator});
-    } else {
-        db.execute(QStringLiteral("UPDATE vu_Banc2 SET JURNAL = ?, DOC = ?, CODVAL = ?, CURS = ?, "
-                                  "DATADOC = ?, UserName = ? WHERE rowid = ?"),
-                   {antet.jurnal, antet.doc.trimmed(), codVal, curs, antet.dataInr, utilizator,
-                    rand[QStringLiteral("Rand")]});
-    }
-    transaction.commit();
+    data::scrieAntetDocument(db, QStringLiteral("vu_Banc2"), utilizator, antet);
 }
 
 std::optional<QString> intrareJurnal(platform::db::Connection& db, const QString& cod) {

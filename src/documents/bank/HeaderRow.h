@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "data/DocumentHeader.h"
+
 namespace platform::db {
 class Connection;
 }
@@ -29,15 +31,7 @@ struct AntetBanca {
 AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator, bool areLinii,
                         const QDate& azi);
 
-// The header controls SalvareTemporara stores.
-struct CampuriAntet {
-    bool lei = true;
-    QString codValuta;  // the currency code box
-    QString curs;       // the rate box, as typed (a Romanian number)
-    QString doc;        // as typed
-    QString jurnal;
-    QDate dataInr;
-};
+using data::CampuriAntet;
 
 // Stores the header into the user's first row, or adds a row when the user has none: CODVAL
 // ("LEI" for lei), CURS, DOC (trimmed when an existing row is updated, as typed in a new row),

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace platform::db {
+class Connection;
+}
+
+// The header row of a document being typed (vu_Div2 of the voucher, vu_Banc2 of the bank
+// document): one row per user, by UserName compared with RO_NOCASE.
+namespace data {
+
+// The header controls that the windows store.
+struct CampuriAntet {
+    bool lei = true;
+    QString codValuta;  // the currency code box
+    QString curs;       // the rate box, as typed (a Romanian number)
+    QString doc;        // as typed
+    QString jurnal;
+    QDate dataInr;
+};
+
+// Stores the header into the user's first row of `tabel`, one of the header tables named
+// above (never typed text), or adds a row when the user has none: CODVAL ("LEI" for lei),
+// CURS, DOC (trimmed when an existing row is updated, as typed in a new row), JURNAL, DATADOC
+// and UserName; the table's other columns stay. A rate that is not a number raises Type
+// mismatch (error 13) and writes nothing, as does any other failure. Errors go to the caller.
+void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
+                        const QString& utilizator, const CampuriAntet& antet);
+
+}  // namespace data
