@@ -512,6 +512,36 @@ CREATE TABLE vu_Banc2 (
     TVAINC INTEGER DEFAULT 0  -- unused; the reopening of a note writes 0
 );
 
+-- The user's unfinished cash document: its lines (vu_Casa, NRLINIE first: the VAT line is written
+-- by position; ID last) and its header (vu_Casa2, these six columns in this order: the reopening
+-- of a note inserts by position). The header has no key.
+CREATE TABLE vu_Casa (
+    NRLINIE INTEGER,
+    CONT TEXT(16) COLLATE NOCASE,
+    EXPL TEXT(45) COLLATE NOCASE,
+    TERT INTEGER,  -- partner code, Null without partner
+    NUMETERT TEXT COLLATE NOCASE,
+    MARCA TEXT(12) COLLATE NOCASE,
+    PLATA REAL,  -- payment: the account debited, the cash desk credited
+    INCASARE REAL,  -- receipt: the account credited, the cash desk debited
+    COTATVA REAL,  -- percent of a base line that has a VAT line
+    DocExplicatie TEXT COLLATE NOCASE,
+    CODBUG TEXT COLLATE NOCASE,
+    LINREF INTEGER,  -- group of a base line and its VAT line
+    USERNAME TEXT(10) COLLATE RO_NOCASE,
+    CODTREZO TEXT COLLATE NOCASE,
+    ID INTEGER PRIMARY KEY AUTOINCREMENT
+);
+
+CREATE TABLE vu_Casa2 (
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DOC TEXT(12) COLLATE NOCASE,
+    CODVAL TEXT(3) COLLATE NOCASE,  -- "LEI" for a document in lei
+    CURS REAL,
+    DATADOC DATE,
+    USERNAME TEXT(10) COLLATE RO_NOCASE
+);
+
 -- The user's pending purchase (vu_lin_c) and sale (vu_lin_v) invoice, one row per user by
 -- Utilizator; no key. Text columns take the empty text.
 CREATE TABLE vu_lin_c (

@@ -58,6 +58,7 @@ INSERT INTO VU_TROW VALUES (1, 'Rand 1'), (2, 'Rand 2');
 CREATE TABLE Vu_Ter (COD INTEGER PRIMARY KEY, DEN TEXT(50) COLLATE NOCASE);
 CREATE UNIQUE INDEX Vu_Ter_DEN ON Vu_Ter (DEN);
 INSERT INTO Vu_Ter VALUES (1, 'Tert din sablon');
+DROP TABLE vu_Casa;
 CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);
 DROP TABLE vu_Div;
 CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);
@@ -82,6 +83,7 @@ CREATE VIEW vPC AS SELECT Cont, Tip FROM Vu_PC;
 CREATE TABLE Extra_Companie (A TEXT);
 INSERT INTO Extra_Companie VALUES ('pastrat');
 CREATE VIEW qryInchidere AS SELECT 1 AS AN;
+DROP TABLE vu_Casa;
 CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, PRIMARY KEY (NRDOC));
 INSERT INTO vu_Casa VALUES ('C2', 20), ('C1', 10);
 DROP TABLE vu_Banca;
@@ -293,6 +295,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY "
         "KEY (NROW));"
         "INSERT INTO VU_TROW VALUES (1, 'Rand 1');"
+        "DROP TABLE vu_Casa;"
         "CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, ID INTEGER PRIMARY KEY "
         "AUTOINCREMENT);"
         "DROP TABLE vu_Div;"
@@ -456,10 +459,11 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
 TEST(Upgrade, CashAndVoucherLinesAreNumberedAfreshAtEveryRun) {
     UpgradeFolder files;
     files.onTemplate(
-        QStringLiteral("DROP TABLE vu_Div; CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID "
-                       "INTEGER PRIMARY KEY AUTOINCREMENT);"));
+        QStringLiteral("DROP TABLE vu_Casa; DROP TABLE vu_Div; CREATE TABLE vu_Div (NRLINIE "
+                       "INTEGER, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCREMENT);"));
     Connection& db = files.company();
     db.execute(QStringLiteral(
+        "DROP TABLE IF EXISTS vu_Casa;"
         "CREATE TABLE vu_Casa (ID INTEGER PRIMARY KEY AUTOINCREMENT, NRLINIE INTEGER, SUMA REAL);"
         "CREATE INDEX id ON vu_Casa (SUMA); CREATE INDEX Linie ON vu_Casa (NRLINIE);"
         "INSERT INTO vu_Casa VALUES (7, 2, 20), (3, 1, 10), (12, 3, 30);"

@@ -273,6 +273,7 @@ protected:
         files.companyFromTemplate();
         files.company().execute(
             QStringLiteral("UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1;"
+                           "DROP TABLE vu_Casa;"
                            "CREATE TABLE vu_Casa (ID INTEGER PRIMARY KEY AUTOINCREMENT, SUMA REAL);"
                            "INSERT INTO vu_Casa VALUES (5, 10);"));
         setVersion(platform::programRevision());
