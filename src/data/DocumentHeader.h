@@ -8,7 +8,8 @@ class Connection;
 }
 
 // The header row of a document being typed (vu_Div2 of the voucher, vu_Banc2 of the bank
-// document): one row per user, by UserName compared with RO_NOCASE.
+// document, vu_Casa2 of the cash document): one row per user, by UserName compared with
+// RO_NOCASE.
 namespace data {
 
 // The header controls that the windows store.

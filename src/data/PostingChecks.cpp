@@ -172,6 +172,34 @@ bool NuExistaDiverse() {
     return none;
 }
 
+RefuzAntet refuzAntetDocument(const AntetDocumentSalvat& antet, bool lunaInchisa,
+                              const FiscalDates& date) {
+    const auto refuz = [](const QString& mesaj, CampAntet camp = CampAntet::Niciunul) {
+        return RefuzAntet{mesaj, platform::kMsgCritical, camp};
+    };
+    if (lunaInchisa)
+        return {QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
+                platform::kMsgInformation, CampAntet::Niciunul};
+    const QString zi = entryDateRefusal(antet.dataInr, date);
+    if (!zi.isEmpty()) return refuz(zi, CampAntet::DataInr);
+    if (antet.jurnal.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam introduceti codul jurnal !"));
+    if (antet.doc.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam introduceti numarul documentului !"),
+                     CampAntet::Document);
+    if (!antet.valuta) return {};
+    if (antet.codValuta.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam selectati valuta !"));
+    if (antet.curs.trimmed().isEmpty())
+        return refuz(QStringLiteral("Va rugam introduceti cursul !"));
+    double curs = 0;
+    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
+        return refuz(QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !"),
+                     CampAntet::Curs);
+    if (curs == 0) return refuz(QStringLiteral("Va rugam introduceti cursul !"));
+    return {};
+}
+
 QString refuzLinieDocument(double plata, double incasare, const QString& cont, bool tertLipsa) {
     if (plata == 0 && incasare == 0)
         return QStringLiteral("Va rugam adaugati o suma de platit sau incasat pentru contul ") +

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/MessageCodes.h"
+
 // Checks a posting runs before it writes, and the fiscal-year dates of the company.
 namespace data {
 
@@ -60,6 +62,33 @@ QDate GetDataInchidere();
 // The refusal of a document line (voucher, bank): no amount, two amounts, or a partner missing
 // on an account that takes one (`tertLipsa`); the empty text when the line passes.
 QString refuzLinieDocument(double plata, double incasare, const QString& cont, bool tertLipsa);
+
+// The header boxes of a cash or bank document that the save checks read.
+struct AntetDocumentSalvat {
+    QDate dataInr;
+    QString jurnal;       // the journal code box
+    QString doc;          // "Nr. Document", as typed
+    bool valuta = false;  // a currency document, else lei
+    QString codValuta;    // the currency code box
+    QString curs;         // the rate box, as typed (a Romanian number)
+};
+
+// The box a header refusal sends the focus to.
+enum class CampAntet { Niciunul, DataInr, Document, Curs };
+
+struct RefuzAntet {
+    QString mesaj;  // empty: the header passes
+    int butoane = platform::kMsgCritical;
+    CampAntet camp = CampAntet::Niciunul;
+};
+
+// The header checks of saving a cash or bank document, in order, the first failure giving the
+// refusal: the closed month ("Inregistrarea este efectuata intr-o perioada care este inchisa",
+// information icon); the entry date (entryDateRefusal); the journal and the document number
+// empty after trimming; for a currency document the currency code, then the rate (empty, not
+// a number, or 0). A lei document passes whatever its hidden currency boxes hold.
+RefuzAntet refuzAntetDocument(const AntetDocumentSalvat& antet, bool lunaInchisa,
+                              const FiscalDates& date);
 
 // True when the miscellaneous-voucher work table vu_Div has no row, of any user.
 bool NuExistaDiverse();

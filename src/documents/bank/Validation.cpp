@@ -26,30 +26,23 @@ RefuzBanca refuz(const QString& mesaj, Focus focus = Focus::Niciunul) {
 }
 
 RefuzBanca antetul(const AntetDocument& antet, const ContextValidare& context) {
-    if (context.lunaInchisa) {
-        RefuzBanca r =
-            refuz(QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"));
-        r.butoane = platform::kMsgInformation;
-        return r;
+    const data::RefuzAntet r = data::refuzAntetDocument(antet, context.lunaInchisa, context.date);
+    RefuzBanca refuzat = refuz(r.mesaj);
+    refuzat.butoane = r.butoane;
+    switch (r.camp) {
+        case data::CampAntet::DataInr:
+            refuzat.focus = Focus::DataInr;
+            break;
+        case data::CampAntet::Document:
+            refuzat.focus = Focus::Document;
+            break;
+        case data::CampAntet::Curs:
+            refuzat.focus = Focus::Curs;
+            break;
+        case data::CampAntet::Niciunul:
+            break;
     }
-    const QString data = data::entryDateRefusal(antet.dataInr, context.date);
-    if (!data.isEmpty()) return refuz(data, Focus::DataInr);
-    if (antet.jurnal.trimmed().isEmpty())
-        return refuz(QStringLiteral("Va rugam introduceti codul jurnal !"));
-    if (antet.doc.trimmed().isEmpty())
-        return refuz(QStringLiteral("Va rugam introduceti numarul documentului !"),
-                     Focus::Document);
-    if (!antet.valuta) return {};
-    if (antet.codValuta.trimmed().isEmpty())
-        return refuz(QStringLiteral("Va rugam selectati valuta !"));
-    if (antet.curs.trimmed().isEmpty())
-        return refuz(QStringLiteral("Va rugam introduceti cursul !"));
-    double curs = 0;
-    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
-        return refuz(QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !"),
-                     Focus::Curs);
-    if (curs == 0) return refuz(QStringLiteral("Va rugam introduceti cursul !"));
-    return {};
+    return refuzat;
 }
 
 // The work rows in the grid's order; an empty amount is written as 0 as the row is met.

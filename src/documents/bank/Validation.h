@@ -17,14 +17,7 @@ class Connection;
 namespace bank {
 
 // The header controls the checks read.
-struct AntetDocument {
-    QDate dataInr;
-    QString jurnal;       // the journal code box
-    QString doc;          // "Nr. Document", as typed
-    bool valuta = false;  // "Valuta" chosen, else "Lei"
-    QString codValuta;    // the currency code box
-    QString curs;         // the rate box, as typed (a Romanian number)
-};
+using AntetDocument = data::AntetDocumentSalvat;
 
 // What the checks read besides the header and the work rows, read once by the caller.
 struct ContextValidare {

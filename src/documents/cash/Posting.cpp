@@ -1,0 +1,108 @@
+#include "documents/cash/Posting.h"
+
+#include <QDateTime>
+
+#include "data/Numbering.h"
+#include "data/PartnerDocuments.h"
+#include "data/PostingChecks.h"
+#include "documents/cash/WorkRows.h"
+#include "journal/NoteBalance.h"
+#include "platform/Error.h"
+#include "platform/Rounding.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+using platform::Variant;
+
+namespace cash {
+
+namespace {
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DEVDEBIT, "
+    "DEVCREDIT, DOC, MARCA, CODBUG, CODTREZO, COD, CURS, TERT, TVA_LINREF, ID_Formula, COTATVA, "
+    "DocExplicatie, UTILIZATOR, TIMP) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void scrie(platform::db::Connection& db, const AntetPostare& antet, const QString& utilizator,
+           const QString& cod, long ndi, int nrLinie, const LiniePlan& l) {
+    db.execute(kInsert, {static_cast<long long>(ndi),
+                         nrLinie,
+                         antet.jurnal,
+                         antet.data,
+                         l.cont,
+                         l.expl,
+                         l.debit,
+                         l.credit,
+                         l.devDebit,
+                         l.devCredit,
+                         antet.doc.trimmed(),
+                         l.marca,
+                         l.codBug,
+                         l.codTrezo,
+                         cod,
+                         l.curs,
+                         l.tert,
+                         l.tvaLinRef,
+                         static_cast<long long>(l.idFormula),
+                         l.cotaTva,
+                         l.docExplicatie,
+                         l.cuUtilizator ? Variant(utilizator) : Variant::null(),
+                         l.cuUtilizator ? Variant(QDateTime::currentDateTime()) : Variant::null()});
+}
+
+// The (TERT, CONT, MARCA) groups of the note's partner lines with a reference whose lines add
+// up to 0 at two decimals get LITM 'A' on every line.
+void marcheaza(platform::db::Connection& db, long ndi) {
+    for (platform::db::Recordset rs = db.query(
+             QStringLiteral(
+                 "SELECT g.TERT, g.CONT, g.MARCA, (SELECT total(l.DEBIT) - total(l.CREDIT) "
+                 "FROM Vu_LINII l WHERE l.TERT = g.TERT AND l.CONT = g.CONT AND l.MARCA = g.MARCA) "
+                 "FROM (SELECT DISTINCT TERT, CONT, MARCA FROM Vu_LINII WHERE NDI = ? AND "
+                 "TERT IS NOT NULL AND MARCA <> '') g"),
+             {static_cast<long long>(ndi)});
+         !rs.eof(); rs.moveNext())
+        if (platform::roundHalfEven(rs.value(3).toDouble(), 2) == 0)
+            data::MarcheazaLiniiDocument(db, rs.value(2).toText(),
+                                         static_cast<long>(rs.value(0).toInt64()),
+                                         rs.value(1).toText(), false);
+}
+
+}  // namespace
+
+long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
+                               const AntetPostare& antet, const ParametriCasa& parametri,
+                               const OptiuniPostare& optiuni) {
+    int pas = 10;
+    try {
+        const QDate sfarsitExercitiu = data::GetDataSfarsitExercitiu();
+        pas = 20;
+        platform::db::Transaction tranzactie(db);
+        const PlanPostare plan = planPostare(db, utilizator, antet, parametri);
+        if (plan.linii.empty()) return 0;
+
+        pas = 30;
+        const long ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
+        const QString cod = antet.lei ? QStringLiteral("LEI") : antet.codValuta;
+        int nrLinie = 0;
+        for (const LiniePlan& l : plan.linii) scrie(db, antet, utilizator, cod, ndi, ++nrLinie, l);
+
+        pas = 40;
+        journal::VerificaEchilibrulNotei(db, ndi);
+
+        pas = 50;
+        if (optiuni.inainteDeMarcare) optiuni.inainteDeMarcare();
+        if (antet.data <= sfarsitExercitiu) marcheaza(db, ndi);
+
+        pas = 60;
+        LiniiCasa(db, utilizator).stergeTot();
+        pas = 70;
+        tranzactie.commit();
+        return ndi;
+    } catch (const platform::Error& e) {
+        throw journal::EroarePostare(e, pas);
+    }
+}
+
+}  // namespace cash

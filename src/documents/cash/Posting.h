@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "journal/PostingError.h"
+#include "platform/Variant.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// The posting of the user's cash document (work rows of vu_Casa, header of the window) as one
+// note of Vu_LINII: a planner that reads everything the lines need, and an executor that writes
+// them, marks the references they settle and clears the document, in one write transaction.
+namespace cash {
+
+// The header as the window holds it.
+struct AntetPostare {
+    QString jurnal;  // the journal box, untrimmed
+    QString doc;     // "Nr. Document", as typed (trimmed when written)
+    bool lei = true;
+    QString codValuta;  // currency document only
+    double curs = 0;    // currency document only
+    QDate data;
+};
+
+// The company parameters the lines read, taken once by the caller.
+struct ParametriCasa {
+    QString contCDifConv;  // exchange loss
+    QString contVDifConv;  // exchange gain
+    int clasaCheltuieli = 0;
+    int clasaVenituri = 0;
+    bool faraCodSucursalaInNote = true;
+
+    // The values loaded at login (data/ParametriSocietate.h).
+    static ParametriCasa curente();
+};
+
+// One journal line to write; a Null column is left to the table's default.
+struct LiniePlan {
+    QString cont;
+    platform::Variant expl;
+    double debit = 0;  // lei, unrounded
+    double credit = 0;
+    double devDebit = 0;
+    double devCredit = 0;
+    QString marca;
+    platform::Variant codBug;
+    platform::Variant codTrezo;
+    double curs = 0;
+    platform::Variant tert;
+    platform::Variant tvaLinRef;
+    long idFormula = 0;
+    platform::Variant cotaTva;
+    platform::Variant docExplicatie;
+    bool cuUtilizator = true;  // UTILIZATOR and TIMP written
+};
+
+// The lines of the note in writing order: one per work row (grid order), then for each group
+// of rows with the same LINREF, EXPL, DocExplicatie, CODTREZO and MARCA its receipts and its
+// payments cash line, then the exchange-difference line of a currency document.
+struct PlanPostare {
+    std::vector<LiniePlan> linii;
+};
+
+// Plans the user's document on `db` (inside the caller's write transaction, before anything is
+// written). A row is valued in lei at the document rate, or, when it carries a reference
+// (MARCA trimmed) of a currency document, at the rate the reference was first booked at
+// (data::GetCursDocument), the document rate when none was. The difference d between the cash
+// lines and the row lines as valued is booked as a loss on ContCDifConv (d > 0) or a gain on
+// ContVDifConv. Lei amounts are plain products, not rounded. A journal gone or without
+// account, a row without account and a missing difference account that d needs raise
+// platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
+PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
+                        const AntetPostare& antet, const ParametriCasa& parametri);
+
+struct OptiuniPostare {
+    // Called inside the transaction, after the lines are written and before the marking;
+    // tests fail or stop there.
+    std::function<void()> inainteDeMarcare;
+};
+
+// Posts the document: the fiscal-year end read first, then one write transaction (BEGIN
+// IMMEDIATE) on `db`: the note number (data::GetUrmatorulNumar), the plan's lines inserted as
+// lines 1, 2, ... with UTILIZATOR `utilizator`, the note's balance checked
+// (journal::VerificaEchilibrulNotei); when the document date is not after the fiscal-year end,
+// every (TERT, CONT, MARCA) group of the note's partner lines with a reference whose journal
+// lines now add up to 0 at two decimals gets LITM 'A' on all its lines; the user's work rows
+// and header row deleted; commit. Returns the note number, 0 when the user has no work row
+// (nothing is written). Shows nothing; any failure rolls everything back and raises
+// journal::EroarePostare with the step.
+long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
+                               const AntetPostare& antet, const ParametriCasa& parametri,
+                               const OptiuniPostare& optiuni = {});
+
+}  // namespace cash

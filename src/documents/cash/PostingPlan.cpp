@@ -1,0 +1,190 @@
+#include "data/ExchangeRates.h"
+#include "data/ParametriSocietate.h"
+#include "documents/cash/Posting.h"
+#include "documents/cash/WorkRows.h"
+#include "platform/Error.h"
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+using platform::Variant;
+
+namespace cash {
+
+namespace {
+
+[[noreturn]] void refuz(const QString& mesaj) {
+    throw platform::Error(platform::kErrProgramMessage, mesaj);
+}
+
+QString text(const Variant& v) { return v.isNull() ? QString() : v.toText(); }
+double suma(const Variant& v) { return text(v).trimmed().isEmpty() ? 0.0 : v.toDouble(); }
+long numar(const Variant& v) { return v.isNull() ? 0 : static_cast<long>(v.toInt64()); }
+
+// An empty account column reads as "0"; neither is an account.
+bool lipseste(const QString& cont) {
+    const QString t = cont.trimmed();
+    return t.isEmpty() || t == QLatin1String("0");
+}
+
+QString contCasa(platform::db::Connection& db, const QString& jurnal) {
+    const platform::db::Recordset rs =
+        db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {jurnal});
+    if (rs.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(jurnal));
+    const QString cont = text(rs.value(0));
+    if (lipseste(cont)) refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(jurnal));
+    return cont;
+}
+
+// A group of work rows that shares one pair of cash lines.
+struct Grup {
+    long linRef = 0;
+    double plati = 0;
+    double incasari = 0;
+    Variant expl;
+    Variant docExplicatie;
+    Variant codTrezo;
+    Variant marca;
+};
+
+std::vector<Grup> grupuri(platform::db::Connection& db, const QString& utilizator) {
+    std::vector<Grup> rezultat;
+    for (platform::db::Recordset rs = db.query(
+             QStringLiteral("SELECT LINREF, total(PLATA), total(INCASARE), EXPL, DocExplicatie, "
+                            "CODTREZO, MARCA FROM vu_Casa WHERE UserName = ? COLLATE RO_NOCASE "
+                            "GROUP BY LINREF, EXPL, DocExplicatie, CODTREZO, MARCA "
+                            "ORDER BY LINREF, EXPL, DocExplicatie, CODTREZO, MARCA"),
+             {utilizator});
+         !rs.eof(); rs.moveNext())
+        rezultat.push_back({numar(rs.value(0)), rs.value(1).toDouble(), rs.value(2).toDouble(),
+                            rs.value(3), rs.value(4), rs.value(5), rs.value(6)});
+    return rezultat;
+}
+
+}  // namespace
+
+ParametriCasa ParametriCasa::curente() {
+    ParametriCasa p;
+    p.contCDifConv = data::ContCDifConv;
+    p.contVDifConv = data::ContVDifConv;
+    p.clasaCheltuieli = data::ClasaCheltuieli;
+    p.clasaVenituri = data::ClasaVenituri;
+    p.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
+    return p;
+}
+
+PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
+                        const AntetPostare& antet, const ParametriCasa& p) {
+    PlanPostare plan;
+    platform::db::Recordset rs = LiniiCasa(db, utilizator).linii();
+    if (rs.eof()) return plan;
+    const QString casa = contCasa(db, antet.jurnal);
+    const QString cod = antet.lei ? QStringLiteral("LEI") : antet.codValuta;
+    const double D = antet.lei ? 0.0 : antet.curs;
+
+    QString codBug;  // the last row's, for the cash lines and the difference line
+    Variant ultimulTert;
+    double d = 0;  // the exchange difference: sum of (D - row rate) x (payment - receipt)
+    long linRefAnterior = 0;
+    Variant cota = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
+        LiniePlan l;
+        l.cont = text(camp("CONT"));
+        if (lipseste(l.cont))
+            refuz(QStringLiteral("Linia %1 nu are cont !").arg(text(camp("NRLINIE"))));
+        const QString expl = text(camp("EXPL"));
+        if (!expl.isEmpty()) l.expl = expl;
+        l.tert = camp("TERT");
+        ultimulTert = l.tert;
+        l.marca = text(camp("MARCA")).trimmed();
+
+        // A run of rows of one LINREF takes the VAT rate of its first row.
+        const Variant linRef = camp("LINREF");
+        if (!linRef.isNull() && numar(linRef) != linRefAnterior) {
+            const Variant c = camp("COTATVA");
+            cota = c.isNull() ? Variant(0) : c;
+        }
+        linRefAnterior = numar(linRef);
+        l.cotaTva = cota;
+        l.tvaLinRef = static_cast<long long>(numar(linRef));
+        l.idFormula = numar(linRef);
+
+        const int clasa = l.cont.at(0).digitValue();
+        codBug = p.faraCodSucursalaInNote || clasa == p.clasaCheltuieli || clasa == p.clasaVenituri
+                     ? text(camp("CODBUG"))
+                     : QString();
+        l.codBug = codBug;
+        l.codTrezo = text(camp("CODTREZO"));
+        l.docExplicatie = camp("DocExplicatie");
+        l.curs = D;
+
+        const double incasare = suma(camp("INCASARE"));
+        const double plata = incasare != 0 ? 0.0 : suma(camp("PLATA"));
+        double rata = 1;
+        if (!antet.lei) {
+            rata = D;
+            if (!l.marca.isEmpty()) {
+                const double facturii = data::GetCursDocument(db, cod, l.tert, l.marca);
+                if (facturii != 0) rata = facturii;
+            }
+            l.devDebit = plata;
+            l.devCredit = incasare;
+            d += (D - rata) * (plata - incasare);
+        }
+        l.debit = plata * rata;
+        l.credit = incasare * rata;
+        plan.linii.push_back(l);
+    }
+
+    const std::vector<Grup> grupe = grupuri(db, utilizator);
+    const double factor = antet.lei ? 1.0 : D;
+    for (const Grup& g : grupe) {
+        LiniePlan l;
+        l.cont = casa;
+        l.expl = g.expl;
+        l.marca = text(g.marca).trimmed();
+        l.codBug = p.faraCodSucursalaInNote ? codBug : QString();
+        l.codTrezo = text(g.codTrezo);
+        l.curs = D;
+        l.idFormula = g.linRef;
+        l.docExplicatie = g.docExplicatie;
+        if (g.incasari != 0) {
+            LiniePlan incasari = l;
+            incasari.debit = g.incasari * factor;
+            incasari.devDebit = antet.lei ? 0.0 : g.incasari;
+            plan.linii.push_back(incasari);
+        }
+        if (g.plati != 0) {
+            LiniePlan plati = l;
+            plati.credit = g.plati * factor;
+            plati.devCredit = antet.lei ? 0.0 : g.plati;
+            plan.linii.push_back(plati);
+        }
+    }
+
+    if (d != 0) {
+        LiniePlan l;
+        l.cont = d > 0 ? p.contCDifConv : p.contVDifConv;
+        if (lipseste(l.cont))
+            refuz(QStringLiteral("Contul %1 nu este completat in parametrii societatii !")
+                      .arg(d > 0 ? QStringLiteral("de cheltuieli din diferente de curs")
+                                 : QStringLiteral("de venituri din diferente de curs")));
+        l.expl = QString();
+        l.debit = d > 0 ? d : 0.0;
+        l.credit = d > 0 ? 0.0 : -d;
+        l.codBug = codBug;
+        l.codTrezo = Variant::null();
+        const Grup& ultimul = grupe.back();
+        const Variant marca =
+            ultimul.marca.isNull() ? ultimul.marca : Variant(text(ultimul.marca).trimmed());
+        l.curs = data::GetCursDocument(db, cod, ultimulTert, marca);
+        l.idFormula = ultimul.linRef;
+        l.docExplicatie = ultimul.docExplicatie;
+        l.cuUtilizator = false;
+        plan.linii.push_back(l);
+    }
+    return plan;
+}
+
+}  // namespace cash

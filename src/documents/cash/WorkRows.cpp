@@ -1,0 +1,50 @@
+#include "documents/cash/WorkRows.h"
+
+#include <limits>
+
+#include "data/Numbering.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace cash {
+
+namespace {
+
+const QString kAlUtilizatorului = QStringLiteral("UserName = ? COLLATE RO_NOCASE");
+
+}  // namespace
+
+LiniiCasa::LiniiCasa(platform::db::Connection& db, QString utilizator)
+    : db_(db), utilizator_(std::move(utilizator)) {}
+
+platform::db::Recordset LiniiCasa::linii() const {
+    return db_.query(QStringLiteral("SELECT * FROM vu_Casa WHERE ") + kAlUtilizatorului +
+                         QStringLiteral(" ORDER BY LINREF, NRLINIE, ID"),
+                     {utilizator_});
+}
+
+void LiniiCasa::stergeTot() {
+    platform::db::Transaction transaction(db_);
+    db_.execute(QStringLiteral("DELETE FROM vu_Casa2 WHERE ") + kAlUtilizatorului, {utilizator_});
+    db_.execute(QStringLiteral("DELETE FROM vu_Casa WHERE ") + kAlUtilizatorului, {utilizator_});
+    transaction.commit();
+}
+
+Contor Contor::nrLinieUrmator() {
+    return Contor(data::GetUrmatorulNumar(QStringLiteral("vu_Casa")));
+}
+
+Contor Contor::linRefUrmator(platform::db::Connection& db) {
+    const platform::Variant maxim = db.scalar(QStringLiteral("SELECT Max(LINREF) FROM vu_Casa"));
+    return Contor(maxim.isNull() ? 1 : maxim.toInt64() + 1);
+}
+
+int Contor::ia() {
+    if (nr_ > std::numeric_limits<std::int32_t>::max() ||
+        nr_ < std::numeric_limits<std::int32_t>::min())
+        throw platform::Error(platform::kErrOverflow, QStringLiteral("Overflow"));
+    return static_cast<int>(nr_++);
+}
+
+}  // namespace cash

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "CashPostingFixture.h"
+#include "support/LoggedInCompany.h"
+
+using namespace cashpost_test;
+using platform::db::Connection;
+
+namespace {
+
+// A posting that cannot be made says why, and leaves the journal, the work rows and the header
+// row as they were.
+TEST(CashPostingRules, Refusals) {
+    struct Caz {
+        const char* nume;
+        std::function<void(Connection&, cash::AntetPostare&, cash::ParametriCasa&)> pregateste;
+        const char* mesaj;
+        int pas;
+    };
+    const Caz cazuri[] = {
+        {"no fiscal-year end",
+         [](Connection& db, cash::AntetPostare&, cash::ParametriCasa&) {
+             db.execute(QStringLiteral("UPDATE vu_PAR SET DATASN = NULL"));
+         },
+         "Nu exista data sfarsit exercitiu !", 10},
+        {"cash journal without account",
+         [](Connection&, cash::AntetPostare& a, cash::ParametriCasa&) {
+             a.jurnal = QStringLiteral("JX");
+         },
+         "Jurnalul JX nu are cont asociat !", 20},
+        {"journal gone",
+         [](Connection&, cash::AntetPostare& a, cash::ParametriCasa&) {
+             a.jurnal = QStringLiteral("JZ");
+         },
+         "Jurnalul JZ nu mai exista !", 20},
+        {"row without account",
+         [](Connection& db, cash::AntetPostare&, cash::ParametriCasa&) {
+             db.execute(QStringLiteral("UPDATE vu_Casa SET CONT = ' ' WHERE NRLINIE = 2"));
+         },
+         "Linia 2 nu are cont !", 20},
+        {"exchange loss without its account",
+         [](Connection&, cash::AntetPostare& a, cash::ParametriCasa& p) {
+             a = valuta(4);
+             p.contCDifConv.clear();
+         },
+         "Contul de cheltuieli din diferente de curs nu este completat in parametrii societatii !",
+         20},
+        {"exchange gain without its account",
+         [](Connection&, cash::AntetPostare& a, cash::ParametriCasa& p) {
+             a = valuta(5);
+             p.contVDifConv = QStringLiteral("0");
+         },
+         "Contul de venituri din diferente de curs nu este completat in parametrii societatii !",
+         20},
+        {"a row with both amounts does not balance",
+         [](Connection& db, cash::AntetPostare&, cash::ParametriCasa&) {
+             db.execute(QStringLiteral("UPDATE vu_Casa SET PLATA = 5 WHERE NRLINIE = 2"));
+         },
+         "Total DEBIT nu este egal cu Total CREDIT !", 40},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::LoggedInCompany login(kUser);
+        Connection db(login.company.path());
+        jurnale(db);
+        adauga(db, Factura{.cont = "4111", .debit = 450, .cod = "EUR", .curs = 4.5});
+        adauga(db, Rand{.incasare = 50}, 1);
+        adauga(db, Rand{.marca = "F1", .incasare = 100}, 2);
+        antetSalvat(db);
+        cash::AntetPostare antet = lei();
+        cash::ParametriCasa p = parametri();
+        c.pregateste(db, antet, p);
+        try {
+            cash::SalvareDateInInregistrari(db, kUser, antet, p);
+            ADD_FAILURE() << "posted";
+        } catch (const journal::EroarePostare& e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.mesaj));
+            EXPECT_EQ(e.pas(), c.pas);
+        }
+        EXPECT_EQ(ramas(db), QStringLiteral("1/2/1"));
+    }
+}
+
+// Cost centres, explanations, documents, treasury codes, groups and the writer of each kind of
+// line: with the cost centre on expense and revenue lines only, then on every line.
+TEST(CashPostingRules, ColumnsByKindOfLine) {
+    const QString cuClase =
+        "6022|-|CC6|T1|D6|1|Ștefan|C1; 4111|Incasare|-|T1|C1|2|Ștefan|C1; "
+        "5311||-|T1|D6|1|Ștefan|C1; 5311|Incasare|-|T1|C1|2|Ștefan|C1; "
+        "665||-|-|C1|2|-|C1";
+    const QString peToate =
+        "6022|-|CC6|T1|D6|1|Ștefan|C1; 4111|Incasare|CC1|T1|C1|2|Ștefan|C1; "
+        "5311||CC1|T1|D6|1|Ștefan|C1; 5311|Incasare|CC1|T1|C1|2|Ștefan|C1; "
+        "665||CC1|-|C1|2|-|C1";
+    for (const bool faraCod : {false, true}) {
+        SCOPED_TRACE(faraCod);
+        testsupport::LoggedInCompany login(kUser);
+        Connection db(login.company.path());
+        jurnale(db);
+        adauga(db, Factura{.cont = "4111", .debit = 500, .cod = "EUR", .curs = 5});
+        adauga(db,
+               Rand{.cont = "6022",
+                    .tert = std::nullopt,
+                    .plata = 10,
+                    .linRef = 1,
+                    .expl = "",
+                    .docExplicatie = "D6",
+                    .codBug = "CC6"},
+               1);
+        adauga(db, Rand{.marca = "F1", .incasare = 100, .linRef = 2}, 2);
+        cash::ParametriCasa p = parametri();
+        p.faraCodSucursalaInNote = faraCod;
+        const long ndi = cash::SalvareDateInInregistrari(db, kUser, valuta(4.5), p);
+        EXPECT_EQ(db.scalar(QStringLiteral(
+                                "SELECT group_concat(t, '; ') FROM (SELECT CONT || '|' || "
+                                "ifnull(EXPL, '-') || '|' || ifnull(nullif(CODBUG, ''), '-') || "
+                                "'|' || ifnull(CODTREZO, '-') || '|' || DocExplicatie || '|' || "
+                                "ID_Formula || '|' || ifnull(UTILIZATOR, '-') || "
+                                "CASE WHEN (TIMP IS NULL) = (UTILIZATOR IS NULL) THEN '' ELSE "
+                                "'!' END || '|' || DOC AS t FROM Vu_LINII WHERE NDI = ? AND "
+                                "DATAINR = '2026-03-10' AND JURNAL = 'JC' ORDER BY NRLINIE)"),
+                            {static_cast<long long>(ndi)})
+                      .toText(),
+                  faraCod ? peToate : cuClase);
+    }
+}
+
+// Settling F9 of partner 3 on 401 in full marks its invoice and the payment's row line; the
+// cash line without partner, another partner's F9 and another user's pending F9 row change
+// nothing. Paid in part, or dated after the fiscal year's end, nothing is marked.
+TEST(CashPostingRules, Marking) {
+    struct Caz {
+        const char* nume;
+        double plata;
+        QDate zi;
+        const char* litm;  // NDI:NRLINIE:LITM by line
+    };
+    const Caz cazuri[] = {
+        {"paid in full", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-"},
+        {"paid in part", 300, kZi, "1:1:- 1:2:- 2:1:- 2:2:-"},
+        {"after the fiscal year's end", 500, QDate(2027, 1, 5), "1:1:- 1:2:- 2:1:- 2:2:-"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::LoggedInCompany login(kUser);
+        Connection db(login.company.path());
+        jurnale(db);
+        adauga(db, Factura{.tert = 3, .marca = "F9", .credit = 500});
+        adauga(db, Factura{.tert = 4, .marca = "F9", .credit = 200});
+        adauga(db, Rand{.cont = "401", .tert = 4, .marca = "F9", .plata = 200}, 1,
+               QStringLiteral("bogdan"));
+        adauga(db, Rand{.cont = "401", .tert = 3, .marca = "F9", .plata = c.plata}, 1);
+        EXPECT_EQ(cash::SalvareDateInInregistrari(db, kUser, lei(c.zi), parametri()), 2);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(t, ' ') FROM (SELECT NDI || ':' "
+                                           "|| NRLINIE || ':' || ifnull(LITM, '-') AS t FROM "
+                                           "Vu_LINII ORDER BY NDI, NRLINIE)"))
+                      .toText(),
+                  QString::fromUtf8(c.litm));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(UserName) FROM vu_Casa")).toText(),
+                  QStringLiteral("bogdan"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CashPostingFixture.h"
+#include "support/LoggedInCompany.h"
+
+using namespace cashpost_test;
+
+namespace {
+
+struct Caz {
+    const char* nume;
+    std::vector<Factura> jurnal;
+    cash::AntetPostare antet;
+    std::vector<Rand> randuri;
+    const char* linii;
+};
+
+// Every line of the note, by case; the note follows the lines already in the journal.
+TEST(CashPosting, LinesOfTheNote) {
+    const Factura eur45{.marca = "F1", .debit = 450, .cod = "EUR", .curs = 4.5};
+    const Caz cazuri[] = {
+        {"lei receipt with partner and reference",
+         {},
+         lei(),
+         {{.marca = "F1", .incasare = 100}},
+         "1 4111 0.00/100.00 0.00/0.00 LEI 0 7 F1 v0/0; 2 5311 100.00/0.00 0.00/0.00 LEI 0 - F1"},
+        {"lei receipt and payment of one group",
+         {},
+         lei(),
+         {{.incasare = 100, .linRef = 1}, {.cont = "401", .plata = 30, .linRef = 1}},
+         "1 4111 0.00/100.00 0.00/0.00 LEI 0 7  v0/1; 2 401 30.00/0.00 0.00/0.00 LEI 0 7  v0/1; "
+         "3 5311 100.00/0.00 0.00/0.00 LEI 0 - ; 4 5311 0.00/30.00 0.00/0.00 LEI 0 - "},
+        {"two groups: row lines first, then each group's cash line",
+         {},
+         lei(),
+         {{.cont = "6022", .tert = std::nullopt, .plata = 20, .linRef = 2},
+          {.incasare = 10, .linRef = 1}},
+         "1 4111 0.00/10.00 0.00/0.00 LEI 0 7  v0/1; 2 6022 20.00/0.00 0.00/0.00 LEI 0 -  v0/2; "
+         "3 5311 10.00/0.00 0.00/0.00 LEI 0 - ; 4 5311 0.00/20.00 0.00/0.00 LEI 0 - "},
+        {"payment at the booked 4.5, document 5: exchange loss",
+         {{.marca = "F1", .credit = 450, .cod = "EUR", .curs = 4.5}},
+         valuta(5),
+         {{.cont = "401", .marca = "F1", .plata = 100}},
+         "1 401 450.00/0.00 100.00/0.00 EUR 5 7 F1 v0/0; 2 5311 0.00/500.00 0.00/100.00 EUR 5 - "
+         "F1; 3 665 50.00/0.00 0.00/0.00 EUR 4.5 - "},
+        {"receipt at the booked 5, document 4.5: exchange loss",
+         {{.cont = "4111", .debit = 1000, .cod = "EUR", .curs = 5}},
+         valuta(4.5),
+         {{.marca = "F1", .incasare = 200}},
+         "1 4111 0.00/1000.00 0.00/200.00 EUR 4.5 7 F1 v0/0; 2 5311 900.00/0.00 200.00/0.00 EUR "
+         "4.5 - F1; 3 665 100.00/0.00 0.00/0.00 EUR 5 - "},
+        {"receipt at the booked 4.5, document 5: exchange gain",
+         {{.cont = "4111", .debit = 900, .cod = "EUR", .curs = 4.5}},
+         valuta(5),
+         {{.marca = "F1", .incasare = 200}},
+         "1 4111 0.00/900.00 0.00/200.00 EUR 5 7 F1 v0/0; 2 5311 1000.00/0.00 200.00/0.00 EUR 5 - "
+         "F1; 3 765 0.00/100.00 0.00/0.00 EUR 4.5 - "},
+        {"reference without booked rate: the document rate, no difference",
+         {eur45},
+         valuta(5),
+         {{.marca = "F2", .incasare = 10}, {.tert = std::nullopt, .marca = "F1", .incasare = 1}},
+         "1 4111 0.00/50.00 0.00/10.00 EUR 5 7 F2 v0/0; 2 4111 0.00/5.00 0.00/1.00 EUR 5 - F1 "
+         "v0/0; 3 5311 5.00/0.00 1.00/0.00 EUR 5 - F1; 4 5311 50.00/0.00 10.00/0.00 EUR 5 - F2"},
+        {"reference with surrounding blanks: the booked rate of the trimmed one",
+         {eur45},
+         valuta(5),
+         {{.marca = " F1 ", .incasare = 10}},
+         "1 4111 0.00/45.00 0.00/10.00 EUR 5 7 F1 v0/0; 2 5311 50.00/0.00 10.00/0.00 EUR 5 - F1; "
+         "3 765 0.00/5.00 0.00/0.00 EUR 4.5 - "},
+        {"base row and its VAT row share the rate and the group",
+         {},
+         lei(),
+         {{.cont = "6022", .tert = std::nullopt, .plata = 100, .linRef = 5, .cotaTva = 19},
+          {.cont = "4426", .tert = std::nullopt, .plata = 19, .linRef = 5}},
+         "1 6022 100.00/0.00 0.00/0.00 LEI 0 -  v19/5; 2 4426 19.00/0.00 0.00/0.00 LEI 0 -  "
+         "v19/5; 3 5311 0.00/119.00 0.00/0.00 LEI 0 - "},
+        {"unrounded products",
+         {},
+         valuta(4.97315),
+         {{.cont = "6022", .tert = std::nullopt, .plata = 0.01}},
+         "1 6022 0.05/0.00 0.01/0.00 EUR 4.97315 -  v0/0; 2 5311 0.00/0.05 0.00/0.01 EUR 4.97315 "
+         "- "},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::LoggedInCompany login(kUser);
+        platform::db::Connection db(login.company.path());
+        jurnale(db);
+        for (const Factura& f : c.jurnal) adauga(db, f);
+        int nr = 0;
+        for (const Rand& r : c.randuri) adauga(db, r, ++nr);
+        antetSalvat(db);
+        const long ndi = cash::SalvareDateInInregistrari(db, kUser, c.antet, parametri());
+        EXPECT_EQ(ndi, c.jurnal.empty() ? 1 : 2);
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
+        EXPECT_EQ(ramas(db).section(QLatin1Char('/'), 1), QStringLiteral("0/0"));
+    }
+}
+
+}  // namespace
