@@ -76,12 +76,6 @@ TEST(CashPosting, LinesOfTheNote) {
           {.cont = "4426", .tert = std::nullopt, .plata = 19, .linRef = 5}},
          "1 6022 100.00/0.00 0.00/0.00 LEI 0 -  v19/5; 2 4426 19.00/0.00 0.00/0.00 LEI 0 -  "
          "v19/5; 3 5311 0.00/119.00 0.00/0.00 LEI 0 - "},
-        {"unrounded products",
-         {},
-         valuta(4.97315),
-         {{.cont = "6022", .tert = std::nullopt, .plata = 0.01}},
-         "1 6022 0.05/0.00 0.01/0.00 EUR 4.97315 -  v0/0; 2 5311 0.00/0.05 0.00/0.01 EUR 4.97315 "
-         "- "},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);
@@ -97,6 +91,28 @@ TEST(CashPosting, LinesOfTheNote) {
         EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
         EXPECT_EQ(ramas(db).section(QLatin1Char('/'), 1), QStringLiteral("0/0"));
     }
+}
+
+// Lei amounts are the plain products of the amounts and the rates, not rounded.
+TEST(CashPosting, UnroundedLeiAmounts) {
+    testsupport::LoggedInCompany login(kUser);
+    platform::db::Connection db(login.company.path());
+    jurnale(db);
+    adauga(db, Factura{.cont = "4111", .debit = 1, .cod = "EUR", .curs = 4.8731});
+    adauga(db, Rand{.cont = "6022", .tert = std::nullopt, .plata = 0.01}, 1);
+    adauga(db, Rand{.marca = "F1", .incasare = 0.03}, 2);
+    const long ndi = cash::SalvareDateInInregistrari(db, kUser, valuta(4.97315), parametri());
+    const double lei[] = {0.01 * 4.97315, 0.03 * 4.8731, 0.01 * 4.97315, 0.03 * 4.97315,
+                          (4.97315 - 4.8731) * 0.03};
+    platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT DEBIT + CREDIT FROM Vu_LINII WHERE NDI = ? ORDER BY NRLINIE"),
+        {static_cast<long long>(ndi)});
+    for (const double asteptat : lei) {
+        ASSERT_FALSE(rs.eof());
+        EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), asteptat);
+        rs.moveNext();
+    }
+    EXPECT_TRUE(rs.eof());
 }
 
 }  // namespace
