@@ -35,4 +35,13 @@ void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
     transaction.commit();
 }
 
+void stergeDocument(platform::db::Connection& db, const QString& tabelLinii,
+                    const QString& tabelAntet, const QString& utilizator) {
+    platform::db::Transaction transaction(db);
+    for (const QString& tabel : {tabelAntet, tabelLinii})
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE UserName = ? COLLATE RO_NOCASE").arg(tabel),
+                   {utilizator});
+    transaction.commit();
+}
+
 }  // namespace data

@@ -30,4 +30,10 @@ struct CampuriAntet {
 void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
                         const QString& utilizator, const CampuriAntet& antet);
 
+// "Stergere" of a document being typed: the user's header rows of `tabelAntet` and lines of
+// `tabelLinii` (names of the tables above and their line tables, never typed text), both or
+// neither. Errors go to the caller.
+void stergeDocument(platform::db::Connection& db, const QString& tabelLinii,
+                    const QString& tabelAntet, const QString& utilizator);
+
 }  // namespace data

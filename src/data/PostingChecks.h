@@ -76,6 +76,23 @@ struct AntetDocumentSalvat {
 // The box a header refusal sends the focus to.
 enum class CampAntet { Niciunul, DataInr, Document, Curs };
 
+// The window's own focus value that names the same box: its enum has the members Niciunul,
+// DataInr, Document and Curs.
+template <class Focus>
+Focus focusAntet(CampAntet camp) {
+    switch (camp) {
+        case CampAntet::DataInr:
+            return Focus::DataInr;
+        case CampAntet::Document:
+            return Focus::Document;
+        case CampAntet::Curs:
+            return Focus::Curs;
+        case CampAntet::Niciunul:
+            break;
+    }
+    return Focus::Niciunul;
+}
+
 struct RefuzAntet {
     QString mesaj;  // empty: the header passes
     int butoane = platform::kMsgCritical;

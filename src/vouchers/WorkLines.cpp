@@ -1,7 +1,7 @@
 #include "vouchers/WorkLines.h"
 
+#include "data/DocumentHeader.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 
 namespace vouchers {
 
@@ -37,10 +37,7 @@ void LiniiDiverse::copiazaDocument(const QString& doc) {
 }
 
 void LiniiDiverse::stergeTot() {
-    platform::db::Transaction transaction(db_);
-    db_.execute(QStringLiteral("DELETE FROM vu_Div2 WHERE ") + kAlUtilizatorului, {utilizator_});
-    db_.execute(QStringLiteral("DELETE FROM vu_Div WHERE ") + kAlUtilizatorului, {utilizator_});
-    transaction.commit();
+    data::stergeDocument(db_, QStringLiteral("vu_Div"), QStringLiteral("vu_Div2"), utilizator_);
 }
 
 }  // namespace vouchers

@@ -29,19 +29,7 @@ RefuzBanca antetul(const AntetDocument& antet, const ContextValidare& context) {
     const data::RefuzAntet r = data::refuzAntetDocument(antet, context.lunaInchisa, context.date);
     RefuzBanca refuzat = refuz(r.mesaj);
     refuzat.butoane = r.butoane;
-    switch (r.camp) {
-        case data::CampAntet::DataInr:
-            refuzat.focus = Focus::DataInr;
-            break;
-        case data::CampAntet::Document:
-            refuzat.focus = Focus::Document;
-            break;
-        case data::CampAntet::Curs:
-            refuzat.focus = Focus::Curs;
-            break;
-        case data::CampAntet::Niciunul:
-            break;
-    }
+    refuzat.focus = data::focusAntet<Focus>(r.camp);
     return refuzat;
 }
 

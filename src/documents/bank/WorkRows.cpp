@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/DocumentHeader.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 
 namespace bank {
 
@@ -47,10 +47,7 @@ void LiniiBanca::copiazaDocument(const QString& doc) {
 }
 
 void LiniiBanca::stergeTot() {
-    platform::db::Transaction transaction(db_);
-    db_.execute(QStringLiteral("DELETE FROM vu_Banc2 WHERE ") + kAlUtilizatorului, {utilizator_});
-    db_.execute(QStringLiteral("DELETE FROM vu_Banca WHERE ") + kAlUtilizatorului, {utilizator_});
-    transaction.commit();
+    data::stergeDocument(db_, QStringLiteral("vu_Banca"), QStringLiteral("vu_Banc2"), utilizator_);
 }
 
 NrLinieUrmator NrLinieUrmator::load(const LiniiBanca& linii) {

@@ -29,19 +29,7 @@ RefuzCasa antetul(const AntetDocument& antet, const ContextValidare& context) {
     RefuzCasa refuz;
     refuz.mesaj = r.mesaj;
     refuz.butoane = r.butoane;
-    switch (r.camp) {
-        case data::CampAntet::DataInr:
-            refuz.focus = Focus::DataInr;
-            break;
-        case data::CampAntet::Document:
-            refuz.focus = Focus::Document;
-            break;
-        case data::CampAntet::Curs:
-            refuz.focus = Focus::Curs;
-            break;
-        case data::CampAntet::Niciunul:
-            break;
-    }
+    refuz.focus = data::focusAntet<Focus>(r.camp);
     return refuz;
 }
 

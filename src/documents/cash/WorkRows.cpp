@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "data/DocumentHeader.h"
 #include "data/Numbering.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 
 namespace cash {
 
@@ -25,10 +25,7 @@ platform::db::Recordset LiniiCasa::linii() const {
 }
 
 void LiniiCasa::stergeTot() {
-    platform::db::Transaction transaction(db_);
-    db_.execute(QStringLiteral("DELETE FROM vu_Casa2 WHERE ") + kAlUtilizatorului, {utilizator_});
-    db_.execute(QStringLiteral("DELETE FROM vu_Casa WHERE ") + kAlUtilizatorului, {utilizator_});
-    transaction.commit();
+    data::stergeDocument(db_, QStringLiteral("vu_Casa"), QStringLiteral("vu_Casa2"), utilizator_);
 }
 
 Contor Contor::nrLinieUrmator() {
