@@ -9,6 +9,8 @@
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 namespace data {
 
@@ -163,6 +165,39 @@ QDate GetDataInchidere() {
     if (!closing->eof()) date = dateOf(closing->value(0));
     InchideRecordset(closing);
     return date.value_or(QDate(1899, 12, 30));
+}
+
+RefuzRand refuzRanduriDocument(platform::db::Connection& db, platform::db::Recordset& randuri,
+                               const QString& tabel, const QString& cheie,
+                               const QString& utilizator,
+                               const std::function<bool(const QString& cont)>& cerePartener) {
+    const auto text = [](const Variant& v) { return v.isNull() ? QString() : v.toText(); };
+    const QString sume[2] = {QStringLiteral("PLATA"), QStringLiteral("INCASARE")};
+    RefuzRand rezultat;
+    for (int linie = 0; !randuri.eof(); randuri.moveNext(), ++linie) {
+        double valori[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const Variant suma = randuri.value(sume[i]);
+            if (!text(suma).trimmed().isEmpty()) {
+                valori[i] = suma.toDouble();
+                continue;
+            }
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE (%2 IS NULL OR trim(%2) = '') "
+                                      "AND %3 IS ? AND UserName = ? COLLATE RO_NOCASE")
+                           .arg(tabel, sume[i], cheie),
+                       {randuri.value(cheie), utilizator});
+            rezultat.randuriCitite = true;
+        }
+        const QString cont = text(randuri.value(QStringLiteral("CONT")));
+        rezultat.mesaj = refuzLinieDocument(
+            valori[0], valori[1], cont,
+            cerePartener(cont) && text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
+        if (!rezultat.mesaj.isEmpty()) {
+            rezultat.linie = linie;
+            break;
+        }
+    }
+    return rezultat;
 }
 
 bool NuExistaDiverse() {

@@ -3,11 +3,17 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/MessageCodes.h"
 
 // Checks a posting runs before it writes, and the fiscal-year dates of the company.
+namespace platform::db {
+class Connection;
+class Recordset;
+}  // namespace platform::db
+
 namespace data {
 
 // True when the month of the date is closed: VU_INCHIDERI of the company file has its year and
@@ -106,6 +112,25 @@ struct RefuzAntet {
 // a number, or 0). A lei document passes whatever its hidden currency boxes hold.
 RefuzAntet refuzAntetDocument(const AntetDocumentSalvat& antet, bool lunaInchisa,
                               const FiscalDates& date);
+
+// The first refused row of a cash or bank document.
+struct RefuzRand {
+    QString mesaj;   // empty: every row passes
+    int linie = -1;  // by its place in the rows' order
+    // Empty amounts were written as 0: the grid reads its rows again.
+    bool randuriCitite = false;
+};
+
+// The row checks of saving a cash or bank document, over `randuri` (the user's work rows of
+// `tabel`, in the grid's order) until one fails: an empty amount (PLATA, INCASARE: Null or
+// blanks) is written as 0 into the row, found by the column `cheie` and the user, and the
+// checks go on with it; then refuzLinieDocument, a partner missing when `cerePartener`
+// (account) holds and NUMETERT is empty. `tabel` and `cheie` are names, never typed text.
+// Errors go to the caller.
+RefuzRand refuzRanduriDocument(platform::db::Connection& db, platform::db::Recordset& randuri,
+                               const QString& tabel, const QString& cheie,
+                               const QString& utilizator,
+                               const std::function<bool(const QString& cont)>& cerePartener);
 
 // True when the miscellaneous-voucher work table vu_Div has no row, of any user.
 bool NuExistaDiverse();

@@ -2,7 +2,6 @@
 
 #include "data/PostingChecks.h"
 #include "documents/bank/AccountKinds.h"
-#include "documents/bank/Cells.h"
 #include "documents/bank/WorkRows.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -13,10 +12,7 @@ namespace bank {
 
 namespace {
 
-using platform::Variant;
-
 const QString kProcedura = QStringLiteral("EsteInregistrareaValida");
-const QString kSume[2] = {QStringLiteral("PLATA"), QStringLiteral("INCASARE")};
 
 RefuzBanca refuz(const QString& mesaj, Focus focus = Focus::Niciunul) {
     RefuzBanca r;
@@ -43,31 +39,14 @@ RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
         return refuz(QStringLiteral("Va rugam adaugati o operatiune !"));
     pas = 70;
     RefuzBanca rezultat;
-    for (int linie = 0; !randuri.eof(); randuri.moveNext(), ++linie) {
-        double sume[2] = {0, 0};
-        for (int i = 0; i < 2; ++i) {
-            const Variant suma = randuri.value(kSume[i]);
-            if (!sumaGoala(suma)) {
-                sume[i] = suma.toDouble();
-                continue;
-            }
-            db.execute(QStringLiteral("UPDATE vu_Banca SET %1 = 0 WHERE (%1 IS NULL OR trim(%1) = "
-                                      "'') AND NRLINIE IS ? AND UserName = ? COLLATE RO_NOCASE")
-                           .arg(kSume[i]),
-                       {randuri.value(QStringLiteral("NRLINIE")), utilizator});
-            rezultat.randuriCitite = true;
-        }
-        const QString cont = textCelula(randuri.value(QStringLiteral("CONT")));
-        const QString mesaj = data::refuzLinieDocument(
-            sume[0], sume[1], cont,
-            ContPartener(cont, radacini) &&
-                textCelula(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
-        if (!mesaj.isEmpty()) {
-            rezultat.mesaj = mesaj;
-            rezultat.focus = Focus::Linie;
-            rezultat.linie = linie;
-            break;
-        }
+    const data::RefuzRand rand = data::refuzRanduriDocument(
+        db, randuri, QStringLiteral("vu_Banca"), QStringLiteral("NRLINIE"), utilizator,
+        [&](const QString& cont) { return ContPartener(cont, radacini); });
+    rezultat.mesaj = rand.mesaj;
+    rezultat.randuriCitite = rand.randuriCitite;
+    if (!rand.mesaj.isEmpty()) {
+        rezultat.focus = Focus::Linie;
+        rezultat.linie = rand.linie;
     }
     tranzactie.commit();
     return rezultat;

@@ -2,7 +2,6 @@
 
 #include "documents/cash/WorkRows.h"
 #include "platform/Error.h"
-#include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -10,12 +9,6 @@
 namespace cash {
 
 namespace {
-
-using platform::Variant;
-
-const QString kSume[2] = {QStringLiteral("PLATA"), QStringLiteral("INCASARE")};
-
-QString text(const Variant& v) { return v.isNull() ? QString() : v.toText(); }
 
 bool contCuTert(const QString& cont, const data::RadaciniConturi& r) {
     return data::incepeCuPrimeleDoua(cont, r.clienti) ||
@@ -45,31 +38,14 @@ RefuzCasa liniile(platform::db::Connection& db, const QString& utilizator,
         return rezultat;
     }
     pas = 70;
-    for (int linie = 0; !randuri.eof(); randuri.moveNext(), ++linie) {
-        double sume[2] = {0, 0};
-        for (int i = 0; i < 2; ++i) {
-            const Variant suma = randuri.value(kSume[i]);
-            if (!text(suma).trimmed().isEmpty()) {
-                sume[i] = suma.toDouble();
-                continue;
-            }
-            db.execute(QStringLiteral("UPDATE vu_Casa SET %1 = 0 WHERE ID = ? AND "
-                                      "UserName = ? COLLATE RO_NOCASE")
-                           .arg(kSume[i]),
-                       {randuri.value(QStringLiteral("ID")), utilizator});
-            rezultat.randuriCitite = true;
-        }
-        const QString cont = text(randuri.value(QStringLiteral("CONT")));
-        const QString mesaj =
-            data::refuzLinieDocument(sume[0], sume[1], cont,
-                                     contCuTert(cont, radacini) &&
-                                         text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
-        if (!mesaj.isEmpty()) {
-            rezultat.mesaj = mesaj;
-            rezultat.focus = Focus::Linie;
-            rezultat.linie = linie;
-            break;
-        }
+    const data::RefuzRand rand = data::refuzRanduriDocument(
+        db, randuri, QStringLiteral("vu_Casa"), QStringLiteral("ID"), utilizator,
+        [&](const QString& cont) { return contCuTert(cont, radacini); });
+    rezultat.mesaj = rand.mesaj;
+    rezultat.randuriCitite = rand.randuriCitite;
+    if (!rand.mesaj.isEmpty()) {
+        rezultat.focus = Focus::Linie;
+        rezultat.linie = rand.linie;
     }
     tranzactie.commit();
     return rezultat;
