@@ -1,5 +1,7 @@
 #include "data/PickerChoice.h"
 
+#include <QStringList>
+
 using platform::Variant;
 
 namespace data {
@@ -49,6 +51,16 @@ std::optional<TertPeLinie> tertPeLinie(const Variant& cont, const QString& cod, 
     bool numar = false;
     const qlonglong codNumeric = cod.toLongLong(&numar);
     return TertPeLinie{numar ? Variant(codNumeric) : Variant(cod), nume};
+}
+
+std::optional<QString> interogareTerti(const QString& tipuri) {
+    if (tipuri.isEmpty()) return std::nullopt;
+    QStringList litere;
+    for (const QChar tip : tipuri) litere << QLatin1Char('\'') + tip + QLatin1Char('\'');
+    return QStringLiteral(
+               "SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS Nume, COD "
+               "FROM vu_ter WHERE TIP IN (%1) ORDER BY NUME")
+        .arg(litere.join(QStringLiteral(", ")));
 }
 
 }  // namespace data

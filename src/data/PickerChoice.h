@@ -41,4 +41,8 @@ std::optional<TertPeLinie> tertPeLinie(const platform::Variant& cont, const QStr
                                        const QString& nume, ContPrimesteTert primesteTert,
                                        const RadaciniConturi& radacini);
 
+// The partner picker's statement for the partners of the given kinds (Vu_TER.TIP, one letter
+// each): the name, a blank and the old code as Nume, and COD, by name. None for no kinds.
+std::optional<QString> interogareTerti(const QString& tipuri);
+
 }  // namespace data

@@ -1,7 +1,6 @@
 #include "documents/bank/GridEntry.h"
 
-#include <QStringList>
-
+#include "data/PickerChoice.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
 
@@ -12,19 +11,6 @@ namespace bank {
 namespace {
 
 bool gol(const Variant& valoare) { return textCelula(valoare).isEmpty(); }
-
-// The partner list of the account: the partners of the kinds it takes, by name; none when the
-// account takes no particular kinds.
-std::optional<QString> listaTerti(const QString& cont, const data::RadaciniConturi& r) {
-    const QString tipuri = TipuriTerti(cont, r);
-    if (tipuri.isEmpty()) return std::nullopt;
-    QStringList litere;
-    for (const QChar tip : tipuri) litere << QLatin1Char('\'') + tip + QLatin1Char('\'');
-    return QStringLiteral(
-               "SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS Nume, COD "
-               "FROM vu_ter WHERE TIP IN (%1) ORDER BY NUME")
-        .arg(litere.join(QStringLiteral(", ")));
-}
 
 }  // namespace
 
@@ -49,7 +35,7 @@ ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTer
         }
         c.golesteTextTerti = true;
         if (!ContCuListaTerti(cont, radacini)) return c;
-        c.interogareTerti = listaTerti(cont, radacini);
+        c.interogareTerti = data::interogareTerti(TipuriTerti(cont, radacini));
         c.ascunde = kToateListele & ~ListaTerti;
         c.deschide = ListaTerti;
     } else if (este("MARCA")) {

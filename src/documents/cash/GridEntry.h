@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "data/KeyAccounts.h"
+#include "documents/bank/GridEntry.h"
+#include "platform/Variant.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// The rules of typing a cash line in the grid: what a click on a cell does, the amount cells,
+// what a row receives before it is stored and before it is deleted. The window places, shows
+// and hides its lists as told; nothing here touches a widget. Refusals are shown through
+// AfiseazaMesaj with the critical icon, an OK button and the default title.
+namespace cash {
+
+// The floating lists of the grid, as flags.
+enum Lista : unsigned {
+    Niciuna = 0,
+    ListaCont = 1,         // lstCont
+    ListaTerti = 2,        // lstTerti
+    ListaReferinte = 4,    // lstRefSuma
+    ListaCentruCost = 8,   // cboCentruCost(0)
+    ListaTrezorerie = 16,  // cboCentruCost(1)
+    ListaCotaTva = 32      // cboContTVA
+};
+inline constexpr unsigned kToateListele =
+    ListaCont | ListaTerti | ListaReferinte | ListaCentruCost | ListaTrezorerie | ListaCotaTva;
+
+// The cells of the clicked row that the click reads.
+using bank::RandGrila;
+
+// What a click on a cell of a data row does (a click on no row does nothing), in this order:
+// the message (the handler then stops), the lists hidden, the column locks, the partner list's
+// text cleared and its query, the account list's current value, the list placed over the cell,
+// and EsteContTert cleared. The account and partner lists get the focus and drop open; the cost
+// centre, treasury code and VAT lists are only shown; the reference list is filled by the
+// window with FillListRefSuma for the row's partner and shown unless that offers nothing.
+struct ClicCelula {
+    QString mesaj;
+    unsigned ascunde = Niciuna;
+    std::optional<bool> explDoarCitire;  // the EXPL column read-only
+    std::optional<bool> sumeDoarCitire;  // both amount columns read-only
+    bool golesteTextTerti = false;
+    std::optional<QString> interogareTerti;  // none: the partner list keeps its query
+    std::optional<QString> contCurent;       // the account list's current value
+    Lista deschide = Niciuna;
+    bool faraContTert = false;  // EsteContTert becomes false
+};
+
+// The click on the cell of column `camp` (the field's name, any letter case). `contCuTert` is
+// EsteContTert: whether the last account taken from the account list was a partner account.
+ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
+                      const data::RadaciniConturi& radacini);
+
+// Before an amount cell (PLATA or INCASARE) enters editing: refused on a row without line number;
+// otherwise the other amount is set to 0 unless it holds the number 0 (an empty one is set too).
+using bank::EditareSuma;
+using bank::inceputEditareSuma;
+
+// An amount typed: "Va rugam introduceti o valoare numerica !" when it is blank or no number;
+// empty when it is accepted.
+using bank::refuzSuma;
+
+// What a row receives just before it is stored: the document number into an empty "Document
+// Operatie", and the user's name, whatever the row held.
+using bank::laScriereaRandului;
+using bank::ScriereRand;
+
+// Before the row is deleted: the VAT rate of its group (LINREF) is cleared on the user's rows
+// (StergeCotaTVA; nothing for a row without group) and the lists to hide are returned, all but
+// the VAT list. Errors go to the caller; the row is deleted all the same.
+unsigned laStergereaRandului(platform::db::Connection& db, const QString& utilizator,
+                             const platform::Variant& linRef);
+
+}  // namespace cash

@@ -1,0 +1,55 @@
+#include "documents/cash/OpenReferences.h"
+
+#include "platform/Format.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+using data::Comparare;
+using data::Filtru;
+using data::RadaciniConturi;
+
+namespace cash {
+
+namespace {
+
+const data::VarianteReferinte& variantaCasa() {
+    static const data::VarianteReferinte varianta{
+        {{&RadaciniConturi::creditori, Comparare::Radacina},
+         {&RadaciniConturi::furnizoriImobilizari, Comparare::PrimeleDoua},
+         {&RadaciniConturi::furnizori, Comparare::PrimeleDoua}},
+        {{&RadaciniConturi::debitori, Comparare::Radacina},
+         {&RadaciniConturi::clienti, Comparare::PrimeleDoua}},
+        {{&RadaciniConturi::furnizori, Filtru::Prefix},
+         {&RadaciniConturi::furnizoriImobilizari, Filtru::Prefix}},
+        {{&RadaciniConturi::furnizori, Filtru::Prefix},
+         {&RadaciniConturi::furnizoriImobilizari, Filtru::Prefix}},
+        {{&RadaciniConturi::clienti, Filtru::Prefix}},
+    };
+    return varianta;
+}
+
+}  // namespace
+
+ListaReferinte FillListRefSuma(platform::db::Connection& db, const QString& cont,
+                               const platform::Variant& tert, bool lei, const QString& valuta,
+                               const RadaciniConturi& radacini) {
+    ListaReferinte lista;
+    std::optional<platform::db::Recordset> randuri =
+        data::referinteDeschise(db, variantaCasa(), cont, tert, lei, valuta, radacini);
+    if (!randuri) return lista;
+    for (; !randuri->eof(); randuri->moveNext())
+        lista.randuri.push_back({randuri->value(0).toText(),
+                                 randuri->value(1).isNull() ? QDate() : randuri->value(1).toDate(),
+                                 platform::formatNumber(randuri->value(2).toDouble(), 2)});
+    lista.faraReferinte = lista.randuri.empty();
+    if (lista.faraReferinte)
+        lista.mesaj = QStringLiteral("Nu exista facturi pentru aceasta societate !");
+    return lista;
+}
+
+data::ReferintaPeLinie referintaAleasa(const QString& cont, const ReferintaListata& referinta,
+                                       const RadaciniConturi& radacini) {
+    return data::referintaAleasa(variantaCasa(), cont, referinta.marca, referinta.suma, radacini);
+}
+
+}  // namespace cash
