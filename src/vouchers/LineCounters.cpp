@@ -19,10 +19,10 @@ int take(std::int64_t& counter) {
 
 }  // namespace
 
-LineCounters LineCounters::load(platform::db::Connection& db) {
+LineCounters LineCounters::load(platform::db::Connection& db, const QString& table) {
     LineCounters counters;
-    counters.nrLinie_ = data::GetUrmatorulNumar(QStringLiteral("vu_Div"));
-    const platform::Variant linRef = db.scalar(QStringLiteral("SELECT Max(LINREF) FROM vu_Div"));
+    counters.nrLinie_ = data::GetUrmatorulNumar(table);
+    const platform::Variant linRef = db.scalar(QStringLiteral("SELECT Max(LINREF) FROM ") + table);
     counters.linRef_ = linRef.isNull() ? 1 : linRef.toInt64() + 1;
     return counters;
 }

@@ -1,22 +1,25 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace platform::db {
 class Connection;
 }
 
-// The voucher window's next line number (NRLINIE) and group number (LINREF). Both start from
-// the largest numbers of vu_Div over every user, so they repeat across users (lines are told
-// apart by ID and UserName), and only grow while the window is open, but for the restart of
-// "Stergere". Held by frmDiverse.
+// A document window's next line number (NRLINIE) and group number (LINREF), for the voucher
+// (vu_Div) and the cash document (vu_Casa). Both start from the largest numbers of the table
+// over every user, so they repeat across users (lines are told apart by ID and UserName), and
+// only grow while the window is open, but for the restart of "Stergere".
 namespace vouchers {
 
 class LineCounters {
 public:
-    // The largest NRLINIE and LINREF of the whole table plus one; 1 for an empty table.
-    // Errors go to the caller. Reads data::GetUrmatorulNumar, on the login's company file.
-    static LineCounters load(platform::db::Connection& db);
+    // The largest NRLINIE and LINREF of the whole table ("vu_Div" or "vu_Casa") plus one; 1 for
+    // an empty table. Errors go to the caller. Reads data::GetUrmatorulNumar, on the login's
+    // company file.
+    static LineCounters load(platform::db::Connection& db,
+                             const QString& table = QStringLiteral("vu_Div"));
 
     std::int64_t urmatorulNrLinie() const { return nrLinie_; }
     std::int64_t urmatorulLinRef() const { return linRef_; }

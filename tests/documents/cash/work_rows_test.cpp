@@ -6,11 +6,14 @@
 #include "documents/cash/WorkRows.h"
 #include "platform/Error.h"
 #include "support/LoggedInCompany.h"
+#include "vouchers/LineCounters.h"
 
 using namespace cashpost_test;
 using platform::Variant;
 
 namespace {
+
+const QString kTabel = QStringLiteral("vu_Casa");
 
 class CashWorkRows : public ::testing::Test {
 protected:
@@ -45,36 +48,35 @@ TEST_F(CashWorkRows, DeleteAllAndTheCounters) {
     rand(12, 30, QStringLiteral("bogdan"));
     antetSalvat(db);
     antetSalvat(db, QStringLiteral("bogdan"));
-    cash::Contor nrLinie = cash::Contor::nrLinieUrmator();
-    cash::Contor linRef = cash::Contor::linRefUrmator(db);
-    EXPECT_EQ(nrLinie.ia(), 13);
-    EXPECT_EQ(linRef.ia(), 31);
+    vouchers::LineCounters contoare = vouchers::LineCounters::load(db, kTabel);
+    EXPECT_EQ(contoare.iaNrLinie(), 13);
+    EXPECT_EQ(contoare.iaLinRef(), 31);
 
     cash::LiniiCasa(db, kUser).stergeTot();
-    nrLinie.restart();
-    linRef.restart();
-    EXPECT_EQ(nrLinie.ia(), 1);
-    EXPECT_EQ(linRef.ia(), 1);
+    contoare.restart();
+    EXPECT_EQ(contoare.iaNrLinie(), 1);
+    EXPECT_EQ(contoare.iaLinRef(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT (SELECT group_concat(UserName) FROM vu_Casa) || "
                                        "'/' || (SELECT group_concat(UserName) FROM vu_Casa2)"))
                   .toText(),
               QStringLiteral("bogdan/bogdan"));
 
     db.execute(QStringLiteral("DELETE FROM vu_Casa"));
-    EXPECT_EQ(cash::Contor::nrLinieUrmator().urmator(), 1);
-    EXPECT_EQ(cash::Contor::linRefUrmator(db).urmator(), 1);
+    contoare = vouchers::LineCounters::load(db, kTabel);
+    EXPECT_EQ(contoare.urmatorulNrLinie(), 1);
+    EXPECT_EQ(contoare.urmatorulLinRef(), 1);
 }
 
 // The counters hold 32-bit numbers: the last one is handed out, the next raises Overflow.
 TEST_F(CashWorkRows, CountersPastThe32BitRange) {
     const long long maxim = std::numeric_limits<std::int32_t>::max();
     rand(maxim - 1, maxim, kUser);
-    cash::Contor nrLinie = cash::Contor::nrLinieUrmator();
-    EXPECT_EQ(nrLinie.ia(), maxim);
-    cash::Contor linRef = cash::Contor::linRefUrmator(db);
-    for (cash::Contor* contor : {&nrLinie, &linRef}) {
+    vouchers::LineCounters contoare = vouchers::LineCounters::load(db, kTabel);
+    EXPECT_EQ(contoare.iaNrLinie(), maxim);
+    for (int (vouchers::LineCounters::*ia)() :
+         {&vouchers::LineCounters::iaNrLinie, &vouchers::LineCounters::iaLinRef}) {
         try {
-            contor->ia();
+            (contoare.*ia)();
             ADD_FAILURE() << "no overflow";
         } catch (const platform::Error& e) {
             EXPECT_EQ(e.number(), platform::kErrOverflow);
