@@ -25,7 +25,7 @@ const bench::Supplier& supplier() { return bench::supplierCompany(kFileName, kDo
 void referenceList(benchmark::State& state, const bank::MonedaDocument& money) {
     platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     for (auto _ : state) {
-        const bank::ListaReferinte list =
+        const bank::ReferinteListate list =
             bank::FillListRefSuma(db, supplier().code, QStringLiteral("401"), money, kDocumentDate,
                                   bench::supplierRoots());
         state.counters["rows"] = static_cast<double>(list.randuri.size());

@@ -1,5 +1,6 @@
 #include "app/ui/ProgramCommands.h"
 
+#include "documents/bank/ui/BankCommands.h"
 #include "documents/invoices/ui/InvoiceCommands.h"
 #include "journal/ui/JournalCommands.h"
 #include "ledger/ui/LedgerCommands.h"
@@ -11,8 +12,8 @@
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(),   masterdata::commands(), journal::commands(), vouchers::commands(),
-            reports::commands(), ledger::commands(),     invoices::commands()};
+    return {shell::commands(),   masterdata::commands(), journal::commands(),  vouchers::commands(),
+            reports::commands(), ledger::commands(),     invoices::commands(), bank::commands()};
 }
 
 }  // namespace app

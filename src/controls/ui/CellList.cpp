@@ -22,6 +22,17 @@ CellList::CellList(QWidget* parent) : QTreeWidget(parent) {
 }
 
 void CellList::fill(const std::vector<CellListColumn>& columns, platform::db::Recordset& rows) {
+    std::vector<std::vector<platform::Variant>> values;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        std::vector<platform::Variant>& row = values.emplace_back();
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            row.push_back(rows.value(static_cast<int>(c)));
+    }
+    fill(columns, values);
+}
+
+void CellList::fill(const std::vector<CellListColumn>& columns,
+                    const std::vector<std::vector<platform::Variant>>& rows) {
     clearList();
     const int count = static_cast<int>(columns.size());
     setColumnCount(count);
@@ -33,10 +44,10 @@ void CellList::fill(const std::vector<CellListColumn>& columns, platform::db::Re
     setHeaderItem(captions);
     for (int c = 0; c < count; ++c) setColumnWidth(c, columns[c].width);
     QList<QTreeWidgetItem*> items;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+    for (const std::vector<platform::Variant>& row : rows) {
         auto* item = new QTreeWidgetItem;
         for (int c = 0; c < count; ++c) {
-            item->setText(c, platform::Format(rows.value(c), columns[c].format));
+            item->setText(c, platform::Format(row[static_cast<std::size_t>(c)], columns[c].format));
             item->setTextAlignment(c, columns[c].alignment | Qt::AlignVCenter);
         }
         items << item;

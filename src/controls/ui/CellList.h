@@ -3,6 +3,8 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "platform/Variant.h"
+
 namespace platform::db {
 class Recordset;
 }
@@ -31,6 +33,9 @@ public:
     // Replaces the columns and the items: one item per row, in the recordset's order, from its
     // first row on.
     void fill(const std::vector<CellListColumn>& columns, platform::db::Recordset& rows);
+    // The same from rows of values, column i showing value i.
+    void fill(const std::vector<CellListColumn>& columns,
+              const std::vector<std::vector<platform::Variant>>& rows);
     // Removes the items and the columns.
     void clearList();
     // The text a row shows in a column.

@@ -103,10 +103,10 @@ std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connecti
     return referinteDeschise(db, tert, cont, moneda, data, radacini, marca);
 }
 
-ListaReferinte FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
-                               const MonedaDocument& moneda, const QDate& data,
-                               const data::RadaciniConturi& radacini) {
-    ListaReferinte lista;
+ReferinteListate FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
+                                 const MonedaDocument& moneda, const QDate& data,
+                                 const data::RadaciniConturi& radacini) {
+    ReferinteListate lista;
     if (ContAvansTrezorerie(cont, radacini)) return lista;
     std::optional<std::vector<ReferintaDeschisa>> randuri =
         referinteDeschise(db, tert, cont, moneda, data, radacini);

@@ -62,14 +62,14 @@ std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connecti
 
 // The list a reference cell offers: the lines, or no list (a treasury advance's account, or
 // an account of neither side), or the message that the partner has no open invoice.
-struct ListaReferinte {
+struct ReferinteListate {
     std::vector<ReferintaDeschisa> randuri;
     QString mesaj;            // "Nu exista facturi pentru aceasta societate !" when none is open
     bool faraFacturi = true;  // no list is shown
 };
-ListaReferinte FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
-                               const MonedaDocument& moneda, const QDate& data,
-                               const data::RadaciniConturi& radacini);
+ReferinteListate FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
+                                 const MonedaDocument& moneda, const QDate& data,
+                                 const data::RadaciniConturi& radacini);
 
 // What choosing a listed line writes into the bank line: the reference and its amount as
 // payment (supplier side) or receipt (client side), the other amount 0; no amounts on an

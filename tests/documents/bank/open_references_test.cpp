@@ -125,7 +125,7 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
         curs(db, "EUR", k5, 5.5);
         for (const Linie& l : c.linii) adauga(db, l);
         const QString cont = QString::fromLatin1(c.cont);
-        const bank::ListaReferinte lista =
+        const bank::ReferinteListate lista =
             bank::FillListRefSuma(db, 7, cont, c.moneda, kZi, radacini());
         EXPECT_EQ(text(lista.randuri), QString::fromUtf8(c.lista));
         EXPECT_FALSE(lista.faraFacturi);
@@ -144,12 +144,12 @@ TEST(BankOpenReferences, NoList) {
     testsupport::TempCompany company;
     platform::db::Connection db(company.path());
     adauga(db, {.credit = 100, .litm = "A"});
-    const bank::ListaReferinte fara = bank::FillListRefSuma(db, 7, "401", kLei, kZi, radacini());
+    const bank::ReferinteListate fara = bank::FillListRefSuma(db, 7, "401", kLei, kZi, radacini());
     EXPECT_TRUE(fara.faraFacturi);
     EXPECT_TRUE(fara.randuri.empty());
     EXPECT_EQ(fara.mesaj, QStringLiteral("Nu exista facturi pentru aceasta societate !"));
     for (const char* cont : {"542", "5421"}) {
-        const bank::ListaReferinte avans =
+        const bank::ReferinteListate avans =
             bank::FillListRefSuma(db, 7, QString::fromLatin1(cont), kLei, kZi, radacini());
         EXPECT_TRUE(avans.faraFacturi);
         EXPECT_TRUE(avans.mesaj.isEmpty());

@@ -1,0 +1,217 @@
+#include "documents/bank/ui/frmBanca.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/MdiChild.h"
+#include "data/ListFilling.h"
+#include "data/LoginState.h"
+#include "documents/bank/HeaderRow.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+
+namespace bank {
+
+namespace {
+
+// A restored window is this wide and at least this high (11400 and 6795 twips).
+constexpr int kLatimeRestaurata = 760;
+constexpr int kInaltimeMinima = 453;
+
+}  // namespace
+
+frmBanca* frmBanca::deschide() {
+    auto* window = new frmBanca;
+    try {
+        window->Form_Load();
+    } catch (const platform::Error& e) {
+        window->reportError(e, QStringLiteral("Form_Load"));
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
+frmBanca::frmBanca()
+    : db_(platform::db::pathFromConnectionString(data::StrConexiune)),
+      utilizator_(data::NumeUtilizator),
+      linii_(db_, utilizator_),
+      radacini_(data::RadaciniConturi::curente()),
+      interogareTerti_(QStringLiteral("SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS "
+                                      "Nume, COD FROM vu_ter ORDER BY NUME")) {
+    setObjectName(QStringLiteral("frmBanca"));
+    setWindowTitle(QStringLiteral("Banca"));
+    controls::openMaximised(this);
+    buildControls();
+    setHooks();
+    conecteazaAntet();
+    connect(lstRefSuma, &controls::CellList::chosen, this, &frmBanca::lstRefSuma_ItemClick);
+    connect(lstTerti, &QComboBox::activated, this, [this] {
+        lstTerti_Accept(!enterInTerti_);
+        enterInTerti_ = false;
+    });
+    connect(lstCont, &QComboBox::activated, this, &frmBanca::lstCont_Accept);
+    connect(cmdSalvare, &QPushButton::clicked, this, &frmBanca::cmdSalvare_Click);
+    connect(cmdSterge, &QPushButton::clicked, this, &frmBanca::cmdSterge_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmBanca::cmdClose_Click);
+}
+
+// Closing has stored what was typed; the grid and the program's focus changes call back into
+// the window no more once it goes, and a line still pending (a window never closed) is dropped
+// rather than written without its defaults.
+frmBanca::~frmBanca() {
+    disconnect(qApp, nullptr, this, nullptr);
+    datPrimaryRS->revertRow();
+    datPrimaryRS->setHooks({});
+    datPrimaryRS->setErrorHandler(nullptr);
+}
+
+void frmBanca::Form_Load() {
+    bIncarcat = false;
+    deschideLinii();
+    TDBGrid1->setModel(datPrimaryRS);
+    latimiColoane();
+    incarcaListe();
+    cboJurnalBanca->addItems(data::FillComboBox(QStringLiteral("cboJurnalBanca")));
+    cboJurnalBanca->setCurrentIndex(-1);
+    cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
+    aplicaAntet();
+    pGetTextJurnal(txtFields[3]->text());
+    pCalculTotaluri();
+    nrLinie_ = NrLinieUrmator::load(linii_);
+    bIncarcat = true;
+    pSelecteazaValuta();
+    alegeJurnalulListei();
+}
+
+// The header as the user left it; the entry date is today's unless the user has lines.
+void frmBanca::aplicaAntet() {
+    const AntetBanca antet =
+        citesteAntet(db_, utilizator_, linii_.areLinii(), QDate::currentDate());
+    if (antet.lei) {
+        optLei->setChecked(true);
+    } else {
+        optValuta->setChecked(true);
+        optValuta_Click();
+        txtFields[0]->setText(antet.codValuta);
+    }
+    txtFields[2]->setText(antet.doc);
+    txtFields[3]->setText(antet.jurnal);
+    dtpDataInr->setDate(antet.dataInr);
+    txtFields[1]->setText(antet.curs);
+}
+
+// The journal list on the journal of the code; a journal that is not a bank journal is reported
+// and the list stays without a choice.
+void frmBanca::pGetTextJurnal(const QString& cod) {
+    try {
+        const std::optional<QString> intrare = intrareJurnal(db_, cod);
+        if (!intrare) return;
+        const int item = cboJurnalBanca->findText(*intrare, Qt::MatchExactly);
+        if (item < 0)
+            throw platform::Error(
+                platform::kErrProgramMessage,
+                QStringLiteral("Jurnalul %1 nu este in lista jurnalelor de banca").arg(cod));
+        cboJurnalBanca->setCurrentIndex(item);
+        cboJurnalBanca_Click(item);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("pGetTextJurnal"));
+    }
+}
+
+bool frmBanca::event(QEvent* event) {
+    controls::onReactivation(this, event, [this] { Form_Activate(); });
+    return QWidget::event(event);
+}
+
+// The pickers and the journal list are read again, for what other windows changed meanwhile.
+void frmBanca::Form_Activate() {
+    incarcaListe();
+    alegeJurnalulListei();
+}
+
+// The journal list refilled, on the journal it showed, or on its first one when it showed none.
+void frmBanca::alegeJurnalulListei() {
+    try {
+        const QString ales = cboJurnalBanca->currentText();
+        cboJurnalBanca->clear();
+        cboJurnalBanca->addItems(data::FillComboBox(QStringLiteral("cboJurnalBanca")));
+        const int item = ales.isEmpty() ? 0 : cboJurnalBanca->findText(ales, Qt::MatchExactly);
+        cboJurnalBanca->setCurrentIndex(item);
+        if (item < 0)
+            throw platform::Error(
+                platform::kErrProgramMessage,
+                QStringLiteral("Jurnalul %1 nu mai este in lista jurnalelor de banca").arg(ales));
+        cboJurnalBanca_Click(item);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("Form_Activate"));
+    }
+}
+
+// "Stergere": the user's header row and lines go together, and only then the window forgets
+// them; a failure changes nothing.
+void frmBanca::cmdSterge_Click() {
+    if (controls::AfiseazaMesaj(
+            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
+            platform::kMsgYesNo | platform::kMsgQuestion,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+        return;
+    try {
+        linii_.stergeTot();
+        txtFields[0]->clear();
+        txtFields[2]->clear();
+        txtFields[1]->setText(QStringLiteral("0"));
+        dtpDataInr->setDate(QDate::currentDate());
+        nrLinie_.restart();
+        datPrimaryRS->revertRow();
+        deschideLinii();
+        pCalculTotaluri();
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
+                                QStringLiteral("Stergere"));
+    }
+}
+
+void frmBanca::cmdClose_Click() {
+    TDBGrid1->commitRow();
+    controls::closeWindow(this);
+}
+
+// However the window closes, the line being edited and the header are stored.
+void frmBanca::closeEvent(QCloseEvent* event) {
+    TDBGrid1->commitRow();
+    SalvareTemporara();
+    event->accept();
+}
+
+void frmBanca::SalvareTemporara() {
+    try {
+        bank::SalvareTemporara(db_, utilizator_,
+                               {optLei->isChecked(), txtFields[0]->text(), txtFields[1]->text(),
+                                txtFields[2]->text(), txtFields[3]->text(), dtpDataInr->date()});
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
+                                QStringLiteral("Salvare temporara"));
+    }
+}
+
+// A restored window keeps its width and a least height; a maximised one follows the main window.
+void frmBanca::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || frame->isMaximized() || frame->isMinimized()) return;
+    const QSize size(kLatimeRestaurata, std::max(frame->height(), kInaltimeMinima));
+    if (frame->size() != size) frame->resize(size);
+}
+
+}  // namespace bank

@@ -1,0 +1,217 @@
+#include <QLineEdit>
+#include <QTableView>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/GridView.h"
+#include "documents/bank/Cells.h"
+#include "documents/bank/GridEntry.h"
+#include "documents/bank/Totals.h"
+#include "documents/bank/ui/frmBanca.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+
+namespace bank {
+
+namespace {
+
+using controls::GridColumn;
+using platform::Variant;
+
+const QString kCampPlata = QStringLiteral("PLATA");
+const QString kCampIncasare = QStringLiteral("INCASARE");
+
+GridColumn coloana(const char* field, const char* caption, bool readOnly, const char* mask = "") {
+    GridColumn column{QString::fromLatin1(field), QString::fromLatin1(caption),
+                      QString::fromLatin1(mask)};
+    column.readOnly = readOnly;
+    if (*mask) column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return column;
+}
+
+// Account, partner, reference, cost-centre and treasury cells are filled through their lists.
+std::vector<GridColumn> coloane() {
+    return {coloana("NRLINIE", "NRLINIE", true),
+            coloana("CONT", "Cont", true),
+            coloana("EXPL", "Explicatie", false),
+            coloana("TERT", "Tert", true),
+            coloana("NUMETERT", "Nume tert", true),
+            coloana("MARCA", "Referinta", true),
+            coloana("PLATA", "Plata", false, "Standard"),
+            coloana("INCASARE", "Incasare", false, "Standard"),
+            coloana("DocExplicatie", "Document operatie", false),
+            coloana("CODBUG", "Centru cost", true),
+            coloana("UserName", "USERNAME", true),
+            coloana("CODTREZO", "Cod Trezorerie", true)};
+}
+
+bool eSuma(int column) { return column == frmBanca::kPlata || column == frmBanca::kIncasare; }
+
+}  // namespace
+
+void frmBanca::deschideLinii() {
+    datPrimaryRS->setRecordset(linii_.linii());
+    datPrimaryRS->showNewRowLine();
+}
+
+void frmBanca::setHooks() {
+    datPrimaryRS->setColumns(coloane());
+    datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
+        reportError(e, QStringLiteral("TDBGrid1_BeforeUpdate"));
+    });
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeInsert = [this](int row) {
+        datPrimaryRS->setFieldValue(row, kCampPlata, 0.0);
+        datPrimaryRS->setFieldValue(row, kCampIncasare, 0.0);
+    };
+    hooks.beforeCellEdit = [this](int row, int column) { return mayEditCell(row, column); };
+    hooks.beforeColumnUpdate = [this](int, int column, const Variant& value) {
+        return checkCell(column, value);
+    };
+    hooks.afterColumnUpdate = [this](int, int column, const Variant&) {
+        if (eSuma(column)) pCalculTotaluri();
+    };
+    hooks.beforeUpdate = [this](int row) { laScriere(row); };
+    hooks.beforeDelete = [this](int) {
+        ascundeListe(kToateListele);
+        return true;
+    };
+    hooks.afterDelete = [this](const std::vector<Variant>&) { pCalculTotaluri(); };
+    datPrimaryRS->setHooks(hooks);
+
+    TDBGrid1->setAllowDelete(true);
+    TDBGrid1->setEnterMovesToNextCell(true);
+    connect(TDBGrid1, &controls::GridView::postClick, this, &frmBanca::TDBGrid1_PostEvent);
+}
+
+void frmBanca::latimiColoane() {
+    QTableView* table = TDBGrid1->table();
+    const int chars = table->fontMetrics().averageCharWidth();
+    const int widths[] = {8, 10, 28, 7, 28, 12, 14, 14, 18, 12, 10, 14};
+    for (int column = 0; column <= kCodTrezo; ++column)
+        table->setColumnWidth(column, widths[column] * chars + 12);
+    table->setColumnHidden(kUserName, true);
+}
+
+Variant frmBanca::camp(int row, const QString& field) const {
+    return datPrimaryRS->fieldValue(row, field);
+}
+
+int frmBanca::liniaCurenta() {
+    const int row = TDBGrid1->currentRow();
+    if (row >= 0 && datPrimaryRS->isNewRowLine(row)) return datPrimaryRS->addRow();
+    return row;
+}
+
+void frmBanca::reportError(const platform::Error& error, const QString& procedure) {
+    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
+}
+
+// An amount is typed only on a numbered line, and only on one side of it.
+bool frmBanca::mayEditCell(int row, int column) {
+    if (!eSuma(column)) return true;
+    const QString other = column == kPlata ? kCampIncasare : kCampPlata;
+    const EditareSuma editare =
+        inceputEditareSuma(camp(row, QStringLiteral("NRLINIE")), camp(row, other));
+    if (editare.refuzat) return false;
+    if (editare.zeroAltaSuma) datPrimaryRS->setFieldValue(row, other, 0.0);
+    return true;
+}
+
+controls::WriteThroughModel::Check frmBanca::checkCell(int column, const Variant& value) {
+    if (!eSuma(column) || value.isNumber()) return controls::WriteThroughModel::Check::Accept;
+    if (!controls::accepted(refuzSuma(textCelula(value))))
+        return controls::WriteThroughModel::Check::KeepEditing;
+    return controls::WriteThroughModel::Check::Accept;
+}
+
+void frmBanca::laScriere(int row) {
+    const ScriereRand rand = laScriereaRandului(camp(row, QStringLiteral("DocExplicatie")),
+                                                txtFields[2]->text(), utilizator_);
+    if (rand.docExplicatie)
+        datPrimaryRS->setFieldValue(row, QStringLiteral("DocExplicatie"), *rand.docExplicatie);
+    datPrimaryRS->setFieldValue(row, QStringLiteral("UserName"), rand.userName);
+}
+
+void frmBanca::ascundeListe(unsigned liste) {
+    if (liste & ListaCont) lstCont->hide();
+    if (liste & ListaTerti) lstTerti->hide();
+    if (liste & ListaReferinte) lstRefSuma->hide();
+    if (liste & ListaCentruCost) cboCentruCost[0]->hide();
+    if (liste & ListaTrezorerie) cboCentruCost[1]->hide();
+}
+
+void frmBanca::pCalculTotaluri() {
+    std::vector<SumeLinie> sume;
+    for (int row = 0; row < datPrimaryRS->rowCount(); ++row)
+        if (!datPrimaryRS->isNewRowLine(row))
+            sume.push_back({camp(row, kCampPlata), camp(row, kCampIncasare)});
+    try {
+        const TotaluriBanca totaluri = bank::pCalculTotaluri(sume);
+        TDBGrid1->setFooterText(kPlata, totaluri.subsolPlata);
+        TDBGrid1->setFooterText(kIncasare, totaluri.subsolIncasare);
+        txtSoldDebitor->setText(totaluri.soldDebitor);
+        txtSoldCreditor->setText(totaluri.soldCreditor);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("pCalculTotaluri"));
+    }
+}
+
+// After a click on a cell (or F4 on the current one): the list of its column, the column locks.
+void frmBanca::TDBGrid1_PostEvent(const QModelIndex& cell) {
+    if (!cell.isValid()) return;
+    const int row = cell.row();
+    try {
+        const RandGrila rand{camp(row, QStringLiteral("CONT")), camp(row, QStringLiteral("TERT")),
+                             camp(row, QStringLiteral("NUMETERT"))};
+        aplicaClic(row, clicCelula(datPrimaryRS->columns()[cell.column()].field, rand, ContCuTert,
+                                   radacini_));
+    } catch (const platform::Error& e) {
+        platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgOkOnly);
+    }
+}
+
+void frmBanca::aplicaClic(int row, const ClicCelula& clic) {
+    ascundeListe(clic.ascunde);
+    if (!controls::accepted(clic.mesaj)) return;
+    if (clic.explDoarCitire) TDBGrid1->setColumnLocked(kExpl, *clic.explDoarCitire);
+    if (clic.sumeDoarCitire) {
+        TDBGrid1->setColumnLocked(kPlata, *clic.sumeDoarCitire);
+        TDBGrid1->setColumnLocked(kIncasare, *clic.sumeDoarCitire);
+    }
+    if (clic.golesteTextTerti) lstTerti->clearEditText();
+    if (clic.interogareTerti) {
+        interogareTerti_ = *clic.interogareTerti;
+        umpleTerti();
+    }
+    if (clic.contCurent) {
+        const int item =
+            lstCont->findText(*clic.contCurent + QLatin1Char('-'), Qt::MatchStartsWith);
+        if (item >= 0) lstCont->setCurrentIndex(item);
+    }
+    switch (clic.deschide) {
+        case ListaCont:
+            aratLista(lstCont, 420);
+            break;
+        case ListaTerti:
+            aratLista(lstTerti, 320);
+            break;
+        case ListaCentruCost:
+            aratLista(cboCentruCost[0], 220);
+            break;
+        case ListaTrezorerie:
+            aratLista(cboCentruCost[1], 220);
+            break;
+        case ListaReferinte:
+            lstRefSuma->setEnabled(true);
+            FillListRefSuma(row);
+            if (!FaraFacturi) lstRefSuma->showOver(TDBGrid1->currentCellRect());
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace bank

@@ -1,0 +1,186 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "controls/ui/CellList.h"
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/KeypadComma.h"
+#include "controls/ui/Named.h"
+#include "documents/bank/ui/frmBanca.h"
+
+namespace bank {
+
+namespace {
+
+using controls::keepsPlace;
+using controls::named;
+
+QLineEdit* readOnlyBox(const QString& name) {
+    auto* box = named(new QLineEdit, name);
+    box->setReadOnly(true);
+    return box;
+}
+
+QLineEdit* balanceBox(const QString& name) {
+    QLineEdit* box = readOnlyBox(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
+    return box;
+}
+
+QLabel* label(const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text);
+    l->setBuddy(buddy);
+    return l;
+}
+
+}  // namespace
+
+void frmBanca::buildControls() {
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMinimumSize(740, 400);
+
+    fraTop = named(buildHeader(), QStringLiteral("fraTop"));
+    TDBGrid1 = named(new controls::GridView, QStringLiteral("TDBGrid1"));
+    datPrimaryRS = new controls::WriteThroughModel(this);
+    picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraTop);
+    layout->addWidget(TDBGrid1, 1);
+    layout->addWidget(picBottom);
+    buildPickers();
+    ordineTab();
+}
+
+QWidget* frmBanca::buildHeader() {
+    dtpDataInr = controls::dateBox(QStringLiteral("dtpDataInr"));
+    dtpDataInr->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    for (int i = 0; i < 4; ++i)
+        txtFields[i] = named(new QLineEdit, QStringLiteral("txtFields%1").arg(i));
+    txtFields[0]->setReadOnly(true);
+    txtFields[1]->setText(QStringLiteral("0"));
+    txtFields[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    controls::typeCommaFromKeypad(*txtFields[1]);
+    txtFields[2]->setMaxLength(12);
+    txtFields[3]->setReadOnly(true);
+    txtFields[3]->setToolTip(QStringLiteral("F4 - lista jurnalelor"));
+    cboJurnalBanca = keepsPlace(named(new QComboBox, QStringLiteral("cboJurnalBanca")));
+    cboJurnalBanca->hide();
+    fraMoneda = named(new QGroupBox, QStringLiteral("fraMoneda"));
+    optLei = named(new QRadioButton(QStringLiteral("Lei")), QStringLiteral("optLei"));
+    optLei->setChecked(true);
+    optValuta = named(new QRadioButton(QStringLiteral("Valuta")), QStringLiteral("optValuta"));
+    auto* moneda = new QHBoxLayout(fraMoneda);
+    moneda->setContentsMargins(6, 2, 6, 2);
+    moneda->addWidget(optLei);
+    moneda->addWidget(optValuta);
+    cboCodDevizaDenumire = keepsPlace(named(new QComboBox, QStringLiteral("cboCodDevizaDenumire")));
+    lblCurs =
+        keepsPlace(named(new QLabel(QStringLiteral("Curs")), QStringLiteral("lblFieldLabel3")));
+    keepsPlace(txtFields[0]);
+    keepsPlace(txtFields[1]);
+    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
+    txtSoldBanca = readOnlyBox(QStringLiteral("txtSoldBanca"));
+    txtSoldBanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CmdSold = controls::button(QStringLiteral("CmdSold"), QStringLiteral("Sold"),
+                               QStringLiteral("Soldul contului asociat pe jurnalul selectat"));
+
+    auto* header = new QWidget;
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(label(QStringLiteral("Data"), dtpDataInr), 0, 0);
+    grid->addWidget(dtpDataInr, 0, 1);
+    grid->addWidget(label(QStringLiteral("Nr. Document"), txtFields[2]), 0, 2);
+    grid->addWidget(txtFields[2], 0, 3);
+    grid->addWidget(label(QStringLiteral("Jurnal"), txtFields[3]), 0, 4);
+    grid->addWidget(txtFields[3], 0, 5);
+    grid->addWidget(cboJurnalBanca, 0, 6, 1, 2);
+    grid->addWidget(fraMoneda, 1, 0, 1, 2);
+    grid->addWidget(cboCodDevizaDenumire, 1, 2, 1, 2);
+    grid->addWidget(txtFields[0], 1, 4);
+    grid->addWidget(lblCurs, 1, 5, Qt::AlignRight);
+    grid->addWidget(txtFields[1], 1, 6);
+    grid->addWidget(label(QStringLiteral("Sold"), txtSoldBanca), 0, 8);
+    grid->addWidget(txtSoldBanca, 0, 9);
+    grid->addWidget(CmdSold, 1, 9);
+    grid->setColumnStretch(10, 1);
+    const int chars = fontMetrics().averageCharWidth();
+    txtFields[2]->setFixedWidth(chars * 14 + 12);
+    txtFields[3]->setFixedWidth(chars * 8 + 12);
+    txtFields[0]->setFixedWidth(chars * 6 + 12);
+    txtFields[1]->setFixedWidth(chars * 10 + 12);
+    txtSoldBanca->setFixedWidth(chars * 16 + 12);
+    cboJurnalBanca->setMinimumWidth(chars * 20);
+    cboCodDevizaDenumire->setMinimumWidth(chars * 20);
+    return header;
+}
+
+QWidget* frmBanca::buildBottomBar() {
+    lblCont = named(new QLabel, QStringLiteral("lblCont"));
+    lblCont->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
+    txtSoldDebitor = balanceBox(QStringLiteral("txtSoldDebitor"));
+    txtSoldCreditor = balanceBox(QStringLiteral("txtSoldCreditor"));
+    using controls::button;
+    cmdSalvare =
+        button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"),
+               QStringLiteral(
+                   "Validare informatii introduse si generare formule contabile in baza de date"));
+    cmdSterge = button(
+        QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
+        QStringLiteral(
+            "Stergerea tuturor liniilor. Pentru a sterge o linie selectata, apasati tasta <DEL>"));
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("Iesire"),
+                      QStringLiteral("Inchidere fereastra"));
+
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Cont :")));
+    row->addWidget(lblCont);
+    row->addWidget(new QLabel(QStringLiteral("Sold D")));
+    row->addWidget(txtSoldDebitor);
+    row->addWidget(new QLabel(QStringLiteral("Sold C")));
+    row->addWidget(txtSoldCreditor);
+    row->addStretch();
+    for (QPushButton* command : {cmdSalvare, cmdSterge, cmdClose}) row->addWidget(command);
+    return bar;
+}
+
+void frmBanca::buildPickers() {
+    lstCont = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstCont"));
+    lstTerti = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstTerti"));
+    for (int i = 0; i < 2; ++i)
+        cboCentruCost[i] =
+            named(new controls::CellPicker(TDBGrid1), QStringLiteral("cboCentruCost%1").arg(i));
+    lstRefSuma = named(new controls::CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
+    lstRefSuma->resize(fontMetrics().averageCharWidth() * 64, fontMetrics().height() * 9);
+    // Keys reach a picker's text box first.
+    for (controls::CellPicker* picker : {lstCont, lstTerti, cboCentruCost[0], cboCentruCost[1]})
+        picker->lineEdit()->installEventFilter(this);
+}
+
+void frmBanca::ordineTab() {
+    const QList<QWidget*> order{dtpDataInr,        txtFields[2],         txtFields[3], optLei,
+                                optValuta,         cboCodDevizaDenumire, txtFields[1], CmdSold,
+                                TDBGrid1->table(), cmdSalvare,           cmdSterge,    cmdClose};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace bank

@@ -1,0 +1,98 @@
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
+#include "controls/ui/GridView.h"
+#include "documents/bank/Cells.h"
+#include "documents/bank/ui/frmBanca.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+
+namespace bank {
+
+namespace {
+
+constexpr int kLatimeScrollbar = 20;  // the last column leaves room for the scroll bar
+
+}  // namespace
+
+// The document's money as the header holds it; a rate box that is no number raises Type
+// mismatch.
+MonedaDocument frmBanca::moneda() const {
+    double curs = 0;
+    if (!optLei->isChecked() &&
+        !platform::parseRomanianNumber(txtFields[1]->text().trimmed(), &curs))
+        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    return monedaDocument(optLei->isChecked(), txtFields[0]->text(), curs);
+}
+
+// The partner's open references on the line's account, in the document's money; none listed
+// (a treasury advance, no open invoice, a failure) sets FaraFacturi, so that the list stays
+// hidden.
+void frmBanca::FillListRefSuma(int row) {
+    FaraFacturi = true;
+    try {
+        const MonedaDocument bani = moneda();
+        ReferinteListate lista;
+        {
+            const platform::WaitCursor wait;
+            lista = bank::FillListRefSuma(db_, camp(row, QStringLiteral("TERT")).toInt64(),
+                                          textCelula(camp(row, QStringLiteral("CONT"))), bani,
+                                          dtpDataInr->date(), radacini_);
+        }
+        if (!lista.mesaj.isEmpty()) controls::AfiseazaMesaj(lista.mesaj, platform::kMsgInformation);
+        if (lista.faraFacturi) return;
+        referinte_ = std::move(lista.randuri);
+        std::vector<std::vector<platform::Variant>> randuri;
+        for (const ReferintaDeschisa& r : referinte_)
+            randuri.push_back({r.marca, r.data, r.cod, r.soldAzi});
+        const int chars = fontMetrics().averageCharWidth();
+        const int valoare = lstRefSuma->width() - chars * 34 - kLatimeScrollbar;
+        lstRefSuma->fill(
+            {{QStringLiteral("Factura"), chars * 14, Qt::AlignLeft, QString()},
+             {QStringLiteral("Data"), chars * 12, Qt::AlignLeft, QStringLiteral("Short Date")},
+             {QStringLiteral("Deviza"), chars * 8, Qt::AlignLeft, QString()},
+             {QStringLiteral("Valoare [") + bani.cod + QLatin1Char(']'), valoare, Qt::AlignRight,
+              QStringLiteral("Standard")}},
+            randuri);
+        FaraFacturi = false;
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("FillListRefSuma"));
+    }
+}
+
+// The chosen reference and its amount go into the line, which is written; a currency without
+// a rate on the entry date writes nothing.
+void frmBanca::lstRefSuma_ItemClick(int item) {
+    try {
+        const int row = TDBGrid1->currentRow();
+        if (row < 0 || item < 0 || item >= static_cast<int>(referinte_.size())) return;
+        const AlegereReferinta alegere = alegeReferinta(
+            db_, referinte_[static_cast<std::size_t>(item)],
+            textCelula(camp(row, QStringLiteral("CONT"))), dtpDataInr->date(), radacini_);
+        if (!alegere.refuz.isEmpty()) {
+            lstRefSuma->setEnabled(false);
+            inchideLista(lstRefSuma);
+            controls::AfiseazaMesaj(alegere.refuz);
+            return;
+        }
+        const int line = liniaCurenta();
+        datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), alegere.marca);
+        if (alegere.plata)
+            datPrimaryRS->setFieldValue(line, QStringLiteral("PLATA"), *alegere.plata);
+        if (alegere.incasare)
+            datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *alegere.incasare);
+        if (!datPrimaryRS->commitRow()) return;
+        pCalculTotaluri();
+        lstRefSuma->setEnabled(false);
+        inchideLista(lstRefSuma);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
+                                QStringLiteral("lstRefSuma_ItemClick"));
+    }
+}
+
+}  // namespace bank
