@@ -96,9 +96,11 @@ bool frmBanca::pickerEvent(QWidget* watched, QEvent* event) {
         if (lstTerti->boundText().isEmpty()) masterdata::DeschideTerti(*this, QString());
         return true;
     }
-    if (event->type() != QEvent::KeyPress) return false;
+    controls::CellPicker* picker = nullptr;
+    for (controls::CellPicker* p : {lstCont, lstTerti, cboCentruCost[0], cboCentruCost[1]})
+        if (watched == p->lineEdit()) picker = p;
+    if (!picker || event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    auto* picker = static_cast<controls::CellPicker*>(watched->parentWidget());
     if (key->key() == Qt::Key_Escape) {
         inchideLista(picker);
         return true;
