@@ -1,0 +1,186 @@
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include "BankWindowFixture.h"
+#include "documents/bank/ui/BankCommands.h"
+#include "platform/MessageCodes.h"
+#include "shell/ui/ShellCommands.h"
+#include "shell/ui/frmMain.h"
+
+namespace {
+
+using namespace banktest;
+
+class BankSave : public BankWindowTest {
+protected:
+    ~BankSave() override {
+        for (QString* account :
+             {&data::ContCheltuieliDifConversie, &data::ContVenituriDifConversie})
+            account->clear();
+    }
+
+    // Document OP 1 of 10.03.2026 in journal JB: a payment of 100 to BETA SA on 401, then a
+    // bank fee of 30 on 627 still being edited.
+    void typeDocument(bank::frmBanca& form) {
+        form.dtpDataInr->setDate(QDate(2026, 3, 10));
+        form.txtFields[2]->setText(QStringLiteral("OP 1"));
+        chooseAccount(0, QStringLiteral("401"));
+        choosePartner(0, QStringLiteral("BETA SA"));
+        typeCell(0, kPlata, QStringLiteral("100"));
+        chooseAccount(1, QStringLiteral("627"));
+        typeCell(1, kPlata, QStringLiteral("30"));
+        QApplication::setActiveWindow(top_);  // the pickers' pop-ups took it
+    }
+
+    // The posted lines, "NDI:NRLINIE:CONT:DEBIT:CREDIT:DOC" in order.
+    QString posted() {
+        return db
+            .scalar(
+                QStringLiteral("SELECT ifnull(group_concat(NDI || ':' || NRLINIE || ':' || CONT || "
+                               "':' || DEBIT || ':' || CREDIT || ':' || DOC, ' '), '') FROM "
+                               "(SELECT * FROM Vu_LINII ORDER BY NDI, NRLINIE)"))
+            .toText();
+    }
+
+    QWidget* top_ = nullptr;  // the window the pickers' pop-ups give the focus back to
+};
+
+// From the menu: the window opens once however often it is asked for; "Salvare" first asks for
+// the conversion-difference accounts and opens the company parameters, then posts the document
+// as one balanced note and leaves the window ready for the next one.
+TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
+    db.execute(QStringLiteral("INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('ana', 0)"));
+    shell::frmMain main({shell::commands(), bank::commands()});
+    main.resize(1280, 800);
+    main.show();
+    main.command(QStringLiteral("mnuBanca"))->trigger();
+    main.command(QStringLiteral("mnuBanca"))->trigger();
+    ASSERT_EQ(main.mdiArea->subWindowList().size(), 1);
+    QMdiSubWindow* child = main.mdiArea->activeSubWindow();
+    ASSERT_TRUE(child);
+    EXPECT_TRUE(child->isMaximized());
+    auto* form = qobject_cast<bank::frmBanca*>(child->widget());
+    ASSERT_TRUE(form);
+    top_ = &main;
+    window.reset(form);  // the fixture's helpers reach the window through it; the main window
+    const auto owned = qScopeGuard([this] { window.release(); });  // owns it
+    EXPECT_EQ(form->txtFields[3]->text(), QStringLiteral("JB"));
+    typeDocument(*form);
+
+    form->cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList{"Va rog introduceti:  Contul de cheltuiala diferente de "
+                                      "conversie\r\n Contul de venit diferente de conversie|64|"
+                                      "Dureska"});
+    QMdiSubWindow* parameters = main.mdiArea->activeSubWindow();
+    ASSERT_NE(parameters, child);
+    EXPECT_EQ(parameters->widget()->objectName(), QStringLiteral("frmParamSoc"));
+    EXPECT_EQ(posted(), QString());
+    parameters->close();
+
+    data::ContCheltuieliDifConversie = QStringLiteral("6651");
+    data::ContVenituriDifConversie = QStringLiteral("7651");
+    main.mdiArea->setActiveSubWindow(child);
+    form->cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(posted(), QStringLiteral("1:1:401:100.0:0.0:OP 1 1:2:5121:0.0:100.0:OP 1 "
+                                       "1:3:627:30.0:0.0:OP 1 1:4:5121:0.0:30.0:OP 1"));
+    EXPECT_EQ(stored(), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM vu_Banc2")).toInt(), 0);
+    EXPECT_EQ(model()->rowCount(), 1);  // the new-row line
+    EXPECT_EQ(form->TDBGrid1->footerText(kPlata), QStringLiteral("0,00"));
+    EXPECT_EQ(form->txtFields[2]->text(), QString());
+    EXPECT_EQ(form->txtFields[3]->text(), QStringLiteral("JB"));
+
+    chooseAccount(0, QStringLiteral("627"));  // the numbering goes on
+    EXPECT_EQ(cell(0, kNrLinie), QStringLiteral("3"));
+    main.mdiArea->closeAllSubWindows();
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// A refusal is shown with its icon, the focus goes to its field or line, and nothing is
+// posted; the first fault alone is reported.
+TEST_F(BankSave, RefusalsAndTheirFocus) {
+    data::ContCheltuieliDifConversie = QStringLiteral("6651");
+    data::ContVenituriDifConversie = QStringLiteral("7651");
+    struct Case {
+        const char* what;
+        std::function<void(bank::frmBanca&)> change;
+        QString message;
+        std::function<QWidget*(bank::frmBanca&)> focus;
+        int row;
+    };
+    const Case cases[] = {
+        {"closed month",
+         [this](bank::frmBanca&) {
+             db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
+         },
+         "Inregistrarea este efectuata intr-o perioada care este inchisa|64|Dureska", nullptr, -1},
+        {"no journal nor document",
+         [](bank::frmBanca& f) {
+             f.txtFields[3]->clear();
+             f.txtFields[2]->clear();
+         },
+         "Va rugam introduceti codul jurnal !|16|Dureska", nullptr, -1},
+        {"no document", [](bank::frmBanca& f) { f.txtFields[2]->setText(QStringLiteral("  ")); },
+         "Va rugam introduceti numarul documentului !|16|Dureska",
+         [](bank::frmBanca& f) -> QWidget* { return f.txtFields[2]; }, -1},
+        {"currency without rate",
+         [](bank::frmBanca& f) {
+             f.optValuta->click();
+             f.txtFields[0]->setText(QStringLiteral("EUR"));
+         },
+         "Va rugam introduceti cursul !|16|Dureska", nullptr, -1},
+        {"no partner",
+         [this](bank::frmBanca&) {
+             db.execute(QStringLiteral("UPDATE vu_Banca SET NUMETERT = Null WHERE CONT = '401'"));
+         },
+         "Pentru contul 401 trebuie sa alegeti tert !|16|Dureska",
+         [this](bank::frmBanca&) -> QWidget* { return table(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute(QStringLiteral("DELETE FROM vu_Banca; DELETE FROM VU_INCHIDERI"));
+        bank::frmBanca& form = open();
+        top_ = &form;
+        typeDocument(form);
+        table()->setCurrentIndex(model()->index(1, kCont));
+        c.change(form);
+        form.cmdSalvare->click();
+        EXPECT_EQ(messages(), QStringList{c.message});
+        if (c.focus) {
+            EXPECT_TRUE(c.focus(form)->hasFocus());
+        }
+        if (c.row >= 0) {
+            EXPECT_EQ(form.TDBGrid1->currentRow(), c.row);
+        }
+        EXPECT_EQ(posted(), QString());
+        EXPECT_EQ(stored().size(), 2);
+        window.reset();
+    }
+}
+
+// A posting that fails is reported in the posting error form; the document stays as it was.
+TEST_F(BankSave, FailedPostingKeepsTheDocument) {
+    data::ContCheltuieliDifConversie = QStringLiteral("6651");
+    data::ContVenituriDifConversie = QStringLiteral("7651");
+    db.execute(
+        QStringLiteral("CREATE TRIGGER refuz BEFORE INSERT ON Vu_LINII WHEN NEW.NRLINIE = 3 "
+                       "BEGIN SELECT RAISE(ABORT, 'linia refuzata'); END"));
+    bank::frmBanca& form = open();
+    top_ = &form;
+    typeDocument(form);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList{"Eroare  1811 - linia refuzataLinia 270\nProcedura: "
+                                      "SalvareDateInInregistrari Linia: 30|16|"
+                                      "SalvareDateInInregistrari"});
+    EXPECT_EQ(posted(), QString());
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_EQ(form.txtFields[2]->text(), QStringLiteral("OP 1"));
+    EXPECT_EQ(form.TDBGrid1->footerText(kPlata), QStringLiteral("130,00"));
+}
+
+}  // namespace
