@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "controls/Help.h"
+#include "controls/ui/WindowHost.h"
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -226,6 +227,27 @@ TEST_F(MainWindowTest, ASingleChildIsRaisedNotMadeAgain) {
     EXPECT_EQ(mainWindow->mdiArea->activeSubWindow(), first);
     EXPECT_EQ(mainWindow->mdiArea->subWindowList().size(), 2);
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+    EXPECT_TRUE(mainWindow->close());
+    delete mainWindow.data();  // with its children, while the company is there
+}
+
+// A child opens a new window of another subsystem's command through the main window, each time
+// a new one; a command that shows no window is refused.
+TEST_F(MainWindowTest, AChildOpensANewWindowOfACommand) {
+    const testsupport::LoggedInCompany logged;
+    open();
+    auto* child = new QWidget;
+    mainWindow->mdiArea->addSubWindow(child)->show();
+    for (int i = 0; i < 2; ++i)
+        controls::openCommandWindow(*child, QStringLiteral("mnuFilemnuSocConf"),
+                                    controls::WindowMode::NewChild);
+    int parameters = 0;
+    for (QMdiSubWindow* w : mainWindow->mdiArea->subWindowList())
+        parameters += qobject_cast<shell::frmParamSoc*>(w->widget()) != nullptr;
+    EXPECT_EQ(parameters, 2);
+    EXPECT_THROW(controls::openCommandWindow(*child, QStringLiteral("mnuFileExit"),
+                                             controls::WindowMode::NewChild),
+                 std::logic_error);
     EXPECT_TRUE(mainWindow->close());
     delete mainWindow.data();  // with its children, while the company is there
 }

@@ -89,7 +89,7 @@ void frmBanca::setHooks() {
 void frmBanca::latimiColoane() {
     QTableView* table = TDBGrid1->table();
     const int chars = table->fontMetrics().averageCharWidth();
-    const int widths[] = {8, 10, 28, 7, 28, 12, 14, 14, 18, 12, 10, 14};
+    const int widths[] = {7, 8, 25, 5, 26, 10, 13, 13, 18, 10, 10, 13};
     for (int column = 0; column <= kCodTrezo; ++column)
         table->setColumnWidth(column, widths[column] * chars + 12);
     table->setColumnHidden(kUserName, true);
