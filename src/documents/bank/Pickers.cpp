@@ -34,4 +34,23 @@ std::optional<data::TertPeLinie> AdaugaTert(const Variant& cont, const QString& 
     return data::tertPeLinie(cont, cod, nume, ContPartener, radacini);
 }
 
+QString listaConturi() {
+    return QStringLiteral(
+        "SELECT CONT, CONT || '-' || ifnull(TITLU, '') AS CONT_TITLU FROM vu_PC "
+        "WHERE COALESCE(NeUtilizabil, 0) = 0 ORDER BY CONT");
+}
+
+QString listaTerti() {
+    return QStringLiteral(
+        "SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS Nume, COD FROM vu_ter "
+        "ORDER BY NUME");
+}
+
+QString listaCentreCost(bool trezorerie) {
+    return QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND ") +
+           (trezorerie ? QStringLiteral("TIP = 'T'")
+                       : QStringLiteral("(TIP IS NULL OR TIP <> 'T')")) +
+           QStringLiteral(" ORDER BY COD");
+}
+
 }  // namespace bank

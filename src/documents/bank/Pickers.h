@@ -48,4 +48,11 @@ std::optional<data::TertPeLinie> AdaugaTert(const platform::Variant& cont, const
                                             const QString& nume,
                                             const data::RadaciniConturi& radacini);
 
+// What the grid's lists show, as queries for data::LoadDataCombo: the usable accounts
+// (CONT_TITLU, "CONT-TITLU"), all partners (Nume, the name, a blank and the old code; COD), the
+// cost centres and, with `trezorerie`, the treasury codes (COD, TITLU), each of them usable.
+QString listaConturi();
+QString listaTerti();
+QString listaCentreCost(bool trezorerie);
+
 }  // namespace bank

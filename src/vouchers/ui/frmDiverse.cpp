@@ -13,6 +13,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -104,9 +105,7 @@ frmDiverse::frmDiverse()
 // rather than written without its defaults.
 frmDiverse::~frmDiverse() {
     disconnect(qApp, nullptr, this, nullptr);
-    datPrimaryRS->revertRow();
-    datPrimaryRS->setHooks({});
-    datPrimaryRS->setErrorHandler(nullptr);
+    controls::releaseEntryGrid(*datPrimaryRS);
 }
 
 void frmDiverse::Form_Load() {

@@ -6,6 +6,7 @@
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -17,35 +18,26 @@ namespace vouchers {
 
 namespace {
 
-using controls::GridColumn;
 using platform::Variant;
 
 const QString kCampPlata = QStringLiteral("PLATA");
 const QString kCampIncasare = QStringLiteral("INCASARE");
 
-GridColumn coloana(const char* field, const char* caption, bool readOnly, const char* mask = "") {
-    GridColumn column{QString::fromLatin1(field), QString::fromLatin1(caption),
-                      QString::fromLatin1(mask)};
-    column.readOnly = readOnly;
-    if (*mask) column.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return column;
-}
-
 // Account, partner, VAT-rate and cost-centre cells are filled through their lists only.
-std::vector<GridColumn> coloane() {
-    return {coloana("NRLINIE", "NRLINIE", true),
-            coloana("CONT", "Cont", true),
-            coloana("EXPL", "Explicatie", false),
-            coloana("TERT", "Tert", true),
-            coloana("NUMETERT", "Nume tert", true),
-            coloana("MARCA", "Referinta", false),
-            coloana("PLATA", "Debit", false, "Standard"),
-            coloana("INCASARE", "Credit", false, "Standard"),
-            coloana("COTATVA", "Cota TVA", true),
-            coloana("DocExplicatie", "Document Operatie", false),
-            coloana("CODBUG", "Centru cost", true),
-            coloana("LINREF", "LINREF", true),
-            coloana("UserName", "USERNAME", true)};
+std::vector<controls::GridColumn> coloane() {
+    return {controls::entryColumn("NRLINIE", "NRLINIE", true),
+            controls::entryColumn("CONT", "Cont", true),
+            controls::entryColumn("EXPL", "Explicatie", false),
+            controls::entryColumn("TERT", "Tert", true),
+            controls::entryColumn("NUMETERT", "Nume tert", true),
+            controls::entryColumn("MARCA", "Referinta", false),
+            controls::entryColumn("PLATA", "Debit", false, "Standard"),
+            controls::entryColumn("INCASARE", "Credit", false, "Standard"),
+            controls::entryColumn("COTATVA", "Cota TVA", true),
+            controls::entryColumn("DocExplicatie", "Document Operatie", false),
+            controls::entryColumn("CODBUG", "Centru cost", true),
+            controls::entryColumn("LINREF", "LINREF", true),
+            controls::entryColumn("UserName", "USERNAME", true)};
 }
 
 bool eSuma(int column) { return column == frmDiverse::kPlata || column == frmDiverse::kIncasare; }

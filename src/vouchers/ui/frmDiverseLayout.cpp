@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,11 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
@@ -24,25 +23,10 @@ namespace vouchers {
 
 namespace {
 
+using controls::balanceBox;
 using controls::dateBox;
 using controls::keepsPlace;
 using controls::named;
-
-QLineEdit* readOnlyBox(const QString& name) {
-    auto* box = named(new QLineEdit, name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QLineEdit* balanceBox(const QString& name) {
-    QLineEdit* box = readOnlyBox(name);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
-    return box;
-}
 
 }  // namespace
 
@@ -58,10 +42,7 @@ void frmDiverse::buildControls() {
     datPrimaryRS = new controls::WriteThroughModel(this);
     picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraTop);
-    layout->addWidget(TDBGrid1, 1);
-    layout->addWidget(picBottom);
+    controls::stackEntryWindow(*this, fraTop, TDBGrid1, picBottom);
     buildPickers();
     ordineTab();
 }

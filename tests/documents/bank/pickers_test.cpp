@@ -158,3 +158,30 @@ TEST(BankPartnerPicker, EmptyRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the grid's lists offer: usable accounts only; every partner, the old code after the name;
+// cost centres and treasury codes apart, usable ones only.
+TEST_F(BankPickers, ListsOfTheGrid) {
+    db.execute(QStringLiteral(
+        "DELETE FROM vu_PC; INSERT INTO vu_PC (CONT, TITLU, NeUtilizabil) VALUES "
+        "('5121', 'Banca', 0), ('512', 'Grupa', -1), ('627', Null, Null);"
+        "INSERT INTO Vu_TER (COD, NUME, CodVechi, TIP) VALUES (1, 'BETA', 'B7', 'F'), "
+        "(2, 'ALFA', Null, 'C');"
+        "INSERT INTO vu_cc (COD, TITLU, UTILIZABIL, TIP) VALUES ('CC1', 'Sectie', 'd', Null), "
+        "('CC2', 'Atelier', 'D', 'X'), ('CC9', 'Grupa', 'N', Null), ('T1', 'Trezorerie', 'D', "
+        "'T'), ('T9', 'Grupa', Null, 'T')"));
+    const auto rows = [this](const QString& sql) {
+        QStringList shown;
+        for (auto r = db.query(sql); !r.eof(); r.moveNext())
+            shown << r.value(0).toText() + QLatin1Char('|') + r.value(1).toText();
+        return shown;
+    };
+    EXPECT_EQ(rows(listaConturi()), (QStringList{"5121|5121-Banca", "627|627-"}));
+    EXPECT_EQ(rows(listaTerti()), (QStringList{"ALFA |2", "BETA B7|1"}));
+    EXPECT_EQ(rows(listaCentreCost(false)), (QStringList{"CC1|Sectie", "CC2|Atelier"}));
+    EXPECT_EQ(rows(listaCentreCost(true)), QStringList{"T1|Trezorerie"});
+}
+
+}  // namespace

@@ -12,11 +12,13 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "documents/bank/HeaderRow.h"
+#include "documents/bank/Pickers.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 
@@ -47,8 +49,7 @@ frmBanca::frmBanca()
       utilizator_(data::NumeUtilizator),
       linii_(db_, utilizator_),
       radacini_(data::RadaciniConturi::curente()),
-      interogareTerti_(QStringLiteral("SELECT ifnull(NUME, '') || ' ' || ifnull(CodVechi, '') AS "
-                                      "Nume, COD FROM vu_ter ORDER BY NUME")) {
+      interogareTerti_(listaTerti()) {
     setObjectName(QStringLiteral("frmBanca"));
     setWindowTitle(QStringLiteral("Banca"));
     controls::openMaximised(this);
@@ -71,9 +72,7 @@ frmBanca::frmBanca()
 // rather than written without its defaults.
 frmBanca::~frmBanca() {
     disconnect(qApp, nullptr, this, nullptr);
-    datPrimaryRS->revertRow();
-    datPrimaryRS->setHooks({});
-    datPrimaryRS->setErrorHandler(nullptr);
+    controls::releaseEntryGrid(*datPrimaryRS);
 }
 
 void frmBanca::Form_Load() {

@@ -4,6 +4,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "documents/bank/Cells.h"
 #include "documents/bank/GridEntry.h"
@@ -17,34 +18,25 @@ namespace bank {
 
 namespace {
 
-using controls::GridColumn;
 using platform::Variant;
 
 const QString kCampPlata = QStringLiteral("PLATA");
 const QString kCampIncasare = QStringLiteral("INCASARE");
 
-GridColumn coloana(const char* field, const char* caption, bool readOnly, const char* mask = "") {
-    GridColumn column{QString::fromLatin1(field), QString::fromLatin1(caption),
-                      QString::fromLatin1(mask)};
-    column.readOnly = readOnly;
-    if (*mask) column.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return column;
-}
-
 // Account, partner, reference, cost-centre and treasury cells are filled through their lists.
-std::vector<GridColumn> coloane() {
-    return {coloana("NRLINIE", "NRLINIE", true),
-            coloana("CONT", "Cont", true),
-            coloana("EXPL", "Explicatie", false),
-            coloana("TERT", "Tert", true),
-            coloana("NUMETERT", "Nume tert", true),
-            coloana("MARCA", "Referinta", true),
-            coloana("PLATA", "Plata", false, "Standard"),
-            coloana("INCASARE", "Incasare", false, "Standard"),
-            coloana("DocExplicatie", "Document operatie", false),
-            coloana("CODBUG", "Centru cost", true),
-            coloana("UserName", "USERNAME", true),
-            coloana("CODTREZO", "Cod Trezorerie", true)};
+std::vector<controls::GridColumn> coloane() {
+    return {controls::entryColumn("NRLINIE", "NRLINIE", true),
+            controls::entryColumn("CONT", "Cont", true),
+            controls::entryColumn("EXPL", "Explicatie", false),
+            controls::entryColumn("TERT", "Tert", true),
+            controls::entryColumn("NUMETERT", "Nume tert", true),
+            controls::entryColumn("MARCA", "Referinta", true),
+            controls::entryColumn("PLATA", "Plata", false, "Standard"),
+            controls::entryColumn("INCASARE", "Incasare", false, "Standard"),
+            controls::entryColumn("DocExplicatie", "Document operatie", false),
+            controls::entryColumn("CODBUG", "Centru cost", true),
+            controls::entryColumn("UserName", "USERNAME", true),
+            controls::entryColumn("CODTREZO", "Cod Trezorerie", true)};
 }
 
 bool eSuma(int column) { return column == frmBanca::kPlata || column == frmBanca::kIncasare; }

@@ -1,6 +1,5 @@
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,37 +8,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
 #include "documents/bank/ui/frmBanca.h"
 
 namespace bank {
 
 namespace {
 
+using controls::balanceBox;
 using controls::keepsPlace;
 using controls::named;
-
-QLineEdit* readOnlyBox(const QString& name) {
-    auto* box = named(new QLineEdit, name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QLineEdit* balanceBox(const QString& name) {
-    QLineEdit* box = readOnlyBox(name);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 16);
-    return box;
-}
+using controls::readOnlyBox;
 
 QLabel* label(const QString& text, QWidget* buddy) {
     auto* l = new QLabel(text);
@@ -50,10 +36,7 @@ QLabel* label(const QString& text, QWidget* buddy) {
 }  // namespace
 
 void frmBanca::buildControls() {
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    controls::setWhiteBackground(*this);
     setMinimumSize(740, 400);
 
     fraTop = named(buildHeader(), QStringLiteral("fraTop"));
@@ -61,10 +44,7 @@ void frmBanca::buildControls() {
     datPrimaryRS = new controls::WriteThroughModel(this);
     picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraTop);
-    layout->addWidget(TDBGrid1, 1);
-    layout->addWidget(picBottom);
+    controls::stackEntryWindow(*this, fraTop, TDBGrid1, picBottom);
     buildPickers();
     ordineTab();
 }

@@ -19,15 +19,6 @@ namespace bank {
 
 namespace {
 
-const QString kConturi = QStringLiteral(
-    "SELECT CONT, CONT || '-' || ifnull(TITLU, '') AS CONT_TITLU FROM vu_PC "
-    "WHERE COALESCE(NeUtilizabil, 0) = 0 ORDER BY CONT");
-const QString kCentre[2] = {
-    QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND "
-                   "(TIP IS NULL OR TIP <> 'T') ORDER BY COD"),
-    QStringLiteral(
-        "SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND TIP = 'T' ORDER BY COD")};
-
 void umple(controls::CellPicker& picker, const QString& sql, const QString& listField,
            const QString& boundColumn) {
     if (const data::RecordsetPtr rows = data::LoadDataCombo(sql, listField, boundColumn))
@@ -42,9 +33,10 @@ bool isEnter(const QKeyEvent* key) {
 
 void frmBanca::incarcaListe() {
     umpleTerti();
-    umple(*lstCont, kConturi, QStringLiteral("CONT_TITLU"), QStringLiteral("CONT_TITLU"));
+    umple(*lstCont, listaConturi(), QStringLiteral("CONT_TITLU"), QStringLiteral("CONT_TITLU"));
     for (int i = 0; i < 2; ++i)
-        umple(*cboCentruCost[i], kCentre[i], QStringLiteral("TITLU"), QStringLiteral("COD"));
+        umple(*cboCentruCost[i], listaCentreCost(i == 1), QStringLiteral("TITLU"),
+              QStringLiteral("COD"));
 }
 
 void frmBanca::umpleTerti() {

@@ -33,6 +33,36 @@ TEST_F(BankGrid, LineTypedThroughTheLists) {
     EXPECT_EQ(messages(), QStringList());
 }
 
+// Without the mouse: F4 opens the journal list from its code box and a cell's list in the
+// grid, Escape closes a list back to the grid, Tab and Enter move from cell to cell.
+TEST_F(BankGrid, Keyboard) {
+    bank::frmBanca& form = open();
+    form.txtFields[3]->setFocus();
+    QTest::keyClick(form.txtFields[3], Qt::Key_F4);
+    EXPECT_TRUE(form.cboJurnalBanca->isVisible());
+    form.cboJurnalBanca->hidePopup();
+
+    clickCell(0, kCont);
+    ASSERT_TRUE(form.lstCont->isVisible());
+    form.lstCont->hidePopup();
+    QTest::keyClick(form.lstCont->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(form.lstCont->isVisible());
+    EXPECT_TRUE(table()->hasFocus());
+
+    chooseAccount(0, QStringLiteral("401"));
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QTest::keyClick(table(), Qt::Key_F4);  // the partner's list
+    ASSERT_TRUE(form.lstTerti->isVisible());
+    typeInto(form.lstTerti, QStringLiteral("BETA"));
+    EXPECT_EQ(cell(0, kNumeTert), QStringLiteral("BETA SA "));
+    typeCell(0, kPlata, QStringLiteral("40"));
+    EXPECT_EQ(table()->currentIndex().column(), kIncasare);
+    EXPECT_EQ(form.txtSoldCreditor->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // The amount cells: none on a line without account, one amount a line, numbers only.
 TEST_F(BankGrid, AmountRules) {
     line(1, "4111", 0, 150);
