@@ -1,6 +1,5 @@
 #include "documents/bank/ui/frmBanca.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,13 +66,10 @@ frmBanca::frmBanca()
     connect(cmdClose, &QPushButton::clicked, this, &frmBanca::cmdClose_Click);
 }
 
-// Closing has stored what was typed; the grid and the program's focus changes call back into
-// the window no more once it goes, and a line still pending (a window never closed) is dropped
-// rather than written without its defaults.
-frmBanca::~frmBanca() {
-    disconnect(qApp, nullptr, this, nullptr);
-    controls::releaseEntryGrid(*datPrimaryRS);
-}
+// Closing has stored what was typed; the grid calls back into the window no more once it goes,
+// and a line still pending (a window never closed) is dropped rather than written without its
+// defaults.
+frmBanca::~frmBanca() { controls::releaseEntryGrid(*datPrimaryRS); }
 
 void frmBanca::Form_Load() {
     bIncarcat = false;

@@ -14,6 +14,7 @@
 #include "documents/bank/HeaderChoices.h"
 #include "documents/bank/HeaderRow.h"
 #include "documents/bank/ui/frmBanca.h"
+#include "masterdata/ui/DeschideTerti.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -38,6 +39,11 @@ void frmBanca::conecteazaAntet() {
     leaving->watch(*txtFields[2], [this] { return txtFields_Validate(2); });
     leaving->watch(*lstCont, [this] {
         lstCont->hide();
+        return true;
+    });
+    // Leaving the partner list without a partner offers a new one.
+    leaving->watch(*lstTerti, [this] {
+        if (lstTerti->boundText().isEmpty()) masterdata::DeschideTerti(*this, QString());
         return true;
     });
 }

@@ -48,6 +48,10 @@ TEST_F(BankGrid, Keyboard) {
     QTest::keyClick(form.lstCont->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(form.lstCont->isVisible());
     EXPECT_TRUE(table()->hasFocus());
+    clickCell(0, kCont);
+    form.lstCont->hidePopup();
+    form.txtFields[2]->setFocus();  // the account list hides as it is left
+    EXPECT_FALSE(form.lstCont->isVisible());
 
     chooseAccount(0, QStringLiteral("401"));
     QTest::keyClick(table(), Qt::Key_Tab);
