@@ -181,6 +181,15 @@ TEST_F(BankWindow, ClosingKeepsTheDocument) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT DOC FROM vu_Banc2")).toText(),
               QStringLiteral("OP 9"));
     EXPECT_EQ(messages(), QStringList());
+
+    // A rate that is no number stores nothing; the window closes all the same.
+    bank::frmBanca& wrong = open();
+    wrong.txtFields[1]->setText(QStringLiteral("abc"));
+    wrong.txtFields[2]->setText(QStringLiteral("OP 10"));
+    EXPECT_TRUE(wrong.close());
+    EXPECT_EQ(messages(), QStringList{"13 - Type mismatch|16|Salvare temporara"});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT DOC FROM vu_Banc2")).toText(),
+              QStringLiteral("OP 9"));
 }
 
 }  // namespace
