@@ -12,10 +12,10 @@ void openWindow(const QWidget& from, WindowMode mode, const QString& key,
     host->openWindow(mode, key, create);
 }
 
-void openCommandWindow(const QWidget& from, const QString& name, WindowMode mode) {
+void openCommandWindow(const QWidget& from, const QString& name) {
     auto* host = dynamic_cast<WindowHost*>(from.window());
     if (!host) throw std::logic_error("a window that no main window holds opens no window");
-    host->openCommandWindow(name, mode);
+    host->openCommandWindow(name);
 }
 
 }  // namespace controls

@@ -14,9 +14,9 @@ class WindowHost {
 public:
     // Shows the window `key` in `mode` as a command would; errors of `create` go to the caller.
     virtual void openWindow(WindowMode mode, const QString& key, const WindowFactory& create) = 0;
-    // Shows a new window of the command `name` (a menu item's name), made as the command makes
-    // it, in `mode`; a command that shows no window is a logic error.
-    virtual void openCommandWindow(const QString& name, WindowMode mode) = 0;
+    // Shows the window of the command `name` (a menu item's name) as the command does: its
+    // single instance comes forward when open. A command that shows no window is a logic error.
+    virtual void openCommandWindow(const QString& name) = 0;
 
 protected:
     ~WindowHost() = default;
@@ -27,8 +27,8 @@ protected:
 // no host holds is a logic error.
 void openWindow(const QWidget& from, WindowMode mode, const QString& key,
                 const WindowFactory& create);
-// A new window of the main window's command `name`, through the host that holds `from`: a
-// window of one subsystem opening a window of another without knowing its class.
-void openCommandWindow(const QWidget& from, const QString& name, WindowMode mode);
+// The window of the main window's command `name`, through the host that holds `from`: a window
+// of one subsystem opening a window of another without knowing its class.
+void openCommandWindow(const QWidget& from, const QString& name);
 
 }  // namespace controls

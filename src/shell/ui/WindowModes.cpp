@@ -110,6 +110,9 @@ void WindowModes::showChild(QWidget* window, const QString& key) {
         sub->show();
     }
     area_.setActiveSubWindow(sub);
+    // Opened while the main window is not yet active again (a message box just closed): the
+    // focus kept here makes the new child, not the last one, active when the main window is.
+    if (!main_.isActiveWindow()) sub->setFocus();
 }
 
 void WindowModes::showWindow(QWidget* window, const QString& key, bool owned) {

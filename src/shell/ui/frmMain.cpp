@@ -221,11 +221,11 @@ void frmMain::openWindow(controls::WindowMode mode, const QString& key,
     windows_.open(mode, key, create);
 }
 
-void frmMain::openCommandWindow(const QString& name, controls::WindowMode mode) {
+void frmMain::openCommandWindow(const QString& name) {
     const auto found = commands_.find(name);
     if (found == commands_.end() || !found->second.create)
         throw std::logic_error("no command shows the window " + name.toStdString());
-    windows_.open(mode, QString(), found->second.create);
+    windows_.open(found->second.mode, found->second.key, found->second.create);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -42,7 +42,7 @@ public:
 
     void openWindow(controls::WindowMode mode, const QString& key,
                     const controls::WindowFactory& create) override;
-    void openCommandWindow(const QString& name, controls::WindowMode mode) override;
+    void openCommandWindow(const QString& name) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 #include "controls/Help.h"
@@ -231,25 +233,50 @@ TEST_F(MainWindowTest, ASingleChildIsRaisedNotMadeAgain) {
     delete mainWindow.data();  // with its children, while the company is there
 }
 
-// A child opens a new window of another subsystem's command through the main window, each time
-// a new one; a command that shows no window is refused.
-TEST_F(MainWindowTest, AChildOpensANewWindowOfACommand) {
+// A child opens the window of another subsystem's command through the main window, as the
+// command does: its single instance once; a command that shows no window is refused.
+TEST_F(MainWindowTest, AChildOpensTheWindowOfACommand) {
     const testsupport::LoggedInCompany logged;
     open();
     auto* child = new QWidget;
     mainWindow->mdiArea->addSubWindow(child)->show();
     for (int i = 0; i < 2; ++i)
-        controls::openCommandWindow(*child, QStringLiteral("mnuFilemnuSocConf"),
-                                    controls::WindowMode::NewChild);
+        controls::openCommandWindow(*child, QStringLiteral("mnuFilemnuSocConf"));
     int parameters = 0;
     for (QMdiSubWindow* w : mainWindow->mdiArea->subWindowList())
         parameters += qobject_cast<shell::frmParamSoc*>(w->widget()) != nullptr;
-    EXPECT_EQ(parameters, 2);
-    EXPECT_THROW(controls::openCommandWindow(*child, QStringLiteral("mnuFileExit"),
-                                             controls::WindowMode::NewChild),
+    EXPECT_EQ(parameters, 1);
+    EXPECT_THROW(controls::openCommandWindow(*child, QStringLiteral("mnuFileExit")),
                  std::logic_error);
     EXPECT_TRUE(mainWindow->close());
     delete mainWindow.data();  // with its children, while the company is there
+}
+
+// A window opened while the main window is not active (a message box was just closed) is the
+// active child once the main window is active again, not the child that opened it.
+TEST_F(MainWindowTest, AChildOpenedWhileTheMainWindowIsInactiveStaysActive) {
+    const testsupport::LoggedInCompany logged;
+    open();
+    auto* child = new QLineEdit;
+    QMdiSubWindow* sub = mainWindow->mdiArea->addSubWindow(child);
+    sub->showMaximized();
+    mainWindow->activateWindow();
+    child->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    controls::openCommandWindow(*child, QStringLiteral("mnuFilemnuSocConf"));
+    box.close();
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    QMdiSubWindow* active = mainWindow->mdiArea->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_NE(qobject_cast<shell::frmParamSoc*>(active->widget()), nullptr);
+    EXPECT_TRUE(mainWindow->close());
+    delete mainWindow.data();
 }
 
 TEST_F(MainWindowTest, WindowMenuListsTheChildrenAndTilesThem) {

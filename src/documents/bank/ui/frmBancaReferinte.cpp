@@ -50,10 +50,11 @@ void frmBanca::FillListRefSuma(int row) {
         for (const ReferintaDeschisa& r : referinte_)
             randuri.push_back({r.marca, r.data, r.cod, r.soldAzi});
         const int chars = fontMetrics().averageCharWidth();
-        const int valoare = lstRefSuma->width() - chars * 34 - kLatimeScrollbar;
+        const int data = fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + chars * 2;
+        const int valoare = lstRefSuma->width() - chars * 22 - data - kLatimeScrollbar;
         lstRefSuma->fill(
             {{QStringLiteral("Factura"), chars * 14, Qt::AlignLeft, QString()},
-             {QStringLiteral("Data"), chars * 12, Qt::AlignLeft, QStringLiteral("Short Date")},
+             {QStringLiteral("Data"), data, Qt::AlignLeft, QStringLiteral("Short Date")},
              {QStringLiteral("Deviza"), chars * 8, Qt::AlignLeft, QString()},
              {QStringLiteral("Valoare [") + bani.cod + QLatin1Char(']'), valoare, Qt::AlignRight,
               QStringLiteral("Standard")}},

@@ -102,8 +102,7 @@ void frmBanca::aratRefuz(const RefuzBanca& refuz) {
             break;
     }
     if (refuz.deschideParametri)
-        controls::openCommandWindow(*this, QStringLiteral("mnuFilemnuSocConf"),
-                                    controls::WindowMode::NewChild);
+        controls::openCommandWindow(*this, QStringLiteral("mnuFilemnuSocConf"));
 }
 
 }  // namespace bank
