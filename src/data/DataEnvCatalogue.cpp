@@ -6,6 +6,32 @@ namespace data {
 
 namespace {
 
+// A cash register grouping command: the account's lines from the first to the last day (a
+// line dated with a time of day belongs to its day; identical lines once), `columns` after DOC,
+// ordered by day, note and line and computed by day into `chapter` with the day's sums. In a
+// currency the lines are those of the currency code, bound last.
+DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
+                                 const QString& groupedColumns, bool currency) {
+    const QString currencyCondition = currency ? QStringLiteral(" AND (trim(COD) = ?)") : QString();
+    std::vector<DataEnvParam> parameters = {DataEnvParam::Date, DataEnvParam::Date,
+                                            DataEnvParam::Text};
+    if (currency) parameters.push_back(DataEnvParam::Text);
+    return {chapter + QStringLiteral("_Grouping"),
+            QStringLiteral("SELECT NDI, NRLINIE, date(DATAINR) AS DATAINR, DOC, ") + columns +
+                QStringLiteral(" FROM vu_LINII WHERE (DATAINR >= ?) AND (DATAINR < date(?, '+1 "
+                               "day')) AND (trim(CONT) = ?)") +
+                currencyCondition +
+                QStringLiteral(" GROUP BY NDI, NRLINIE, date(DATAINR), DOC, EXPL, ") +
+                groupedColumns + QStringLiteral(" ORDER BY date(DATAINR), NDI, NRLINIE"),
+            parameters,
+            platform::db::Compute{chapter,
+                                  {QStringLiteral("DATAINR")},
+                                  {{QStringLiteral("Incasari"), QStringLiteral("TotalIncasari")},
+                                   {QStringLiteral("Plati"), QStringLiteral("TotalPlati")},
+                                   {QStringLiteral("Sold"), QStringLiteral("TotalSold")}},
+                                  {}}};
+}
+
 std::vector<DataEnvCommand>& catalogue() {
     static std::vector<DataEnvCommand> commands = {
         // The company's identity row, for report headings.
@@ -19,6 +45,28 @@ std::vector<DataEnvCommand>& catalogue() {
                         "(vu_LINII.DATAINR < date(?, '+1 day')) GROUP BY vu_JUR.TITLU, vu_JUR.COD "
                         "ORDER BY vu_JUR.COD"),
          {DataEnvParam::Date, DataEnvParam::Date}},
+        // The cash register: per entry date before the first day, the account's receipts,
+        // payments and their difference TS, in lei or in one currency's amounts.
+        {QStringLiteral("Get_Linii_RC_Lei"),
+         QStringLiteral("SELECT SUM(DEBIT) AS TD, SUM(CREDIT) AS TC, SUM(DEBIT) - SUM(CREDIT) AS "
+                        "TS, DATAINR, CONT FROM vu_LINII WHERE (DATAINR < ?) AND (trim(CONT) = ?) "
+                        "GROUP BY DATAINR, CONT"),
+         {DataEnvParam::Date, DataEnvParam::Text}},
+        {QStringLiteral("Get_Linii_RC_Valuta"),
+         QStringLiteral("SELECT SUM(DEVDEBIT) AS TD, SUM(DEVCREDIT) AS TC, SUM(DEVDEBIT) - "
+                        "SUM(DEVCREDIT) AS TS, DATAINR, CONT, COD FROM vu_LINII WHERE (DATAINR < "
+                        "?) AND (trim(CONT) = ?) AND (trim(COD) = ?) GROUP BY DATAINR, CONT, COD"),
+         {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text}},
+        // The account's lines from the first to the last day, one parent row per day (a line
+        // dated with a time of day belongs to its day) with the day's sums.
+        cashRegisterLines(QStringLiteral("Get_Linii_RC_Detail_Lei"),
+                          QStringLiteral("EXPL, DEBIT AS Incasari, CREDIT AS Plati, DEBIT - CREDIT "
+                                         "AS Sold, CONT"),
+                          QStringLiteral("DEBIT, CREDIT, CONT"), false),
+        cashRegisterLines(QStringLiteral("Get_Linii_RC_Detail_Valuta"),
+                          QStringLiteral("'' AS NrAnexa, EXPL, DEVDEBIT AS Incasari, DEVCREDIT AS "
+                                         "Plati, DEVDEBIT - DEVCREDIT AS Sold, CONT, COD"),
+                          QStringLiteral("DEVDEBIT, DEVCREDIT, CONT, COD"), true),
     };
     return commands;
 }

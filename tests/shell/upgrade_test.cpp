@@ -70,6 +70,7 @@ CREATE VIEW qryInchidere AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
 
 const char* const kOlderCompany = R"(
 DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
+DROP INDEX ContTrim;
 CREATE TABLE vu_PAR_vechi AS SELECT * FROM vu_PAR;
 UPDATE vu_PAR_vechi SET ID = 7;
 DROP TABLE vu_PAR;
@@ -150,6 +151,9 @@ TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
     // ... with the template's key and indexes, as a new company file has them.
     EXPECT_EQ(columns(db, QStringLiteral("Vu_Ter")).first(), QStringLiteral("COD INTEGER key 1"));
     EXPECT_EQ(dependents(db, QStringLiteral("Vu_Ter")), QStringList{"Vu_Ter_DEN"});
+    // An index on an expression, as the template has it.
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ContTrim'")),
+              QStringList{"CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR)"});
     EXPECT_EQ(rows(db, QStringLiteral("SELECT A FROM Extra_Companie")), QStringList{"pastrat"});
     EXPECT_TRUE(
         platform::db::findTable(db, QStringLiteral("main"), QStringLiteral("VU_FLST")).isEmpty());

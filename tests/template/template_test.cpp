@@ -108,12 +108,13 @@ TEST(Template, JournalLinesTable) {
     for (const ColumnInfo& c : db.columns(QStringLiteral("Vu_LINII")))
         EXPECT_FALSE(c.primaryKey) << c.name.toStdString();
 
+    // ContTrim's first column is the expression trim(CONT), which has no column name.
     const QStringList expected = {
-        QStringLiteral("Cont (CONT)"),       QStringLiteral("Credit (CREDIT)"),
-        QStringLiteral("DataInr (DATAINR)"), QStringLiteral("Debit (DEBIT)"),
-        QStringLiteral("Doc (DOC)"),         QStringLiteral("Marca (MARCA)"),
-        QStringLiteral("NDI (NDI)"),         QStringLiteral("NrLinie (NRLINIE)"),
-        QStringLiteral("Tert (TERT)"),
+        QStringLiteral("Cont (CONT)"),       QStringLiteral("ContTrim (,DATAINR)"),
+        QStringLiteral("Credit (CREDIT)"),   QStringLiteral("DataInr (DATAINR)"),
+        QStringLiteral("Debit (DEBIT)"),     QStringLiteral("Doc (DOC)"),
+        QStringLiteral("Marca (MARCA)"),     QStringLiteral("NDI (NDI)"),
+        QStringLiteral("NrLinie (NRLINIE)"), QStringLiteral("Tert (TERT)"),
     };
     EXPECT_EQ(describe(db.indexes(QStringLiteral("Vu_LINII"))), expected);
 }

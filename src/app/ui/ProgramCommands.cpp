@@ -1,6 +1,7 @@
 #include "app/ui/ProgramCommands.h"
 
 #include "documents/bank/ui/BankCommands.h"
+#include "documents/cash/report/ui/CashRegisterCommands.h"
 #include "documents/invoices/ui/InvoiceCommands.h"
 #include "journal/ui/JournalCommands.h"
 #include "ledger/ui/LedgerCommands.h"
@@ -12,8 +13,9 @@
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(),   masterdata::commands(), journal::commands(),  vouchers::commands(),
-            reports::commands(), ledger::commands(),     invoices::commands(), bank::commands()};
+    return {shell::commands(),    masterdata::commands(), journal::commands(),
+            vouchers::commands(), reports::commands(),    ledger::commands(),
+            invoices::commands(), bank::commands(),       cash::report::commands()};
 }
 
 }  // namespace app

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "documents/cash/report/CashRegister.h"
+#include "documents/cash/report/RegisterFixture.h"
+#include "platform/MessageCodes.h"
+
+using cash::report::showCashRegister;
+using platform::DialogRequest;
+
+namespace {
+
+using RegisterReport = cashreporttest::RegisterFixture;
+
+// The lines of 5311 and "5311 " in date order, numbered across the days but for the line whose
+// NRLINIE is 0, the balance carried from the opening balance as printed, each day closed with
+// its sums and the balance after its last line; nothing of 5311.01, before or in the period.
+TEST_F(RegisterReport, NumbersLinesAndCarriesTheBalanceFromTheOpeningAsPrinted) {
+    showCashRegister(env, march(QStringLiteral("5311-Casa in lei")));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().title, QStringLiteral("Listare Registru Casa"));
+    const platform::report::Document* page = previewed();
+    ASSERT_NE(page, nullptr);
+
+    EXPECT_EQ(texts(*page, QStringLiteral("lblUnitate")), QStringList{"CASA TEST SRL"});
+    EXPECT_EQ(texts(*page, QStringLiteral("lblTitlu")), QStringList{"REGISTRU DE CASA"});
+    EXPECT_EQ(texts(*page, QStringLiteral("lblContCasa")), QStringList{"5311"});
+    EXPECT_EQ(texts(*page, QStringLiteral("lblContextLucru")),
+              QStringList{"De la: 01.03.2024   la: 31.03.2024"});
+    // 500.004 before the period; the first line adds to 500,00.
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"500,00"});
+
+    EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")),
+              (QStringList{"CH1", "DP1", "DP2", "CH2", "DP3", "CH3"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtNrCrt")),
+              (QStringList{"1", "0", "2", "3", "4", "5"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtSold")),
+              (QStringList{"510,00", "410,00", "360,00", "560,00", "500,00", "505,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtIncasari")),
+              (QStringList{"10,00", "0,00", "0,00", "200,00", "0,00", "5,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtZi")),
+              (QStringList{"01", "01", "05", "05", "31", "31"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtLuna")), QStringList(6, QStringLiteral("03")));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtAn")), QStringList(6, QStringLiteral("2024")));
+
+    // A time of day counts on its day: one total per day.
+    EXPECT_EQ(texts(*page, QStringLiteral("txtData")),
+              (QStringList{"01.03.2024", "05.03.2024", "31.03.2024"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalIncasari")),
+              (QStringList{"10,00", "200,00", "5,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalPlati")),
+              (QStringList{"100,00", "50,00", "60,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")),
+              (QStringList{"410,00", "560,00", "505,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("lblp1")), QStringList{"1"});
+    EXPECT_EQ(texts(*page, QStringLiteral("lblCasier")), QStringList{"CASIER"});
+}
+
+// The analytic account alone, opening balance included; a typed code without "-" is taken whole.
+TEST_F(RegisterReport, AnAnalyticAccountIsItsOwnRegister) {
+    showCashRegister(env, march(QStringLiteral("5311.01")));
+    const platform::report::Document* page = previewed();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"3.333,00"});
+    EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")), QStringList{"CH9"});
+    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")), QStringList{"11.110,00"});
+}
+
+// In a currency: the currency amounts of that currency's lines, opening balance included.
+TEST_F(RegisterReport, ACurrencyRegisterReadsThatCurrencysAmounts) {
+    showCashRegister(env, march(QStringLiteral("5314-Casa in valuta"), QStringLiteral("EUR-Euro")));
+    const platform::report::Document* page = previewed();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(texts(*page, QStringLiteral("lblContextLucru")),
+              QStringList{"De la: 01.03.2024   la: 31.03.2024    in Deviza EUR"});
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"40,00"});
+    EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")), (QStringList{"E1", "E2"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtIncasari")), (QStringList{"100,00", "0,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtPlati")), (QStringList{"0,00", "30,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtSold")), (QStringList{"140,00", "110,00"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")), (QStringList{"140,00", "110,00"}));
+
+    // The same account in lei reads every line's lei amounts.
+    responder.clear();
+    showCashRegister(env, march(QStringLiteral("5314")));
+    page = previewed();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"4.698,00"});
+    EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")), (QStringList{"E1", "E2", "U1"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")), (QStringList{"5.195,50", "5.078,00"}));
+}
+
+// A period without lines gives the message and no report, although the opening balance is not
+// 0; the message, a refusal or an error leave no result open, so the next run goes on.
+TEST_F(RegisterReport, EmptyPeriodsRefusalsAndErrorsEndTheRunWithTheirMessage) {
+    cash::report::CashRegisterRequest april = march(QStringLiteral("5311"));
+    april.start = QDate(2024, 4, 2);
+    april.end = QDate(2024, 4, 30);
+    cash::report::CashRegisterRequest noAccount = march(QString());
+    cash::report::CashRegisterRequest reversed = march(QStringLiteral("5311"));
+    reversed.start = QDate(2024, 4, 1);
+    const struct {
+        const char* name;
+        cash::report::CashRegisterRequest request;
+        QString text;
+        QString icon;
+    } cases[] = {
+        {"empty period", april,
+         QStringLiteral("Nu exista inregistrari in perioada 02.04.2024 - "
+                        "30.04.2024"),
+         QString()},
+        {"no account", noAccount, QStringLiteral("Rog selectati un Cont"),
+         QStringLiteral("exclamation")},
+        {"reversed dates", reversed,
+         QStringLiteral("Data de inceput trebuie sa fie mai mica ca cea de sfarsit sau ca cea "
+                        "prezenta"),
+         QStringLiteral("information")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        showCashRegister(env, c.request);
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+        EXPECT_EQ(responder.last().text, c.text);
+        EXPECT_EQ(responder.last().icon, c.icon);
+        responder.clear();
+        showCashRegister(env, march(QStringLiteral("5311")));
+        EXPECT_NE(previewed(), nullptr);
+    }
+
+    // A file that cannot be read: the standard report naming the routine and the window.
+    db.execute(QStringLiteral("ALTER TABLE Vu_LINII RENAME TO Vu_LINII_old"));
+    responder.clear();
+    showCashRegister(env, march(QStringLiteral("5311")));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_TRUE(responder.last().text.contains(
+        QStringLiteral("in procedura cmdOk_Click din Form frmRapRegCasa")))
+        << responder.last().text.toStdString();
+    db.execute(QStringLiteral("ALTER TABLE Vu_LINII_old RENAME TO Vu_LINII"));
+    responder.clear();
+    showCashRegister(env, march(QStringLiteral("5311")));
+    EXPECT_NE(previewed(), nullptr);
+}
+
+// Two runs in a row both number from 1 and start from their own opening balance.
+TEST_F(RegisterReport, EachRunStartsAfresh) {
+    cash::report::CashRegisterRequest fromFifth = march(QStringLiteral("5311"));
+    fromFifth.start = QDate(2024, 3, 5);
+    showCashRegister(env, march(QStringLiteral("5311")));
+    responder.clear();
+    showCashRegister(env, fromFifth);
+    const platform::report::Document* page = previewed();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"410,01"});
+    EXPECT_EQ(texts(*page, QStringLiteral("txtNrCrt")), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtSold")).first(), QStringLiteral("360,01"));
+}
+
+}  // namespace
