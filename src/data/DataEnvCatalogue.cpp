@@ -6,10 +6,11 @@ namespace data {
 
 namespace {
 
-// A cash register grouping command: the account's lines from the first to the last day (a
-// line dated with a time of day belongs to its day; identical lines once), `columns` after DOC,
-// ordered by day, note and line and computed by day into `chapter` with the day's sums. In a
-// currency the lines are those of the currency code, bound last.
+// A cash register grouping command: the account's lines from the first to the last day
+// (identical lines once), `columns` after DOC, ordered by day, note and line and computed by
+// DATAINR into `chapter` with the day's sums; the day Ziua tells the groups apart, so that a line
+// dated with a time of day joins its day. In a currency the lines are those of the currency code,
+// bound last.
 DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                  const QString& groupedColumns, bool currency) {
     const QString currencyCondition = currency ? QStringLiteral(" AND (trim(COD) = ?)") : QString();
@@ -17,11 +18,10 @@ DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                             DataEnvParam::Text};
     if (currency) parameters.push_back(DataEnvParam::Text);
     return {chapter + QStringLiteral("_Grouping"),
-            QStringLiteral("SELECT NDI, NRLINIE, date(DATAINR) AS DATAINR, DOC, ") + columns +
-                QStringLiteral(" FROM vu_LINII WHERE (DATAINR >= ?) AND (DATAINR < date(?, '+1 "
-                               "day')) AND (trim(CONT) = ?)") +
-                currencyCondition +
-                QStringLiteral(" GROUP BY NDI, NRLINIE, date(DATAINR), DOC, EXPL, ") +
+            QStringLiteral("SELECT NDI, NRLINIE, DATAINR, DOC, ") + columns +
+                QStringLiteral(", date(DATAINR) AS Ziua FROM vu_LINII WHERE (DATAINR >= ?) AND "
+                               "(DATAINR < date(?, '+1 day')) AND (trim(CONT) = ?)") +
+                currencyCondition + QStringLiteral(" GROUP BY NDI, NRLINIE, DATAINR, DOC, EXPL, ") +
                 groupedColumns + QStringLiteral(" ORDER BY date(DATAINR), NDI, NRLINIE"),
             parameters,
             platform::db::Compute{chapter,
@@ -29,7 +29,7 @@ DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                   {{QStringLiteral("Incasari"), QStringLiteral("TotalIncasari")},
                                    {QStringLiteral("Plati"), QStringLiteral("TotalPlati")},
                                    {QStringLiteral("Sold"), QStringLiteral("TotalSold")}},
-                                  {}}};
+                                  QStringLiteral("Ziua")}};
 }
 
 std::vector<DataEnvCommand>& catalogue() {
@@ -57,8 +57,8 @@ std::vector<DataEnvCommand>& catalogue() {
                         "SUM(DEVCREDIT) AS TS, DATAINR, CONT, COD FROM vu_LINII WHERE (DATAINR < "
                         "?) AND (trim(CONT) = ?) AND (trim(COD) = ?) GROUP BY DATAINR, CONT, COD"),
          {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text}},
-        // The account's lines from the first to the last day, one parent row per day (a line
-        // dated with a time of day belongs to its day) with the day's sums.
+        // The account's lines from the first to the last day, one parent row per day with the
+        // day's sums.
         cashRegisterLines(QStringLiteral("Get_Linii_RC_Detail_Lei"),
                           QStringLiteral("EXPL, DEBIT AS Incasari, CREDIT AS Plati, DEBIT - CREDIT "
                                          "AS Sold, CONT"),

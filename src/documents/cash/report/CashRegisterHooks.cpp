@@ -21,7 +21,8 @@ struct RegisterState {
 };
 
 QString amount(double value) {
-    return platform::Format(platform::Variant(value), QStringLiteral("###,##0.00"));
+    static const platform::Formatter format(QStringLiteral("###,##0.00"));
+    return format(platform::Variant(value));
 }
 
 bool isEmptyValue(const platform::Variant& value) {
