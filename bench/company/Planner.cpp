@@ -47,13 +47,14 @@ Line& Planner::Draft::add(Role role, int account) {
 }
 
 Planner::Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
-                 int costCentres, Random& random, Budget budget)
+                 int costCentres, Random& random, Budget budget, std::int64_t cashTransfers)
     : chart_(chart),
       partners_(partners),
       period_(period),
       costCentres_(costCentres),
       random_(random),
       budget_(budget),
+      cashTransfers_(cashTransfers),
       supplierSeries_(partners.size() + 1, 0) {
     ledger_.texts = fixedTexts();
     for (const Partner& partner : partners) {
@@ -89,6 +90,7 @@ Ledger Planner::run() {
 
 void Planner::plan(int day) {
     const std::int64_t target = budget_.dueBy(day, static_cast<int>(period_.days.size()));
+    transferCash(day);
     if (!period_.monthEnds[static_cast<std::size_t>(day)]) {
         settleDue(day);
         while (!budget_.done() && budget_.used() < target) newDocument(day);

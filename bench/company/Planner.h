@@ -19,7 +19,7 @@ namespace bench {
 class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
-            int costCentres, Random& random, Budget budget);
+            int costCentres, Random& random, Budget budget, std::int64_t cashTransfers = 0);
     Ledger run();
 
 private:
@@ -72,6 +72,10 @@ private:
     Draft leiPayment(int day, const DueKey& key, const std::vector<Payment>& payments);
     Draft currencyPayment(int day, const DueKey& key, const Payment& payment);
 
+    // CashTransfers.cpp
+    void transferCash(int day);
+    Draft cashTransfer(int day);
+
     // SundryNotes.cpp
     Draft sundry(int day);
     Draft consumption(int day, int lines);
@@ -88,6 +92,8 @@ private:
     const int costCentres_;
     Random& random_;
     Budget budget_;
+    const std::int64_t cashTransfers_;  // notes to make over the period
+    std::int64_t transfersMade_ = 0;
     Ledger ledger_;
     std::vector<int> clients_, suppliers_, persons_, debtors_, creditors_;
     std::map<DueKey, std::vector<Payment>> due_;
@@ -113,7 +119,9 @@ enum Phrase : int {
     kCreditors,
     kConsumption,
     kExchangeDifference,
-    kVatClosing
+    kVatClosing,
+    kCashWithdrawn,
+    kCashDeposited
 };
 
 // Puts an amount on the debit or the credit side of a line, in lei or in its currency too.

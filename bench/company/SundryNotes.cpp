@@ -24,7 +24,9 @@ constexpr std::array kPhrases = {"Salarii brute",
                                  "Obligații față de creditori diverși",
                                  "Consum de materiale",
                                  "Diferențe de curs valutar",
-                                 "NOTA T.V.A."};
+                                 "NOTA T.V.A.",
+                                 "Ridicare numerar de la bancă",
+                                 "Depunere numerar la bancă"};
 
 // Materials consumed, each against its stock account.
 constexpr std::array kMaterials = {"6021", "6022", "6028"};

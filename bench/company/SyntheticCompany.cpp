@@ -27,6 +27,7 @@ void check(const CompanyOptions& options) {
         throw std::invalid_argument("give a number of lines or of notes");
     if (options.lines == 1) throw std::invalid_argument("a note has at least two lines");
     if (options.partners < 6) throw std::invalid_argument("at least 6 partners, one of each kind");
+    if (options.cashTransfers < 0) throw std::invalid_argument("cash transfers below 0");
     if (options.years < 1 || options.years > kMostYears)
         throw std::invalid_argument("years must be from 1 to 30");
 }
@@ -73,8 +74,9 @@ CompanySummary makeCompany(const CompanyOptions& options) {
         writePartners(connection, random, options.partners, period.days.front());
     const Budget budget = options.lines > 0 ? Budget(Budget::Unit::Lines, options.lines)
                                             : Budget(Budget::Unit::Notes, options.notes);
-    const Ledger ledger =
-        Planner(chart, partners, period, static_cast<int>(centres.size()), random, budget).run();
+    const Ledger ledger = Planner(chart, partners, period, static_cast<int>(centres.size()), random,
+                                  budget, options.cashTransfers)
+                              .run();
     withoutIndexes(connection, QStringLiteral("Vu_LINII"),
                    [&] { writeLines(connection, ledger, chart, partners, period, centres); });
     transaction.commit();

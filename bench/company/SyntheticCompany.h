@@ -16,6 +16,9 @@ struct CompanyOptions {
     int years = 1;           // the period: this many years of months up to until's month
     QDate until;             // the last entry date; today when not given
     std::uint64_t seed = 1;
+    // Cash withdrawn from or deposited at the bank through 581, this many notes spread evenly
+    // over the days, each one line on the cash account 5311.01; within the lines or notes given.
+    std::int64_t cashTransfers = 0;
 };
 
 // What was made, with a busy partner and a document for benchmarks and tests to query.

@@ -25,14 +25,17 @@ struct Case {
     int years;
     QDate until;
     std::uint64_t seed;
+    std::int64_t cashTransfers;
 };
 
-// A year counted in lines up to the middle of a month; two years counted in notes, ending on
-// the last day of a month, so its VAT closing is the last note; the smallest journal there is.
+// A year counted in lines up to the middle of a month, and the same with cash transfers; two
+// years counted in notes, ending on the last day of a month, so its VAT closing is the last
+// note; the smallest journal there is.
 const Case kCases[] = {
-    {"LinesOfOneYear", 3000, 0, 60, 1, QDate(2025, 6, 13), 1},
-    {"NotesOfTwoYearsToAMonthEnd", 0, 900, 6, 2, QDate(2024, 12, 31), 7},
-    {"OneNoteOfTwoLines", 2, 0, 6, 1, QDate(2025, 3, 3), 3},
+    {"LinesOfOneYear", 3000, 0, 60, 1, QDate(2025, 6, 13), 1, 0},
+    {"LinesOfOneYearWithCashTransfers", 3000, 0, 60, 1, QDate(2025, 6, 13), 1, 400},
+    {"NotesOfTwoYearsToAMonthEnd", 0, 900, 6, 2, QDate(2024, 12, 31), 7, 0},
+    {"OneNoteOfTwoLines", 2, 0, 6, 1, QDate(2025, 3, 3), 3, 0},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -47,6 +50,7 @@ CompanyOptions optionsFor(const Case& c, const QString& output) {
     options.years = c.years;
     options.until = c.until;
     options.seed = c.seed;
+    options.cashTransfers = c.cashTransfers;
     return options;
 }
 
@@ -120,6 +124,11 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT MARCA, TERT, CONT "
                                        "FROM Vu_LINII WHERE LITM = 'A')")),
               made.settled);
+
+    // Each cash transfer asked for is one line on the cash account, against 581.
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE CONT = '5311.01' AND "
+                                       "NDI IN (SELECT NDI FROM Vu_LINII WHERE CONT = '581')")),
+              c.cashTransfers);
 
     // Currency lines carry the day's rate and a currency amount; lei lines neither.
     EXPECT_EQ(count(db, QStringLiteral(
@@ -245,6 +254,7 @@ TEST(SyntheticCompanyOptions, RefusesWhatCannotBeMade) {
         with([](CompanyOptions& o) { o.lines = 0; }),
         with([](CompanyOptions& o) { o.partners = 5; }),
         with([](CompanyOptions& o) { o.years = 0; }),
+        with([](CompanyOptions& o) { o.cashTransfers = -1; }),
         with([](CompanyOptions& o) { o.templateFile += QStringLiteral(".missing"); }),
     };
     for (const CompanyOptions& options : refused)
