@@ -1,5 +1,6 @@
 #include "controls/ui/ComboFill.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,5 +89,18 @@ void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition) {
 }
 
 void installAutoComplete(QComboBox& combo) { combo.installEventFilter(new AutoComplete(combo)); }
+
+void setListEnabled(QComboBox& list, bool enabled) {
+    list.setEnabled(enabled);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::ToolTipBase
+                                                                           : QPalette::Button));
+    list.setPalette(palette);
+}
+
+void setListText(QComboBox& list, const QString& text) {
+    list.setEditText(text);
+    list.lineEdit()->setCursorPosition(0);
+}
 
 }  // namespace controls

@@ -27,4 +27,10 @@ void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition);
 // included); other keys reach the combo as usual.
 void installAutoComplete(QComboBox& combo);
 
+// A list enabled on the tooltip background, or disabled on the button face.
+void setListEnabled(QComboBox& list, bool enabled);
+
+// Writes an editable list's text, showing its start (the code) however long the text.
+void setListText(QComboBox& list, const QString& text);
+
 }  // namespace controls

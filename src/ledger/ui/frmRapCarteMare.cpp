@@ -1,16 +1,15 @@
 #include "ledger/ui/frmRapCarteMare.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ComboFill.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DataEnv.h"
 #include "data/ListFilling.h"
@@ -25,20 +24,8 @@ namespace ledger {
 
 namespace {
 
-// A list enabled on the tooltip background, or disabled on the button face.
-void setListEnabled(QComboBox& list, bool enabled) {
-    list.setEnabled(enabled);
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::ToolTipBase
-                                                                           : QPalette::Button));
-    list.setPalette(palette);
-}
-
-// Writes a list's text, showing its start (the code) however long the text.
-void setListText(QComboBox& list, const QString& text) {
-    list.setEditText(text);
-    list.lineEdit()->setCursorPosition(0);
-}
+using controls::setListEnabled;
+using controls::setListText;
 
 // Fills an editable list, keeping the text in its edit field.
 void fillKeepingText(QComboBox& list, const QStringList& entries) {

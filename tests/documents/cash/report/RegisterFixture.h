@@ -8,8 +8,8 @@
 #include "documents/cash/report/CashRegisterRequest.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
-#include "platform/report/PageModel.h"
 #include "support/LoggedInCompany.h"
+#include "support/ReportTexts.h"
 
 namespace cashreporttest {
 
@@ -59,20 +59,11 @@ protected:
         return request;
     }
 
-    // The document of the last preview asked for; null when none was.
     const platform::report::Document* previewed() const {
-        for (auto it = responder.requests().rbegin(); it != responder.requests().rend(); ++it)
-            if (it->kind == platform::DialogRequest::Kind::Preview) return it->document.get();
-        return nullptr;
+        return testsupport::lastPreview(responder);
     }
-
-    // What a control shows, in the document's order.
     static QStringList texts(const platform::report::Document& document, const QString& control) {
-        QStringList found;
-        for (const platform::report::Page& page : document.pages)
-            for (const platform::report::TextItem& text : page.texts)
-                if (text.source.control == control) found << text.text;
-        return found;
+        return testsupport::controlTexts(document, control);
     }
 
     testsupport::LoggedInCompany logged;

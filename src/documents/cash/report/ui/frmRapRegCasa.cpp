@@ -1,6 +1,5 @@
 #include "documents/cash/report/ui/frmRapRegCasa.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -8,12 +7,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/ComboFill.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
@@ -29,6 +28,8 @@ namespace cash::report {
 namespace {
 
 using controls::named;
+using controls::setListEnabled;
+using controls::setListText;
 
 // Boxes as wide as the window allows, their lists wide enough for the longest entry.
 constexpr int kListCharacters = 24;
@@ -38,22 +39,6 @@ QComboBox* editableCombo(const char* name) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
-}
-
-// A list enabled on the tooltip background, or disabled on the button face.
-void setListEnabled(QComboBox& list, bool enabled) {
-    list.setEnabled(enabled);
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::ToolTipBase
-                                                                           : QPalette::Button));
-    list.setPalette(palette);
-}
-
-// Writes a list's text, showing its start (the code) however long the text.
-void setListText(QComboBox& list, const QString& text) {
-    list.setCurrentIndex(-1);
-    list.setEditText(text);
-    list.lineEdit()->setCursorPosition(0);
 }
 
 }  // namespace
@@ -115,8 +100,10 @@ void frmRapRegCasa::Form_Load() {
     DTPickerdela->setDate(data::DataInceputExercitiu);
     DTPickerla->setDate(data::DataSfarsitExercitiu);
     cboCont->addItems(data::FillComboBox(QStringLiteral("cboCont")));
+    cboCont->setCurrentIndex(-1);
     setListText(*cboCont, data::ContCasa);
     cboCodDeviza->addItems(data::FillComboBox(QStringLiteral("cboCodDeviza")));
+    cboCodDeviza->setCurrentIndex(-1);
     setListText(*cboCodDeviza, QStringLiteral("LEI"));
 }
 
