@@ -28,6 +28,7 @@ protected:
         data::NumeBazaDate = QStringLiteral("Tavelo01.mdb");
         for (const QString& index : kNine)
             db.execute(QStringLiteral("DROP INDEX \"%1\"").arg(index));
+        db.execute(QStringLiteral("DROP INDEX ContTrim"));  // the template's, not the login's
     }
     void TearDown() override {
         data::CaleBazeDate.clear();

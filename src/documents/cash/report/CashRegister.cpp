@@ -54,7 +54,9 @@ QString openingCommand(bool inCurrency) {
     return inCurrency ? QStringLiteral("Get_Linii_RC_Valuta") : QStringLiteral("Get_Linii_RC_Lei");
 }
 
-QString groupingCommand(bool inCurrency) { return linesChapter(inCurrency) + "_Grouping"; }
+QString groupingCommand(bool inCurrency) {
+    return linesChapter(inCurrency) + QStringLiteral("_Grouping");
+}
 
 QString linesChapter(bool inCurrency) {
     return inCurrency ? QStringLiteral("Get_Linii_RC_Detail_Valuta")
