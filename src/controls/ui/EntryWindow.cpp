@@ -1,13 +1,24 @@
 #include "controls/ui/EntryWindow.h"
 
 #include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/Named.h"
 
 namespace controls {
+
+namespace {
+
+constexpr int kRestoredWidth = 760;
+constexpr int kLeastHeight = 453;
+
+}  // namespace
 
 QLineEdit* readOnlyBox(const QString& name) {
     auto* box = named(new QLineEdit, name);
@@ -25,6 +36,23 @@ QLineEdit* balanceBox(const QString& name) {
     return box;
 }
 
+QWidget* entryBottomBar(QLabel* account, QLineEdit* debit, QLineEdit* credit,
+                        const QList<QPushButton*>& commands) {
+    account->setMinimumWidth(account->fontMetrics().averageCharWidth() * 16);
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Cont :")));
+    row->addWidget(account);
+    row->addWidget(new QLabel(QStringLiteral("Sold D")));
+    row->addWidget(debit);
+    row->addWidget(new QLabel(QStringLiteral("Sold C")));
+    row->addWidget(credit);
+    row->addStretch();
+    for (QPushButton* command : commands) row->addWidget(command);
+    return bar;
+}
+
 void stackEntryWindow(QWidget& window, QWidget* header, QWidget* grid, QWidget* bottom) {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(header);
@@ -38,6 +66,13 @@ GridColumn entryColumn(const char* field, const char* caption, bool readOnly, co
     column.readOnly = readOnly;
     if (*mask) column.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return column;
+}
+
+void keepRestoredEntrySize(QWidget& window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!frame || frame->isMaximized() || frame->isMinimized()) return;
+    const QSize size(kRestoredWidth, std::max(frame->height(), kLeastHeight));
+    if (frame->size() != size) frame->resize(size);
 }
 
 void releaseEntryGrid(WriteThroughModel& model) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "controls/GridColumn.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace controls {
@@ -19,12 +22,21 @@ QLineEdit* readOnlyBox(const QString& name);
 // A named read-only balance box: right-aligned, bold, as wide as "999.999.999,99".
 QLineEdit* balanceBox(const QString& name);
 
+// The bottom bar: "Cont :" with the account label, "Sold D" and "Sold C" with their boxes, and
+// the commands at the right.
+QWidget* entryBottomBar(QLabel* account, QLineEdit* debit, QLineEdit* credit,
+                        const QList<QPushButton*>& commands);
+
 // Lays the window out: the header, the grid taking the height left, the bottom bar.
 void stackEntryWindow(QWidget& window, QWidget* header, QWidget* grid, QWidget* bottom);
 
 // A column of an entry grid; one with a mask is right-aligned.
 GridColumn entryColumn(const char* field, const char* caption, bool readOnly,
                        const char* mask = "");
+
+// Called from the window's resizeEvent: restored, it keeps its width and a least height (11400
+// and 6795 twips); maximised, it follows the main window.
+void keepRestoredEntrySize(QWidget& window);
 
 // As the window goes: a line still pending is dropped, and the model calls back no more.
 void releaseEntryGrid(WriteThroughModel& model);

@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryPickers.h"
 #include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
@@ -18,18 +18,11 @@
 #include "data/LoginState.h"
 #include "documents/bank/HeaderRow.h"
 #include "documents/bank/Pickers.h"
+#include "masterdata/ui/DeschideTerti.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 
 namespace bank {
-
-namespace {
-
-// A restored window is this wide and at least this high (11400 and 6795 twips).
-constexpr int kLatimeRestaurata = 760;
-constexpr int kInaltimeMinima = 453;
-
-}  // namespace
 
 frmBanca* frmBanca::deschide() {
     auto* window = new frmBanca;
@@ -56,11 +49,12 @@ frmBanca::frmBanca()
     setHooks();
     conecteazaAntet();
     connect(lstRefSuma, &controls::CellList::chosen, this, &frmBanca::lstRefSuma_ItemClick);
-    connect(lstTerti, &QComboBox::activated, this, [this] {
-        lstTerti_Accept(!enterInTerti_);
-        enterInTerti_ = false;
-    });
-    connect(lstCont, &QComboBox::activated, this, &frmBanca::lstCont_Accept);
+    pickers_ = new controls::EntryPickers(
+        this, lstCont, lstTerti, cboCentruCost,
+        {[this] { lstCont_Accept(); }, [this](bool click) { lstTerti_Accept(click); },
+         [this](int index) { cboCentruCost_Accept(index); },
+         [this] { masterdata::DeschideTerti(*this, QString()); },
+         [this](QWidget* picker) { inchideLista(picker); }});
     connect(cmdSalvare, &QPushButton::clicked, this, &frmBanca::cmdSalvare_Click);
     connect(cmdSterge, &QPushButton::clicked, this, &frmBanca::cmdSterge_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmBanca::cmdClose_Click);
@@ -200,13 +194,9 @@ void frmBanca::SalvareTemporara() {
     }
 }
 
-// A restored window keeps its width and a least height; a maximised one follows the main window.
 void frmBanca::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame || frame->isMaximized() || frame->isMinimized()) return;
-    const QSize size(kLatimeRestaurata, std::max(frame->height(), kInaltimeMinima));
-    if (frame->size() != size) frame->resize(size);
+    controls::keepRestoredEntrySize(*this);
 }
 
 }  // namespace bank

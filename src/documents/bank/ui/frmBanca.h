@@ -24,6 +24,7 @@ class QRadioButton;
 namespace controls {
 class CellList;
 class CellPicker;
+class EntryPickers;
 class GridView;
 }  // namespace controls
 
@@ -152,7 +153,6 @@ private:
     // The pickers (frmBancaPickers.cpp).
     void incarcaListe();
     void umpleTerti();
-    void aratLista(controls::CellPicker* picker, int minWidth);
     void lstCont_Accept();
     void lstTerti_Accept(bool click);
     void cboCentruCost_Accept(int index);
@@ -160,7 +160,6 @@ private:
     void AdaugaTert();
     // Hides the list and gives the focus back to the grid.
     void inchideLista(QWidget* list);
-    bool pickerEvent(QWidget* watched, QEvent* event);
 
     // The references (frmBancaReferinte.cpp).
     MonedaDocument moneda() const;
@@ -177,12 +176,12 @@ private:
     NrLinieUrmator nrLinie_;  // NrLinieUrmator
     data::RadaciniConturi radacini_;
     controls::WriteThroughModel* datPrimaryRS;
+    controls::EntryPickers* pickers_;
     QString interogareTerti_;  // the partner picker's query, kept as the window refreshes it
     std::vector<ReferintaDeschisa> referinte_;  // what lstRefSuma lists
     bool bIncarcat = false;
     bool ContCuTert = false;
     bool FaraFacturi = false;
-    bool enterInTerti_ = false;  // Enter, not a click, chose in the partner picker's list
 };
 
 }  // namespace bank

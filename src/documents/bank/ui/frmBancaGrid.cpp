@@ -4,6 +4,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryPickers.h"
 #include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "documents/bank/Cells.h"
@@ -185,16 +186,16 @@ void frmBanca::aplicaClic(int row, const ClicCelula& clic) {
     }
     switch (clic.deschide) {
         case ListaCont:
-            aratLista(lstCont, 420);
+            pickers_->showOver(*TDBGrid1, lstCont, 420);
             break;
         case ListaTerti:
-            aratLista(lstTerti, 320);
+            pickers_->showOver(*TDBGrid1, lstTerti, 320);
             break;
         case ListaCentruCost:
-            aratLista(cboCentruCost[0], 220);
+            pickers_->showOver(*TDBGrid1, cboCentruCost[0], 220);
             break;
         case ListaTrezorerie:
-            aratLista(cboCentruCost[1], 220);
+            pickers_->showOver(*TDBGrid1, cboCentruCost[1], 220);
             break;
         case ListaReferinte:
             lstRefSuma->setEnabled(true);

@@ -117,7 +117,7 @@ bool frmBanca::txtFields_Validate(int index) {
 
 // A click on the journal code, or F4 there, shows the journal list.
 bool frmBanca::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != txtFields[3]) return pickerEvent(static_cast<QWidget*>(watched), event);
+    if (watched != txtFields[3]) return false;
     if (event->type() == QEvent::MouseButtonPress) cboJurnalBanca->show();
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4) {
         cboJurnalBanca->show();

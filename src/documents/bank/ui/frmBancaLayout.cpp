@@ -114,7 +114,6 @@ QWidget* frmBanca::buildHeader() {
 
 QWidget* frmBanca::buildBottomBar() {
     lblCont = named(new QLabel, QStringLiteral("lblCont"));
-    lblCont->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
     txtSoldDebitor = balanceBox(QStringLiteral("txtSoldDebitor"));
     txtSoldCreditor = balanceBox(QStringLiteral("txtSoldCreditor"));
     using controls::button;
@@ -128,19 +127,8 @@ QWidget* frmBanca::buildBottomBar() {
             "Stergerea tuturor liniilor. Pentru a sterge o linie selectata, apasati tasta <DEL>"));
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("Iesire"),
                       QStringLiteral("Inchidere fereastra"));
-
-    auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Cont :")));
-    row->addWidget(lblCont);
-    row->addWidget(new QLabel(QStringLiteral("Sold D")));
-    row->addWidget(txtSoldDebitor);
-    row->addWidget(new QLabel(QStringLiteral("Sold C")));
-    row->addWidget(txtSoldCreditor);
-    row->addStretch();
-    for (QPushButton* command : {cmdSalvare, cmdSterge, cmdClose}) row->addWidget(command);
-    return bar;
+    return controls::entryBottomBar(lblCont, txtSoldDebitor, txtSoldCreditor,
+                                    {cmdSalvare, cmdSterge, cmdClose});
 }
 
 void frmBanca::buildPickers() {
@@ -151,9 +139,6 @@ void frmBanca::buildPickers() {
             named(new controls::CellPicker(TDBGrid1), QStringLiteral("cboCentruCost%1").arg(i));
     lstRefSuma = named(new controls::CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
     lstRefSuma->resize(fontMetrics().averageCharWidth() * 64, fontMetrics().height() * 9);
-    // Keys reach a picker's text box first.
-    for (controls::CellPicker* picker : {lstCont, lstTerti, cboCentruCost[0], cboCentruCost[1]})
-        picker->lineEdit()->installEventFilter(this);
 }
 
 void frmBanca::ordineTab() {
