@@ -25,7 +25,7 @@ void referenceList(benchmark::State& state, bool lei) {
     platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     const platform::Variant code(static_cast<long long>(supplier().code));
     for (auto _ : state) {
-        const cash::ListaReferinte list =
+        const cash::ReferinteDeschise list =
             cash::FillListRefSuma(db, QStringLiteral("401"), code, lei,
                                   lei ? QString() : QStringLiteral("EUR"), bench::supplierRoots());
         state.counters["rows"] = static_cast<double>(list.randuri.size());

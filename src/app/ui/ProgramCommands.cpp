@@ -2,6 +2,7 @@
 
 #include "documents/bank/ui/BankCommands.h"
 #include "documents/cash/report/ui/CashRegisterCommands.h"
+#include "documents/cash/ui/CashCommands.h"
 #include "documents/invoices/ui/InvoiceCommands.h"
 #include "journal/ui/JournalCommands.h"
 #include "ledger/ui/LedgerCommands.h"
@@ -13,9 +14,10 @@
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(),    masterdata::commands(), journal::commands(),
-            vouchers::commands(), reports::commands(),    ledger::commands(),
-            invoices::commands(), bank::commands(),       cash::report::commands()};
+    return {shell::commands(),       masterdata::commands(), journal::commands(),
+            vouchers::commands(),    reports::commands(),    ledger::commands(),
+            invoices::commands(),    bank::commands(),       cash::commands(),
+            cash::report::commands()};
 }
 
 }  // namespace app

@@ -30,10 +30,10 @@ const data::VarianteReferinte& variantaCasa() {
 
 }  // namespace
 
-ListaReferinte FillListRefSuma(platform::db::Connection& db, const QString& cont,
-                               const platform::Variant& tert, bool lei, const QString& valuta,
-                               const RadaciniConturi& radacini) {
-    ListaReferinte lista;
+ReferinteDeschise FillListRefSuma(platform::db::Connection& db, const QString& cont,
+                                  const platform::Variant& tert, bool lei, const QString& valuta,
+                                  const RadaciniConturi& radacini) {
+    ReferinteDeschise lista;
     std::optional<platform::db::Recordset> randuri =
         data::referinteDeschise(db, variantaCasa(), cont, tert, lei, valuta, radacini);
     if (!randuri) return lista;

@@ -32,14 +32,14 @@ struct ReferintaListata {
 // ContClienti. An account of neither side offers no list and no message; a partner without open
 // lines gives "Nu exista facturi pentru aceasta societate !" (information icon, empty title).
 // FaraReferinte is faraReferinte. A partner code that is no number, and database errors, raise.
-struct ListaReferinte {
+struct ReferinteDeschise {
     std::vector<ReferintaListata> randuri;
     QString mesaj;
     bool faraReferinte = true;
 };
-ListaReferinte FillListRefSuma(platform::db::Connection& db, const QString& cont,
-                               const platform::Variant& tert, bool lei, const QString& valuta,
-                               const data::RadaciniConturi& radacini);
+ReferinteDeschise FillListRefSuma(platform::db::Connection& db, const QString& cont,
+                                  const platform::Variant& tert, bool lei, const QString& valuta,
+                                  const data::RadaciniConturi& radacini);
 
 // What choosing an entry writes into the line (lstRefSuma_ItemClick): the reference, and the
 // amount as listed into PLATA (supplier side) or INCASARE (client side), the other 0; no amounts

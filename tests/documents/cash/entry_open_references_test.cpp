@@ -38,7 +38,7 @@ protected:
     // The entries offered for a line on the account: "MARCA|day|Suma", or the message, or
     // "none" for no list and no message.
     QStringList entries(const char* cont, bool lei = true, const char* valuta = "") {
-        const ListaReferinte lista =
+        const ReferinteDeschise lista =
             FillListRefSuma(db, QString::fromLatin1(cont), 7, lei, QString::fromLatin1(valuta),
                             cashentry_test::radacini());
         EXPECT_EQ(lista.faraReferinte, lista.randuri.empty());
@@ -101,7 +101,7 @@ TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
 // Choosing an entry writes the reference and the amount listed on the side of the account.
 TEST_F(CashEntryReferences, ChoiceFillsTheSideOfTheAccount) {
     post({{7, "401", "F1", 0, 1000}, {7, "5311", "F1", 400, 0}});
-    const ListaReferinte lista =
+    const ReferinteDeschise lista =
         FillListRefSuma(db, QStringLiteral("401"), 7, true, QString(), cashentry_test::radacini());
     ASSERT_EQ(lista.randuri.size(), 1u);
     struct Case {

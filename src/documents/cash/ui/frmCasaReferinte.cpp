@@ -1,0 +1,80 @@
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
+#include "controls/ui/GridView.h"
+#include "documents/bank/Cells.h"
+#include "documents/cash/ui/frmCasa.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+
+namespace cash {
+
+namespace {
+
+constexpr int kLatimeScrollbar = 20;  // the "Data" column leaves room for the scroll bar
+
+}  // namespace
+
+// The partner's open references on the line's account, in the document's money; none listed
+// (no open reference, an account of neither side, a failure) sets FaraReferinte, so that no list
+// of an earlier fill is shown.
+void frmCasa::FillListRefSuma(int row) {
+    FaraReferinte = true;
+    try {
+        ReferinteDeschise lista;
+        {
+            const platform::WaitCursor wait;
+            lista = cash::FillListRefSuma(db_, bank::textCelula(camp(row, QStringLiteral("CONT"))),
+                                          camp(row, QStringLiteral("TERT")), optLei->isChecked(),
+                                          txtFields[0]->text(), radacini_);
+        }
+        if (!lista.mesaj.isEmpty()) controls::AfiseazaMesaj(lista.mesaj, platform::kMsgInformation);
+        if (lista.faraReferinte) return;
+        referinte_ = std::move(lista.randuri);
+        std::vector<std::vector<platform::Variant>> randuri;
+        for (const ReferintaListata& r : referinte_) randuri.push_back({r.marca, r.data, r.suma});
+        const int third = lstRefSuma->width() / 3;
+        lstRefSuma->fill({{QStringLiteral("Marca"), third, Qt::AlignLeft, QString()},
+                          {QStringLiteral("Data"), third - kLatimeScrollbar, Qt::AlignLeft,
+                           QStringLiteral("Short Date")},
+                          {QStringLiteral("Suma"), third, Qt::AlignRight, QString()}},
+                         randuri);
+        FaraReferinte = false;
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
+                                QStringLiteral("FillListRefSuma"));
+    }
+}
+
+// The chosen reference and its open amount go into the line, which is written.
+void frmCasa::lstRefSuma_ItemClick(int item) {
+    try {
+        const int row = TDBGrid1->currentRow();
+        if (row < 0 || item < 0 || item >= static_cast<int>(referinte_.size())) return;
+        const data::ReferintaPeLinie linie =
+            referintaAleasa(bank::textCelula(camp(row, QStringLiteral("CONT"))),
+                            referinte_[static_cast<std::size_t>(item)], radacini_);
+        const int line = liniaCurenta();
+        datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), linie.marca);
+        if (linie.plata) datPrimaryRS->setFieldValue(line, QStringLiteral("PLATA"), *linie.plata);
+        if (linie.incasare)
+            datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *linie.incasare);
+        if (!datPrimaryRS->commitRow()) return;
+        Total();
+        lstRefSuma->setEnabled(false);
+        inchideLista(lstRefSuma);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
+                                QStringLiteral("lstRefSuma_ItemClick"));
+    }
+}
+
+void frmCasa::lstRefSuma_LostFocus() {
+    lstRefSuma->hide();
+    lstRefSuma->clearList();
+}
+
+}  // namespace cash
