@@ -1,0 +1,104 @@
+#include <QRadioButton>
+
+#include "CashWindowFixture.h"
+#include "platform/MessageCodes.h"
+
+namespace {
+
+using namespace cashtest;
+using CashGrid = CashWindowTest;
+
+// What a click on a cell of a line opens or refuses: the partners that suit the account, no
+// partner before an account, no reference before a partner, a partner's open references or
+// the message that it has none; a personnel advance offers no references.
+TEST_F(CashGrid, CellsOfALine) {
+    struct Case {
+        const char* name;
+        const char* account;
+        const char* partner;  // chosen before the click; none when empty
+        int column;
+        QStringList partners;  // lstTerti's items when it is shown
+        bool references;       // lstRefSuma shown
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"no account", "", "", kNumeTert, {}, false, {"Va rugam selectati contul !|16|Dureska"}},
+        {"supplier", "401", "", kNumeTert, {"BETA SA "}, false, {}},
+        {"client", "4111", "", kNumeTert, {"ALFA SRL "}, false, {}},
+        {"cash", "5311", "", kNumeTert, {}, false, {}},
+        {"reference before the partner",
+         "4111",
+         "",
+         kMarca,
+         {},
+         false,
+         {"Va rugam selectati tert !|16|Dureska"}},
+        {"open reference", "401", "BETA SA", kMarca, {}, true, {}},
+        {"no open reference",
+         "4111",
+         "ALFA SRL",
+         kMarca,
+         {},
+         false,
+         {"Nu exista facturi pentru aceasta societate !|64|Dureska"}},
+    };
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, COD) "
+        "VALUES (1, 1, '2026-03-01', '401', 0, 300, 'F3', 2, 'LEI')"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("DELETE FROM vu_Casa"));
+        cash::frmCasa& form = open();
+        if (*c.account) chooseAccount(0, QString::fromLatin1(c.account));
+        if (*c.partner) choosePartner(0, QString::fromLatin1(c.partner));
+        messages();
+        clickCell(0, c.column);
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(form.lstTerti->isVisible(), !c.partners.isEmpty());
+        if (!c.partners.isEmpty()) {
+            QStringList items;
+            for (int i = 0; i < form.lstTerti->count(); ++i) items << form.lstTerti->itemText(i);
+            EXPECT_EQ(items, c.partners);
+        }
+        EXPECT_EQ(form.lstRefSuma->isVisible(), c.references);
+        window.reset();
+    }
+}
+
+// An amount is typed only on a numbered line (the account list numbers it), and a number; typing
+// one side empties the other.
+// A click in the partner cell of a personnel advance leaves no reference list to open.
+TEST_F(CashGrid, AmountsAndAdvances) {
+    db.execute(QStringLiteral(
+        "INSERT INTO vu_Casa (CONT, PLATA, INCASARE, UserName) VALUES ('627', 0, 0, 'ana')"));
+    cash::frmCasa& form = open();
+    table()->setCurrentIndex(model()->index(0, kPlata));
+    table()->edit(model()->index(0, kPlata));
+    EXPECT_EQ(testsupport::openEditor(table()), nullptr);
+    chooseAccount(0, QStringLiteral("542"));
+    typeCell(0, kIncasare, QStringLiteral("150"));
+    typeCell(0, kPlata, QStringLiteral("abc"));
+    EXPECT_EQ(messages(), QStringList{"Va rugam introduceti o valoare numerica !|16|Dureska"});
+    QTest::keyClick(testsupport::openEditor(table()), Qt::Key_Escape);
+    typeCell(0, kPlata, QStringLiteral("40"));
+    form.TDBGrid1->commitRow();
+    EXPECT_EQ(stored(), QStringList{"1|542|-|-|40|0|-|1"});
+    EXPECT_EQ(form.txtSoldCreditor->text(), QStringLiteral("40,00"));
+
+    // The partner cell of the advance turns off the reference list of the supplier line that
+    // follows, until an account is chosen again.
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, COD) "
+        "VALUES (1, 1, '2026-03-01', '401', 0, 300, 'F3', 2, 'LEI')"));
+    chooseAccount(1, QStringLiteral("401"));
+    choosePartner(1, QStringLiteral("BETA SA"));
+    clickCell(0, kNumeTert);
+    clickCell(1, kMarca);
+    EXPECT_FALSE(form.lstRefSuma->isVisible());
+    chooseAccount(1, QStringLiteral("401"));
+    clickCell(1, kMarca);
+    EXPECT_TRUE(form.lstRefSuma->isVisible());
+    EXPECT_EQ(messages(), QStringList());
+}
+
+}  // namespace
