@@ -11,9 +11,9 @@
 
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryHeader.h"
 #include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
-#include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "documents/bank/ui/frmBanca.h"
@@ -23,15 +23,7 @@ namespace bank {
 namespace {
 
 using controls::balanceBox;
-using controls::keepsPlace;
 using controls::named;
-using controls::readOnlyBox;
-
-QLabel* label(const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
-}
 
 }  // namespace
 
@@ -50,66 +42,20 @@ void frmBanca::buildControls() {
 }
 
 QWidget* frmBanca::buildHeader() {
-    dtpDataInr = controls::dateBox(QStringLiteral("dtpDataInr"));
-    dtpDataInr->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    for (int i = 0; i < 4; ++i)
-        txtFields[i] = named(new QLineEdit, QStringLiteral("txtFields%1").arg(i));
-    txtFields[0]->setReadOnly(true);
-    txtFields[1]->setText(QStringLiteral("0"));
-    txtFields[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    controls::typeCommaFromKeypad(*txtFields[1]);
-    txtFields[2]->setMaxLength(12);
-    txtFields[3]->setReadOnly(true);
-    txtFields[3]->setToolTip(QStringLiteral("F4 - lista jurnalelor"));
-    cboJurnalBanca = keepsPlace(named(new QComboBox, QStringLiteral("cboJurnalBanca")));
-    cboJurnalBanca->hide();
-    fraMoneda = named(new QGroupBox, QStringLiteral("fraMoneda"));
-    optLei = named(new QRadioButton(QStringLiteral("Lei")), QStringLiteral("optLei"));
-    optLei->setChecked(true);
-    optValuta = named(new QRadioButton(QStringLiteral("Valuta")), QStringLiteral("optValuta"));
-    auto* moneda = new QHBoxLayout(fraMoneda);
-    moneda->setContentsMargins(6, 2, 6, 2);
-    moneda->addWidget(optLei);
-    moneda->addWidget(optValuta);
-    cboCodDevizaDenumire = keepsPlace(named(new QComboBox, QStringLiteral("cboCodDevizaDenumire")));
-    lblCurs =
-        keepsPlace(named(new QLabel(QStringLiteral("Curs")), QStringLiteral("lblFieldLabel3")));
-    keepsPlace(txtFields[0]);
-    keepsPlace(txtFields[1]);
-    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
-    txtSoldBanca = readOnlyBox(QStringLiteral("txtSoldBanca"));
-    txtSoldBanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CmdSold = controls::button(QStringLiteral("CmdSold"), QStringLiteral("Sold"),
-                               QStringLiteral("Soldul contului asociat pe jurnalul selectat"));
-
-    auto* header = new QWidget;
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(label(QStringLiteral("Data"), dtpDataInr), 0, 0);
-    grid->addWidget(dtpDataInr, 0, 1);
-    grid->addWidget(label(QStringLiteral("Nr. Document"), txtFields[2]), 0, 2);
-    grid->addWidget(txtFields[2], 0, 3);
-    grid->addWidget(label(QStringLiteral("Jurnal"), txtFields[3]), 0, 4);
-    grid->addWidget(txtFields[3], 0, 5);
-    grid->addWidget(cboJurnalBanca, 0, 6, 1, 2);
-    grid->addWidget(fraMoneda, 1, 0, 1, 2);
-    grid->addWidget(cboCodDevizaDenumire, 1, 2, 1, 2);
-    grid->addWidget(txtFields[0], 1, 4);
-    grid->addWidget(lblCurs, 1, 5, Qt::AlignRight);
-    grid->addWidget(txtFields[1], 1, 6);
-    grid->addWidget(label(QStringLiteral("Sold"), txtSoldBanca), 0, 8);
-    grid->addWidget(txtSoldBanca, 0, 9);
-    grid->addWidget(CmdSold, 1, 9);
-    grid->setColumnStretch(10, 1);
-    const int chars = fontMetrics().averageCharWidth();
-    txtFields[2]->setFixedWidth(chars * 14 + 12);
-    txtFields[3]->setFixedWidth(chars * 8 + 12);
-    txtFields[0]->setFixedWidth(chars * 6 + 12);
-    txtFields[1]->setFixedWidth(chars * 10 + 12);
-    txtSoldBanca->setFixedWidth(chars * 16 + 12);
-    cboJurnalBanca->setMinimumWidth(chars * 20);
-    cboCodDevizaDenumire->setMinimumWidth(chars * 20);
-    return header;
+    controls::EntryHeader h = controls::entryHeader(
+        *this, QStringLiteral("cboJurnalBanca"), QStringLiteral("Lei"), QStringLiteral("Valuta"));
+    dtpDataInr = h.dtpDataInr;
+    txtFields = h.txtFields;
+    cboJurnalBanca = h.journals;
+    fraMoneda = h.fraMoneda;
+    optLei = h.optLei;
+    optValuta = h.optValuta;
+    cboCodDevizaDenumire = h.cboCodDevizaDenumire;
+    lblCurs = h.lblCurs;
+    txtSoldBanca = h.txtSoldBanca;
+    CmdSold = h.CmdSold;
+    h.grid->setColumnStretch(controls::EntryHeader::kFreeColumn, 1);
+    return h.frame;
 }
 
 QWidget* frmBanca::buildBottomBar() {

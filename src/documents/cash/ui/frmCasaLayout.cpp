@@ -12,9 +12,9 @@
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/EntryHeader.h"
 #include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
-#include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "documents/cash/ui/frmCasa.h"
@@ -24,24 +24,7 @@ namespace cash {
 namespace {
 
 using controls::balanceBox;
-using controls::keepsPlace;
 using controls::named;
-using controls::readOnlyBox;
-
-QLabel* label(const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
-}
-
-// A named pair of options in a framed box.
-QGroupBox* optiuni(QGroupBox* frame, QRadioButton* first, QRadioButton* second) {
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(6, 2, 6, 2);
-    row->addWidget(first);
-    row->addWidget(second);
-    return frame;
-}
 
 }  // namespace
 
@@ -60,69 +43,30 @@ void frmCasa::buildControls() {
 }
 
 QWidget* frmCasa::buildHeader() {
-    dtpDataInr = controls::dateBox(QStringLiteral("dtpDataInr"));
-    dtpDataInr->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    for (int i = 0; i < 4; ++i)
-        txtFields[i] = named(new QLineEdit, QStringLiteral("txtFields%1").arg(i));
-    txtFields[0]->setReadOnly(true);
-    txtFields[1]->setText(QStringLiteral("0"));
-    txtFields[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    controls::typeCommaFromKeypad(*txtFields[1]);
-    txtFields[2]->setMaxLength(12);
-    txtFields[3]->setReadOnly(true);
-    txtFields[3]->setToolTip(QStringLiteral("F4 - lista jurnalelor"));
-    cboRegistruCasa = keepsPlace(named(new QComboBox, QStringLiteral("cboRegistruCasa")));
-    cboRegistruCasa->hide();
-    optLei = named(new QRadioButton(QStringLiteral("Lei:")), QStringLiteral("optLei"));
-    optLei->setChecked(true);
-    optValuta = named(new QRadioButton(QStringLiteral("Valuta:")), QStringLiteral("optValuta"));
-    fraMoneda = optiuni(named(new QGroupBox, QStringLiteral("fraMoneda")), optLei, optValuta);
-    cboCodDevizaDenumire = keepsPlace(named(new QComboBox, QStringLiteral("cboCodDevizaDenumire")));
-    lblCurs =
-        keepsPlace(named(new QLabel(QStringLiteral("Curs")), QStringLiteral("lblFieldLabel3")));
-    keepsPlace(txtFields[0]);
-    keepsPlace(txtFields[1]);
-    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
-    txtSoldBanca = readOnlyBox(QStringLiteral("txtSoldBanca"));
-    txtSoldBanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CmdSold = controls::button(QStringLiteral("CmdSold"), QStringLiteral("Sold"),
-                               QStringLiteral("Soldul contului asociat pe jurnalul selectat"));
+    controls::EntryHeader h =
+        controls::entryHeader(*this, QStringLiteral("cboRegistruCasa"), QStringLiteral("Lei:"),
+                              QStringLiteral("Valuta:"));
+    dtpDataInr = h.dtpDataInr;
+    txtFields = h.txtFields;
+    cboRegistruCasa = h.journals;
+    fraMoneda = h.fraMoneda;
+    optLei = h.optLei;
+    optValuta = h.optValuta;
+    cboCodDevizaDenumire = h.cboCodDevizaDenumire;
+    lblCurs = h.lblCurs;
+    txtSoldBanca = h.txtSoldBanca;
+    CmdSold = h.CmdSold;
     optFaraTVA = named(new QRadioButton(QStringLiteral("Direct")), QStringLiteral("optFaraTVA"));
     optFaraTVA->setChecked(true);
     optCuTVA = named(new QRadioButton(QStringLiteral("Invers")), QStringLiteral("optCuTVA"));
-    fraCalcul =
-        optiuni(named(new QGroupBox(QStringLiteral("Calcul TVA")), QStringLiteral("fraCalcul")),
-                optFaraTVA, optCuTVA);
-
-    auto* header = new QWidget;
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(label(QStringLiteral("Data"), dtpDataInr), 0, 0);
-    grid->addWidget(dtpDataInr, 0, 1);
-    grid->addWidget(label(QStringLiteral("Nr. Document"), txtFields[2]), 0, 2);
-    grid->addWidget(txtFields[2], 0, 3);
-    grid->addWidget(label(QStringLiteral("Jurnal"), txtFields[3]), 0, 4);
-    grid->addWidget(txtFields[3], 0, 5);
-    grid->addWidget(cboRegistruCasa, 0, 6, 1, 2);
-    grid->addWidget(fraMoneda, 1, 0, 1, 2);
-    grid->addWidget(cboCodDevizaDenumire, 1, 2, 1, 2);
-    grid->addWidget(txtFields[0], 1, 4);
-    grid->addWidget(lblCurs, 1, 5, Qt::AlignRight);
-    grid->addWidget(txtFields[1], 1, 6);
-    grid->addWidget(label(QStringLiteral("Sold"), txtSoldBanca), 0, 8);
-    grid->addWidget(txtSoldBanca, 0, 9);
-    grid->addWidget(CmdSold, 1, 9);
-    grid->addWidget(fraCalcul, 0, 10, 2, 1);
-    grid->setColumnStretch(11, 1);
-    const int chars = fontMetrics().averageCharWidth();
-    txtFields[2]->setFixedWidth(chars * 14 + 12);
-    txtFields[3]->setFixedWidth(chars * 8 + 12);
-    txtFields[0]->setFixedWidth(chars * 6 + 12);
-    txtFields[1]->setFixedWidth(chars * 10 + 12);
-    txtSoldBanca->setFixedWidth(chars * 16 + 12);
-    cboRegistruCasa->setMinimumWidth(chars * 20);
-    cboCodDevizaDenumire->setMinimumWidth(chars * 20);
-    return header;
+    fraCalcul = named(new QGroupBox(QStringLiteral("Calcul TVA")), QStringLiteral("fraCalcul"));
+    auto* calcul = new QHBoxLayout(fraCalcul);
+    calcul->setContentsMargins(6, 2, 6, 2);
+    calcul->addWidget(optFaraTVA);
+    calcul->addWidget(optCuTVA);
+    h.grid->addWidget(fraCalcul, 0, controls::EntryHeader::kFreeColumn, 2, 1);
+    h.grid->setColumnStretch(controls::EntryHeader::kFreeColumn + 1, 1);
+    return h.frame;
 }
 
 QWidget* frmCasa::buildBottomBar() {
