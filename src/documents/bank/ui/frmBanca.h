@@ -10,6 +10,7 @@
 #include "documents/bank/OpenReferences.h"
 #include "documents/bank/Validation.h"
 #include "documents/bank/WorkRows.h"
+#include "documents/bank/ui/AmountColumns.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 
@@ -140,9 +141,6 @@ private:
     void latimiColoane();
     void TDBGrid1_PostEvent(const QModelIndex& cell);
     void aplicaClic(int row, const ClicCelula& clic);
-    bool mayEditCell(int row, int column);
-    controls::WriteThroughModel::Check checkCell(int column, const platform::Variant& value);
-    void laScriere(int row);
     void ascundeListe(unsigned liste);
     void pCalculTotaluri();
     void reportError(const platform::Error& error, const QString& procedure);
@@ -176,6 +174,7 @@ private:
     NrLinieUrmator nrLinie_;  // NrLinieUrmator
     data::RadaciniConturi radacini_;
     controls::WriteThroughModel* datPrimaryRS;
+    ColoaneSume sume_;  // PLATA and INCASARE
     controls::EntryPickers* pickers_;
     QString interogareTerti_;  // the partner picker's query, kept as the window refreshes it
     std::vector<ReferintaDeschisa> referinte_;  // what lstRefSuma lists

@@ -21,9 +21,6 @@ namespace {
 
 using platform::Variant;
 
-const QString kCampPlata = QStringLiteral("PLATA");
-const QString kCampIncasare = QStringLiteral("INCASARE");
-
 // Account, partner, reference, cost-centre and treasury cells are filled through their lists.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
@@ -40,8 +37,6 @@ std::vector<controls::GridColumn> coloane() {
             controls::entryColumn("CODTREZO", "Cod Trezorerie", true)};
 }
 
-bool eSuma(int column) { return column == frmBanca::kPlata || column == frmBanca::kIncasare; }
-
 }  // namespace
 
 void frmBanca::deschideLinii() {
@@ -54,19 +49,20 @@ void frmBanca::setHooks() {
     datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
         reportError(e, QStringLiteral("TDBGrid1_BeforeUpdate"));
     });
+    sume_ = {
+        datPrimaryRS,
+        TDBGrid1,
+        kPlata,
+        kIncasare,
+        QStringLiteral("UserName"),
+        [this] { return txtFields[2]->text(); },
+        utilizator_,
+        txtSoldDebitor,
+        txtSoldCreditor,
+        QStringLiteral("pCalculTotaluri"),
+        [this](const platform::Error& e, const QString& procedure) { reportError(e, procedure); }};
     controls::WriteThroughModel::Hooks hooks;
-    hooks.beforeInsert = [this](int row) {
-        datPrimaryRS->setFieldValue(row, kCampPlata, 0.0);
-        datPrimaryRS->setFieldValue(row, kCampIncasare, 0.0);
-    };
-    hooks.beforeCellEdit = [this](int row, int column) { return mayEditCell(row, column); };
-    hooks.beforeColumnUpdate = [this](int, int column, const Variant& value) {
-        return checkCell(column, value);
-    };
-    hooks.afterColumnUpdate = [this](int, int column, const Variant&) {
-        if (eSuma(column)) pCalculTotaluri();
-    };
-    hooks.beforeUpdate = [this](int row) { laScriere(row); };
+    reguliSume(hooks, sume_);
     hooks.beforeDelete = [this](int) {
         ascundeListe(kToateListele);
         return true;
@@ -102,32 +98,6 @@ void frmBanca::reportError(const platform::Error& error, const QString& procedur
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
-// An amount is typed only on a numbered line, and only on one side of it.
-bool frmBanca::mayEditCell(int row, int column) {
-    if (!eSuma(column)) return true;
-    const QString other = column == kPlata ? kCampIncasare : kCampPlata;
-    const EditareSuma editare =
-        inceputEditareSuma(camp(row, QStringLiteral("NRLINIE")), camp(row, other));
-    if (editare.refuzat) return false;
-    if (editare.zeroAltaSuma) datPrimaryRS->setFieldValue(row, other, 0.0);
-    return true;
-}
-
-controls::WriteThroughModel::Check frmBanca::checkCell(int column, const Variant& value) {
-    if (!eSuma(column) || value.isNumber()) return controls::WriteThroughModel::Check::Accept;
-    if (!controls::accepted(refuzSuma(textCelula(value))))
-        return controls::WriteThroughModel::Check::KeepEditing;
-    return controls::WriteThroughModel::Check::Accept;
-}
-
-void frmBanca::laScriere(int row) {
-    const ScriereRand rand = laScriereaRandului(camp(row, QStringLiteral("DocExplicatie")),
-                                                txtFields[2]->text(), utilizator_);
-    if (rand.docExplicatie)
-        datPrimaryRS->setFieldValue(row, QStringLiteral("DocExplicatie"), *rand.docExplicatie);
-    datPrimaryRS->setFieldValue(row, QStringLiteral("UserName"), rand.userName);
-}
-
 void frmBanca::ascundeListe(unsigned liste) {
     if (liste & ListaCont) lstCont->hide();
     if (liste & ListaTerti) lstTerti->hide();
@@ -136,21 +106,7 @@ void frmBanca::ascundeListe(unsigned liste) {
     if (liste & ListaTrezorerie) cboCentruCost[1]->hide();
 }
 
-void frmBanca::pCalculTotaluri() {
-    std::vector<SumeLinie> sume;
-    for (int row = 0; row < datPrimaryRS->rowCount(); ++row)
-        if (!datPrimaryRS->isNewRowLine(row))
-            sume.push_back({camp(row, kCampPlata), camp(row, kCampIncasare)});
-    try {
-        const TotaluriBanca totaluri = bank::pCalculTotaluri(sume);
-        TDBGrid1->setFooterText(kPlata, totaluri.subsolPlata);
-        TDBGrid1->setFooterText(kIncasare, totaluri.subsolIncasare);
-        txtSoldDebitor->setText(totaluri.soldDebitor);
-        txtSoldCreditor->setText(totaluri.soldCreditor);
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("pCalculTotaluri"));
-    }
-}
+void frmBanca::pCalculTotaluri() { totaluri(sume_); }
 
 // After a click on a cell (or F4 on the current one): the list of its column, the column locks.
 void frmBanca::TDBGrid1_PostEvent(const QModelIndex& cell) {

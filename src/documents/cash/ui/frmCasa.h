@@ -7,6 +7,7 @@
 
 #include "controls/WriteThroughModel.h"
 #include "data/KeyAccounts.h"
+#include "documents/bank/ui/AmountColumns.h"
 #include "documents/cash/OpenReferences.h"
 #include "documents/cash/Validation.h"
 #include "documents/cash/WorkRows.h"
@@ -144,9 +145,6 @@ private:
     void latimiColoane();
     void TDBGrid1_PostEvent(const QModelIndex& cell);
     void aplicaClic(int row, const ClicCelula& clic);
-    bool mayEditCell(int row, int column);
-    controls::WriteThroughModel::Check checkCell(int column, const platform::Variant& value);
-    void laScriere(int row);
     void ascundeListe(unsigned liste);
     void Total();
     void reportError(const platform::Error& error, const QString& procedure);
@@ -184,6 +182,7 @@ private:
     data::RadaciniConturi radacini_;
     int clasaCheltuieli_;
     controls::WriteThroughModel* datPrimaryRS;
+    bank::ColoaneSume sume_;  // PLATA and INCASARE
     controls::EntryPickers* pickers_;
     QString interogareTerti_;  // the partner picker's query, kept as the window refreshes it
     std::vector<ReferintaListata> referinte_;  // what lstRefSuma lists

@@ -9,7 +9,6 @@
 #include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "documents/bank/Cells.h"
-#include "documents/bank/Totals.h"
 #include "documents/cash/GridEntry.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Dialogs.h"
@@ -21,9 +20,6 @@ namespace cash {
 namespace {
 
 using platform::Variant;
-
-const QString kCampPlata = QStringLiteral("PLATA");
-const QString kCampIncasare = QStringLiteral("INCASARE");
 
 // Account, partner, reference, VAT rate, cost-centre and treasury cells are filled through their
 // lists.
@@ -44,8 +40,6 @@ std::vector<controls::GridColumn> coloane() {
             controls::entryColumn("CODTREZO", "Cod Trezorerie", true)};
 }
 
-bool eSuma(int column) { return column == frmCasa::kPlata || column == frmCasa::kIncasare; }
-
 }  // namespace
 
 void frmCasa::deschideLinii() {
@@ -58,19 +52,20 @@ void frmCasa::setHooks() {
     datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
         reportError(e, QStringLiteral("TDBGrid1_BeforeUpdate"));
     });
+    sume_ = {
+        datPrimaryRS,
+        TDBGrid1,
+        kPlata,
+        kIncasare,
+        QStringLiteral("USERNAME"),
+        [this] { return txtFields[2]->text(); },
+        utilizator_,
+        txtSoldDebitor,
+        txtSoldCreditor,
+        QStringLiteral("Total"),
+        [this](const platform::Error& e, const QString& procedure) { reportError(e, procedure); }};
     controls::WriteThroughModel::Hooks hooks;
-    hooks.beforeInsert = [this](int row) {
-        datPrimaryRS->setFieldValue(row, kCampPlata, 0.0);
-        datPrimaryRS->setFieldValue(row, kCampIncasare, 0.0);
-    };
-    hooks.beforeCellEdit = [this](int row, int column) { return mayEditCell(row, column); };
-    hooks.beforeColumnUpdate = [this](int, int column, const Variant& value) {
-        return checkCell(column, value);
-    };
-    hooks.afterColumnUpdate = [this](int, int column, const Variant&) {
-        if (eSuma(column)) Total();
-    };
-    hooks.beforeUpdate = [this](int row) { laScriere(row); };
+    bank::reguliSume(hooks, sume_);
     // The group's VAT rate is cleared; the row goes all the same.
     hooks.beforeDelete = [this](int row) {
         try {
@@ -118,32 +113,6 @@ void frmCasa::reportError(const platform::Error& error, const QString& procedure
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
-// An amount is typed only on a numbered line, and only on one side of it.
-bool frmCasa::mayEditCell(int row, int column) {
-    if (!eSuma(column)) return true;
-    const QString other = column == kPlata ? kCampIncasare : kCampPlata;
-    const EditareSuma editare =
-        inceputEditareSuma(camp(row, QStringLiteral("NRLINIE")), camp(row, other));
-    if (editare.refuzat) return false;
-    if (editare.zeroAltaSuma) datPrimaryRS->setFieldValue(row, other, 0.0);
-    return true;
-}
-
-controls::WriteThroughModel::Check frmCasa::checkCell(int column, const Variant& value) {
-    if (!eSuma(column) || value.isNumber()) return controls::WriteThroughModel::Check::Accept;
-    if (!controls::accepted(refuzSuma(bank::textCelula(value))))
-        return controls::WriteThroughModel::Check::KeepEditing;
-    return controls::WriteThroughModel::Check::Accept;
-}
-
-void frmCasa::laScriere(int row) {
-    const ScriereRand rand = laScriereaRandului(camp(row, QStringLiteral("DocExplicatie")),
-                                                txtFields[2]->text(), utilizator_);
-    if (rand.docExplicatie)
-        datPrimaryRS->setFieldValue(row, QStringLiteral("DocExplicatie"), *rand.docExplicatie);
-    datPrimaryRS->setFieldValue(row, QStringLiteral("USERNAME"), rand.userName);
-}
-
 void frmCasa::ascundeListe(unsigned liste) {
     if (liste & ListaCont) lstCont->hide();
     if (liste & ListaTerti) lstTerti->hide();
@@ -153,22 +122,7 @@ void frmCasa::ascundeListe(unsigned liste) {
     if (liste & ListaCotaTva) cboContTVA->hide();
 }
 
-// The footers and the balance, from the lines as the grid holds them.
-void frmCasa::Total() {
-    std::vector<bank::SumeLinie> sume;
-    for (int row = 0; row < datPrimaryRS->rowCount(); ++row)
-        if (!datPrimaryRS->isNewRowLine(row))
-            sume.push_back({camp(row, kCampPlata), camp(row, kCampIncasare)});
-    try {
-        const bank::TotaluriBanca totaluri = bank::pCalculTotaluri(sume);
-        TDBGrid1->setFooterText(kPlata, totaluri.subsolPlata);
-        TDBGrid1->setFooterText(kIncasare, totaluri.subsolIncasare);
-        txtSoldDebitor->setText(totaluri.soldDebitor);
-        txtSoldCreditor->setText(totaluri.soldCreditor);
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("Total"));
-    }
-}
+void frmCasa::Total() { bank::totaluri(sume_); }
 
 // After a click on a cell (or F4 on the current one): the list of its column, the column locks.
 void frmCasa::TDBGrid1_PostEvent(const QModelIndex& cell) {
