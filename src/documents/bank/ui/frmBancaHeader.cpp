@@ -13,12 +13,11 @@
 #include "controls/ui/Named.h"
 #include "documents/bank/HeaderChoices.h"
 #include "documents/bank/HeaderRow.h"
+#include "documents/bank/ui/WindowEvents.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "masterdata/ui/DeschideTerti.h"
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
-#include "platform/WaitCursor.h"
 
 namespace bank {
 
@@ -128,26 +127,8 @@ bool frmBanca::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// "Sold": the balance of the journal's account up to the entry date, in the document's money.
 void frmBanca::cmdSold_Click() {
-    try {
-        const SoldBanca sold = [this] {
-            const platform::WaitCursor wait;
-            return soldBanca(txtFields[3]->text(), dtpDataInr->date(),
-                             cboCodDevizaDenumire->isVisibleTo(this),
-                             cboCodDevizaDenumire->currentText());
-        }();
-        if (!sold.refuz.isEmpty()) {
-            platform::Dialogs::instance().standardMessage(sold.refuz, sold.butoane);
-            return;
-        }
-        txtSoldBanca->setText(sold.sold);
-    } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::standardErrorReport(e, QStringLiteral("cmdSold_Click"),
-                                          platform::ObjectKind::Form, objectName()),
-            platform::kMsgOkOnly);
-    }
+    bank::cmdSold_Click(*this, *txtFields[3], *dtpDataInr, *cboCodDevizaDenumire, *txtSoldBanca);
 }
 
 }  // namespace bank

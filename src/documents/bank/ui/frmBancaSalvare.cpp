@@ -1,13 +1,13 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
 #include "documents/bank/Posting.h"
+#include "documents/bank/ui/WindowEvents.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "journal/PostingError.h"
 #include "platform/Dialogs.h"
@@ -81,26 +81,7 @@ void frmBanca::cmdSalvare_Click() {
 // refused line; the focus goes to the field refused; missing accounts open the company
 // parameters.
 void frmBanca::aratRefuz(const RefuzBanca& refuz) {
-    if (refuz.randuriCitite) datPrimaryRS->requery();
-    if (refuz.linie >= 0) TDBGrid1->setCurrentRow(refuz.linie);
-    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane,
-                            refuz.titlu.isEmpty() ? platform::Variant() : refuz.titlu);
-    switch (refuz.focus) {
-        case Focus::DataInr:
-            dtpDataInr->setFocus();
-            break;
-        case Focus::Document:
-            txtFields[2]->setFocus();
-            break;
-        case Focus::Curs:
-            txtFields[1]->setFocus();
-            break;
-        case Focus::Linie:
-            TDBGrid1->table()->setFocus();
-            break;
-        case Focus::Niciunul:
-            break;
-    }
+    bank::aratRefuz(refuz, {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]});
     if (refuz.deschideParametri)
         controls::openCommandWindow(*this, QStringLiteral("mnuFilemnuSocConf"));
 }

@@ -173,7 +173,6 @@ private:
 
     // "Salvare" (frmCasaSalvare.cpp).
     void cmdSalvare_Click();
-    void aratRefuz(const RefuzCasa& refuz);
 
     platform::db::Connection db_;
     QString utilizator_;

@@ -12,11 +12,10 @@
 #include "controls/ui/Named.h"
 #include "data/ExchangeRates.h"
 #include "documents/bank/HeaderChoices.h"
+#include "documents/bank/ui/WindowEvents.h"
 #include "documents/cash/ui/frmCasa.h"
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
-#include "platform/WaitCursor.h"
 
 namespace cash {
 
@@ -101,26 +100,8 @@ bool frmCasa::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// "Sold": the balance of the journal's account up to the entry date, in the document's money.
 void frmCasa::cmdSold_Click() {
-    try {
-        const bank::SoldBanca sold = [this] {
-            const platform::WaitCursor wait;
-            return bank::soldBanca(txtFields[3]->text(), dtpDataInr->date(),
-                                   cboCodDevizaDenumire->isVisibleTo(this),
-                                   cboCodDevizaDenumire->currentText());
-        }();
-        if (!sold.refuz.isEmpty()) {
-            platform::Dialogs::instance().standardMessage(sold.refuz, sold.butoane);
-            return;
-        }
-        txtSoldBanca->setText(sold.sold);
-    } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::standardErrorReport(e, QStringLiteral("cmdSold_Click"),
-                                          platform::ObjectKind::Form, objectName()),
-            platform::kMsgOkOnly);
-    }
+    bank::cmdSold_Click(*this, *txtFields[3], *dtpDataInr, *cboCodDevizaDenumire, *txtSoldBanca);
 }
 
 }  // namespace cash

@@ -1,11 +1,11 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/GridView.h"
 #include "data/PostingChecks.h"
+#include "documents/bank/ui/WindowEvents.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "journal/PostingError.h"
@@ -49,7 +49,8 @@ void frmCasa::cmdSalvare_Click() {
         context.radacini = radacini_;
         const RefuzCasa refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
-            aratRefuz(refuz);
+            bank::aratRefuz(refuz,
+                            {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]});
             return;
         }
         AntetPostare postare;
@@ -72,31 +73,6 @@ void frmCasa::cmdSalvare_Click() {
         Total();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
-    }
-}
-
-// The grid shows the lines as the checks read them (empty amounts as 0) and stands on the
-// refused line; the focus goes to the field refused.
-void frmCasa::aratRefuz(const RefuzCasa& refuz) {
-    if (refuz.randuriCitite) datPrimaryRS->requery();
-    if (refuz.linie >= 0) TDBGrid1->setCurrentRow(refuz.linie);
-    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane,
-                            refuz.titlu.isEmpty() ? platform::Variant() : refuz.titlu);
-    switch (refuz.focus) {
-        case Focus::DataInr:
-            dtpDataInr->setFocus();
-            break;
-        case Focus::Document:
-            txtFields[2]->setFocus();
-            break;
-        case Focus::Curs:
-            txtFields[1]->setFocus();
-            break;
-        case Focus::Linie:
-            TDBGrid1->table()->setFocus();
-            break;
-        case Focus::Niciunul:
-            break;
     }
 }
 
