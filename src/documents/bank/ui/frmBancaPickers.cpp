@@ -4,8 +4,8 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/GridView.h"
-#include "data/ListFilling.h"
 #include "documents/bank/Pickers.h"
+#include "documents/bank/ui/GridPickers.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -13,26 +13,12 @@
 
 namespace bank {
 
-namespace {
-
-void umple(controls::CellPicker& picker, const QString& sql, const QString& listField,
-           const QString& boundColumn) {
-    if (const data::RecordsetPtr rows = data::LoadDataCombo(sql, listField, boundColumn))
-        picker.fill(*rows, listField, boundColumn);
-}
-
-}  // namespace
-
 void frmBanca::incarcaListe() {
-    umpleTerti();
-    umple(*lstCont, listaConturi(), QStringLiteral("CONT_TITLU"), QStringLiteral("CONT_TITLU"));
-    for (int i = 0; i < 2; ++i)
-        umple(*cboCentruCost[i], listaCentreCost(i == 1), QStringLiteral("TITLU"),
-              QStringLiteral("COD"));
+    bank::incarcaListe(*lstCont, *lstTerti, interogareTerti_, cboCentruCost);
 }
 
 void frmBanca::umpleTerti() {
-    umple(*lstTerti, interogareTerti_, QStringLiteral("NUME"), QStringLiteral("COD"));
+    umplePicker(*lstTerti, interogareTerti_, QStringLiteral("NUME"), QStringLiteral("COD"));
 }
 
 void frmBanca::inchideLista(QWidget* list) {
@@ -43,11 +29,7 @@ void frmBanca::inchideLista(QWidget* list) {
 void frmBanca::lstCont_Accept() {
     const data::AlegereCont ales =
         alegeCont(lstCont->matchesItem(), lstCont->displayedText(), lstCont->boundText());
-    if (ales.casetaSistem) {
-        platform::Dialogs::instance().standardMessage(ales.refuz, platform::kMsgCritical);
-        return;
-    }
-    if (controls::accepted(ales.refuz)) AdaugaCont(ales);
+    if (faraRefuz(ales.refuz, ales.casetaSistem)) AdaugaCont(ales);
 }
 
 // The account goes into the current line with the next line number, and the line is written.
@@ -71,11 +53,7 @@ void frmBanca::AdaugaCont(const data::AlegereCont& ales) {
 
 void frmBanca::lstTerti_Accept(bool click) {
     const RefuzTert refuz = refuzTert(lstTerti->matchesItem(), lstTerti->displayedText(), click);
-    if (refuz.casetaSistem) {
-        platform::Dialogs::instance().standardMessage(refuz.refuz, platform::kMsgCritical);
-        return;
-    }
-    if (!controls::accepted(refuz.refuz)) return;
+    if (!faraRefuz(refuz.refuz, refuz.casetaSistem)) return;
     AdaugaTert();
     if (!click) return;
     const int row = TDBGrid1->currentRow();

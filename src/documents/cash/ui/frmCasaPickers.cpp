@@ -3,7 +3,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/GridView.h"
-#include "data/ListFilling.h"
+#include "documents/bank/ui/GridPickers.h"
 #include "documents/cash/Pickers.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Dialogs.h"
@@ -12,27 +12,12 @@
 
 namespace cash {
 
-namespace {
-
-void umple(controls::CellPicker& picker, const QString& sql, const QString& listField,
-           const QString& boundColumn) {
-    if (const data::RecordsetPtr rows = data::LoadDataCombo(sql, listField, boundColumn))
-        picker.fill(*rows, listField, boundColumn);
-}
-
-}  // namespace
-
 void frmCasa::incarcaListe() {
-    umpleTerti();
-    umple(*lstCont, bank::listaConturi(), QStringLiteral("CONT_TITLU"),
-          QStringLiteral("CONT_TITLU"));
-    for (int i = 0; i < 2; ++i)
-        umple(*cboCentruCost[i], bank::listaCentreCost(i == 1), QStringLiteral("TITLU"),
-              QStringLiteral("COD"));
+    bank::incarcaListe(*lstCont, *lstTerti, interogareTerti_, cboCentruCost);
 }
 
 void frmCasa::umpleTerti() {
-    umple(*lstTerti, interogareTerti_, QStringLiteral("NUME"), QStringLiteral("COD"));
+    bank::umplePicker(*lstTerti, interogareTerti_, QStringLiteral("NUME"), QStringLiteral("COD"));
 }
 
 void frmCasa::inchideLista(QWidget* list) {
@@ -43,11 +28,7 @@ void frmCasa::inchideLista(QWidget* list) {
 void frmCasa::lstCont_Accept() {
     const data::AlegereCont ales =
         alegeCont(lstCont->matchesItem(), lstCont->displayedText(), lstCont->boundText());
-    if (ales.casetaSistem) {
-        platform::Dialogs::instance().standardMessage(ales.refuz, platform::kMsgCritical);
-        return;
-    }
-    if (controls::accepted(ales.refuz)) AdaugaCont(ales);
+    if (bank::faraRefuz(ales.refuz, ales.casetaSistem)) AdaugaCont(ales);
 }
 
 // The account goes into the current line, which takes its numbers unless it has a group, and
@@ -74,11 +55,7 @@ void frmCasa::AdaugaCont(const data::AlegereCont& ales) {
 
 void frmCasa::lstTerti_Accept(bool click) {
     const RefuzTert refuz = refuzTert(lstTerti->matchesItem(), lstTerti->displayedText(), click);
-    if (refuz.casetaSistem) {
-        platform::Dialogs::instance().standardMessage(refuz.refuz, platform::kMsgCritical);
-        return;
-    }
-    if (!controls::accepted(refuz.refuz)) return;
+    if (!bank::faraRefuz(refuz.refuz, refuz.casetaSistem)) return;
     AdaugaTert();
     if (!click) return;
     const int row = TDBGrid1->currentRow();
