@@ -1,6 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport {
@@ -10,6 +16,36 @@ inline QWidget* openEditor(const QTableView* table) {
     for (QWidget* child : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible()) return child;
     return nullptr;
+}
+
+// Makes the cell current and runs an entry grid's click dispatch on it, as F4 does.
+inline void clickCell(QTableView* table, int row, int column) {
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, column));
+    QTest::keyClick(table, Qt::Key_F4);
+}
+
+// Types into a picker, into its open list when it is open, and presses Enter.
+inline void typeInto(QComboBox* picker, const QString& text) {
+    QWidget* target =
+        picker->view()->isVisible() ? static_cast<QWidget*>(picker->view()) : picker->lineEdit();
+    QTest::keyClicks(target, text);
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+// Types a cell's text as the user would and presses Enter.
+inline void typeCell(QTableView* table, int row, int column, const QString& text) {
+    const QModelIndex index = table->model()->index(row, column);
+    table->setFocus();
+    table->setCurrentIndex(index);
+    table->edit(index);
+    QWidget* editor = openEditor(table);
+    ASSERT_NE(editor, nullptr);
+    qobject_cast<QLineEdit*>(editor)->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate takes Enter's text in the event loop
 }
 
 }  // namespace testsupport

@@ -87,34 +87,12 @@ protected:
         return model()->index(row, column).data().toString();
     }
 
-    // Makes the cell current and runs the grid's click dispatch on it, as F4 does.
-    void clickCell(int row, int column) {
-        table()->setFocus();
-        table()->setCurrentIndex(model()->index(row, column));
-        QTest::keyClick(table(), Qt::Key_F4);
-    }
-
-    // Types into a picker, into its open list when it is open, and presses Enter.
+    void clickCell(int row, int column) { testsupport::clickCell(table(), row, column); }
     static void typeInto(QComboBox* picker, const QString& text) {
-        QWidget* target = picker->view()->isVisible() ? static_cast<QWidget*>(picker->view())
-                                                      : picker->lineEdit();
-        QTest::keyClicks(target, text);
-        QTest::keyClick(target, Qt::Key_Return);
+        testsupport::typeInto(picker, text);
     }
-
-    // Types a cell's text as the user would and presses Enter.
     void typeCell(int row, int column, const QString& text) {
-        const QModelIndex index = model()->index(row, column);
-        table()->setFocus();
-        table()->setCurrentIndex(index);
-        table()->edit(index);
-        QWidget* editor = testsupport::openEditor(table());
-        ASSERT_NE(editor, nullptr);
-        qobject_cast<QLineEdit*>(editor)->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the delegate takes Enter's text in the event loop
+        testsupport::typeCell(table(), row, column, text);
     }
 
     void chooseAccount(int row, const QString& account) {
