@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CashEntryFixture.h"
+#include "documents/bank/Totals.h"
 #include "documents/cash/Pickers.h"
-#include "documents/cash/Totals.h"
 #include "documents/cash/VatLine.h"
+#include "documents/cash/WorkRows.h"
 #include "platform/Error.h"
 #include "vouchers/LineCounters.h"
 
@@ -25,7 +26,8 @@ protected:
 
     // The footers and the balance: "Plati|Incasari|Sold D|Sold C".
     QString totals() {
-        const bank::TotaluriBanca t = Total(db, user);
+        const bank::TotaluriBanca t =
+            bank::pCalculTotaluri(bank::sumeLinii(LiniiCasa(db, user).linii()));
         return QStringList{t.subsolPlata, t.subsolIncasare, t.soldDebitor, t.soldCreditor}.join(
             QLatin1Char('|'));
     }
