@@ -46,12 +46,14 @@ void BandedModel::setBands(std::vector<GridColumn> parentColumns, const QString&
 void BandedModel::setRows(ShapedRecordset rows) {
     std::vector<int> fields;
     std::vector<int> counts;
-    const auto blocks = static_cast<int>(rows.recordCount());
+    const auto blocks = rows.isOpen() ? static_cast<int>(rows.recordCount()) : 0;
     for (int b = 0; b < blocks; ++b)
         counts.push_back(static_cast<int>(rows.chapterAt(b, chapter_).recordCount()));
     for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
         const QString& name = columns_[static_cast<std::size_t>(c)].field;
-        if (c < parentColumns_)
+        if (!rows.isOpen())
+            fields.push_back(-1);
+        else if (c < parentColumns_)
             fields.push_back(fieldOf(rows, name));
         else
             fields.push_back(blocks > 0 ? fieldOf(rows.chapterAt(0, chapter_), name) : -1);

@@ -27,8 +27,8 @@ public:
     // The columns of both bands and the chapter of the parent rows that holds the child rows.
     void setBands(std::vector<GridColumn> parentColumns, const QString& chapter,
                   std::vector<GridColumn> childColumns);
-    // Shows new rows, every block collapsed. A field that a column names and the rows lack
-    // raises error 3265, and the model keeps its rows.
+    // Shows new rows, every block collapsed; a closed result shows none. A field that a column
+    // names and the rows lack raises error 3265, and the model keeps its rows.
     void setRows(platform::db::ShapedRecordset rows);
     const platform::db::ShapedRecordset& rows() const;
     // A column's cells drawn in a style of their own (bold, colours).

@@ -8,16 +8,17 @@
 #include "ledger/ui/LedgerCommands.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "reports/ui/ReportCommands.h"
+#include "settlement/ui/SettlementCommands.h"
 #include "shell/ui/ShellCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
 
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(),       masterdata::commands(), journal::commands(),
-            vouchers::commands(),    reports::commands(),    ledger::commands(),
-            invoices::commands(),    bank::commands(),       cash::commands(),
-            cash::report::commands()};
+    return {shell::commands(),        masterdata::commands(), journal::commands(),
+            vouchers::commands(),     reports::commands(),    ledger::commands(),
+            invoices::commands(),     bank::commands(),       cash::commands(),
+            cash::report::commands(), settlement::commands()};
 }
 
 }  // namespace app

@@ -131,6 +131,7 @@ frmListaClientiPenalizari::frmListaClientiPenalizari(QWidget* parent)
     QTableView* table = grdPenalizari->table();
     table->setColumnHidden(Tert, true);
     table->setColumnHidden(TertLinie, true);
+    // The documented widths, widened where the caption needs more.
     for (const auto& [column, twips] : {std::pair{Nume, 3600},
                                         {SoldTert, 1800},
                                         {PenalizareTert, 1800},
@@ -139,7 +140,8 @@ frmListaClientiPenalizari::frmListaClientiPenalizari(QWidget* parent)
                                         {NrZile, 1000},
                                         {SoldLinie, 1500},
                                         {PenalizareLinie, 1500}})
-        table->setColumnWidth(column, twips / kTwipsPerPixel);
+        table->setColumnWidth(column, std::max(twips / kTwipsPerPixel,
+                                               table->horizontalHeader()->sectionSizeHint(column)));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
     connect(chkClient, &QCheckBox::clicked, this, &frmListaClientiPenalizari::chkClient_Click);
@@ -186,12 +188,13 @@ void frmListaClientiPenalizari::cmdArata_Click() {
 void frmListaClientiPenalizari::pFill(const PenaltyRequest& request) {
     try {
         const data::ShapedRecordsetPtr result = penaltyRows(request);
-        if (!result) return;
-        const PenaltyTotals totals = penaltyTotals(*result);
-        rows_->setRows(*result);
-        grdPenalizari->setFooterText(SoldTert, platform::Format(totals.sold, kStandard));
-        grdPenalizari->setFooterText(PenalizareTert,
-                                     platform::Format(totals.penalizare, kStandard));
+        // A failed run (reported by the data layer) leaves no earlier result on show.
+        const PenaltyTotals totals = result ? penaltyTotals(*result) : PenaltyTotals{};
+        rows_->setRows(result ? *result : platform::db::ShapedRecordset());
+        grdPenalizari->setFooterText(SoldTert,
+                                     result ? platform::Format(totals.sold, kStandard) : QString());
+        grdPenalizari->setFooterText(
+            PenalizareTert, result ? platform::Format(totals.penalizare, kStandard) : QString());
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("pFill"), platform::ObjectKind::Form,
                                  objectName());
