@@ -144,7 +144,7 @@ frmListaClientiPenalizari::frmListaClientiPenalizari(QWidget* parent)
                                                table->horizontalHeader()->sectionSizeHint(column)));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
-    connect(chkClient, &QCheckBox::clicked, this, &frmListaClientiPenalizari::chkClient_Click);
+    connect(chkClient, &QCheckBox::toggled, this, &frmListaClientiPenalizari::chkClient_Click);
     connect(cmdArata, &QPushButton::clicked, this, &frmListaClientiPenalizari::cmdArata_Click);
     connect(cmdListare, &QPushButton::clicked, this, &frmListaClientiPenalizari::cmdListare_Click);
     connect(cmdIesire, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
