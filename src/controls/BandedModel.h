@@ -49,7 +49,7 @@ public:
 
     const std::vector<GridColumn>& columns() const override;
     // The bands keep the order of their rows: a sort text changes nothing.
-    void sortRows(const QString& spec) override;
+    void sortRows(const QString& sortText) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
