@@ -178,6 +178,26 @@ CREATE TABLE VU_LIN1 (
     CODOPER INTEGER
 );
 
+-- Journal lines shown by the manual marking window before its first search. It comes empty;
+-- nothing writes it.
+CREATE TABLE vu_LiniiMarcare (
+    NDI INTEGER,
+    JURNAL TEXT(3) COLLATE NOCASE,
+    DATAINR DATE,
+    TERT INTEGER,
+    CONT TEXT(16) COLLATE NOCASE,
+    DOC TEXT(12) COLLATE NOCASE,
+    MARCA TEXT(12) COLLATE NOCASE,
+    LITM TEXT(1) COLLATE NOCASE,
+    DEBIT REAL NOT NULL DEFAULT 0,
+    CREDIT REAL NOT NULL DEFAULT 0,
+    COD TEXT(3) COLLATE NOCASE,
+    CURS REAL,
+    DEVDEBIT REAL NOT NULL DEFAULT 0,
+    DEVCREDIT REAL NOT NULL DEFAULT 0,
+    NRLINIE INTEGER
+);
+
 -- Journal totals: the sums of Vu_LINII by account, cost centre, currency, month
 -- ('yyyy-mm' of DATAINR, a time of day ignored) and reopening flag (DOC 'redeschidere' in any
 -- letter case; a Null DOC is not a reopening). Null amounts count 0. The triggers below keep it

@@ -24,6 +24,8 @@ struct GridColumn {
     std::vector<ValueItem> valueList{};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool readOnly = false;
+    // Shown as a check box, ticked for a true value; ticking stores true or false.
+    bool checkBox = false;
 };
 
 // How one row is drawn; an invalid colour keeps the grid's own.

@@ -173,7 +173,13 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return QVariant();
     const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    if (column.checkBox && (role == Qt::DisplayRole || role == Qt::EditRole)) return QVariant();
     switch (role) {
+        case Qt::CheckStateRole: {
+            if (!column.checkBox) return QVariant();
+            const Variant cell = value(index.row(), index.column());
+            return static_cast<int>(!cell.isNull() && cell.toBool() ? Qt::Checked : Qt::Unchecked);
+        }
         case Qt::DisplayRole:
             return cellText(value(index.row(), index.column()), column);
         case Qt::EditRole:
@@ -211,18 +217,20 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && editable_ &&
-        !columns_[static_cast<std::size_t>(index.column())].readOnly)
-        flags |= Qt::ItemIsEditable;
+    if (!index.isValid() || !editable_) return flags;
+    const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    if (!column.readOnly) flags |= column.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const bool tick = role == Qt::CheckStateRole && (flags(index) & Qt::ItemIsUserCheckable);
+    if (!tick && (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))) return false;
     const int field = fieldOfColumn(index.column());
     try {
         moveTo(index.row());
-        rows_.setValue(field, storedValue(index.column(), value));
+        rows_.setValue(field, tick ? Variant(value.toInt() == Qt::Checked)
+                                   : storedValue(index.column(), value));
         rows_.update();
     } catch (const platform::Error& error) {
         rows_.cancelUpdate();

@@ -17,7 +17,8 @@ namespace controls {
 // (written to the table for a connected recordset over one table, kept in memory for a
 // disconnected one). Roles: DisplayRole the shown text (value list, mask), EditRole the value's
 // own text for an editor (typed text is stored by the field's declared type, see CellText.h),
-// TextAlignmentRole, and FontRole/ForegroundRole/BackgroundRole from the row style rule.
+// TextAlignmentRole, and FontRole/ForegroundRole/BackgroundRole from the row style rule; a
+// check-box column gives CheckStateRole instead of texts and is ticked through it when editable.
 // Read the stored values with value() and fieldValue().
 class RecordsetModel : public QAbstractTableModel, public GridSource {
     Q_OBJECT

@@ -47,6 +47,32 @@ TEST_F(GridTest, LocallyChangeableModelKeepsEditsInMemory) {
     EXPECT_EQ(tableColumn("NUME").first(), QStringLiteral("a"));
 }
 
+// A check-box column shows the value's truth as a tick, no text; it is ticked only when the
+// model is editable, the tick stored in memory as true or false.
+TEST_F(GridTest, CheckBoxColumnTicksInMemory) {
+    controls::RecordsetModel local;
+    platform::db::Recordset rows = file.db().query(
+        QStringLiteral("SELECT NUME, CASE WHEN NDI = 1 THEN -1 ELSE 0 END AS Bifat FROM W "
+                       "ORDER BY ID"));
+    rows.disconnect();
+    local.setRecordset(std::move(rows));
+    local.setColumns({{"NUME"}, {.field = "Bifat", .checkBox = true}});
+    const QModelIndex first = local.index(0, 1);
+    EXPECT_FALSE(first.data().isValid());
+    EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(local.index(2, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(local.flags(first) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(local.setData(first, Qt::Checked, Qt::CheckStateRole));
+
+    local.setEditable(true);
+    EXPECT_TRUE(local.flags(first) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(local.flags(first) & Qt::ItemIsEditable);
+    EXPECT_TRUE(local.setData(first, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(local.setData(local.index(2, 1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(local.value(0, 1), Variant(true));
+    EXPECT_EQ(local.value(2, 1), Variant(false));
+}
+
 // Rows without a column's field raise 3265 and still end the model's reset, so views and later
 // rows see a sound model.
 TEST_F(GridTest, RowsLackingAColumnsFieldEndTheReset) {
