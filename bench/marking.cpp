@@ -22,8 +22,10 @@ const bench::BenchCompany& company() { return bench::benchCompany(QStringLiteral
 // The marks as made, kept once in a temporary table of the shared handle.
 void keepMarks(platform::db::Connection& db) {
     db.execute(
-        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS marcaje_initiale AS "
-                       "SELECT rowid AS r, LITM FROM Vu_LINII"));
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS marcaje_initiale "
+                       "(r INTEGER PRIMARY KEY, LITM TEXT);"
+                       "INSERT OR IGNORE INTO marcaje_initiale SELECT rowid, LITM "
+                       "FROM Vu_LINII"));
 }
 
 void restoreMarks(platform::db::Connection& db) {
