@@ -3,6 +3,7 @@
 #include "settlement/ui/frmListaClientiPenalizari.h"
 #include "settlement/ui/frmMarcareAuto.h"
 #include "settlement/ui/frmPrelMMa.h"
+#include "settlement/ui/frmRapScadentar.h"
 
 namespace settlement {
 
@@ -13,6 +14,8 @@ controls::CommandTable commands() {
                                                 controls::WindowMode::SingleWindow),
         controls::windowCommand<frmListaClientiPenalizari>("mnuPenalizari",
                                                            controls::WindowMode::NewChild),
+        controls::windowCommand<frmRapScadentar>("mnuRapmnuSituatieTerti",
+                                                 controls::WindowMode::SingleChild),
     };
 }
 

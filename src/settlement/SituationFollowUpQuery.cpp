@@ -1,0 +1,85 @@
+#include "settlement/SituationFollowUpQuery.h"
+
+#include "data/OpenLines.h"
+
+namespace settlement {
+
+namespace {
+
+using platform::db::Params;
+using platform::db::ShapeStatement;
+
+const QString kFrom = QStringLiteral(" FROM Vu_LINII A JOIN Vu_TER B ON A.TERT = B.COD WHERE ");
+
+// The filter of every level, its values appended to `params`.
+QString filter(const FollowUpRequest& r, Params& params) {
+    const QString d = r.byDueDate ? QStringLiteral("A.DATASCAD") : QStringLiteral("A.DATAINR");
+    QString sql = d + QStringLiteral(" >= ? AND ") + d + QStringLiteral(" < date(?, '+1 day')");
+    params.push_back(r.start);
+    params.push_back(r.end);
+    if (!r.kind.isEmpty()) {
+        sql += QStringLiteral(" AND B.TIP = ?");
+        params.push_back(r.kind);
+    }
+    sql += QStringLiteral(" AND B.NUME >= ? COLLATE RO_NOCASE AND B.NUME <= ? COLLATE RO_NOCASE");
+    params.push_back(r.firstName);
+    params.push_back(r.lastName);
+    if (r.openOnly)
+        sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
+    if (!r.currency.isEmpty()) {
+        sql += QStringLiteral(" AND A.COD = ?");
+        params.push_back(r.currency);
+    }
+    if (r.journal) {
+        sql += QStringLiteral(" AND A.JURNAL = ?");
+        params.push_back(*r.journal);
+    }
+    return sql;
+}
+
+ShapeStatement level(const QString& select, const QString& tail, const FollowUpRequest& r) {
+    ShapeStatement statement;
+    statement.sql = select + kFrom + filter(r, statement.params) + tail;
+    return statement;
+}
+
+}  // namespace
+
+FollowUpStatements followUpStatements(const FollowUpRequest& r) {
+    const bool currency = !r.currency.isEmpty();
+    const QString debit = currency ? QStringLiteral("DEVDEBIT") : QStringLiteral("DEBIT");
+    const QString credit = currency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
+    const QString sums =
+        QStringLiteral("sum(A.%1) AS Debitul, sum(A.%2) AS Creditul, sum(A.%1 - A.%2) AS SOLD")
+            .arg(debit, credit);
+    const QString marca = QStringLiteral("ifnull(A.MARCA, '')");
+
+    FollowUpStatements s;
+    s.partners = level(QStringLiteral("SELECT B.NUME AS Nume, A.TERT AS Tert, ") + sums,
+                       QStringLiteral(" GROUP BY A.TERT, B.NUME ORDER BY B.NUME, A.TERT"), r);
+    platform::db::Relate lines{
+        kFollowUpLines,
+        level(QStringLiteral("SELECT A.CONT, A.DOC, A.DATAINR, A.DATASCAD, A.EXPL, A.%1, A.%2, "
+                             "A.%1 - A.%2 AS SOLD, A.LITM, %3 AS Marca, A.TERT AS Tert")
+                  .arg(debit, credit, marca),
+              QStringLiteral(" ORDER BY A.TERT, Marca, A.DATAINR, A.NDI, A.NRLINIE"), r),
+        {{QStringLiteral("Marca"), QStringLiteral("Marca")},
+         {QStringLiteral("Tert"), QStringLiteral("Tert")}},
+        {}};
+    platform::db::Relate references{
+        kFollowUpReferences,
+        level(QStringLiteral("SELECT A.TERT AS Tert, ") + marca + QStringLiteral(" AS Marca, ") +
+                  sums,
+              QStringLiteral(" GROUP BY A.TERT, Marca ORDER BY A.TERT, Marca"), r),
+        {{QStringLiteral("Tert"), QStringLiteral("Tert")}},
+        {std::move(lines)}};
+    s.levels.push_back(std::move(references));
+    return s;
+}
+
+data::ShapedRecordsetPtr runFollowUpQuery(const FollowUpRequest& request) {
+    FollowUpStatements s = followUpStatements(request);
+    return data::getDisconectedRecordset(s.partners, std::move(s.levels));
+}
+
+}  // namespace settlement

@@ -1,0 +1,159 @@
+#include "settlement/SituationQuery.h"
+
+#include "data/OpenLines.h"
+
+namespace settlement {
+
+namespace {
+
+using platform::Variant;
+using platform::db::Params;
+
+// A LIKE pattern matching the text as a prefix, its "%", "_" and "\" taken literally.
+QString prefixPattern(QString text) {
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return text + QLatin1Char('%');
+}
+
+const QString kLike = QStringLiteral(" LIKE ? ESCAPE '\\'");
+
+// The auxiliary code as the number it must equal; Null (matching nothing) for a text that is
+// no number.
+Variant auxiliaryNumber(const QString& typed) {
+    bool ok = false;
+    const double number = typed.trimmed().toDouble(&ok);
+    return ok ? Variant(number) : Variant::null();
+}
+
+// "(<alias>CONT LIKE ? OR ...)" over the roots.
+QString rootsCondition(const QString& a, const QStringList& roots, Params& params) {
+    QStringList any;
+    for (const QString& root : roots) {
+        any << a + QStringLiteral("CONT") + kLike;
+        params.push_back(prefixPattern(root));
+    }
+    return any.isEmpty() ? QStringLiteral("0")
+                         : QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+// The line filters of the currency, branch, cost centre and journal, each " AND ...".
+QString lineFilters(const QString& a, const SituationQueryRequest& r, Params& params) {
+    QString text;
+    const auto add = [&](const char* column, const QString& value) {
+        text += QStringLiteral(" AND ") + a + QLatin1String(column) + QStringLiteral(" = ?");
+        params.push_back(value);
+    };
+    if (!r.currency.isEmpty()) add("COD", r.currency);
+    if (r.branch) add("CodSucursala", *r.branch);
+    if (r.costCentre) add("CODBUG", *r.costCentre);
+    if (r.journal) add("JURNAL", *r.journal);
+    return text;
+}
+
+// The date window on column `d`, both days included whatever the time of day.
+QString window(const QString& d, const SituationQueryRequest& r, Params& params) {
+    params.push_back(r.start);
+    params.push_back(r.end);
+    return d + QStringLiteral(" >= ? AND ") + d + QStringLiteral(" < date(?, '+1 day')");
+}
+
+// The partners whose lines in the window do not balance.
+QString unbalancedPartners(const SituationQueryRequest& r, const QString& date,
+                           const QString& debit, const QString& credit, Params& params) {
+    QString sql = QStringLiteral("SELECT s.TERT FROM Vu_LINII s WHERE ") +
+                  window(QStringLiteral("s.") + date, r, params);
+    if (!r.allPartners) {
+        sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("s."), r.roots, params);
+        sql += lineFilters(QStringLiteral("s."), r, params);
+    }
+    return sql + QStringLiteral(
+                     " GROUP BY s.TERT HAVING round(sum(ifnull(s.%1, 0) - ifnull(s.%2, "
+                     "0)), 2) <> 0")
+                     .arg(debit, credit);
+}
+
+}  // namespace
+
+bool situationInCurrency(const SituationQueryRequest& request) {
+    return !request.currency.isEmpty() &&
+           request.currency.compare(QLatin1String("LEI"), Qt::CaseInsensitive) != 0;
+}
+
+platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
+    const bool currency = situationInCurrency(r);
+    const QString debit = currency ? QStringLiteral("DEVDEBIT") : QStringLiteral("DEBIT");
+    const QString credit = currency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
+    const QString date = r.byIssueDate ? QStringLiteral("DATAINR") : QStringLiteral("DATASCAD");
+
+    platform::db::ShapeStatement statement;
+    Params& params = statement.params;
+    QString& sql = statement.sql;
+    sql =
+        QStringLiteral(
+            "SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, A.DATAINR, "
+            "A.DATASCAD, "
+            "A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, B.NUME FROM Vu_LINII A "
+            "JOIN Vu_TER B ON A.TERT = B.COD")
+            .arg(debit, credit, currency ? QStringLiteral("DevCredit") : QStringLiteral("Credit"));
+    if (r.openOnly) {
+        sql += QStringLiteral(" JOIN (") + unbalancedPartners(r, date, debit, credit, params) +
+               QStringLiteral(") S ON S.TERT = A.TERT");
+    }
+    sql += QStringLiteral(" WHERE B.NUME >= ? COLLATE RO_NOCASE AND B.NUME <= ? COLLATE RO_NOCASE");
+    params.push_back(r.firstName);
+    params.push_back(r.lastName);
+    if (!r.auxiliaryCode.isEmpty()) {
+        sql += QStringLiteral(" AND CAST(B.CodVechi AS REAL) = ?");
+        params.push_back(auxiliaryNumber(r.auxiliaryCode));
+    }
+    if (!r.partnerCode.isEmpty()) {
+        sql += QStringLiteral(" AND B.CodTert = ?");
+        params.push_back(r.partnerCode);
+    }
+    sql += lineFilters(QStringLiteral("A."), r, params);
+    const QString d = QStringLiteral("A.") + date;
+    sql += QStringLiteral(" AND ((") + window(d, r, params) + QStringLiteral(") OR ") + d +
+           QStringLiteral(" IS NULL)");
+    if (r.allPartners) {
+        // An account left empty in the company parameters excludes nothing.
+        for (const QString& account : {r.exchangeExpense, r.exchangeRevenue}) {
+            if (account.isEmpty()) continue;
+            sql += QStringLiteral(" AND A.CONT NOT") + kLike;
+            params.push_back(prefixPattern(account));
+        }
+    } else {
+        sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("A."), r.roots, params);
+    }
+    if (r.openOnly) {
+        sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
+        QStringList marks;
+        for (const QString& kind : r.kinds) {
+            marks << QStringLiteral("?");
+            params.push_back(kind);
+        }
+        sql +=
+            QStringLiteral(" AND B.TIP IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY B.NUME, ") + d;
+    return statement;
+}
+
+platform::db::Compute situationGrouping(const SituationQueryRequest& request) {
+    const bool currency = situationInCurrency(request);
+    return {kSituationChapter,
+            {QStringLiteral("NUME")},
+            {{currency ? QStringLiteral("DEVDEBIT") : QStringLiteral("DEBIT"),
+              QStringLiteral("TOTALDEBIT")},
+             {currency ? QStringLiteral("DevCredit") : QStringLiteral("Credit"),
+              QStringLiteral("TOTALCREDIT")},
+             {QStringLiteral("SOLD"), QStringLiteral("TOTALSOLD")}},
+            {}};
+}
+
+data::ShapedRecordsetPtr runSituationQuery(const SituationQueryRequest& request) {
+    return data::getDisconectedRecordset(getSQLScadentar(request), situationGrouping(request));
+}
+
+}  // namespace settlement
