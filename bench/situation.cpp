@@ -78,6 +78,22 @@ void run(benchmark::State& state, bool openOnly) {
     }
 }
 
+// The query alone, its rows read back whole.
+void BM_SituationQuery(benchmark::State& state) {
+    const settlement::SituationRun prepared = settlement::prepareSituation(
+        situation().choices, situation().accounts, situation().choices.end);
+    for (auto _ : state) {
+        {
+            const data::ShapedRecordsetPtr partners =
+                settlement::runSituationQuery(prepared.query);
+            state.PauseTiming();
+            state.counters["partners"] = static_cast<double>(partners->recordCount());
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SituationQuery)->Apply(bench::repeated<kRepetitions>);
+
 void BM_SituationAllPartners(benchmark::State& state) { run(state, false); }
 BENCHMARK(BM_SituationAllPartners)->Apply(bench::repeated<kRepetitions>);
 

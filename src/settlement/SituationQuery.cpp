@@ -90,28 +90,41 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     platform::db::ShapeStatement statement;
     Params& params = statement.params;
     QString& sql = statement.sql;
-    sql =
+    // The partners of the range, numbered in name order once, so that the lines are ordered
+    // by that number rather than by comparing names.
+    sql = QStringLiteral(
+        "WITH B AS MATERIALIZED (SELECT COD, NUME, row_number() OVER (ORDER BY NUME) AS ORDINE "
+        "FROM Vu_TER WHERE NUME >= ? COLLATE RO_NOCASE AND NUME <= ? COLLATE RO_NOCASE");
+    params.push_back(r.firstName);
+    params.push_back(r.lastName);
+    if (!r.auxiliaryCode.isEmpty()) {
+        sql += QStringLiteral(" AND CAST(CodVechi AS REAL) = ?");
+        params.push_back(auxiliaryNumber(r.auxiliaryCode));
+    }
+    if (!r.partnerCode.isEmpty()) {
+        sql += QStringLiteral(" AND CodTert = ?");
+        params.push_back(r.partnerCode);
+    }
+    if (r.openOnly) {
+        QStringList marks;
+        for (const QString& kind : r.kinds) {
+            marks << QStringLiteral("?");
+            params.push_back(kind);
+        }
+        sql +=
+            QStringLiteral(" AND TIP IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    sql +=
         QStringLiteral(
-            "SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, A.DATAINR, "
-            "A.DATASCAD, "
-            "A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, B.NUME FROM Vu_LINII A "
-            "JOIN Vu_TER B ON A.TERT = B.COD")
+            ") SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, "
+            "A.DATAINR, A.DATASCAD, A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, "
+            "B.NUME FROM B JOIN Vu_LINII A ON A.TERT = B.COD")
             .arg(debit, credit, currency ? QStringLiteral("DevCredit") : QStringLiteral("Credit"));
     if (r.openOnly) {
         sql += QStringLiteral(" JOIN (") + unbalancedPartners(r, date, debit, credit, params) +
                QStringLiteral(") S ON S.TERT = A.TERT");
     }
-    sql += QStringLiteral(" WHERE B.NUME >= ? COLLATE RO_NOCASE AND B.NUME <= ? COLLATE RO_NOCASE");
-    params.push_back(r.firstName);
-    params.push_back(r.lastName);
-    if (!r.auxiliaryCode.isEmpty()) {
-        sql += QStringLiteral(" AND CAST(B.CodVechi AS REAL) = ?");
-        params.push_back(auxiliaryNumber(r.auxiliaryCode));
-    }
-    if (!r.partnerCode.isEmpty()) {
-        sql += QStringLiteral(" AND B.CodTert = ?");
-        params.push_back(r.partnerCode);
-    }
+    sql += QStringLiteral(" WHERE 1");
     sql += lineFilters(QStringLiteral("A."), r, params);
     const QString d = QStringLiteral("A.") + date;
     sql += QStringLiteral(" AND ((") + window(d, r, params) + QStringLiteral(") OR ") + d +
@@ -126,17 +139,9 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     } else {
         sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("A."), r.roots, params);
     }
-    if (r.openOnly) {
+    if (r.openOnly)
         sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
-        QStringList marks;
-        for (const QString& kind : r.kinds) {
-            marks << QStringLiteral("?");
-            params.push_back(kind);
-        }
-        sql +=
-            QStringLiteral(" AND B.TIP IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    sql += QStringLiteral(" ORDER BY B.NUME, ") + d;
+    sql += QStringLiteral(" ORDER BY B.ORDINE, ") + d;
     return statement;
 }
 
