@@ -84,8 +84,7 @@ void BM_SituationQuery(benchmark::State& state) {
         situation().choices, situation().accounts, situation().choices.end);
     for (auto _ : state) {
         {
-            const data::ShapedRecordsetPtr partners =
-                settlement::runSituationQuery(prepared.query);
+            const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(prepared.query);
             state.PauseTiming();
             state.counters["partners"] = static_cast<double>(partners->recordCount());
         }
