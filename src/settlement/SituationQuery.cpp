@@ -141,7 +141,7 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     }
     if (r.openOnly)
         sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
-    sql += QStringLiteral(" ORDER BY B.ORDINE, ") + d;
+    sql += QStringLiteral(" ORDER BY B.ORDINE, ") + d + QStringLiteral(", A.NDI, A.NRLINIE");
     return statement;
 }
 

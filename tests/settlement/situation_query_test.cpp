@@ -12,9 +12,10 @@ namespace {
 
 class SituationQuery : public ::testing::Test {
 protected:
-    QStringList run(const SituationChoices& choices) {
+    QStringList run(const SituationChoices& choices,
+                    const settlement::SituationAccounts& accounts = SituationCompany::accounts()) {
         const settlement::SituationRun prepared =
-            settlement::prepareSituation(choices, SituationCompany::accounts(), QDate(2024, 4, 1));
+            settlement::prepareSituation(choices, accounts, QDate(2024, 4, 1));
         EXPECT_TRUE(prepared.refusal.text.isEmpty()) << prepared.refusal.text.toStdString();
         const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(prepared.query);
         EXPECT_TRUE(responder.requests().empty());
@@ -136,6 +137,16 @@ TEST_F(SituationQuery, ChoicesGiveTheirLinesAndTotals) {
          {}},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.choices), c.expected) << c.name;
+}
+
+// Exchange-difference accounts left empty in the company parameters exclude no line.
+TEST_F(SituationQuery, EmptyExchangeAccountsExcludeNothing) {
+    SituationChoices c = SituationCompany::march();
+    c.lastName = c.firstName;
+    settlement::SituationAccounts accounts = SituationCompany::accounts();
+    accounts.exchangeExpense.clear();
+    accounts.exchangeRevenue.clear();
+    EXPECT_EQ(run(c, accounts), QStringList({"ALFA SRL 1507.00/400.00/1107.00: F1 F3 P1 D1"}));
 }
 
 // The parent rows carry the name and the three totals, the lines their columns in order.
