@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/WriteThroughModel.h"
+#include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
 
 namespace controls {
@@ -79,6 +80,12 @@ void releaseEntryGrid(WriteThroughModel& model) {
     model.revertRow();
     model.setHooks({});
     model.setErrorHandler(nullptr);
+}
+
+int currentEntryLine(GridView& grid, WriteThroughModel& model) {
+    const int row = grid.currentRow();
+    if (row >= 0 && model.isNewRowLine(row)) return model.addRow();
+    return row;
 }
 
 }  // namespace controls

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace controls {
 
+class GridView;
 class WriteThroughModel;
 
 // Pieces of the document entry windows: a header above an entry grid over the user's work
@@ -40,5 +41,7 @@ void keepRestoredEntrySize(QWidget& window);
 
 // As the window goes: a line still pending is dropped, and the model calls back no more.
 void releaseEntryGrid(WriteThroughModel& model);
+// The grid's current line, started from the new-row line when it stands there; -1 for none.
+int currentEntryLine(GridView& grid, WriteThroughModel& model);
 
 }  // namespace controls

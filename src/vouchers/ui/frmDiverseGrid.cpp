@@ -97,11 +97,7 @@ bool frmDiverse::areCont(int row) const {
     return !textCelula(camp(row, QStringLiteral("CONT"))).isEmpty();
 }
 
-int frmDiverse::liniaCurenta() {
-    const int row = TDBGrid1->currentRow();
-    if (row >= 0 && datPrimaryRS->isNewRowLine(row)) return datPrimaryRS->addRow();
-    return row;
-}
+int frmDiverse::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
 
 void frmDiverse::reportError(const platform::Error& error, const QString& procedure) {
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());

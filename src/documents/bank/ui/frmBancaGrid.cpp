@@ -88,11 +88,7 @@ Variant frmBanca::camp(int row, const QString& field) const {
     return datPrimaryRS->fieldValue(row, field);
 }
 
-int frmBanca::liniaCurenta() {
-    const int row = TDBGrid1->currentRow();
-    if (row >= 0 && datPrimaryRS->isNewRowLine(row)) return datPrimaryRS->addRow();
-    return row;
-}
+int frmBanca::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
 
 void frmBanca::reportError(const platform::Error& error, const QString& procedure) {
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());

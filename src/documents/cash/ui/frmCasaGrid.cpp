@@ -103,11 +103,7 @@ Variant frmCasa::camp(int row, const QString& field) const {
     return datPrimaryRS->fieldValue(row, field);
 }
 
-int frmCasa::liniaCurenta() {
-    const int row = TDBGrid1->currentRow();
-    if (row >= 0 && datPrimaryRS->isNewRowLine(row)) return datPrimaryRS->addRow();
-    return row;
-}
+int frmCasa::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
 
 void frmCasa::reportError(const platform::Error& error, const QString& procedure) {
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
