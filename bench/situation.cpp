@@ -1,13 +1,14 @@
 // The partner situation of all partners ("Toti", lei, by issue date) over the fiscal year of a
-// company of a million lines, from "Ok" to the first preview page: the query, the report's
-// generation and its pagination; with all lines, and with the unsettled lines only. The lines
-// covered are counted once, before any timing. What they made is freed after the clock stops.
+// company of a million lines, from "Ok" to the first preview page and to the last: the query,
+// the report's generation and its pagination as the preview asks for them; with all lines, and
+// with the unsettled lines only. The lines covered are counted once, before any timing.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include "data/ParametriSocietate.h"
 #include "platform/db/Connection.h"
+#include "settlement/SituationQuery.h"
 #include "settlement/SituationReport.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
@@ -53,51 +54,40 @@ const Situation& situation() {
     return made;
 }
 
-// "Ok" to the first page: the run's inputs, the query, the report generated and paginated.
-void run(benchmark::State& state, bool openOnly) {
+// "Ok" to the first page, or to the last: the run's inputs, the query opened and its first
+// partners read, the report generated and laid out as the preview asks for it.
+void run(benchmark::State& state, bool openOnly, bool allPages) {
     settlement::SituationChoices choices = situation().choices;
     choices.openOnly = openOnly;
     for (auto _ : state) {
         {
             const settlement::SituationRun prepared =
                 settlement::prepareSituation(choices, situation().accounts, choices.end);
-            const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(prepared.query);
-            const platform::report::Document document =
-                settlement::generateSituationReport(*partners, prepared.report)
-                    ->paginate(settlement::situationReportPage());
+            data::ShapedStart opened = settlement::openSituation(prepared.query);
+            const std::unique_ptr<platform::report::PageStream> stream =
+                settlement::situationStream(prepared.report, opened.first, std::move(opened.reader),
+                                            settlement::situationReportPage());
+            while ((allPages || stream->document().pages.empty()) && stream->layOutMore()) {
+            }
             state.PauseTiming();
-            std::int64_t shown = 0;
-            for (partners->moveFirst(); !partners->eof(); partners->moveNext())
-                shown += partners->chapter(settlement::kSituationChapter).recordCount();
-            state.counters["partners"] = static_cast<double>(partners->recordCount());
-            state.counters["shown"] = static_cast<double>(shown);
-            state.counters["pages"] = static_cast<double>(document.pages.size());
+            state.counters["pages"] = static_cast<double>(stream->document().pages.size());
             state.counters["lines"] = static_cast<double>(situation().lines);
         }
         state.ResumeTiming();
     }
 }
 
-// The query alone, its rows read back whole.
-void BM_SituationQuery(benchmark::State& state) {
-    const settlement::SituationRun prepared = settlement::prepareSituation(
-        situation().choices, situation().accounts, situation().choices.end);
-    for (auto _ : state) {
-        {
-            const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(prepared.query);
-            state.PauseTiming();
-            state.counters["partners"] = static_cast<double>(partners->recordCount());
-        }
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_SituationQuery)->Apply(bench::repeated<kRepetitions>);
+void BM_SituationFirstPage(benchmark::State& state) { run(state, false, false); }
+BENCHMARK(BM_SituationFirstPage)->Apply(bench::repeated<kRepetitions>);
 
-void BM_SituationAllPartners(benchmark::State& state) { run(state, false); }
-BENCHMARK(BM_SituationAllPartners)->Apply(bench::repeated<kRepetitions>);
+void BM_SituationFirstPageUnsettled(benchmark::State& state) { run(state, true, false); }
+BENCHMARK(BM_SituationFirstPageUnsettled)->Apply(bench::repeated<kRepetitions>);
 
-void BM_SituationAllPartnersUnsettled(benchmark::State& state) { run(state, true); }
-BENCHMARK(BM_SituationAllPartnersUnsettled)->Apply(bench::repeated<kRepetitions>);
+void BM_SituationAllPages(benchmark::State& state) { run(state, false, true); }
+BENCHMARK(BM_SituationAllPages)->Apply(bench::repeated<kRepetitions>);
+
+void BM_SituationAllPagesUnsettled(benchmark::State& state) { run(state, true, true); }
+BENCHMARK(BM_SituationAllPagesUnsettled)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

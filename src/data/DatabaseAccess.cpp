@@ -65,6 +65,20 @@ ShapedRecordsetPtr getDisconectedRecordset(const platform::db::ShapeStatement& s
     }
 }
 
+ShapedStart openShapedReader(const platform::db::ShapeStatement& statement,
+                             const platform::db::Compute& compute, std::int64_t rows) {
+    try {
+        ShapedStart start;
+        start.reader = std::make_shared<platform::db::ShapedReader>(
+            Connection(companyPath(GetShapeConnectionString())), statement, compute);
+        start.first = start.reader->next(rows);
+        return start;
+    } catch (const platform::Error& e) {
+        reportModuleError(e, QStringLiteral("getDisconectedRecordset"));
+        return {};
+    }
+}
+
 QString GetShapeConnectionString() {
     QString text = StrConexiune;
     text.replace(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0"),

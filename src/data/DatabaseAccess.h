@@ -7,6 +7,7 @@
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ShapedReader.h"
 #include "platform/db/ShapedRecordset.h"
 
 // The common database routines over the company file named by StrConexiune. Every
@@ -43,6 +44,16 @@ RecordsetPtr getDisconectedRecordset(const QString& sql, bool useShape = false,
 // Errors are reported as by the form above, and give no result (null).
 ShapedRecordsetPtr getDisconectedRecordset(const platform::db::ShapeStatement& statement,
                                            const platform::db::Grouping& grouping);
+
+// A grouped statement read a few groups at a time through the hierarchical connection, with its
+// first groups (at least `rows` rows). Errors are reported as by getDisconectedRecordset, and
+// give no reader (null); errors of later reads raise.
+struct ShapedStart {
+    std::shared_ptr<platform::db::ShapedReader> reader;
+    platform::db::ShapedRecordset first;
+};
+ShapedStart openShapedReader(const platform::db::ShapeStatement& statement,
+                             const platform::db::Compute& compute, std::int64_t rows);
 
 // StrConexiune with "Provider=Microsoft.Jet.OLEDB.4.0" replaced by "Provider=MSDataShape.1"
 // and ";Data Provider=Microsoft.Jet.OLEDB.4.0" appended.

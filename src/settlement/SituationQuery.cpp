@@ -59,19 +59,19 @@ QString window(const QString& d, const SituationQueryRequest& r, Params& params)
     return d + QStringLiteral(" >= ? AND ") + d + QStringLiteral(" < date(?, '+1 day')");
 }
 
-// The partners whose lines in the window do not balance.
-QString unbalancedPartners(const SituationQueryRequest& r, const QString& date,
-                           const QString& debit, const QString& credit, Params& params) {
-    QString sql = QStringLiteral("SELECT s.TERT FROM Vu_LINII s WHERE ") +
+// The balance of partner B's lines in the window, at two decimals; Null without lines.
+QString partnerBalance(const SituationQueryRequest& r, const QString& date, const QString& debit,
+                       const QString& credit, Params& params) {
+    QString sql = QStringLiteral(
+                      "SELECT round(sum(ifnull(s.%1, 0) - ifnull(s.%2, 0)), 2) FROM Vu_LINII s "
+                      "WHERE s.TERT = B.COD AND ")
+                      .arg(debit, credit) +
                   window(QStringLiteral("s.") + date, r, params);
     if (!r.allPartners) {
         sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("s."), r.roots, params);
         sql += lineFilters(QStringLiteral("s."), r, params);
     }
-    return sql + QStringLiteral(
-                     " GROUP BY s.TERT HAVING round(sum(ifnull(s.%1, 0) - ifnull(s.%2, "
-                     "0)), 2) <> 0")
-                     .arg(debit, credit);
+    return sql;
 }
 
 }  // namespace
@@ -90,19 +90,23 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     platform::db::ShapeStatement statement;
     Params& params = statement.params;
     QString& sql = statement.sql;
-    // The partners of the range, numbered in name order once, so that the lines are ordered
-    // by that number rather than by comparing names.
-    sql = QStringLiteral(
-        "WITH B AS MATERIALIZED (SELECT COD, NUME, row_number() OVER (ORDER BY NUME) AS ORDINE "
-        "FROM Vu_TER WHERE NUME >= ? COLLATE RO_NOCASE AND NUME <= ? COLLATE RO_NOCASE");
+    // Partners in name order outside, each one's lines through its index inside: the lines
+    // come partner by partner, sorted one partner at a time, the first at once.
+    sql =
+        QStringLiteral(
+            "SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, A.DATAINR, "
+            "A.DATASCAD, A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, B.NUME FROM "
+            "Vu_TER B CROSS JOIN Vu_LINII A WHERE A.TERT = B.COD AND B.NUME >= ? COLLATE "
+            "RO_NOCASE AND B.NUME <= ? COLLATE RO_NOCASE")
+            .arg(debit, credit, currency ? QStringLiteral("DevCredit") : QStringLiteral("Credit"));
     params.push_back(r.firstName);
     params.push_back(r.lastName);
     if (!r.auxiliaryCode.isEmpty()) {
-        sql += QStringLiteral(" AND CAST(CodVechi AS REAL) = ?");
+        sql += QStringLiteral(" AND CAST(B.CodVechi AS REAL) = ?");
         params.push_back(auxiliaryNumber(r.auxiliaryCode));
     }
     if (!r.partnerCode.isEmpty()) {
-        sql += QStringLiteral(" AND CodTert = ?");
+        sql += QStringLiteral(" AND B.CodTert = ?");
         params.push_back(r.partnerCode);
     }
     if (r.openOnly) {
@@ -111,20 +115,11 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
             marks << QStringLiteral("?");
             params.push_back(kind);
         }
-        sql +=
-            QStringLiteral(" AND TIP IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        // Each partner's balance is looked up as the partners are read.
+        sql += QStringLiteral(" AND B.TIP IN (") + marks.join(QStringLiteral(", ")) +
+               QStringLiteral(") AND (") + partnerBalance(r, date, debit, credit, params) +
+               QStringLiteral(") <> 0");
     }
-    sql +=
-        QStringLiteral(
-            ") SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, "
-            "A.DATAINR, A.DATASCAD, A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, "
-            "B.NUME FROM B JOIN Vu_LINII A ON A.TERT = B.COD")
-            .arg(debit, credit, currency ? QStringLiteral("DevCredit") : QStringLiteral("Credit"));
-    if (r.openOnly) {
-        sql += QStringLiteral(" JOIN (") + unbalancedPartners(r, date, debit, credit, params) +
-               QStringLiteral(") S ON S.TERT = A.TERT");
-    }
-    sql += QStringLiteral(" WHERE 1");
     sql += lineFilters(QStringLiteral("A."), r, params);
     const QString d = QStringLiteral("A.") + date;
     sql += QStringLiteral(" AND ((") + window(d, r, params) + QStringLiteral(") OR ") + d +
@@ -141,7 +136,7 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     }
     if (r.openOnly)
         sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
-    sql += QStringLiteral(" ORDER BY B.ORDINE, ") + d + QStringLiteral(", A.NDI, A.NRLINIE");
+    sql += QStringLiteral(" ORDER BY B.NUME, ") + d + QStringLiteral(", A.NDI, A.NRLINIE");
     return statement;
 }
 
@@ -157,8 +152,9 @@ platform::db::Compute situationGrouping(const SituationQueryRequest& request) {
             {}};
 }
 
-data::ShapedRecordsetPtr runSituationQuery(const SituationQueryRequest& request) {
-    return data::getDisconectedRecordset(getSQLScadentar(request), situationGrouping(request));
+data::ShapedStart openSituation(const SituationQueryRequest& request) {
+    return data::openShapedReader(getSQLScadentar(request), situationGrouping(request),
+                                  kSituationPartLines);
 }
 
 }  // namespace settlement

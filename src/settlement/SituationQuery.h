@@ -12,8 +12,9 @@
 // window, one parent row per partner name with its three totals.
 //
 // Contract: the builders only compose text and parameters and raise nothing; every typed text
-// is a bound value. runSituationQuery reports a failing query itself, through the data layer's
-// standard error report, and then returns null. Nothing here writes to the database.
+// is a bound value. openSituation reports a failing query itself, through the data layer's
+// standard error report, and then gives no reader; reading the later partners raises. Nothing
+// here writes to the database.
 namespace settlement {
 
 // The chapter of a partner's lines, whatever the date kind or currency.
@@ -55,7 +56,11 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& reques
 // One parent row per NUME with TOTALDEBIT, TOTALCREDIT and TOTALSOLD over its chapter.
 platform::db::Compute situationGrouping(const SituationQueryRequest& request);
 
-// The shaped situation through the hierarchical connection; null after a reported failure.
-data::ShapedRecordsetPtr runSituationQuery(const SituationQueryRequest& request);
+// The partners are read a few at a time: whole partners with this many lines at least.
+inline constexpr std::int64_t kSituationPartLines = 2000;
+
+// The shaped situation through the hierarchical connection, read partner by partner, with its
+// first partners.
+data::ShapedStart openSituation(const SituationQueryRequest& request);
 
 }  // namespace settlement

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <memory>
 
+#include "data/DatabaseAccess.h"
 #include "platform/db/ShapedRecordset.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportEngine.h"
@@ -24,17 +25,22 @@ platform::report::ReportDefinition DataRep_Scadentar(const SituationReportSettin
 // Creditul, SOLD), their lines in kFollowUpLines.
 platform::report::ReportDefinition DataRepUrmarireFacturi(const SituationReportSettings& settings);
 
-std::shared_ptr<const platform::report::GeneratedReport> generateSituationReport(
-    const platform::db::ShapedRecordset& partners, const SituationReportSettings& settings);
+// The partner situation laid out while its partners are read: `first` the partners read, the
+// others from `reader` (none without one).
+std::unique_ptr<platform::report::PageStream> situationStream(
+    const SituationReportSettings& settings, const platform::db::ShapedRecordset& first,
+    std::shared_ptr<platform::db::ShapedReader> reader, const QPageLayout& layout);
 std::shared_ptr<const platform::report::GeneratedReport> generateFollowUpReport(
     const platform::db::ShapedRecordset& partners, const SituationReportSettings& settings);
 
 // A4 upright with margins of 500 twips.
 QPageLayout situationReportPage();
 
-// The modal previews "Situatie Terti" of either report.
-void showSituationReport(const platform::db::ShapedRecordset& partners,
+// The modal preview "Situatie Terti" of the situation opened, its first pages shown while the
+// rest is read; a page setup reads the situation again.
+void showSituationReport(const SituationQueryRequest& query, data::ShapedStart opened,
                          const SituationReportSettings& settings);
+// The modal preview "Situatie Terti" of the follow-up.
 void showFollowUpReport(const platform::db::ShapedRecordset& partners,
                         const SituationReportSettings& settings);
 

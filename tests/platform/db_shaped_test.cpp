@@ -6,6 +6,7 @@
 #include "db_TestFile.h"
 #include "platform/Error.h"
 #include "platform/RoText.h"
+#include "platform/db/ShapedReader.h"
 #include "platform/db/ShapedRecordset.h"
 
 using platform::Variant;
@@ -134,6 +135,38 @@ TEST_F(ShapedTest, ComputeEqualsDistinctKeyGrouping) {
         expected.sort();
         EXPECT_EQ(got, expected);
         EXPECT_EQ(parents.chapters(), QStringList{QStringLiteral("Linii")});
+    }
+}
+
+// Read a few groups at a time, a statement ordered by its keys gives the groups it gives read
+// whole, none split between two reads, each read holding at least the rows asked for.
+TEST_F(ShapedTest, AReaderGivesWholeGroupsAFewAtATime) {
+    const QStringList by{"jnl", "day", "ndi"};
+    const ShapeStatement statement{"SELECT * FROM lines ORDER BY jnl, day, ndi, id", {}};
+    const Compute compute{QStringLiteral("Linii"), by, {{"debit", "TD"}}, {}};
+    const QStringList whole =
+        groupsOf(ShapedRecordset::open(db(), statement, compute), by, QStringLiteral("Linii"));
+    for (const std::int64_t rows : {0, 1, 2, 3, 100}) {
+        SCOPED_TRACE(rows);
+        platform::db::ShapedReader reader(platform::db::Connection(file.path()), statement,
+                                          compute);
+        QStringList read;
+        std::int64_t lines = 0;
+        for (;;) {
+            const ShapedRecordset part = reader.next(rows);
+            if (part.recordCount() == 0) break;
+            std::int64_t partLines = 0;
+            for (std::int64_t p = 0; p < part.recordCount(); ++p)
+                partLines += part.chapterAt(p, QStringLiteral("Linii")).recordCount();
+            lines += partLines;
+            if (lines < 8) {
+                EXPECT_GE(partLines, std::max<std::int64_t>(rows, 1));
+            }
+            read += groupsOf(part, by, QStringLiteral("Linii"));
+        }
+        EXPECT_EQ(read, whole);
+        EXPECT_EQ(lines, 8);
+        EXPECT_EQ(reader.next(rows).fieldCount(), 3 + 1);
     }
 }
 

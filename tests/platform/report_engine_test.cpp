@@ -10,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/report/Painter.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportStream.h"
 #include "support/PdfPages.h"
 
 using namespace platform;
@@ -29,13 +30,17 @@ protected:
     }
     // Lines of (JURNAL, NDI, CONT, SUMA): journals A and B, notes 1 to `notes` each, three
     // lines a note.
-    std::shared_ptr<db::Recordset> journalLines(int notes) {
-        return rows(QStringLiteral(
-                        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                        "%1) SELECT CASE WHEN i < %2 THEN 'A' ELSE 'B' END AS JURNAL, i / 3 + 1 AS "
-                        "NDI, 401 + i % 3 AS CONT, (i + 1) * 10.5 AS SUMA FROM n ORDER BY i")
-                        .arg(notes * 6 - 1)
-                        .arg(notes * 3));
+    std::shared_ptr<db::Recordset> journalLines(int notes, int fromNote = 1, int toNote = 1000) {
+        return rows(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                "%1) SELECT * FROM (SELECT CASE WHEN i < %2 THEN 'A' ELSE 'B' END AS "
+                "JURNAL, i / 3 + 1 AS NDI, 401 + i % 3 AS CONT, (i + 1) * 10.5 AS SUMA FROM "
+                "n ORDER BY i) WHERE NDI BETWEEN %3 AND %4")
+                .arg(notes * 6 - 1)
+                .arg(notes * 3)
+                .arg(fromNote)
+                .arg(toNote));
     }
 
 private:
@@ -161,6 +166,48 @@ TEST_F(ReportEngine, PrintsTheBandsInOrderOverThreePagesWithTheirNumbers) {
     EXPECT_EQ(textsOf(document, "txtNota").mid(0, 3), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(textsOf(document, "txtTotNota").front(), "63,00");         // 10,5 + 21 + 31,5
     EXPECT_EQ(textsOf(document, "FuncSuma"), QStringList{"19.215,00"});  // 10,5 * (1 + ... + 60)
+}
+
+// Read in parts of whole notes, the report is laid out page by page as generated whole; the
+// page count shows once the last part is read, and the grand total counts every part.
+TEST_F(ReportEngine, AStreamReadInPartsLaysOutThePagesOfTheWholeReport) {
+    const QStringList keys{QStringLiteral("JURNAL"), QStringLiteral("NDI")};
+    ReportDefinition whole = noteListing();
+    const Document expected = generate(whole, ReportData(journalLines(10), {keys}))->paginate(a4());
+    const auto pageTexts = [](const Page& page) {
+        QStringList texts;
+        for (const TextItem& text : page.texts)
+            texts << text.source.control + QLatin1Char('=') + text.text +
+                         QStringLiteral("@%1,%2").arg(text.rect.left()).arg(text.rect.top());
+        return texts;
+    };
+    for (const int notesPerPart : {1, 3, 20}) {
+        SCOPED_TRACE(notesPerPart);
+        int next = 1 + notesPerPart;
+        ReportStream stream(
+            noteListing(), ReportData(journalLines(10, 1, notesPerPart), {keys}),
+            [&]() -> std::optional<ReportData> {
+                if (next > 20) return std::nullopt;
+                ReportData part(journalLines(10, next, next + notesPerPart - 1), {keys});
+                next += notesPerPart;
+                return part;
+            },
+            a4());
+        std::size_t finished = 0;
+        while (stream.layOutMore()) {
+            const std::vector<Page>& pages = stream.document().pages;
+            ASSERT_GE(pages.size(), finished);
+            finished = pages.size();
+            if (!pages.empty()) {
+                EXPECT_EQ(textOf(pages.front(), "lblPag").text, "Pagina: 1/");
+            }
+        }
+        EXPECT_FALSE(stream.layOutMore());
+        ASSERT_EQ(stream.document().pages.size(), expected.pages.size());
+        for (std::size_t i = 0; i < expected.pages.size(); ++i)
+            EXPECT_EQ(pageTexts(stream.document().pages[i]), pageTexts(expected.pages[i])) << i;
+        EXPECT_EQ(textsOf(stream.document(), "FuncSuma"), QStringList{"19.215,00"});
+    }
 }
 
 TEST_F(ReportEngine, RunsEachHookOnceAnOccurrenceInReportOrderAndNeverOnRepagination) {

@@ -17,10 +17,14 @@ protected:
         const settlement::SituationRun prepared =
             settlement::prepareSituation(choices, accounts, QDate(2024, 4, 1));
         EXPECT_TRUE(prepared.refusal.text.isEmpty()) << prepared.refusal.text.toStdString();
-        const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(prepared.query);
+        data::ShapedStart opened = settlement::openSituation(prepared.query);
         EXPECT_TRUE(responder.requests().empty());
-        if (!partners) return {QStringLiteral("failed")};
-        return situation_test::situationText(*partners, settlement::kSituationChapter);
+        if (!opened.reader) return {QStringLiteral("failed")};
+        QStringList text;
+        for (platform::db::ShapedRecordset part = opened.first; part.recordCount() > 0;
+             part = opened.reader->next(settlement::kSituationPartLines))
+            text += situation_test::situationText(part, settlement::kSituationChapter);
+        return text;
     }
 
     SituationCompany company;
@@ -158,8 +162,9 @@ TEST_F(SituationQuery, FieldsOfPartnersAndLines) {
         c.currencyTicked = currency;
         const settlement::SituationRun prepared =
             settlement::prepareSituation(c, SituationCompany::accounts(), QDate(2024, 4, 1));
-        const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(prepared.query);
-        ASSERT_TRUE(partners);
+        const data::ShapedStart opened = settlement::openSituation(prepared.query);
+        ASSERT_TRUE(opened.reader);
+        const platform::db::ShapedRecordset* partners = &opened.first;
         QStringList parent;
         for (int i = 0; i < partners->fieldCount(); ++i) parent << partners->field(i).name;
         EXPECT_EQ(parent, QStringList({"NUME", "TOTALDEBIT", "TOTALCREDIT", "TOTALSOLD"}));

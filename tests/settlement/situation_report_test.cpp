@@ -20,13 +20,14 @@ protected:
             settlement::prepareSituation(c, SituationCompany::accounts(), QDate(2024, 4, 1));
         settlement::SituationReportSettings settings = run.report;
         settings.company = QStringLiteral("COMPANIA TEST SRL");
-        const data::ShapedRecordsetPtr partners = settlement::runSituationQuery(run.query);
+        data::ShapedStart opened = settlement::openSituation(run.query);
         std::map<QString, QStringList> texts;
-        if (!partners) return texts;
-        const platform::report::Document document =
-            settlement::generateSituationReport(*partners, settings)
-                ->paginate(settlement::situationReportPage());
-        for (const auto& page : document.pages)
+        if (!opened.reader) return texts;
+        const std::unique_ptr<platform::report::PageStream> stream = settlement::situationStream(
+            settings, opened.first, std::move(opened.reader), settlement::situationReportPage());
+        while (stream->layOutMore()) {
+        }
+        for (const auto& page : stream->document().pages)
             for (const auto& text : page.texts) texts[text.source.control] << text.text;
         return texts;
     }

@@ -89,6 +89,7 @@ public:
 private:
     friend class Recordset;
     friend class ShapedRecordset;
+    friend class ShapedReader;
     friend class Transaction;
     Handle& requireOpen() const;
 

@@ -40,8 +40,6 @@ std::size_t keyHash(const Variant& v) {
     return qHash(roFold(v.toText()));
 }
 
-bool sameKey(const Variant& a, const Variant& b) { return a == b || Variant::compare(a, b) == 0; }
-
 std::size_t keysHash(const Variant* row, const std::vector<int>& keys) {
     std::size_t h = 0;
     for (const int k : keys) h = h * 1000003u ^ keyHash(row[k]);
@@ -172,6 +170,8 @@ std::vector<int> columnsOf(const Rows& rows, const QStringList& names) {
 }
 
 }  // namespace
+
+bool sameKey(const Variant& a, const Variant& b) { return a == b || Variant::compare(a, b) == 0; }
 
 void fieldNotFound(const QString& name) {
     raiseError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the "

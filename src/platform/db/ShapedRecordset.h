@@ -99,6 +99,7 @@ public:
     struct Rows;
 
 private:
+    friend class ShapedReader;
     ShapedRecordset(std::shared_ptr<const Rows> rows, std::int64_t begin, std::int64_t end);
     const Rows& rows() const;                         // error when closed
     std::int64_t checkedRow(std::int64_t row) const;  // error 3021 outside the rows

@@ -38,6 +38,10 @@ struct ShapedRecordset::Rows {
     int column(const QString& name) const;  // error 3265 when absent
 };
 
+// Two values of a grouping key are one group's: Null equal to Null, texts without regard to
+// letter case, 1 equal to 1.0.
+bool sameKey(const Variant& a, const Variant& b);
+
 // Raises error 3265 for a field or chapter of that name that the rows lack.
 [[noreturn]] void fieldNotFound(const QString& name);
 

@@ -25,7 +25,7 @@ public:
 };
 
 // Starts laying the pages out for a page layout: the stream's first pages come with its first
-// calls to layOutMore.
+// calls to layOutMore. Null when there is nothing to lay out (a failure already reported).
 using StreamLayout = std::function<std::unique_ptr<PageStream>(const QPageLayout&)>;
 
 // A print preview as platform::Dialogs::preview shows it.

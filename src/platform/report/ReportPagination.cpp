@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "platform/report/ReportPagination.h"
 
-#include "platform/report/ReportEngine.h"
+#include <algorithm>
 
 namespace platform::report {
 
@@ -11,145 +11,143 @@ constexpr double kLeastBody = 1;  // the room a band takes when the fixed bands 
 
 bool keptWithNext(const BandBlock& block) { return block.kind == BandKind::GroupHeader; }
 
-// Places band blocks on pages, one after another down each page's body.
-class Paginator {
-public:
-    Paginator(const GeneratedReport& report, const QPageLayout& layout)
-        : report_(report), area_(layout.paintRect(QPageLayout::Point)), document_{layout, {}} {}
-
-    Document run() {
-        startPage();
-        const std::vector<BandBlock>& body = report_.body;
-        for (std::size_t i = 0; i < body.size(); ++i) {
-            const BandBlock& block = body[i];
-            // A group header goes to the next page unless the headers after it and the first
-            // band under them fit with it.
-            double needed = block.height;
-            for (std::size_t j = i; keptWithNext(body[j]) && j + 1 < body.size(); ++j)
-                needed += body[j + 1].height;
-            if (needed > bottom_ - bodyTop_ + kSlack) needed = block.height;
-            if (!bodyEmpty_ && top_ + needed > bottom_ + kSlack) {
-                finishPage();
-                startPage();
-            }
-            if (top_ + block.height > bottom_ + kSlack)
-                placeSplit(block);
-            else
-                place(block, 0, block.height);
-        }
-        finishPage();
-        const QString count = QString::number(document_.pages.size());
-        for (const auto& [page, text] : pageCountTexts_)
-            document_.pages[page].texts[text].text.replace(QLatin1String("%P"), count);
-        return std::move(document_);
-    }
-
-private:
-    void startPage() {
-        top_ = area_.top();
-        if (document_.pages.empty() && report_.reportHeader) placeFixed(*report_.reportHeader);
-        if (report_.pageHeader) placeFixed(*report_.pageHeader);
-        bottom_ = area_.bottom() - (report_.pageFooter ? report_.pageFooter->height : 0);
-        bodyTop_ = top_;
-        bodyEmpty_ = true;
-    }
-
-    void finishPage() {
-        if (report_.pageFooter) {
-            top_ = bottom_;
-            placeFixed(*report_.pageFooter);
-        }
-        // The next page likely holds as many items: room for them saves growing the lists.
-        Page next;
-        next.texts.reserve(page_.texts.size());
-        next.lines.reserve(page_.lines.size());
-        next.rects.reserve(page_.rects.size());
-        document_.pages.push_back(std::move(page_));
-        page_ = std::move(next);
-    }
-
-    void placeFixed(const BandBlock& block) {
-        place(block, 0, block.height);
-        bodyEmpty_ = true;
-    }
-
-    // A band taller than the room left is cut where no text line is cut, page after page.
-    void placeSplit(const BandBlock& block) {
-        double from = 0;
-        while (block.height - from > bottom_ - top_ + kSlack) {
-            double cut = from + std::max(bottom_ - top_, kLeastBody);
-            for (const TextItem& text : block.items.texts)
-                if (text.rect.top() < cut && text.rect.bottom() > cut + kSlack &&
-                    text.rect.top() > from + kSlack)
-                    cut = text.rect.top();
-            place(block, from, cut);
-            finishPage();
-            startPage();
-            from = cut;
-        }
-        place(block, from, block.height);
-    }
-
-    // Places the part of the block between `from` and `to` (points from its top) at the top of
-    // the room left.
-    void place(const BandBlock& block, double from, double to) {
-        const QPointF offset(area_.left(), top_ - from);
-        const bool last = to >= block.height - kSlack;
-        // Rules of no height at the cut go with the part below it.
-        const auto inside = [&](double top, double bottom) {
-            if (bottom - top > kSlack) return bottom > from + kSlack && top < to - kSlack;
-            return top >= from - kSlack && (top < to - kSlack || last);
-        };
-        const auto clip = [&](double y) { return std::clamp(y, from, to); };
-        const int pageIndex = static_cast<int>(document_.pages.size());
-        for (const RectItem& rect : block.items.rects) {
-            if (!inside(rect.rect.top(), rect.rect.bottom())) continue;
-            RectItem placed = rect;
-            placed.rect.setTop(clip(rect.rect.top()));
-            placed.rect.setBottom(clip(rect.rect.bottom()));
-            placed.rect.translate(offset);
-            page_.rects.push_back(std::move(placed));
-        }
-        for (const LineItem& line : block.items.lines) {
-            const double top = std::min(line.line.y1(), line.line.y2());
-            const double bottom = std::max(line.line.y1(), line.line.y2());
-            if (!inside(top, bottom)) continue;
-            LineItem placed = line;
-            placed.line =
-                QLineF(line.line.x1(), clip(line.line.y1()), line.line.x2(), clip(line.line.y2()))
-                    .translated(offset);
-            page_.lines.push_back(std::move(placed));
-        }
-        for (const TextItem& text : block.items.texts) {
-            if (text.rect.top() < from - kSlack || text.rect.top() >= to - kSlack) continue;
-            TextItem placed = text;
-            placed.rect.translate(offset);
-            if (block.pageNumbers) {
-                placed.text.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
-                if (placed.text.contains(QLatin1String("%P")))
-                    pageCountTexts_.emplace_back(pageIndex, page_.texts.size());
-            }
-            page_.texts.push_back(std::move(placed));
-        }
-        top_ += to - from;
-        bodyEmpty_ = false;
-    }
-
-    const GeneratedReport& report_;
-    const QRectF area_;
-    Document document_;
-    Page page_;
-    double top_ = 0;      // where the next band goes
-    double bottom_ = 0;   // the top of the page footer
-    double bodyTop_ = 0;  // under the page header
-    bool bodyEmpty_ = true;
-    std::vector<std::pair<std::size_t, std::size_t>> pageCountTexts_;  // page, text
-};
-
 }  // namespace
 
+Paginator::Paginator(const GeneratedReport& report, const QPageLayout& layout)
+    : report_(report), area_(layout.paintRect(QPageLayout::Point)), document_{layout, {}} {
+    startPage();
+}
+
+std::size_t Paginator::place(const std::vector<BandBlock>& body, std::size_t next, bool complete) {
+    for (std::size_t i = next; i < body.size(); ++i) {
+        const BandBlock& block = body[i];
+        // A group header goes to the next page unless the headers after it and the first band
+        // under them fit with it.
+        double needed = block.height;
+        std::size_t j = i;
+        for (; keptWithNext(body[j]) && j + 1 < body.size(); ++j) needed += body[j + 1].height;
+        if (keptWithNext(body[j]) && !complete) return i;  // the band it goes with is to come
+        if (needed > bottom_ - bodyTop_ + kSlack) needed = block.height;
+        if (!bodyEmpty_ && top_ + needed > bottom_ + kSlack) {
+            finishPage();
+            startPage();
+        }
+        if (top_ + block.height > bottom_ + kSlack)
+            placeSplit(block);
+        else
+            place(block, 0, block.height);
+    }
+    return body.size();
+}
+
+void Paginator::finish() {
+    finishPage();
+    const QString count = QString::number(document_.pages.size());
+    for (PageCountText& shown : pageCountTexts_)
+        document_.pages[shown.page].texts[shown.text].text =
+            shown.design.replace(QLatin1String("%P"), count);
+    pageCountTexts_.clear();
+}
+
+void Paginator::startPage() {
+    top_ = area_.top();
+    if (document_.pages.empty() && report_.reportHeader) placeFixed(*report_.reportHeader);
+    if (report_.pageHeader) placeFixed(*report_.pageHeader);
+    bottom_ = area_.bottom() - (report_.pageFooter ? report_.pageFooter->height : 0);
+    bodyTop_ = top_;
+    bodyEmpty_ = true;
+}
+
+void Paginator::finishPage() {
+    if (report_.pageFooter) {
+        top_ = bottom_;
+        placeFixed(*report_.pageFooter);
+    }
+    // The next page likely holds as many items: room for them saves growing the lists.
+    Page next;
+    next.texts.reserve(page_.texts.size());
+    next.lines.reserve(page_.lines.size());
+    next.rects.reserve(page_.rects.size());
+    document_.pages.push_back(std::move(page_));
+    page_ = std::move(next);
+}
+
+void Paginator::placeFixed(const BandBlock& block) {
+    place(block, 0, block.height);
+    bodyEmpty_ = true;
+}
+
+// A band taller than the room left is cut where no text line is cut, page after page.
+void Paginator::placeSplit(const BandBlock& block) {
+    double from = 0;
+    while (block.height - from > bottom_ - top_ + kSlack) {
+        double cut = from + std::max(bottom_ - top_, kLeastBody);
+        for (const TextItem& text : block.items.texts)
+            if (text.rect.top() < cut && text.rect.bottom() > cut + kSlack &&
+                text.rect.top() > from + kSlack)
+                cut = text.rect.top();
+        place(block, from, cut);
+        finishPage();
+        startPage();
+        from = cut;
+    }
+    place(block, from, block.height);
+}
+
+// Places the part of the block between `from` and `to` (points from its top) at the top of
+// the room left.
+void Paginator::place(const BandBlock& block, double from, double to) {
+    const QPointF offset(area_.left(), top_ - from);
+    const bool last = to >= block.height - kSlack;
+    // Rules of no height at the cut go with the part below it.
+    const auto inside = [&](double top, double bottom) {
+        if (bottom - top > kSlack) return bottom > from + kSlack && top < to - kSlack;
+        return top >= from - kSlack && (top < to - kSlack || last);
+    };
+    const auto clip = [&](double y) { return std::clamp(y, from, to); };
+    const int pageIndex = static_cast<int>(document_.pages.size());
+    for (const RectItem& rect : block.items.rects) {
+        if (!inside(rect.rect.top(), rect.rect.bottom())) continue;
+        RectItem placed = rect;
+        placed.rect.setTop(clip(rect.rect.top()));
+        placed.rect.setBottom(clip(rect.rect.bottom()));
+        placed.rect.translate(offset);
+        page_.rects.push_back(std::move(placed));
+    }
+    for (const LineItem& line : block.items.lines) {
+        const double top = std::min(line.line.y1(), line.line.y2());
+        const double bottom = std::max(line.line.y1(), line.line.y2());
+        if (!inside(top, bottom)) continue;
+        LineItem placed = line;
+        placed.line =
+            QLineF(line.line.x1(), clip(line.line.y1()), line.line.x2(), clip(line.line.y2()))
+                .translated(offset);
+        page_.lines.push_back(std::move(placed));
+    }
+    for (const TextItem& text : block.items.texts) {
+        if (text.rect.top() < from - kSlack || text.rect.top() >= to - kSlack) continue;
+        TextItem placed = text;
+        placed.rect.translate(offset);
+        if (block.pageNumbers) {
+            placed.text.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
+            // The page count is shown once every page is laid out.
+            if (placed.text.contains(QLatin1String("%P"))) {
+                pageCountTexts_.push_back(
+                    {static_cast<std::size_t>(pageIndex), page_.texts.size(), placed.text});
+                placed.text.replace(QLatin1String("%P"), QString());
+            }
+        }
+        page_.texts.push_back(std::move(placed));
+    }
+    top_ += to - from;
+    bodyEmpty_ = false;
+}
+
 Document GeneratedReport::paginate(const QPageLayout& layout) const {
-    return Paginator(*this, layout).run();
+    Paginator paginator(*this, layout);
+    paginator.place(body, 0, true);
+    paginator.finish();
+    return paginator.take();
 }
 
 }  // namespace platform::report

@@ -207,14 +207,14 @@ void frmRapScadentar::cmdJurnalOK_Click() {
             showFollowUpReport(*partners, report);
             return;
         }
-        const data::ShapedRecordsetPtr partners = runSituationQuery(run.query);
-        if (!partners) return;
-        if (partners->recordCount() == 0) {
+        data::ShapedStart opened = openSituation(run.query);
+        if (!opened.reader) return;
+        if (opened.first.recordCount() == 0) {
             controls::AfiseazaMesaj(emptySituationMessage(run.query.start, run.query.end));
             return;
         }
         report.company = companyName();
-        showSituationReport(*partners, report);
+        showSituationReport(run.query, std::move(opened), report);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(situationErrorReport(e), platform::kMsgCritical, kSituationTitle);
     }
