@@ -13,55 +13,46 @@ namespace platform::report {
 
 namespace {
 
-// From points on the paper to the device's units, its origin at the paint rectangle's corner.
-struct DeviceMap {
-    QPointF origin;
-    double scaleX;
-    double scaleY;
-
-    QPointF point(const QPointF& p) const {
-        return QPointF((p.x() - origin.x()) * scaleX, (p.y() - origin.y()) * scaleY);
-    }
-    QRectF rect(const QRectF& r) const {
-        return QRectF(point(r.topLeft()), QSizeF(r.width() * scaleX, r.height() * scaleY));
-    }
-};
-
-void paintPage(QPainter& painter, const Page& page, const DeviceMap& map) {
-    // Filled rectangles first, so that rules and texts stand on them.
-    for (const RectItem& rect : page.rects) {
-        painter.setPen(rect.width > 0 ? QPen(rect.color, rect.width * map.scaleX)
-                                      : QPen(Qt::NoPen));
-        painter.setBrush(rect.fill.isValid() ? QBrush(rect.fill) : QBrush(Qt::NoBrush));
-        painter.drawRect(map.rect(rect.rect));
-    }
-    painter.setBrush(Qt::NoBrush);
-    for (const LineItem& line : page.lines) {
-        painter.setPen(QPen(line.color, line.width * map.scaleX));
-        painter.drawLine(map.point(line.line.p1()), map.point(line.line.p2()));
-    }
-    for (const TextItem& text : page.texts) {
-        painter.setPen(text.color);
-        painter.setFont(styleFont(text.style));  // its point size taken at the device's resolution
-        painter.drawText(map.rect(text.rect), static_cast<int>(text.alignment) | Qt::TextSingleLine,
-                         text.text);
-    }
-}
-
 [[noreturn]] void raiseAccess(const QString& path) {
     throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);
 }
 
 }  // namespace
 
+void paintPage(QPainter& painter, const Page& page, const QPointF& origin, double scale) {
+    const auto point = [&](const QPointF& p) { return (p - origin) * scale; };
+    const auto rect = [&](const QRectF& r) { return QRectF(point(r.topLeft()), r.size() * scale); };
+    // A font's point size is drawn at the device's resolution: the rest of the scale on top.
+    const double fontScale = scale * 72.0 / painter.device()->logicalDpiY();
+    // Filled rectangles first, so that rules and texts stand on them.
+    for (const RectItem& item : page.rects) {
+        painter.setPen(item.width > 0 ? QPen(item.color, item.width * scale) : QPen(Qt::NoPen));
+        painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+        painter.drawRect(rect(item.rect));
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (const LineItem& item : page.lines) {
+        painter.setPen(QPen(item.color, item.width * scale));
+        painter.drawLine(point(item.line.p1()), point(item.line.p2()));
+    }
+    for (const TextItem& item : page.texts) {
+        QFont font = styleFont(item.style);
+        font.setPointSizeF(item.style.pointSize * fontScale);
+        painter.setPen(item.color);
+        painter.setFont(font);
+        painter.drawText(rect(item.rect), static_cast<int>(item.alignment) | Qt::TextSingleLine,
+                         item.text);
+    }
+}
+
 bool printDocument(const Document& document, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    const DeviceMap map{device.pageLayout().paintRect(QPageLayout::Point).topLeft(),
-                        device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0};
+    const QPointF origin = device.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const double scale = device.logicalDpiX() / 72.0;
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         if (i > 0) device.newPage();
-        paintPage(painter, document.pages[i], map);
+        paintPage(painter, document.pages[i], origin, scale);
     }
     return painter.end();
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/PreviewWindow.h"
 
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -9,7 +8,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
 #include "platform/report/Painter.h"
+#include "platform/ui/PageView.h"
 
 namespace platform {
 
@@ -27,8 +28,7 @@ QIcon previewIcon(const QString& name) {
 PreviewWindow::PreviewWindow(report::Preview preview, QWidget* parent)
     : QDialog(parent),
       preview_(std::move(preview)),
-      printer_(QPrinter::HighResolution),
-      view_(new QPrintPreviewWidget(&printer_, this)),
+      view_(new PageView(this)),
       pageNumber_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(preview_.caption);
@@ -41,14 +41,24 @@ PreviewWindow::PreviewWindow(report::Preview preview, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(view_, 1);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { report::printDocument(document_, *printer); });
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PreviewWindow::showPageNumber);
-    layOut(preview_.pageLayout);
+    connect(view_, &PageView::currentPageChanged, this, &PreviewWindow::showPageNumber);
+    more_.setInterval(0);
+    connect(&more_, &QTimer::timeout, this, &PreviewWindow::layOutMore);
+    if (preview_.stream)
+        startStream(preview_.pageLayout);
+    else
+        layOut(preview_.pageLayout);
     resize(960, 720);
 }
 
-PreviewWindow::~PreviewWindow() { delete view_; }
+const report::Document& PreviewWindow::document() const {
+    return stream_ ? stream_->document() : document_;
+}
+
+void PreviewWindow::done(int result) {
+    if (more_.isActive()) stopStream();
+    QDialog::done(result);
+}
 
 void PreviewWindow::addCommands(QToolBar& bar) {
     // Zoom and navigation show their pictures alone (low priority), the commands their text too.
@@ -97,10 +107,47 @@ void PreviewWindow::addCommands(QToolBar& bar) {
 }
 
 void PreviewWindow::layOut(const QPageLayout& layout) {
+    stopStream();
     document_ = preview_.layout(layout);
-    printer_.setPageLayout(layout);
-    view_->updatePreview();
+    view_->setDocument(&document_);
     showPageNumber();
+}
+
+void PreviewWindow::startStream(const QPageLayout& layout) {
+    stream_ = preview_.stream(layout);
+    bool more = true;
+    while (more && stream_->document().pages.empty()) more = stream_->layOutMore();
+    view_->setDocument(&stream_->document());
+    if (more) more_.start();
+    showPageNumber();
+}
+
+void PreviewWindow::layOutMore() {
+    if (!stream_->layOutMore()) {
+        more_.stop();
+        view_->viewport()->update();  // the page count is on the pages shown only now
+    }
+    view_->pagesAppended();
+    showPageNumber();
+}
+
+void PreviewWindow::finishStream() {
+    if (!more_.isActive()) return;
+    const WaitCursor wait;
+    while (stream_->layOutMore()) {
+    }
+    more_.stop();
+    view_->pagesAppended();
+    view_->viewport()->update();
+    showPageNumber();
+}
+
+void PreviewWindow::stopStream() {
+    if (!stream_) return;
+    more_.stop();
+    document_ = {};
+    view_->setDocument(&document_);
+    stream_.reset();
 }
 
 void PreviewWindow::goToPage(int page) {
@@ -109,27 +156,32 @@ void PreviewWindow::goToPage(int page) {
 }
 
 void PreviewWindow::pageSetup() {
-    if (const auto chosen = Dialogs::instance().pageSetup(document_.layout)) layOut(*chosen);
+    if (const auto chosen = Dialogs::instance().pageSetup(document().layout)) layOut(*chosen);
 }
 
 void PreviewWindow::print() {
-    Dialogs::instance().print(document_, preview_.layout, windowTitle());
+    finishStream();
+    Dialogs::instance().print(document(), preview_.layout, windowTitle());
 }
 
 void PreviewWindow::savePdf() {
     const QString path = Dialogs::instance().saveFileName(
         QStringLiteral("Salvare PDF"), QStringLiteral("Raport.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
+    finishStream();
     try {
-        report::writePdf(document_, path);
+        report::writePdf(document(), path);
     } catch (const Error& e) {
         Dialogs::instance().standardMessage(errorText(e), kMsgCritical);
     }
 }
 
 void PreviewWindow::showPageNumber() {
-    pageNumber_->setText(
-        QStringLiteral("Pagina %1 din %2").arg(view_->currentPage()).arg(view_->pageCount()));
+    // While pages are still coming, their count so far and "...".
+    pageNumber_->setText(QStringLiteral("Pagina %1 din %2%3")
+                             .arg(view_->currentPage())
+                             .arg(view_->pageCount())
+                             .arg(more_.isActive() ? QStringLiteral("...") : QString()));
 }
 
 }  // namespace platform

@@ -5,17 +5,21 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
+#include "platform/ui/PageView.h"
 #include "platform/ui/PreviewWindow.h"
 #include "support/PdfPages.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ui/Screenshot.h"
 
 using platform::DialogAnswer;
 using platform::DialogRequest;
+using platform::PageView;
 using platform::PreviewWindow;
 namespace report = platform::report;
 
@@ -23,6 +27,14 @@ namespace {
 
 QPageLayout a4(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(36, 36, 36, 36));
+}
+
+report::Page numberedPage(int number) {
+    report::Page page;
+    page.texts.push_back({QRectF(36, 36, 300, 14),
+                          QStringLiteral("Pagina %1").arg(number),
+                          {QStringLiteral("Liberation Sans"), 12, true}});
+    return page;
 }
 
 // Three pages on portrait paper, two on landscape, each with its number; `asked` collects the
@@ -35,14 +47,40 @@ report::Preview numberedPreview(std::vector<QPageLayout>* asked = nullptr) {
         if (asked) asked->push_back(layout);
         report::Document document{layout, {}};
         const int count = layout.orientation() == QPageLayout::Portrait ? 3 : 2;
-        for (int i = 1; i <= count; ++i) {
-            report::Page page;
-            page.texts.push_back({QRectF(36, 36, 300, 14),
-                                  QStringLiteral("Pagina %1").arg(i),
-                                  {QStringLiteral("Liberation Sans"), 12, true}});
-            document.pages.push_back(page);
-        }
+        for (int i = 1; i <= count; ++i) document.pages.push_back(numberedPage(i));
         return document;
+    };
+    return preview;
+}
+
+struct StreamLog {
+    int calls = 0;
+    bool destroyed = false;
+};
+
+// 50 numbered pages: none at the first call (the rows being read), then 3 a call.
+class NumberedStream : public report::PageStream {
+public:
+    NumberedStream(const QPageLayout& layout, StreamLog& log) : document_{layout, {}}, log_(log) {}
+    ~NumberedStream() override { log_.destroyed = true; }
+
+    bool layOutMore() override {
+        if (log_.calls++ > 0)
+            for (int i = 0; i < 3 && document_.pages.size() < 50; ++i)
+                document_.pages.push_back(numberedPage(document_.pages.size() + 1));
+        return document_.pages.size() < 50;
+    }
+    const report::Document& document() const override { return document_; }
+
+private:
+    report::Document document_;
+    StreamLog& log_;
+};
+
+report::Preview streamedPreview(StreamLog& log) {
+    report::Preview preview = numberedPreview();
+    preview.stream = [&log](const QPageLayout& layout) {
+        return std::make_unique<NumberedStream>(layout, log);
     };
     return preview;
 }
@@ -62,7 +100,7 @@ QString pageLabel(const PreviewWindow& window) {
 TEST(PreviewWindow, MovesThroughThePagesAndZooms) {
     PreviewWindow window(numberedPreview());
     window.show();
-    QPrintPreviewWidget& view = *window.view();
+    PageView& view = *window.view();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Plan de conturi"));
     EXPECT_EQ(view.pageCount(), 3);
     EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din 3"));
@@ -78,15 +116,17 @@ TEST(PreviewWindow, MovesThroughThePagesAndZooms) {
             << step.action;
     }
     trigger(window, "fitPage");
-    EXPECT_EQ(view.zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_EQ(view.zoomMode(), PageView::ZoomMode::FitInView);
     const double fitted = view.zoomFactor();
     trigger(window, "zoomIn");
     EXPECT_GT(view.zoomFactor(), fitted);
     trigger(window, "zoomOut");
     trigger(window, "zoomOut");
+    QCoreApplication::processEvents();
+    testsupport::saveScreenshot(window, QStringLiteral("preview_pages"));
     EXPECT_LT(view.zoomFactor(), fitted);
     trigger(window, "fitWidth");
-    EXPECT_EQ(view.zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(view.zoomMode(), PageView::ZoomMode::FitToWidth);
 }
 
 TEST(PreviewWindow, ANewPageSetupLaysThePagesOutAgain) {
@@ -162,4 +202,92 @@ TEST(PreviewWindow, AModelessPreviewStaysOpenMaximisedUntilClosed) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window, nullptr);
+}
+
+TEST(PreviewWindow, ShowsTheFirstPagesWhileTheOthersAreLaidOut) {
+    StreamLog log;
+    PreviewWindow window(streamedPreview(log));
+    EXPECT_EQ(log.calls, 2);
+    EXPECT_EQ(window.view()->pageCount(), 3);
+    EXPECT_EQ(window.view()->currentPage(), 1);
+    EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din 3..."));
+    window.show();
+    int shown = 3;
+    for (int turn = 0; turn < 100 && !log.destroyed && log.calls < 18; ++turn) {
+        QCoreApplication::processEvents();
+        const int count = window.view()->pageCount();
+        EXPECT_EQ(count, std::min(50, 3 * (log.calls - 1)));
+        EXPECT_GE(count, shown);
+        shown = count;
+        if (count < 50) {
+            EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din %1...").arg(count));
+        }
+    }
+    EXPECT_EQ(log.calls, 18);
+    EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din 50"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.calls, 18);
+    trigger(window, "lastPage");
+    EXPECT_EQ(window.view()->currentPage(), 50);
+    EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 50 din 50"));
+}
+
+TEST(PreviewWindow, PrintsAndSavesEveryPageOfAStreamStillLaidOut) {
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Raport.pdf"));
+    const struct {
+        const char* action;
+        std::function<void(platform::ScriptedResponder&)> answer;
+    } cases[] = {
+        {"print", [](platform::ScriptedResponder& r) { r.answer(platform::kAnswerOk); }},
+        {"savePdf", [&](platform::ScriptedResponder& r) { r.answerText(saved); }},
+    };
+    for (const auto& c : cases) {
+        StreamLog log;
+        PreviewWindow window(streamedPreview(log));
+        platform::ScriptedResponder responder;
+        c.answer(responder);
+        trigger(window, c.action);
+        EXPECT_EQ(window.document().pages.size(), 50u) << c.action;
+        EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 1 din 50")) << c.action;
+        EXPECT_EQ(log.calls, 18) << c.action;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log.calls, 18) << c.action;
+    }
+    EXPECT_EQ(testsupport::pdfPageCount(saved), 50);
+}
+
+TEST(PreviewWindow, ClosingOrANewPageSetupStopsTheStream) {
+    const struct {
+        const char* name;
+        std::function<void(PreviewWindow&)> act;
+        std::size_t pages;  // left in the window
+    } cases[] = {
+        {"close", [](PreviewWindow& w) { w.close(); }, 0},
+        {"pageSetup",
+         [](PreviewWindow& w) {
+             platform::ScriptedResponder responder;
+             responder.answerWith([](const DialogRequest&, QWidget*) {
+                 DialogAnswer answer;
+                 answer.value = platform::kAnswerOk;
+                 answer.pageLayout = a4(QPageLayout::Landscape);
+                 return answer;
+             });
+             trigger(w, "pageSetup");
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        StreamLog log;
+        PreviewWindow window(streamedPreview(log));
+        window.show();
+        QCoreApplication::processEvents();
+        c.act(window);
+        const int calls = log.calls;
+        EXPECT_TRUE(log.destroyed) << c.name;
+        for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+        EXPECT_EQ(log.calls, calls) << c.name;
+        EXPECT_EQ(window.document().pages.size(), c.pages) << c.name;
+        EXPECT_EQ(window.view()->pageCount(), static_cast<int>(c.pages)) << c.name;
+    }
 }

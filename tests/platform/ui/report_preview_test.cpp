@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QPageSize>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db_TestFile.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/ui/PageView.h"
 #include "platform/ui/PreviewWindow.h"
 #include "support/ui/Screenshot.h"
 
@@ -67,6 +67,7 @@ TEST(ReportPreview, ModelessPreviewsStayOpenTogetherAndAPageSetupRunsNoHookAgain
     EXPECT_EQ(captions, (QStringList{"Listare Jurnale", "Registru Jurnal"}));
     PreviewWindow& window = *windows[0];
     EXPECT_EQ(window.view()->pageCount(), 2);
+    QCoreApplication::processEvents();
     testsupport::saveScreenshot(window, QStringLiteral("report_preview"));
 
     {
