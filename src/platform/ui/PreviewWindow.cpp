@@ -123,9 +123,17 @@ void PreviewWindow::startStream(const QPageLayout& layout) {
 }
 
 void PreviewWindow::layOutMore() {
-    if (!stream_->layOutMore()) {
-        more_.stop();
-        view_->viewport()->update();  // the page count is on the pages shown only now
+    try {
+        if (!stream_->layOutMore()) {
+            more_.stop();
+            view_->viewport()->update();  // the page count is on the pages shown only now
+        }
+    } catch (const Error& e) {
+        // Out of the event loop: the window reports it and shows no page of an unfinished report.
+        stopStream();
+        showPageNumber();
+        Dialogs::instance().standardMessage(errorText(e), kMsgCritical);
+        return;
     }
     view_->pagesAppended();
     showPageNumber();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/PreviewWindow.h"
@@ -56,6 +57,7 @@ report::Preview numberedPreview(std::vector<QPageLayout>* asked = nullptr) {
 struct StreamLog {
     int calls = 0;
     bool destroyed = false;
+    int failing = 0;  // the call that fails, if any
 };
 
 // 50 numbered pages: none at the first call (the rows being read), then 3 a call.
@@ -65,7 +67,9 @@ public:
     ~NumberedStream() override { log_.destroyed = true; }
 
     bool layOutMore() override {
-        if (log_.calls++ > 0)
+        if (++log_.calls == log_.failing)
+            throw platform::Error(platform::kErrFileAccess, QStringLiteral("Citire"));
+        if (log_.calls > 1)
             for (int i = 0; i < 3 && document_.pages.size() < 50; ++i)
                 document_.pages.push_back(numberedPage(document_.pages.size() + 1));
         return document_.pages.size() < 50;
@@ -257,31 +261,31 @@ TEST(PreviewWindow, PrintsAndSavesEveryPageOfAStreamStillLaidOut) {
     EXPECT_EQ(testsupport::pdfPageCount(saved), 50);
 }
 
-TEST(PreviewWindow, ClosingOrANewPageSetupStopsTheStream) {
+TEST(PreviewWindow, ClosingANewPageSetupOrAFailureStopsTheStream) {
     const struct {
         const char* name;
+        int failing;  // the stream's call that fails
         std::function<void(PreviewWindow&)> act;
         std::size_t pages;  // left in the window
+        QString message;    // the message the window shows
     } cases[] = {
-        {"close", [](PreviewWindow& w) { w.close(); }, 0},
-        {"pageSetup",
-         [](PreviewWindow& w) {
-             platform::ScriptedResponder responder;
-             responder.answerWith([](const DialogRequest&, QWidget*) {
-                 DialogAnswer answer;
-                 answer.value = platform::kAnswerOk;
-                 answer.pageLayout = a4(QPageLayout::Landscape);
-                 return answer;
-             });
-             trigger(w, "pageSetup");
-         },
-         2},
+        {"close", 0, [](PreviewWindow& w) { w.close(); }, 0, QString()},
+        {"pageSetup", 0, [](PreviewWindow& w) { trigger(w, "pageSetup"); }, 2, QString()},
+        {"failure", 3, [](PreviewWindow&) { QCoreApplication::processEvents(); }, 0,
+         QStringLiteral("75 - Citire")},
     };
     for (const auto& c : cases) {
         StreamLog log;
+        log.failing = c.failing;
         PreviewWindow window(streamedPreview(log));
         window.show();
-        QCoreApplication::processEvents();
+        platform::ScriptedResponder responder;
+        responder.answerWith([](const DialogRequest&, QWidget*) {
+            DialogAnswer answer;
+            answer.value = platform::kAnswerOk;
+            answer.pageLayout = a4(QPageLayout::Landscape);
+            return answer;
+        });
         c.act(window);
         const int calls = log.calls;
         EXPECT_TRUE(log.destroyed) << c.name;
@@ -289,5 +293,10 @@ TEST(PreviewWindow, ClosingOrANewPageSetupStopsTheStream) {
         EXPECT_EQ(log.calls, calls) << c.name;
         EXPECT_EQ(window.document().pages.size(), c.pages) << c.name;
         EXPECT_EQ(window.view()->pageCount(), static_cast<int>(c.pages)) << c.name;
+        if (!c.message.isEmpty()) {
+            ASSERT_FALSE(responder.requests().empty()) << c.name;
+            EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+            EXPECT_EQ(responder.last().text, c.message);
+        }
     }
 }
