@@ -115,6 +115,12 @@ void PreviewWindow::layOut(const QPageLayout& layout) {
 
 void PreviewWindow::startStream(const QPageLayout& layout) {
     stream_ = preview_.stream(layout);
+    if (!stream_) {  // nothing to lay out: a failure already reported
+        document_ = report::Document{layout, {}};
+        view_->setDocument(&document_);
+        showPageNumber();
+        return;
+    }
     bool more = true;
     while (more && stream_->document().pages.empty()) more = stream_->layOutMore();
     view_->setDocument(&stream_->document());

@@ -300,3 +300,14 @@ TEST(PreviewWindow, ClosingANewPageSetupOrAFailureStopsTheStream) {
         }
     }
 }
+
+// A stream that cannot start (its failure reported already) leaves a preview without pages.
+TEST(PreviewWindow, AStreamThatCannotStartShowsNoPage) {
+    report::Preview preview = numberedPreview();
+    preview.stream = [](const QPageLayout&) { return std::unique_ptr<report::PageStream>(); };
+    PreviewWindow window(preview);
+    EXPECT_EQ(window.view()->pageCount(), 0);
+    EXPECT_TRUE(window.document().pages.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageLabel(window), QStringLiteral("Pagina 0 din 0"));
+}
