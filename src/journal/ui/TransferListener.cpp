@@ -11,7 +11,7 @@ TransferListener& listener() {
 
 }  // namespace
 
-void setTransferListener(TransferListener listener_) { listener() = std::move(listener_); }
+void setTransferListener(TransferListener installed) { listener() = std::move(installed); }
 
 void notifyTransfer(TransferTarget target) {
     if (listener()) listener()(target);
