@@ -25,6 +25,8 @@
 #include "journal/EntriesQuery.h"
 #include "journal/EntrySearchFields.h"
 #include "journal/NoteDeletion.h"
+#include "journal/TransferCommand.h"
+#include "journal/ui/TransferListener.h"
 #include "journal/ui/frmStornare.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -131,6 +133,7 @@ void frmLinii::buildControls() {
     connect(cmdCauta, &QPushButton::clicked, this, &frmLinii::cmdCauta_Click);
     connect(cmdStornare, &QPushButton::clicked, this, &frmLinii::cmdStornare_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmLinii::cmdDelete_Click);
+    connect(cmdTransfera, &QPushButton::clicked, this, &frmLinii::cmdTransfera_Click);
     connect(cmdListare, &QPushButton::clicked, this, &frmLinii::cmdListare_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLinii::cmdClose_Click);
 }
@@ -139,7 +142,6 @@ QWidget* frmLinii::buildButtonBar() {
     cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     for (QPushButton* arrow : {cmdUp, cmdDown}) arrow->setAutoDefault(true);
-    cmdTransfera->setEnabled(false);
     lblNoInreg->setMinimumWidth(lblNoInreg->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
 
     picButtons = named(controls::buttonStrip(
@@ -328,6 +330,34 @@ void frmLinii::cmdDelete_Click() {
         return;
     }
     if (StergeNotaCurenta(current)) Ref();
+}
+
+void frmLinii::cmdTransfera_Click() {
+    RandTransfer current;
+    try {
+        if (const int row = TDBGrid1->currentRow(); row >= 0) {
+            const auto field = [&](const char* name) {
+                return valueText(rs->fieldValue(row, QLatin1String(name)));
+            };
+            if (!field("NDI").isEmpty())
+                current.ndi =
+                    static_cast<long>(rs->fieldValue(row, QStringLiteral("NDI")).toInt64());
+            if (!field("DATAINR").isEmpty())
+                current.dataInr = rs->fieldValue(row, QStringLiteral("DATAINR")).toDate();
+            current.jurnal = field("JURNAL");
+            current.cod = field("COD");
+            current.prov = field("PROV");
+            current.utilizator = field("UTILIZATOR");
+        }
+    } catch (const platform::Error& error) {
+        platform::Dialogs::instance().standardMessage(
+            error.description() + QStringLiteral(" Linia 10"), platform::kMsgCritical,
+            QStringLiteral("Transfer document"));
+        return;
+    }
+    const RezultatComanda result = TransferaNotaCurenta(current);
+    if (result.cautaDinNou) Ref();
+    if (result.tinta) notifyTransfer(*result.tinta);
 }
 
 void frmLinii::cmdClose_Click() {

@@ -59,6 +59,7 @@ private:
     void sortBy(int sortType, const QString& procedure);
     void cmdStornare_Click();
     void cmdDelete_Click();
+    void cmdTransfera_Click();
     void cmdListare_Click();
     void cmdClose_Click();
     // The footers: the totals of all rows, or of the selected rows.

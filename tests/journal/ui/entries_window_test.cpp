@@ -219,7 +219,7 @@ TEST_F(BrowserTest, TabOrderFollowsTheWindow) {
     form.show();
     QStringList chain;
     QWidget* widget = form.QueryBuilder1->findChild<QPushButton*>(QStringLiteral("cmdAddRow"));
-    for (int step = 0; step < 9 && widget; ++step) {
+    for (int step = 0; step < 10 && widget; ++step) {
         chain << (widget->objectName().isEmpty()
                       ? QString::fromLatin1(widget->metaObject()->className())
                       : widget->objectName());
@@ -230,5 +230,5 @@ TEST_F(BrowserTest, TabOrderFollowsTheWindow) {
     }
     EXPECT_EQ(chain.join(QLatin1Char(',')),
               QStringLiteral("cmdAddRow,controls::GridTable,cmdUp,cmdDown,cmdCauta,cmdStornare,"
-                             "cmdDelete,cmdListare,cmdClose"));
+                             "cmdDelete,cmdTransfera,cmdListare,cmdClose"));
 }
