@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 #include "journal/NoteTransfer.h"
 #include "platform/MessageCodes.h"
+#include "platform/db/Transaction.h"
 
 using journal::RandTransfer;
 using journal::TransferTarget;
@@ -297,6 +298,39 @@ TEST_F(NoteTransfer, ALogFailureLeavesTheMove) {
                        "in jurnalul Dureska.txt: Path/File access error: ")));
     EXPECT_TRUE(messages[2].endsWith(QStringLiteral("|16|Transfer")));
     EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM Vu_LINII")).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The row's currency decides the amounts read: an empty one reads the note in lei, a currency
+// reads the currency columns.
+TEST_F(NoteTransfer, TheRowsCurrencyChoosesTheAmounts) {
+    line(7, 1, "B01", "5121", 100, 0);
+    line(7, 2, "B01", "4111", 0, 100, 1);
+    db.execute(QStringLiteral("UPDATE Vu_LINII SET DEVCREDIT = 20 WHERE NRLINIE = 2"));
+    const QString user = QStringLiteral("admin");
+    for (const char* cod : {"", "EUR"}) {
+        platform::db::Transaction undone(db);  // rolled back at the end of each case
+        journal::TransferDocument(db, TransferTarget::Bank, 7, QString::fromLatin1(cod), user,
+                                  journal::ConturiTransfer::curente());
+        EXPECT_EQ(rows(QStringLiteral("SELECT INCASARE FROM vu_Banca")),
+                  QStringList{*cod ? QStringLiteral("20") : QStringLiteral("100")})
+            << cod;
+    }
+}
+
+// An error of the command before the move goes to the system box "Transfer document".
+TEST_F(NoteTransfer, AnErrorOfTheCommandShowsTheSystemBox) {
+    line(14, 1, "JV", "4111", 10, 0, 1);
+    db.execute(QStringLiteral("DROP TABLE vu_lin_v"));
+    responder.answer(platform::kAnswerYes);
+    const journal::RezultatComanda result = journal::TransferaNotaCurenta(row(14, "JV"));
+    EXPECT_FALSE(result.cautaDinNou);
+    EXPECT_EQ(shown(), (QStringList{kQuestion.arg(14),
+                                    "no such table: vu_lin_v Linia 40|16|Transfer document"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Vu_LINII")), QStringList{"1"});
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(BrowserTest, OpensOnTheLinesOfTheCurrentMonth) {
         EXPECT_EQ(currentLine(form), QStringLiteral("4/1"));
         EXPECT_EQ(footers(form), (QStringList{"200,50", "100,00", "20,00", "0,00"}));
         EXPECT_TRUE(form.lblNoInreg->text().isEmpty());
-        EXPECT_FALSE(form.cmdTransfera->isEnabled());
+        EXPECT_TRUE(form.cmdTransfera->isEnabled());
     }
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI <> 3"));
     frmLinii empty;

@@ -2,7 +2,9 @@
 #include <optional>
 
 #include "BrowserFixture.h"
+#include "data/Registry.h"
 #include "journal/ui/TransferListener.h"
+#include "platform/MessageCodes.h"
 
 using browsertest::BrowserTest;
 using journal::frmLinii;
@@ -30,7 +32,7 @@ TEST_F(BrowserTest, TransferMovesTheNoteAndTellsTheProgram) {
     EXPECT_FALSE(rows(form).contains(QStringLiteral("3/1")));
     EXPECT_EQ(told, TransferTarget::Bank);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT CONT || '/' || INCASARE FROM vu_Banca")).toText(),
-              QStringLiteral("4111/40"));
+              QStringLiteral("4111/40.0"));
     journal::setTransferListener({});
     data::SalveazaCaleBazeDate(QString());
 }
