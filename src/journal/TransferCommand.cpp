@@ -122,6 +122,10 @@ RezultatComanda TransferaNotaCurenta(const RandTransfer& rand,
         controls::AfiseazaMesaj(descriereLinia(e, e.pas()), platform::kMsgCritical,
                                 QStringLiteral("Transfer"));
         return {true, std::nullopt};
+    } catch (const platform::Error& e) {  // the file could not be opened
+        controls::AfiseazaMesaj(descriereLinia(e, 10), platform::kMsgCritical,
+                                QStringLiteral("Transfer"));
+        return {true, std::nullopt};
     }
     switch (mutat.stare) {
         case RezultatTransfer::Stare::TintaOcupata: {
