@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <memory>
 
-#include "app/ui/ProgramCommands.h"
+#include "app/ui/MainWindow.h"
 #include "app/ui/frmLogin.h"
 #include "app/ui/frmSplash.h"
 #include "controls/ui/ProgramWindow.h"
@@ -51,7 +51,7 @@ void PornireAplicatie() {
 
     controls::CuloareInfoFundal = QToolTip::palette().color(QPalette::ToolTipBase);
 
-    controls::FormaPrincipala = new shell::frmMain(programCommands());
+    controls::FormaPrincipala = makeMainWindow();
     controls::FormaPrincipala->show();
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "controls/WriteThroughModel.h"
@@ -80,6 +81,13 @@ void releaseEntryGrid(WriteThroughModel& model) {
     model.revertRow();
     model.setHooks({});
     model.setErrorHandler(nullptr);
+}
+
+void dropPendingEntry(GridView& grid, WriteThroughModel& model) {
+    QTableView* table = grid.table();
+    if (QWidget* editor = table->indexWidget(table->currentIndex()))
+        emit table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    model.revertRow();
 }
 
 int currentEntryLine(GridView& grid, WriteThroughModel& model) {

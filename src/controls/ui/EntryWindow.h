@@ -41,6 +41,9 @@ void keepRestoredEntrySize(QWidget& window);
 
 // As the window goes: a line still pending is dropped, and the model calls back no more.
 void releaseEntryGrid(WriteThroughModel& model);
+// Before the window reads its document again: an open cell editor and the pending line are
+// dropped, not written.
+void dropPendingEntry(GridView& grid, WriteThroughModel& model);
 // The grid's current line, started from the new-row line when it stands there; -1 for none.
 int currentEntryLine(GridView& grid, WriteThroughModel& model);
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/EntryWindow.h"
@@ -109,18 +110,34 @@ frmDiverse::~frmDiverse() {
 }
 
 void frmDiverse::Form_Load() {
-    FormaIncarcata = false;
-    deschideLinii(OrdineLinii::ContTert);
     TDBGrid1->setModel(datPrimaryRS);
-    latimiColoane();
     incarcaListe();
     cboCodJurnal->addItems(data::FillComboBox(QStringLiteral("cboCodJurnal")));
     cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
     cboContTVA->addItems(data::FillComboBox(QStringLiteral("cboContTVA")));
+    citesteDocumentul();
+    latimiColoane();
+}
+
+// The user's voucher as stored: lines, header, line counters and totals.
+void frmDiverse::citesteDocumentul() {
+    FormaIncarcata = false;
+    deschideLinii(OrdineLinii::ContTert);
     aplicaAntet();
     contoare_ = LineCounters::load(db_);
     Total();
     FormaIncarcata = true;
+}
+
+void frmDiverse::reload() {
+    ascundeListe(true, true, true, true);
+    lstRefSuma->hide();
+    controls::dropPendingEntry(*TDBGrid1, *datPrimaryRS);
+    try {
+        citesteDocumentul();
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("Form_Load"));
+    }
 }
 
 void frmDiverse::aplicaAntet() {
@@ -137,8 +154,8 @@ void frmDiverse::aplicaAntet() {
     } else {
         optValuta->setChecked(true);
         optValuta_Click();
-        txtFields[0]->setText(antet->codValuta);
     }
+    txtFields[0]->setText(antet->codValuta);
     txtFields[1]->setText(antet->curs);
     txtFields[2]->setText(antet->doc);
     if (antet->jurnal) txtFields[3]->setText(*antet->jurnal);

@@ -67,6 +67,10 @@ public:
     static frmDiverse* deschide();
     ~frmDiverse() override;
 
+    // Reads the user's voucher again as opening does, dropping what the window holds unwritten
+    // (after another window has rewritten the work tables).
+    void reload();
+
     QWidget* fraTop;
     QDateEdit* dtpDataInr;
     // 0 the currency code, 1 the rate, 2 the document number, 3 the journal code.
@@ -117,6 +121,7 @@ private:
 
     // Loading, the header and the commands (frmDiverse.cpp).
     void Form_Load();
+    void citesteDocumentul();
     void Form_Activate();
     void aplicaAntet();
     void cboCodJurnal_Click(int item);

@@ -16,6 +16,7 @@
 #include "controls/ui/MdiChild.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
+#include "documents/bank/GridEntry.h"
 #include "documents/bank/HeaderRow.h"
 #include "documents/bank/Pickers.h"
 #include "masterdata/ui/DeschideTerti.h"
@@ -66,14 +67,20 @@ frmBanca::frmBanca()
 frmBanca::~frmBanca() { controls::releaseEntryGrid(*datPrimaryRS); }
 
 void frmBanca::Form_Load() {
+    TDBGrid1->setModel(datPrimaryRS);
+    incarcaListe();
+    cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
+    citesteDocumentul();
+    latimiColoane();
+}
+
+// The user's document as stored: lines, header, journal, totals and line counter.
+void frmBanca::citesteDocumentul() {
     bIncarcat = false;
     deschideLinii();
-    TDBGrid1->setModel(datPrimaryRS);
-    latimiColoane();
-    incarcaListe();
+    cboJurnalBanca->clear();
     cboJurnalBanca->addItems(data::FillComboBox(QStringLiteral("cboJurnalBanca")));
     cboJurnalBanca->setCurrentIndex(-1);
-    cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
     aplicaAntet();
     pGetTextJurnal(txtFields[3]->text());
     pCalculTotaluri();
@@ -83,17 +90,28 @@ void frmBanca::Form_Load() {
     alegeJurnalulListei();
 }
 
+void frmBanca::reload() {
+    ascundeListe(kToateListele);
+    controls::dropPendingEntry(*TDBGrid1, *datPrimaryRS);
+    try {
+        citesteDocumentul();
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("Form_Load"));
+    }
+}
+
 // The header as the user left it; the entry date is today's unless the user has lines.
 void frmBanca::aplicaAntet() {
     const AntetBanca antet =
         citesteAntet(db_, utilizator_, linii_.areLinii(), QDate::currentDate());
     if (antet.lei) {
         optLei->setChecked(true);
+        optLei_Click();
     } else {
         optValuta->setChecked(true);
         optValuta_Click();
-        txtFields[0]->setText(antet.codValuta);
     }
+    txtFields[0]->setText(antet.codValuta);
     txtFields[2]->setText(antet.doc);
     txtFields[3]->setText(antet.jurnal);
     dtpDataInr->setDate(antet.dataInr);

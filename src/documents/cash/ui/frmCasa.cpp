@@ -22,6 +22,7 @@
 #include "data/ParametriSocietate.h"
 #include "documents/bank/HeaderChoices.h"
 #include "documents/bank/HeaderRow.h"
+#include "documents/cash/GridEntry.h"
 #include "documents/cash/HeaderRow.h"
 #include "documents/cash/Pickers.h"
 #include "documents/cash/Posting.h"
@@ -78,21 +79,37 @@ frmCasa::frmCasa()
 frmCasa::~frmCasa() { controls::releaseEntryGrid(*datPrimaryRS); }
 
 void frmCasa::Form_Load() {
-    FormaIncarcata = false;
-    deschideLinii();
     TDBGrid1->setModel(datPrimaryRS);
-    latimiColoane();
     incarcaListe();
     cboRegistruCasa->addItems(data::FillComboBox(QStringLiteral("cboRegistruCasa")));
-    cboRegistruCasa->setCurrentIndex(0);
-    cboRegistruCasa_Click(0);
     cboContTVA->addItems(data::FillComboBox(QStringLiteral("cboContTVA")));
     cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
+    citesteDocumentul();
+    latimiColoane();
+}
+
+// The user's document as stored: lines, the first register's journal unless the header names
+// one, the header, totals and line counters.
+void frmCasa::citesteDocumentul() {
+    FormaIncarcata = false;
+    deschideLinii();
+    cboRegistruCasa->setCurrentIndex(0);
+    cboRegistruCasa_Click(0);
     cboCodDevizaDenumire->setCurrentIndex(0);
     aplicaAntet();
     Total();
     contoare_ = vouchers::LineCounters::load(db_, QStringLiteral("vu_Casa"));
     FormaIncarcata = true;
+}
+
+void frmCasa::reload() {
+    ascundeListe(kToateListele);
+    controls::dropPendingEntry(*TDBGrid1, *datPrimaryRS);
+    try {
+        citesteDocumentul();
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("Form_Load"));
+    }
 }
 
 // The header as the user left it; the date only with lines. The account shown is that of the
@@ -102,6 +119,8 @@ void frmCasa::aplicaAntet() {
         db_, utilizator_, datPrimaryRS->recordset().recordCount() > 0, QDate::currentDate());
     if (antet.lei) {
         optLei->setChecked(true);
+        optLei_Click();
+        txtFields[0]->clear();
     } else {
         optValuta->setChecked(true);
         optValuta_Click();

@@ -73,6 +73,10 @@ public:
     static frmCasa* deschide();
     ~frmCasa() override;
 
+    // Reads the user's document again as opening does, dropping what the window holds unwritten
+    // (after another window has rewritten the work tables).
+    void reload();
+
     QWidget* fraTop;
     QDateEdit* dtpDataInr;
     // 0 the currency code, 1 the rate, 2 the document number, 3 the journal code.
@@ -123,6 +127,7 @@ private:
 
     // Loading, activation, closing and "Stergere" (frmCasa.cpp).
     void Form_Load();
+    void citesteDocumentul();
     void Form_Activate();
     void aplicaAntet();
     void cmdSterge_Click();

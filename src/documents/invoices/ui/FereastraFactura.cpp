@@ -90,14 +90,15 @@ controls::CellPicker* FereastraFactura::picker(Picker p) const {
 // The user's pending row, or a fresh invoice; then the lists, the VAT rate and the currency.
 void FereastraFactura::Form_Load() {
     int linie = 10;
+    FormaIncarcata = false;
     try {
         const QString intrareReferinta = aplicaRand();
         linie = 20;
-        FormaIncarcata = false;
         incarcaPickere(false);
         linie = 30;
         pozitioneazaCote(intrareReferinta);
         linie = 40;
+        cboCodDevizaDenumire->clear();
         cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
         cboCodDevizaDenumire->setCurrentIndex(0);
         linie = 50;
@@ -133,10 +134,15 @@ QString FereastraFactura::aplicaRand() {
     if (rand->valuta) {
         optValuta->setChecked(true);
         optValuta_Click();
+    } else {
+        optLei->setChecked(true);
+        optLei_Click();
     }
     if (OptContFurImo && rand->furnizorImobilizari) {
         OptContFurImo->setChecked(true);
         OptContFurImo_Click();
+    } else if (optContFur) {
+        optContFur->setChecked(true);
     }
     return rand->intrareCota;
 }
@@ -144,6 +150,8 @@ QString FereastraFactura::aplicaRand() {
 // Fills the VAT list; ProcentTVA from the reference entry, the row's or else the list's first.
 // The list keeps no choice.
 void FereastraFactura::pozitioneazaCote(const QString& intrareReferinta) {
+    ProcentTVA = 0;
+    cboTVA->clear();
     cboTVA->addItems(data::FillComboBox(v.listaCote));
     const QString prima = cboTVA->count() > 0 ? cboTVA->itemText(0) : kFaraInregistrari;
     if (prima != kFaraInregistrari)
@@ -151,6 +159,11 @@ void FereastraFactura::pozitioneazaCote(const QString& intrareReferinta) {
                 intrareCota(areRand_ ? intrareReferinta : prima))
             ProcentTVA = cota->procent;
     cboTVA->setCurrentIndex(-1);
+}
+
+void FereastraFactura::reload() {
+    cboTVA->hide();
+    Form_Load();
 }
 
 bool FereastraFactura::event(QEvent* event) {

@@ -42,6 +42,10 @@ class FereastraFactura : public QWidget {
 public:
     ~FereastraFactura() override;
 
+    // Reads the user's pending row again as opening does, dropping what the window holds
+    // unwritten (after another window has rewritten it).
+    void reload();
+
     const Varianta& v;
 
     // Top band.
