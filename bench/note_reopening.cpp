@@ -9,10 +9,10 @@
 
 #include "journal/NoteTransfer.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
 #include "support/Repetitions.h"
+#include "support/VoucherRows.h"
 #include "vouchers/Posting.h"
 
 namespace {
@@ -24,42 +24,13 @@ const bench::BenchCompany& company() {
     return bench::benchCompany(QStringLiteral("Redeschidere.mdb"));
 }
 
-// The user's voucher: ten purchases, an expense with its VAT rate on the debit and the supplier
-// on the credit, each on its own reference.
-void writeWorkRows(platform::db::Connection& db, const std::vector<platform::Variant>& suppliers) {
-    platform::db::Transaction transaction(db);
-    const QString insert = QStringLiteral(
-        "INSERT INTO vu_Div (NRLINIE, CONT, EXPL, TERT, MARCA, PLATA, INCASARE, COTATVA, "
-        "DocExplicatie, LINREF, UserName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const platform::Variant none = platform::Variant::null();
-    for (int i = 0; i < 10; ++i) {
-        const QString reference = QStringLiteral("FC%1").arg(i + 1);
-        const double amount = 1190.0 + i;
-        db.execute(insert, {2 * i + 1, QStringLiteral("628"), QStringLiteral("Servicii"), none,
-                            none, amount, 0.0, 19, reference, i + 1, kUser});
-        db.execute(insert, {2 * i + 2, QStringLiteral("401.00001"), QStringLiteral("Furnizor"),
-                            suppliers[static_cast<std::size_t>(i)], reference, 0.0, amount, none,
-                            reference, i + 1, kUser});
-    }
-    transaction.commit();
-}
-
 void BM_ReopenVoucher20Lines(benchmark::State& state) {
     bench::logIn(company());
     platform::db::Connection db(company().path);
-    std::vector<platform::Variant> suppliers;
-    for (auto rows = db.query(QStringLiteral("SELECT COD FROM Vu_TER WHERE TIP = 'F' "
-                                             "ORDER BY COD LIMIT 10"));
-         !rows.eof(); rows.moveNext())
-        suppliers.push_back(rows.value(0));
-    vouchers::AntetSalvare antet;
-    antet.dataInr = QDate(2026, 6, 30);
-    antet.dataScadenta = QDate(2026, 7, 30);
-    antet.jurnal = QStringLiteral("JD");
-    antet.doc = QStringLiteral("D15");
-    antet.curs = QStringLiteral("0");
+    const std::vector<platform::Variant> suppliers = bench::voucherSuppliers(db);
+    const vouchers::AntetSalvare antet = bench::voucherHeader();
     db.execute(QStringLiteral("DELETE FROM vu_Div WHERE UserName = ?"), {kUser});
-    writeWorkRows(db, suppliers);
+    bench::writeVoucherRows(db, suppliers, kUser);
     const journal::ConturiTransfer conturi{};
     for (auto _ : state) {
         state.PauseTiming();

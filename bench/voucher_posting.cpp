@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
 #include "support/Repetitions.h"
+#include "support/VoucherRows.h"
 #include "vouchers/Posting.h"
 
 namespace {
@@ -21,43 +21,14 @@ const QString kUser = QStringLiteral("admin");
 
 const QString& companyFile() { return bench::benchCompany(QStringLiteral("Postare.mdb")).path; }
 
-// The user's voucher: ten purchases, each an expense with its VAT rate on the debit and the
-// supplier on the credit, in groups of two lines.
-void writeWorkRows(platform::db::Connection& db, const std::vector<platform::Variant>& suppliers) {
-    platform::db::Transaction transaction(db);
-    const QString insert = QStringLiteral(
-        "INSERT INTO vu_Div (NRLINIE, CONT, EXPL, TERT, NUMETERT, MARCA, PLATA, INCASARE, "
-        "COTATVA, DocExplicatie, LINREF, UserName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const platform::Variant none = platform::Variant::null();
-    for (int i = 0; i < 10; ++i) {
-        const QString reference = QStringLiteral("FC%1").arg(i + 1);
-        const double amount = 1190.0 + i;
-        db.execute(insert, {2 * i + 1, QStringLiteral("628"), QStringLiteral("Servicii"), none,
-                            none, none, amount, 0.0, 19, reference, i + 1, kUser});
-        db.execute(insert, {2 * i + 2, QStringLiteral("401.00001"), QStringLiteral("Furnizor"),
-                            suppliers[static_cast<std::size_t>(i)], QStringLiteral("Furnizor"),
-                            reference, 0.0, amount, none, reference, i + 1, kUser});
-    }
-    transaction.commit();
-}
-
 void BM_PostVoucher20Lines(benchmark::State& state) {
     platform::db::Connection db(companyFile());
-    std::vector<platform::Variant> suppliers;
-    for (auto rows = db.query(QStringLiteral("SELECT COD FROM Vu_TER WHERE TIP = 'F' "
-                                             "ORDER BY COD LIMIT 10"));
-         !rows.eof(); rows.moveNext())
-        suppliers.push_back(rows.value(0));
-    vouchers::AntetSalvare antet;
-    antet.dataInr = QDate(2026, 6, 30);
-    antet.dataScadenta = QDate(2026, 7, 30);
-    antet.jurnal = QStringLiteral("JD");
-    antet.doc = QStringLiteral("D15");
-    antet.curs = QStringLiteral("0");
+    const std::vector<platform::Variant> suppliers = bench::voucherSuppliers(db);
+    vouchers::AntetSalvare antet = bench::voucherHeader();
     antet.invers = state.range(0) == 1;
     for (auto _ : state) {
         state.PauseTiming();
-        writeWorkRows(db, suppliers);
+        bench::writeVoucherRows(db, suppliers, kUser);
         state.ResumeTiming();
         vouchers::SalvareDateInInregistrari(db, kUser, antet, vouchers::OrdineLinii::LinRefNrLinie);
     }
