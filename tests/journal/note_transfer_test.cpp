@@ -201,6 +201,20 @@ TEST_F(NoteTransfer, ABankNoteMovesAndReopensItsReference) {
               QStringList{"2|4111|expl|1|ALFA SRL|F1|0|100|admin"});
 }
 
+// Text columns left Null (a note from an import) move as empty texts.
+TEST_F(NoteTransfer, ANoteWithoutDocumentNumberMoves) {
+    bankNote(1234);
+    db.execute(QStringLiteral("UPDATE Vu_LINII SET DOC = NULL WHERE NDI = 1234"));
+    responder.answer(platform::kAnswerYes);
+    const journal::RezultatComanda result = journal::TransferaNotaCurenta(
+        row(1234, "B01"), [] { return QDateTime(QDate(2026, 12, 10), QTime(14, 5, 40)); });
+    EXPECT_EQ(result.tinta, TransferTarget::Bank);
+    EXPECT_EQ(shown(), (QStringList{kQuestion.arg(1234), kMoved}));
+    EXPECT_EQ(log(), QByteArray("10.12.2026_14:05:40_admin_Transfer NDI1234_B01_\r\n"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE NDI = 1234")),
+              QStringList{"0"});
+}
+
 // A cash note with a VAT group: the rate stays on the base line only; another user's group of
 // the same number keeps its rates.
 TEST_F(NoteTransfer, ACashNoteTakesTheGridsRates) {
