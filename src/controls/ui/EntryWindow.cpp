@@ -12,6 +12,7 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
+#include "platform/Error.h"
 
 namespace controls {
 
@@ -83,11 +84,17 @@ void releaseEntryGrid(WriteThroughModel& model) {
     model.setErrorHandler(nullptr);
 }
 
-void dropPendingEntry(GridView& grid, WriteThroughModel& model) {
+void reloadEntry(GridView& grid, WriteThroughModel& model, const std::function<void()>& read,
+                 const std::function<void(const platform::Error&)>& report) {
     QTableView* table = grid.table();
     if (QWidget* editor = table->indexWidget(table->currentIndex()))
         emit table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     model.revertRow();
+    try {
+        read();
+    } catch (const platform::Error& e) {
+        report(e);
+    }
 }
 
 int currentEntryLine(GridView& grid, WriteThroughModel& model) {

@@ -2,8 +2,13 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "controls/GridColumn.h"
+
+namespace platform {
+class Error;
+}
 
 class QLabel;
 class QLineEdit;
@@ -41,9 +46,10 @@ void keepRestoredEntrySize(QWidget& window);
 
 // As the window goes: a line still pending is dropped, and the model calls back no more.
 void releaseEntryGrid(WriteThroughModel& model);
-// Before the window reads its document again: an open cell editor and the pending line are
-// dropped, not written.
-void dropPendingEntry(GridView& grid, WriteThroughModel& model);
+// Reads the window's document again with `read`: an open cell editor and the pending line are
+// dropped first, not written; an error of `read` goes to `report`.
+void reloadEntry(GridView& grid, WriteThroughModel& model, const std::function<void()>& read,
+                 const std::function<void(const platform::Error&)>& report);
 // The grid's current line, started from the new-row line when it stands there; -1 for none.
 int currentEntryLine(GridView& grid, WriteThroughModel& model);
 

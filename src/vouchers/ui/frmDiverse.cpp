@@ -132,12 +132,9 @@ void frmDiverse::citesteDocumentul() {
 void frmDiverse::reload() {
     ascundeListe(true, true, true, true);
     lstRefSuma->hide();
-    controls::dropPendingEntry(*TDBGrid1, *datPrimaryRS);
-    try {
-        citesteDocumentul();
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("Form_Load"));
-    }
+    controls::reloadEntry(
+        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
+        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 void frmDiverse::aplicaAntet() {

@@ -92,12 +92,9 @@ void frmBanca::citesteDocumentul() {
 
 void frmBanca::reload() {
     ascundeListe(kToateListele);
-    controls::dropPendingEntry(*TDBGrid1, *datPrimaryRS);
-    try {
-        citesteDocumentul();
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("Form_Load"));
-    }
+    controls::reloadEntry(
+        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
+        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 // The header as the user left it; the entry date is today's unless the user has lines.

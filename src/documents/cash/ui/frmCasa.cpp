@@ -104,12 +104,9 @@ void frmCasa::citesteDocumentul() {
 
 void frmCasa::reload() {
     ascundeListe(kToateListele);
-    controls::dropPendingEntry(*TDBGrid1, *datPrimaryRS);
-    try {
-        citesteDocumentul();
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("Form_Load"));
-    }
+    controls::reloadEntry(
+        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
+        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 // The header as the user left it; the date only with lines. The account shown is that of the
