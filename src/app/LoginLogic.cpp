@@ -73,7 +73,7 @@ bool ConfirmaLogin(const DateLogin& date) {
                                 platform::kMsgCritical);
         return false;
     }
-    data::NumeSocietate = date.denumire.isNull() ? QString() : date.denumire.toText();
+    data::NumeSocietate = date.denumire.textOrEmpty();
     // The folder the window shows, not a second read of the settings.
     data::StrConexiune = ConexiuneSocietate(data::CaleBazeDate + data::NumeBazaDate);
     if (!ExistaUtilizator(date.utilizator)) {

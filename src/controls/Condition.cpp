@@ -137,7 +137,7 @@ std::vector<ValueItem> Condition::valueList(const SearchField& field) const {
     std::vector<ValueItem> items;
     for (; !rows.eof(); rows.moveNext()) {
         const platform::Variant& title = rows.value(1);
-        items.push_back({rows.value(0), title.isNull() ? QString() : title.toText()});
+        items.push_back({rows.value(0), title.textOrEmpty()});
     }
     return items;
 }

@@ -112,7 +112,7 @@ std::optional<Clause> rowClause(const SearchField& field, const ConditionRow& ro
     if (row.op == Operator::BeginsWith || row.op == Operator::Contains) {
         // SQLite's LIKE folds ASCII letters only: both sides in Romanian upper case.
         clause.sql = QStringLiteral("ro_upper(%1) LIKE ro_upper(?) ESCAPE '\\'").arg(column);
-        clause.params = {likePattern(low->isNull() ? QString() : low->toText(), row.op)};
+        clause.params = {likePattern(low->textOrEmpty(), row.op)};
         return clause;
     }
     std::optional<Variant> high;

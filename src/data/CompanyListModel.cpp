@@ -33,7 +33,7 @@ int CompanyListModel::columnCount(const QModelIndex& parent) const {
 QVariant CompanyListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
     const platform::Variant v = value(index.row(), QLatin1String(kColumns[index.column()]));
-    return v.isNull() ? QString() : v.toText();
+    return v.textOrEmpty();
 }
 
 QVariant CompanyListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -143,11 +143,9 @@ std::optional<ComboList> comboList(const QString& name, const QString& filter) {
     return ComboList{QString::fromLatin1(it->sql), {}, QString::fromLatin1(it->separator)};
 }
 
-QString textOrEmpty(const Variant& value) { return value.isNull() ? QString() : value.toText(); }
-
 QString itemText(const Recordset& row, const QString& separator) {
     if (separator.isEmpty()) return row.value(0).toText();
-    return textOrEmpty(row.value(0)) + separator + textOrEmpty(row.value(1));
+    return row.value(0).textOrEmpty() + separator + row.value(1).textOrEmpty();
 }
 
 void showSystemError(const platform::Error& e, const QString& title) {

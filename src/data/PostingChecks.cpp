@@ -171,14 +171,13 @@ RefuzRand refuzRanduriDocument(platform::db::Connection& db, platform::db::Recor
                                const QString& tabel, const QString& cheie,
                                const QString& utilizator,
                                const std::function<bool(const QString& cont)>& cerePartener) {
-    const auto text = [](const Variant& v) { return v.isNull() ? QString() : v.toText(); };
     const QString sume[2] = {QStringLiteral("PLATA"), QStringLiteral("INCASARE")};
     RefuzRand rezultat;
     for (int linie = 0; !randuri.eof(); randuri.moveNext(), ++linie) {
         double valori[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
             const Variant suma = randuri.value(sume[i]);
-            if (!text(suma).trimmed().isEmpty()) {
+            if (!suma.textOrEmpty().trimmed().isEmpty()) {
                 valori[i] = suma.toDouble();
                 continue;
             }
@@ -188,10 +187,11 @@ RefuzRand refuzRanduriDocument(platform::db::Connection& db, platform::db::Recor
                        {randuri.value(cheie), utilizator});
             rezultat.randuriCitite = true;
         }
-        const QString cont = text(randuri.value(QStringLiteral("CONT")));
+        const QString cont = randuri.value(QStringLiteral("CONT")).textOrEmpty();
         rezultat.mesaj = refuzLinieDocument(
             valori[0], valori[1], cont,
-            cerePartener(cont) && text(randuri.value(QStringLiteral("NUMETERT"))).isEmpty());
+            cerePartener(cont) &&
+                randuri.value(QStringLiteral("NUMETERT")).textOrEmpty().isEmpty());
         if (!rezultat.mesaj.isEmpty()) {
             rezultat.linie = linie;
             break;

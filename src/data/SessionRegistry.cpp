@@ -82,7 +82,7 @@ std::vector<Session> SessionRegistry::sessions() {
                        {computer, pid});
             continue;
         }
-        live.push_back({computer, rows.value(1).isNull() ? QString() : rows.value(1).toText(), pid,
+        live.push_back({computer, rows.value(1).textOrEmpty(), pid,
                         QDateTime::fromString(rows.value(4).toText(), kDateTimeFormat)});
     }
     return live;

@@ -72,7 +72,7 @@ void completeazaCautari(std::vector<LinieNota>& linii, TransferTarget tinta) {
     std::map<QString, QString> conturiJurnal;
     for (LinieNota& linie : linii) {
         if (tinta == TransferTarget::Bank || tinta == TransferTarget::Cash) {
-            const QString jurnal = textNota(linie.jurnal);
+            const QString jurnal = linie.jurnal.textOrEmpty();
             auto it = conturiJurnal.find(jurnal);
             if (it == conturiJurnal.end())
                 it = conturiJurnal.emplace(jurnal, data::GetContJurnal(jurnal)).first;
@@ -200,8 +200,8 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
             throw platform::Error(
                 platform::kErrProgramMessage,
                 QStringLiteral("Documentul cu NDI = %1 nu mai exista !").arg(ndi));
-        rezultat.jurnal = textNota(linii.front().jurnal);
-        rezultat.doc = textNota(linii.front().doc);
+        rezultat.jurnal = linii.front().jurnal.textOrEmpty();
+        rezultat.doc = linii.front().doc.textOrEmpty();
         const TabeleTinta t = tabele(tinta);
         pas = 30;
         if (t.antet) {
@@ -253,13 +253,13 @@ void SchimbareCotaTVA(Connection& db, const QString& utilizator, const ConturiTr
          !r.eof(); r.moveNext())
         randuri.push_back({r.value(0), r.value(1), r.value(2), r.value(3)});
     const auto primelePatru = [&conturi](const Variant& cont) {
-        const QString inceput = textNota(cont).left(4);
+        const QString inceput = cont.textOrEmpty().left(4);
         return inceput.compare(conturi.tvaCumparare, Qt::CaseInsensitive) == 0 ||
                inceput.compare(conturi.tvaVanzare, Qt::CaseInsensitive) == 0;
     };
     for (const Rand& tva : randuri) {
-        if (!data::incepeCuRadacina(textNota(tva.cont), conturi.tvaCumparare) &&
-            !data::incepeCuRadacina(textNota(tva.cont), conturi.tvaVanzare))
+        if (!data::incepeCuRadacina(tva.cont.textOrEmpty(), conturi.tvaCumparare) &&
+            !data::incepeCuRadacina(tva.cont.textOrEmpty(), conturi.tvaVanzare))
             continue;
         for (const Rand& rand : randuri) {
             if (rand.linRef.isNull() || tva.linRef.isNull() ||

@@ -14,12 +14,12 @@ double suma(const Variant& value) {
 bool are(const Variant& value) { return !value.isNull() && !value.isEmpty(); }
 
 bool egal(const Variant& cont, const QString& altul) {
-    return textNota(cont).compare(altul, Qt::CaseInsensitive) == 0;
+    return cont.textOrEmpty().compare(altul, Qt::CaseInsensitive) == 0;
 }
 
 bool incepeCu(const Variant& cont, std::initializer_list<QString> radacini) {
     for (const QString& radacina : radacini)
-        if (data::incepeCuRadacina(textNota(cont), radacina)) return true;
+        if (data::incepeCuRadacina(cont.textOrEmpty(), radacina)) return true;
     return false;
 }
 
@@ -110,8 +110,6 @@ ConturiTransfer ConturiTransfer::curente() {
             data::ContTVAVanzare,      data::ContTVANeexigibila,
             data::ContCDifConv,        data::ContVDifConv};
 }
-
-QString textNota(const Variant& value) { return value.isNull() ? QString() : value.toText(); }
 
 AntetLucru antetLucru(const LinieNota& prima) {
     return {prima.jurnal,

@@ -67,9 +67,6 @@ struct DocumentRedeschis {
 
 AntetLucru antetLucru(const LinieNota& prima);
 
-// A text column of the note as text, Null as the empty text.
-QString textNota(const platform::Variant& value);
-
 // The document `tinta` receives from the note's lines, in the order read. Bank and cash skip
 // the line on their journal's account and, for a note read in its currency, the lines on the
 // exchange-difference accounts (the skipped lines keep their marks); vouchers take every line.

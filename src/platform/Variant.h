@@ -38,6 +38,8 @@ public:
     // Conversions. Null raises error 94 ("Invalid use of Null"); a value that cannot be
     // converted raises error 13 ("Type mismatch"). Empty reads as 0, "" or false.
     QString toText() const;
+    // The text, Null as the empty text.
+    QString textOrEmpty() const { return isNull() ? QString() : toText(); }
     double toDouble() const;
     std::int64_t toInt64() const;  // rounds half to even, as the original CLng
     int toInt() const;

@@ -13,7 +13,7 @@ namespace {
 
 // The mark as its meaning goes: Null, '' and ' ' are the one open mark; any other as written.
 QString felMarcaj(const Variant& litm) {
-    const QString text = litm.isNull() ? QString() : litm.toText();
+    const QString text = litm.textOrEmpty();
     return text == QLatin1String(" ") ? QString() : text;
 }
 

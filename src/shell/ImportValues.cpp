@@ -80,8 +80,7 @@ QString expected(Kind kind) {
 QString refusal(const QString& table, int row, const QString& column, const Variant& value,
                 const QString& what) {
     return QStringLiteral("Nu am putut importa: tabela %1, randul %2, coloana %3: '%4' nu este %5")
-        .arg(table, QString::number(row), column, value.isNull() ? QString() : value.toText(),
-             what);
+        .arg(table, QString::number(row), column, value.textOrEmpty(), what);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::optional<AntetDiverse> citesteAntet(platform::db::Connection& db, const QSt
     const Variant curs = rand[QStringLiteral("CURS")];
     antet.curs = curs.isNull() ? QStringLiteral("0") : curs.toText();
     const Variant doc = rand[QStringLiteral("DOC")];
-    antet.doc = doc.isNull() ? QString() : doc.toText();
+    antet.doc = doc.textOrEmpty();
     const Variant jurnal = rand[QStringLiteral("JURNAL")];
     if (!jurnal.isNull()) antet.jurnal = jurnal.toText();
     const Variant dataDoc = rand[QStringLiteral("DATADOC")];

@@ -7,10 +7,6 @@ using platform::Variant;
 
 namespace vouchers {
 
-QString textCelula(const Variant& valoare) {
-    return valoare.isNull() || valoare.isEmpty() ? QString() : valoare.toText();
-}
-
 QString refuzSuma(const Variant& valoare) {
     if (valoare.isNumber() || (!valoare.isNull() && valoare.isNumeric())) return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
@@ -47,8 +43,8 @@ ImpliciteLinie impliciteLaScriere(const Variant& docExplicatie, const Variant& m
                                   const Variant& cont, const QString& doc,
                                   const data::RadaciniConturi& radacini) {
     ImpliciteLinie implicite;
-    if (textCelula(docExplicatie).isEmpty()) implicite.docExplicatie = doc;
-    if (textCelula(marca).isEmpty() && ContCuReferinta(textCelula(cont), radacini))
+    if (docExplicatie.textOrEmpty().isEmpty()) implicite.docExplicatie = doc;
+    if (marca.textOrEmpty().isEmpty() && ContCuReferinta(cont.textOrEmpty(), radacini))
         implicite.marca = doc;
     return implicite;
 }

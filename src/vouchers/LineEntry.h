@@ -58,7 +58,4 @@ ImpliciteLinie impliciteLaScriere(const platform::Variant& docExplicatie,
                                   const platform::Variant& marca, const platform::Variant& cont,
                                   const QString& doc, const data::RadaciniConturi& radacini);
 
-// The text a cell shows for a value: Null and Empty as an empty text.
-QString textCelula(const platform::Variant& valoare);
-
 }  // namespace vouchers

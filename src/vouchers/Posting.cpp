@@ -48,7 +48,7 @@ Sume sumeLinie(const Variant& plata, const Variant& incasare, bool valuta, doubl
 
 // Null and the empty text are not written.
 Variant textSauNull(const Variant& valoare) {
-    return textCelula(valoare).isEmpty() ? Variant::null() : Variant(textCelula(valoare));
+    return valoare.textOrEmpty().isEmpty() ? Variant::null() : Variant(valoare.textOrEmpty());
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
             const Variant linRefRand = randuri.value(QStringLiteral("LINREF"));
             if (!linRefRand.isNull()) linRef = linRefRand.toInt();
             const Variant cont = randuri.value(QStringLiteral("CONT"));
-            if (textCelula(cont).isEmpty())
+            if (cont.textOrEmpty().isEmpty())
                 throw platform::Error(platform::kErrInvalidUseOfNull,
                                       QStringLiteral("Invalid use of Null"));
             const Variant cotaTva = randuri.value(QStringLiteral("COTATVA"));
@@ -100,15 +100,15 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
                         antet.dataInr,
                         utilizator,
                         QDateTime::currentDateTime(),
-                        textCelula(cont),
-                        textCelula(randuri.value(QStringLiteral("DocExplicatie"))),
+                        cont.textOrEmpty(),
+                        randuri.value(QStringLiteral("DocExplicatie")).textOrEmpty(),
                         textSauNull(randuri.value(QStringLiteral("EXPL"))),
                         sume.debit,
                         sume.credit,
                         sume.devDebit,
                         sume.devCredit,
                         doc,
-                        marca.isNull() ? marca : Variant(textCelula(marca).trimmed()),
+                        marca.isNull() ? marca : Variant(marca.textOrEmpty().trimmed()),
                         randuri.value(QStringLiteral("CODBUG")),
                         cod,
                         curs,

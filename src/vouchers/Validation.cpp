@@ -103,7 +103,7 @@ Validare liniile(platform::db::Connection& db, const QString& utilizator, Ordine
             db.execute(QStringLiteral("UPDATE vu_Div SET %1 = 0 WHERE ID = ?").arg(kSume[i]),
                        {randuri.value(QStringLiteral("ID"))});
         }
-        const QString cont = textCelula(randuri.value(QStringLiteral("CONT")));
+        const QString cont = randuri.value(QStringLiteral("CONT")).textOrEmpty();
         const QString mesaj = data::refuzLinieDocument(
             sume[0], sume[1], cont,
             cereTert(cont, radacini) && randuri.value(QStringLiteral("NUMETERT")).isNull());

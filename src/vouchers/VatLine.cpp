@@ -85,7 +85,7 @@ QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, co
         return QStringLiteral("Va rugam adaugati o suma de plata sau incasare !");
     if (plata != 0 && incasare != 0)
         return QStringLiteral("Va rugam adaugati o singura suma pentru contul ") +
-               textCelula(linie.cont) + QStringLiteral(" !");
+               linie.cont.textOrEmpty() + QStringLiteral(" !");
     const int grup = linie.linRef.toInt();
     const CalculTva calcul = calculTva(mod, plata, incasare, articol.cota);
 

@@ -169,7 +169,7 @@ void frmLogin::cmdCauta_Click() {
             platform::files::programFolder() + QStringLiteral("Tavelo.MDB"),
             QStringLiteral("TAVELO.MDB (*MDB *mdb)"));
         const platform::Variant numeBd = currentValue(QStringLiteral("NUMEBD"));
-        if (AlegereAcceptata(chosen, numeBd.isNull() ? QString() : numeBd.toText())) {
+        if (AlegereAcceptata(chosen, numeBd.textOrEmpty())) {
             data::CaleBazeDate = QFileInfo(chosen).absolutePath() + QLatin1Char('/');
             SalvareInRegistri(data::CaleBazeDate);
             IncarcaListaSocietati();

@@ -68,7 +68,7 @@ void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const 
     QList<QVariant> values;
     for (; !cursor.eof(); cursor.moveNext()) {
         const platform::Variant& text = cursor.value(listField);
-        texts << (text.isNull() ? QString() : text.toText());
+        texts << text.textOrEmpty();
         values << toQVariant(cursor.value(boundColumn));
     }
     combo.clear();

@@ -10,13 +10,13 @@ namespace bank {
 
 namespace {
 
-bool gol(const Variant& valoare) { return textCelula(valoare).isEmpty(); }
+bool gol(const Variant& valoare) { return valoare.textOrEmpty().isEmpty(); }
 
 }  // namespace
 
 ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
                       const data::RadaciniConturi& radacini) {
-    const QString cont = textCelula(rand.cont);
+    const QString cont = rand.cont.textOrEmpty();
     const auto este = [&](const char* nume) {
         return camp.compare(QLatin1String(nume), Qt::CaseInsensitive) == 0;
     };

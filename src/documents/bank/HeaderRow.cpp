@@ -26,17 +26,17 @@ AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator,
     antet.dataInr = azi;
     const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
     if (rand.eof()) return antet;
-    const QString codVal = textCelula(rand[QStringLiteral("CODVAL")]);
+    const QString codVal = rand[QStringLiteral("CODVAL")].textOrEmpty();
     if (!codVal.isEmpty() && codVal != kLei) {
         antet.lei = false;
         antet.codValuta = codVal;
     }
-    antet.doc = textCelula(rand[QStringLiteral("DOC")]);
-    const QString jurnal = textCelula(rand[QStringLiteral("JURNAL")]);
+    antet.doc = rand[QStringLiteral("DOC")].textOrEmpty();
+    const QString jurnal = rand[QStringLiteral("JURNAL")].textOrEmpty();
     if (!jurnal.trimmed().isEmpty()) antet.jurnal = jurnal;
     const Variant dataDoc = rand[QStringLiteral("DATADOC")];
     if (areLinii && dataDoc.isDate()) antet.dataInr = dataDoc.toDate();
-    const QString curs = textCelula(rand[QStringLiteral("CURS")]);
+    const QString curs = rand[QStringLiteral("CURS")].textOrEmpty();
     if (!curs.isEmpty()) antet.curs = curs;
     return antet;
 }

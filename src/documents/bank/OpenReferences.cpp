@@ -89,8 +89,8 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     std::vector<ReferintaDeschisa> randuri;
     for (; !rs.eof(); rs.moveNext()) {
         const Variant m = rs.value(0);
-        randuri.push_back({m.isNull() ? QString() : m.toText(), rs.value(1).toDate(),
-                           rs.value(2).toText(), rs.value(3).toDouble(), rs.value(4).toDouble()});
+        randuri.push_back({m.textOrEmpty(), rs.value(1).toDate(), rs.value(2).toText(),
+                           rs.value(3).toDouble(), rs.value(4).toDouble()});
     }
     return randuri;
 }

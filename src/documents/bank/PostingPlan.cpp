@@ -60,10 +60,10 @@ std::optional<LinieReferinta> linieReferinta(platform::db::Connection& db,
                      .arg(client ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
                  {static_cast<long long>(*tert), marca});
     if (rs.eof()) return std::nullopt;
-    const QString cod = textCelula(rs.value(0));
+    const QString cod = rs.value(0).textOrEmpty();
     return LinieReferinta{
         cod.isEmpty() ? kLei : cod, rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
-        rs.value(2).isNull() ? QDate() : rs.value(2).toDate(), textCelula(rs.value(3))};
+        rs.value(2).isNull() ? QDate() : rs.value(2).toDate(), rs.value(3).textOrEmpty()};
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     const platform::db::Recordset jurnal =
         db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {antet.jurnal});
     if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(antet.jurnal));
-    const QString contBanca = textCelula(jurnal.value(0));
+    const QString contBanca = jurnal.value(0).textOrEmpty();
     if (lipseste(contBanca))
         refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(antet.jurnal));
 
@@ -108,20 +108,20 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
     for (; !rs.eof(); rs.moveNext()) {
         const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
-        const QString cont = textCelula(camp("CONT"));
+        const QString cont = camp("CONT").textOrEmpty();
         if (lipseste(cont))
-            refuz(QStringLiteral("Linia %1 nu are cont !").arg(textCelula(camp("NRLINIE"))));
-        const QString expl = textCelula(camp("EXPL"));
+            refuz(QStringLiteral("Linia %1 nu are cont !").arg(camp("NRLINIE").textOrEmpty()));
+        const QString expl = camp("EXPL").textOrEmpty();
         const Variant tertCelula = camp("TERT");
         const std::optional<long> tert =
             tertCelula.isNull() ? std::nullopt
                                 : std::optional<long>(static_cast<long>(tertCelula.toInt64()));
-        const QString marca = textCelula(camp("MARCA"));
+        const QString marca = camp("MARCA").textOrEmpty();
         const double P = suma(camp("PLATA"));
         const double I = suma(camp("INCASARE"));
-        const QString docExplicatie = textCelula(camp("DocExplicatie"));
-        const QString centru = textCelula(camp("CODBUG"));
-        const QString trezo = textCelula(camp("CODTREZO"));
+        const QString docExplicatie = camp("DocExplicatie").textOrEmpty();
+        const QString centru = camp("CODBUG").textOrEmpty();
+        const QString trezo = camp("CODTREZO").textOrEmpty();
         const bool client = partePostare(cont, p.radacini) == Parte::Client;
 
         // The reference and how much of it the row settles.

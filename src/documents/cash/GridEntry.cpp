@@ -5,13 +5,11 @@
 #include "documents/cash/AccountKinds.h"
 #include "documents/cash/VatLine.h"
 
-using bank::textCelula;
-
 namespace cash {
 
 ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
                       const data::RadaciniConturi& radacini) {
-    const QString cont = textCelula(rand.cont);
+    const QString cont = rand.cont.textOrEmpty();
     const auto este = [&](const char* nume) {
         return camp.compare(QLatin1String(nume), Qt::CaseInsensitive) == 0;
     };
@@ -38,11 +36,11 @@ ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTer
         c.faraContTert = ContAvansTrezorerie(cont, radacini);
     } else if (este("MARCA")) {
         c.ascunde = kListeRand;
-        if (textCelula(rand.tert).isEmpty() && ContCerePartener(cont, radacini)) {
+        if (rand.tert.textOrEmpty().isEmpty() && ContCerePartener(cont, radacini)) {
             c.mesaj = QStringLiteral("Va rugam selectati tert !");
             return c;
         }
-        if (!textCelula(rand.numeTert).isEmpty() && contCuTert) c.deschide = ListaReferinte;
+        if (!rand.numeTert.textOrEmpty().isEmpty() && contCuTert) c.deschide = ListaReferinte;
     } else if (este("PLATA") || este("INCASARE")) {
         c.sumeDoarCitire = cont.isEmpty();
         c.ascunde = kListeRand;

@@ -8,12 +8,6 @@ using platform::Variant;
 
 namespace cash {
 
-namespace {
-
-QString text(const Variant& valoare) { return valoare.isNull() ? QString() : valoare.toText(); }
-
-}  // namespace
-
 AntetCasa citesteAntet(platform::db::Connection& db, const QString& utilizator, bool areLinii,
                        const QDate& azi) {
     AntetCasa antet;
@@ -29,8 +23,8 @@ AntetCasa citesteAntet(platform::db::Connection& db, const QString& utilizator, 
         antet.codValuta = codVal.toText();
     }
     if (!rand.value(1).isNull()) antet.curs = rand.value(1).toText();
-    antet.doc = text(rand.value(2));
-    const QString jurnal = text(rand.value(3));
+    antet.doc = rand.value(2).textOrEmpty();
+    const QString jurnal = rand.value(3).textOrEmpty();
     if (!jurnal.trimmed().isEmpty()) antet.jurnal = jurnal;
     if (areLinii && rand.value(4).isDate()) antet.dataInr = rand.value(4).toDate();
     return antet;

@@ -4,7 +4,6 @@
 #include "documents/cash/AccountKinds.h"
 #include "vouchers/LineCounters.h"
 
-using bank::textCelula;
 using platform::Variant;
 
 namespace cash {
@@ -15,9 +14,9 @@ ContPeLinie AdaugaCont(const data::AlegereCont& ales, const Variant& numeTert,
     ContPeLinie linie;
     linie.cont = ales.cont;
     linie.expl = data::explicatieDinTitlu(numeTert, ales.titlu);
-    const bool areGrup = !textCelula(linRef).isEmpty();
+    const bool areGrup = !linRef.textOrEmpty().isEmpty();
     linie.nrLinie =
-        areGrup && !textCelula(nrLinie).isEmpty() ? nrLinie.toInt() : contoare.iaNrLinie();
+        areGrup && !nrLinie.textOrEmpty().isEmpty() ? nrLinie.toInt() : contoare.iaNrLinie();
     linie.linRef = areGrup ? linRef.toInt() : contoare.iaLinRef();
     linie.contCuTert = ContPartener(ales.cont, radacini);
     return linie;
@@ -35,7 +34,7 @@ std::optional<data::TertPeLinie> AdaugaTert(const Variant& cont, const QString& 
                                             const QString& nume,
                                             const data::RadaciniConturi& radacini,
                                             int clasaCheltuieli) {
-    if (!ContPrimesteTert(textCelula(cont), radacini, clasaCheltuieli)) return std::nullopt;
+    if (!ContPrimesteTert(cont.textOrEmpty(), radacini, clasaCheltuieli)) return std::nullopt;
     return data::tertPeLinie(
         cont, cod, nume.left(25), [](const QString&, const data::RadaciniConturi&) { return true; },
         radacini);

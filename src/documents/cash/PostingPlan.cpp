@@ -17,8 +17,7 @@ namespace {
     throw platform::Error(platform::kErrProgramMessage, mesaj);
 }
 
-QString text(const Variant& v) { return v.isNull() ? QString() : v.toText(); }
-double suma(const Variant& v) { return text(v).trimmed().isEmpty() ? 0.0 : v.toDouble(); }
+double suma(const Variant& v) { return v.textOrEmpty().trimmed().isEmpty() ? 0.0 : v.toDouble(); }
 long numar(const Variant& v) { return v.isNull() ? 0 : static_cast<long>(v.toInt64()); }
 
 // An empty account column reads as "0"; neither is an account.
@@ -31,7 +30,7 @@ QString contCasa(platform::db::Connection& db, const QString& jurnal) {
     const platform::db::Recordset rs =
         db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {jurnal});
     if (rs.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(jurnal));
-    const QString cont = text(rs.value(0));
+    const QString cont = rs.value(0).textOrEmpty();
     if (lipseste(cont)) refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(jurnal));
     return cont;
 }
@@ -90,14 +89,14 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     for (; !rs.eof(); rs.moveNext()) {
         const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
         LiniePlan l;
-        l.cont = text(camp("CONT"));
+        l.cont = camp("CONT").textOrEmpty();
         if (lipseste(l.cont))
-            refuz(QStringLiteral("Linia %1 nu are cont !").arg(text(camp("NRLINIE"))));
-        const QString expl = text(camp("EXPL"));
+            refuz(QStringLiteral("Linia %1 nu are cont !").arg(camp("NRLINIE").textOrEmpty()));
+        const QString expl = camp("EXPL").textOrEmpty();
         if (!expl.isEmpty()) l.expl = expl;
         l.tert = camp("TERT");
         ultimulTert = l.tert;
-        l.marca = text(camp("MARCA")).trimmed();
+        l.marca = camp("MARCA").textOrEmpty().trimmed();
 
         // A run of rows of one LINREF takes the VAT rate of its first row.
         const Variant linRef = camp("LINREF");
@@ -112,10 +111,10 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
         const int clasa = l.cont.at(0).digitValue();
         codBug = p.faraCodSucursalaInNote || clasa == p.clasaCheltuieli || clasa == p.clasaVenituri
-                     ? text(camp("CODBUG"))
+                     ? camp("CODBUG").textOrEmpty()
                      : QString();
         l.codBug = codBug;
-        l.codTrezo = text(camp("CODTREZO"));
+        l.codTrezo = camp("CODTREZO").textOrEmpty();
         l.docExplicatie = camp("DocExplicatie");
         l.curs = D;
 
@@ -143,9 +142,9 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         LiniePlan l;
         l.cont = casa;
         l.expl = g.expl;
-        l.marca = text(g.marca).trimmed();
+        l.marca = g.marca.textOrEmpty().trimmed();
         l.codBug = p.faraCodSucursalaInNote ? codBug : QString();
-        l.codTrezo = text(g.codTrezo);
+        l.codTrezo = g.codTrezo.textOrEmpty();
         l.curs = D;
         l.idFormula = g.linRef;
         l.docExplicatie = g.docExplicatie;
@@ -177,7 +176,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         l.codTrezo = Variant::null();
         const Grup& ultimul = grupe.back();
         const Variant marca =
-            ultimul.marca.isNull() ? ultimul.marca : Variant(text(ultimul.marca).trimmed());
+            ultimul.marca.isNull() ? ultimul.marca : Variant(ultimul.marca.textOrEmpty().trimmed());
         l.curs = data::GetCursDocument(db, cod, ultimulTert, marca);
         l.idFormula = ultimul.linRef;
         l.docExplicatie = ultimul.docExplicatie;

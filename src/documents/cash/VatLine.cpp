@@ -98,8 +98,7 @@ QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, co
         return QStringLiteral("Va rugam adaugati o suma de plata sau incasare !");
     if (plata != 0 && incasare != 0)
         return QStringLiteral("Va rugam adaugati o singura suma pentru contul ") +
-               (linie.value(0).isNull() ? QString() : linie.value(0).toText()) +
-               QStringLiteral(" !");
+               linie.value(0).textOrEmpty() + QStringLiteral(" !");
     const int grup = linie.value(3).toInt();
     const Variant expl = linie.value(4);
     const Variant docExplicatie = linie.value(5);

@@ -154,7 +154,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 50;
         const std::vector<LinieFactura> linii =
-            liniiFactura(factura, contJurnal.isNull() ? QString() : contJurnal.toText(), conturi);
+            liniiFactura(factura, contJurnal.textOrEmpty(), conturi);
 
         pas = 60;
         const bool cumparare = factura.tip == TipFactura::Cumparare;

@@ -371,7 +371,7 @@ void frmTerti::AfisareTert() {
         [this, row](const QString& field) { return datPrimaryRS->fieldValue(row, field); }));
     const Variant employer = datPrimaryRS->fieldValue(row, QStringLiteral("Angajator"));
     showEmployer(datPrimaryRS->fieldValue(row, QStringLiteral("ID_Angajator")),
-                 employer.isNull() ? QString() : employer.toText());
+                 employer.textOrEmpty());
 }
 
 void frmTerti::showCard(const PartnerCard& shown) {

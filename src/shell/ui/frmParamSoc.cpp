@@ -26,8 +26,6 @@ using platform::Variant;
 
 namespace {
 
-QString shownText(const Variant& value) { return value.isNull() ? QString() : value.toText(); }
-
 // Selects the entry of that code; none for an empty code or one the list lacks.
 void selectCode(QComboBox& combo, const QString& code) {
     combo.setCurrentIndex(code.isEmpty() ? -1 : combo.findData(code));
@@ -82,11 +80,11 @@ void frmParamSoc::Form_Load() {
 void frmParamSoc::showRows() {
     for (int i = 0; i < kInfoFieldCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        Text1[at]->setText(shownText(rows_.info(QLatin1String(kInfoFields[at].column))));
+        Text1[at]->setText(rows_.info(QLatin1String(kInfoFields[at].column)).textOrEmpty());
     }
     showDates(rows_.dates());
     const auto config = [this](const char* column) {
-        return shownText(rows_.config(QLatin1String(column)));
+        return rows_.config(QLatin1String(column)).textOrEmpty();
     };
     for (std::size_t i = 0; i < kAccountFields.size(); ++i)
         txtConfig[i]->setText(config(kAccountFields[i].column));

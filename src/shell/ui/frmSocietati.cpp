@@ -25,8 +25,6 @@ namespace {
 using controls::button;
 using controls::named;
 
-QString text(const platform::Variant& value) { return value.isNull() ? QString() : value.toText(); }
-
 }  // namespace
 
 frmSocietati::frmSocietati(QWidget* parent) : QWidget(parent) {
@@ -146,8 +144,8 @@ void frmSocietati::cmdAdauga_Click() {
 void frmSocietati::cmdSterge_Click() {
     const int row = TDBGrid1->currentIndex().row();
     if (row < 0 || row >= model_.rowCount()) return;
-    const QString cod = text(model_.value(row, QStringLiteral("COD")));
-    const QString denumire = text(model_.value(row, QStringLiteral("DENUMIRE")));
+    const QString cod = model_.value(row, QStringLiteral("COD")).textOrEmpty();
+    const QString denumire = model_.value(row, QStringLiteral("DENUMIRE")).textOrEmpty();
     if (cod == QLatin1String("01")) {
         controls::AfiseazaMesaj(QStringLiteral("Societatea cu codul 01 nu se poate sterge !"),
                                 platform::kMsgCritical);
@@ -156,7 +154,8 @@ void frmSocietati::cmdSterge_Click() {
     // Deleting a file that a program has open would lose the work done in it.
     if (lista_->BazaDateDeschisa(row)) {
         controls::AfiseazaMesaj(
-            QStringLiteral("Baza de date ") + text(model_.value(row, QStringLiteral("NUMEBD"))) +
+            QStringLiteral("Baza de date ") +
+                model_.value(row, QStringLiteral("NUMEBD")).textOrEmpty() +
                 QStringLiteral(" este deschisa ! Stergerea nu se poate efectua !"),
             platform::kMsgCritical);
         return;

@@ -94,7 +94,7 @@ Variant frmDiverse::camp(int row, const QString& field) const {
 }
 
 bool frmDiverse::areCont(int row) const {
-    return !textCelula(camp(row, QStringLiteral("CONT"))).isEmpty();
+    return !camp(row, QStringLiteral("CONT")).textOrEmpty().isEmpty();
 }
 
 int frmDiverse::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
@@ -106,7 +106,7 @@ void frmDiverse::reportError(const platform::Error& error, const QString& proced
 // An amount is typed only on a numbered line, and only on one side of it.
 bool frmDiverse::mayEditCell(int row, int column) {
     if (!eSuma(column)) return true;
-    if (textCelula(camp(row, QStringLiteral("NRLINIE"))).isEmpty()) return false;
+    if (camp(row, QStringLiteral("NRLINIE")).textOrEmpty().isEmpty()) return false;
     const QString other = column == kPlata ? kCampIncasare : kCampPlata;
     const Variant value = camp(row, other);
     if (!value.isNull() && !(value.isNumeric() && value.toDouble() == 0))
@@ -219,12 +219,12 @@ void frmDiverse::TDBGrid1_PostEvent(const QModelIndex& cell) {
 // a partner account just chosen offers the partner's open items, when there are any.
 void frmDiverse::clickReferinta(int row) {
     ascundeListe(true, true, true, false);
-    if (ContCuReferinta(textCelula(camp(row, QStringLiteral("CONT"))), radacini_) &&
-        textCelula(camp(row, QStringLiteral("TERT"))).isEmpty()) {
+    if (ContCuReferinta(camp(row, QStringLiteral("CONT")).textOrEmpty(), radacini_) &&
+        camp(row, QStringLiteral("TERT")).textOrEmpty().isEmpty()) {
         controls::accepted(QStringLiteral("Va rugam selectati tert !"));
         return;
     }
-    if (textCelula(camp(row, QStringLiteral("NUMETERT"))).isEmpty() || !ContCuTert) return;
+    if (camp(row, QStringLiteral("NUMETERT")).textOrEmpty().isEmpty() || !ContCuTert) return;
     lstRefSuma->setEnabled(true);
     FillListRefSuma(row);
     if (FaraReferinte) return;

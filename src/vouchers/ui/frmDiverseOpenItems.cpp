@@ -27,7 +27,7 @@ void frmDiverse::FillListRefSuma(int row) {
     FaraReferinte = true;
     try {
         const platform::WaitCursor wait;
-        items = referinteDeschise(db_, textCelula(camp(row, QStringLiteral("CONT"))),
+        items = referinteDeschise(db_, camp(row, QStringLiteral("CONT")).textOrEmpty(),
                                   camp(row, QStringLiteral("TERT")), optLei->isChecked(),
                                   txtFields[0]->text(), radacini_);
     } catch (const platform::Error& e) {
@@ -53,7 +53,7 @@ void frmDiverse::lstRefSuma_ItemClick(int item) {
         const int row = TDBGrid1->currentRow();
         if (row < 0) return;
         const ReferintaPeLinie linie =
-            referintaAleasa(textCelula(camp(row, QStringLiteral("CONT"))),
+            referintaAleasa(camp(row, QStringLiteral("CONT")).textOrEmpty(),
                             lstRefSuma->text(item, 0), lstRefSuma->text(item, 2), radacini_);
         datPrimaryRS->setFieldValue(row, QStringLiteral("MARCA"), linie.marca);
         if (linie.plata) datPrimaryRS->setFieldValue(row, QStringLiteral("PLATA"), *linie.plata);

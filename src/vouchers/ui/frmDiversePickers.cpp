@@ -66,8 +66,8 @@ void frmDiverse::aratLista(controls::CellPicker* picker, int minWidth) {
 
 void frmDiverse::deschideCont(int row) {
     if (areCont(row))
-        lstCont->setEditText(textCelula(camp(row, QStringLiteral("CONT"))) + QLatin1Char('-') +
-                             textCelula(camp(row, QStringLiteral("EXPL"))));
+        lstCont->setEditText(camp(row, QStringLiteral("CONT")).textOrEmpty() + QLatin1Char('-') +
+                             camp(row, QStringLiteral("EXPL")).textOrEmpty());
     aratLista(lstCont, kLatimeCont);
     ascundeListe(false, true, true, true);
 }
@@ -78,7 +78,7 @@ void frmDiverse::deschideTerti(int row) {
         return;
     }
     lstTerti->clearEditText();
-    const QString cont = textCelula(camp(row, QStringLiteral("CONT")));
+    const QString cont = camp(row, QStringLiteral("CONT")).textOrEmpty();
     if (!ContDeschideTerti(cont, radacini_)) return;
     if (const std::optional<GrupTerti> grup = alegeGrupTerti(cont, radacini_)) {
         interogareTerti_ = interogareTerti(*grup);

@@ -96,7 +96,7 @@ QString frmModelLista::textCurent(const QString& field) const {
     const int row = grdListaModele->currentRow();
     if (row < 0) return QString();
     const platform::Variant value = rs_->fieldValue(row, field);
-    return value.isNull() ? QString() : value.toText();
+    return value.textOrEmpty();
 }
 
 QString frmModelLista::CODJurnal() const { return textCurent(QStringLiteral("CODJurnal")); }

@@ -37,7 +37,7 @@ void reguliSume(controls::WriteThroughModel::Hooks& hooks, const ColoaneSume& c)
     };
     hooks.beforeColumnUpdate = [eSuma](int, int column, const Variant& value) {
         if (!eSuma(column) || value.isNumber()) return controls::WriteThroughModel::Check::Accept;
-        if (!controls::accepted(refuzSuma(textCelula(value))))
+        if (!controls::accepted(refuzSuma(value.textOrEmpty())))
             return controls::WriteThroughModel::Check::KeepEditing;
         return controls::WriteThroughModel::Check::Accept;
     };

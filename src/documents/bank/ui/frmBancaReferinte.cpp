@@ -40,7 +40,7 @@ void frmBanca::FillListRefSuma(int row) {
         {
             const platform::WaitCursor wait;
             lista = bank::FillListRefSuma(db_, camp(row, QStringLiteral("TERT")).toInt64(),
-                                          textCelula(camp(row, QStringLiteral("CONT"))), bani,
+                                          camp(row, QStringLiteral("CONT")).textOrEmpty(), bani,
                                           dtpDataInr->date(), radacini_);
         }
         if (!lista.mesaj.isEmpty()) controls::AfiseazaMesaj(lista.mesaj, platform::kMsgInformation);
@@ -73,7 +73,7 @@ void frmBanca::lstRefSuma_ItemClick(int item) {
         if (row < 0 || item < 0 || item >= static_cast<int>(referinte_.size())) return;
         const AlegereReferinta alegere = alegeReferinta(
             db_, referinte_[static_cast<std::size_t>(item)],
-            textCelula(camp(row, QStringLiteral("CONT"))), dtpDataInr->date(), radacini_);
+            camp(row, QStringLiteral("CONT")).textOrEmpty(), dtpDataInr->date(), radacini_);
         if (!alegere.refuz.isEmpty()) {
             lstRefSuma->setEnabled(false);
             inchideLista(lstRefSuma);

@@ -27,7 +27,7 @@ void frmCasa::FillListRefSuma(int row) {
         ReferinteDeschise lista;
         {
             const platform::WaitCursor wait;
-            lista = cash::FillListRefSuma(db_, bank::textCelula(camp(row, QStringLiteral("CONT"))),
+            lista = cash::FillListRefSuma(db_, camp(row, QStringLiteral("CONT")).textOrEmpty(),
                                           camp(row, QStringLiteral("TERT")), optLei->isChecked(),
                                           txtFields[0]->text(), radacini_);
         }
@@ -55,7 +55,7 @@ void frmCasa::lstRefSuma_ItemClick(int item) {
         const int row = TDBGrid1->currentRow();
         if (row < 0 || item < 0 || item >= static_cast<int>(referinte_.size())) return;
         const data::ReferintaPeLinie linie =
-            referintaAleasa(bank::textCelula(camp(row, QStringLiteral("CONT"))),
+            referintaAleasa(camp(row, QStringLiteral("CONT")).textOrEmpty(),
                             referinte_[static_cast<std::size_t>(item)], radacini_);
         const int line = liniaCurenta();
         datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), linie.marca);
