@@ -6,10 +6,13 @@ class Connection;
 
 namespace journal {
 
-// The balance check of a posted note: the sums of DEBIT and of CREDIT (lei) of note `ndi`,
-// each rounded to two decimals with a half going to the even neighbour, must be equal. Each sum
-// is first taken at 15 significant digits, so that the binary noise of unrounded products (a
-// currency invoice's lei amounts) does not split a decimal tie.
+// Whether a difference of two amounts kept to two decimals is none: under half a ban (or cent),
+// taken to the millionth first so that binary noise does not move it across.
+bool diferentaNula(double diferenta);
+
+// The balance check of a posted note: the sums of DEBIT and of CREDIT (lei) of note `ndi`, as
+// stored, must be equal (diferentaNula). The postings store their lei amounts at two decimals,
+// so a note that balances does so exactly.
 //
 // Contract: every posting (vouchers, invoices, bank, cash, closings) calls it on its own
 // connection inside its own write transaction, after its last line and before its commit.

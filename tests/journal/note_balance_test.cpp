@@ -12,8 +12,9 @@ using platform::db::Connection;
 
 namespace {
 
-// Note 2's lines, and in note 1 a line that would unbalance it were it counted.
-TEST(NoteBalance, ComparesTheNotesLeiTotalsAtTwoDecimals) {
+// Note 2's lines, and in note 1 a line that would unbalance it were it counted. The sums are
+// compared as stored: a difference under half a ban is none, half a ban or more is not.
+TEST(NoteBalance, ComparesTheNotesLeiTotals) {
     testsupport::TempCompany company;
     Connection db(company.path());
     struct Case {
@@ -24,9 +25,14 @@ TEST(NoteBalance, ComparesTheNotesLeiTotalsAtTwoDecimals) {
         {{{100.004, 0}, {0, 100.001}}, true},
         {{{100.01, 0}, {0, 100.00}}, false},
         {{{0.1, 0}, {0.2, 0}, {0, 0.3}}, true},
-        {{{0.005, 0}, {0, 0.015}}, false},  // 0.00 (a half goes to the even digit) and 0.02
+        {{{0.005, 0}, {0, 0.015}}, false},
+        // Each side would round to 10,00; repeated, such notes leave the journal unbalanced.
+        {{{10.005, 0}, {0, 10}}, false},
+        {{{0, 10.005}, {10, 0}}, false},
+        {{{10.0049, 0}, {0, 10}}, true},
+        {{{0.005, 0}, {0, 0.006}}, true},  // 0,00 and 0,01 each side, a tenth of a ban apart
         {{{-50, 0}, {0, -50}}, true},
-        // 5.355 against 5.3549999999999995: the same decimal tie, 5.36 on both sides
+        // 5.355 against 5.3549999999999995: binary noise only
         {{{1 * 4.5, 0}, {0.19 * 4.5, 0}, {0, 1.19 * 4.5}}, true},
         {{{1 * 4.5, 0}, {0.19 * 4.5, 0}, {0, 5.345}}, false},
         {{}, true},
