@@ -31,20 +31,60 @@ struct Sume {
     double devCredit = 0;
 };
 
-// The credit is tested first; a negative amount counts.
+double laBan(double suma) { return platform::roundHalfEven(suma, 2); }
+
+// The credit is tested first; a negative amount counts. Lei amounts are kept to the ban; a
+// currency amount stays as held, its lei being the amount rounded to two decimals times the
+// rate, to the ban.
 Sume sumeLinie(const Variant& plata, const Variant& incasare, bool valuta, double curs) {
     const double debit = plata.isNull() ? 0 : plata.toDouble();
     const double credit = incasare.isNull() ? 0 : incasare.toDouble();
     Sume s;
     if (std::fabs(credit) > 0) {
-        s.credit = valuta ? platform::roundHalfEven(credit, 2) * curs : credit;
+        s.credit = laBan(valuta ? laBan(credit) * curs : credit);
         if (valuta) s.devCredit = credit;
     } else if (std::fabs(debit) > 0) {
-        s.debit = valuta ? platform::roundHalfEven(debit, 2) * curs : debit;
+        s.debit = laBan(valuta ? laBan(debit) * curs : debit);
         if (valuta) s.devDebit = debit;
     }
     return s;
 }
+
+// The lines of a currency voucher, each converted to the ban on its own, may leave the note a
+// few bani apart while the currency amounts balance: the line of the largest currency amount
+// then takes that gap, as the line that balances the others.
+class Rotunjire {
+public:
+    void adauga(int nrLinie, const Sume& s) {
+        const double dev = laBan(s.devDebit) - laBan(s.devCredit);
+        diferentaValuta_ += dev;
+        diferentaLei_ += s.debit - s.credit;
+        if (std::fabs(dev) > maxim_) {
+            maxim_ = std::fabs(dev);
+            linie_ = nrLinie;
+            debit_ = s.devCredit == 0;
+            lei_ = s.debit + s.credit;
+        }
+    }
+
+    void inchide(platform::db::Connection& db, long ndi) const {
+        if (linie_ == 0 || journal::diferentaNula(diferentaLei_) ||
+            !journal::diferentaNula(diferentaValuta_))
+            return;
+        const double gol = laBan(diferentaLei_);
+        db.execute(QStringLiteral("UPDATE Vu_LINII SET %1 = ? WHERE NDI = ? AND NRLINIE = ?")
+                       .arg(debit_ ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
+                   {laBan(debit_ ? lei_ - gol : lei_ + gol), ndi, linie_});
+    }
+
+private:
+    double diferentaValuta_ = 0;  // debits less credits, each amount to the cent
+    double diferentaLei_ = 0;
+    double maxim_ = 0;  // the largest currency amount, its line and side
+    int linie_ = 0;
+    bool debit_ = false;
+    double lei_ = 0;
+};
 
 // Null and the empty text are not written.
 Variant textSauNull(const Variant& valoare) {
@@ -78,6 +118,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 50;
         int nrLinie = 0;
         Variant linRef = 0;
+        Rotunjire rotunjire;
         for (; !randuri.eof(); randuri.moveNext()) {
             const Variant tert = randuri.value(QStringLiteral("TERT"));
             const Variant linRefRand = randuri.value(QStringLiteral("LINREF"));
@@ -93,6 +134,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
                           randuri.value(QStringLiteral("INCASARE")), antet.valuta, curs);
             const bool faraTert = tert.isNull();
             ++nrLinie;
+            if (antet.valuta) rotunjire.adauga(nrLinie, sume);
             db.execute(kInsert,
                        {ndi,
                         nrLinie,
@@ -120,6 +162,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
                         antet.tvaInc});
             if (optiuni.dupaLinie) optiuni.dupaLinie(nrLinie);
         }
+        rotunjire.inchide(db, ndi);
 
         pas = 60;
         linii.stergeTot();

@@ -29,8 +29,10 @@ struct OptiuniPostare {
 // table's defaults): the header's journal, entry and due dates, document (trimmed), currency
 // ("LEI" and rate 0 for lei) and " TVA la Incasare"; the row's account, explanation (Null when
 // empty), document text (empty for Null), reference (trimmed), cost centre and partner;
-// the amount on its side, in lei as held, or for a currency voucher the amount in the currency
-// column and, in lei, the amount rounded to two decimals times the rate; PROV "D". Rows without
+// the amount on its side, in lei rounded to the ban, or for a currency voucher the amount in the
+// currency column and, in lei, the amount rounded to two decimals times the rate, to the ban;
+// when the currency amounts balance and the lei amounts are bani apart, the line of the largest
+// currency amount takes the gap; PROV "D". Rows without
 // partner get COTATVA (0 for Null) and TVA_LINREF: the row's LINREF, else the last one met
 // (0 before any), or 1 with "Invers"; partner rows get neither. Then the user's work rows and
 // header row (vu_Div2) are deleted, the note's balance is checked

@@ -106,16 +106,36 @@ TEST_F(Posting, LinesOfTheNote) {
          {{"5121", 100.0, 0.0, kNull, 1}, {"7588", 0.0, 100.0, kNull, 2}},
          none,
          {"1|5121|100|0|0|0|LEI|0|-|0|1|expl|DX|-", "2|7588|0|100|0|0|LEI|0|-|0|2|expl|DX|-"}},
-        {"lei amounts as held",
+        {"lei amounts to the ban",
          {{"5121", 12.345, 0.0, kNull, 1}, {"7588", 0.0, 12.345, kNull, 2}},
          none,
-         {"1|5121|12,345|0|0|0|LEI|0|-|0|1|expl|DX|-",
-          "2|7588|0|12,345|0|0|LEI|0|-|0|2|expl|DX|-"}},
+         {"1|5121|12,34|0|0|0|LEI|0|-|0|1|expl|DX|-", "2|7588|0|12,34|0|0|LEI|0|-|0|2|expl|DX|-"}},
         {"currency: the rounded amount times the rate",
          {{"5124", 10.125, 0.0, kNull, 1}, {"7588", 0.0, 10.125, kNull, 2}},
          euro("4"),
          {"1|5124|40,48|0|10,125|0|EUR|4|-|0|1|expl|DX|-",
           "2|7588|0|40,48|0|10,125|EUR|4|-|0|2|expl|DX|-"}},
+        // 10 x 4,9751 gives 49,75 against 16,57 + 16,57 + 16,62 = 49,76.
+        {"currency: each line to the ban, the largest line takes the gap",
+         {{"5124", 10.0, 0.0, kNull, 1},
+          {"7581", 0.0, 3.33, kNull, 2},
+          {"7582", 0.0, 3.33, kNull, 3},
+          {"7583", 0.0, 3.34, kNull, 4}},
+         euro("4,9751"),
+         {"1|5124|49,76|0|10|0|EUR|4,9751|-|0|1|expl|DX|-",
+          "2|7581|0|16,57|0|3,33|EUR|4,9751|-|0|2|expl|DX|-",
+          "3|7582|0|16,57|0|3,33|EUR|4,9751|-|0|3|expl|DX|-",
+          "4|7583|0|16,62|0|3,34|EUR|4,9751|-|0|4|expl|DX|-"}},
+        {"currency, negative amounts: the largest line a credit",
+         {{"5121", -3.33, 0.0, kNull, 1},
+          {"5122", -3.33, 0.0, kNull, 2},
+          {"5123", -3.34, 0.0, kNull, 3},
+          {"7588", 0.0, -10.0, kNull, 4}},
+         euro("4,9751"),
+         {"1|5121|-16,57|0|-3,33|0|EUR|4,9751|-|0|1|expl|DX|-",
+          "2|5122|-16,57|0|-3,33|0|EUR|4,9751|-|0|2|expl|DX|-",
+          "3|5123|-16,62|0|-3,34|0|EUR|4,9751|-|0|3|expl|DX|-",
+          "4|7588|0|-49,76|0|-10|EUR|4,9751|-|0|4|expl|DX|-"}},
         {"currency at rate 0 (an opening balance)",
          {{"5124", 10.0, 0.0, kNull, 1}, {"7588", 0.0, 10.0, kNull, 2}},
          euro("0"),
@@ -273,6 +293,18 @@ TEST_F(Posting, FailuresLeaveEverythingAsItWas) {
     db.execute(QStringLiteral("DELETE FROM vu_Div"));
     rows(four);
     EXPECT_EQ(post(), 10);
+}
+
+// Each a half ban over on the debit as typed, four lei vouchers leave the journal balanced.
+TEST_F(Posting, LeiVouchersKeepTheJournalBalanced) {
+    for (int i = 0; i < 4; ++i) {
+        rows({{"5121", 10.005, 0.0, kNull, 1}, {"7588", 0.0, 10.0, kNull, 2}});
+        post();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT total(DEBIT) || '/' || total(CREDIT) FROM "
+                                       "Vu_LINII"))
+                  .toText(),
+              QStringLiteral("40.0/40.0"));
 }
 
 // The report of a failed posting.
