@@ -43,7 +43,7 @@ struct ParametriCasa {
 struct LiniePlan {
     QString cont;
     platform::Variant expl;
-    double debit = 0;  // lei, unrounded
+    double debit = 0;  // lei, to the ban
     double credit = 0;
     double devDebit = 0;
     double devCredit = 0;
@@ -69,10 +69,11 @@ struct PlanPostare {
 // Plans the user's document on `db` (inside the caller's write transaction, before anything is
 // written). A row is valued in lei at the document rate, or, when it carries a reference
 // (MARCA trimmed) of a currency document, at the rate the reference was first booked at
-// (data::GetCursDocument), the document rate when none was. The difference d between the cash
-// lines and the row lines as valued is booked as a loss on ContCDifConv (d > 0) or a gain on
-// ContVDifConv. Lei amounts are plain products, not rounded. A journal gone or without
-// account, a row without account and a missing difference account that d needs raise
+// (data::GetCursDocument), the document rate when none was. Every lei amount is kept to the
+// ban: a row's is its amount times its rate, rounded; a cash line's the sum of its rows' amounts
+// times the document rate, each rounded. The difference d the cash lines leave against the row
+// lines is booked as a loss on ContCDifConv (d > 0) or a gain on ContVDifConv. A journal gone or
+// without account, a row without account and a missing difference account that d needs raise
 // platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                         const AntetPostare& antet, const ParametriCasa& parametri);

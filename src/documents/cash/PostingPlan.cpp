@@ -3,6 +3,7 @@
 #include "documents/cash/Posting.h"
 #include "documents/cash/WorkRows.h"
 #include "platform/Error.h"
+#include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -19,6 +20,7 @@ namespace {
 
 double suma(const Variant& v) { return v.textOrEmpty().trimmed().isEmpty() ? 0.0 : v.toDouble(); }
 long numar(const Variant& v) { return v.isNull() ? 0 : static_cast<long>(v.toInt64()); }
+double laBan(double lei) { return platform::roundHalfEven(lei, 2); }
 
 // An empty account column reads as "0"; neither is an account.
 bool lipseste(const QString& cont) {
@@ -35,27 +37,34 @@ QString contCasa(platform::db::Connection& db, const QString& jurnal) {
     return cont;
 }
 
-// A group of work rows that shares one pair of cash lines.
+// A group of work rows that shares one pair of cash lines: its amounts, and each row's in lei at
+// the document rate to the ban, summed.
 struct Grup {
     long linRef = 0;
     double plati = 0;
     double incasari = 0;
+    double platiLei = 0;
+    double incasariLei = 0;
     Variant expl;
     Variant docExplicatie;
     Variant codTrezo;
     Variant marca;
 };
 
-std::vector<Grup> grupuri(platform::db::Connection& db, const QString& utilizator) {
+std::vector<Grup> grupuri(platform::db::Connection& db, const QString& utilizator, double factor) {
     std::vector<Grup> rezultat;
     for (platform::db::Recordset rs = db.query(
-             QStringLiteral("SELECT LINREF, total(PLATA), total(INCASARE), EXPL, DocExplicatie, "
-                            "CODTREZO, MARCA FROM vu_Casa WHERE UserName = ? COLLATE RO_NOCASE "
-                            "GROUP BY LINREF, EXPL, DocExplicatie, CODTREZO, MARCA "
-                            "ORDER BY LINREF, EXPL, DocExplicatie, CODTREZO, MARCA"),
-             {utilizator});
+             QStringLiteral(
+                 "SELECT LINREF, total(PLATA), total(INCASARE), EXPL, DocExplicatie, CODTREZO, "
+                 "MARCA, total(round_half_even(PLATA * ?, 2)), "
+                 "total(round_half_even(INCASARE * ?, 2)) FROM vu_Casa "
+                 "WHERE UserName = ? COLLATE RO_NOCASE "
+                 "GROUP BY LINREF, EXPL, DocExplicatie, CODTREZO, MARCA "
+                 "ORDER BY LINREF, EXPL, DocExplicatie, CODTREZO, MARCA"),
+             {factor, factor, utilizator});
          !rs.eof(); rs.moveNext())
         rezultat.push_back({numar(rs.value(0)), rs.value(1).toDouble(), rs.value(2).toDouble(),
+                            laBan(rs.value(7).toDouble()), laBan(rs.value(8).toDouble()),
                             rs.value(3), rs.value(4), rs.value(5), rs.value(6)});
     return rezultat;
 }
@@ -83,7 +92,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
     QString codBug;  // the last row's, for the cash lines and the difference line
     Variant ultimulTert;
-    double d = 0;  // the exchange difference: sum of (D - row rate) x (payment - receipt)
+    double d = 0;  // the exchange difference: the rows' lei at D less at their own rates
     long linRefAnterior = 0;
     Variant cota = 0;
     for (; !rs.eof(); rs.moveNext()) {
@@ -129,15 +138,15 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
             }
             l.devDebit = plata;
             l.devCredit = incasare;
-            d += (D - rata) * (plata - incasare);
         }
-        l.debit = plata * rata;
-        l.credit = incasare * rata;
+        l.debit = laBan(plata * rata);
+        l.credit = laBan(incasare * rata);
+        if (!antet.lei) d += laBan(plata * D) - laBan(incasare * D) - (l.debit - l.credit);
         plan.linii.push_back(l);
     }
 
-    const std::vector<Grup> grupe = grupuri(db, utilizator);
     const double factor = antet.lei ? 1.0 : D;
+    const std::vector<Grup> grupe = grupuri(db, utilizator, factor);
     for (const Grup& g : grupe) {
         LiniePlan l;
         l.cont = casa;
@@ -150,18 +159,19 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         l.docExplicatie = g.docExplicatie;
         if (g.incasari != 0) {
             LiniePlan incasari = l;
-            incasari.debit = g.incasari * factor;
+            incasari.debit = g.incasariLei;
             incasari.devDebit = antet.lei ? 0.0 : g.incasari;
             plan.linii.push_back(incasari);
         }
         if (g.plati != 0) {
             LiniePlan plati = l;
-            plati.credit = g.plati * factor;
+            plati.credit = g.platiLei;
             plati.devCredit = antet.lei ? 0.0 : g.plati;
             plan.linii.push_back(plati);
         }
     }
 
+    d = laBan(d);
     if (d != 0) {
         LiniePlan l;
         l.cont = d > 0 ? p.contCDifConv : p.contVDifConv;

@@ -13,7 +13,8 @@ enum class Referinta { Niciuna, Inregistrata, Neinregistrata, DoarSpatii };
 enum class Tva { Fara, Direct, Invers };
 
 // Every document of lei or currency, receipt or payment, each kind of reference, a positive or
-// negative amount and each VAT computation posts as one note balanced at two decimals.
+// negative amount and each VAT computation posts as one note balanced, its lei amounts kept to
+// the ban.
 TEST(CashPostingBalance, EveryKindOfDocument) {
     testsupport::LoggedInCompany login(kUser);
     platform::db::Connection db(login.company.path());
@@ -65,7 +66,9 @@ TEST(CashPostingBalance, EveryKindOfDocument) {
                         EXPECT_EQ(ndi, documente + 1);
                         EXPECT_EQ(db.scalar(QStringLiteral(
                                                 "SELECT round(total(DEBIT), 2) = "
-                                                "round(total(CREDIT), 2) AND count(*) >= 4 FROM "
+                                                "round(total(CREDIT), 2) AND count(*) >= 4 AND "
+                                                "NOT max(DEBIT <> round_half_even(DEBIT, 2) OR "
+                                                "CREDIT <> round_half_even(CREDIT, 2)) FROM "
                                                 "Vu_LINII WHERE NDI = ?"),
                                             {static_cast<long long>(ndi)})
                                       .toInt(),

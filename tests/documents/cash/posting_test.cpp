@@ -69,6 +69,23 @@ TEST(CashPosting, LinesOfTheNote) {
          {{.marca = " F1 ", .incasare = 10}},
          "1 4111 0.00/45.00 0.00/10.00 EUR 5 7 F1 v0/0; 2 5311 50.00/0.00 10.00/0.00 EUR 5 - F1; "
          "3 765 0.00/5.00 0.00/0.00 EUR 4.5 - "},
+        // 1,11 x 4,9751 = 5,522361 each; the three at once would give 16,57.
+        {"currency rows of one group: each to the ban, the cash line their sum",
+         {},
+         valuta(4.9751),
+         {{.cont = "6022", .tert = std::nullopt, .plata = 1.11, .linRef = 1},
+          {.cont = "6022", .tert = std::nullopt, .plata = 1.11, .linRef = 1},
+          {.cont = "6022", .tert = std::nullopt, .plata = 1.11, .linRef = 1}},
+         "1 6022 5.52/0.00 1.11/0.00 EUR 4.9751 -  v0/1; 2 6022 5.52/0.00 1.11/0.00 EUR 4.9751 - "
+         " v0/1; 3 6022 5.52/0.00 1.11/0.00 EUR 4.9751 -  v0/1; 4 5311 0.00/16.56 0.00/3.33 EUR "
+         "4.9751 - "},
+        // 61,368671 and 60,134054 kept to the ban: the gain is 1,24, not 1,234617.
+        {"receipt at the booked 4.8731, document 4.97315: the gain is the gap of the rounded lines",
+         {{.cont = "4111", .debit = 60.13, .cod = "EUR", .curs = 4.8731}},
+         valuta(4.97315),
+         {{.marca = "F1", .incasare = 12.34}},
+         "1 4111 0.00/60.13 0.00/12.34 EUR 4.97315 7 F1 v0/0; 2 5311 61.37/0.00 12.34/0.00 EUR "
+         "4.97315 - F1; 3 765 0.00/1.24 0.00/0.00 EUR 4.8731 - "},
         {"base row and its VAT row share the rate and the group",
          {},
          lei(),
@@ -93,8 +110,9 @@ TEST(CashPosting, LinesOfTheNote) {
     }
 }
 
-// Lei amounts are the plain products of the amounts and the rates, not rounded.
-TEST(CashPosting, UnroundedLeiAmounts) {
+// Lei amounts are the products of the amounts and the rates kept to the ban; a difference of
+// the rates under half a ban leaves no exchange line.
+TEST(CashPosting, LeiAmountsToTheBan) {
     testsupport::LoggedInCompany login(kUser);
     platform::db::Connection db(login.company.path());
     jurnale(db);
@@ -102,8 +120,7 @@ TEST(CashPosting, UnroundedLeiAmounts) {
     adauga(db, Rand{.cont = "6022", .tert = std::nullopt, .plata = 0.01}, 1);
     adauga(db, Rand{.marca = "F1", .incasare = 0.03}, 2);
     const long ndi = cash::SalvareDateInInregistrari(db, kUser, valuta(4.97315), parametri());
-    const double lei[] = {0.01 * 4.97315, 0.03 * 4.8731, 0.01 * 4.97315, 0.03 * 4.97315,
-                          (4.97315 - 4.8731) * 0.03};
+    const double lei[] = {0.05, 0.15, 0.05, 0.15};
     platform::db::Recordset rs = db.query(
         QStringLiteral("SELECT DEBIT + CREDIT FROM Vu_LINII WHERE NDI = ? ORDER BY NRLINIE"),
         {static_cast<long long>(ndi)});
