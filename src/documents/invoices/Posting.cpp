@@ -2,6 +2,7 @@
 
 #include "journal/NoteBalance.h"
 #include "platform/Error.h"
+#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -99,12 +100,12 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
     const Variant expl = cuTva && f.expl.isEmpty() ? nul : Variant(f.expl);
     const Variant codBugFlag = conturi.faraCodSucursalaInNote ? Variant(f.codBug) : nul;
 
-    // A line's amount on its side (the partner line credits a purchase and debits a sale).
-    auto linie = [&](int nr, const QString& cont, double suma, bool partener) {
+    // A line's amount on its side (the partner line credits a purchase and debits a sale): the
+    // amount in the invoice's money, and in lei to the ban.
+    auto linie = [&](int nr, const QString& cont, double suma, double lei, bool partener) {
         LinieFactura l;
         l.nrLinie = nr;
         l.cont = cont;
-        const double lei = valuta ? suma * f.curs : suma;
         const double dev = valuta ? suma : 0.0;
         if (partener == vanzare) {
             l.debit = lei;
@@ -122,17 +123,29 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
         }
         return l;
     };
+    const auto laBan = [&](double suma) {
+        return platform::roundHalfEven(valuta ? suma * f.curs : suma, 2);
+    };
+
+    // The partner line is the sum of the rounded lines when the total is net plus VAT to the
+    // cent; a total that is not leaves the note unbalanced.
+    const double sumaBaza = cuTva ? f.faraTva : f.total;
+    const double leiBaza = laBan(sumaBaza);
+    const double leiTva = cuTva ? laBan(f.tva) : 0.0;
+    const double leiTotal = journal::diferentaNula(f.total - sumaBaza - (cuTva ? f.tva : 0.0))
+                                ? platform::roundHalfEven(leiBaza + leiTva, 2)
+                                : laBan(f.total);
 
     std::vector<LinieFactura> linii;
-    LinieFactura partener = linie(1, contPartener, f.total, true);
+    LinieFactura partener = linie(1, contPartener, f.total, leiTotal, true);
     partener.tert = f.tert;
     partener.marca = f.marca;
     partener.dataScadenta = f.dataScadenta;
     linii.push_back(partener);
-    LinieFactura baza = linie(2, f.cont, cuTva ? f.faraTva : f.total, false);
+    LinieFactura baza = linie(2, f.cont, sumaBaza, leiBaza, false);
     baza.codBug = f.codBug;
     linii.push_back(baza);
-    if (cuTva) linii.push_back(linie(3, contTva, f.tva, false));
+    if (cuTva) linii.push_back(linie(3, contTva, f.tva, leiTva, false));
     return linii;
 }
 

@@ -61,7 +61,10 @@ struct LinieFactura {
 };
 
 // The two or three lines of the invoice (the partner, the expense or revenue, the VAT when VAT is
-// not exactly 0) on the journal's account `contJurnal`. An account a line needs that is empty or
+// not exactly 0) on the journal's account `contJurnal`. Lei amounts are kept to the ban: a
+// currency amount times the rate, rounded; the partner line's the sum of the other lines' when
+// the total is net plus VAT to the cent (else the total's own, and the note does not balance).
+// The currency amounts stay as given. An account a line needs that is empty or
 // "0" (as an empty column reads) (the journal's, ContClienti, ContTVAVanzare,
 // ContFurnizoriImobilizari) raises platform::Error kErrProgramMessage naming the journal or the
 // parameter.

@@ -49,18 +49,34 @@ TEST_F(Posting, LinesOfTheNote) {
         f.curs = 4.8765;
     };
     const std::vector<Caz> cazuri{
-        {"currency purchase, unrounded lei amounts, VAT on collection",
+        {"currency purchase, lei amounts to the ban, VAT on collection",
          cumparare(100, 19, 119),
          [&](FacturaPostare& f, ConturiCheie& c) {
              euro(f, c);
              f.codBug = QStringLiteral("CC1");
              f.tvaInc = true;
          },
-         {"1 401 0/0 580.3035/119 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' EUR "
+         {"1 401 0/0 580.3/119 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' EUR "
           "4.8765 I-1",
           "2 371 487.65/100 0/0 TNULL MNULL SNULL R1 Q19 B'CC1' E'Marfa' EUR 4.8765 I-1",
-          "3 4426 92.6535/19 0/0 TNULL MNULL SNULL R1 Q19 BNULL E'Marfa' EUR 4.8765 "
+          "3 4426 92.65/19 0/0 TNULL MNULL SNULL R1 Q19 BNULL E'Marfa' EUR 4.8765 "
           "I-1"}},
+        // 4.5 and 0.855 round to 4.50 and 0.86; 1.19 x 4.5 alone would give 5.35.
+        {"currency purchase: the partner line is the sum of the rounded lines",
+         cumparare(1, 0.19, 1.19),
+         [](FacturaPostare& f, ConturiCheie&) {
+             f.codValuta = QStringLiteral("USD");
+             f.curs = 4.5;
+         },
+         {"1 401 0/0 5.36/1.19 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' USD 4.5 I0",
+          "2 371 4.5/1 0/0 TNULL MNULL SNULL R1 Q19 B'' E'Marfa' USD 4.5 I0",
+          "3 4426 0.86/0.19 0/0 TNULL MNULL SNULL R1 Q19 BNULL E'Marfa' USD 4.5 I0"}},
+        {"lei amounts kept to the ban: 100,004 + 19 = 119",
+         cumparare(100.004, 19, 119),
+         {},
+         {"1 401 0/0 119/0 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' LEI 0 I0",
+          "2 371 100/0 0/0 TNULL MNULL SNULL R1 Q19 B'' E'Marfa' LEI 0 I0",
+          "3 4426 19/0 0/0 TNULL MNULL SNULL R1 Q19 BNULL E'Marfa' LEI 0 I0"}},
         {"VAT exactly 0: two lines, the total on the expense, empty explanation kept, cost "
          "centre on every line",
          cumparare(100, 0, 100),
@@ -117,10 +133,10 @@ TEST_F(Posting, LinesOfTheNote) {
              f.codBug = QStringLiteral("CC2");
              c.faraCodSucursalaInNote = true;
          },
-         {"1 4112 580.3035/119 0/0 T7 M'F1' S'2026-04-10' RNULL QNULL B'CC2' E'Marfa' EUR "
+         {"1 4112 580.3/119 0/0 T7 M'F1' S'2026-04-10' RNULL QNULL B'CC2' E'Marfa' EUR "
           "4.8765 I0",
           "2 707 0/0 487.65/100 TNULL MNULL SNULL R1 Q19 B'CC2' E'Marfa' EUR 4.8765 I0",
-          "3 4427 0/0 92.6535/19 TNULL MNULL SNULL R1 Q19 B'CC2' E'Marfa' EUR 4.8765 "
+          "3 4427 0/0 92.65/19 TNULL MNULL SNULL R1 Q19 B'CC2' E'Marfa' EUR 4.8765 "
           "I0"}},
         {"currency mode with the code LEI is a lei invoice at the typed rate",
          cumparare(100, 19, 119),
@@ -150,9 +166,9 @@ TEST_F(Posting, LinesOfTheNote) {
 
 // Over lei and currency, the purchase with either partner option and the sale, and VAT 0,
 // positive and negative, with a new reference or one the partner already has: one note of its
-// own whose debits and credits agree at two decimals, the earlier note untouched. At the rate 4.5
-// the invoice of 1 + 0,19 gives the lei total 5.355 as one product and as two (a tie at half a
-// ban, with binary noise on one side).
+// own whose debits and credits agree at two decimals, every lei amount kept to the ban, the
+// earlier note untouched. At the rate 4.5 the invoice of 1 + 0,19 gives the lei total 5.355 as
+// one product and as two (a tie at half a ban, with binary noise on one side).
 TEST_F(Posting, EveryInvoiceBalances) {
     db.execute(
         QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, CONT, CREDIT, TERT, "
@@ -180,11 +196,13 @@ TEST_F(Posting, EveryInvoiceBalances) {
                     EXPECT_EQ(invoices::SalvareDateInInregistrari(db, kUser, f, conturi()), ++ndi);
                     EXPECT_EQ(
                         db.scalar(QStringLiteral("SELECT count(*) || '/' || (round(total(DEBIT), "
-                                                 "2) = round(total(CREDIT), 2)) FROM Vu_LINII "
-                                                 "WHERE NDI = ?"),
+                                                 "2) = round(total(CREDIT), 2)) || '/' || "
+                                                 "total(DEBIT <> round_half_even(DEBIT, 2) OR "
+                                                 "CREDIT <> round_half_even(CREDIT, 2)) FROM "
+                                                 "Vu_LINII WHERE NDI = ?"),
                                   {ndi})
                             .toText(),
-                        QStringLiteral("%1/1").arg(s.tva == 0 ? 2 : 3));
+                        QStringLiteral("%1/1/0.0").arg(s.tva == 0 ? 2 : 3));
                 }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) || '/' || total(CREDIT) FROM Vu_LINII "
                                        "WHERE NDI = 1"))
