@@ -34,10 +34,10 @@ void factura(platform::db::Connection& db, bool vanzare, Referinta ref, bool tva
     if (tva) linie(vanzare ? "4427" : "4426", 19, !vanzare, false);
 }
 
-// Every document posts one note, balanced at two decimals, and marks its reference exactly when
-// the row settles it in full: lei or currency document, payment of a supplier or receipt from a
-// client, no reference, one in lei or one in EUR, paid in part, exactly, short within the
-// tolerance or in excess, the invoice with or without VAT.
+// Every document posts one note, its lei amounts kept to the ban and balanced, and marks its
+// reference exactly when the row settles it in full: lei or currency document, payment of a
+// supplier or receipt from a client, no reference, one in lei or one in EUR, paid in part, exactly,
+// short within the tolerance or in excess, the invoice with or without VAT.
 TEST(BankPosting, EveryDocumentBalances) {
     for (const bool valutaDoc : {false, true})
         for (const bool incasare : {false, true})
@@ -77,7 +77,9 @@ TEST(BankPosting, EveryDocumentBalances) {
                                   1);
                         EXPECT_TRUE(
                             db.scalar(QStringLiteral("SELECT round(total(DEBIT), 2) = "
-                                                     "round(total(CREDIT), 2) FROM Vu_LINII "
+                                                     "round(total(CREDIT), 2) AND NOT max(DEBIT "
+                                                     "<> round_half_even(DEBIT, 2) OR CREDIT <> "
+                                                     "round_half_even(CREDIT, 2)) FROM Vu_LINII "
                                                      "WHERE NDI = ?"),
                                       {static_cast<long long>(ndi)})
                                 .toBool());
