@@ -19,6 +19,27 @@ double round2(double x) { return platform::roundHalfEven(x, 2); }
 // Two decimals with digit grouping; a zero of either sign reads "0,00".
 QString suma(double x) { return platform::formatNumber(x == 0 ? 0.0 : x, 2); }
 
+// The VAT at the rate from the net (mode 0) and from the total (mode 2).
+double tvaDinNet(double net, double procent) { return round2(net * procent / 100); }
+double tvaDinTotal(double total, double procent) {
+    const double q = (procent / 100) / (procent / 100 + 1);
+    return round2(q * total);
+}
+
+// Whether the VAT shown is the one the rate gave for the amounts before `camp` changed: the
+// other outer box still holds its amount, and the one left held it less or plus the VAT. With
+// no number in the other box nothing was computed: the VAT was typed.
+bool tvaUrmeazaBaza(Camp camp, double procent, const Sume& casete) {
+    const std::optional<double> celalalt =
+        numar(camp == Camp::FARATVA ? casete.total : casete.faraTva);
+    if (!celalalt) return false;
+    const double tva = round2(numar(casete.tva).value_or(0));
+    const double altul = round2(*celalalt);
+    const double net = camp == Camp::FARATVA ? round2(altul - tva) : altul;
+    const double total = camp == Camp::FARATVA ? altul : round2(altul + tva);
+    return tva == tvaDinNet(net, procent) || tva == tvaDinTotal(total, procent);
+}
+
 }  // namespace
 
 Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
@@ -26,7 +47,7 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
     double total = round2(numar(casete.total).value_or(0));
     double tva = 0;
     if (mod == 0) {
-        tva = round2(net * procent / 100);
+        tva = tvaDinNet(net, procent);
         total = net + tva;
     } else if (mod == 1) {
         tva = round2(numar(casete.tva).value_or(0));
@@ -35,27 +56,26 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
         else
             total = net + tva;
     } else {
-        const double q = (procent / 100) / (procent / 100 + 1);
-        tva = round2(q * total);
+        tva = tvaDinTotal(total, procent);
         net = total - tva;
     }
     return {suma(net), suma(tva), suma(total)};
 }
 
-std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers) {
+std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent) {
     const bool net = numar(casete.faraTva).has_value();
     const bool tva = numar(casete.tva).has_value();
     const bool total = numar(casete.total).has_value();
     switch (camp) {
         case Camp::FARATVA:
             if (!net) return std::nullopt;
-            return tva ? 1 : 0;
+            return tva && !tvaUrmeazaBaza(camp, procent, casete) ? 1 : 0;
         case Camp::TVA:
             if (tva && (invers ? total : net)) return 1;
             return std::nullopt;
         case Camp::TOTAL:
             if (!total) return std::nullopt;
-            return tva ? 1 : 2;
+            return tva && !tvaUrmeazaBaza(camp, procent, casete) ? 1 : 2;
         default:
             return std::nullopt;
     }

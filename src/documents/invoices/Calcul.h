@@ -22,10 +22,13 @@ struct Sume {
 Sume Calcul(int mod, double procent, const Sume& casete, bool invers);
 
 // The mode that leaving an amount box starts, none when it starts nothing: leaving FARATVA
-// holding a number gives 1 when TVA holds a number, else 0; leaving TVA holding a number gives 1
-// under "Direct" with a number in FARATVA or under "Invers" with a number in TOTAL; leaving TOTAL
-// holding a number gives 1 when TVA holds a number, else 2. `camp` is FARATVA, TVA or TOTAL.
-std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers);
+// holding a number gives 1 when TVA holds a number the user typed, else 0; leaving TVA holding a
+// number gives 1 under "Direct" with a number in FARATVA or under "Invers" with a number in
+// TOTAL; leaving TOTAL holding a number gives 1 when TVA holds a number the user typed, else 2.
+// The VAT follows its base (0 or 2, not 1) when it is the one the rate `procent` gave for the
+// amounts before the box left changed (from the net, or from the total), those being the other
+// outer box's amount and that amount less or plus the VAT. `camp` is FARATVA, TVA or TOTAL.
+std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent);
 
 // The boxes after a VAT entry is chosen (the window loaded): purchase, mode 0 when FARATVA holds
 // a number or TVA is not empty, else unchanged; sale, with a number in FARATVA the provisional

@@ -15,7 +15,7 @@ std::string shown(const Sume& s) {
 // What leaving an amount box does: the mode it starts, then the computation; nothing when it
 // starts none.
 Sume leave(Camp camp, double rate, bool invers, const Sume& boxes) {
-    const std::optional<int> mode = invoices::modLaParasire(camp, boxes, invers);
+    const std::optional<int> mode = invoices::modLaParasire(camp, boxes, invers, rate);
     return mode ? invoices::Calcul(*mode, rate, boxes, invers) : boxes;
 }
 
@@ -46,12 +46,43 @@ TEST(Calcul, LeavingAnAmountBoxComputesTheOtherTwo) {
          "100,00|19,00|119,00"},
         {"negative net", Camp::FARATVA, 19, false, {"-100", "", ""}, "-100,00|-19,00|-119,00"},
         {"invers from the total", Camp::TOTAL, 19, true, {"", "", "119"}, "100,00|19,00|119,00"},
-        {"VAT kept when only the net changes",
+        // The VAT computed from the earlier amounts follows its base; a VAT the user typed stays.
+        {"computed VAT follows a new net",
          Camp::FARATVA,
          19,
          false,
          {"200", "19,00", "119,00"},
-         "200,00|19,00|219,00"},
+         "200,00|38,00|238,00"},
+        {"computed VAT on a tie follows a new net",
+         Camp::FARATVA,
+         10,
+         false,
+         {"3,75", "0,12", "1,37"},
+         "3,75|0,38|4,13"},
+        {"computed VAT follows a new total",
+         Camp::TOTAL,
+         19,
+         true,
+         {"100,00", "19,00", "238"},
+         "200,00|38,00|238,00"},
+        {"typed VAT kept when the net changes",
+         Camp::FARATVA,
+         19,
+         false,
+         {"200", "20,00", "120,00"},
+         "200,00|20,00|220,00"},
+        {"typed VAT kept when the total changes",
+         Camp::TOTAL,
+         19,
+         true,
+         {"99,00", "20,00", "150"},
+         "130,00|20,00|150,00"},
+        {"VAT typed before any amount kept",
+         Camp::FARATVA,
+         19,
+         false,
+         {"100", "0", ""},
+         "100,00|0,00|100,00"},
         {"VAT typed under direct", Camp::TVA, 19, false, {"100", "20", ""}, "100,00|20,00|120,00"},
         {"VAT typed under invers", Camp::TVA, 19, true, {"", "20", "119"}, "99,00|20,00|119,00"},
         {"total with a VAT kept", Camp::TOTAL, 19, true, {"", "20", "150"}, "130,00|20,00|150,00"},

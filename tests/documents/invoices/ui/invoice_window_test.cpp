@@ -317,6 +317,27 @@ TEST_F(InvoiceWindow, AmountsFollowTheCalculationChoice) {
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A changed net takes the VAT with it while the VAT is the one the rate gave; a VAT typed over it
+// stays when the net changes again.
+TEST_F(InvoiceWindow, VatFollowsItsBase) {
+    invoices::FereastraFactura& form = open(TipFactura::Cumparare);
+    QTest::mouseClick(form.caseta(Camp::CONTTVA), Qt::LeftButton);
+    clickEntry(form.cboTVA, QStringLiteral("4426_19"));
+    const auto amounts = [&] {
+        return box(Camp::FARATVA) + QLatin1Char('|') + box(Camp::TVA) + QLatin1Char('|') +
+               box(Camp::TOTAL);
+    };
+    typeAndLeave(Camp::FARATVA, QStringLiteral("100"), Camp::TVA);
+    EXPECT_EQ(amounts(), QStringLiteral("100,00|19,00|119,00"));
+    typeAndLeave(Camp::FARATVA, QStringLiteral("200"), Camp::TVA);
+    EXPECT_EQ(amounts(), QStringLiteral("200,00|38,00|238,00"));
+    typeAndLeave(Camp::TVA, QStringLiteral("40"), Camp::FARATVA);
+    EXPECT_EQ(amounts(), QStringLiteral("200,00|40,00|240,00"));
+    typeAndLeave(Camp::FARATVA, QStringLiteral("300"), Camp::TVA);
+    EXPECT_EQ(amounts(), QStringLiteral("300,00|40,00|340,00"));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // Tab goes through the window in the order an invoice is read: dates, currency, supplier kind,
 // journal, account, partner, number, reference, explanation, cost centre, VAT and amounts, and
 // the buttons.
