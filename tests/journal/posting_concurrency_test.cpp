@@ -8,10 +8,12 @@
 #include "platform/db/Transaction.h"
 #include "shell/OtherInstance.h"
 #include "support/ChildProcess.h"
+#include "support/LockRefusals.h"
 #include "support/TempCompany.h"
 
 using journal::cBLLNoteContabile;
 using platform::db::Connection;
+using testsupport::againWhenLocked;
 using testsupport::exitCode;
 using testsupport::otherInstance;
 using testsupport::Pipe;
@@ -69,7 +71,8 @@ TEST(PostingConcurrency, NumbersAreReadUnderTheWriteLock) {
 }
 
 // Two instances post notes and reversals at once: every note has its own number, numbers follow
-// without a gap, and each note's lines are 1 to n.
+// without a gap, and each note's lines are 1 to n. An instance refused because the other kept the
+// file past the wait writes nothing and posts again.
 TEST(PostingConcurrency, TwoInstancesNeverShareANoteNumber) {
     testsupport::TempCompany company;
     {
@@ -82,11 +85,13 @@ TEST(PostingConcurrency, TwoInstancesNeverShareANoteNumber) {
                                      [&](int) {
                                          Connection db(company.path());
                                          for (int i = 0; i < kRounds; ++i) {
-                                             postNote(db, 3);
-                                             journal::StornareNota(
-                                                 db, 1, QDate(2026, 3, 3), QStringLiteral("S"),
-                                                 i % 2 ? journal::TipStornare::Rosu
-                                                       : journal::TipStornare::Negru);
+                                             againWhenLocked([&] { postNote(db, 3); });
+                                             againWhenLocked([&] {
+                                                 journal::StornareNota(
+                                                     db, 1, QDate(2026, 3, 3), QStringLiteral("S"),
+                                                     i % 2 ? journal::TipStornare::Rosu
+                                                           : journal::TipStornare::Negru);
+                                             });
                                          }
                                      }),
               std::vector<int>({0, 0}));

@@ -7,6 +7,7 @@
 #include "db_TestFile.h"
 #include "platform/Error.h"
 #include "platform/db/Transaction.h"
+#include "support/LockRefusals.h"
 
 using platform::db::Connection;
 
@@ -42,6 +43,8 @@ TEST(DbConcurrency, ImmediateTransactionLocksOutOtherWritersAtOnce) {
     EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
 }
 
+// Two handles take numbers at once: each its own, without a gap. A handle kept waiting past its
+// wait (on a busy machine) is refused before it writes, and tries again.
 TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
     dbtest::TempDb file;
     file.db().execute(QStringLiteral("CREATE TABLE Vu_LINII (NDI INTEGER)"));
@@ -51,17 +54,21 @@ TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
     std::thread raw([&] {
         RawHandle other(file.path(), 10000);
         for (int i = 0; i < kPerWriter; ++i) {
+            int begun = SQLITE_BUSY;
+            while ((begun & 0xff) == SQLITE_BUSY) begun = other.exec("BEGIN IMMEDIATE");
+            if (begun != SQLITE_OK) ++failures;
             for (const char* sql :
-                 {"BEGIN IMMEDIATE",
-                  "INSERT INTO Vu_LINII (NDI) SELECT ifnull(max(NDI), 0) + 1 FROM Vu_LINII",
+                 {"INSERT INTO Vu_LINII (NDI) SELECT ifnull(max(NDI), 0) + 1 FROM Vu_LINII",
                   "COMMIT"})
                 if (other.exec(sql) != SQLITE_OK) ++failures;
         }
     });
     for (int i = 0; i < kPerWriter; ++i) {
-        platform::db::Transaction transaction(file.db());
-        file.db().execute(kNextNote);
-        transaction.commit();
+        testsupport::againWhenLocked([&] {
+            platform::db::Transaction transaction(file.db());
+            file.db().execute(kNextNote);
+            transaction.commit();
+        });
     }
     raw.join();
     EXPECT_EQ(failures, 0);

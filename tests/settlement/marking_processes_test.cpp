@@ -5,10 +5,12 @@
 #include "settlement/AutomaticMarking.h"
 #include "settlement/ManualMarking.h"
 #include "support/ChildProcess.h"
+#include "support/LockRefusals.h"
 #include "support/TempCompany.h"
 
 using namespace marking_test;
 using platform::db::Connection;
+using testsupport::againWhenLocked;
 
 namespace {
 
@@ -42,7 +44,8 @@ void documente(Connection& db, int count) {
 }
 
 // Two instances mark at once, up to the end of March and up to the end of April: each run is
-// whole, so the lines marked are those both dates mark, and every partner line is marked.
+// whole, so the lines marked are those both dates mark, and every partner line is marked. A run
+// refused because the other kept the file past the wait writes nothing and is run again.
 TEST(MarkingProcesses, TwoAutomaticMarkingsAtOnce) {
     testsupport::TempCompany company;
     constexpr int kDocumente = 200;
@@ -54,7 +57,8 @@ TEST(MarkingProcesses, TwoAutomaticMarkingsAtOnce) {
     const std::vector<int> codes = testsupport::allAtOnce(2, [&](int instance) {
         Connection db(company.path());
         const QDate panaLa = instance == 0 ? QDate(2026, 3, 31) : QDate(2026, 4, 30);
-        for (int run = 0; run < 5; ++run) settlement::MarcareToate(db, panaLa, false);
+        for (int run = 0; run < 5; ++run)
+            againWhenLocked([&] { settlement::MarcareToate(db, panaLa, false); });
     });
     EXPECT_EQ(codes, std::vector<int>({0, 0}));
     Connection db(company.path());
@@ -95,10 +99,12 @@ TEST(MarkingProcesses, ManualConfirmationRacesAnAutomaticMarking) {
         ASSERT_EQ(platform::db::openHandleCount(), 0);
         const std::vector<int> codes = testsupport::allAtOnce(2, [&](int instance) {
             Connection db(company.path());
-            if (instance == 0)
-                settlement::SalvareMarcari(db, shown);
-            else
-                settlement::MarcareToate(db, QDate(2026, 3, 31), false);
+            againWhenLocked([&] {
+                if (instance == 0)
+                    settlement::SalvareMarcari(db, shown);
+                else
+                    settlement::MarcareToate(db, QDate(2026, 3, 31), false);
+            });
         });
         EXPECT_EQ(codes, std::vector<int>({0, 0}));
         Connection db(company.path());

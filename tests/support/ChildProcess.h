@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -11,13 +12,17 @@
 namespace testsupport {
 
 // Another program instance: `work` runs in a child process with handles of its own; it exits 0
-// when the work ends, 1 when it throws. The parent must hold no handle on the file at the fork.
+// when the work ends, 1 when it throws (the error's text on the standard error). The parent must
+// hold no handle on the file at the fork.
 inline pid_t otherInstance(const std::function<void()>& work) {
     const pid_t pid = fork();
     if (pid == 0) {
         int status = 0;
         try {
             work();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "instance %d: %s\n", static_cast<int>(getpid()), e.what());
+            status = 1;
         } catch (...) {
             status = 1;
         }

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <random>
 #include <thread>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "shell/OtherInstance.h"
 #include "support/ChildProcess.h"
+#include "support/LockRefusals.h"
 #include "support/TempCompany.h"
 #include "vouchers/Posting.h"
 
 using platform::db::Connection;
+using testsupport::againWhenLocked;
 using testsupport::exitCode;
 using testsupport::otherInstance;
 using testsupport::Pipe;
@@ -44,7 +48,9 @@ void voucher(Connection& db, const QString& user, int lines) {
 }
 
 // Four program instances, each another user, post at once: every note has its own number, is
-// one user's, has its lines 1..n and balances; no work row is left.
+// one user's, has its lines 1..n and balances; no work row is left. An instance kept waiting
+// past the wait by the others (on a busy machine) is refused: the posting fails as a posting,
+// leaving its work rows and writing nothing, and the user saves again.
 TEST(PostingProcesses, FourInstancesPostAtOnce) {
     testsupport::TempCompany company;
     // Opened once first, as the login does: the instances then find the file in WAL mode.
@@ -55,9 +61,20 @@ TEST(PostingProcesses, FourInstancesPostAtOnce) {
     const std::vector<int> codes = testsupport::allAtOnce(kInstances, [&](int instance) {
         Connection db(company.path());
         const QString user = QStringLiteral("u%1").arg(instance);
+        const auto own = [&] {
+            return testsupport::ownWork(db, user,
+                                        {{"vu_Div", "UserName"}, {"vu_Div2", "UserName"}});
+        };
         for (int i = 0; i < kVouchers; ++i) {
-            voucher(db, user, 2 + i % 3);
-            vouchers::SalvareDateInInregistrari(db, user, antetLei(), OrdineLinii::LinRefNrLinie);
+            const int lines = 2 + i % 3;
+            againWhenLocked([&] { voucher(db, user, lines); }, own,
+                            QStringLiteral("0/0/%1").arg(i));
+            againWhenLocked<journal::EroarePostare>(
+                [&] {
+                    vouchers::SalvareDateInInregistrari(db, user, antetLei(),
+                                                        OrdineLinii::LinRefNrLinie);
+                },
+                own, QStringLiteral("%1/1/%2").arg(lines).arg(i));
         }
     });
     EXPECT_EQ(codes, std::vector<int>(kInstances, 0));
@@ -92,6 +109,34 @@ QString workState(Connection& db) {
             "WHERE UserName = 'ana'), '') || ' / ' || ifnull((SELECT group_concat(quote(JURNAL) "
             "|| quote(DOC), ';') FROM vu_Div2 WHERE UserName = 'ana'), '')"))
         .toText();
+}
+
+// Another instance holds the file past the wait: the posting is refused as a posting at its
+// start, writes nothing and leaves the work rows; saved again once the file is free, it posts.
+TEST(PostingProcesses, RefusedWhileAnotherInstanceWrites) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const QString user = QStringLiteral("ana");
+    voucher(db, user, 3);
+    const QString before = workState(db);
+    testsupport::OtherInstance other(company.path(), false);
+    other.run("BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(db.handle(), 0);  // the wait ends at once
+    try {
+        vouchers::SalvareDateInInregistrari(db, user, antetLei(), OrdineLinii::LinRefNrLinie);
+        ADD_FAILURE() << "posted";
+    } catch (const journal::EroarePostare& e) {
+        EXPECT_TRUE(testsupport::lockedByAnother(e));
+        EXPECT_EQ(e.description(), QStringLiteral("database is locked"));
+        EXPECT_EQ(e.pas(), 20);
+    }
+    EXPECT_EQ(workState(db), before);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 0);
+    other.run("COMMIT");
+    sqlite3_busy_timeout(db.handle(), 10000);
+    EXPECT_EQ(vouchers::SalvareDateInInregistrari(db, user, antetLei(), OrdineLinii::LinRefNrLinie),
+              1);
+    EXPECT_EQ(workState(db), QStringLiteral(" / "));
 }
 
 // A program instance killed in the middle of a posting: stopped after line k, and at moments

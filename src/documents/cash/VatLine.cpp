@@ -1,5 +1,7 @@
 #include "documents/cash/VatLine.h"
 
+#include <cmath>
+
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
@@ -26,9 +28,10 @@ struct Calcul {
     double baza = 0;  // the line's amount once the VAT is taken out (Invers)
 };
 
-// `tvaPlata` and `tvaIncasare`: what the group's VAT line holds, 0 without one.
-Calcul calcul(ModTva mod, double plata, double incasare, double cota, double tvaPlata,
-              double tvaIncasare) {
+// `tvaPlata` and `tvaIncasare`: what the group's VAT line holds, 0 without one; `cotaLinie`: the
+// rate the line already carries (the chosen one when it has none).
+Calcul calcul(ModTva mod, double plata, double incasare, double cota, double cotaLinie,
+              double tvaPlata, double tvaIncasare) {
     Calcul c;
     double suma = 0;
     double tvaGrup = 0;
@@ -48,7 +51,11 @@ Calcul calcul(ModTva mod, double plata, double incasare, double cota, double tva
         c.baza = suma;
         return c;
     }
-    const double brut = suma + tvaGrup;
+    // A VAT line that is the VAT of the line's amount means the amount is already without VAT;
+    // otherwise (a new line, an amount typed again) the amount is the gross.
+    const bool faraTva =
+        std::abs(platform::roundHalfEven(suma * cotaLinie / 100, 2) - tvaGrup) < 0.005;
+    const double brut = faraTva ? suma + tvaGrup : suma;
     c.tva = platform::roundHalfEven(brut * (cota / (cota + 100)), 2);
     c.baza = platform::roundHalfEven(brut - c.tva, 2);
     return c;
@@ -83,25 +90,31 @@ QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, co
                      const ArticolTva& articol, ModTva mod, vouchers::LineCounters& contoare) {
     vouchers::LineCounters urmatoare = contoare;
     platform::db::Transaction transaction(db);
-    platform::db::Recordset linie =
-        db.query(QStringLiteral("SELECT CONT, PLATA, INCASARE, LINREF, EXPL, DocExplicatie "
-                                "FROM vu_Casa WHERE ID = ? AND ") +
-                     kAlUtilizatorului,
-                 {id, utilizator});
+    platform::db::Recordset linie = db.query(
+        QStringLiteral("SELECT CONT, PLATA, INCASARE, LINREF, EXPL, DocExplicatie, COTATVA "
+                       "FROM vu_Casa WHERE ID = ? AND ") +
+            kAlUtilizatorului,
+        {id, utilizator});
     if (linie.eof())
         throw platform::Error(3021, QStringLiteral("Either BOF or EOF is True, or the current "
                                                    "record has been deleted. Requested operation "
                                                    "requires a current record."));
+    const QString cont = linie.value(0).textOrEmpty();
+    // A row on a VAT account is a VAT line: it carries no rate of its own.
+    if (cont.startsWith(QLatin1String("442")))
+        return QStringLiteral("Va rugam alegeti cota TVA pentru linia de baza, nu pentru contul ") +
+               cont + QStringLiteral(" !");
     const double plata = suma(linie.value(1));
     const double incasare = suma(linie.value(2));
     if (plata == 0 && incasare == 0)
         return QStringLiteral("Va rugam adaugati o suma de plata sau incasare !");
     if (plata != 0 && incasare != 0)
-        return QStringLiteral("Va rugam adaugati o singura suma pentru contul ") +
-               linie.value(0).textOrEmpty() + QStringLiteral(" !");
+        return QStringLiteral("Va rugam adaugati o singura suma pentru contul ") + cont +
+               QStringLiteral(" !");
     const int grup = linie.value(3).toInt();
     const Variant expl = linie.value(4);
     const Variant docExplicatie = linie.value(5);
+    const double cotaLinie = linie.value(6).isNull() ? articol.cota : suma(linie.value(6));
 
     platform::db::Recordset tva =
         db.query(QStringLiteral("SELECT ID, PLATA, INCASARE FROM vu_Casa WHERE LINREF = ? AND "
@@ -109,11 +122,9 @@ QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, co
                      kAlUtilizatorului + QStringLiteral(" ORDER BY NRLINIE, ID LIMIT 1"),
                  {grup, utilizator});
     const Variant idTva = tva.eof() ? Variant::null() : tva.value(0);
-    // The line's own amounts are no VAT to add when the line is its group's "442" row.
-    const bool altaLinie = !idTva.isNull() && idTva.toInt64() != id.toInt64();
-    const Calcul c =
-        calcul(mod, plata, incasare, articol.cota, altaLinie ? suma(tva.value(1)) : 0.0,
-               altaLinie ? suma(tva.value(2)) : 0.0);
+    const Calcul c = calcul(mod, plata, incasare, articol.cota, cotaLinie,
+                            idTva.isNull() ? 0.0 : suma(tva.value(1)),
+                            idTva.isNull() ? 0.0 : suma(tva.value(2)));
 
     db.execute(
         QStringLiteral("UPDATE vu_Casa SET COTATVA = ? WHERE ID = ? AND ") + kAlUtilizatorului,

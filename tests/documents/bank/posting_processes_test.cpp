@@ -4,9 +4,11 @@
 #include "PostingFixture.h"
 #include "platform/db/Transaction.h"
 #include "support/ChildProcess.h"
+#include "support/LockRefusals.h"
 
 using namespace banktest;
 using platform::db::Connection;
+using testsupport::againWhenLocked;
 using testsupport::exitCode;
 using testsupport::otherInstance;
 using testsupport::Pipe;
@@ -14,8 +16,10 @@ using testsupport::Pipe;
 namespace {
 
 void document(Connection& db, const QString& user) {
+    platform::db::Transaction transaction(db);
     for (int nr = 1; nr <= 3; ++nr) adauga(db, Rand{.plata = 10.0 * nr}, nr, user);
     antetSalvat(db, user);
+    transaction.commit();
 }
 
 QString ramas(Connection& db) {
@@ -70,7 +74,9 @@ TEST(BankPostingProcesses, StoppedAtTheThirdRow) {
 }
 
 // Two instances, each another user, post documents at once: each document one note of its own
-// number with its six lines, one user's, balanced; no work row is left.
+// number with its six lines, one user's, balanced; no work row is left. An instance refused
+// because the other kept the file past the wait fails as a posting, keeping its work rows and
+// writing nothing, and posts again.
 TEST(BankPostingProcesses, TwoInstancesPostAtOnce) {
     testsupport::TempCompany company;
     {
@@ -83,9 +89,15 @@ TEST(BankPostingProcesses, TwoInstancesPostAtOnce) {
     const std::vector<int> codes = testsupport::allAtOnce(kInstances, [&](int instance) {
         Connection db(company.path());
         const QString user = QStringLiteral("u%1").arg(instance);
+        const auto own = [&] {
+            return testsupport::ownWork(db, user,
+                                        {{"vu_Banca", "UserName"}, {"vu_Banc2", "UserName"}});
+        };
         for (int i = 0; i < kDocuments; ++i) {
-            document(db, user);
-            bank::SalvareDateInInregistrari(db, user, lei(), parametri());
+            againWhenLocked([&] { document(db, user); }, own, QStringLiteral("0/0/%1").arg(i));
+            againWhenLocked<journal::EroarePostare>(
+                [&] { bank::SalvareDateInInregistrari(db, user, lei(), parametri()); }, own,
+                QStringLiteral("3/1/%1").arg(i));
         }
     });
     EXPECT_EQ(codes, std::vector<int>(kInstances, 0));

@@ -44,8 +44,9 @@ TEST_F(CashEntryVat, ChoiceWritesTheRateAndTheVatLine) {
         double plata, incasare;
     };
     struct Step {
-        const char* item;
+        const char* item;  // none: `typed` written over the line's payment, as the grid does
         ModTva mod;
+        double typed = 0;
     };
     struct Case {
         const char* name;
@@ -75,6 +76,22 @@ TEST_F(CashEntryVat, ChoiceWritesTheRateAndTheVatLine) {
          {"1|371|100.00|0.00|19|5|Marfa|C12", "11|4426|19.00|0.00|-|5|Marfa|C12"},
          "119,00|0,00|0,00|119,00",
          12},
+        {"Invers, an amount typed over the line's, Invers again: the typed amount is the gross",
+         119,
+         0,
+         {},
+         {{"4426_19", I}, {nullptr, I, 238}, {"4426_19", I}},
+         {"1|371|200.00|0.00|19|5|Marfa|C12", "11|4426|38.00|0.00|-|5|Marfa|C12"},
+         "238,00|0,00|0,00|238,00",
+         12},
+        {"Invers on a line whose group has a VAT line of another amount",
+         119,
+         0,
+         {{2, "4426", 7, 0}},
+         {{"4426_19", I}},
+         {"1|371|100.00|0.00|19|5|Marfa|C12", "10|4426|19.00|0.00|-|5|Marfa|C12"},
+         "119,00|0,00|0,00|119,00",
+         11},
         {"Direct receipt",
          0,
          250,
@@ -142,7 +159,13 @@ TEST_F(CashEntryVat, ChoiceWritesTheRateAndTheVatLine) {
         for (const Existing& e : c.existing) row(user, e.nrLinie, e.cont, e.plata, e.incasare, 5);
         row(QStringLiteral("bogdan"), 1, "371", 500, 0, 5);
         row(QStringLiteral("bogdan"), 3, "4426", 95, 0, 5);
-        for (const Step& s : c.steps) EXPECT_EQ(choose(id, s.item, s.mod), QString());
+        for (const Step& s : c.steps) {
+            if (s.item)
+                EXPECT_EQ(choose(id, s.item, s.mod), QString());
+            else
+                db.execute(QStringLiteral("UPDATE vu_Casa SET PLATA = ? WHERE ID = ?"),
+                           {s.typed, id});
+        }
         EXPECT_EQ(rows(user), c.rows);
         EXPECT_EQ(totals(), QString::fromLatin1(c.totals));
         EXPECT_EQ(contoare.urmatorulNrLinie(), c.counter);
@@ -151,17 +174,22 @@ TEST_F(CashEntryVat, ChoiceWritesTheRateAndTheVatLine) {
     }
 }
 
-// A line with no amount or with both is refused and nothing is written; a line gone or
-// without group raises and writes nothing either.
+// A line with no amount or with both, and a VAT line, are refused and nothing is written; a
+// line gone or without group raises and writes nothing either.
 TEST_F(CashEntryVat, RefusalsWriteNothing) {
     const Variant fara = row(user, 1, "371", 0, 0, 5);
     const Variant ambele = row(user, 2, "371", 10, 20, 6);
     const Variant faraGrup = row(user, 3, "371", 10, 0, Variant::null());
+    const Variant tva = row(user, 4, "4426", 19, 0, 7);
     const QStringList before = rows(user);
     EXPECT_EQ(choose(fara, "4426_19", ModTva::Direct),
               QStringLiteral("Va rugam adaugati o suma de plata sau incasare !"));
     EXPECT_EQ(choose(ambele, "4426_19", ModTva::Direct),
               QStringLiteral("Va rugam adaugati o singura suma pentru contul 371 !"));
+    for (const ModTva mod : {ModTva::Direct, ModTva::Invers})
+        EXPECT_EQ(choose(tva, "4426_19", mod),
+                  QStringLiteral("Va rugam alegeti cota TVA pentru linia de baza, nu pentru "
+                                 "contul 4426 !"));
     EXPECT_THROW(choose(faraGrup, "4426_19", ModTva::Invers), platform::Error);
     EXPECT_THROW(choose(Variant(9999LL), "4426_19", ModTva::Direct), platform::Error);
     // Another user's line is no line of this user.

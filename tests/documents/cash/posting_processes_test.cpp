@@ -2,11 +2,14 @@
 #include <signal.h>
 
 #include "CashPostingFixture.h"
+#include "platform/db/Transaction.h"
 #include "support/ChildProcess.h"
+#include "support/LockRefusals.h"
 #include "support/LoggedInCompany.h"
 
 using namespace cashpost_test;
 using platform::db::Connection;
+using testsupport::againWhenLocked;
 using testsupport::exitCode;
 using testsupport::otherInstance;
 using testsupport::Pipe;
@@ -14,9 +17,11 @@ using testsupport::Pipe;
 namespace {
 
 void document(Connection& db, const QString& user) {
+    platform::db::Transaction transaction(db);
     adauga(db, Rand{.cont = "401", .tert = 3, .marca = "F9", .plata = 500}, 1, user);
     adauga(db, Rand{.incasare = 20}, 2, user);
     antetSalvat(db, user);
+    transaction.commit();
 }
 
 // A failure in the marking, and an instance killed there, leave no line and the work rows and
@@ -63,7 +68,9 @@ TEST(CashPostingProcesses, StoppedAtTheMarking) {
 }
 
 // Two instances, each another user, post documents at once: each document one note of its own
-// number with its four lines, one user's, balanced; no work row is left.
+// number with its four lines, one user's, balanced; no work row is left. An instance refused
+// because the other kept the file past the wait fails as a posting, keeping its work rows and
+// writing nothing, and posts again.
 TEST(CashPostingProcesses, TwoInstancesPostAtOnce) {
     testsupport::LoggedInCompany login(kUser);
     {
@@ -76,9 +83,15 @@ TEST(CashPostingProcesses, TwoInstancesPostAtOnce) {
     const std::vector<int> codes = testsupport::allAtOnce(kInstances, [&](int instance) {
         Connection db(login.company.path());
         const QString user = QStringLiteral("u%1").arg(instance);
+        const auto own = [&] {
+            return testsupport::ownWork(db, user,
+                                        {{"vu_Casa", "UserName"}, {"vu_Casa2", "UserName"}});
+        };
         for (int i = 0; i < kDocuments; ++i) {
-            document(db, user);
-            cash::SalvareDateInInregistrari(db, user, lei(), parametri());
+            againWhenLocked([&] { document(db, user); }, own, QStringLiteral("0/0/%1").arg(i));
+            againWhenLocked<journal::EroarePostare>(
+                [&] { cash::SalvareDateInInregistrari(db, user, lei(), parametri()); }, own,
+                QStringLiteral("2/1/%1").arg(i));
         }
     });
     EXPECT_EQ(codes, std::vector<int>(kInstances, 0));

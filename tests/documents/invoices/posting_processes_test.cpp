@@ -4,8 +4,10 @@
 #include "PostingFixture.h"
 #include "platform/db/Transaction.h"
 #include "support/ChildProcess.h"
+#include "support/LockRefusals.h"
 
 using platform::db::Connection;
+using testsupport::againWhenLocked;
 using testsupport::exitCode;
 using testsupport::otherInstance;
 using testsupport::Pipe;
@@ -28,7 +30,9 @@ void pending(Connection& db, const QString& user) {
 }
 
 // Two program instances, each another user, post at once: every invoice is a note of its own
-// number, one user's, with its three lines, balanced; no pending row is left.
+// number, one user's, with its three lines, balanced; no pending row is left. An instance
+// refused because the other kept the file past the wait fails as a posting, keeping its pending
+// row and writing nothing, and posts again.
 TEST(InvoicePostingProcesses, TwoInstancesPostAtOnce) {
     testsupport::TempCompany company;
     journals(company.path());
@@ -38,10 +42,17 @@ TEST(InvoicePostingProcesses, TwoInstancesPostAtOnce) {
     const std::vector<int> codes = testsupport::allAtOnce(kInstances, [&](int instance) {
         Connection db(company.path());
         const QString user = QStringLiteral("u%1").arg(instance);
+        const auto own = [&] {
+            return testsupport::ownWork(db, user, {{"vu_lin_c", "Utilizator"}});
+        };
         for (int i = 0; i < kInvoices; ++i) {
-            pending(db, user);
-            invoices::SalvareDateInInregistrari(db, user, cumparare(100 + i, 19, 119 + i),
-                                                conturi());
+            againWhenLocked([&] { pending(db, user); }, own, QStringLiteral("0/%1").arg(i));
+            againWhenLocked<journal::EroarePostare>(
+                [&] {
+                    invoices::SalvareDateInInregistrari(db, user, cumparare(100 + i, 19, 119 + i),
+                                                        conturi());
+                },
+                own, QStringLiteral("1/%1").arg(i));
         }
     });
     EXPECT_EQ(codes, std::vector<int>(kInstances, 0));

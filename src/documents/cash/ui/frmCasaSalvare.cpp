@@ -64,7 +64,7 @@ void frmCasa::cmdSalvare_Click() {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());
         } catch (const journal::EroarePostare& e) {
             controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
-                                    platform::kMsgCritical, kPostare);
+                                    platform::kMsgCritical);
             return;
         }
         txtFields[0]->clear();

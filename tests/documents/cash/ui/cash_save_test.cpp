@@ -163,8 +163,8 @@ TEST_F(CashSave, RefusalsAndTheirFocus) {
     }
 }
 
-// A posting that fails is reported in the posting error form; nothing is posted or marked and
-// the document stays as it was.
+// A posting that fails is reported in the posting error form under the default title; nothing
+// is posted or marked and the document stays as it was.
 TEST_F(CashSave, FailedPostingKeepsTheDocument) {
     db.execute(
         QStringLiteral("CREATE TRIGGER refuz BEFORE INSERT ON Vu_LINII WHEN NEW.NRLINIE = 3 "
@@ -176,7 +176,8 @@ TEST_F(CashSave, FailedPostingKeepsTheDocument) {
     const QStringList shown = messages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("Eroare  1811 - linia refuzata"));
-    EXPECT_TRUE(shown[0].endsWith("|16|SalvareDateInInregistrari"));
+    EXPECT_TRUE(shown[0].contains("Procedura: SalvareDateInInregistrari Linia: "));
+    EXPECT_TRUE(shown[0].endsWith("|16|Dureska"));
     EXPECT_EQ(posted(), QString());
     EXPECT_TRUE(db.scalar(QStringLiteral("SELECT LITM FROM Vu_LINII WHERE CONT = '401'")).isNull());
     EXPECT_EQ(stored().size(), 2);

@@ -124,7 +124,7 @@ TEST_F(CashWindow, VatLineThroughTheList) {
 }
 
 // A line without an amount gets no rate, and deleting a line of a group clears the rate of the
-// group's other lines, the VAT line keeping its amount.
+// group's other lines, the VAT line keeping its amount; the VAT line itself gets no rate.
 TEST_F(CashWindow, VatRefusedAndCleared) {
     cash::frmCasa& form = open();
     chooseAccount(0, QStringLiteral("627"));
@@ -141,6 +141,12 @@ TEST_F(CashWindow, VatRefusedAndCleared) {
     EXPECT_EQ(cell(0, kCotaTva), QString());
     EXPECT_EQ(form.TDBGrid1->footerText(kPlata), QStringLiteral("19,00"));
     EXPECT_EQ(messages(), QStringList());
+
+    chooseVat(0, QStringLiteral("4426_19"));
+    EXPECT_EQ(messages(), QStringList{"Va rugam alegeti cota TVA pentru linia de baza, nu pentru "
+                                      "contul 4426 !|16|Dureska"});
+    EXPECT_EQ(stored(), QStringList{"2|4426|-|-|19|0|-|1"});
+    EXPECT_FALSE(form.cboContTVA->isVisible());
 }
 
 // "Stergere" asks first; confirmed, it takes the user's lines and header (another user's stay),
