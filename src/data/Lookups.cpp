@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/DatabaseAccess.h"
@@ -44,6 +45,7 @@ const ExistaKind kExistaKinds[] = {
     {"CentreCostLinii", "SELECT CODBUG FROM qryCentreCostLinii WHERE CODBUG = ? LIMIT 1",
      ValueUse::Text},
     {"Bugete", "SELECT COD FROM vu_CC_VAL WHERE COD = ? LIMIT 1", ValueUse::Text},
+    {"CentreCostConturi", "SELECT CODBUG FROM vu_pc WHERE CODBUG = ? LIMIT 1", ValueUse::Text},
     {"TertiLinii", "SELECT TERT FROM qryTertiLinii WHERE TERT = ? LIMIT 1", ValueUse::Long},
     {"ContOperatiuni", "SELECT CONT FROM vu_Oper WHERE CONT = ? LIMIT 1", ValueUse::Text},
     {"ContJurnale", "SELECT CONT FROM vu_Jur WHERE CONT = ? LIMIT 1", ValueUse::Text},
@@ -76,19 +78,24 @@ void reportModuleError(const platform::Error& e, const QString& procedure) {
 }  // namespace
 
 bool Exista(const QString& value, const QString& kind) {
-    const ExistaKind* k = existaKind(kind);
-    if (!k) {
+    if (!existaKind(kind)) {
         controls::AfiseazaMesaj(QStringLiteral("EROARE"), platform::kMsgCritical);
         return false;
     }
     try {
-        RecordsetPtr rows = DeschideRecordset(QLatin1String(k->sql), existaParams(value, k->value));
-        return !rows->eof();
+        platform::db::Connection company(platform::db::pathFromConnectionString(StrConexiune));
+        return existsIn(company, value, kind);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             platform::errorText(e), platform::kMsgCritical, QStringLiteral("Exista"));
         return false;
     }
+}
+
+bool existsIn(platform::db::Connection& company, const QString& value, const QString& kind) {
+    const ExistaKind* k = existaKind(kind);
+    if (!k) throw std::invalid_argument("no such Exista kind");
+    return !company.query(QLatin1String(k->sql), existaParams(value, k->value)).eof();
 }
 
 bool ExistaTabela(const QString& table, platform::db::Connection& database) {

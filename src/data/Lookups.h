@@ -11,11 +11,15 @@ namespace data {
 
 // True when the value exists as the kind says: "UTILIZATOR", "TERT", "CodJurnal", "Cont",
 // "OperTert", "OperTVA", "CodValuta", "CodCentruCost", "CodOperLinii", "CodOperJurnale",
-// "ContLinii", "JurnalLinii", "CentreCostLinii", "Bugete", "TertiLinii", "ContOperatiuni",
-// "ContJurnale" or "SI" (which ignores the value). Kinds compare exactly. An unknown kind
-// shows "EROARE"; a database error or a value of a numeric kind that is no number shows
-// "<n> - <description>" titled "Exista"; both give false.
+// "ContLinii", "JurnalLinii", "CentreCostLinii", "Bugete", "CentreCostConturi" (accounts of the
+// chart with that cost centre), "TertiLinii", "ContOperatiuni", "ContJurnale" or "SI" (which
+// ignores the value). Kinds compare exactly. An unknown kind shows "EROARE"; a database error or
+// a value of a numeric kind that is no number shows "<n> - <description>" titled "Exista"; both
+// give false, so a test that decides whether to refuse a change takes existsIn.
 bool Exista(const QString& value, const QString& kind);
+// The test of Exista read on `company`, inside the transaction open on it; a failed read raises
+// to the caller. An unknown kind is a logic error.
+bool existsIn(platform::db::Connection& company, const QString& value, const QString& kind);
 
 // True when the open database has a table of that name; any error gives false, silently.
 bool ExistaTabela(const QString& table, platform::db::Connection& database);

@@ -122,9 +122,8 @@ QString ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
             platform::report::generate(report, levels), kCostCentreLedgerCaption,
             costCentreLedgerPage(), false));
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::standardErrorReport(e, QStringLiteral("ShowCC"), platform::ObjectKind::Form,
-                                          QStringLiteral("frmRapCarteMare")));
+        controls::AfiseazaEroare(e, QStringLiteral("ShowCC"), platform::ObjectKind::Form,
+                                 QStringLiteral("frmRapCarteMare"));
     }
     return {};
 }

@@ -80,8 +80,8 @@ CostCentreLedgerSettings costCentreLedgerSettings(const CostCentreLedgerRequest&
 // is empty. The levels and the grand totals read one snapshot of the file, whatever others post
 // meanwhile; `betweenStatements` runs between the grand totals and the levels (tests post there).
 // A failing query is reported by the data layer alone; any other error in the standard form
-// naming ShowCC of frmRapCarteMare. Gives the list the window focuses after a refusal, empty for
-// none.
+// naming ShowCC of frmRapCarteMare, in the program's message box. Gives the list the window
+// focuses after a refusal, empty for none.
 QString ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
                const std::function<void()>& betweenStatements = {});
 

@@ -10,8 +10,8 @@ namespace {
 
 using platform::db::Params;
 
-// The partner codes a ledger admits: up to 99999 in lei, one digit more in a currency.
-constexpr int kLastPartnerLei = 99999;
+// The partner codes a currency ledger admits go up to 999999; a ledger in lei takes every code
+// from 1 up, as the partner balance does.
 constexpr int kLastPartnerCurrency = 999999;
 
 // The choices that shape the statement.
@@ -40,9 +40,9 @@ QString admitted(const QString& a, const LedgerQueryRequest& request, const Choi
                  Params& params) {
     QStringList conditions;
     if (choices.partners) {
-        conditions << QStringLiteral("%1.TERT >= 1 AND %1.TERT <= %2")
-                          .arg(a)
-                          .arg(choices.currency ? kLastPartnerCurrency : kLastPartnerLei);
+        conditions << QStringLiteral("%1.TERT >= 1").arg(a);
+        if (choices.currency)
+            conditions << QStringLiteral("%1.TERT <= %2").arg(a).arg(kLastPartnerCurrency);
         conditions << QStringLiteral("substr(%1.CONT, 1, 2) = ? COLLATE NOCASE").arg(a);
         params.push_back(request.root);
     } else {

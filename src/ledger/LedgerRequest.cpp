@@ -128,7 +128,7 @@ LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
         return run;
     }
     const QString journal = range ? entryCode(request.journalText) : QString();
-    if (kind == LedgerKind::Journal && request.journalText.isEmpty()) {
+    if (kind == LedgerKind::Journal && journal.isEmpty()) {
         run.refusal = QStringLiteral("Rog selectati un jurnal");
         return run;
     }

@@ -82,10 +82,10 @@ struct LedgerRun {
 bool clearsCumulativeRow(const QDate& start, const QDate& today);
 
 // Reads the request as of `today`. Refuses, in this order, a lower account after the upper one
-// (kinds 2 and 4), kind 2 without a journal, and a start after the end or after today. A font
-// size that is no number raises error 13, one not above 0 error 380, between the journal check
-// and the period check. The bounds, journal and currency are the codes of the lists' entries.
-// Kinds 6 and 7 are not served here.
+// (kinds 2 and 4), kind 2 without a journal code (an empty box, "-" or "-JD"), and a start after
+// the end or after today. A font size that is no number raises error 13, one not above 0 error 380,
+// between the journal check and the period check. The bounds, journal and currency are the codes of
+// the lists' entries. Kinds 6 and 7 are not served here.
 LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today);
 
 // "Nu exista inregistrari aferente perioadei <start> - <end>".

@@ -65,9 +65,9 @@ QString deleteAccountQuestion(const QString& code) {
 QString deleteAccount(const QString& code) {
     platform::db::Connection company(platform::db::pathFromConnectionString(data::StrConexiune));
     platform::db::Transaction transaction(company);
-    if (data::Exista(code, QStringLiteral("ContLinii")))
+    if (data::existsIn(company, code, QStringLiteral("ContLinii")))
         return QStringLiteral("Contul nu se poate sterge deoarece este utilizat in Inregistrari !");
-    if (data::Exista(code, QStringLiteral("ContJurnale")))
+    if (data::existsIn(company, code, QStringLiteral("ContJurnale")))
         return QStringLiteral("Contul nu se poate sterge deoarece este utilizat in Jurnale !");
     if (code.trimmed().size() < kMinDeletableLength)
         return QStringLiteral("Clasele si subclasele nu se pot sterge!");

@@ -10,6 +10,21 @@ namespace masterdata {
 using platform::Variant;
 using platform::db::Connection;
 
+namespace {
+
+// Where a code is used, in the order tested: "Inregistrari" (journal lines), "Bugete", and, with
+// `accounts`, "Planul de conturi"; "" when unused. A failed read raises.
+QString useOf(Connection& db, const QString& code, bool accounts) {
+    if (data::existsIn(db, code, QStringLiteral("CentreCostLinii")))
+        return QStringLiteral("Inregistrari");
+    if (data::existsIn(db, code, QStringLiteral("Bugete"))) return QStringLiteral("Bugete");
+    if (accounts && data::existsIn(db, code, QStringLiteral("CentreCostConturi")))
+        return QStringLiteral("Planul de conturi");
+    return QString();
+}
+
+}  // namespace
+
 CodeList codeListOf(const QString& tipcc) {
     return tipcc == QLatin1String("T") ? CodeList::Treasury : CodeList::CostCentres;
 }
@@ -71,15 +86,23 @@ QString deleteCodeQuestion(const QString& code) {
 QString deleteCode(const QString& code) {
     Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     platform::db::Transaction transaction(db);
-    if (data::Exista(code, QStringLiteral("CentreCostLinii")))
-        return QStringLiteral(
-            "Centrul de cost nu poate fi sters deoarece este utilizat in Inregistrari !");
-    if (data::Exista(code, QStringLiteral("Bugete")))
-        return QStringLiteral(
-            "Centrul de cost nu poate fi sters deoarece este utilizat in Bugete !");
+    const QString use = useOf(db, code, false);
+    if (!use.isEmpty())
+        return QStringLiteral("Centrul de cost nu poate fi sters deoarece este utilizat in ") +
+               use + QStringLiteral(" !");
     db.execute(QStringLiteral("DELETE FROM vu_cc WHERE COD = ?"), {code});
     transaction.commit();
     return QString();
+}
+
+QString codeChangeRefusal(const QString& oldCode) {
+    if (oldCode.isEmpty()) return QString();
+    Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+    const QString use = useOf(db, oldCode, true);
+    if (use.isEmpty()) return QString();
+    return QStringLiteral(
+               "Codul centrului de cost nu se poate modifica deoarece este utilizat in ") +
+           use + QStringLiteral(" !");
 }
 
 }  // namespace masterdata

@@ -38,7 +38,14 @@ QString kindCellRefusal(const platform::Variant& value);
 QString deleteCodeQuestion(const QString& code);
 // Deletes the code unless journal lines use it in CODBUG, tested first, or it has budget rows;
 // the tests and the deletion in one write transaction. Returns the refusal with nothing
-// deleted, "" once deleted. Database errors go to the caller.
+// deleted, "" once deleted. Database errors, those of the tests included, go to the caller.
 QString deleteCode(const QString& code);
+
+// The check of a new code typed over `oldCode` in the grid: a code that journal lines (CODBUG),
+// budget rows or accounts of the chart use keeps it, tested in that order ("Codul centrului de
+// cost nu se poate modifica deoarece este utilizat in Inregistrari !", "... in Bugete !",
+// "... in Planul de conturi !"). The refusal, "" when the code may change; a failed read raises
+// to the caller.
+QString codeChangeRefusal(const QString& oldCode);
 
 }  // namespace masterdata

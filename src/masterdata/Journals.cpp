@@ -155,7 +155,7 @@ QString deleteJournalQuestion(const QString& code) {
 QString deleteJournal(const QString& code) {
     platform::db::Connection company(platform::db::pathFromConnectionString(data::StrConexiune));
     platform::db::Transaction transaction(company);
-    if (data::Exista(code, QStringLiteral("JurnalLinii")))
+    if (data::existsIn(company, code, QStringLiteral("JurnalLinii")))
         return QStringLiteral(
             "Jurnalul nu se poate sterge deoarece este utilizat in Inregistrari !");
     company.execute(QStringLiteral("DELETE FROM Vu_JUR WHERE COD = ?"), {code});
@@ -190,8 +190,9 @@ CellCheck journalCellCheck(const QString& field, const Variant& value, const Var
 }
 
 QString journalCodeChangeRefusal(const QString& oldCode) {
-    if (oldCode.isEmpty() || !data::Exista(oldCode, QStringLiteral("JurnalLinii")))
-        return QString();
+    if (oldCode.isEmpty()) return QString();
+    platform::db::Connection company(platform::db::pathFromConnectionString(data::StrConexiune));
+    if (!data::existsIn(company, oldCode, QStringLiteral("JurnalLinii"))) return QString();
     return QStringLiteral(
         "Codul jurnalului nu se poate modifica deoarece este utilizat in Inregistrari !");
 }

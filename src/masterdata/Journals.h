@@ -77,7 +77,7 @@ CellCheck journalCellCheck(const QString& field, const platform::Variant& value,
                            const platform::Variant& from, const platform::Variant& to);
 
 // The check of a new journal code typed over `oldCode` in the grid: a code that journal lines
-// use keeps it. The refusal, empty when the code may change.
+// use keeps it. The refusal, empty when the code may change; a failed read raises to the caller.
 QString journalCodeChangeRefusal(const QString& oldCode);
 
 }  // namespace masterdata

@@ -32,7 +32,8 @@ QString kindTitle(BalanceKind kind) {
     return {};
 }
 
-// The grouping length as a 16-bit count (an empty text counts 0), or -1 for a text that is none.
+}  // namespace
+
 int groupingLength(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return 0;
@@ -40,8 +41,6 @@ int groupingLength(const QString& text) {
     const int n = trimmed.toInt(&ok);
     return ok && n >= 0 && n <= std::numeric_limits<qint16>::max() ? n : -1;
 }
-
-}  // namespace
 
 int tipBalanta(BalanceKind kind) {
     switch (kind) {

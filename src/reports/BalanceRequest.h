@@ -54,6 +54,10 @@ KindControls selectKind(BalanceKind kind, const PartnerRoots& roots, int longest
 // The end date the window opens on: the fiscal year's end, or today when the year ends later.
 QDate initialEndDate(const QDate& yearEnd, const QDate& today);
 
+// A grouping length typed as a 16-bit count (an empty text counts 0), or -1 for a text that is
+// none ("-2", "3,5", "x").
+int groupingLength(const QString& text);
+
 // "Trebuie sa introduceti o valoare numerica" for a grouping length that is not a whole number
 // from 0 to 32767; empty otherwise (an empty text counts 0).
 QString groupingLengthRefusal(const QString& text);

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/report/ReportEngine.h"
+#include "reports/BalanceRequest.h"
 #include "reports/RegisterLayout.h"
 
 namespace reports {
@@ -34,12 +35,8 @@ QString monthTitle(const QDate& month) {
 QString journalCode(const QString& boxText) { return boxText.section(QLatin1Char('-'), 0, 0); }
 
 QString prefixLengthRefusal(const QString& text) {
-    if (text.isEmpty() || platform::Variant(text).isNumeric()) return {};
+    if (groupingLength(text) >= 1) return {};
     return QStringLiteral("Trebuie sa introduceti o valoare numerica");
-}
-
-int prefixLength(const QString& text) {
-    return text.isEmpty() ? 0 : platform::Variant(text).toInt();
 }
 
 QPageLayout registerPageLayout() {

@@ -28,10 +28,9 @@ QString monthTitle(const QDate& month);
 // The journal code of the journal box's text: the text before the first "-", or all of it.
 QString journalCode(const QString& boxText);
 
-// The check of "Nr Caractere Grupare": "" for a number, else the refusal text.
+// The check of "Nr Caractere Grupare": "" for a whole number from 1 up, else the refusal text
+// (the trial balance's for its grouping length); the number is read as `groupingLength` reads it.
 QString prefixLengthRefusal(const QString& text);
-// The number of leading account characters typed (empty: 0), rounded half to even.
-int prefixLength(const QString& text);
 
 // The page the registers print on: A4 portrait, margins of one inch.
 QPageLayout registerPageLayout();

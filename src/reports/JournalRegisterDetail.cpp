@@ -3,6 +3,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "platform/Dialogs.h"
 #include "platform/report/ReportEngine.h"
+#include "reports/BalanceRequest.h"
 #include "reports/JournalRegisterQueries.h"
 #include "reports/RegisterLayout.h"
 
@@ -176,7 +177,7 @@ ReportDefinition correspondingReport(const QDate& month) {
 void showDetailedRegister(platform::db::Connection& connection,
                           const JournalRegisterRequest& request) {
     const QString journal = journalCode(request.journal);
-    const int length = prefixLength(request.prefixLength);
+    const int length = groupingLength(request.prefixLength);
     const DetailQuery query = request.corresponding
                                   ? correspondingQuery(request.month, journal, length)
                                   : accountsQuery(request.month, journal, length);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/db/Transaction.h"
 #include "reports/JournalRegister.h"
 
 namespace reports {
@@ -83,7 +84,9 @@ DetailQuery correspondingQuery(const QDate& month, const QString& journal, int p
 }
 
 platform::report::ReportData reportRows(platform::db::Connection& connection,
-                                        const DetailQuery& query) {
+                                        const DetailQuery& query,
+                                        const std::function<void()>& betweenLevels) {
+    platform::db::Transaction snapshot(connection, platform::db::Transaction::Mode::Read);
     const auto rows = rowsOf(connection, query.statement);
     if (const auto* compute = std::get_if<platform::db::Compute>(&query.grouping))
         return platform::report::ReportData(rows, {compute->by});
@@ -98,9 +101,11 @@ platform::report::ReportData reportRows(platform::db::Connection& connection,
             parentKeys << parent;
             childKeys << child;
         }
+        if (betweenLevels) betweenLevels();
         levels.relate(rowsOf(connection, relate.child), parentKeys, childKeys);
         relates = &relate.nested;
     }
+    snapshot.commit();
     return levels;
 }
 

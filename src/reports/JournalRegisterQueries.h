@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "platform/db/Connection.h"
 #include "platform/db/ShapedRecordset.h"
@@ -30,8 +31,11 @@ DetailQuery correspondingQuery(const QDate& month, const QString& journal, int p
 
 // The rows of a query as report levels: a computed grouping as its statement grouped by its
 // keys, a relation as the parent statement with the child statement related under it (one
-// relation at each depth). Errors raise.
+// relation at each depth). Every level is read in one read guard, so the levels agree whatever
+// other connections post meanwhile; `betweenLevels` runs before each related level is read.
+// Errors raise.
 platform::report::ReportData reportRows(platform::db::Connection& connection,
-                                        const DetailQuery& query);
+                                        const DetailQuery& query,
+                                        const std::function<void()>& betweenLevels = {});
 
 }  // namespace reports

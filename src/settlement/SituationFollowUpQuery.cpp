@@ -1,6 +1,7 @@
 #include "settlement/SituationFollowUpQuery.h"
 
 #include "data/OpenLines.h"
+#include "platform/db/Connection.h"
 
 namespace settlement {
 
@@ -52,7 +53,9 @@ FollowUpStatements followUpStatements(const FollowUpRequest& r) {
     const QString sums =
         QStringLiteral("sum(A.%1) AS Debitul, sum(A.%2) AS Creditul, sum(A.%1 - A.%2) AS SOLD")
             .arg(debit, credit);
-    const QString marca = QStringLiteral("ifnull(A.MARCA, '')");
+    // Grouped and ordered by the expression itself: "Marca" there would name the column A.MARCA,
+    // which tells a Null reference from an empty one.
+    const QString marca = QStringLiteral("coalesce(A.MARCA, '')");
 
     FollowUpStatements s;
     s.partners = level(QStringLiteral("SELECT B.NUME AS Nume, A.TERT AS Tert, ") + sums,
@@ -62,7 +65,7 @@ FollowUpStatements followUpStatements(const FollowUpRequest& r) {
         level(QStringLiteral("SELECT A.CONT, A.DOC, A.DATAINR, A.DATASCAD, A.EXPL, A.%1, A.%2, "
                              "A.%1 - A.%2 AS SOLD, A.LITM, %3 AS Marca, A.TERT AS Tert")
                   .arg(debit, credit, marca),
-              QStringLiteral(" ORDER BY A.TERT, Marca, A.DATAINR, A.NDI, A.NRLINIE"), r),
+              QStringLiteral(" ORDER BY A.TERT, %1, A.DATAINR, A.NDI, A.NRLINIE").arg(marca), r),
         {{QStringLiteral("Marca"), QStringLiteral("Marca")},
          {QStringLiteral("Tert"), QStringLiteral("Tert")}},
         {}};
@@ -70,7 +73,7 @@ FollowUpStatements followUpStatements(const FollowUpRequest& r) {
         kFollowUpReferences,
         level(QStringLiteral("SELECT A.TERT AS Tert, ") + marca + QStringLiteral(" AS Marca, ") +
                   sums,
-              QStringLiteral(" GROUP BY A.TERT, Marca ORDER BY A.TERT, Marca"), r),
+              QStringLiteral(" GROUP BY A.TERT, %1 ORDER BY A.TERT, %1").arg(marca), r),
         {{QStringLiteral("Tert"), QStringLiteral("Tert")}},
         {std::move(lines)}};
     s.levels.push_back(std::move(references));
@@ -79,7 +82,10 @@ FollowUpStatements followUpStatements(const FollowUpRequest& r) {
 
 data::ShapedRecordsetPtr runFollowUpQuery(const FollowUpRequest& request) {
     FollowUpStatements s = followUpStatements(request);
-    return data::getDisconectedRecordset(s.partners, std::move(s.levels));
+    platform::db::Connection connection(
+        platform::db::pathFromConnectionString(data::GetShapeConnectionString()));
+    return std::make_unique<platform::db::ShapedRecordset>(
+        platform::db::ShapedRecordset::open(connection, s.partners, std::move(s.levels)));
 }
 
 }  // namespace settlement

@@ -41,6 +41,8 @@ struct FollowUpStatements {
 };
 FollowUpStatements followUpStatements(const FollowUpRequest& request);
 
+// The follow-up read on the hierarchical connection, all levels from one state of the file;
+// errors raise to the caller.
 data::ShapedRecordsetPtr runFollowUpQuery(const FollowUpRequest& request);
 
 }  // namespace settlement

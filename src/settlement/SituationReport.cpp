@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 
+#include "controls/AfiseazaMesaj.h"
+#include "data/Lookups.h"
 #include "platform/Dialogs.h"
 #include "platform/report/ReportStream.h"
 #include "settlement/SituationQuery.h"
@@ -55,10 +57,16 @@ void showSituationReport(const SituationQueryRequest& query, data::ShapedStart o
         platform::report::streamPreview(std::move(start), kSituationTitle, situationReportPage()));
 }
 
-void showFollowUpReport(const platform::db::ShapedRecordset& partners,
-                        const SituationReportSettings& settings) {
-    platform::Dialogs::instance().preview(platform::report::reportPreview(
-        generateFollowUpReport(partners, settings), kSituationTitle, situationReportPage()));
+void OpenRPTDetaliiMarca(const FollowUpRequest& query, SituationReportSettings settings) {
+    try {
+        const data::ShapedRecordsetPtr partners = runFollowUpQuery(query);
+        settings.company = data::GetNumeFirma();
+        platform::Dialogs::instance().preview(platform::report::reportPreview(
+            generateFollowUpReport(*partners, settings), kSituationTitle, situationReportPage()));
+    } catch (const platform::Error& e) {
+        controls::AfiseazaEroare(e, QStringLiteral("OpenRPTDetaliiMarca"),
+                                 platform::ObjectKind::Form, QStringLiteral("frmRapScadentar"));
+    }
 }
 
 }  // namespace settlement

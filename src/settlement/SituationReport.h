@@ -40,8 +40,9 @@ QPageLayout situationReportPage();
 // rest is read; a page setup reads the situation again.
 void showSituationReport(const SituationQueryRequest& query, data::ShapedStart opened,
                          const SituationReportSettings& settings);
-// The modal preview "Situatie Terti" of the follow-up.
-void showFollowUpReport(const platform::db::ShapedRecordset& partners,
-                        const SituationReportSettings& settings);
+// "Detalii Marca": reads the follow-up, then the company name into the report header, and shows
+// the modal preview "Situatie Terti". An error is shown in the common form naming
+// OpenRPTDetaliiMarca of frmRapScadentar, and no report is shown.
+void OpenRPTDetaliiMarca(const FollowUpRequest& query, SituationReportSettings settings);
 
 }  // namespace settlement

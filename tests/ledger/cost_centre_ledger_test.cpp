@@ -250,7 +250,7 @@ TEST_F(CostCentreLedger, RefusesInTheWindowsOrder) {
                   r.fontSize = QStringLiteral("x");
                   r.end = QDate(2024, 2, 1);
               }),
-         "Eroare 13 - Type mismatch in procedura ShowCC din Form frmRapCarteMare Linia: 0|0"},
+         "*Eroare 13 - Type mismatch in procedura ShowCC din Form frmRapCarteMare Linia: 0|0"},
         {"the end before the start, and no currency",
          with(march(),
               [](auto& r) {

@@ -124,8 +124,8 @@ struct LedgerCase {
 // out (9999); the sums run over every date up to the end, a time of day counting on its day at
 // both ends; in a currency only that currency's lines are listed and summed; without marked
 // lines "A" is neither listed nor summed while " " and "" are both; a partner gets one group per
-// account under the root, partners in name order and above 99999 only in a currency, lines
-// without a partner or on other roots never.
+// account under the root, partners in name order whatever their code (above 99999 too, in lei
+// as in a currency), lines without a partner or on other roots never.
 TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
     const LedgerCase cases[] = {
         {"accounts",
@@ -242,7 +242,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "CM_T",
          {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 442/0=442 332/0: 3.1 4.1 11.1 9.1",
-          "1 CORAL SA 4118 30/0=30 30/0: 4.2"}},
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2", "100000 GAMMA SA 4111 20/0=20 20/0: 6.1"}},
         {"partners, open",
          LedgerFamily::Partners,
          "",
@@ -252,7 +252,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "CM_T_NEM",
          {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 182/0=182 132/0: 3.1 11.1 9.1",
-          "1 CORAL SA 4118 30/0=30 30/0: 4.2"}},
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2", "100000 GAMMA SA 4111 20/0=20 20/0: 6.1"}},
         {"partners, EUR",
          LedgerFamily::Partners,
          "EUR",

@@ -194,6 +194,16 @@ TEST(LedgerRequest, ChecksInTheirOrder) {
              r.fontSize = QStringLiteral("7");
          }),
          kDates},
+        {"a journal entry without a code", with([](LedgerRequest& r) {
+             kindTexts(r, LedgerKind::Journal, "1", "9");
+             r.journalText = QStringLiteral("-");
+         }),
+         kJournal},
+        {"a journal entry without a code, with a title", with([](LedgerRequest& r) {
+             kindTexts(r, LedgerKind::Journal, "1", "9");
+             r.journalText = QStringLiteral("-JD");
+         }),
+         kJournal},
         {"partial range",
          with([](LedgerRequest& r) { kindTexts(r, LedgerKind::Partial, "411", ""); }), kRange},
         {"an empty lower bound admits all",

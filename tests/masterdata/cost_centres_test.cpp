@@ -131,6 +131,34 @@ TEST_F(CostCentresTest, DeletesOnlyCodesNeitherLinesNorBudgetsUse) {
         QStringLiteral("Sunteti sigur ca doriti sa stergeti centrul de cost cu codul : A1 ?"));
 }
 
+// A code that lines, budgets or accounts of the chart use keeps it, tested in that order; a
+// treasury code that lines carry in CODTREZO only may change, as it may be deleted.
+TEST_F(CostCentresTest, AUsedCodeKeepsItsCode) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, CODBUG, CODTREZO) VALUES "
+                       "(1, 'L', NULL), (2, NULL, 'T')"));
+    db.execute(QStringLiteral("INSERT INTO vu_CC_VAL (COD) VALUES ('L'), ('B')"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_PC (CONT, CODBUG) VALUES ('X401', 'B'), "
+                       "('X5121', 'C')"));
+    const QString used =
+        QStringLiteral("Codul centrului de cost nu se poate modifica deoarece este utilizat in ");
+    const struct {
+        const char* code;
+        QString refusal;
+    } cases[] = {
+        {"L", used + QStringLiteral("Inregistrari !")},
+        {"B", used + QStringLiteral("Bugete !")},
+        {"C", used + QStringLiteral("Planul de conturi !")},
+        {"T", QString()},
+        {"O'K", QString()},
+        {"", QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codeChangeRefusal(QString::fromLatin1(c.code)), c.refusal) << c.code;
+    EXPECT_TRUE(responder.requests().empty());
+}
+
 TEST_F(CostCentresTest, BudgetsOfACodeAreDeletedTogether) {
     db.execute(
         QStringLiteral("INSERT INTO vu_CC_VAL (COD, B1) VALUES ('O''K', 1), ('o''k', 2), "

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <functional>
 #include <map>
 
 #include "data/DataEnv.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "platform/db/PrivateHandle.h"
 #include "platform/report/PageModel.h"
+#include "reports/BalanceRequest.h"
 #include "reports/JournalRegister.h"
 #include "reports/JournalRegisterDetail.h"
+#include "reports/JournalRegisterQueries.h"
 #include "support/LoggedInCompany.h"
 
 using platform::DialogRequest;
@@ -230,6 +234,32 @@ TEST_F(JournalRegister, CorrespondingAccountsStandOnTheSideTheJournalAccountCarr
               (QStringList{"0,00|50,00|4112|", "38,00|0,00||4427", "262,00|0,00||707"}));
 }
 
+// The journal's account and its corresponding accounts are read from one state of the file: a
+// note posted between the two levels is in neither.
+TEST_F(JournalRegister, CorrespondingLevelsReadOneStateOfTheFile) {
+    const auto post = [&] {
+        platform::db::PrivateHandle other = platform::db::openPrivate(company.path(), false);
+        platform::db::runPrivate(
+            other.get(),
+            "INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+            "(10, 'BA', '2024-02-10', '5121', 50, 0), (10, 'BA', '2024-02-10', '4111', 0, 50)");
+    };
+    // The journal's debit and the credit of its one corresponding account.
+    const auto sums = [&](const std::function<void()>& between) {
+        const platform::report::ReportData rows = reports::reportRows(
+            db, reports::correspondingQuery(QDate(2024, 2, 1), QString(), 4), between);
+        EXPECT_EQ(rows.roots().size(), 1u);
+        if (rows.roots().size() != 1 || rows.roots()[0].children.size() != 1) return QString();
+        const auto& journal = rows.roots()[0];
+        return rows.value(0, journal.row, rows.fieldIndex(0, QStringLiteral("Debit"))).toText() +
+               QLatin1Char('|') +
+               rows.value(1, journal.children[0].row, rows.fieldIndex(1, QStringLiteral("Creditu")))
+                   .toText();
+    };
+    EXPECT_EQ(sums(post), QStringLiteral("100|100"));
+    EXPECT_EQ(sums({}), QStringLiteral("150|150"));
+}
+
 TEST_F(JournalRegister, DetailedMonthWithoutLinesNamesTheMonth) {
     for (const bool corresponding : {false, true}) {
         const DialogRequest shown =
@@ -239,13 +269,20 @@ TEST_F(JournalRegister, DetailedMonthWithoutLinesNamesTheMonth) {
     }
 }
 
+// A whole number from 1 up; anything else is refused with the trial balance's words.
 TEST(JournalRegisterRequest, NumberOfAccountCharacters) {
-    EXPECT_EQ(reports::prefixLengthRefusal(QString()), QString());
-    EXPECT_EQ(reports::prefixLengthRefusal(QStringLiteral("12")), QString());
-    EXPECT_EQ(reports::prefixLengthRefusal(QStringLiteral("abc")),
-              QStringLiteral("Trebuie sa introduceti o valoare numerica"));
-    EXPECT_EQ(reports::prefixLength(QString()), 0);
-    EXPECT_EQ(reports::prefixLength(QStringLiteral("3")), 3);
+    const QString refused = QStringLiteral("Trebuie sa introduceti o valoare numerica");
+    const struct {
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"1", {}},       {"12", {}},       {" 3 ", {}},      {"", refused},    {"0", refused},
+        {"-2", refused}, {"3,5", refused}, {"3.5", refused}, {"abc", refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reports::prefixLengthRefusal(QString::fromLatin1(c.typed)), c.refusal) << c.typed;
+    EXPECT_EQ(reports::groupingLength(QString()), 0);
+    EXPECT_EQ(reports::groupingLength(QStringLiteral("3")), 3);
     EXPECT_EQ(reports::journalCode(QStringLiteral("VZ-VANZARI - INTERN")), QStringLiteral("VZ"));
     EXPECT_EQ(reports::journalCode(QStringLiteral("VZ")), QStringLiteral("VZ"));
 }

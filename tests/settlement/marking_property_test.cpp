@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QStringList>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -176,8 +177,28 @@ const QString kZile[] = {QStringLiteral("2026-02-28"), QStringLiteral("2026-03-1
                          QStringLiteral("2026-04-09"), QStringLiteral("2026-04-10"),
                          QStringLiteral("2026-12-31")};
 
+// Every column of every line but its mark, one text per line in rowid order.
+QStringList besideTheMarks(Connection& db) {
+    QStringList columns;
+    for (platform::db::Recordset info = db.query(QStringLiteral("PRAGMA table_info(Vu_LINII)"));
+         !info.eof(); info.moveNext())
+        if (info.value(QStringLiteral("name"))
+                .toText()
+                .compare(QLatin1String("LITM"), Qt::CaseInsensitive) != 0)
+            columns << QStringLiteral("quote(%1)").arg(info.value(QStringLiteral("name")).toText());
+    QStringList rows;
+    for (platform::db::Recordset rs =
+             db.query(QStringLiteral("SELECT rowid, %1 FROM Vu_LINII ORDER BY rowid")
+                          .arg(columns.join(QStringLiteral(" || '|' || "))));
+         !rs.eof(); rs.moveNext())
+        rows << rs.value(0).toText() + QLatin1Char(':') + rs.value(1).toText();
+    return rows;
+}
+
 // Marking up to d marks exactly the lines up to d of the groups whose lines up to d sum to 0 at
-// two decimals, leaves every other mark and every amount as it was, and every note balances.
+// two decimals, leaves every other mark and every amount as it was, and every other column of
+// every line (its note, line number, partner, account, reference, ...): every note still
+// balances.
 TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
     for (const QString& zi : kZile) {
         SCOPED_TRACE(zi.toStdString());
@@ -186,6 +207,7 @@ TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
             QStringLiteral("UPDATE Vu_LINII SET LITM = CASE rowid % 5 WHEN 0 THEN NULL "
                            "WHEN 1 THEN '' WHEN 2 THEN ' ' WHEN 3 THEN 'X' ELSE 'A' END"));
         const std::vector<Rand> inainte = randuri(db);
+        const QStringList restulInainte = besideTheMarks(db);
         std::map<Grup, long long> sume;
         for (const Rand& r : inainte)
             if (inGrup(r) && r.zi <= zi) sume[grup(r)] += r.debit - r.credit;
@@ -204,9 +226,7 @@ TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
                       std::tie(a.debit, a.credit, a.devDebit, a.devCredit));
         }
         EXPECT_EQ(n, asteptat);
-        EXPECT_TRUE(db.scalar(QStringLiteral("SELECT NDI FROM Vu_LINII GROUP BY NDI HAVING "
-                                             "round(total(DEBIT) - total(CREDIT), 2) <> 0"))
-                        .isNull());
+        EXPECT_EQ(besideTheMarks(db), restulInainte);
     }
     // The sample holds both outcomes: some groups balance by 10 April, some do not.
     Connection db(company.path());

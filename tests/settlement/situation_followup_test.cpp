@@ -140,6 +140,31 @@ TEST_F(SituationFollowUp, LevelsAddUpTheirLines) {
     for (const auto& c : cases) EXPECT_EQ(run(request(c.choices)), c.expected) << c.name;
 }
 
+// A Null and an empty reference are one reference: its lines printed once, its sums theirs.
+TEST_F(SituationFollowUp, NullAndEmptyReferencesAreOne) {
+    company.db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, LITM, COD, "
+        "DEVDEBIT, DEVCREDIT, TERT, MARCA) VALUES (16, 1, 'JD', '2024-03-09', '542', 20, 0, "
+        "'F12', NULL, 'LEI', 0, 0, 5, '')"));
+    SituationChoices c = followUp();
+    c.firstName = c.lastName = QStringLiteral("ION POPESCU");
+    EXPECT_EQ(run(request(c)), QStringList{"ION POPESCU 100.00: [] F9 F12"});
+}
+
+// A failing read is shown in the common form naming the follow-up's procedure; no report.
+TEST_F(SituationFollowUp, FailureNamesTheFollowUp) {
+    company.db.execute(QStringLiteral("ALTER TABLE Vu_TER RENAME TO Vu_TER_kept"));
+    settlement::OpenRPTDetaliiMarca(request(followUp()), {});
+    ASSERT_EQ(responder.requests().size(), 1u);
+    const platform::DialogRequest& shown = responder.requests().front();
+    EXPECT_EQ(shown.kind, platform::DialogRequest::Kind::ProgramMessage);
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Eroare ")));
+    EXPECT_TRUE(shown.text.endsWith(
+        QStringLiteral("no such table: Vu_TER in procedura OpenRPTDetaliiMarca din Form "
+                       "frmRapScadentar Linia: 0")))
+        << shown.text.toStdString();
+}
+
 // The report's footer prints the sum of the partner footers; each partner its references'.
 TEST_F(SituationFollowUp, ReportFooterIsTheSumOfThePartnerFooters) {
     SituationChoices c = followUp();

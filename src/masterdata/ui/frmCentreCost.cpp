@@ -102,8 +102,8 @@ void frmCentreCost::Form_Load() {
                               {QStringLiteral("TITLUENG"), QStringLiteral("TITLU IN ALTA LIMBA")}});
     datPrimaryRS->setRecordset(openCodeList(list_));
     controls::WriteThroughModel::Hooks hooks;
-    hooks.beforeColumnUpdate = [this](int, int column, const platform::Variant& value) {
-        return grdDataGrid_BeforeColUpdate(column, value);
+    hooks.beforeColumnUpdate = [this](int row, int column, const platform::Variant& value) {
+        return grdDataGrid_BeforeColUpdate(row, column, value);
     };
     datPrimaryRS->setHooks(hooks);
     grdDataGrid->setModel(datPrimaryRS);
@@ -179,7 +179,17 @@ void frmCentreCost::cmdSterge_Click() {
     showList(row);
 }
 
-bool frmCentreCost::grdDataGrid_BeforeColUpdate(int column, const platform::Variant& value) {
+bool frmCentreCost::grdDataGrid_BeforeColUpdate(int row, int column,
+                                                const platform::Variant& value) {
+    if (column == kCod) {
+        try {
+            return controls::accepted(
+                codeChangeRefusal(controls::editText(datPrimaryRS->value(row, kCod))));
+        } catch (const platform::Error& e) {
+            controls::AfiseazaMesaj(platform::errorText(e));
+            return false;
+        }
+    }
     if (column == kDetaliu) return controls::accepted(detailCellRefusal(value));
     if (column == kTip) return controls::accepted(kindCellRefusal(value));
     return true;

@@ -46,7 +46,7 @@ private:
     void cmdAdauga_Click();
     void cmdPlanificare_Click();
     void cmdSterge_Click();
-    bool grdDataGrid_BeforeColUpdate(int column, const platform::Variant& value);
+    bool grdDataGrid_BeforeColUpdate(int row, int column, const platform::Variant& value);
     QString currentCode() const;
     void showList(int row);
 

@@ -236,9 +236,15 @@ void frmJurnale::grdDataGrid_RowColChange(int row) {
 
 bool frmJurnale::grdDataGrid_BeforeColUpdate(int row, int column, const Variant& value) {
     const QString field = datPrimaryRS->columns()[static_cast<std::size_t>(column)].field;
-    if (field == QLatin1String("COD"))
-        return controls::accepted(
-            journalCodeChangeRefusal(controls::editText(datPrimaryRS->fieldValue(row, field))));
+    if (field == QLatin1String("COD")) {
+        try {
+            return controls::accepted(
+                journalCodeChangeRefusal(controls::editText(datPrimaryRS->fieldValue(row, field))));
+        } catch (const platform::Error& e) {
+            reportError(e, QStringLiteral("grdDataGrid_BeforeColUpdate"));
+            return false;
+        }
+    }
     const CellCheck check =
         journalCellCheck(field, value, datPrimaryRS->fieldValue(row, QStringLiteral("NrInceput")),
                          datPrimaryRS->fieldValue(row, QStringLiteral("NrSfarsit")));

@@ -329,7 +329,7 @@ void frmTerti::cmdAdauga_Click() {
             showWritten(write.row);
             CurataCampuri();
         } catch (const platform::Error& e) {
-            controls::AfiseazaMesaj(platform::errorText(e) + QStringLiteral(" - AdaugaSocietate"));
+            reportError(e, QStringLiteral("cmdAdauga_Click"));
             return;
         }
     }

@@ -16,7 +16,6 @@
 #include "data/DataEnv.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
-#include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
 #include "platform/MessageCodes.h"
 #include "settlement/SituationReport.h"
@@ -199,14 +198,11 @@ void frmRapScadentar::cmdJurnalOK_Click() {
                 if (auto* control = findChild<QWidget*>(run.refusal.focus)) control->setFocus();
             return;
         }
-        SituationReportSettings report = run.report;
         if (run.followUp) {
-            const data::ShapedRecordsetPtr partners = runFollowUpQuery(run.followUpQuery);
-            if (!partners) return;
-            report.company = data::GetNumeFirma();
-            showFollowUpReport(*partners, report);
+            OpenRPTDetaliiMarca(run.followUpQuery, run.report);
             return;
         }
+        SituationReportSettings report = run.report;
         data::ShapedStart opened = openSituation(run.query);
         if (!opened.reader) return;
         if (opened.first.recordCount() == 0) {

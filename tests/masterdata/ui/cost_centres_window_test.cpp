@@ -164,6 +164,48 @@ TEST_F(CostCentreWindowTest, GridCellsAreCheckedBeforeTheyAreKept) {
     }
 }
 
+// A code in use keeps it; a free one takes the new code. A use test that fails is reported
+// without an icon and the code stays.
+TEST_F(CostCentreWindowTest, AUsedCodeKeepsItsCode) {
+    db.execute(QStringLiteral("INSERT INTO vu_cc (COD, TIP) VALUES ('C1', ' ')"));
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CODBUG) VALUES (1, 'A1')"));
+    db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, CODBUG) VALUES ('X401', 'B1')"));
+    frmCentreCost form(kCostCentres);
+    form.show();
+    QTableView* table = form.grdDataGrid->table();
+    const QString used =
+        QStringLiteral("Codul centrului de cost nu se poate modifica deoarece este utilizat in ");
+    const struct {
+        int row;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {0, "A2", used + QStringLiteral("Inregistrari !")},
+        {1, "B2", used + QStringLiteral("Planul de conturi !")},
+        {2, "C2", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gridtest::typeInto(table, table->model()->index(c.row, 0), QString::fromLatin1(c.typed));
+        table->setCurrentIndex(table->model()->index(c.row == 0 ? 1 : 0, 1));
+        EXPECT_EQ(messages(), c.refusal.isEmpty()
+                                  ? QStringList()
+                                  : QStringList{message(c.refusal, platform::kMsgCritical)});
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COD FROM vu_cc ORDER BY COD")),
+              (QStringList{"A1", "B1", "C2", "T1"}));
+
+    db.execute(QStringLiteral("DROP VIEW qryCentreCostLinii"));
+    gridtest::typeInto(table, table->model()->index(2, 0), QStringLiteral("C3"));
+    table->setCurrentIndex(table->model()->index(0, 1));
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("no such table: qryCentreCostLinii|0|")))
+        << shown[0].toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COD FROM vu_cc ORDER BY COD")),
+              (QStringList{"A1", "B1", "C2", "T1"}));
+}
+
 TEST_F(CostCentreWindowTest, DeletesAfterTheQuestionOnlyCodesNothingUses) {
     db.execute(QStringLiteral("INSERT INTO vu_cc (COD, TIP) VALUES ('C1', ' '), ('D1', ' ')"));
     db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CODBUG) VALUES (1, 'A1')"));

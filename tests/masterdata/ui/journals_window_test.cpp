@@ -289,6 +289,22 @@ TEST_F(JournalsWindow, GridCellsAreChecked) {
     EXPECT_EQ(shown(), "");
 }
 
+// A use test that fails is reported in the standard form and the journal keeps its code.
+TEST_F(JournalsWindow, AFailedUseTestKeepsTheCode) {
+    addRows(QStringLiteral("('V1', 'VANZARI', '4111', 'V', 12, 7, NULL)"));
+    db.execute(QStringLiteral("DROP VIEW qryJurnalLinii"));
+    frmJurnale form;
+    form.show();
+    typeInto(form.grdDataGrid->table(), 0, 0, QStringLiteral("V2"));
+    const std::string message = shown();
+    EXPECT_NE(message.find("no such table: qryJurnalLinii in procedura "
+                           "grdDataGrid_BeforeColUpdate din Form frmJurnale Linia: 0|0|"),
+              std::string::npos)
+        << message;
+    ASSERT_TRUE(form.grdDataGrid->commitRow());
+    EXPECT_EQ(journals(QStringLiteral("COD")), QStringList{"V1"});
+}
+
 TEST_F(JournalsWindow, DeletesAfterTheQuestionUnlessLinesUseTheJournal) {
     addRows(
         QStringLiteral("('OD', 'DIVERSE', '', 'D', 0, NULL, NULL), "

@@ -229,6 +229,27 @@ TEST_F(PartnersWindow, AdaugareEmptiesAStoredCardThenAdds) {
               QStringList{message("Exista tert cu numele: ALFA SRL", platform::kMsgExclamation)});
 }
 
+// An "Adaugare" the file refuses is reported in the standard form naming its handler; nothing is
+// written and the card keeps what was typed.
+TEST_F(PartnersWindow, AdaugareFailureNamesItsHandler) {
+    db.execute(QStringLiteral(
+        "CREATE TRIGGER blocat BEFORE INSERT ON Vu_TER BEGIN SELECT RAISE(ABORT, 'blocat'); END"));
+    frmTerti form;
+    showActive(form);
+    form.SSTab->setCurrentIndex(kCardTab);
+    QTest::keyClicks(form.txtFields[1], QStringLiteral("NOU"));
+    form.cmdAdauga->click();
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Eroare ")));
+    EXPECT_TRUE(messages[0].endsWith(
+        QStringLiteral("blocat in procedura cmdAdauga_Click din Form frmTerti Linia: 0|0|") +
+        platform::productName()))
+        << messages[0].toStdString();
+    EXPECT_EQ(stored(QStringLiteral("COD")).size(), 5);
+    EXPECT_EQ(form.txtFields[1]->text(), QStringLiteral("NOU"));
+}
+
 // "Salvare" writes the partner the card shows: nothing for an empty card, and the card's partner
 // after a search moved the list, its employer kept though the search left it out.
 TEST_F(PartnersWindow, SalvareWritesTheCardsPartner) {

@@ -109,13 +109,17 @@ TEST_F(RegisterWindow, ConfirmingShowsTheSummaryOrTheDetailedRegister) {
     EXPECT_EQ(texts(asked[0], QStringLiteral("Text6")), QStringList{"411"});
 }
 
+// Only a whole number from 1 up runs the detailed register.
 TEST_F(RegisterWindow, ANumberOfCharactersThatIsNoNumberIsRefused) {
     window().chkDetalii->setChecked(true);
-    window().txtNrCaractere->setText(QStringLiteral("abc"));
-    const std::vector<DialogRequest> asked = confirm();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, QStringLiteral("Trebuie sa introduceti o valoare numerica"));
-    EXPECT_EQ(asked[0].icon, QStringLiteral("exclamation"));
+    for (const char* typed : {"abc", "-2", "3,5", "0"}) {
+        SCOPED_TRACE(typed);
+        window().txtNrCaractere->setText(QString::fromLatin1(typed));
+        const std::vector<DialogRequest> asked = confirm();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, QStringLiteral("Trebuie sa introduceti o valoare numerica"));
+        EXPECT_EQ(asked[0].icon, QStringLiteral("exclamation"));
+    }
 }
 
 TEST_F(RegisterWindow, FailuresAreReportedNamingTheProcedureAndTheForm) {
