@@ -321,7 +321,8 @@ void frmDiverse::SalvareDiv2() {
     try {
         vouchers::SalvareDiv2(db_, utilizator_,
                               {optLei->isChecked(), txtFields[0]->text(), txtFields[1]->text(),
-                               txtFields[2]->text(), txtFields[3]->text(), dtpDataInr->date()});
+                               txtFields[2]->text(), txtFields[3]->text(), dtpDataInr->date(),
+                               DTPicker1->date(), CheckTVAINC->isChecked()});
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
                                 QStringLiteral("Eroare_SalvareDiv2"));

@@ -159,6 +159,33 @@ TEST_F(VoucherHeader, AStoredCurrencyVoucherKeepsItsCurrency) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The due date and " TVA la Incasare" the user chose come back after closing, and the posting
+// writes them.
+TEST_F(VoucherHeader, TheHeaderSurvivesClosingWhole) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, PLATA, INCASARE, UserName) "
+                       "VALUES (1, '5311', 100, 0, 'ana'), (2, '704', 0, 100, 'ana')"));
+    vouchers::frmDiverse& form = open();
+    form.dtpDataInr->setFocus();
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    form.txtFields[2]->setFocus();  // leaves the entry date: due 10.04.2026
+    form.txtFields[2]->setText(QStringLiteral("D1"));
+    form.txtFields[3]->setText(QStringLiteral("JD"));
+    form.DTPicker1->setDate(QDate(2026, 5, 20));
+    form.CheckTVAINC->setChecked(true);
+    form.cmdClose->click();
+
+    vouchers::frmDiverse& again = open();
+    EXPECT_EQ(again.DTPicker1->date(), QDate(2026, 5, 20));
+    EXPECT_TRUE(again.CheckTVAINC->isChecked());
+    again.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DATE(DATASCAD) || ' ' || TVAINC, "
+                                       "'; ') FROM Vu_LINII"))
+                  .toText(),
+              QStringLiteral("2026-05-20 -1; 2026-05-20 -1"));
+}
+
 // A window that cannot load reports it and stays closed.
 TEST_F(VoucherHeader, FailedLoadLeavesTheWindowClosed) {
     db.execute(QStringLiteral("DROP TABLE vu_Div"));
