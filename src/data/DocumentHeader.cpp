@@ -1,5 +1,7 @@
 #include "data/DocumentHeader.h"
 
+#include <QStringList>
+
 #include "platform/Error.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -13,7 +15,23 @@ void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
     double curs = 0;
     if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
         throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    const QString codVal = antet.lei ? QStringLiteral("LEI") : antet.codValuta;
+    QStringList coloane = {QStringLiteral("CODVAL"),  QStringLiteral("CURS"),
+                           QStringLiteral("DOC"),     QStringLiteral("JURNAL"),
+                           QStringLiteral("DATADOC"), QStringLiteral("UserName")};
+    platform::db::Params valori = {antet.lei ? QStringLiteral("LEI") : antet.codValuta,
+                                   curs,
+                                   antet.doc,
+                                   antet.jurnal,
+                                   antet.dataInr,
+                                   utilizator};
+    if (antet.dataScadenta) {
+        coloane << QStringLiteral("DATASCAD");
+        valori.emplace_back(*antet.dataScadenta);
+    }
+    if (antet.tvaInc) {
+        coloane << QStringLiteral("TVAINC");
+        valori.emplace_back(*antet.tvaInc);
+    }
     platform::db::Transaction transaction(db);
     const platform::db::Recordset rand =
         db.query(QStringLiteral("SELECT rowid FROM %1 WHERE UserName = ? COLLATE RO_NOCASE "
@@ -21,16 +39,16 @@ void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
                      .arg(tabel),
                  {utilizator});
     if (rand.eof()) {
-        db.execute(QStringLiteral("INSERT INTO %1 (CODVAL, CURS, DOC, JURNAL, DATADOC, UserName) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)")
-                       .arg(tabel),
-                   {codVal, curs, antet.doc, antet.jurnal, antet.dataInr, utilizator});
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                       .arg(tabel, coloane.join(QStringLiteral(", ")),
+                            QStringLiteral(", ?").repeated(coloane.size() - 1)),
+                   valori);
     } else {
-        db.execute(QStringLiteral("UPDATE %1 SET CODVAL = ?, CURS = ?, DOC = ?, JURNAL = ?, "
-                                  "DATADOC = ?, UserName = ? WHERE rowid = ?")
-                       .arg(tabel),
-                   {codVal, curs, antet.doc.trimmed(), antet.jurnal, antet.dataInr, utilizator,
-                    rand.value(0)});
+        valori[2] = antet.doc.trimmed();
+        valori.emplace_back(rand.value(0));
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                       .arg(tabel, coloane.join(QStringLiteral(" = ?, "))),
+                   valori);
     }
     transaction.commit();
 }

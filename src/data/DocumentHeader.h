@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace platform::db {
 class Connection;
@@ -20,13 +21,18 @@ struct CampuriAntet {
     QString doc;        // as typed
     QString jurnal;
     QDate dataInr;
+    // The voucher's due date and " TVA la Incasare" (DATASCAD, TVAINC of vu_Div2); the other
+    // windows give none.
+    std::optional<QDate> dataScadenta = std::nullopt;
+    std::optional<bool> tvaInc = std::nullopt;
 };
 
 // Stores the header into the user's first row of `tabel`, one of the header tables named
 // above (never typed text), or adds a row when the user has none: CODVAL ("LEI" for lei),
-// CURS, DOC (trimmed when an existing row is updated, as typed in a new row), JURNAL, DATADOC
-// and UserName; the table's other columns stay. A rate that is not a number raises Type
-// mismatch (error 13) and writes nothing, as does any other failure. Errors go to the caller.
+// CURS, DOC (trimmed when an existing row is updated, as typed in a new row), JURNAL, DATADOC,
+// UserName, and DATASCAD and TVAINC when given; the table's other columns stay. A rate that is not
+// a number raises Type mismatch (error 13) and writes nothing, as does any other failure. Errors go
+// to the caller.
 void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
                         const QString& utilizator, const CampuriAntet& antet);
 

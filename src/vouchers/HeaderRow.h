@@ -37,9 +37,9 @@ using data::CampuriAntet;
 
 // Stores the header into the user's first row, or adds a row when the user has none: CODVAL
 // ("LEI" for lei), CURS, DOC (trimmed when an existing row is edited, as typed in a new row),
-// JURNAL, DATADOC and UserName; DATASCAD and TVAINC stay. A rate that is not a number raises
-// Type mismatch (error 13) and writes nothing, as does any other failure; frmDiverse reports it
-// as "Eroare_SalvareDiv2".
+// JURNAL, DATADOC, UserName, and the due date DATASCAD and TVAINC as given (the window gives
+// both; a value not given stays). A rate that is not a number raises Type mismatch (error 13)
+// and writes nothing, as does any other failure; frmDiverse reports it as "Eroare_SalvareDiv2".
 void SalvareDiv2(platform::db::Connection& db, const QString& utilizator,
                  const CampuriAntet& antet);
 

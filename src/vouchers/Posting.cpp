@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
@@ -168,6 +169,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         linii.stergeTot();
         pas = 70;
         journal::VerificaEchilibrulNotei(db, ndi);
+        journal::VerificaConturileNotei(db, ndi);
         pas = 80;
         tranzactie.commit();
         return ndi;

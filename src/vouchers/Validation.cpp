@@ -1,6 +1,7 @@
 #include "vouchers/Validation.h"
 
 #include "data/PostingChecks.h"
+#include "journal/NoteAccounts.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
@@ -104,9 +105,10 @@ Validare liniile(platform::db::Connection& db, const QString& utilizator, Ordine
                        {randuri.value(QStringLiteral("ID"))});
         }
         const QString cont = randuri.value(QStringLiteral("CONT")).textOrEmpty();
-        const QString mesaj = data::refuzLinieDocument(
+        QString mesaj = data::refuzLinieDocument(
             sume[0], sume[1], cont,
             cereTert(cont, radacini) && randuri.value(QStringLiteral("NUMETERT")).isNull());
+        if (mesaj.isEmpty()) mesaj = journal::refuzContLinie(db, linie + 1, cont);
         if (!mesaj.isEmpty()) {
             rezultat.mesaj = mesaj;
             rezultat.camp = CampRefuzat::Linie;

@@ -40,8 +40,10 @@ struct Validare {
 // cell receives 0 in the table and the checks go on, no amount or two amounts, and a row whose
 // account takes a partner (the account begins with ContDebitori, ContAvansTrezorerie, "03" or
 // ContCreditori, or with the first two characters of ContClienti, ContFurnizori or
-// ContFurnizoriImobilizari) without a partner name; last, the sums of debit and credit rounded
-// to two decimals must be equal. Refusals have the critical icon but the closed month's.
+// ContFurnizoriImobilizari) without a partner name, and a row without an account or whose
+// account is not in the chart (journal::refuzContLinie, the row's place from 1); last, the sums
+// of debit and credit rounded to two decimals must be equal. Refusals have the critical icon but
+// the closed month's.
 // The closed months and the entry window are read from the login's company file
 // (data/PostingChecks.h). An error is not raised but returned, in the posting error form
 // ("Eroare  n - ...", "Procedura: EsteInregistrareaValida Linia: " and the step) with the

@@ -78,22 +78,31 @@ QString stored(platform::db::Connection& db) {
 }
 
 // A new row takes the document number as typed, an edited one trimmed; the due date and the
-// VAT-on-collection flag stay; the name matches in any letter case.
+// VAT-on-collection flag are stored as given and kept when not given; the name matches in any
+// letter case.
 TEST_F(HeaderRow, SavesTheUsersRow) {
     CampuriAntet antet{false,
                        QStringLiteral("EUR"),
                        QStringLiteral("4,975"),
                        QStringLiteral(" 12 "),
                        QStringLiteral("B01"),
-                       QDate(2026, 3, 2)};
+                       QDate(2026, 3, 2),
+                       QDate(2026, 4, 2),
+                       true};
     SalvareDiv2(db, QStringLiteral("ştefan"), antet);
-    EXPECT_EQ(stored(db), "B01| 12 |EUR|4.975|2026-03-02|-|-|ştefan");
+    EXPECT_EQ(stored(db), "B01| 12 |EUR|4.975|2026-03-02|2026-04-02|-1|ştefan");
 
-    db.execute(QStringLiteral("UPDATE vu_Div2 SET DATASCAD = '2026-05-01', TVAINC = -1"));
     antet.lei = true;
     antet.curs = QStringLiteral("1.234,5");
+    antet.dataScadenta = QDate(2026, 5, 1);
+    antet.tvaInc = false;
     SalvareDiv2(db, QStringLiteral("ȘTEFAN"), antet);
-    EXPECT_EQ(stored(db), "B01|12|LEI|1234.5|2026-03-02|2026-05-01|-1|ȘTEFAN");
+    EXPECT_EQ(stored(db), "B01|12|LEI|1234.5|2026-03-02|2026-05-01|0|ȘTEFAN");
+
+    antet.dataScadenta.reset();
+    antet.tvaInc.reset();
+    SalvareDiv2(db, QStringLiteral("ștefan"), antet);
+    EXPECT_EQ(stored(db), "B01|12|LEI|1234.5|2026-03-02|2026-05-01|0|ștefan");
 }
 
 // A rate that is not a number raises and writes nothing: the old row stays, no row is added.

@@ -229,7 +229,7 @@ TEST_F(Posting, FailuresLeaveEverythingAsItWas) {
     const std::vector<Rand> four = {{"5121", 100.0, 0.0, kNull, 1},
                                     {"5124", 50.0, 0.0, kNull, 2},
                                     {"7588", 0.0, 100.0, kNull, 3},
-                                    {"7589", 0.0, 50.0, kNull, 4}};
+                                    {"7583", 0.0, 50.0, kNull, 4}};
     const Case cases[] = {
         {"the third line refused", four, none,
          QStringLiteral("CREATE TRIGGER refuz BEFORE INSERT ON Vu_LINII WHEN NEW.NRLINIE = 3 "
@@ -264,6 +264,12 @@ TEST_F(Posting, FailuresLeaveEverythingAsItWas) {
          {},
          50,
          QStringLiteral("Invalid use of Null")},
+        {"an account not in the chart",
+         {{"5121", 100.0, 0.0}, {"7019", 0.0, 100.0}},
+         none,
+         {},
+         70,
+         QStringLiteral("Contul 7019 de pe linia 2 nu exista in planul de conturi !")},
     };
     db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DEBIT) VALUES (9, 1, 0)"));
     for (const Case& c : cases) {

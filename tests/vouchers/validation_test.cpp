@@ -17,7 +17,7 @@ const QString kUser = QStringLiteral("Ștefan");
 
 // A work row: account, debit, credit, partner name, group.
 struct Rand {
-    const char* cont;
+    Variant cont;
     Variant plata;
     Variant incasare;
     Variant numeTert = kNull;
@@ -174,11 +174,32 @@ TEST_F(Validation, RefusesInOrderWithTheFieldToFocus) {
          QStringLiteral("Pentru contul 5121 trebuie sa alegeti tert !"),
          CampRefuzat::Linie,
          0},
+        {"a row without an account, first in the grid's order",
+         {{"5121", 100.0, 0.0}, {kNull, 0.0, 100.0}},
+         none,
+         QStringLiteral("Linia 1 nu are cont !"),
+         CampRefuzat::Linie,
+         0},
+        {"an account not in the chart",
+         {{"5121", 100.0, 0.0}, {"7589", 0.0, 100.0}},
+         none,
+         QStringLiteral("Contul 7589 de pe linia 2 nu exista in planul de conturi !"),
+         CampRefuzat::Linie,
+         1},
         {"totals equal at two decimals",
          {{"5121", 100.004, 0.0}, {"7588", 0.0, 100.001}},
          none,
          {}},
         {"totals differ", {{"5121", 100.01, 0.0}, {"7588", 0.0, 100.00}}, none, total},
+        // last: the chart keeps the deletion
+        {"an account deleted from the chart after it was typed",
+         {{"5121", 100.0, 0.0}, {"7588", 0.0, 100.0}},
+         [this](AntetSalvare&, data::RadaciniConturi&) {
+             db.execute(QStringLiteral("DELETE FROM vu_PC WHERE CONT = '5121'"));
+         },
+         QStringLiteral("Contul 5121 de pe linia 1 nu exista in planul de conturi !"),
+         CampRefuzat::Linie,
+         0},
     };
     const AntetSalvare antetInitial = antet;
     const data::RadaciniConturi radaciniInitiale = radacini;

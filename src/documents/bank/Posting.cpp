@@ -2,6 +2,7 @@
 
 #include "data/PartnerDocuments.h"
 #include "documents/bank/WorkRows.h"
+#include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
 #include "journal/cBLLNoteContabile.h"
 #include "platform/Error.h"
@@ -69,6 +70,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 50;
         journal::VerificaEchilibrulNotei(db, ndi);
+        journal::VerificaConturileNotei(db, ndi);
         pas = 60;
         tranzactie.commit();
         return ndi;

@@ -98,6 +98,7 @@ struct OptiuniPostare {
 // (journal::VerificaEchilibrulNotei), then commit. Returns the note number, 0 when the user has
 // no work row (nothing is written). Shows nothing; any failure rolls everything back and raises
 // journal::EroarePostare with the step.
+// Beside the balance, the note's accounts are checked (journal::VerificaConturileNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriBanca& parametri,
                                const OptiuniPostare& optiuni = {});

@@ -6,6 +6,7 @@
 #include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "documents/cash/WorkRows.h"
+#include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
@@ -90,6 +91,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 40;
         journal::VerificaEchilibrulNotei(db, ndi);
+        journal::VerificaConturileNotei(db, ndi);
 
         pas = 50;
         if (optiuni.inainteDeMarcare) optiuni.inainteDeMarcare();

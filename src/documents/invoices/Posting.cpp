@@ -1,5 +1,6 @@
 #include "documents/invoices/Posting.h"
 
+#include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
@@ -207,6 +208,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 80;
         if (optiuni.inainteDeCommit) optiuni.inainteDeCommit();
         journal::VerificaEchilibrulNotei(db, ndi);
+        journal::VerificaConturileNotei(db, ndi);
         pas = 90;
         tranzactie.commit();
         return ndi;

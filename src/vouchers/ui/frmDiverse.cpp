@@ -153,6 +153,7 @@ void frmDiverse::aplicaAntet() {
         optValuta_Click();
     }
     txtFields[0]->setText(antet->codValuta);
+    if (!antet->lei) arataValuta(antet->codValuta);
     txtFields[1]->setText(antet->curs);
     txtFields[2]->setText(antet->doc);
     if (antet->jurnal) txtFields[3]->setText(*antet->jurnal);
@@ -178,15 +179,28 @@ void frmDiverse::cboCodJurnal_Click(int item) {
 
 void frmDiverse::cboCodDevizaDenumire_Click() {
     if (!FormaIncarcata) return;
-    const std::optional<QString> cod = codulDin(cboCodDevizaDenumire->currentText());
-    if (!cod) return;
+    if (const std::optional<QString> cod = codulDin(cboCodDevizaDenumire->currentText()))
+        aplicaValuta(*cod);
+}
+
+// The currency code box shows the currency, the rate box its rate on the entry date.
+void frmDiverse::aplicaValuta(const QString& cod) {
     try {
-        txtFields[0]->setText(*cod);
+        txtFields[0]->setText(cod);
         txtFields[1]->setText(
-            platform::Variant(data::GetCursValutar(*cod, dtpDataInr->date())).toText());
+            platform::Variant(data::GetCursValutar(cod, dtpDataInr->date())).toText());
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cboCodDevizaDenumire_Click"));
     }
+}
+
+// The currency list stands on the currency's item, without applying it; false when the list has
+// none.
+bool frmDiverse::arataValuta(const QString& cod) {
+    const int item = cboCodDevizaDenumire->findText(cod + QLatin1Char('-'), Qt::MatchStartsWith);
+    if (item < 0) return false;
+    cboCodDevizaDenumire->setCurrentIndex(item);
+    return true;
 }
 
 void frmDiverse::optLei_Click() {
@@ -199,10 +213,15 @@ void frmDiverse::optValuta_Click() {
     txtFields[1]->setText(QStringLiteral("0"));
 }
 
-// Leaving the entry date moves the due date a month on, and the rate follows the date.
+// Leaving the entry date moves the due date a month on, and the rate of the currency shown
+// follows the date; with no currency shown yet, the list's item is applied.
 void frmDiverse::dtpDataInr_Validate() {
     DTPicker1->setDate(dtpDataInr->date().addMonths(1));
-    if (cboCodDevizaDenumire->isVisibleTo(this)) cboCodDevizaDenumire_Click();
+    if (!cboCodDevizaDenumire->isVisibleTo(this)) return;
+    if (txtFields[0]->text().isEmpty())
+        cboCodDevizaDenumire_Click();
+    else if (FormaIncarcata)
+        aplicaValuta(txtFields[0]->text());
 }
 
 void frmDiverse::txtFields_Click(int index) {
@@ -302,7 +321,8 @@ void frmDiverse::SalvareDiv2() {
     try {
         vouchers::SalvareDiv2(db_, utilizator_,
                               {optLei->isChecked(), txtFields[0]->text(), txtFields[1]->text(),
-                               txtFields[2]->text(), txtFields[3]->text(), dtpDataInr->date()});
+                               txtFields[2]->text(), txtFields[3]->text(), dtpDataInr->date(),
+                               DTPicker1->date(), CheckTVAINC->isChecked()});
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
                                 QStringLiteral("Eroare_SalvareDiv2"));

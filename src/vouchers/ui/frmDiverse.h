@@ -126,6 +126,8 @@ private:
     void aplicaAntet();
     void cboCodJurnal_Click(int item);
     void cboCodDevizaDenumire_Click();
+    void aplicaValuta(const QString& cod);
+    bool arataValuta(const QString& cod);
     void optLei_Click();
     void optValuta_Click();
     void dtpDataInr_Validate();

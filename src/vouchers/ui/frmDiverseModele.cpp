@@ -73,12 +73,7 @@ void frmDiverse::frm_Unload(const frmModelLista& frm) {
         if (!frm.Deviza().isEmpty()) {
             optValuta->setChecked(true);
             optValuta_Click();
-            const int item = cboCodDevizaDenumire->findText(frm.Deviza() + QLatin1Char('-'),
-                                                            Qt::MatchStartsWith);
-            if (item >= 0) {
-                cboCodDevizaDenumire->setCurrentIndex(item);
-                cboCodDevizaDenumire_Click();
-            }
+            if (arataValuta(frm.Deviza())) cboCodDevizaDenumire_Click();
             txtFields[0]->setText(frm.Deviza());
         } else {
             optLei->setChecked(true);

@@ -49,11 +49,12 @@ inline invoices::ConturiCheie conturi() {
     return {QStringLiteral("4111"), QStringLiteral("4427"), QStringLiteral("404"), false};
 }
 
-// The company with the journals JC (account 401), JV (4112, not the clients' 4111), JX (no
-// account) and JY (an empty account).
+// The company with the journals JC (account 401), JV (4112, an analytic account of the chart,
+// not the clients' 4111), JX (no account) and JY (an empty account).
 class PostingTest : public CompanyTest {
 protected:
     PostingTest() {
+        db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES ('4112', 'Clienti')"));
         db.execute(QStringLiteral(
             "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP) VALUES ('JC', 'Cumparari', '401', 'C'), "
             "('JV', 'Vanzari', '4112', 'V'), ('JX', 'Fara cont', NULL, 'C'), "

@@ -119,6 +119,73 @@ TEST_F(VoucherHeader, HeaderHandlersAndStoring) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT CURS FROM vu_Div2")).toDouble(), 4.97);
 }
 
+// A stored currency voucher, opened or read again after a transfer, shows its own currency in
+// the list although EUR comes first there; leaving the entry date reads that currency's rate.
+TEST_F(VoucherHeader, AStoredCurrencyVoucherKeepsItsCurrency) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL (COD, TITLU) VALUES ('USD', 'Dolar')"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', '2026-03-01', 4.95), "
+                       "('EUR', '2026-03-02', 4.97), ('USD', '2026-03-01', 4.3), "
+                       "('USD', '2026-03-02', 4.35)"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, UserName) VALUES (1, '371', "
+                       "'ana')"));
+    const QString header = QStringLiteral(
+        "INSERT INTO vu_Div2 (JURNAL, DOC, CODVAL, CURS, DATADOC, UserName) "
+        "VALUES ('JD', 'D1', 'USD', 4.3, '2026-03-01', 'ana')");
+    for (const bool transfer : {false, true}) {
+        SCOPED_TRACE(transfer ? "read again after a transfer" : "opened");
+        db.execute(QStringLiteral("DELETE FROM vu_Div2"));
+        if (!transfer) db.execute(header);
+        vouchers::frmDiverse& form = open();
+        if (transfer) {
+            db.execute(header);
+            form.reload();
+        }
+        const auto shown = [&form] {
+            return form.cboCodDevizaDenumire->currentText().left(4) + QLatin1Char('|') +
+                   form.txtFields[0]->text() + QLatin1Char('|') + form.txtFields[1]->text();
+        };
+        EXPECT_EQ(shown(), QStringLiteral("USD-|USD|4,3"));
+        form.dtpDataInr->setFocus();
+        form.txtFields[2]->setFocus();  // leaves the entry date
+        EXPECT_EQ(shown(), QStringLiteral("USD-|USD|4,3"));
+        form.dtpDataInr->setFocus();
+        form.dtpDataInr->setDate(QDate(2026, 3, 2));
+        form.txtFields[2]->setFocus();
+        EXPECT_EQ(shown(), QStringLiteral("USD-|USD|4,35"));
+        window.reset();
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// The due date and " TVA la Incasare" the user chose come back after closing, and the posting
+// writes them.
+TEST_F(VoucherHeader, TheHeaderSurvivesClosingWhole) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, PLATA, INCASARE, UserName) "
+                       "VALUES (1, '5311', 100, 0, 'ana'), (2, '704', 0, 100, 'ana')"));
+    vouchers::frmDiverse& form = open();
+    form.dtpDataInr->setFocus();
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    form.txtFields[2]->setFocus();  // leaves the entry date: due 10.04.2026
+    form.txtFields[2]->setText(QStringLiteral("D1"));
+    form.txtFields[3]->setText(QStringLiteral("JD"));
+    form.DTPicker1->setDate(QDate(2026, 5, 20));
+    form.CheckTVAINC->setChecked(true);
+    form.cmdClose->click();
+
+    vouchers::frmDiverse& again = open();
+    EXPECT_EQ(again.DTPicker1->date(), QDate(2026, 5, 20));
+    EXPECT_TRUE(again.CheckTVAINC->isChecked());
+    again.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DATE(DATASCAD) || ' ' || TVAINC, "
+                                       "'; ') FROM Vu_LINII"))
+                  .toText(),
+              QStringLiteral("2026-05-20 -1; 2026-05-20 -1"));
+}
+
 // A window that cannot load reports it and stays closed.
 TEST_F(VoucherHeader, FailedLoadLeavesTheWindowClosed) {
     db.execute(QStringLiteral("DROP TABLE vu_Div"));
