@@ -37,6 +37,7 @@ RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partn
 
 double SoldGrupDocument(Connection& connection, const QString& reference, long partner,
                         const QString& account) {
+    if (account.isEmpty()) return 0.0;
     return connection
         .scalar(QStringLiteral("SELECT total(DEBIT) - total(CREDIT) FROM Vu_LINII WHERE ") +
                     grupDocument(),
@@ -46,6 +47,7 @@ double SoldGrupDocument(Connection& connection, const QString& reference, long p
 
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear) {
+    if (account.isEmpty()) return;
     connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE ") + grupDocument(),
                        {clear ? platform::Variant::null() : platform::Variant("A"),
                         static_cast<long long>(partner), reference, tiparPrefix(account)});

@@ -6,7 +6,7 @@
 
 // Partner documents in the journal: a document is the partner code TERT with the reference
 // MARCA; its settlement group adds the account CONT: the partner's lines of the reference,
-// compared without leading blanks, on the account and its analytics.
+// compared without leading blanks, on the account and its analytics (none without an account).
 namespace data {
 
 // True when a journal line carries the document. The partner code is read as a whole
