@@ -130,7 +130,8 @@ TEST(CashPostingRules, ColumnsByKindOfLine) {
 
 // Settling F9 of partner 3 on 401 in full marks its invoice (also on an analytic of 401 or with
 // a leading blank in its reference) and the payment's row line; the cash line without partner,
-// another partner's F9 and another user's pending F9 row change nothing. Paid in part, or dated after the fiscal year's end, nothing is marked.
+// another partner's F9 and another user's pending F9 row change nothing. Paid in part, or dated
+// after the fiscal year's end, nothing is marked.
 TEST(CashPostingRules, Marking) {
     struct Caz {
         const char* nume;
