@@ -46,6 +46,12 @@ bool accepted(const QString& refusal, const QString& title) {
     return false;
 }
 
+bool AfiseazaRefuzProgram(const platform::Error& error) {
+    if (error.number() != platform::kErrProgramMessage) return false;
+    AfiseazaMesaj(error.description(), platform::kMsgCritical);
+    return true;
+}
+
 void AfiseazaEroare(const platform::Error& error, const QString& procedure,
                     platform::ObjectKind kind, const QString& object, int line) {
     AfiseazaMesaj(platform::standardErrorReport(error, procedure, kind, object, line));

@@ -23,6 +23,11 @@ int AfiseazaMesaj(const platform::Variant& prompt, int buttons = 0,
 // gives true for the empty text, showing nothing.
 bool accepted(const QString& refusal, const QString& title = QString());
 
+// A refusal the program raised (platform::kErrProgramMessage) is shown as its text alone, with
+// the critical icon and the default title, and gives true; any other error gives false and
+// shows nothing, so that the caller reports it in its numbered form.
+bool AfiseazaRefuzProgram(const platform::Error& error);
+
 // The standard error report: "Eroare <n> - <descr> in procedura <proc> din <kind> <object>
 // Linia: <line>", with an OK button, no icon and the default title.
 void AfiseazaEroare(const platform::Error& error, const QString& procedure,

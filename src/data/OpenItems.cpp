@@ -9,14 +9,6 @@ namespace data {
 
 namespace {
 
-// A LIKE pattern matching the text as a prefix, its "%", "_" and "\" taken literally.
-QString prefix(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return text + QLatin1Char('%');
-}
-
 const QString kLike = QStringLiteral("m.CONT LIKE ? ESCAPE '\\'");
 
 bool potrivit(const std::vector<TestRadacina>& teste, const QString& cont,
@@ -52,11 +44,11 @@ Conturi conturi(const std::vector<FiltruCont>& filtre, const RadaciniConturi& r)
         switch (f.filtru) {
             case Filtru::Prefix:
                 c.sql += kLike;
-                c.params.push_back(prefix(radacina));
+                c.params.push_back(tiparPrefix(radacina));
                 break;
             case Filtru::PrefixPrimeleDoua:
                 c.sql += kLike;
-                c.params.push_back(prefix(radacina.left(2)));
+                c.params.push_back(tiparPrefix(radacina.left(2)));
                 break;
             case Filtru::Egal:
                 c.sql += QStringLiteral("m.CONT = ?");
@@ -93,25 +85,31 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
     const QString plati = (lei ? QString() : QStringLiteral("DEV")) +
                           (furnizor ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
     const Variant partener(static_cast<long long>(tert.toInt64()));
-    const Conturi filtru = contPropriu ? Conturi{kLike, {prefix(cont)}}
+    const Conturi filtru = contPropriu ? Conturi{kLike, {tiparPrefix(cont)}}
                                        : conturi(furnizor ? (lei ? varianta.conturiFurnizoriLei
                                                                  : varianta.conturiFurnizoriValuta)
                                                           : varianta.conturiClienti,
                                                  r);
 
-    // CROSS JOIN keeps the partner's lines first, each finding its reference's sum; turned
-    // round, the join would read all the partner's lines once for every reference.
+    // A reference is judged as a whole: its listed lines summed, less what the partner's lines
+    // of the reference hold on the other side, summed once for the partner.
     const QString sql =
         QStringLiteral(
-            "SELECT m.MARCA, m.DATAINR, m.%1 - s.Platit AS Suma FROM Vu_LINII m "
-            "CROSS JOIN (SELECT MARCA, TERT, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ? "
-            "GROUP BY MARCA, TERT) s ON m.MARCA = s.MARCA AND m.TERT = s.TERT "
-            "WHERE m.TERT = ? AND %3 AND %4 AND m.MARCA IS NOT NULL AND m.%1 > 0 AND m.COD = ? "
-            "ORDER BY m.DATAINR, m.MARCA, m.NDI, m.NRLINIE")
-            .arg(document, plati, filtru.sql, conditieLinieDeschisa(QStringLiteral("m")));
-    platform::db::Params params{partener, partener};
+            "WITH Facturi AS (SELECT m.MARCA, m.DATAINR, %5 AS Ref, "
+            "row_number() OVER (PARTITION BY %5 ORDER BY m.DATAINR, m.NDI, m.NRLINIE) AS Nr, "
+            "sum(m.%1) OVER (PARTITION BY %5) AS Facturat FROM Vu_LINII m "
+            "WHERE m.TERT = ? AND %3 AND %4 AND m.MARCA IS NOT NULL AND m.%1 > 0 AND %6 = ?), "
+            "Platite AS (SELECT %7 AS Ref, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ? "
+            "GROUP BY %7) "
+            "SELECT f.MARCA, f.DATAINR, f.Facturat - ifnull(p.Platit, 0) AS Suma FROM Facturi f "
+            "LEFT JOIN Platite p ON p.Ref = f.Ref WHERE f.Nr = 1 ORDER BY f.DATAINR, f.MARCA")
+            .arg(document, plati, filtru.sql, conditieLinieDeschisa(QStringLiteral("m")),
+                 referintaLinie(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
+                 referintaLinie());
+    platform::db::Params params{partener};
     params.insert(params.end(), filtru.params.begin(), filtru.params.end());
     params.push_back(lei ? QStringLiteral("LEI") : valuta);
+    params.push_back(partener);
     return db.query(sql, params);
 }
 

@@ -56,12 +56,13 @@ std::optional<ParteDocumente> parteDocumente(const VarianteReferinte& varianta, 
                                              const RadaciniConturi& radacini);
 
 // The partner's open items for a line on the account, in lei or in the document's currency:
-// one row per open journal line of the partner (data/OpenLines.h) with a reference, on the
-// documents' side of the account and in that money, its columns the reference, the entry date
-// and the remaining amount: the line's amount less the opposite side of every line of the
-// partner with that reference, whatever its account, currency or mark (0 or less once paid).
-// By date, then reference. None for an account on neither side. A partner code that is no whole
-// number, and database errors, raise.
+// one row per reference (compared without leading blanks) that has open journal lines of the
+// partner (data/OpenLines.h) on the documents' side of the account and in that money (a
+// missing currency code is lei), its columns the reference and entry date of its first such
+// line and the remaining amount: the sum of those lines less the opposite side of every line
+// of the partner with that reference, whatever its account, currency or mark (0 or less once
+// paid). By date, then reference. None for an account on neither side. A partner code that is
+// no whole number, and database errors, raise.
 std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connection& db,
                                                          const VarianteReferinte& varianta,
                                                          const QString& cont,

@@ -2,10 +2,32 @@
 
 namespace data {
 
+namespace {
+
+QString coloana(const QString& alias, const char* nume) {
+    const QString column = QString::fromLatin1(nume);
+    return alias.isEmpty() ? column : alias + QLatin1Char('.') + column;
+}
+
+}  // namespace
+
 QString conditieLinieDeschisa(const QString& alias) {
-    const QString column =
-        alias.isEmpty() ? QStringLiteral("LITM") : alias + QStringLiteral(".LITM");
-    return QStringLiteral("ifnull(%1, '') <> 'A'").arg(column);
+    return QStringLiteral("ifnull(%1, '') <> 'A'").arg(coloana(alias, "LITM"));
+}
+
+QString tiparPrefix(QString text) {
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return text + QLatin1Char('%');
+}
+
+QString referintaLinie(const QString& alias) {
+    return QStringLiteral("ltrim(%1)").arg(coloana(alias, "MARCA"));
+}
+
+QString monedaLinie(const QString& alias) {
+    return QStringLiteral("coalesce(nullif(%1, ''), 'LEI')").arg(coloana(alias, "COD"));
 }
 
 }  // namespace data

@@ -5,12 +5,23 @@
 // Which journal lines are still open: a line is settled only when its settlement mark LITM is
 // "A"; Null, the empty text, a blank or any other mark leave it open. Every reader of open
 // partner documents (the voucher's references, the ledger, bank, cash and settlement) takes
-// its condition from here.
+// its condition from here, and the two columns such a reader compares: the reference without
+// its leading blanks, and the currency with a missing code read as lei.
 namespace data {
 
 // The SQL condition that the Vu_LINII line under `alias` is open, for a WHERE clause:
 // "ifnull(m.LITM, '') <> 'A'" for the alias "m", the bare column for an empty alias. The alias
 // is the caller's own fixed text, never typed text.
 QString conditieLinieDeschisa(const QString& alias = QString());
+
+// A LIKE pattern (for ESCAPE '\') matching the text as a prefix, its "%", "_" and "\" taken
+// literally: the account and its analytics.
+QString tiparPrefix(QString text);
+
+// The line's reference as references are compared: "ltrim(m.MARCA)", so that " F1" is F1.
+QString referintaLinie(const QString& alias = QString());
+
+// The line's currency code, a Null or empty COD being "LEI": "coalesce(nullif(m.COD, ''), 'LEI')".
+QString monedaLinie(const QString& alias = QString());
 
 }  // namespace data

@@ -1,8 +1,21 @@
 #include "data/PartnerDocuments.h"
 
+#include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
+#include "platform/db/Recordset.h"
 
 namespace data {
+
+namespace {
+
+// The lines of a settlement group: the partner's, of the reference without its leading blanks,
+// on the account and its analytics; values partner, reference, account pattern.
+QString grupDocument() {
+    return QStringLiteral("TERT = ? AND %1 = ltrim(?) AND CONT LIKE ? ESCAPE '\\'")
+        .arg(referintaLinie());
+}
+
+}  // namespace
 
 bool ExistaDocumentTert(const QString& partner, const QString& reference) {
     const long long partnerCode = platform::Variant(partner).toInt64();
@@ -22,11 +35,22 @@ RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partn
     return getDisconectedRecordset(sql, false, {partner, reference});
 }
 
+double SoldGrupDocument(Connection& connection, const QString& reference, long partner,
+                        const QString& account) {
+    if (account.isEmpty()) return 0.0;
+    return connection
+        .scalar(QStringLiteral("SELECT total(DEBIT) - total(CREDIT) FROM Vu_LINII WHERE ") +
+                    grupDocument(),
+                {static_cast<long long>(partner), reference, tiparPrefix(account)})
+        .toDouble();
+}
+
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear) {
-    connection.execute(
-        QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE MARCA = ? AND TERT = ? AND CONT = ?"),
-        {clear ? platform::Variant::null() : platform::Variant("A"), reference, partner, account});
+    if (account.isEmpty()) return;
+    connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE ") + grupDocument(),
+                       {clear ? platform::Variant::null() : platform::Variant("A"),
+                        static_cast<long long>(partner), reference, tiparPrefix(account)});
 }
 
 QString GetContTipTert(long kind) {

@@ -5,7 +5,8 @@
 #include "data/DatabaseAccess.h"
 
 // Partner documents in the journal: a document is the partner code TERT with the reference
-// MARCA; its settlement group adds the account CONT.
+// MARCA; its settlement group adds the account CONT: the partner's lines of the reference,
+// compared without leading blanks, on the account and its analytics (none without an account).
 namespace data {
 
 // True when a journal line carries the document. The partner code is read as a whole
@@ -15,6 +16,11 @@ bool ExistaDocumentTert(const QString& partner, const QString& reference);
 // The document's journal lines on one side: debit lines for the side -1, credit lines for any
 // other side; all columns. Null after an error, which is reported.
 RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner);
+
+// Debit less credit, in lei, of every line of the settlement group, marked or not, on the caller's
+// connection. Errors go to the caller.
+double SoldGrupDocument(Connection& connection, const QString& reference, long partner,
+                        const QString& account);
 
 // Marks every line of the settlement group settled (LITM 'A'), or clears the mark (Null) when
 // clear is true, on the caller's connection and so inside its transaction. Errors go to the caller.

@@ -2,11 +2,13 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
+#include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace journal {
@@ -29,13 +31,14 @@ QString deleteQuestion(long ndi) {
 void deleteNote(platform::db::Connection& connection, long ndi, const QString& expl) {
     platform::db::Transaction transaction(connection);
     if (expl != QLatin1String("STORNO"))
-        connection.execute(
-            QStringLiteral("UPDATE Vu_LINII SET LITM = NULL "
-                           "WHERE MARCA IN (SELECT MARCA FROM Vu_LINII WHERE NDI = ?1) "
-                           "AND EXISTS (SELECT 1 FROM Vu_LINII AS nota WHERE nota.NDI = ?1 "
-                           "AND nota.TERT IS NOT NULL AND nota.MARCA = Vu_LINII.MARCA "
-                           "AND nota.TERT = Vu_LINII.TERT AND nota.CONT = Vu_LINII.CONT)"),
-            {ndi});
+        for (platform::db::Recordset grup = connection.query(
+                 QStringLiteral("SELECT DISTINCT MARCA, TERT, CONT FROM Vu_LINII WHERE NDI = ? "
+                                "AND TERT IS NOT NULL AND MARCA IS NOT NULL"),
+                 {static_cast<long long>(ndi)});
+             !grup.eof(); grup.moveNext())
+            data::MarcheazaLiniiDocument(connection, grup.value(0).toText(),
+                                         static_cast<long>(grup.value(1).toInt64()),
+                                         grup.value(2).textOrEmpty(), true);
     connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
     transaction.commit();
 }

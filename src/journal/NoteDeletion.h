@@ -37,8 +37,8 @@ QString deleteQuestion(long ndi);
 
 // Deletes every line of note `ndi` in one write transaction on `connection`. Unless `expl` (of
 // the browser's current row) is "STORNO", it first reopens what the note settled: LITM becomes
-// Null on every line whose MARCA, TERT and CONT together equal those of one of the note's lines
-// that has a partner. Errors go to the caller, with nothing changed.
+// Null on every line of the settlement group (data/PartnerDocuments.h) of each of the note's
+// lines that has a partner and a reference. Errors go to the caller, with nothing changed.
 void deleteNote(platform::db::Connection& connection, long ndi, const QString& expl);
 
 // The audit-log line of a deleted note: "dd.MM.yyyy_HH:mm:ss_<user>_Stergere NDI <ndi>_<jurnal>_

@@ -4,6 +4,7 @@
 
 #include "data/KeyAccounts.h"
 #include "data/Lookups.h"
+#include "data/PartnerDocuments.h"
 #include "journal/AuditLog.h"
 #include "journal/PostingError.h"
 #include "platform/db/Connection.h"
@@ -225,9 +226,9 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
         for (const RandLucru& rand : document.randuri) scrieRand(db, tinta, rand, utilizator);
         pas = 60;
         for (const MarcaDeschisa& m : document.marci)
-            db.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = NULL "
-                                      "WHERE MARCA = ? AND TERT = ? AND CONT = ?"),
-                       {m.marca, m.tert, m.cont});
+            data::MarcheazaLiniiDocument(db, m.marca.textOrEmpty(),
+                                         static_cast<long>(m.tert.toInt64()), m.cont.textOrEmpty(),
+                                         true);
         pas = 70;
         db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
         pas = 80;

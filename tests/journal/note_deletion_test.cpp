@@ -112,10 +112,13 @@ TEST_F(NoteDeletion, RefusalsAndNoChangeNothing) {
 }
 
 // Deleting a payment reopens the invoice it settled: lines that match one of the payment's
-// partner lines on reference, partner and account together, and no other.
+// partner lines on reference (without leading blanks), partner and account (with its
+// analytics) together, and no other.
 TEST_F(NoteDeletion, ReopensWhatTheNoteSettled) {
     line(1, 1, "4111", 5, "F1");                // the invoice's partner line
     line(1, 2, "707", Variant::null(), "F1");   // its revenue line, no partner
+    line(1, 3, "41111", 5, "F1");               // an analytic of the payment's account
+    line(4, 1, "4111", 5, " F1");               // the reference with a leading blank
     line(2, 1, "4111", 6, "F2");                // another client's invoice
     line(3, 1, "4111", 5, "F2");                // F2 and client 5 and 4111, but from two lines
     line(3, 2, "401", 5, "F1");                 // F1 and client 5, another account
@@ -125,7 +128,8 @@ TEST_F(NoteDeletion, ReopensWhatTheNoteSettled) {
     line(9, 4, "5121", Variant::null(), "F9");
     responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNotaCurenta(row(9)));
-    EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A", "2/1:-", "3/1:A", "3/2:A"}));
+    EXPECT_EQ(lines(),
+              (QStringList{"1/1:-", "1/2:A", "1/3:-", "2/1:-", "3/1:A", "3/2:A", "4/1:-"}));
 }
 
 TEST_F(NoteDeletion, AReversalNoteLeavesEveryMark) {

@@ -18,7 +18,7 @@ protected:
         const char* cont;
         Variant marca;
         double debit, credit;
-        const char* cod = "LEI";
+        const char* cod = "LEI";  // nullptr for a missing code
         double devDebit = 0, devCredit = 0;
         Variant litm = Variant::null();
     };
@@ -26,12 +26,13 @@ protected:
     void post(const std::vector<Line>& lines) {
         int day = 0;
         for (const Line& l : lines)
-            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, "
-                                      "DEBIT, CREDIT, COD, DEVDEBIT, DEVCREDIT, LITM, TERT) "
-                                      "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {++day, QDate(2026, 1, 1).addDays(day), QString::fromLatin1(l.cont), l.marca,
-                        l.debit, l.credit, QString::fromLatin1(l.cod), l.devDebit, l.devCredit,
-                        l.litm, l.tert});
+            db.execute(
+                QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, "
+                               "DEBIT, CREDIT, COD, DEVDEBIT, DEVCREDIT, LITM, TERT) "
+                               "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {++day, QDate(2026, 1, 1).addDays(day), QString::fromLatin1(l.cont), l.marca,
+                 l.debit, l.credit, l.cod ? Variant(QString::fromLatin1(l.cod)) : Variant::null(),
+                 l.devDebit, l.devCredit, l.litm, l.tert});
     }
 
     // The items listed for a line on the account: "MARCA|date|remaining"; "none" without a list.
@@ -51,8 +52,8 @@ protected:
                                 QStringLiteral("462"),  QStringLiteral("542")};
 };
 
-// Each open credit line of the supplier with a reference is listed with what its reference
-// still owes, whatever settled it; a line marked "A", without reference, in another currency or
+// Each reference of the supplier's open credit lines is listed once with what it still owes, its
+// lines summed, whatever settled it; a line marked "A", without reference, in another currency or
 // of another partner is not.
 TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
     post({
@@ -71,10 +72,21 @@ TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
         {7, "401", "R8", 0, 150},  // two documents on one reference
         {7, "401", "R8", 30, 0},
     });
-    EXPECT_EQ(
-        items(QStringLiteral("401")),
-        (QStringList{"R1|02.01.2026|600", "R2|05.01.2026|0", "R5|10.01.2026|70", "R6|11.01.2026|60",
-                     "R7|12.01.2026|50", "R8|13.01.2026|70", "R8|14.01.2026|120"}));
+    EXPECT_EQ(items(QStringLiteral("401")),
+              (QStringList{"R1|02.01.2026|600", "R2|05.01.2026|0", "R5|10.01.2026|70",
+                           "R6|11.01.2026|60", "R7|12.01.2026|50", "R8|13.01.2026|220"}));
+}
+
+// References compare without their leading blanks, and a line without a currency code is in lei.
+TEST_F(OpenItems, BlanksAndMissingCurrency) {
+    post({
+        {7, "401", "R1", 0, 100},
+        {7, "401", " R1", 0, 50},
+        {7, "5121", "  R1", 30, 0},
+        {7, "401", "R2", 0, 70, nullptr},
+    });
+    EXPECT_EQ(items(QStringLiteral("401")), (QStringList{"R1|02.01.2026|120", "R2|05.01.2026|70"}));
+    EXPECT_EQ(items(QStringLiteral("401"), false, QStringLiteral("EUR")), QStringList{});
 }
 
 // Suppliers are tried first, then clients; creditors' and debtors' accounts list their own

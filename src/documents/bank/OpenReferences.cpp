@@ -16,44 +16,43 @@ namespace {
 
 const QString kLei = QStringLiteral("LEI");
 
-// A LIKE pattern matching the text as a prefix, its "%", "_" and "\" taken literally.
-QString prefix(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return text + QLatin1Char('%');
-}
-
-// Each reference's settlements are read by partner and reference (CROSS JOIN keeps the references
-// outside, "+" keeps the account's index out), not the partner's lines once per reference.
-// Values: ?1 partner, ?2 account pattern, ?3 document currency, ?4 document rate, ?5 document
-// date, ?6 reference or Null for all. %1 invoice side, %2 settlement side, %3 and %4 the open
-// conditions of the lines f and m.
+// Each reference is read once from its first open invoice-side line on the account (its money),
+// then the partner's lines are read once (CROSS JOIN keeps them outside, "+" keeps the account's
+// index out), each finding its reference. Values: ?1 partner, ?2 account pattern, ?3 document
+// currency, ?4 document rate, ?5 document date, ?6 reference or Null for all. %1 invoice side,
+// %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 and %5
+// the open conditions of the lines f and l, %6 and %7 the references of f and l, %8 the
+// currency of f.
 const char* const kSql =
     "WITH Facturi AS ("
-    " SELECT f.MARCA, f.COD AS DevizaFactura, f.CURS AS CursFactura,"
-    "  row_number() OVER (PARTITION BY f.MARCA ORDER BY f.NDI, f.NRLINIE, f.rowid) AS Nr"
-    " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%1 <> 0 AND %3"
-    "  AND (?6 IS NULL OR f.MARCA = ?6)),"
-    " Incasari AS ("
-    " SELECT s.MARCA, sum((CASE WHEN ifnull(s.CURS, 0) = 0 THEN s.%2 ELSE s.DEV%2 END) *"
-    "  CASE WHEN s.COD = f.DevizaFactura THEN 1 ELSE"
-    "  (CASE WHEN ifnull(s.CURS, 0) = 0 THEN 1 ELSE s.CURS END) /"
-    "  (CASE WHEN s.COD = 'LEI' THEN f.CursFactura ELSE ifnull(v.CURS, 1) END) END) AS Platit"
-    " FROM Facturi f CROSS JOIN Vu_LINII s ON f.Nr = 1 AND s.MARCA = f.MARCA"
-    " LEFT JOIN vu_VAL2 v ON v.COD = f.DevizaFactura AND v.DATA = s.DATAINR"
-    " WHERE s.TERT = ?1 AND s.%1 = 0 AND +s.CONT LIKE ?2 ESCAPE '\\'"
-    "  AND (?6 IS NULL OR s.MARCA = ?6)"
-    " GROUP BY s.MARCA)"
-    " SELECT MARCA, DATAINR, COD, Sold,"
-    "  CASE WHEN COD = ?3 THEN Sold ELSE Sold * ifnull(CursZi, 1) / ?4 END AS SoldAZI"
-    " FROM (SELECT m.MARCA, m.DATAINR, m.COD, m.NDI, m.NRLINIE, c.CURS AS CursZi,"
-    "  (CASE WHEN m.COD = 'LEI' THEN m.%1 ELSE m.DEV%1 END) - ifnull(i.Platit, 0) AS Sold"
-    "  FROM Vu_LINII m LEFT JOIN Incasari i ON i.MARCA = m.MARCA"
-    "  LEFT JOIN vu_VAL2 c ON c.COD = m.COD AND c.DATA = ?5"
-    "  WHERE m.TERT = ?1 AND m.%1 <> 0 AND %4 AND m.CONT LIKE ?2 ESCAPE '\\'"
-    "  AND (?6 IS NULL OR m.MARCA = ?6))"
-    " ORDER BY DATAINR, MARCA, NDI, NRLINIE";
+    " SELECT %6 AS Ref, f.MARCA, f.DATAINR, %8 AS Cod, f.CURS AS Curs,"
+    "  row_number() OVER (PARTITION BY %6 ORDER BY f.DATAINR, f.NDI, f.NRLINIE, f.rowid) AS Nr"
+    " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%1 <> 0 AND %4 AND f.CONT LIKE ?2 ESCAPE '\\'"
+    "  AND (?6 IS NULL OR %6 = ltrim(?6))),"
+    " Referinte AS (SELECT * FROM Facturi WHERE Nr = 1),"
+    " Solduri AS ("
+    " SELECT r.Ref, sum(CASE WHEN l.%1 <> 0 THEN %2 ELSE -(%3) END) AS Sold"
+    " FROM Vu_LINII l CROSS JOIN Referinte r ON r.Ref = %7"
+    " LEFT JOIN vu_VAL2 v ON v.COD = r.Cod AND v.DATA = l.DATAINR"
+    " WHERE l.TERT = ?1 AND +l.CONT LIKE ?2 ESCAPE '\\' AND (l.%1 = 0 OR %5)"
+    " GROUP BY r.Ref)"
+    " SELECT r.MARCA, r.DATAINR, r.Cod, s.Sold,"
+    "  CASE WHEN r.Cod = ?3 THEN s.Sold ELSE s.Sold * ifnull(c.CURS, 1) / ?4 END AS SoldAZI"
+    " FROM Referinte r JOIN Solduri s ON s.Ref = r.Ref"
+    " LEFT JOIN vu_VAL2 c ON c.COD = r.Cod AND c.DATA = ?5"
+    " ORDER BY r.DATAINR, r.MARCA";
+
+// The amount of the line l's column in the money of its reference r: as it stands in that
+// money; otherwise its lei amount (its rate times its currency amount) over the reference's
+// rate for a lei line, or over the rate of the reference's money on the line's date (v, 1 when
+// none) for a line in a third currency.
+QString valoare(const QString& coloana) {
+    return QStringLiteral(
+               "CASE WHEN %2 = r.Cod THEN (CASE WHEN r.Cod = 'LEI' THEN l.%1 ELSE l.DEV%1 END) "
+               "ELSE (CASE WHEN ifnull(l.CURS, 0) = 0 THEN l.%1 ELSE l.DEV%1 * l.CURS END) / "
+               "(CASE WHEN %2 = 'LEI' THEN r.Curs ELSE ifnull(v.CURS, 1) END) END")
+        .arg(coloana, data::monedaLinie(QStringLiteral("l")));
+}
 
 const QString kFaraFacturi = QStringLiteral("Nu exista facturi pentru aceasta societate !");
 
@@ -80,12 +79,15 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     const bool furnizor = parte == Parte::Furnizor;
     const QString factura = furnizor ? QStringLiteral("CREDIT") : QStringLiteral("DEBIT");
     const QString plata = furnizor ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT");
+    const QString f = QStringLiteral("f");
+    const QString l = QStringLiteral("l");
     const QString sql = QString::fromLatin1(kSql).arg(
-        factura, plata, data::conditieLinieDeschisa(QStringLiteral("f")),
-        data::conditieLinieDeschisa(QStringLiteral("m")));
+        factura, valoare(factura), valoare(plata), data::conditieLinieDeschisa(f),
+        data::conditieLinieDeschisa(l), data::referintaLinie(f), data::referintaLinie(l),
+        data::monedaLinie(f));
     platform::db::Recordset rs =
-        db.query(sql, {static_cast<long long>(tert), prefix(cont), moneda.cod, moneda.curs, data,
-                       marca ? Variant(*marca) : Variant::null()});
+        db.query(sql, {static_cast<long long>(tert), data::tiparPrefix(cont), moneda.cod,
+                       moneda.curs, data, marca ? Variant(*marca) : Variant::null()});
     std::vector<ReferintaDeschisa> randuri;
     for (; !rs.eof(); rs.moveNext()) {
         const Variant m = rs.value(0);

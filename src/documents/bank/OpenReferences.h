@@ -29,31 +29,32 @@ double cursPostare(const MonedaDocument& moneda);
 // its transaction); 0 when there is none.
 double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi);
 
-// One open invoice-side line of the reference (open: data/OpenLines.h).
+// One open reference (open: data/OpenLines.h), as its first open invoice-side line shows it.
 struct ReferintaDeschisa {
-    QString marca;  // empty for a line without reference
+    QString marca;  // empty for a reference without text
     QDate data;
-    QString cod;     // the line's currency, "LEI" in lei
-    double sold;     // the line's amount in its own money less its reference's settlements
+    QString cod;     // the reference's currency, "LEI" in lei (also for a missing code)
+    double sold;     // its open invoice-side lines less all its settlements, in its own money
     double soldAzi;  // sold in the document's money at the document date's rates
 };
 
-// The open invoice-side lines of partner `tert` on the accounts beginning with `cont` (supplier
-// side: credits, settled by debits; client side: debits, settled by credits), by date and
-// reference. Each line is listed less all its reference's settlements on those accounts (marked
-// or not), summed once in the currency of the reference's first open invoice line: a settlement
-// in that currency counts as it is, one in lei at that line's rate, one in another currency at
-// its own rate divided by the rate of the invoice's currency on the settlement's date (1 when
-// none). sold is then valued at the document date's rate of its currency (1 when none) divided
-// by R, unless its currency is the document's. With `marca`, only that reference's lines.
-// An account of neither side has no references (nullopt). Errors go to the caller.
+// The open references of partner `tert` on the accounts beginning with `cont` (supplier side:
+// credits, settled by debits; client side: debits, settled by credits), by date and reference,
+// each listed once and judged as a whole: references compare without leading blanks; the
+// money and rate are those of the reference's first open invoice-side line on those accounts;
+// sold is the sum of its open invoice-side lines there less all its settlements there (marked
+// or not), each in the reference's money: as it stands when in that money, else its lei
+// amount over the reference's rate (a lei line) or over the rate of the reference's money on
+// the line's date (1 when none). sold is then valued at the document date's rate of its money
+// (1 when none) divided by R, unless its money is the document's. With `marca`, only that
+// reference. An account of neither side has no references (nullopt). Errors go to the caller.
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
     const QDate& data, const data::RadaciniConturi& radacini,
     const std::optional<QString>& marca = std::nullopt);
 
-// The remaining amount of one reference: its lines as the list gives them (the first row's
-// soldAzi is what the posting settles).
+// The remaining amount of one reference: its row as the list gives it (none when nothing of it
+// is open on the account).
 std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connection& db, long tert,
                                                           const QString& marca, const QString& cont,
                                                           const MonedaDocument& moneda,

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
@@ -53,17 +55,16 @@ std::optional<LinieReferinta> linieReferinta(platform::db::Connection& db,
                                              const std::optional<long>& tert, const QString& marca,
                                              bool client) {
     if (marca.isEmpty() || !tert) return std::nullopt;
-    const platform::db::Recordset rs =
-        db.query(QStringLiteral(
-                     "SELECT COD, CURS, DATAINR, MARCA FROM Vu_LINII WHERE TERT = ? AND MARCA = ? "
-                     "AND %1 <> 0 ORDER BY NDI, NRLINIE, rowid LIMIT 1")
-                     .arg(client ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
-                 {static_cast<long long>(*tert), marca});
+    const platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT %1, CURS, DATAINR, MARCA FROM Vu_LINII WHERE TERT = ? AND %2 = "
+                       "ltrim(?) AND %3 <> 0 ORDER BY NDI, NRLINIE, rowid LIMIT 1")
+            .arg(data::monedaLinie(), data::referintaLinie(),
+                 client ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
+        {static_cast<long long>(*tert), marca});
     if (rs.eof()) return std::nullopt;
-    const QString cod = rs.value(0).textOrEmpty();
-    return LinieReferinta{
-        cod.isEmpty() ? kLei : cod, rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
-        rs.value(2).isNull() ? QDate() : rs.value(2).toDate(), rs.value(3).textOrEmpty()};
+    return LinieReferinta{rs.value(0).toText(), rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
+                          rs.value(2).isNull() ? QDate() : rs.value(2).toDate(),
+                          rs.value(3).textOrEmpty()};
 }
 
 }  // namespace
@@ -126,7 +127,9 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
         // The reference and how much of it the row settles.
         const std::optional<LinieReferinta> ref = linieReferinta(db, tert, marca, client);
-        double P2 = P, I2 = I, s = 0;
+        // A difference within the tolerance settles the reference in full; an excess beyond it
+        // stays with the partner, valued at the document's rate, and the reference stays open.
+        double P2 = P, I2 = I, s = 0, avans = 0;
         bool integral = false;
         if (ref) {
             const auto facturi =
@@ -136,11 +139,12 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                           .arg(marca, cont));
             const double S = r2(facturi->front().soldAzi);
             s = r2(S - (P + I));
-            integral = roundHalfEven(D * s, 6) <= p.abatereAdmisa;
+            integral = std::abs(roundHalfEven(D * s, 6)) <= p.abatereAdmisa;
             if (integral) {
                 P2 = I == 0 ? S : 0.0;
                 I2 = P == 0 ? S : 0.0;
             }
+            if (s < 0 && !integral) avans = P + I - std::max(S, 0.0);
         }
         const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
         double factor = D;
@@ -154,8 +158,11 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         RandPlan rand;
         LiniePlan partener;
         partener.cont = cont;
-        partener.debit = r2(factor * P2);
-        partener.credit = r2(factor * I2);
+        const auto valoare = [&](double suma) {
+            return suma == 0 ? 0.0 : r2(factor * (suma - avans) + D * avans);
+        };
+        partener.debit = valoare(P2);
+        partener.credit = valoare(I2);
         partener.devDebit = lei ? 0.0 : P2;
         partener.devCredit = lei ? 0.0 : I2;
         partener.cod = codDoc;

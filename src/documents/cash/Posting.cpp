@@ -53,21 +53,20 @@ void scrie(platform::db::Connection& db, const AntetPostare& antet, const QStrin
                          l.cuUtilizator ? Variant(QDateTime::currentDateTime()) : Variant::null()});
 }
 
-// The (TERT, CONT, MARCA) groups of the note's partner lines with a reference whose lines add
-// up to 0 at two decimals get LITM 'A' on every line.
+// The settlement groups (data/PartnerDocuments.h) of the note's partner lines with a reference
+// whose lines add up to 0 at two decimals get LITM 'A' on every line.
 void marcheaza(platform::db::Connection& db, long ndi) {
     for (platform::db::Recordset rs = db.query(
-             QStringLiteral(
-                 "SELECT g.TERT, g.CONT, g.MARCA, (SELECT total(l.DEBIT) - total(l.CREDIT) "
-                 "FROM Vu_LINII l WHERE l.TERT = g.TERT AND l.CONT = g.CONT AND l.MARCA = g.MARCA) "
-                 "FROM (SELECT DISTINCT TERT, CONT, MARCA FROM Vu_LINII WHERE NDI = ? AND "
-                 "TERT IS NOT NULL AND MARCA <> '') g"),
+             QStringLiteral("SELECT DISTINCT TERT, CONT, MARCA FROM Vu_LINII WHERE NDI = ? "
+                            "AND TERT IS NOT NULL AND MARCA <> ''"),
              {static_cast<long long>(ndi)});
-         !rs.eof(); rs.moveNext())
-        if (platform::roundHalfEven(rs.value(3).toDouble(), 2) == 0)
-            data::MarcheazaLiniiDocument(db, rs.value(2).toText(),
-                                         static_cast<long>(rs.value(0).toInt64()),
-                                         rs.value(1).toText(), false);
+         !rs.eof(); rs.moveNext()) {
+        const long tert = static_cast<long>(rs.value(0).toInt64());
+        const QString cont = rs.value(1).toText();
+        const QString marca = rs.value(2).toText();
+        if (platform::roundHalfEven(data::SoldGrupDocument(db, marca, tert, cont), 2) == 0)
+            data::MarcheazaLiniiDocument(db, marca, tert, cont, false);
+    }
 }
 
 }  // namespace

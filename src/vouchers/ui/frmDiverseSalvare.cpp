@@ -35,6 +35,7 @@ void frmDiverse::cmdSalvare_Click() {
         try {
             SalvareDateInInregistrari(db_, utilizator_, antet, ordine_);
         } catch (const journal::EroarePostare& e) {
+            if (controls::AfiseazaRefuzProgram(e)) return;
             controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
                                     platform::kMsgCritical, kPostare);
             return;

@@ -72,7 +72,7 @@ struct Linie {
     const char* marca = "F1";
     double debit = 0;
     double credit = 0;
-    const char* cod = "LEI";
+    const char* cod = "LEI";  // nullptr for a missing code
     double curs = 0;
     double devDebit = 0;
     double devCredit = 0;
@@ -89,7 +89,8 @@ inline void adauga(platform::db::Connection& db, const Linie& l) {
                {static_cast<long long>(l.ndi), static_cast<long long>(l.ndi), l.data,
                 QString::fromUtf8(l.cont), l.debit, l.credit,
                 l.marca ? Variant(QString::fromUtf8(l.marca)) : Variant::null(),
-                static_cast<long long>(l.tert), QString::fromUtf8(l.cod), l.curs, l.devDebit,
+                static_cast<long long>(l.tert),
+                l.cod ? Variant(QString::fromUtf8(l.cod)) : Variant::null(), l.curs, l.devDebit,
                 l.devCredit, l.litm ? Variant(QString::fromUtf8(l.litm)) : Variant::null(),
                 l.marca ? Variant(QString::fromUtf8(l.marca)) : Variant::null()});
 }

@@ -33,8 +33,8 @@ const bank::MonedaDocument kLei{QStringLiteral("LEI"), 1};
 const bank::MonedaDocument kEur{QStringLiteral("EUR"), 5.2};
 const QDate k5(2026, 3, 5);
 
-// The open amount of each invoice line: less all its reference's settlements, summed once in
-// the reference's first invoice currency, valued at the document date's rates.
+// Each reference once, as a whole: its open invoice lines less all its settlements, in the money of
+// its first invoice line, valued at the document date's rates.
 TEST(BankOpenReferences, ListAndOneReferenceAgree) {
     const Caz cazuri[] = {
         {"lei invoice with two payments",
@@ -97,9 +97,30 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
           {.ndi = 2, .debit = 312, .cod = "EUR", .curs = 5.2, .devDebit = 60}},
          "401",
          kEur,
-         "F1 01.03 EUR -10,00; F1 01.03 EUR -10,00",
+         "F1 01.03 EUR 40,00",
          "F1",
-         "-10,00"},
+         "40,00"},
+        {"a reference of two lines is listed once as a whole",
+         {{.credit = 600}, {.credit = 400}, {.ndi = 2, .debit = 400, .data = k5}},
+         "401",
+         kLei,
+         "F1 01.03 LEI 600,00",
+         "F1",
+         "600,00"},
+        {"references compare without leading blanks",
+         {{.marca = " F1", .credit = 100}, {.ndi = 2, .marca = "  F1", .debit = 40}},
+         "401",
+         kLei,
+         " F1 01.03 LEI 60,00",
+         "F1",
+         "60,00"},
+        {"a missing currency code is lei",
+         {{.credit = 104, .cod = nullptr}, {.ndi = 2, .debit = 52, .cod = nullptr}},
+         "401",
+         kEur,
+         "F1 01.03 LEI 10,00",
+         "F1",
+         "10,00"},
         {"a client's invoice is a debit, settled by credits",
          {{.cont = "4111", .debit = 200},
           {.ndi = 2, .cont = "4111", .credit = 50},

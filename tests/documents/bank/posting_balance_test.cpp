@@ -10,7 +10,7 @@ using namespace banktest;
 namespace {
 
 enum class Referinta { Fara, Lei, Eur };
-enum class Achitare { Partiala, Exacta, InToleranta, Peste };
+enum class Achitare { Partiala, Exacta, InToleranta, PesteInToleranta, Peste };
 
 // The invoice F1 of partner 7: the partner line on 401 (a purchase) or 4111 (a sale), its
 // counterpart, and with VAT a VAT line; in lei or in EUR at 4.90.
@@ -37,13 +37,15 @@ void factura(platform::db::Connection& db, bool vanzare, Referinta ref, bool tva
 // Every document posts one note, its lei amounts kept to the ban and balanced, and marks its
 // reference exactly when the row settles it in full: lei or currency document, payment of a
 // supplier or receipt from a client, no reference, one in lei or one in EUR, paid in part, exactly,
-// short within the tolerance or in excess, the invoice with or without VAT.
+// short within the tolerance, over within it or in excess beyond it, the invoice with or without
+// VAT.
 TEST(BankPosting, EveryDocumentBalances) {
     for (const bool valutaDoc : {false, true})
         for (const bool incasare : {false, true})
             for (const Referinta ref : {Referinta::Fara, Referinta::Lei, Referinta::Eur})
                 for (const Achitare achitare :
-                     {Achitare::Partiala, Achitare::Exacta, Achitare::InToleranta, Achitare::Peste})
+                     {Achitare::Partiala, Achitare::Exacta, Achitare::InToleranta,
+                      Achitare::PesteInToleranta, Achitare::Peste})
                     for (const bool tva : {false, true}) {
                         SCOPED_TRACE(testing::Message()
                                      << "currency " << valutaDoc << " receipt " << incasare
@@ -62,10 +64,11 @@ TEST(BankPosting, EveryDocumentBalances) {
                             bank::monedaDocument(antet.lei, antet.codValuta, antet.curs),
                             antet.data, p.radacini);
                         const double S = facturi->front().soldAzi;
-                        const double suma = achitare == Achitare::Partiala      ? S - 10
-                                            : achitare == Achitare::Exacta      ? S
-                                            : achitare == Achitare::InToleranta ? S - 0.01
-                                                                                : S + 7;
+                        const double suma = achitare == Achitare::Partiala           ? S - 10
+                                            : achitare == Achitare::Exacta           ? S
+                                            : achitare == Achitare::InToleranta      ? S - 0.01
+                                            : achitare == Achitare::PesteInToleranta ? S + 0.01
+                                                                                     : S + 7;
                         Rand r{.cont = incasare ? "4111" : "401",
                                .marca = ref == Referinta::Fara ? nullptr : "F1"};
                         (incasare ? r.incasare : r.plata) = std::round(suma * 100) / 100;
@@ -83,12 +86,29 @@ TEST(BankPosting, EveryDocumentBalances) {
                                                      "WHERE NDI = ?"),
                                       {static_cast<long long>(ndi)})
                                 .toBool());
-                        const bool integral =
-                            ref != Referinta::Fara && achitare != Achitare::Partiala;
+                        const bool integral = ref != Referinta::Fara &&
+                                              achitare != Achitare::Partiala &&
+                                              achitare != Achitare::Peste;
                         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE "
                                                            "NDI = 1 AND LITM = 'A'"))
                                       .toInt(),
                                   integral ? 1 : 0);
+                        // An excess is neither an expense nor a revenue: the reference stays
+                        // open with it, as an advance.
+                        if (ref != Referinta::Fara && achitare == Achitare::Peste) {
+                            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII "
+                                                               "WHERE NDI = ? AND CONT IN "
+                                                               "('668', '768')"),
+                                                {static_cast<long long>(ndi)})
+                                          .toInt(),
+                                      0);
+                            const auto dupa = bank::pGetFacturi(
+                                db, 7, "F1", cont,
+                                bank::monedaDocument(antet.lei, antet.codValuta, antet.curs),
+                                antet.data, p.radacini);
+                            ASSERT_EQ(dupa->size(), 1u);
+                            EXPECT_LT(dupa->front().soldAzi, 0);
+                        }
                     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PostingFixture.h"
+#include "documents/bank/OpenReferences.h"
+#include "platform/Format.h"
 #include "platform/db/Recordset.h"
 
 using namespace banktest;
@@ -63,12 +65,25 @@ TEST(BankPosting, LinesOfTheNote) {
          {{.marca = "F1", .plata = 999.94}},
          "1 401 999.94/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/999.94 0.00/0.00 LEI 0 - F1",
          false},
-        {"EUR reference overpaid",
+        {"EUR reference overpaid: the excess stays with the partner at the document's rate",
          {kFacturaEur},
          valuta(5),
          {{.marca = "F1", .plata = 110}},
-         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/550.00 0.00/110.00 EUR 5 - F1; "
-         "3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1; 4 668 50.00/0.00 10.00/0.00 EUR 5 - F1",
+         "1 401 540.00/0.00 110.00/0.00 EUR 4.9091 7 F1; "
+         "2 5121 0.00/550.00 0.00/110.00 EUR 5 - F1; 3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1",
+         false},
+        {"lei reference overpaid beyond the tolerance",
+         {kFacturaLei},
+         lei(),
+         {{.marca = "F1", .plata = 5000}},
+         "1 401 5000.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/5000.00 0.00/0.00 LEI 0 - F1",
+         false},
+        {"lei reference overpaid within the tolerance: full",
+         {kFacturaLei},
+         lei(),
+         {{.marca = "F1", .plata = 1000.05}},
+         "1 401 1000.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/1000.05 0.00/0.00 LEI 0 - F1; "
+         "3 668 0.05/0.00 0.00/0.00 LEI 0 - F1",
          true},
         {"supplier payment short within the tolerance, D above F",
          {kFacturaEur},
@@ -111,6 +126,74 @@ TEST(BankPosting, LinesOfTheNote) {
                                            "(SELECT count(*) FROM vu_Banc2)"))
                       .toInt(),
                   0);
+    }
+}
+
+struct Sir {
+    const char* nume;
+    std::vector<Linie> jurnal;
+    std::vector<Rand> plati;  // each posted as a document of its own
+    const char* deschis;      // F1's open amount on 401 after each document, "-" when none
+    const char* marcate;      // "NDI CONT MARCA" of the lines marked at the end
+};
+
+// What a reference's open amount measures is what its settlement marks: the partner's lines of
+// the reference, compared without leading blanks, on the row's account and its analytics; a
+// reference is marked only when settled as a whole, and an excess stays open as an advance.
+TEST(BankPosting, SettlementOfAReference) {
+    const Sir cazuri[] = {
+        {"two invoice lines paid 400, then 200, still owe 400",
+         {{.credit = 600}, {.credit = 400}},
+         {{.marca = "F1", .plata = 400}, {.marca = "F1", .plata = 200}},
+         "600,00 400,00",
+         ""},
+        {"the last 400 settles the whole",
+         {{.credit = 600}, {.credit = 400}, {.ndi = 2, .debit = 600}},
+         {{.marca = "F1", .plata = 400}},
+         "-",
+         "1 401 F1; 1 401 F1; 2 401 F1; 3 401 F1"},
+        {"an overpayment stays open as an advance",
+         {{.credit = 1000}},
+         {{.marca = "F1", .plata = 5000}},
+         "-4.000,00",
+         ""},
+        {"an invoice on an analytic account, paid on its synthetic",
+         {{.cont = "4011", .credit = 1000}, {.cont = "462", .credit = 50}},
+         {{.marca = "F1", .plata = 1000}},
+         "-",
+         "1 4011 F1; 2 401 F1"},
+        {"a settlement typed with a leading blank",
+         {{.credit = 1000}, {.ndi = 2, .marca = " F1", .debit = 400}},
+         {{.marca = "F1", .plata = 600}},
+         "-",
+         "1 401 F1; 2 401  F1; 3 401 F1"},
+        {"a missing currency code is lei",
+         {{.credit = 1000, .cod = nullptr}},
+         {{.marca = "F1", .plata = 1000}},
+         "-",
+         "1 401 F1; 2 401 F1"},
+    };
+    for (const Sir& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        for (const Linie& l : c.jurnal) adauga(db, l);
+        QStringList deschis;
+        for (const Rand& r : c.plati) {
+            adauga(db, r, 1);
+            bank::SalvareDateInInregistrari(db, kUser, lei(), parametri());
+            const auto f = bank::pGetFacturi(db, 7, "F1", "401", bank::monedaDocument(true, {}, 0),
+                                             kZi, radacini());
+            deschis << (f->empty() ? QStringLiteral("-")
+                                   : platform::formatNumber(f->front().soldAzi, 2));
+        }
+        EXPECT_EQ(deschis.join(QLatin1Char(' ')), QString::fromUtf8(c.deschis));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT ifnull(group_concat(t, '; '), '') FROM (SELECT "
+                                           "NDI || ' ' || CONT || ' ' || MARCA AS t FROM Vu_LINII "
+                                           "WHERE LITM = 'A' ORDER BY NDI, NRLINIE)"))
+                      .toText(),
+                  QString::fromUtf8(c.marcate));
     }
 }
 

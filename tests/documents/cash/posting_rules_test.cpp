@@ -128,27 +128,34 @@ TEST(CashPostingRules, ColumnsByKindOfLine) {
     }
 }
 
-// Settling F9 of partner 3 on 401 in full marks its invoice and the payment's row line; the
-// cash line without partner, another partner's F9 and another user's pending F9 row change
-// nothing. Paid in part, or dated after the fiscal year's end, nothing is marked.
+// Settling F9 of partner 3 on 401 in full marks its invoice (also on an analytic of 401 or with
+// a leading blank in its reference) and the payment's row line; the cash line without partner,
+// another partner's F9 and another user's pending F9 row change nothing. Paid in part, or dated
+// after the fiscal year's end, nothing is marked.
 TEST(CashPostingRules, Marking) {
     struct Caz {
         const char* nume;
         double plata;
         QDate zi;
         const char* litm;  // NDI:NRLINIE:LITM by line
+        const char* contFactura = "401";
+        const char* marcaFactura = "F9";
     };
     const Caz cazuri[] = {
         {"paid in full", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-"},
         {"paid in part", 300, kZi, "1:1:- 1:2:- 2:1:- 2:2:-"},
         {"after the fiscal year's end", 500, QDate(2027, 1, 5), "1:1:- 1:2:- 2:1:- 2:2:-"},
+        {"invoice on an analytic account", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-", "4011"},
+        {"invoice reference with a leading blank", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-", "401",
+         " F9"},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);
         testsupport::LoggedInCompany login(kUser);
         Connection db(login.company.path());
         jurnale(db);
-        adauga(db, Factura{.tert = 3, .marca = "F9", .credit = 500});
+        adauga(db,
+               Factura{.tert = 3, .cont = c.contFactura, .marca = c.marcaFactura, .credit = 500});
         adauga(db, Factura{.tert = 4, .marca = "F9", .credit = 200});
         adauga(db, Rand{.cont = "401", .tert = 4, .marca = "F9", .plata = 200}, 1,
                QStringLiteral("bogdan"));

@@ -91,7 +91,8 @@ Variant frmBanca::camp(int row, const QString& field) const {
 int frmBanca::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
 
 void frmBanca::reportError(const platform::Error& error, const QString& procedure) {
-    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
+    if (!controls::AfiseazaRefuzProgram(error))
+        controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
 void frmBanca::ascundeListe(unsigned liste) {

@@ -64,6 +64,7 @@ void frmBanca::cmdSalvare_Click() {
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, parametri);
         } catch (const journal::EroarePostare& e) {
+            if (controls::AfiseazaRefuzProgram(e)) return;
             controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
                                     platform::kMsgCritical, kPostare);
             return;

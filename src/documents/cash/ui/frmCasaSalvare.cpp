@@ -63,6 +63,7 @@ void frmCasa::cmdSalvare_Click() {
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());
         } catch (const journal::EroarePostare& e) {
+            if (controls::AfiseazaRefuzProgram(e)) return;
             controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
                                     platform::kMsgCritical);
             return;

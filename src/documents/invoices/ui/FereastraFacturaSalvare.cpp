@@ -88,6 +88,7 @@ void FereastraFactura::posteaza(const Factura& factura) {
         conturi.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
         SalvareDateInInregistrari(db_, utilizator_, facturaPostare(v.tip, factura), conturi);
     } catch (const journal::EroarePostare& e) {
+        if (controls::AfiseazaRefuzProgram(e)) return;
         platform::Dialogs::instance().standardMessage(raportProcedura(e, kPostare, e.pas()),
                                                       platform::kMsgCritical, kPostare);
         return;

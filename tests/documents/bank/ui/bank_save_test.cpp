@@ -163,7 +163,8 @@ TEST_F(BankSave, RefusalsAndTheirFocus) {
     }
 }
 
-// A posting that fails is reported in the posting error form; the document stays as it was.
+// A posting that fails is reported in the posting error form, a refusal of the program as its
+// text alone; the document stays as it was.
 TEST_F(BankSave, FailedPostingKeepsTheDocument) {
     data::ContCheltuieliDifConversie = QStringLiteral("6651");
     data::ContVenituriDifConversie = QStringLiteral("7651");
@@ -181,6 +182,15 @@ TEST_F(BankSave, FailedPostingKeepsTheDocument) {
     EXPECT_EQ(stored().size(), 2);
     EXPECT_EQ(form.txtFields[2]->text(), QStringLiteral("OP 1"));
     EXPECT_EQ(form.TDBGrid1->footerText(kPlata), QStringLiteral("130,00"));
+
+    // The program's own refusal is its text alone.
+    db.execute(
+        QStringLiteral("DROP TRIGGER refuz; UPDATE Vu_JUR SET CONT = NULL WHERE COD = 'JB'"));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList{"Jurnalul JB nu are cont asociat !|16|Dureska"});
+    EXPECT_EQ(posted(), QString());
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_EQ(form.txtFields[2]->text(), QStringLiteral("OP 1"));
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ TEST_F(BankWindow, RestoresTheHeader) {
          "'OD', 'OP 8', 'LEI', 0, '2026-03-10'",
          true,
          "Lei||0|OP 8|JB|5121|10.03.2026",
-         {"Eroare -2147220500 - Jurnalul OD nu este in lista jurnalelor de banca in procedura "
-          "pGetTextJurnal din Form frmBanca Linia: 0|0|Dureska"}},
+         {"Jurnalul OD nu este in lista jurnalelor de banca|16|Dureska"}},
         {"journal gone",
          "'ZZ', '', 'LEI', Null, '2026-03-10'",
          true,

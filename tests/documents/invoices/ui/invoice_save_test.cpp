@@ -28,42 +28,70 @@ QString lines(platform::db::Connection& db) {
 
 // A posting that fails leaves the window as it was, its journal box (a sale's account box too)
 // included, with no line written and the pending row kept; "Iesire" can then store the invoice.
+// The program's refusal is shown as its text alone in the program's box; an unexpected error in
+// the numbered form of the system box.
 TEST_F(InvoiceSave, FailedPostingKeepsTheWindow) {
-    for (TipFactura tip : {TipFactura::Cumparare, TipFactura::Vanzare}) {
-        SCOPED_TRACE(tip == TipFactura::Cumparare ? "purchase" : "sale");
-        const bool purchase = tip == TipFactura::Cumparare;
-        const QString table = purchase ? QStringLiteral("vu_lin_c") : QStringLiteral("vu_lin_v");
-        db.execute(QStringLiteral("INSERT INTO ") + table +
-                   QStringLiteral(" (Utilizator, JURNAL, DATAINR) VALUES ('ana', 'CU', "
-                                  "'2026-03-01')"));
-        invoices::FereastraFactura& form = open(tip);
-        typeInvoice(form);
-        db.execute(
-            QStringLiteral("UPDATE Vu_JUR SET CONT = NULL"));  // the journal lost its account
-        QStringList before;
-        for (int c = 0; c < invoices::kNumarCampuri; ++c) before << box(static_cast<Camp>(c));
-        form.cmdSalvare->click();
+    struct Esec {
+        const char* what;
+        const char* fault;
+        const char* undo;
+        bool refusal;  // the program's own, else an unexpected error
+    };
+    const Esec failures[] = {
+        {"journal without account", "UPDATE Vu_JUR SET CONT = NULL",
+         "UPDATE Vu_JUR SET CONT = CASE COD WHEN 'CU' THEN '401' ELSE '4111' END", true},
+        {"database error",
+         "CREATE TRIGGER refuz BEFORE INSERT ON Vu_LINII BEGIN SELECT RAISE(ABORT, 'refuzat'); "
+         "END",
+         "DROP TRIGGER refuz", false},
+    };
+    for (const Esec& f : failures)
+        for (TipFactura tip : {TipFactura::Cumparare, TipFactura::Vanzare}) {
+            const bool purchase = tip == TipFactura::Cumparare;
+            SCOPED_TRACE(std::string(f.what) + (purchase ? ", purchase" : ", sale"));
+            const QString table =
+                purchase ? QStringLiteral("vu_lin_c") : QStringLiteral("vu_lin_v");
+            db.execute(QStringLiteral("DELETE FROM ") + table);
+            db.execute(QStringLiteral("INSERT INTO ") + table +
+                       QStringLiteral(" (Utilizator, JURNAL, DATAINR) VALUES ('ana', 'CU', "
+                                      "'2026-03-01')"));
+            invoices::FereastraFactura& form = open(tip);
+            typeInvoice(form);
+            db.execute(QString::fromLatin1(f.fault));
+            QStringList before;
+            for (int c = 0; c < invoices::kNumarCampuri; ++c) before << box(static_cast<Camp>(c));
+            form.cmdSalvare->click();
 
-        const QStringList shown = messages();
-        ASSERT_EQ(shown.size(), 1);
-        const QRegularExpression report(
-            QStringLiteral("^-?\\d+ - [^\n]+\n") +
-            (purchase ? QString() : QStringLiteral("Procedura: SalvareDateInInregistrari ")) +
-            QStringLiteral("Linia: \\d+\\|16\\|SalvareDateInInregistrari$"));
-        EXPECT_TRUE(report.match(shown[0]).hasMatch()) << shown[0].toStdString();
-        QStringList after;
-        for (int c = 0; c < invoices::kNumarCampuri; ++c) after << box(static_cast<Camp>(c));
-        EXPECT_EQ(after, before);
-        EXPECT_EQ(lines(db), QString());
-        EXPECT_NE(pending(table), QStringLiteral("none"));
-        form.cmdIesire->click();
-        EXPECT_EQ(pending(table).left(7),
-                  purchase ? QStringLiteral("CU|601|") : QStringLiteral("VZ|707|"));
-        db.execute(
-            QStringLiteral("UPDATE Vu_JUR SET CONT = CASE COD WHEN 'CU' THEN '401' ELSE "
-                           "'4111' END"));
-        window.reset();
-    }
+            ASSERT_EQ(responder.requests().size(), 1u);
+            const bool programBox =
+                responder.requests().front().kind == platform::DialogRequest::Kind::ProgramMessage;
+            const QStringList shown = messageTexts();
+            if (f.refusal) {
+                EXPECT_TRUE(programBox);
+                EXPECT_EQ(shown,
+                          QStringList{QStringLiteral("Jurnalul ") + (purchase ? "CU" : "VZ") +
+                                      QStringLiteral(" nu are cont asociat !|16")});
+            } else {
+                EXPECT_FALSE(programBox);
+                const QRegularExpression report(
+                    QStringLiteral("^-?\\d+ - [^\n]+\n") +
+                    (purchase ? QString()
+                              : QStringLiteral("Procedura: SalvareDateInInregistrari ")) +
+                    QStringLiteral("Linia: \\d+\\|16$"));
+                EXPECT_TRUE(report.match(shown.value(0)).hasMatch())
+                    << shown.value(0).toStdString();
+            }
+            QStringList after;
+            for (int c = 0; c < invoices::kNumarCampuri; ++c) after << box(static_cast<Camp>(c));
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(lines(db), QString());
+            EXPECT_NE(pending(table), QStringLiteral("none"));
+            form.cmdIesire->click();
+            EXPECT_EQ(pending(table).left(7),
+                      purchase ? QStringLiteral("CU|601|") : QStringLiteral("VZ|707|"));
+            db.execute(QString::fromLatin1(f.undo));
+            window.reset();
+        }
 }
 
 // A refusal is shown with its icon and sends the focus to its field; nothing is posted.
