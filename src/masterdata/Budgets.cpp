@@ -15,10 +15,6 @@ platform::db::Recordset openBudgets(const QString& code) {
     return db.query(QStringLiteral("SELECT * FROM vu_CC_VAL WHERE COD = ?"), {code});
 }
 
-void requireAmount(const platform::Variant& value) {
-    if (!value.isNull()) static_cast<void>(value.toDouble());
-}
-
 void deleteBudgets(const QString& code) {
     Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     db.execute(QStringLiteral("DELETE FROM vu_CC_VAL WHERE COD = ?"), {code});

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "platform/Variant.h"
 #include "platform/db/Recordset.h"
 
 // The monthly budgets of a cost centre or treasury code (vu_CC_VAL), apart from their window.
@@ -11,10 +10,6 @@ namespace masterdata {
 // The budget rows of the code, written back to vu_CC_VAL as they are edited. Errors go to the
 // caller.
 platform::db::Recordset openBudgets(const QString& code);
-
-// Raises error 13 ("Type mismatch") for a value an amount column cannot hold: a text that is
-// no number. Null and numbers pass.
-void requireAmount(const platform::Variant& value);
 
 // The question asked before the budgets of a code are deleted.
 extern const QString kDeleteBudgetsQuestion;

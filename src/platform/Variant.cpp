@@ -1,7 +1,9 @@
 #include "platform/Variant.h"
 
+#include <QStringList>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Error.h"
 #include "platform/RoText.h"
@@ -43,34 +45,54 @@ QDate parseDate(const QString& text) {
     return QDate();
 }
 
+bool asciiDigits(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < '0' || c.unicode() > '9') return false;
+    return true;
+}
+
+// Digits in groups split by ".", the first of one to three digits and every other of three
+// ("1.234.567"); the digits without the points, or nothing when the text is not such a grouping.
+std::optional<QString> thousandsGrouping(const QString& text) {
+    const QStringList groups = text.split(QLatin1Char('.'));
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const qsizetype size = groups[g].size();
+        if (!asciiDigits(groups[g]) || (g == 0 ? size < 1 || size > 3 : size != 3))
+            return std::nullopt;
+    }
+    return groups.join(QString());
+}
+
 }  // namespace
 
 bool parseRomanianNumber(const QString& text, double* out) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
+    QString body = text.trimmed();
     QString plain;
-    int i = 0;
-    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
-        if (t[0] == QLatin1Char('-')) plain += QLatin1Char('-');
-        i = 1;
+    if (body.startsWith(QLatin1Char('-')) || body.startsWith(QLatin1Char('+'))) {
+        if (body[0] == QLatin1Char('-')) plain += QLatin1Char('-');
+        body.remove(0, 1);
     }
-    bool digitSeen = false, commaSeen = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            plain += c;
-            digitSeen = true;
-        } else if (c == QLatin1Char('.') && !commaSeen && digitSeen && i + 1 < t.size() &&
-                   t[i + 1].isDigit()) {
-            // thousands separator
-        } else if (c == QLatin1Char(',') && !commaSeen) {
-            plain += QLatin1Char('.');
-            commaSeen = true;
-        } else {
-            return false;
-        }
+    QString whole = body, fraction;
+    bool decimalSign = false;
+    if (const qsizetype comma = body.indexOf(QLatin1Char(',')); comma >= 0) {
+        whole = body.left(comma);
+        fraction = body.mid(comma + 1);
+        decimalSign = true;
+    } else if (body.count(QLatin1Char('.')) == 1 && !thousandsGrouping(body)) {
+        const qsizetype point = body.indexOf(QLatin1Char('.'));
+        whole = body.left(point);
+        fraction = body.mid(point + 1);
+        decimalSign = true;
     }
-    if (!digitSeen) return false;
+    if (whole.contains(QLatin1Char('.'))) {
+        const std::optional<QString> digits = thousandsGrouping(whole);
+        if (!digits) return false;
+        whole = *digits;
+    }
+    if (!asciiDigits(whole) || !asciiDigits(fraction) || whole.size() + fraction.size() == 0)
+        return false;
+    plain += whole;
+    if (decimalSign) plain += QLatin1Char('.') + fraction;
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (ok && out) *out = value;

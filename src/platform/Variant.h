@@ -67,8 +67,11 @@ private:
     Storage v_;
 };
 
-// Reads a number written in the Romanian format ("1.234,56", "-0,5", "12"). Returns
-// false when the text is not such a number.
+// Reads a number written in the Romanian format ("1.234,56", "-0,5", "12"): "," is the
+// decimal sign and "." groups thousands in groups of three ("1.234.567"); in a text without
+// "," that is not such a grouping "." is the decimal point ("4.9751"). Returns false when the
+// text is no number, any other mix of signs included ("1.23,4", "1,2,3", "4.97.51"). Every
+// number the user types is read by it.
 bool parseRomanianNumber(const QString& text, double* out);
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "reports/BalanceRequest.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
+#include "platform/Variant.h"
 
 namespace reports {
 
@@ -37,9 +39,11 @@ QString kindTitle(BalanceKind kind) {
 int groupingLength(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return 0;
-    bool ok = false;
-    const int n = trimmed.toInt(&ok);
-    return ok && n >= 0 && n <= std::numeric_limits<qint16>::max() ? n : -1;
+    double n = 0;
+    if (!platform::parseRomanianNumber(trimmed, &n) || n != std::floor(n) || n < 0 ||
+        n > std::numeric_limits<qint16>::max())
+        return -1;
+    return static_cast<int>(n);
 }
 
 int tipBalanta(BalanceKind kind) {

@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
+#include "platform/Variant.h"
 #include "platform/report/ReportEngine.h"
 #include "reports/JournalListingLayout.h"
 
@@ -41,9 +42,7 @@ JournalListingSettings journalListingSettings(const JournalListingRequest& reque
 }
 
 double parseFontSize(const QString& text) {
-    bool number = false;
-    const double size = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
-    if (!number) throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    const double size = platform::Variant(text).toDouble();
     if (size <= 0) throw platform::Error(380, QStringLiteral("Invalid property value"));
     return size;
 }

@@ -22,9 +22,8 @@ const QString kLike = QStringLiteral(" LIKE ? ESCAPE '\\'");
 // The auxiliary code as the number it must equal; Null (matching nothing) for a text that is
 // no number.
 Variant auxiliaryNumber(const QString& typed) {
-    bool ok = false;
-    const double number = typed.trimmed().toDouble(&ok);
-    return ok ? Variant(number) : Variant::null();
+    double number = 0;
+    return platform::parseRomanianNumber(typed, &number) ? Variant(number) : Variant::null();
 }
 
 // "(<alias>CONT LIKE ? OR ...)" over the roots.

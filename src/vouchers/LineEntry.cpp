@@ -1,5 +1,6 @@
 #include "vouchers/LineEntry.h"
 
+#include "controls/Amount.h"
 #include "vouchers/LineCounters.h"
 #include "vouchers/PartnerAccounts.h"
 
@@ -8,7 +9,7 @@ using platform::Variant;
 namespace vouchers {
 
 QString refuzSuma(const Variant& valoare) {
-    if (valoare.isNumber() || (!valoare.isNull() && valoare.isNumeric())) return {};
+    if (controls::readAmount(valoare)) return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/Error.h"
 #include "platform/RoText.h"
@@ -55,6 +56,49 @@ TEST(Variant, RomanianNumbersFromText) {
     EXPECT_EQ(Variant(2.5).toInt64(), 2);
     EXPECT_EQ(Variant(3.5).toInt64(), 4);
     EXPECT_EQ(Variant("7,5").toInt(), 8);
+}
+
+// "." groups thousands only in groups of three; elsewhere, without a ",", it is the decimal
+// point; any other mix is no number.
+TEST(Variant, RomanianNumberReader) {
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {
+        {"1.234", 1234.0},
+        {"1.234.567", 1234567.0},
+        {"1.234.567,50", 1234567.5},
+        {"-12.345,6", -12345.6},
+        {"1234,5", 1234.5},
+        {",5", 0.5},
+        {"4.9751", 4.9751},
+        {"9.5", 9.5},
+        {"1.5", 1.5},
+        {"-1.5", -1.5},
+        {"1234.56", 1234.56},
+        {"+3", 3.0},
+        {"1.23,4", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"4.97.51", std::nullopt},
+        {"1.234.5", std::nullopt},
+        {"12.34.567", std::nullopt},
+        {"1234.567,8", std::nullopt},
+        {"1.234,5.6", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {",", std::nullopt},
+        {"1 234", std::nullopt},
+        {"1e5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        double number = 0;
+        const bool read = parseRomanianNumber(QString::fromLatin1(c.text), &number);
+        EXPECT_EQ(read, c.number.has_value()) << c.text;
+        if (read && c.number) {
+            EXPECT_DOUBLE_EQ(number, *c.number) << c.text;
+        }
+        EXPECT_EQ(Variant(c.text).isNumeric(), c.number.has_value()) << c.text;
+    }
 }
 
 TEST(Variant, NullRaisesInvalidUseOfNull) {

@@ -1,5 +1,6 @@
 #include "documents/bank/GridEntry.h"
 
+#include "controls/Amount.h"
 #include "data/PickerChoice.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
@@ -65,8 +66,7 @@ EditareSuma inceputEditareSuma(const Variant& nrLinie, const Variant& altaSuma) 
 }
 
 QString refuzSuma(const QString& text) {
-    double valoare = 0;
-    if (platform::parseRomanianNumber(text.trimmed(), &valoare)) return {};
+    if (controls::readAmount(Variant(text.trimmed()))) return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
 }
 

@@ -60,8 +60,9 @@ struct EditareSuma {
 };
 EditareSuma inceputEditareSuma(const platform::Variant& nrLinie, const platform::Variant& altaSuma);
 
-// An amount typed: "Va rugam introduceti o valoare numerica !" when it is blank or no number in
-// the Romanian format; empty when it is accepted.
+// An amount typed: "Va rugam introduceti o valoare numerica !" when it is blank, no number in
+// the Romanian format or beyond the largest amount (controls::readAmount); empty when it is
+// accepted.
 QString refuzSuma(const QString& text);
 
 // What a row receives just before it is stored: the document number into an empty "Document

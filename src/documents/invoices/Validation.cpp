@@ -1,7 +1,9 @@
 #include "documents/invoices/Validation.h"
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Amount.h"
 #include "data/PartnerDocuments.h"
+#include "platform/Format.h"
 #include "platform/Variant.h"
 
 namespace invoices {
@@ -53,17 +55,23 @@ const Verificare kVanzare[] = {
     {Camp::CONTTVA, Regula::Gol},
 };
 
-// An amount that is 0: an empty box counts as 0, and so does a text that is no number, which
-// could not be posted.
-bool esteZero(const QString& text) {
-    if (text.trimmed().isEmpty()) return true;
-    double valoare = 0;
-    return !platform::parseRomanianNumber(text, &valoare) || valoare == 0;
+bool esteSuma(Camp camp) {
+    return camp == Camp::FARATVA || camp == Camp::TVA || camp == Camp::TOTAL;
 }
 
-bool esteNumar(const QString& text) {
+// The number a box holds: an amount box's as the amount is kept, the rate's as typed.
+std::optional<double> numar(Camp camp, const QString& text) {
+    if (esteSuma(camp)) return controls::readAmount(platform::Variant(text));
     double valoare = 0;
-    return platform::parseRomanianNumber(text, &valoare);
+    if (!platform::parseRomanianNumber(text, &valoare)) return std::nullopt;
+    return valoare;
+}
+
+// A box that holds 0: an empty box counts as 0, and so does a text that is no number, which
+// could not be posted.
+bool esteZero(Camp camp, const QString& text) {
+    if (text.trimmed().isEmpty()) return true;
+    return numar(camp, text).value_or(0) == 0;
 }
 
 bool cade(const Verificare& v, const QString& text, const QString& contPartener) {
@@ -71,7 +79,7 @@ bool cade(const Verificare& v, const QString& text, const QString& contPartener)
         case Regula::Obligatoriu:
             return text.trimmed().isEmpty() || text == QLatin1String("0,00");
         case Regula::Zero:
-            return esteZero(text);
+            return esteZero(v.camp, text);
         case Regula::Gol:
             return text.trimmed().isEmpty();
         case Regula::ContPartener:
@@ -137,10 +145,15 @@ bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura) {
 }
 
 QString refuzNumeric(Camp camp, const QString& text) {
-    const bool suma =
-        camp == Camp::FARATVA || camp == Camp::TVA || camp == Camp::TOTAL || camp == Camp::CURS;
-    if (!suma || text.isEmpty() || esteNumar(text)) return {};
+    if (!(esteSuma(camp) || camp == Camp::CURS) || text.isEmpty() || numar(camp, text)) return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
+}
+
+std::optional<QString> sumaPastrata(Camp camp, const QString& text) {
+    if (!esteSuma(camp)) return std::nullopt;
+    const std::optional<double> suma = controls::readAmount(platform::Variant(text));
+    if (!suma) return std::nullopt;
+    return platform::formatNumber(*suma, 2);
 }
 
 QString caracterTastat(Camp camp, const QString& caracter) {

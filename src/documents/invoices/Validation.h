@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/PostingChecks.h"
 #include "documents/invoices/Invoice.h"
 #include "platform/MessageCodes.h"
@@ -44,9 +46,13 @@ QString intrebareMarcaRepetata(TipFactura tip, const QString& marca);
 bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura);
 
 // Leaving an amount or rate box (FARATVA, TVA, TOTAL, CURS): the refusal of a text that is
-// neither empty nor a number (blanks alone are no number), "Va rugam introduceti o valoare
-// numerica !"; empty otherwise.
+// neither empty nor a number (blanks alone are no number; an amount beyond the largest,
+// controls::readAmount, is none), "Va rugam introduceti o valoare numerica !"; empty otherwise.
 QString refuzNumeric(Camp camp, const QString& text);
+
+// Leaving an amount box (FARATVA, TVA, TOTAL) holding an amount: its text as the amount is kept,
+// two decimals with digit grouping ("100,00" for "100,004"); none for any other box or text.
+std::optional<QString> sumaPastrata(Camp camp, const QString& text);
 
 // A typed character as it reaches box `camp`: upper case (diacritics included); an apostrophe in
 // DOC, MARCA and EXPL is dropped (empty result).

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Amount.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
@@ -82,8 +83,8 @@ void frmCentreCostVal::Form_Load() {
     hooks.beforeInsert = [this](int row) {
         datPrimaryRS->setFieldValue(row, QStringLiteral("COD"), CodBUG);
     };
-    hooks.beforeColumnUpdate = [this](int, int column, const platform::Variant& value) {
-        return grdDataGrid_BeforeColUpdate(column, value);
+    hooks.beforeColumnUpdate = [this](int row, int column, const platform::Variant& value) {
+        return grdDataGrid_BeforeColUpdate(row, column, value);
     };
     datPrimaryRS->setHooks(hooks);
     if (datPrimaryRS->rowCount() == 0) datPrimaryRS->showNewRowLine();
@@ -99,15 +100,14 @@ void frmCentreCostVal::reportGridError(const platform::Error& error, const QStri
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
-bool frmCentreCostVal::grdDataGrid_BeforeColUpdate(int column, const platform::Variant& value) {
-    if (column == 0) return true;
-    try {
-        requireAmount(value);
-    } catch (const platform::Error& e) {
-        reportGridError(e, kAfterColEdit);
-        return false;
-    }
-    return true;
+// An amount is kept rounded to two decimals; an emptied cell holds Null.
+bool frmCentreCostVal::grdDataGrid_BeforeColUpdate(int row, int column,
+                                                   const platform::Variant& value) {
+    if (column == 0 || value.isNull() || controls::keepAmount(*datPrimaryRS, row, column, value))
+        return true;
+    reportGridError(platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch")),
+                    kAfterColEdit);
+    return false;
 }
 
 bool frmCentreCostVal::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,7 @@ private:
     void Form_Load();
     void cmdSterge_Click();
     void grdDataGrid_KeyDown();
-    bool grdDataGrid_BeforeColUpdate(int column, const platform::Variant& value);
+    bool grdDataGrid_BeforeColUpdate(int row, int column, const platform::Variant& value);
     void reportGridError(const platform::Error& error, const QString& procedure);
 
     controls::WriteThroughModel* datPrimaryRS;

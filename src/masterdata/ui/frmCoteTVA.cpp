@@ -13,6 +13,7 @@
 #include "controls/RecordsetModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/KeypadComma.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
@@ -57,6 +58,7 @@ frmCoteTVA::frmCoteTVA(QWidget* parent)
 
 void frmCoteTVA::buildControls() {
     txtProcent->setToolTip(QStringLiteral("Cota TVA"));
+    controls::typeCommaFromKeypad(*txtProcent);
 
     auto* fields = new QFormLayout(fraInput);
     fields->addRow(QStringLiteral("Denumire"), cboCont);

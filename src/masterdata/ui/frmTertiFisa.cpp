@@ -13,6 +13,7 @@
 #include "controls/RecordsetModel.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/KeypadComma.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/OptionalDateEdit.h"
@@ -154,6 +155,7 @@ QWidget* frmTerti::buildCard() {
     cboIDAngajator = named(new QComboBox, QStringLiteral("cboIDAngajator"));
     txtContract = box({"txtContract", 50, "", true});
     TxtComision = box({"TxtComision", 32767, "", false});
+    controls::typeCommaFromKeypad(*TxtComision);
     TxtComision->setMaximumWidth(TxtComision->fontMetrics().horizontalAdvance(QLatin1Char('9')) *
                                  8);
     txtObservatii = box({"txtObservatii", 80, "Maxim 50 caractere", true});

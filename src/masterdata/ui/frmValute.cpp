@@ -19,6 +19,7 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/KeypadComma.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/LoginState.h"
@@ -107,6 +108,7 @@ void frmValute::buildLayout() {
     auto* rate = new QFormLayout(fraCurs);
     rate->addRow(QStringLiteral("Valuta"), lblValuta);
     rate->addRow(QStringLiteral("Curs"), txtCurs);
+    controls::typeCommaFromKeypad(*txtCurs);
     rate->addRow(QStringLiteral("Data"), dteDataCurs);
     auto* currency = new QFormLayout(fraValuta);
     currency->addRow(QStringLiteral("Cod"), txtCodValuta);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
 #include "reports/ui/frmRapBalanta.h"
@@ -84,6 +85,7 @@ void frmRapBalanta::buildControls() {
     ckbSoldInitiale = named(new QCheckBox(QStringLiteral("Solduri &initiale")), "ckbSoldInitiale");
     txtNrCaractere = named(new QLineEdit, "txtNrCaractere");
     txtNrCaractere->setAlignment(Qt::AlignRight);
+    controls::typeCommaFromKeypad(*txtNrCaractere);
     txtNrCaractere->setMaximumWidth(
         txtNrCaractere->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     ChkCC = named(new QCheckBox, "ChkCC");

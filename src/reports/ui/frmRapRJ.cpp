@@ -11,6 +11,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/KeypadComma.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -72,6 +73,7 @@ frmRapRJ::frmRapRJ(QWidget* parent)
     LunaAn->setCalendarPopup(true);
     CheckToate->setChecked(true);
     txtNrCaractere->setAlignment(Qt::AlignRight);
+    controls::typeCommaFromKeypad(*txtNrCaractere);
     txtNrCaractere->setMaximumWidth(
         txtNrCaractere->fontMetrics().horizontalAdvance(QLatin1Char('9')) * 8);
 

@@ -14,6 +14,7 @@
 
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
 #include "shell/ui/AsocieriConturiFrame.h"
@@ -112,6 +113,7 @@ QWidget* frmParamSoc::buildSocietate() {
         box->setMaxLength(field.maxLength);
         box->setProperty("DataField", QLatin1String(field.column));
         if (field.maxLength <= kShortBoxLength) box->setMaximumWidth(kShortBoxWidth);
+        if (qstrcmp(field.column, "CAPSOC") == 0) controls::typeCommaFromKeypad(*box);
         Text1[static_cast<std::size_t>(i)] = box;
         const auto caption = [&] { return new QLabel(QString::fromUtf8(field.caption)); };
         switch (field.place) {
@@ -251,6 +253,7 @@ QWidget* frmParamSoc::buildConfigurare2() {
                 cboCont[static_cast<std::size_t>(i)]);
     }
     txtAbatere = named(new QLineEdit, QStringLiteral("txtAbatere"));
+    controls::typeCommaFromKeypad(*txtAbatere);
     addPair(conversionGrid, at, 1, new QLabel(QStringLiteral("Abatere la conversie valute")),
             withUnit(txtAbatere, QStringLiteral("Lei")));
 
@@ -263,6 +266,7 @@ QWidget* frmParamSoc::buildConfigurare2() {
         QStringLiteral("Daca nu bifati, se va genera cod de centru de cost pe toate conturile"));
     optionGrid->addWidget(chk, 0, 0, 1, 2);
     txtProcPenalizare = named(new QLineEdit, QStringLiteral("txtProcPenalizare"));
+    controls::typeCommaFromKeypad(*txtProcPenalizare);
     addPair(optionGrid, 2, 2, new QLabel(QStringLiteral("Procent Penalizare")),
             withUnit(txtProcPenalizare, QStringLiteral("% / zi")));
 

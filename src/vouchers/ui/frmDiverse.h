@@ -146,7 +146,8 @@ private:
     void TDBGrid1_PostEvent(const QModelIndex& cell);
     void clickReferinta(int row);
     bool mayEditCell(int row, int column);
-    controls::WriteThroughModel::Check checkCell(int column, const platform::Variant& value);
+    controls::WriteThroughModel::Check checkCell(int row, int column,
+                                                 const platform::Variant& value);
     void implicite(int row);
     bool inainteDeStergere(int row);
     void Total();

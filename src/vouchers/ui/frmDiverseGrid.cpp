@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Amount.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
@@ -61,8 +62,8 @@ void frmDiverse::setHooks() {
         datPrimaryRS->setFieldValue(row, kCampIncasare, 0.0);
     };
     hooks.beforeCellEdit = [this](int row, int column) { return mayEditCell(row, column); };
-    hooks.beforeColumnUpdate = [this](int, int column, const Variant& value) {
-        return checkCell(column, value);
+    hooks.beforeColumnUpdate = [this](int row, int column, const Variant& value) {
+        return checkCell(row, column, value);
     };
     hooks.afterColumnUpdate = [this](int, int, const Variant&) { Total(); };
     hooks.beforeUpdate = [this](int row) { implicite(row); };
@@ -114,10 +115,13 @@ bool frmDiverse::mayEditCell(int row, int column) {
     return true;
 }
 
-controls::WriteThroughModel::Check frmDiverse::checkCell(int column, const Variant& value) {
-    if (eSuma(column) && !controls::accepted(refuzSuma(value)))
-        return controls::WriteThroughModel::Check::KeepEditing;
-    return controls::WriteThroughModel::Check::Accept;
+// An amount is kept as the program keeps it, rounded to two decimals.
+controls::WriteThroughModel::Check frmDiverse::checkCell(int row, int column,
+                                                         const Variant& value) {
+    if (!eSuma(column) || controls::keepAmount(*datPrimaryRS, row, column, value))
+        return controls::WriteThroughModel::Check::Accept;
+    controls::accepted(refuzSuma(value));
+    return controls::WriteThroughModel::Check::KeepEditing;
 }
 
 // The defaults of a line about to be written.

@@ -195,9 +195,9 @@ TEST(GridEntry, AmountsAndStoredRow) {
         EXPECT_EQ(r.refuzat, e.refused);
         EXPECT_EQ(r.zeroAltaSuma, e.clearsOther);
     }
-    for (const char* text : {"100", "1.234,50", " 12,5 ", "-3"})
+    for (const char* text : {"100", "1.234,50", " 12,5 ", "-3", "1.5", "-999.999.999.999,99"})
         EXPECT_EQ(refuzSuma(QString::fromUtf8(text)), QString()) << text;
-    for (const char* text : {"", "  ", "abc", "12.5.3x"})
+    for (const char* text : {"", "  ", "abc", "12.5.3x", "1.23,4", "1.000.000.000.000"})
         EXPECT_EQ(refuzSuma(QString::fromUtf8(text)), "Va rugam introduceti o valoare numerica !")
             << text;
 

@@ -1,6 +1,7 @@
 #include "documents/invoices/Validation.h"
 
 #include <functional>
+#include <optional>
 
 #include "InvoiceLogicFixture.h"
 #include "platform/AppInfo.h"
@@ -210,13 +211,42 @@ TEST(InvoiceValidation, LeavingAnAmountRefusesTextThatIsNoNumber) {
         const char* text;
         QString expected;
     } cases[] = {
-        {Camp::FARATVA, "12A", refuz}, {Camp::TVA, "1,2,3", refuz}, {Camp::TOTAL, "-", refuz},
-        {Camp::CURS, "4,87x", refuz},  {Camp::FARATVA, "", {}},     {Camp::TVA, "  ", refuz},
-        {Camp::TOTAL, "1.234,50", {}}, {Camp::CURS, "-4,8765", {}}, {Camp::DOC, "12A", {}},
+        {Camp::FARATVA, "12A", refuz},
+        {Camp::TVA, "1,2,3", refuz},
+        {Camp::TOTAL, "-", refuz},
+        {Camp::CURS, "4,87x", refuz},
+        {Camp::FARATVA, "", {}},
+        {Camp::TVA, "  ", refuz},
+        {Camp::TOTAL, "1.234,50", {}},
+        {Camp::CURS, "-4,8765", {}},
+        {Camp::DOC, "12A", {}},
         {Camp::EXPL, "ABC", {}},
+        {Camp::CURS, "4.9751", {}},
+        {Camp::TVA, "4.97.51", refuz},
+        {Camp::TOTAL, "999.999.999.999,99", {}},
+        {Camp::FARATVA, "1.000.000.000.000", refuz},
     };
     for (const auto& c : cases)
         EXPECT_EQ(invoices::refuzNumeric(c.camp, QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+// Leaving an amount box shows the amount as it is kept, with two decimals.
+TEST(InvoiceValidation, LeavingAnAmountShowsItAsItIsKept) {
+    const struct {
+        Camp camp;
+        const char* text;
+        std::optional<QString> shown;
+    } cases[] = {
+        {Camp::FARATVA, "100,004", QStringLiteral("100,00")},
+        {Camp::TVA, "19,005", QStringLiteral("19,00")},
+        {Camp::TOTAL, "1234.565", QStringLiteral("1.234,56")},
+        {Camp::TOTAL, "1.5", QStringLiteral("1,50")},
+        {Camp::FARATVA, "12A", std::nullopt},
+        {Camp::FARATVA, "", std::nullopt},
+        {Camp::CURS, "4,97515", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(invoices::sumaPastrata(c.camp, QString::fromUtf8(c.text)), c.shown) << c.text;
 }
 
 TEST(InvoiceValidation, TypedCharactersTurnUpperCaseAndApostrophesDropWhereTextIsKept) {

@@ -19,6 +19,7 @@
 #include "shell/ui/PlanConturiFrame.h"
 #include "shell/ui/frmParamSoc.h"
 #include "support/LoggedInCompany.h"
+#include "support/ui/KeypadTyping.h"
 
 using platform::DialogRequest;
 using platform::Variant;
@@ -613,3 +614,11 @@ TEST_F(ParametersForm, ChangingThePlanKeepsAccountsTheNewChartLacks) {
 }
 
 }  // namespace
+
+// The keypad's decimal key types "," into the share capital, the tolerance and the penalty rate.
+TEST_F(ParametersForm, TheKeypadDecimalKeyTypesACommaInTheNumericBoxes) {
+    frmParamSoc& window = open();
+    for (QLineEdit* box : {window.Text1[2], window.txtAbatere, window.txtProcPenalizare})
+        EXPECT_EQ(testsupport::typedWithKeypadDecimal(box), QStringLiteral("4,5"))
+            << box->objectName().toStdString();
+}

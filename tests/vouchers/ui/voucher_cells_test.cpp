@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <utility>
 
 #include "VoucherWindowFixture.h"
 #include "platform/MessageCodes.h"
@@ -138,6 +139,33 @@ TEST_F(VoucherCells, DeletingTouchesOnlyTheUsersRows) {
     EXPECT_EQ(model()->rowCount(), 1);  // the new-row line
     chooseAccount(0, QStringLiteral("5121"));
     EXPECT_EQ(cell(0, kNrLinie) + QLatin1Char('/') + cell(0, kLinRef), QStringLiteral("1/1"));
+}
+
+// An amount is kept with two decimals; one beyond 999.999.999.999,99 is refused as a text that
+// is no number.
+TEST_F(VoucherCells, AmountsAreKeptWithTwoDecimalsUpToTheLargest) {
+    open();
+    chooseAccount(0, QStringLiteral("4111"));
+    const std::pair<QString, const char*> cases[] = {
+        // typed, kept (null: refused)
+        {QStringLiteral("10,005"), "10"},
+        {QStringLiteral("9") + QString(307, QLatin1Char('0')), nullptr},
+        {QStringLiteral("1,23,4"), nullptr},
+        {QStringLiteral("1.5"), "1,5"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        typeCell(0, kPlata, typed);
+        if (!kept) {
+            EXPECT_EQ(messages(),
+                      QStringList{"Va rugam introduceti o valoare numerica !|16|Dureska"});
+            QTest::keyClick(testsupport::openEditor(table()), Qt::Key_Escape);
+            continue;
+        }
+        table()->setCurrentIndex(model()->index(1, kExpl));  // the line is written
+        EXPECT_EQ(stored().first().section(QLatin1Char('|'), 6, 6), QString::fromLatin1(kept))
+            << typed.toStdString();
+    }
+    EXPECT_EQ(cell(0, kPlata), QStringLiteral("1,50"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Amount.h"
 #include "controls/ui/GridView.h"
 #include "documents/bank/Cells.h"
 #include "documents/bank/GridEntry.h"
@@ -35,11 +36,11 @@ void reguliSume(controls::WriteThroughModel::Hooks& hooks, const ColoaneSume& c)
         if (editare.zeroAltaSuma) c.model->setFieldValue(row, other, 0.0);
         return true;
     };
-    hooks.beforeColumnUpdate = [eSuma](int, int column, const Variant& value) {
-        if (!eSuma(column) || value.isNumber()) return controls::WriteThroughModel::Check::Accept;
-        if (!controls::accepted(refuzSuma(value.textOrEmpty())))
-            return controls::WriteThroughModel::Check::KeepEditing;
-        return controls::WriteThroughModel::Check::Accept;
+    hooks.beforeColumnUpdate = [c, eSuma](int row, int column, const Variant& value) {
+        if (!eSuma(column) || controls::keepAmount(*c.model, row, column, value))
+            return controls::WriteThroughModel::Check::Accept;
+        controls::accepted(refuzSuma(value.textOrEmpty()));
+        return controls::WriteThroughModel::Check::KeepEditing;
     };
     hooks.afterColumnUpdate = [c, eSuma](int, int column, const Variant&) {
         if (eSuma(column)) totaluri(c);

@@ -16,9 +16,10 @@ namespace bank {
 
 // The payment and receipt columns of an entry grid over the user's lines (PLATA, INCASARE), as
 // the bank and cash windows type them: a new line starts with both at 0; an amount is typed only
-// on a numbered line, and typing one side sets the other to 0; an amount must be a number; the
-// totals follow each amount; a line takes the header's document number into an empty "Document
-// Operatie" and the user's name before it is stored.
+// on a numbered line, and typing one side sets the other to 0; an amount must be a number and is
+// kept rounded to two decimals (controls::keepAmount); the totals follow each amount; a line
+// takes the header's document number into an empty "Document Operatie" and the user's name
+// before it is stored.
 struct ColoaneSume {
     controls::WriteThroughModel* model;
     controls::GridView* grid;

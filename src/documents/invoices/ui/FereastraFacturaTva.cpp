@@ -83,14 +83,16 @@ void FereastraFactura::optCalcul_Click() {
     deschisa(*caseta(Camp::TOTAL), !direct);
 }
 
-// Leaving a box: the amounts and the rate must be numbers, and then an amount computes the other
-// two; leaving the invoice number gives the reference its text.
+// Leaving a box: the amounts and the rate must be numbers, an amount shows itself as it is kept,
+// and then it computes the other two; leaving the invoice number gives the reference its text.
 bool FereastraFactura::txtFields_Validate(Camp camp) {
     if (camp == Camp::DOC) {
         caseta(Camp::MARCA)->setText(caseta(Camp::DOC)->text());
         return true;
     }
     if (!controls::accepted(refuzNumeric(camp, caseta(camp)->text()))) return false;
+    if (const std::optional<QString> suma = sumaPastrata(camp, caseta(camp)->text()))
+        caseta(camp)->setText(*suma);
     if (camp == Camp::CURS) return true;
     try {
         const bool invers = optCuTVA->isChecked();
