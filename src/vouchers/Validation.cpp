@@ -2,6 +2,7 @@
 
 #include "data/PostingChecks.h"
 #include "journal/NoteAccounts.h"
+#include "journal/NoteBalance.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
@@ -115,13 +116,14 @@ Validare liniile(platform::db::Connection& db, const QString& utilizator, Ordine
             rezultat.linie = linie;
             break;
         }
-        totalDebit += sume[0];
-        totalCredit += sume[1];
+        // The sides as the posting stores them: each amount to the ban.
+        totalDebit += platform::roundHalfEven(sume[0], 2);
+        totalCredit += platform::roundHalfEven(sume[1], 2);
     }
     tranzactie.commit();
     if (!rezultat.valida()) return rezultat;
     pas = 70;
-    if (platform::roundHalfEven(totalDebit, 2) != platform::roundHalfEven(totalCredit, 2))
+    if (!journal::diferentaNula(totalDebit - totalCredit))
         rezultat.mesaj = QStringLiteral("Total DEBIT nu este egal cu Total CREDIT !");
     return rezultat;
 }

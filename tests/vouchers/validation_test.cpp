@@ -191,6 +191,10 @@ TEST_F(Validation, RefusesInOrderWithTheFieldToFocus) {
          none,
          {}},
         {"totals differ", {{"5121", 100.01, 0.0}, {"7588", 0.0, 100.00}}, none, total},
+        {"each amount to the ban, as the posting stores it",
+         {{"5121", 1.005, 0.0}, {"5125", 1.005, 0.0}, {"7588", 0.0, 2.01}},
+         none,
+         total},
         // last: the chart keeps the deletion
         {"an account deleted from the chart after it was typed",
          {{"5121", 100.0, 0.0}, {"7588", 0.0, 100.0}},
