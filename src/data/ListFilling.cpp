@@ -6,6 +6,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
+#include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -114,19 +115,11 @@ ComboList partnerNames(const QString& filter) {
             {}};
 }
 
-// A LIKE pattern that matches the text as a prefix, its "%", "_" and "\" taken literally.
-QString likePrefix(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return text + QLatin1Char('%');
-}
-
 // VAT rates whose account begins with either account.
 ComboList vatRates(const QString& account, const QString& otherAccount) {
     return {QStringLiteral("SELECT CONT, PROCENT FROM vu_COTE "
                            "WHERE CONT LIKE ? ESCAPE '\\' OR CONT LIKE ? ESCAPE '\\'"),
-            {likePrefix(account), likePrefix(otherAccount)},
+            {tiparPrefix(account), tiparPrefix(otherAccount)},
             QStringLiteral("_")};
 }
 

@@ -23,11 +23,12 @@ QString tiparPrefix(QString text) {
 }
 
 QString referintaLinie(const QString& alias) {
-    return QStringLiteral("ltrim(%1)").arg(coloana(alias, "MARCA"));
+    return QStringLiteral("ltrim(%1) COLLATE NOCASE").arg(coloana(alias, "MARCA"));
 }
 
 QString monedaLinie(const QString& alias) {
-    return QStringLiteral("coalesce(nullif(%1, ''), 'LEI')").arg(coloana(alias, "COD"));
+    return QStringLiteral("coalesce(nullif(%1, ''), 'LEI') COLLATE NOCASE")
+        .arg(coloana(alias, "COD"));
 }
 
 }  // namespace data

@@ -18,10 +18,12 @@ QString conditieLinieDeschisa(const QString& alias = QString());
 // literally: the account and its analytics.
 QString tiparPrefix(QString text);
 
-// The line's reference as references are compared: "ltrim(m.MARCA)", so that " F1" is F1.
+// The line's reference as references are compared: "ltrim(m.MARCA) COLLATE NOCASE", so that
+// " F1" is F1 and, as in the column itself, f1.
 QString referintaLinie(const QString& alias = QString());
 
-// The line's currency code, a Null or empty COD being "LEI": "coalesce(nullif(m.COD, ''), 'LEI')".
+// The line's currency code, a Null or empty COD being "LEI", its letter case ignored as in the
+// column: "coalesce(nullif(m.COD, ''), 'LEI') COLLATE NOCASE".
 QString monedaLinie(const QString& alias = QString());
 
 }  // namespace data

@@ -20,7 +20,8 @@ QString grupDocument() {
 bool ExistaDocumentTert(const QString& partner, const QString& reference) {
     const long long partnerCode = platform::Variant(partner).toInt64();
     RecordsetPtr lines = DeschideRecordset(
-        QStringLiteral("SELECT NDI FROM Vu_LINII WHERE TERT = ? AND MARCA = ? LIMIT 1"),
+        QStringLiteral("SELECT NDI FROM Vu_LINII WHERE TERT = ? AND %1 = ltrim(?) LIMIT 1")
+            .arg(referintaLinie()),
         {partnerCode, reference});
     const bool found = lines->recordCount() != 0;
     InchideRecordset(lines);
@@ -29,9 +30,8 @@ bool ExistaDocumentTert(const QString& partner, const QString& reference) {
 
 RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner) {
     const QString sql =
-        side == -1
-            ? QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND MARCA = ? AND DEBIT <> 0")
-            : QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND MARCA = ? AND CREDIT <> 0");
+        QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND %1 = ltrim(?) AND %2 <> 0")
+            .arg(referintaLinie(), side == -1 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
     return getDisconectedRecordset(sql, false, {partner, reference});
 }
 
@@ -51,6 +51,13 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
     connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE ") + grupDocument(),
                        {clear ? platform::Variant::null() : platform::Variant("A"),
                         static_cast<long long>(partner), reference, tiparPrefix(account)});
+}
+
+void RedeschideGrupLinie(Connection& connection, const QString& reference, long partner,
+                         const QString& account) {
+    if (account.isEmpty()) return;
+    connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = NULL WHERE ") + grupDocument(),
+                       {static_cast<long long>(partner), reference, tiparPrefix(account.left(3))});
 }
 
 QString GetContTipTert(long kind) {

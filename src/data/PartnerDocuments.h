@@ -27,6 +27,13 @@ double SoldGrupDocument(Connection& connection, const QString& reference, long p
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear);
 
+// Clears the mark of every line that may share a settlement group with a line of the
+// reference, partner and account: the partner's lines of the reference on the same synthetic
+// account (the account's first three characters), whichever of its accounts marked them. On the
+// caller's connection; errors go to the caller.
+void RedeschideGrupLinie(Connection& connection, const QString& reference, long partner,
+                         const QString& account);
+
 // The account root of a kind of partner: 1 supplier and 2 client give the first three
 // characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and
 // ContCreditori; any other kind the empty text.

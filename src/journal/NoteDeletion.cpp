@@ -36,9 +36,9 @@ void deleteNote(platform::db::Connection& connection, long ndi, const QString& e
                                 "AND TERT IS NOT NULL AND MARCA IS NOT NULL"),
                  {static_cast<long long>(ndi)});
              !grup.eof(); grup.moveNext())
-            data::MarcheazaLiniiDocument(connection, grup.value(0).toText(),
-                                         static_cast<long>(grup.value(1).toInt64()),
-                                         grup.value(2).textOrEmpty(), true);
+            data::RedeschideGrupLinie(connection, grup.value(0).toText(),
+                                      static_cast<long>(grup.value(1).toInt64()),
+                                      grup.value(2).textOrEmpty());
     connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
     transaction.commit();
 }

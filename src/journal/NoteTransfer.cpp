@@ -226,9 +226,8 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
         for (const RandLucru& rand : document.randuri) scrieRand(db, tinta, rand, utilizator);
         pas = 60;
         for (const MarcaDeschisa& m : document.marci)
-            data::MarcheazaLiniiDocument(db, m.marca.textOrEmpty(),
-                                         static_cast<long>(m.tert.toInt64()), m.cont.textOrEmpty(),
-                                         true);
+            data::RedeschideGrupLinie(db, m.marca.textOrEmpty(),
+                                      static_cast<long>(m.tert.toInt64()), m.cont.textOrEmpty());
         pas = 70;
         db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
         pas = 80;

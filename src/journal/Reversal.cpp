@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "journal/NoteAccounts.h"
+#include "journal/NoteBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
 #include "platform/db/Transaction.h"
@@ -70,6 +72,8 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
                        "WHERE NDI = ?4 ORDER BY NRLINIE, rowid")
             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
         {next, day, doc.trimmed(), ndi});
+    VerificaEchilibrulNotei(connection, next);
+    VerificaConturileNotei(connection, next);
     transaction.commit();
     return next;
 }

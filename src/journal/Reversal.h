@@ -33,8 +33,9 @@ QString reversalErrorTitle(TipStornare kind);
 // trimmed), LITM (Null) and the amounts: red negates DEBIT, CREDIT, DEVDEBIT and DEVCREDIT,
 // black exchanges DEBIT with CREDIT and DEVDEBIT with DEVCREDIT. NRLINIE, UTILIZATOR, TIMP, PROV
 // and the rest are kept. Returns the new note's number, or 0 when note `ndi` has no lines (nothing
-// is written). Checks neither date nor period: the window does. Errors go to the caller, with
-// nothing written.
+// is written). Checks neither date nor period: the window does. The new note is checked as every
+// posting is (balance, accounts of the chart) before the commit. Errors and those refusals go to
+// the caller, with nothing written.
 long StornareNota(platform::db::Connection& connection, long ndi, const QDate& day,
                   const QString& doc, TipStornare kind);
 

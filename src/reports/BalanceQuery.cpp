@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "data/OpenLines.h"
+
 namespace reports {
 
 namespace {
@@ -85,13 +87,9 @@ QList<Source> accountSources(const BalanceQuery& q, const QString& debit, const 
 
 // Partner balances: the lines under the root account (a prefix, its wildcards taken as text).
 Source partnerSource(const BalanceQuery& q, const QString& debit, const QString& credit) {
-    QString pattern = q.root;
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return fromLines(q, QStringLiteral("TERT"),
                      QStringLiteral("coalesce(%1, 0), coalesce(%2, 0)").arg(debit, credit),
-                     QStringLiteral("CONT LIKE ? ESCAPE '\\'"), {pattern + QLatin1Char('%')});
+                     QStringLiteral("CONT LIKE ? ESCAPE '\\'"), {data::tiparPrefix(q.root)});
 }
 
 // The sums by key: SI the opening balances or the turnovers before the start, R the period's

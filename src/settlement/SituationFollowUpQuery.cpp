@@ -28,7 +28,8 @@ QString filter(const FollowUpRequest& r, Params& params) {
     if (r.openOnly)
         sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
     if (!r.currency.isEmpty()) {
-        sql += QStringLiteral(" AND A.COD = ?");
+        sql += QStringLiteral(" AND ") + data::monedaLinie(QStringLiteral("A")) +
+               QStringLiteral(" = ?");
         params.push_back(r.currency);
     }
     if (r.journal) {

@@ -9,14 +9,6 @@ namespace {
 using platform::Variant;
 using platform::db::Params;
 
-// A LIKE pattern matching the text as a prefix, its "%", "_" and "\" taken literally.
-QString prefixPattern(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return text + QLatin1Char('%');
-}
-
 const QString kLike = QStringLiteral(" LIKE ? ESCAPE '\\'");
 
 // The auxiliary code as the number it must equal; Null (matching nothing) for a text that is
@@ -31,23 +23,27 @@ QString rootsCondition(const QString& a, const QStringList& roots, Params& param
     QStringList any;
     for (const QString& root : roots) {
         any << a + QStringLiteral("CONT") + kLike;
-        params.push_back(prefixPattern(root));
+        params.push_back(data::tiparPrefix(root));
     }
     return any.isEmpty() ? QStringLiteral("0")
                          : QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-// The line filters of the currency, branch, cost centre and journal, each " AND ...".
+// The line filters of the currency (a Null code being lei), branch, cost centre and journal,
+// each " AND ...", on the lines of the alias `a`.
 QString lineFilters(const QString& a, const SituationQueryRequest& r, Params& params) {
     QString text;
-    const auto add = [&](const char* column, const QString& value) {
-        text += QStringLiteral(" AND ") + a + QLatin1String(column) + QStringLiteral(" = ?");
+    const auto add = [&](const QString& column, const QString& value) {
+        text += QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
         params.push_back(value);
     };
-    if (!r.currency.isEmpty()) add("COD", r.currency);
-    if (r.branch) add("CodSucursala", *r.branch);
-    if (r.costCentre) add("CODBUG", *r.costCentre);
-    if (r.journal) add("JURNAL", *r.journal);
+    const auto column = [&a](const char* name) {
+        return a + QLatin1Char('.') + QLatin1String(name);
+    };
+    if (!r.currency.isEmpty()) add(data::monedaLinie(a), r.currency);
+    if (r.branch) add(column("CodSucursala"), *r.branch);
+    if (r.costCentre) add(column("CODBUG"), *r.costCentre);
+    if (r.journal) add(column("JURNAL"), *r.journal);
     return text;
 }
 
@@ -68,7 +64,7 @@ QString partnerBalance(const SituationQueryRequest& r, const QString& date, cons
                   window(QStringLiteral("s.") + date, r, params);
     if (!r.allPartners) {
         sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("s."), r.roots, params);
-        sql += lineFilters(QStringLiteral("s."), r, params);
+        sql += lineFilters(QStringLiteral("s"), r, params);
     }
     return sql;
 }
@@ -119,7 +115,7 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
                QStringLiteral(") AND (") + partnerBalance(r, date, debit, credit, params) +
                QStringLiteral(") <> 0");
     }
-    sql += lineFilters(QStringLiteral("A."), r, params);
+    sql += lineFilters(QStringLiteral("A"), r, params);
     const QString d = QStringLiteral("A.") + date;
     sql += QStringLiteral(" AND ((") + window(d, r, params) + QStringLiteral(") OR ") + d +
            QStringLiteral(" IS NULL)");
@@ -128,7 +124,7 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
         for (const QString& account : {r.exchangeExpense, r.exchangeRevenue}) {
             if (account.isEmpty()) continue;
             sql += QStringLiteral(" AND A.CONT NOT") + kLike;
-            params.push_back(prefixPattern(account));
+            params.push_back(data::tiparPrefix(account));
         }
     } else {
         sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("A."), r.roots, params);

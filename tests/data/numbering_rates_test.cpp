@@ -219,6 +219,22 @@ TEST_F(NumberingRates, PartnerDocumentLines) {
     EXPECT_EQ(marks(), QStringLiteral("-|-|-|-|-"));
 }
 
+// A document stored with leading blanks in its reference is the document typed without them.
+TEST_F(NumberingRates, DocumentReadersIgnoreLeadingBlanks) {
+    insert({
+        {5, "401", 0, 400, 0, 100, QDate(2026, 3, 1), 10, "  F1", "EUR", 4.0, kNull},
+        {6, "401", 420, 0, 100, 0, QDate(2026, 3, 9), 10, "F1", "EUR", 4.2, kNull},
+    });
+    EXPECT_TRUE(ExistaDocumentTert(QStringLiteral("10"), QStringLiteral(" f1")));
+    EXPECT_EQ(GetCursDocument(db, "EUR", 10, "F1"), 4.0);
+    for (const auto& [side, amount] : {std::pair{-1, 420.0}, std::pair{1, 400.0}}) {
+        RecordsetPtr lines = GetLiniiDocumentTert(side, QStringLiteral("F1"), 10);
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->recordCount(), 1) << side;
+        EXPECT_EQ(lines->value(QLatin1String(side == -1 ? "DEBIT" : "CREDIT")).toDouble(), amount);
+    }
+}
+
 TEST_F(NumberingRates, JournalBalance) {
     execute(QStringLiteral("INSERT INTO Vu_JUR (COD, CONT) VALUES ('BC', '5121'), ('XX', NULL)"));
     insert({

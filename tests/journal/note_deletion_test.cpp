@@ -112,8 +112,8 @@ TEST_F(NoteDeletion, RefusalsAndNoChangeNothing) {
 }
 
 // Deleting a payment reopens the invoice it settled: lines that match one of the payment's
-// partner lines on reference (without leading blanks), partner and account (with its
-// analytics) together, and no other.
+// partner lines on reference (without leading blanks), partner and synthetic account (the
+// account's first three characters, its analytics with it) together, and no other.
 TEST_F(NoteDeletion, ReopensWhatTheNoteSettled) {
     line(1, 1, "4111", 5, "F1");                // the invoice's partner line
     line(1, 2, "707", Variant::null(), "F1");   // its revenue line, no partner
@@ -122,14 +122,27 @@ TEST_F(NoteDeletion, ReopensWhatTheNoteSettled) {
     line(2, 1, "4111", 6, "F2");                // another client's invoice
     line(3, 1, "4111", 5, "F2");                // F2 and client 5 and 4111, but from two lines
     line(3, 2, "401", 5, "F1");                 // F1 and client 5, another account
+    line(5, 1, "4118", 5, "F1");                // another analytic of the synthetic account
     line(9, 1, "5121", Variant::null(), "F1");  // the payment
     line(9, 2, "4111", 5, "F1");
     line(9, 3, "4111", 6, "F2");
     line(9, 4, "5121", Variant::null(), "F9");
     responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNotaCurenta(row(9)));
-    EXPECT_EQ(lines(),
-              (QStringList{"1/1:-", "1/2:A", "1/3:-", "2/1:-", "3/1:A", "3/2:A", "4/1:-"}));
+    EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A", "1/3:-", "2/1:-", "3/1:A", "3/2:A", "4/1:-",
+                                    "5/1:-"}));
+}
+
+// An invoice booked on an analytic and settled by a payment on the synthetic account: the
+// payment marked both, so deleting the invoice reopens the payment too (no hidden advance).
+TEST_F(NoteDeletion, DeletingAnInvoiceReopensThePaymentThatMarkedIt) {
+    line(1, 1, "4011", 7, "F1");                // the invoice
+    line(2, 1, "401", 7, " F1");                // the payment
+    line(2, 2, "5121", Variant::null(), "F1");  // its bank line, no partner
+    line(3, 1, "4011", 7, "F2");                // another reference
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(1)));
+    EXPECT_EQ(lines(), (QStringList{"2/1:-", "2/2:A", "3/1:A"}));
 }
 
 TEST_F(NoteDeletion, AReversalNoteLeavesEveryMark) {

@@ -202,6 +202,21 @@ TEST_F(NoteTransfer, ABankNoteMovesAndReopensItsReference) {
               QStringList{"2|4111|expl|1|ALFA SRL|F1|0|100|admin"});
 }
 
+// A purchase invoice on an analytic, settled by a payment on the synthetic account that marked
+// both: reopening the invoice reopens the payment too; another reference stays marked.
+TEST_F(NoteTransfer, AnInvoiceNoteReopensThePaymentThatMarkedIt) {
+    line(13, 1, "JC", "4011", 0, 10, 1, "F1", "A");
+    line(13, 2, "JC", "628", 10, 0);
+    line(30, 1, "B01", "401", 10, 0, 1, "F1", "A");  // the payment
+    line(30, 2, "B01", "5121", 0, 10);
+    line(31, 1, "B01", "401", 5, 0, 1, "F2", "A");
+    responder.answer(platform::kAnswerYes);
+    EXPECT_EQ(journal::TransferaNotaCurenta(row(13, "JC")).tinta, TransferTarget::Purchase);
+    EXPECT_EQ(rows(QStringLiteral("SELECT NDI, NRLINIE, LITM FROM Vu_LINII ORDER BY NDI, "
+                                  "NRLINIE")),
+              (QStringList{"30|1|-", "30|2|-", "31|1|A"}));
+}
+
 // Text columns left Null (a note from an import) move as empty texts.
 TEST_F(NoteTransfer, ANoteWithoutDocumentNumberMoves) {
     bankNote(1234);

@@ -20,14 +20,18 @@ using testsupport::Pipe;
 
 namespace {
 
-// A note of `lines` lines through AddNota, in one transaction.
+// A note of `lines` lines through AddNota, in one transaction: 100 on 5121 debit and credit in
+// turn, so that a note of two lines balances.
 long postNote(Connection& db, int lines) {
     platform::db::Transaction transaction(db);
     cBLLNoteContabile line;
     line.setDataInr(QDate(2026, 3, 2));
     line.setCont(QStringLiteral("5121"));
-    line.setDebit(100);
-    for (int i = 0; i < lines; ++i) line.AddNota(db, i > 0);
+    for (int i = 0; i < lines; ++i) {
+        line.setDebit(i % 2 ? 0 : 100);
+        line.setCredit(i % 2 ? QStringLiteral("100") : QStringLiteral("0"));
+        line.AddNota(db, i > 0);
+    }
     transaction.commit();
     return line.NDI();
 }
@@ -55,7 +59,7 @@ TEST(PostingConcurrency, NumbersAreReadUnderTheWriteLock) {
     testsupport::OtherInstance other(company.path(), false);
     const CommitWhileWaiting waiting(db, other);
 
-    other.run("BEGIN IMMEDIATE; INSERT INTO Vu_LINII (NDI, NRLINIE) VALUES (1, 1)");
+    other.run("BEGIN IMMEDIATE; INSERT INTO Vu_LINII (NDI, NRLINIE, CONT) VALUES (1, 1, '5121')");
     cBLLNoteContabile line;
     line.AddNota(db, false);
     EXPECT_EQ(line.NDI(), 2);

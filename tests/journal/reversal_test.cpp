@@ -14,7 +14,8 @@ namespace {
 class Reversal : public ::testing::Test {
 protected:
     Reversal() {
-        // Note 7: 100 on 4111 for a partner, settled; 100 on 707; a currency line.
+        // Note 7: 100 on 4111 for a partner, settled; 100 on 707; a currency line and the lei
+        // line that balances it.
         db.execute(QStringLiteral(
             "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, "
             "DOC, MARCA, LITM, COD, CURS, DEVDEBIT, DEVCREDIT, TERT, PROV, UTILIZATOR, TIMP, "
@@ -24,7 +25,9 @@ protected:
             "(7, 2, 'V01', '2026-01-15', '707', 'factura', 0, 100, 'F1', 'F1', 'A', 'LEI', 0, "
             "0, 0, NULL, 'D', 'ana', '2026-01-15 10:20:30', 'S1', -1), "
             "(7, 3, 'V01', '2026-01-15', '5124', 'valuta', 49.75, 0, 'F1', '', NULL, 'EUR', "
-            "4.975, 10, 0, NULL, 'D', 'ana', '2026-01-15 10:20:30', 'S1', 0)"));
+            "4.975, 10, 0, NULL, 'D', 'ana', '2026-01-15 10:20:30', 'S1', 0), "
+            "(7, 4, 'V01', '2026-01-15', '581', 'valuta', 0, 49.75, 'F1', '', NULL, 'LEI', 0, "
+            "0, 0, NULL, 'D', 'ana', '2026-01-15 10:20:30', 'S1', 0)"));
     }
 
     // The lines of a note, one text each.
@@ -59,8 +62,10 @@ TEST_F(Reversal, RedNegatesTheAmounts) {
                   "2|V01|10.03.2026|707|STORNO|0|-100|ST 1|F1|Null|LEI|0|0|0|Null|D|ana|"
                   "15.01.2026 10:20:30|S1|True",
                   "3|V01|10.03.2026|5124|STORNO|-49,75|0|ST 1||Null|EUR|4,975|-10|0|Null|D|ana|"
+                  "15.01.2026 10:20:30|S1|False",
+                  "4|V01|10.03.2026|581|STORNO|0|-49,75|ST 1||Null|LEI|0|0|0|Null|D|ana|"
                   "15.01.2026 10:20:30|S1|False"}));
-    EXPECT_EQ(note(7).size(), 3) << "the reversed note stays";
+    EXPECT_EQ(note(7).size(), 4) << "the reversed note stays";
 }
 
 TEST_F(Reversal, BlackExchangesDebitAndCredit) {
@@ -72,6 +77,8 @@ TEST_F(Reversal, BlackExchangesDebitAndCredit) {
                      "2|V01|10.03.2026|707|STORNO|100|0|ST|F1|Null|LEI|0|0|0|Null|D|ana|15.01.2026 "
                      "10:20:30|S1|True",
                      "3|V01|10.03.2026|5124|STORNO|0|49,75|ST||Null|EUR|4,975|0|10|Null|D|ana|"
+                     "15.01.2026 10:20:30|S1|False",
+                     "4|V01|10.03.2026|581|STORNO|49,75|0|ST||Null|LEI|0|0|0|Null|D|ana|"
                      "15.01.2026 10:20:30|S1|False"}));
 }
 
@@ -79,7 +86,7 @@ TEST_F(Reversal, ANoteWithoutLinesWritesNothing) {
     EXPECT_EQ(
         journal::StornareNota(db, 6, QDate(2026, 3, 10), QStringLiteral("ST"), TipStornare::Rosu),
         0);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 4);
 }
 
 TEST_F(Reversal, RefusesTheInputInTheWindowsOrder) {

@@ -81,6 +81,21 @@ TEST(DbConcurrency, TwoHandlesNeverTakeTheSameNumber) {
 
 // A read transaction keeps the file as it first read it while another handle commits at once,
 // and refuses a write transaction inside it, which could not take the write lock.
+// A lock never released ends the retries with an error naming their count, not a hung test.
+TEST(DbConcurrency, RetriesOfAWriteEndWhenTheLockIsNeverReleased) {
+    int tries = 0;
+    try {
+        testsupport::againWhenLocked([&tries] {
+            ++tries;
+            throw platform::Error(SQLITE_BUSY, QStringLiteral("database is locked"));
+        });
+        ADD_FAILURE() << "no error after " << tries << " tries";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the file was still locked after 1000 refusals");
+    }
+    EXPECT_EQ(tries, testsupport::kMostLockRefusals);
+}
+
 TEST(DbConcurrency, ReadTransactionIsASnapshotThatBlocksNoWriter) {
     dbtest::TempDb file;
     file.db().execute(QStringLiteral("CREATE TABLE Vu_LINII (NDI INTEGER)"));

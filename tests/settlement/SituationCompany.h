@@ -26,7 +26,7 @@
 //   ION POPESCU (P)                    F9   JD   03-08  03-08  542      D 80     Null  LEI  CC1
 //   O'Brien SRL (M)                    F7   JV   03-04  03-04  4111     D 50     ''    LEI
 //   ZETA SRL (C)                       F8   JV   03-06  03-06  4111     D 100    Null  LEI
-//                                      P8   BL   03-07  03-07  4111     C 100    Null  LEI
+//                                      P8   BL   03-07  03-07  4111     C 100    Null  Null (lei)
 namespace situation_test {
 
 struct SituationCompany {
@@ -78,7 +78,7 @@ struct SituationCompany {
             "(8, 1, 'JV', '2024-03-06', '2024-03-06', '4111', 100, 0, 'F8', 'F8', 'x', NULL, "
             "'LEI', 0, 0, 4, 'F8', NULL, NULL),"
             "(15, 1, 'BL', '2024-03-07', '2024-03-07', '4111', 0, 100, 'P8', 'P8', 'x', NULL, "
-            "'LEI', 0, 0, 4, 'F8', NULL, NULL)"));
+            "NULL, 0, 0, 4, 'F8', NULL, NULL)"));
     }
     ~SituationCompany() {
         for (QString* account :

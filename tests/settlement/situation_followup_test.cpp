@@ -107,6 +107,13 @@ TEST_F(SituationFollowUp, LevelsAddUpTheirLines) {
              c.lastName = QStringLiteral("BETA SA");
          }),
          {"ALFA SRL 1000.00: [F1] F1", "BETA SA -300.00: [F5] F5"}},
+        {"LEI: the lei lines, P8 without a currency code among them",
+         with([](SituationChoices& c) {
+             c.currencyTicked = true;
+             c.currencyText = QStringLiteral("LEI");
+             c.firstName = QStringLiteral("ZETA SRL");
+         }),
+         {"ZETA SRL 0.00: [F8] F8 P8"}},
         {"a currency's lines in its amounts",
          with([](SituationChoices& c) {
              c.currencyTicked = true;

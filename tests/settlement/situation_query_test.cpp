@@ -73,7 +73,7 @@ TEST_F(SituationQuery, ChoicesGiveTheirLinesAndTotals) {
          with([](SituationChoices& c) { c.openOnly = true; }),
          {"ALFA SRL 1000.00/400.00/600.00: F1 P1", "BETA SA 0.00/500.00/-500.00: F5 F6",
           "delta srl 20.00/0.00/20.00: F10", "O'Brien SRL 50.00/0.00/50.00: F7"}},
-        {"RON: the LEI lines in lei",
+        {"RON: the LEI lines in lei, P8 without a currency code among them",
          with([](SituationChoices& c) {
              c.currencyTicked = true;
              c.currencyText = QStringLiteral("RON-Leu romanesc");

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,14 +19,18 @@ namespace testsupport {
 // ("database is locked").
 inline bool lockedByAnother(const platform::Error& e) { return (e.number() & 0xff) == SQLITE_BUSY; }
 
+// How many times againWhenLocked meets the lock before it takes the lock for one never released.
+inline constexpr int kMostLockRefusals = 1000;
+
 // `work` done as a user does it beside other instances: refused because the file was locked, it
-// is done again, however often. A refusal must come as a `Refusal` and leave what `state` reads
-// (when given: the instance's own work) as `unchanged`; otherwise, and on any other error, the
-// error goes to the caller. How many refusals a run meets depends on the machine's load.
+// is done again, up to kMostLockRefusals refusals (then the lock was never released: an error).
+// A refusal must come as a `Refusal` and leave what `state` reads (when given: the instance's
+// own work) as `unchanged`; otherwise, and on any other error, the error goes to the caller.
+// How many refusals a run meets depends on the machine's load.
 template <class Refusal = platform::Error>
 void againWhenLocked(const std::function<void()>& work, const std::function<QString()>& state = {},
                      const QString& unchanged = {}) {
-    for (;;) {
+    for (int refusals = 0; refusals < kMostLockRefusals; ++refusals) {
         try {
             work();
             return;
@@ -36,6 +41,8 @@ void againWhenLocked(const std::function<void()>& work, const std::function<QStr
                                          " instead of " + unchanged.toStdString());
         }
     }
+    throw std::runtime_error("the file was still locked after " +
+                             std::to_string(kMostLockRefusals) + " refusals");
 }
 
 // What a user's instance reads of its own work, "n/.../notes": how many rows of each work table

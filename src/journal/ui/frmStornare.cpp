@@ -107,8 +107,9 @@ void frmStornare::cmdStornare_Click() {
         if (StornareNota(company, ndi_, day, txtDoc->text(), *kind) == 0)
             controls::AfiseazaMesaj(missingNoteMessage(ndi_), platform::kMsgCritical);
     } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::errorText(e), platform::kMsgCritical, reversalErrorTitle(*kind));
+        if (!controls::AfiseazaRefuzProgram(e))
+            platform::Dialogs::instance().standardMessage(
+                platform::errorText(e), platform::kMsgCritical, reversalErrorTitle(*kind));
         return;
     }
     ref_();

@@ -69,6 +69,12 @@ TEST(CashPosting, LinesOfTheNote) {
          {{.marca = " F1 ", .incasare = 10}},
          "1 4111 0.00/45.00 0.00/10.00 EUR 5 7 F1 v0/0; 2 5311 50.00/0.00 10.00/0.00 EUR 5 - F1; "
          "3 765 0.00/5.00 0.00/0.00 EUR 4.5 - "},
+        {"invoice stored with a leading blank: its booked rate",
+         {{.marca = " F1", .debit = 450, .cod = "EUR", .curs = 4.5}},
+         valuta(5),
+         {{.marca = "F1", .incasare = 10}},
+         "1 4111 0.00/45.00 0.00/10.00 EUR 5 7 F1 v0/0; 2 5311 50.00/0.00 10.00/0.00 EUR 5 - F1; "
+         "3 765 0.00/5.00 0.00/0.00 EUR 4.5 - "},
         // 1,11 x 4,9751 = 5,522361 each; the three at once would give 16,57.
         {"currency rows of one group: each to the ban, the cash line their sum",
          {},

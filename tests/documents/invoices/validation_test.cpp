@@ -272,7 +272,8 @@ protected:
     RepeatedReference() {
         db.execute(
             QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, CREDIT, "
-                           "TERT, MARCA) VALUES (1, 1, '2026-02-01', '401', 50, 7, 'F1')"));
+                           "TERT, MARCA) VALUES (1, 1, '2026-02-01', '401', 50, 7, 'F1'), "
+                           "(2, 1, '2026-02-01', '4111', 50, 9, ' F3')"));
     }
 };
 
@@ -305,6 +306,9 @@ TEST_F(RepeatedReference, AsksWhenThePartnerHasTheReferenceAndTakesTheAnswer) {
          true,
          {}},
         {"a new reference", TipFactura::Cumparare, "7", "F2", platform::kAnswerNo, true, {}},
+        {"stored with a leading blank", TipFactura::Vanzare, "9", "F3", platform::kAnswerYes, true,
+         QStringLiteral("Marca F3 mai exista pentru acest client ! Doriti sa continuati "
+                        "salvarea ?")},
     };
     for (const Case& c : cases) {
         platform::ScriptedResponder responder;

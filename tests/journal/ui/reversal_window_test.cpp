@@ -124,6 +124,20 @@ TEST_F(ReversalWindow, ANoteGoneMeanwhileIsReported) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// A note whose account has left the chart is refused as every posting refuses it: the refusal
+// alone, nothing written, the window open.
+TEST_F(ReversalWindow, ANoteWithAnAccountLeftOutOfTheChartIsRefused) {
+    db.execute(QStringLiteral("DELETE FROM vu_PC WHERE CONT = '707'"));
+    const auto shown = reverse(window, QDate(2026, 3, 10), QStringLiteral("ST"), window.optNegru);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("Contul 707 de pe linia 2 nu exista in planul de conturi !"));
+    EXPECT_EQ(shown[0].icon, QStringLiteral("critical"));
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
 // A failure while writing leaves no line of the new note and the window open.
 TEST_F(ReversalWindow, AFailureWritesNothing) {
     db.execute(
