@@ -91,8 +91,8 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
                                                           : varianta.conturiClienti,
                                                  r);
 
-    // A reference is judged as a whole: its listed lines summed, less what the partner's lines
-    // of the reference hold on the other side, summed once for the partner.
+    // A reference is judged as a whole: its listed lines summed, less what the partner's open
+    // lines of the reference hold on the other side, summed once for the partner.
     const QString sql =
         QStringLiteral(
             "WITH Facturi AS (SELECT m.MARCA, m.DATAINR, %5 AS Ref, "
@@ -100,12 +100,12 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
             "sum(m.%1) OVER (PARTITION BY %5) AS Facturat FROM Vu_LINII m "
             "WHERE m.TERT = ? AND %3 AND %4 AND m.MARCA IS NOT NULL AND m.%1 > 0 AND %6 = ?), "
             "Platite AS (SELECT %7 AS Ref, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ? "
-            "GROUP BY %7) "
+            "AND %8 GROUP BY %7) "
             "SELECT f.MARCA, f.DATAINR, f.Facturat - ifnull(p.Platit, 0) AS Suma FROM Facturi f "
             "LEFT JOIN Platite p ON p.Ref = f.Ref WHERE f.Nr = 1 ORDER BY f.DATAINR, f.MARCA")
             .arg(document, plati, filtru.sql, conditieLinieDeschisa(QStringLiteral("m")),
                  referintaLinie(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
-                 referintaLinie());
+                 referintaLinie(), conditieLinieDeschisa());
     platform::db::Params params{partener};
     params.insert(params.end(), filtru.params.begin(), filtru.params.end());
     params.push_back(lei ? QStringLiteral("LEI") : valuta);

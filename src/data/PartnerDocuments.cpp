@@ -2,6 +2,7 @@
 
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 namespace data {
@@ -58,6 +59,21 @@ void RedeschideGrupLinie(Connection& connection, const QString& reference, long 
     if (account.isEmpty()) return;
     connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = NULL WHERE ") + grupDocument(),
                        {static_cast<long long>(partner), reference, tiparPrefix(account.left(3))});
+}
+
+void MarcheazaGrupuriSoldate(Connection& connection, long note) {
+    for (platform::db::Recordset rs = connection.query(
+             QStringLiteral("SELECT DISTINCT TERT, CONT, MARCA FROM Vu_LINII WHERE NDI = ? "
+                            "AND TERT IS NOT NULL AND MARCA <> ''"),
+             {static_cast<long long>(note)});
+         !rs.eof(); rs.moveNext()) {
+        const long partner = static_cast<long>(rs.value(0).toInt64());
+        const QString account = rs.value(1).toText();
+        const QString reference = rs.value(2).toText();
+        const double balance = SoldGrupDocument(connection, reference, partner, account);
+        if (platform::roundHalfEven(balance, 2) == 0)
+            MarcheazaLiniiDocument(connection, reference, partner, account, false);
+    }
 }
 
 QString GetContTipTert(long kind) {

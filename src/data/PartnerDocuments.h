@@ -34,6 +34,11 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
 void RedeschideGrupLinie(Connection& connection, const QString& reference, long partner,
                          const QString& account);
 
+// Marks settled every settlement group that the note's partner lines with a reference belong
+// to (partner, reference, the line's account) whose lines add up to 0 at two decimals, on the
+// caller's connection and so inside its transaction. Errors go to the caller.
+void MarcheazaGrupuriSoldate(Connection& connection, long note);
+
 // The account root of a kind of partner: 1 supplier and 2 client give the first three
 // characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and
 // ContCreditori; any other kind the empty text.

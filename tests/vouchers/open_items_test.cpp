@@ -53,8 +53,8 @@ protected:
 };
 
 // Each reference of the supplier's open credit lines is listed once with what it still owes, its
-// lines summed, whatever settled it; a line marked "A", without reference, in another currency or
-// of another partner is not.
+// lines summed, whatever open line settled it; a line marked "A", without reference, in another
+// currency or of another partner is not.
 TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
     post({
         {7, "401", "R1", 0, 1000},
@@ -71,10 +71,14 @@ TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
         {7, "401", "R8", 0, 100},
         {7, "401", "R8", 0, 150},  // two documents on one reference
         {7, "401", "R8", 30, 0},
+        {7, "401", "R9", 0, 1000, "LEI", 0, 0, "A"},  // settled and marked, then a new line
+        {7, "401", "R9", 1000, 0, "LEI", 0, 0, "A"},
+        {7, "401", "R9", 0, 200},
     });
-    EXPECT_EQ(items(QStringLiteral("401")),
-              (QStringList{"R1|02.01.2026|600", "R2|05.01.2026|0", "R5|10.01.2026|70",
-                           "R6|11.01.2026|60", "R7|12.01.2026|50", "R8|13.01.2026|220"}));
+    EXPECT_EQ(
+        items(QStringLiteral("401")),
+        (QStringList{"R1|02.01.2026|600", "R2|05.01.2026|0", "R5|10.01.2026|70", "R6|11.01.2026|60",
+                     "R7|12.01.2026|50", "R8|13.01.2026|220", "R9|18.01.2026|200"}));
 }
 
 // References compare without their leading blanks, and a line without a currency code is in lei.

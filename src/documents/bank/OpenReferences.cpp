@@ -34,10 +34,11 @@ const char* const kSql =
     " SELECT r.Ref, sum(CASE WHEN l.%1 <> 0 THEN %2 ELSE -(%3) END) AS Sold"
     " FROM Vu_LINII l CROSS JOIN Referinte r ON r.Ref = %7"
     " LEFT JOIN vu_VAL2 v ON v.COD = r.Cod AND v.DATA = l.DATAINR"
-    " WHERE l.TERT = ?1 AND +l.CONT LIKE ?2 ESCAPE '\\' AND (l.%1 = 0 OR %5)"
+    " WHERE l.TERT = ?1 AND +l.CONT LIKE ?2 ESCAPE '\\' AND %5"
     " GROUP BY r.Ref)"
     " SELECT r.MARCA, r.DATAINR, r.Cod, s.Sold,"
-    "  CASE WHEN r.Cod = ?3 THEN s.Sold ELSE s.Sold * ifnull(c.CURS, 1) / ?4 END AS SoldAZI"
+    "  CASE WHEN r.Cod = ?3 THEN s.Sold ELSE s.Sold * ifnull(c.CURS, 1) / ?4 END AS SoldAZI,"
+    "  r.Curs"
     " FROM Referinte r JOIN Solduri s ON s.Ref = r.Ref"
     " LEFT JOIN vu_VAL2 c ON c.COD = r.Cod AND c.DATA = ?5"
     " ORDER BY r.DATAINR, r.MARCA";
@@ -92,7 +93,8 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     for (; !rs.eof(); rs.moveNext()) {
         const Variant m = rs.value(0);
         randuri.push_back({m.textOrEmpty(), rs.value(1).toDate(), rs.value(2).toText(),
-                           rs.value(3).toDouble(), rs.value(4).toDouble()});
+                           rs.value(3).toDouble(), rs.value(4).toDouble(),
+                           rs.value(5).isNull() ? 0.0 : rs.value(5).toDouble()});
     }
     return randuri;
 }

@@ -60,10 +60,10 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
                 nota.AddNota(db, ndi != 0);
                 ndi = nota.NDI();
             }
-            if (rand.marcaj)
-                data::MarcheazaLiniiDocument(db, rand.marcaj->marca, rand.marcaj->tert,
-                                             rand.marcaj->cont, false);
         }
+        for (const Marcaj& m : plan.achitate)
+            data::MarcheazaLiniiDocument(db, m.marca, m.tert, m.cont, false);
+        data::MarcheazaGrupuriSoldate(db, ndi);
 
         pas = 40;
         LiniiBanca(db, utilizator).stergeTot();

@@ -61,21 +61,23 @@ struct LiniePlan {
     QString expl;
 };
 
-// A settled reference, marked once its row is written.
+// The lines of one work row, in writing order: partner, bank, exchange difference, residual.
+struct RandPlan {
+    std::vector<LiniePlan> linii;
+};
+
+// A reference the document settles in full: partner, reference, row account.
 struct Marcaj {
     QString marca;
     long tert = 0;
     QString cont;
 };
 
-// The lines of one work row, in writing order: partner, bank, exchange difference, residual.
-struct RandPlan {
-    std::vector<LiniePlan> linii;
-    std::optional<Marcaj> marcaj;
-};
-
 struct PlanPostare {
     std::vector<RandPlan> randuri;
+    // The references that the document's rows, taken in order, leave settled within the
+    // tolerance in the document's money, the earlier rows' settlements counted.
+    std::vector<Marcaj> achitate;
 };
 
 // Plans the user's document on `db` (inside the caller's write transaction, before anything is
@@ -93,11 +95,12 @@ struct OptiuniPostare {
 };
 
 // Posts the document: one write transaction (BEGIN IMMEDIATE) on `db`, the plan made in it, the
-// lines written through cBLLNoteContabile::AddNota under one new note, settled references
-// marked, the user's work rows and header deleted, the note's balance checked
-// (journal::VerificaEchilibrulNotei), then commit. Returns the note number, 0 when the user has
-// no work row (nothing is written). Shows nothing; any failure rolls everything back and raises
-// journal::EroarePostare with the step.
+// lines written through cBLLNoteContabile::AddNota under one new note; then the references the
+// plan settles are marked, and so is every settlement group the note touches whose lines add up
+// to 0 in lei (data::MarcheazaGrupuriSoldate); the user's work rows and header deleted, the
+// note's balance checked (journal::VerificaEchilibrulNotei), then commit. Returns the note
+// number, 0 when the user has no work row (nothing is written). Shows nothing; any failure rolls
+// everything back and raises journal::EroarePostare with the step.
 // Beside the balance, the note's accounts are checked (journal::VerificaConturileNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriBanca& parametri,

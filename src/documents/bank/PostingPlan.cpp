@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
@@ -43,28 +45,31 @@ QString contParametru(const QString& cont, const char* ce) {
 double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDouble(), 2); }
 double r2(double x) { return roundHalfEven(x, 2); }
 
-// The first line of the reference on the documents' side, any account or mark.
-struct LinieReferinta {
-    QString cod;
-    double curs = 0;
-    QDate data;
-    QString marca;
+// The reference has a line on the documents' side, on any account, marked or not.
+bool areFacturi(platform::db::Connection& db, long tert, const QString& marca, Parte parte) {
+    return !db.query(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE TERT = ? AND %1 = ltrim(?) AND "
+                                    "%2 <> 0 LIMIT 1")
+                         .arg(data::referintaLinie(), parte == Parte::Client
+                                                          ? QStringLiteral("DEBIT")
+                                                          : QStringLiteral("CREDIT")),
+                     {static_cast<long long>(tert), marca})
+                .eof();
+}
+
+// A settlement group of the document's rows: partner, reference without its leading blanks,
+// row account.
+using Grup = std::tuple<long, QString, QString>;
+
+// What the document's rows so far settle of a group, and whether the last one settled it in full.
+struct Decontare {
+    double suma = 0;
+    bool integral = false;
 };
 
-std::optional<LinieReferinta> linieReferinta(platform::db::Connection& db,
-                                             const std::optional<long>& tert, const QString& marca,
-                                             bool client) {
-    if (marca.isEmpty() || !tert) return std::nullopt;
-    const platform::db::Recordset rs = db.query(
-        QStringLiteral("SELECT %1, CURS, DATAINR, MARCA FROM Vu_LINII WHERE TERT = ? AND %2 = "
-                       "ltrim(?) AND %3 <> 0 ORDER BY NDI, NRLINIE, rowid LIMIT 1")
-            .arg(data::monedaLinie(), data::referintaLinie(),
-                 client ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")),
-        {static_cast<long long>(*tert), marca});
-    if (rs.eof()) return std::nullopt;
-    return LinieReferinta{rs.value(0).toText(), rs.value(1).isNull() ? 0.0 : rs.value(1).toDouble(),
-                          rs.value(2).isNull() ? QDate() : rs.value(2).toDate(),
-                          rs.value(3).textOrEmpty()};
+QString faraBlancuriInitiale(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return text.mid(i);
 }
 
 }  // namespace
@@ -107,6 +112,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                    : QString();
     };
 
+    std::map<Grup, Decontare> decontate;  // what the document's rows settle of each reference
     for (; !rs.eof(); rs.moveNext()) {
         const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
         const QString cont = camp("CONT").textOrEmpty();
@@ -123,28 +129,38 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         const QString docExplicatie = camp("DocExplicatie").textOrEmpty();
         const QString centru = camp("CODBUG").textOrEmpty();
         const QString trezo = camp("CODTREZO").textOrEmpty();
-        const bool client = partePostare(cont, p.radacini) == Parte::Client;
+        const Parte parte = partePostare(cont, p.radacini);
+        const bool client = parte == Parte::Client;
 
-        // The reference and how much of it the row settles.
-        const std::optional<LinieReferinta> ref = linieReferinta(db, tert, marca, client);
-        // A difference within the tolerance settles the reference in full; an excess beyond it
-        // stays with the partner, valued at the document's rate, and the reference stays open.
+        // The reference and how much of it the row settles, by the account's side: a supplier's
+        // payment and a client's receipt settle it, the other amount adds to it. The document's
+        // earlier rows on the same reference have settled their part already.
+        std::optional<ReferintaDeschisa> ref;
         double P2 = P, I2 = I, s = 0, avans = 0;
         bool integral = false;
-        if (ref) {
+        if (!marca.isEmpty() && tert && areFacturi(db, *tert, marca, parte)) {
             const auto facturi =
                 pGetFacturi(db, *tert, marca, cont, moneda, antet.data, p.radacini);
             if (!facturi || facturi->empty())
                 refuz(QStringLiteral("Referinta %1 nu are facturi deschise pe contul %2 !")
                           .arg(marca, cont));
-            const double S = r2(facturi->front().soldAzi);
-            s = r2(S - (P + I));
+            ref = facturi->front();
+            Decontare& decontat = decontate[Grup{*tert, faraBlancuriInitiale(marca), cont}];
+            const double S = r2(ref->soldAzi - decontat.suma);
+            const double achitat = client ? I - P : P - I;
+            s = r2(S - achitat);
+            // A difference within the tolerance settles the reference in full; an excess beyond
+            // it stays with the partner, valued at the document's rate.
             integral = std::abs(roundHalfEven(D * s, 6)) <= p.abatereAdmisa;
             if (integral) {
-                P2 = I == 0 ? S : 0.0;
-                I2 = P == 0 ? S : 0.0;
+                const double semn = client ? -1.0 : 1.0;
+                P2 = P != 0 ? semn * S : 0.0;
+                I2 = P != 0 ? 0.0 : -semn * S;
+            } else if (s < 0 && achitat > 0) {
+                avans = achitat - std::max(S, 0.0);
             }
-            if (s < 0 && !integral) avans = P + I - std::max(S, 0.0);
+            decontat.suma = r2(decontat.suma + (integral ? S : achitat));
+            decontat.integral = integral;
         }
         const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
         double factor = D;
@@ -190,10 +206,10 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         banca.codBug = codBug(contBanca, centru);
         rand.linii.push_back(banca);
 
-        // The residual that the tolerance absorbs: paid less than settled goes on the bank's
-        // side, more on the partner's; a credit is a revenue, a debit an expense.
+        // The residual that the tolerance absorbs balances the row: a credit, a revenue, where
+        // its debits exceed its credits; a debit, an expense, the other way.
         std::optional<LiniePlan> rest;
-        const bool restPeCredit = (s > 0) == (P != 0);
+        const bool restPeCredit = client ? s < 0 : s > 0;
         if (integral && s != 0) {
             const bool credit = restPeCredit;
             LiniePlan l = banca;
@@ -239,9 +255,12 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
             if (restPeCredit) rest->codBug = rand.linii.back().codBug;
             rand.linii.push_back(*rest);
         }
-        if (integral) rand.marcaj = Marcaj{marca, *tert, cont};
         plan.randuri.push_back(std::move(rand));
     }
+    for (const auto& [grup, decontat] : decontate)
+        if (decontat.integral)
+            plan.achitate.push_back(
+                Marcaj{std::get<1>(grup), std::get<0>(grup), std::get<2>(grup)});
     return plan;
 }
 

@@ -9,7 +9,6 @@
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
 #include "platform/Error.h"
-#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -53,22 +52,6 @@ void scrie(platform::db::Connection& db, const AntetPostare& antet, const QStrin
                          l.cuUtilizator ? Variant(QDateTime::currentDateTime()) : Variant::null()});
 }
 
-// The settlement groups (data/PartnerDocuments.h) of the note's partner lines with a reference
-// whose lines add up to 0 at two decimals get LITM 'A' on every line.
-void marcheaza(platform::db::Connection& db, long ndi) {
-    for (platform::db::Recordset rs = db.query(
-             QStringLiteral("SELECT DISTINCT TERT, CONT, MARCA FROM Vu_LINII WHERE NDI = ? "
-                            "AND TERT IS NOT NULL AND MARCA <> ''"),
-             {static_cast<long long>(ndi)});
-         !rs.eof(); rs.moveNext()) {
-        const long tert = static_cast<long>(rs.value(0).toInt64());
-        const QString cont = rs.value(1).toText();
-        const QString marca = rs.value(2).toText();
-        if (platform::roundHalfEven(data::SoldGrupDocument(db, marca, tert, cont), 2) == 0)
-            data::MarcheazaLiniiDocument(db, marca, tert, cont, false);
-    }
-}
-
 }  // namespace
 
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
@@ -94,7 +77,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 50;
         if (optiuni.inainteDeMarcare) optiuni.inainteDeMarcare();
-        if (antet.data <= sfarsitExercitiu) marcheaza(db, ndi);
+        if (antet.data <= sfarsitExercitiu) data::MarcheazaGrupuriSoldate(db, ndi);
 
         pas = 60;
         LiniiCasa(db, utilizator).stergeTot();

@@ -33,8 +33,8 @@ const bank::MonedaDocument kLei{QStringLiteral("LEI"), 1};
 const bank::MonedaDocument kEur{QStringLiteral("EUR"), 5.2};
 const QDate k5(2026, 3, 5);
 
-// Each reference once, as a whole: its open invoice lines less all its settlements, in the money of
-// its first invoice line, valued at the document date's rates.
+// Each reference once, as a whole: its open invoice lines less its open settlements, in the money
+// of its first invoice line, valued at the document date's rates.
 TEST(BankOpenReferences, ListAndOneReferenceAgree) {
     const Caz cazuri[] = {
         {"lei invoice with two payments",
@@ -130,6 +130,15 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
          "F1 01.03 LEI 150,00",
          "F1",
          "150,00"},
+        {"a marked settlement counts no more than its marked invoice",
+         {{.credit = 1000, .litm = "A"},
+          {.ndi = 2, .debit = 1000, .litm = "A"},
+          {.ndi = 3, .credit = 200}},
+         "401",
+         kLei,
+         "F1 01.03 LEI 200,00",
+         "F1",
+         "200,00"},
         {"settlements on another account do not count",
          {{.credit = 100}, {.ndi = 2, .cont = "5121", .debit = 40}},
          "401",

@@ -99,6 +99,27 @@ TEST(BankPosting, LinesOfTheNote) {
          "1 401 490.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/500.00 0.00/0.00 LEI 0 - F1; "
          "3 665 10.00/0.00 0.00/0.00 LEI 0 - F1",
          true},
+        {"the reference's rate is its first open line's on the row's account",
+         {{.cont = "462", .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100},
+          {.credit = 500, .cod = "EUR", .curs = 5, .devCredit = 100}},
+         valuta(5),
+         {{.marca = "F1", .plata = 100}},
+         "1 401 500.00/0.00 100.00/0.00 EUR 5 7 F1; 2 5121 0.00/500.00 0.00/100.00 EUR 5 - F1",
+         true},
+        {"a supplier's refund of an advance, short within the tolerance: full",
+         {kFacturaLei, {.debit = 5000}},
+         lei(),
+         {{.marca = "F1", .incasare = 3999.95}},
+         "1 401 0.00/4000.00 0.00/0.00 LEI 0 7 F1; 2 5121 3999.95/0.00 0.00/0.00 LEI 0 - F1; "
+         "3 668 0.05/0.00 0.00/0.00 LEI 0 - F1",
+         true},
+        {"a refund to a client, over within the tolerance: full",
+         {{.cont = "4111", .debit = 1000}, {.cont = "4111", .credit = 1500}},
+         lei(),
+         {{.cont = "4111", .marca = "F1", .plata = 500.05}},
+         "1 4111 500.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/500.05 0.00/0.00 LEI 0 - F1; "
+         "3 668 0.05/0.00 0.00/0.00 LEI 0 - F1",
+         true},
         {"receipt on a reference with credit lines only is plain",
          {kFacturaLei},
          lei(),
@@ -133,8 +154,10 @@ struct Sir {
     const char* nume;
     std::vector<Linie> jurnal;
     std::vector<Rand> plati;  // each posted as a document of its own
-    const char* deschis;      // F1's open amount on 401 after each document, "-" when none
+    const char*
+        deschis;  // F1's open amount on the row's account after each document, "-" when none
     const char* marcate;      // "NDI CONT MARCA" of the lines marked at the end
+    bool unDocument = false;  // the payments are the rows of one document
 };
 
 // What a reference's open amount measures is what its settlement marks: the partner's lines of
@@ -172,6 +195,34 @@ TEST(BankPosting, SettlementOfAReference) {
          {{.marca = "F1", .plata = 1000}},
          "-",
          "1 401 F1; 2 401 F1"},
+        {"a receipt from a supplier adds to the reference",
+         {{.credit = 1000}},
+         {{.marca = "F1", .incasare = 1000}},
+         "2.000,00",
+         ""},
+        {"a refund paid to a client adds to the reference",
+         {{.cont = "4111", .debit = 1000}},
+         {{.cont = "4111", .marca = "F1", .plata = 1000}},
+         "2.000,00",
+         ""},
+        {"a supplier's refund of an advance settles the reference",
+         {{.credit = 1000}, {.ndi = 2, .debit = 5000}},
+         {{.marca = "F1", .incasare = 4000}},
+         "-",
+         "1 401 F1; 2 401 F1; 3 401 F1"},
+        {"two rows of one document: the second is an advance",
+         {{.credit = 1000}},
+         {{.marca = "F1", .plata = 1000}, {.marca = "F1", .plata = 1000}},
+         "-1.000,00",
+         "",
+         true},
+        {"a settled reference with a new line owes the new line",
+         {{.credit = 1000, .litm = "A"},
+          {.ndi = 2, .debit = 1000, .litm = "A"},
+          {.ndi = 3, .credit = 200}},
+         {{.marca = "F1", .plata = 200}},
+         "-",
+         "1 401 F1; 2 401 F1; 3 401 F1; 4 401 F1"},
     };
     for (const Sir& c : cazuri) {
         SCOPED_TRACE(c.nume);
@@ -180,11 +231,14 @@ TEST(BankPosting, SettlementOfAReference) {
         companie(db);
         for (const Linie& l : c.jurnal) adauga(db, l);
         QStringList deschis;
+        int nr = 0;
         for (const Rand& r : c.plati) {
-            adauga(db, r, 1);
+            adauga(db, r, ++nr);
+            if (c.unDocument && nr < static_cast<int>(c.plati.size())) continue;
+            nr = 0;
             bank::SalvareDateInInregistrari(db, kUser, lei(), parametri());
-            const auto f = bank::pGetFacturi(db, 7, "F1", "401", bank::monedaDocument(true, {}, 0),
-                                             kZi, radacini());
+            const auto f = bank::pGetFacturi(db, 7, "F1", QString::fromLatin1(r.cont),
+                                             bank::monedaDocument(true, {}, 0), kZi, radacini());
             deschis << (f->empty() ? QStringLiteral("-")
                                    : platform::formatNumber(f->front().soldAzi, 2));
         }
