@@ -16,6 +16,7 @@ namespace vouchers {
 
 namespace {
 
+using platform::laBan;
 using platform::Variant;
 
 const QString kInsert = QStringLiteral(
@@ -31,8 +32,6 @@ struct Sume {
     double devDebit = 0;
     double devCredit = 0;
 };
-
-double laBan(double suma) { return platform::roundHalfEven(suma, 2); }
 
 // The credit is tested first; a negative amount counts. Lei amounts are kept to the ban; a
 // currency amount stays as held, its lei being the amount rounded to two decimals times the

@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+using platform::laBan;
 using platform::roundHalfEven;
 using platform::Variant;
 
@@ -43,7 +44,6 @@ QString contParametru(const QString& cont, const char* ce) {
 }
 
 double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDouble(), 2); }
-double r2(double x) { return roundHalfEven(x, 2); }
 
 // The reference has a line on the documents' side, on any account, marked or not.
 bool areFacturi(platform::db::Connection& db, long tert, const QString& marca, Parte parte) {
@@ -146,9 +146,9 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                           .arg(marca, cont));
             ref = facturi->front();
             Decontare& decontat = decontate[Grup{*tert, faraBlancuriInitiale(marca), cont}];
-            const double S = r2(ref->soldAzi - decontat.suma);
+            const double S = laBan(ref->soldAzi - decontat.suma);
             const double achitat = client ? I - P : P - I;
-            s = r2(S - achitat);
+            s = laBan(S - achitat);
             // A difference within the tolerance settles the reference in full; an excess beyond
             // it stays with the partner, valued at the document's rate.
             integral = std::abs(roundHalfEven(D * s, 6)) <= p.abatereAdmisa;
@@ -159,7 +159,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
             } else if (s < 0 && achitat > 0) {
                 avans = achitat - std::max(S, 0.0);
             }
-            decontat.suma = r2(decontat.suma + (integral ? S : achitat));
+            decontat.suma = laBan(decontat.suma + (integral ? S : achitat));
             decontat.integral = integral;
         }
         const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
@@ -175,7 +175,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         LiniePlan partener;
         partener.cont = cont;
         const auto valoare = [&](double suma) {
-            return suma == 0 ? 0.0 : r2(factor * (suma - avans) + D * avans);
+            return suma == 0 ? 0.0 : laBan(factor * (suma - avans) + D * avans);
         };
         partener.debit = valoare(P2);
         partener.credit = valoare(I2);
@@ -197,8 +197,8 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
         LiniePlan banca = partener;
         banca.cont = contBanca;
-        banca.debit = r2(I * D);
-        banca.credit = r2(P * D);
+        banca.debit = laBan(I * D);
+        banca.credit = laBan(P * D);
         banca.devDebit = lei ? 0.0 : I;
         banca.devCredit = lei ? 0.0 : P;
         banca.curs = D;
@@ -218,10 +218,9 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                             : contParametru(p.contCheltuieliDifConversie,
                                             "de cheltuieli din diferente de conversie");
             // A lei reference has no exchange line: its residual closes the row to the ban.
-            const double valoare =
-                refValuta
-                    ? r2(std::abs(s) * D)
-                    : r2(std::abs(partener.debit + partener.credit - banca.debit - banca.credit));
+            const double valoare = refValuta ? laBan(std::abs(s) * D)
+                                             : laBan(std::abs(partener.debit + partener.credit -
+                                                              banca.debit - banca.credit));
             l.debit = credit ? 0.0 : valoare;
             l.credit = credit ? valoare : 0.0;
             l.devDebit = !lei && !credit ? std::abs(s) : 0.0;
@@ -236,7 +235,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         if (refValuta) {
             double sold = partener.debit - partener.credit + banca.debit - banca.credit;
             if (rest) sold += rest->debit - rest->credit;
-            sold = r2(sold);
+            sold = laBan(sold);
             if (sold != 0) {
                 LiniePlan x = banca;
                 const bool credit = sold > 0;

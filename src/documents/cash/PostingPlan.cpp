@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+using platform::laBan;
 using platform::Variant;
 
 namespace cash {
@@ -20,7 +21,6 @@ namespace {
 
 double suma(const Variant& v) { return v.textOrEmpty().trimmed().isEmpty() ? 0.0 : v.toDouble(); }
 long numar(const Variant& v) { return v.isNull() ? 0 : static_cast<long>(v.toInt64()); }
-double laBan(double lei) { return platform::roundHalfEven(lei, 2); }
 
 // An empty account column reads as "0"; neither is an account.
 bool lipseste(const QString& cont) {

@@ -6,6 +6,8 @@
 
 namespace invoices {
 
+using platform::laBan;
+
 namespace {
 
 std::optional<double> numar(const QString& text) {
@@ -14,16 +16,14 @@ std::optional<double> numar(const QString& text) {
     return valoare;
 }
 
-double round2(double x) { return platform::roundHalfEven(x, 2); }
-
 // Two decimals with digit grouping; a zero of either sign reads "0,00".
 QString suma(double x) { return platform::formatNumber(x == 0 ? 0.0 : x, 2); }
 
 // The VAT at the rate from the net (mode 0) and from the total (mode 2).
-double tvaDinNet(double net, double procent) { return round2(net * procent / 100); }
+double tvaDinNet(double net, double procent) { return laBan(net * procent / 100); }
 double tvaDinTotal(double total, double procent) {
     const double q = (procent / 100) / (procent / 100 + 1);
-    return round2(q * total);
+    return laBan(q * total);
 }
 
 // Whether the VAT shown is the one the rate gave for the amounts before `camp` changed: the
@@ -33,24 +33,24 @@ bool tvaUrmeazaBaza(Camp camp, double procent, const Sume& casete) {
     const std::optional<double> celalalt =
         numar(camp == Camp::FARATVA ? casete.total : casete.faraTva);
     if (!celalalt) return false;
-    const double tva = round2(numar(casete.tva).value_or(0));
-    const double altul = round2(*celalalt);
-    const double net = camp == Camp::FARATVA ? round2(altul - tva) : altul;
-    const double total = camp == Camp::FARATVA ? altul : round2(altul + tva);
+    const double tva = laBan(numar(casete.tva).value_or(0));
+    const double altul = laBan(*celalalt);
+    const double net = camp == Camp::FARATVA ? laBan(altul - tva) : altul;
+    const double total = camp == Camp::FARATVA ? altul : laBan(altul + tva);
     return tva == tvaDinNet(net, procent) || tva == tvaDinTotal(total, procent);
 }
 
 }  // namespace
 
 Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
-    double net = round2(numar(casete.faraTva).value_or(0));
-    double total = round2(numar(casete.total).value_or(0));
+    double net = laBan(numar(casete.faraTva).value_or(0));
+    double total = laBan(numar(casete.total).value_or(0));
     double tva = 0;
     if (mod == 0) {
         tva = tvaDinNet(net, procent);
         total = net + tva;
     } else if (mod == 1) {
-        tva = round2(numar(casete.tva).value_or(0));
+        tva = laBan(numar(casete.tva).value_or(0));
         if (invers)
             net = total - tva;
         else

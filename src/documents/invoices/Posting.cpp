@@ -124,18 +124,16 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
         }
         return l;
     };
-    const auto laBan = [&](double suma) {
-        return platform::roundHalfEven(valuta ? suma * f.curs : suma, 2);
-    };
+    const auto inLei = [&](double suma) { return platform::laBan(valuta ? suma * f.curs : suma); };
 
     // The partner line is the sum of the rounded lines when the total is net plus VAT to the
     // cent; a total that is not leaves the note unbalanced.
     const double sumaBaza = cuTva ? f.faraTva : f.total;
-    const double leiBaza = laBan(sumaBaza);
-    const double leiTva = cuTva ? laBan(f.tva) : 0.0;
+    const double leiBaza = inLei(sumaBaza);
+    const double leiTva = cuTva ? inLei(f.tva) : 0.0;
     const double leiTotal = journal::diferentaNula(f.total - sumaBaza - (cuTva ? f.tva : 0.0))
-                                ? platform::roundHalfEven(leiBaza + leiTva, 2)
-                                : laBan(f.total);
+                                ? platform::laBan(leiBaza + leiTva)
+                                : inLei(f.total);
 
     std::vector<LinieFactura> linii;
     LinieFactura partener = linie(1, contPartener, f.total, leiTotal, true);
