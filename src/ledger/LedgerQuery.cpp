@@ -10,10 +10,6 @@ namespace {
 
 using platform::db::Params;
 
-// The partner codes a currency ledger admits go up to 999999; a ledger in lei takes every code
-// from 1 up, as the partner balance does.
-constexpr int kLastPartnerCurrency = 999999;
-
 // The choices that shape the statement.
 struct Choices {
     bool partners = false;
@@ -40,9 +36,8 @@ QString admitted(const QString& a, const LedgerQueryRequest& request, const Choi
                  Params& params) {
     QStringList conditions;
     if (choices.partners) {
+        // Every partner code from 1 up, in lei and in a currency, as the partner balance takes.
         conditions << QStringLiteral("%1.TERT >= 1").arg(a);
-        if (choices.currency)
-            conditions << QStringLiteral("%1.TERT <= %2").arg(a).arg(kLastPartnerCurrency);
         conditions << QStringLiteral("substr(%1.CONT, 1, 2) = ? COLLATE NOCASE").arg(a);
         params.push_back(request.root);
     } else {

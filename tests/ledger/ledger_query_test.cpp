@@ -15,7 +15,7 @@ using platform::db::ShapedRecordset;
 namespace {
 
 // One journal for March 2024, its notes written out of their order. Partners CORAL SA (1),
-// ALFA SRL (2) and GAMMA SA (100000); the chart holds 401, 4111, 4118, 5121 and 707, not 9999.
+// ALFA SRL (2) and GAMMA SA (1000000); the chart holds 401, 4111, 4118, 5121 and 707, not 9999.
 //   note  journal  date              account   lei      mark  currency  partner
 //   1.1   JV       29.02 23:30       4111      D 50     Null  LEI       1
 //   2.1   JD       15.02             5121      D 10     Null  LEI
@@ -24,7 +24,7 @@ namespace {
 //   4.1   JV       05.03             4111      D 200    "A"   LEI       1
 //   4.2   JV       05.03             4118      D 30     " "   LEI       1
 //   5.1   JD       10.03             4111      C 40     ""    EUR C 8   2
-//   6.1   JV       31.03 14:30       4111      D 20     Null  EUR D 4   100000
+//   6.1   JV       31.03 14:30       4111      D 20     Null  EUR D 4   1000000
 //   7.1   JD       20.03             9999      D 5      Null  LEI
 //   8.1   JV       01.04             4111      D 1000   Null  LEI       1
 //   9.1   JD       15.03             4111      D 7      Null  USD D 1.5 1
@@ -41,7 +41,7 @@ protected:
             "('4118', 'Clienti incerti'), ('5121', 'Banca'), ('707', 'Venituri')"));
         db.execute(
             QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (2, 'ALFA SRL'), "
-                           "(100000, 'GAMMA SA'), (1, 'CORAL SA')"));
+                           "(1000000, 'GAMMA SA'), (1, 'CORAL SA')"));
         db.execute(QStringLiteral(
             "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
             "DocExplicatie, LITM, COD, DEVDEBIT, DEVCREDIT, TERT) VALUES "
@@ -57,7 +57,7 @@ protected:
             "(4, 2, 'JV', '2024-03-05', '4118', 'x', 30, 0, 'F4', 'F4', ' ', 'LEI', 0, 0, 1),"
             "(5, 1, 'JD', '2024-03-10', '4111', 'x', 0, 40, 'N5', 'N5', '', 'EUR', 0, 8, 2),"
             "(6, 1, 'JV', '2024-03-31 14:30:00', '4111', 'x', 20, 0, 'F6', 'F6', NULL, 'EUR', 4, "
-            "0, 100000),"
+            "0, 1000000),"
             "(7, 1, 'JD', '2024-03-20', '9999', 'x', 5, 0, 'N7', 'N7', NULL, 'LEI', 0, 0, NULL),"
             "(8, 1, 'JV', '2024-04-01', '4111', 'x', 1000, 0, 'F8', 'F8', NULL, 'LEI', 0, 0, 1),"
             "(9, 1, 'JD', '2024-03-15', '4111', 'x', 7, 0, 'N9', 'N9', NULL, 'USD', 1.5, 0, 1),"
@@ -242,7 +242,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "CM_T",
          {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 442/0=442 332/0: 3.1 4.1 11.1 9.1",
-          "1 CORAL SA 4118 30/0=30 30/0: 4.2", "100000 GAMMA SA 4111 20/0=20 20/0: 6.1"}},
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2", "1000000 GAMMA SA 4111 20/0=20 20/0: 6.1"}},
         {"partners, open",
          LedgerFamily::Partners,
          "",
@@ -252,7 +252,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "CM_T_NEM",
          {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 182/0=182 132/0: 3.1 11.1 9.1",
-          "1 CORAL SA 4118 30/0=30 30/0: 4.2", "100000 GAMMA SA 4111 20/0=20 20/0: 6.1"}},
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2", "1000000 GAMMA SA 4111 20/0=20 20/0: 6.1"}},
         {"partners, EUR",
          LedgerFamily::Partners,
          "EUR",
@@ -262,7 +262,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "CM_T_VAL",
          {"2 ALFA SRL 4111 0/8=-8 0/8: 5.1", "1 CORAL SA 4111 17/0=17 5/0: 11.1",
-          "100000 GAMMA SA 4111 4/0=4 4/0: 6.1"}},
+          "1000000 GAMMA SA 4111 4/0=4 4/0: 6.1"}},
         {"partners, EUR, open",
          LedgerFamily::Partners,
          "EUR",
@@ -272,7 +272,7 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
          "",
          "CM_T_VAL_NEM",
          {"2 ALFA SRL 4111 0/8=-8 0/8: 5.1", "1 CORAL SA 4111 5/0=5 5/0: 11.1",
-          "100000 GAMMA SA 4111 4/0=4 4/0: 6.1"}},
+          "1000000 GAMMA SA 4111 4/0=4 4/0: 6.1"}},
     };
     platform::ScriptedResponder responder;
     for (const LedgerCase& c : cases) {
