@@ -9,7 +9,7 @@ namespace controls {
 
 std::optional<double> readAmount(const platform::Variant& value) {
     if (value.isNull() || value.isEmpty() || !value.isNumeric()) return std::nullopt;
-    const double number = platform::roundHalfEven(value.toDouble(), 2);
+    const double number = platform::laBan(value.toDouble());
     if (!(std::fabs(number) <= kLargestAmount)) return std::nullopt;
     return number == 0 ? 0.0 : number;
 }

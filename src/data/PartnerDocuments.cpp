@@ -71,7 +71,7 @@ void MarcheazaGrupuriSoldate(Connection& connection, long note) {
         const QString account = rs.value(1).toText();
         const QString reference = rs.value(2).toText();
         const double balance = SoldGrupDocument(connection, reference, partner, account);
-        if (platform::roundHalfEven(balance, 2) == 0)
+        if (platform::laBan(balance) == 0)
             MarcheazaLiniiDocument(connection, reference, partner, account, false);
     }
 }

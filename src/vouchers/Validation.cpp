@@ -117,8 +117,8 @@ Validare liniile(platform::db::Connection& db, const QString& utilizator, Ordine
             break;
         }
         // The sides as the posting stores them: each amount to the ban.
-        totalDebit += platform::roundHalfEven(sume[0], 2);
-        totalCredit += platform::roundHalfEven(sume[1], 2);
+        totalDebit += platform::laBan(sume[0]);
+        totalCredit += platform::laBan(sume[1]);
     }
     tranzactie.commit();
     if (!rezultat.valida()) return rezultat;
