@@ -110,8 +110,9 @@ std::optional<Clause> rowClause(const SearchField& field, const ConditionRow& ro
     const std::optional<Variant> low = typedValue(field, row.value);
     if (!low) return std::nullopt;
     if (row.op == Operator::BeginsWith || row.op == Operator::Contains) {
-        // SQLite's LIKE folds ASCII letters only: both sides in Romanian upper case.
-        clause.sql = QStringLiteral("ro_upper(%1) LIKE ro_upper(?) ESCAPE '\\'").arg(column);
+        // SQLite's LIKE folds ASCII letters only: both sides with case and diacritics folded.
+        clause.sql =
+            QStringLiteral("ro_search_key(%1) LIKE ro_search_key(?) ESCAPE '\\'").arg(column);
         clause.params = {likePattern(low->textOrEmpty(), row.op)};
         return clause;
     }

@@ -55,6 +55,32 @@ QString roFold(const QString& text) {
     return out;
 }
 
+QString roSearchKey(const QString& text) {
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ushort u = folded(text[i]);
+        switch (u) {
+            case 0x0103:  // ă
+            case 0x00E2:  // â
+                u = 'a';
+                break;
+            case 0x00EE:  // î
+                u = 'i';
+                break;
+            case 0x0219:  // ș
+                u = 's';
+                break;
+            case 0x021B:  // ț
+                u = 't';
+                break;
+            default:
+                break;
+        }
+        out[i] = QChar(u);
+    }
+    return out;
+}
+
 int roCompareNoCase(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {

@@ -11,5 +11,8 @@ QString roUpper(const QString& text);
 int roCompareNoCase(const QString& a, const QString& b);
 // The text that two texts share exactly when roCompareNoCase finds them equal, for keys.
 QString roFold(const QString& text);
+// The text names are searched by: letter case and the diacritics folded alike (ă â -> a,
+// î -> i, ș ş -> s, ț ţ -> t), one character for each of the text's.
+QString roSearchKey(const QString& text);
 
 }  // namespace platform

@@ -20,15 +20,17 @@ int roNoCase(void*, int aBytes, const void* a, int bBytes, const void* b) {
     return roCompareNoCase(view(a, aBytes), view(b, bBytes));
 }
 
-void roUpperFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+// A text function of one argument: Null gives Null, any other value is read as text.
+template <QString (*convert)(const QString&)>
+void textFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
     const QString text = QString::fromUtf8(
         reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
-    const QByteArray upper = roUpper(text).toUtf8();
-    sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()),
+    const QByteArray result = convert(text).toUtf8();
+    sqlite3_result_text(context, result.constData(), static_cast<int>(result.size()),
                         SQLITE_TRANSIENT);
 }
 
@@ -48,8 +50,11 @@ int registerSqlFunctions(sqlite3* db) {
     int rc = sqlite3_create_collation_v2(db, "RO_NOCASE", SQLITE_UTF16_ALIGNED, nullptr, roNoCase,
                                          nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "ro_upper", 1, flags, nullptr, roUpperFunction, nullptr,
-                                        nullptr, nullptr);
+        rc = sqlite3_create_function_v2(db, "ro_upper", 1, flags, nullptr, textFunction<roUpper>,
+                                        nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "ro_search_key", 1, flags, nullptr,
+                                        textFunction<roSearchKey>, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "round_half_even", 2, flags, nullptr,
                                         roundHalfEvenFunction, nullptr, nullptr, nullptr);

@@ -82,7 +82,7 @@ protected:
 }  // namespace
 
 TEST_F(ConditionSearch, EachOperatorAndTypeGivesItsSqlValuesDisplayAndRows) {
-    const QString like = QStringLiteral(" LIKE ro_upper(?) ESCAPE '\\'");
+    const QString like = QStringLiteral(" LIKE ro_search_key(?) ESCAPE '\\'");
     const struct {
         ConditionRow row;
         QString sql;
@@ -91,7 +91,8 @@ TEST_F(ConditionSearch, EachOperatorAndTypeGivesItsSqlValuesDisplayAndRows) {
         QList<int> found;
     } cases[] = {
         // Texts compare by the column's collation (RO_NOCASE for NUME), through the derived
-        // table; "contine" and "incepe cu" fold Romanian letters and take "%" and "_" literally.
+        // table; "contine" and "incepe cu" fold letter case and diacritics and take "%" and "_"
+        // literally.
         {row("NUME", Operator::Equal, utf8("ștefan com")),
          QStringLiteral("\"NUME\" = ?"),
          {utf8("ștefan com")},
@@ -103,17 +104,22 @@ TEST_F(ConditionSearch, EachOperatorAndTypeGivesItsSqlValuesDisplayAndRows) {
          utf8("DENUMIRE <> ştefan com"),
          {2, 3, 4, 5}},
         {row("NUME", Operator::Contains, utf8("ș")),
-         QStringLiteral("ro_upper(\"NUME\")") + like,
+         QStringLiteral("ro_search_key(\"NUME\")") + like,
          {utf8("%ș%")},
          utf8("DENUMIRE contine ș"),
+         {1, 2, 3, 4}},
+        {row("NUME", Operator::BeginsWith, QStringLiteral("st")),
+         QStringLiteral("ro_search_key(\"NUME\")") + like,
+         {QStringLiteral("st%")},
+         QStringLiteral("DENUMIRE incepe cu st"),
          {1}},
         {row("NUME", Operator::Contains, QStringLiteral("50%_x")),
-         QStringLiteral("ro_upper(\"NUME\")") + like,
+         QStringLiteral("ro_search_key(\"NUME\")") + like,
          {QStringLiteral("%50\\%\\_x%")},
          QStringLiteral("DENUMIRE contine 50%_x"),
          {2}},
         {row("NUME", Operator::BeginsWith, QStringLiteral("50")),
-         QStringLiteral("ro_upper(\"NUME\")") + like,
+         QStringLiteral("ro_search_key(\"NUME\")") + like,
          {QStringLiteral("50%")},
          QStringLiteral("DENUMIRE incepe cu 50"),
          {2, 3, 4}},
@@ -211,15 +217,15 @@ TEST_F(ConditionSearch, SiBindsTighterThanSauAndEachGroupIsInParentheses) {
         {{row("SOLD", Operator::Greater, QStringLiteral("0")),
           row("ORAS", Operator::Equal, QStringLiteral("cluj")),
           row("NUME", Operator::Contains, QStringLiteral("50%_x"), {}, Join::Or)},
-         QStringLiteral("(\"SOLD\" > ? AND \"ORAS\" = ?) OR ro_upper(\"NUME\") LIKE ro_upper(?) "
-                        "ESCAPE '\\'"),
+         QStringLiteral("(\"SOLD\" > ? AND \"ORAS\" = ?) OR ro_search_key(\"NUME\") LIKE "
+                        "ro_search_key(?) ESCAPE '\\'"),
          QStringLiteral("(SOLD > 0 AND ORAS = cluj) OR DENUMIRE contine 50%_x"),
          {2, 4}},
         {{row("NUME", Operator::Contains, QStringLiteral("50%_x")),
           row("SOLD", Operator::Greater, QStringLiteral("0"), {}, Join::Or),
           row("ORAS", Operator::Equal, QStringLiteral("cluj"))},
-         QStringLiteral("ro_upper(\"NUME\") LIKE ro_upper(?) ESCAPE '\\' OR (\"SOLD\" > ? AND "
-                        "\"ORAS\" = ?)"),
+         QStringLiteral("ro_search_key(\"NUME\") LIKE ro_search_key(?) ESCAPE '\\' OR (\"SOLD\" "
+                        "> ? AND \"ORAS\" = ?)"),
          QStringLiteral("DENUMIRE contine 50%_x OR (SOLD > 0 AND ORAS = cluj)"),
          {2, 4}},
         {{row("ORAS", Operator::Equal, QStringLiteral("cluj")),

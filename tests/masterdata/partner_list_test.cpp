@@ -87,7 +87,8 @@ TEST_F(PartnerList, ListsPartnersByNameWithLiveBalances) {
 }
 
 // Searches through the partner search's fields: the balance is the live one, texts compare in
-// any letter case, a typed apostrophe is a value like any other.
+// any letter case, a name found typed with or without its diacritics, a typed apostrophe is a
+// value like any other.
 TEST_F(PartnerList, SearchesOnTheListsColumns) {
     line(1, "4111", 100, 0);
     line(2, "401", 0, 50);
@@ -100,6 +101,9 @@ TEST_F(PartnerList, SearchesOnTheListsColumns) {
         {{where("SOLD", Operator::Less, "0")}, {"2"}},
         {{where("SOLD", Operator::IsEmpty, {})}, {"4", "3"}},
         {{where("Nume", Operator::Contains, "ștef")}, {"2"}},
+        {{where("Nume", Operator::BeginsWith, "st")}, {"2"}},
+        {{where("Nume", Operator::Contains, "STEFAN")}, {"2"}},
+        {{where("Nume", Operator::BeginsWith, "s")}, {"1", "2"}},
         {{where("Nume", Operator::Equal, "o'neil")}, {"3"}},
         {{where("ID_Angajator", Operator::Equal, "1")}, {"3"}},
         {{where("ORAS", Operator::Equal, "iasi"), where("TIP", Operator::Equal, "C")}, {"1"}},

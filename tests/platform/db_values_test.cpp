@@ -88,6 +88,13 @@ TEST_F(DbValues, RomanianCollationAndFunctions) {
 
     EXPECT_EQ(one("SELECT ro_upper(?)", {"ştefan ţară"}).toText(), QStringLiteral("ȘTEFAN ȚARĂ"));
     EXPECT_TRUE(one("SELECT ro_upper(NULL)").isNull());
+    EXPECT_EQ(one("SELECT ro_search_key(?)", {"Ştefănescu CONSTRUCȚII"}).toText(),
+              QStringLiteral("stefanescu constructii"));
+    EXPECT_EQ(one("SELECT ro_search_key(12)").toText(), QStringLiteral("12"));
+    EXPECT_TRUE(one("SELECT ro_search_key(NULL)").isNull());
+    EXPECT_EQ(one("SELECT count(*) FROM n WHERE ro_search_key(name) LIKE ro_search_key(?)", {"s"})
+                  .toInt(),
+              2);
 
     const struct {
         double x;

@@ -154,3 +154,20 @@ TEST(RoText, RomanianOrderWithoutRegardToCase) {
     EXPECT_EQ(roCompareNoCase(QStringLiteral("şase ţară"), QStringLiteral("ȘASE ȚARĂ")), 0);
     EXPECT_EQ(roUpper(QStringLiteral("şţ")), QStringLiteral("ȘȚ"));
 }
+
+// Names are searched with letter case and diacritics folded alike, a character for each.
+TEST(RoText, SearchKeyFoldsCaseAndDiacritics) {
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {
+        {"ȘTEFĂNESCU CONSTRUCȚII", "stefanescu constructii"},
+        {"Ştefănescu Construcţii", "stefanescu constructii"},  // cedilla forms
+        {"ÂĂÎȘȚ âăîșț", "aaist aaist"},
+        {"50% X-Cod_1", "50% x-cod_1"},
+        {"Müller é", "müller é"},  // only the Romanian letters lose their marks
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roSearchKey(QString::fromUtf8(c.text)), QString::fromUtf8(c.key)) << c.text;
+}

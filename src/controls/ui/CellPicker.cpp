@@ -22,8 +22,9 @@ void CellPicker::fill(const platform::db::Recordset& rows, const QString& listFi
 QString CellPicker::displayedText() const { return currentText(); }
 
 int CellPicker::matchingItem() const {
-    // MatchFixedString without MatchCaseSensitive compares whole texts, letter case ignored.
-    return findText(currentText(), Qt::MatchFixedString);
+    // An item spelt as typed (letter case aside) before one that differs in diacritics only.
+    const int spelt = findText(currentText(), Qt::MatchFixedString);
+    return spelt >= 0 ? spelt : findItemFolded(*this, currentText(), Qt::MatchFixedString);
 }
 
 bool CellPicker::matchesItem() const { return matchingItem() >= 0; }

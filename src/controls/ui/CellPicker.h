@@ -20,8 +20,8 @@ public:
               const QString& boundColumn);
 
     QString displayedText() const;
-    // The index of the item whose text equals the displayed text, letter case ignored; -1 when
-    // none does.
+    // The index of the item whose text equals the displayed text, letter case ignored, else of
+    // the first one equal with diacritics ignored too; -1 when none is.
     int matchingItem() const;
     bool matchesItem() const;
     // The bound column's value of the matching item as text; empty when no item matches.

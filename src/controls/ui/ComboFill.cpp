@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/RoText.h"
+
 namespace controls {
 
 namespace {
@@ -75,13 +77,23 @@ void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const 
     for (qsizetype i = 0; i < texts.size(); ++i) combo.addItem(texts[i], values[i]);
 }
 
+int findItemFolded(const QComboBox& combo, const QString& text, Qt::MatchFlag match) {
+    const QString key = platform::roSearchKey(text);
+    for (int i = 0; i < combo.count(); ++i) {
+        const QString item = platform::roSearchKey(combo.itemText(i));
+        if (match == Qt::MatchStartsWith ? item.startsWith(key) : item == key) return i;
+    }
+    return -1;
+}
+
 void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition) {
     QLineEdit* edit = combo.lineEdit();
     if (keyAscii == kBackspace || !edit) return;
     const char32_t typed = static_cast<char32_t>(keyAscii);
     edit->insert(QString::fromUcs4(&typed, 1));
     caretPosition = edit->cursorPosition();
-    combo.setCurrentIndex(combo.findText(edit->text().left(caretPosition), Qt::MatchStartsWith));
+    combo.setCurrentIndex(
+        findItemFolded(combo, edit->text().left(caretPosition), Qt::MatchStartsWith));
     const int start = std::min<int>(caretPosition, static_cast<int>(edit->text().size()));
     edit->setSelection(start, static_cast<int>(edit->text().size()) - start);
     caretPosition = 0;

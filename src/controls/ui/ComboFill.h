@@ -16,11 +16,15 @@ namespace controls {
 void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const QString& listField,
                    const QString& boundColumn);
 
+// The first entry whose text begins with (Qt::MatchStartsWith) or is (Qt::MatchFixedString) the
+// text, letter case and diacritics ignored (platform::roSearchKey); -1 when none is.
+int findItemFolded(const QComboBox& combo, const QString& text, Qt::MatchFlag match);
+
 // Type-ahead for one typed character of an editable combo: the character replaces the selected
-// text, the first entry that begins with the text up to the caret (letter case ignored)
-// becomes the current one (none when no entry does), and the completed tail is selected.
-// Consumes the key (keyAscii 0) and leaves caretPosition 0. Backspace (8), and any key of a
-// combo without a text part, is left to the combo.
+// text, the first entry that begins with the text up to the caret (findItemFolded) becomes the
+// current one (none when no entry does), and the completed tail is selected. Consumes the key
+// (keyAscii 0) and leaves caretPosition 0. Backspace (8), and any key of a combo without a text
+// part, is left to the combo.
 void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition);
 
 // Runs AutoCompleteCombo on every key press of the combo that types a character (Backspace

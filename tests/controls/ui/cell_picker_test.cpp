@@ -50,6 +50,27 @@ TEST(CellPicker, AnswersForTheTypedText) {
     }
 }
 
+// A partner's name typed without its diacritics is that partner's; an item spelt as typed goes
+// before one that differs in diacritics only.
+TEST(CellPicker, AnswersForANameTypedWithoutDiacritics) {
+    AccountPicker p;
+    p.picker.fill(p.connection.query(QStringLiteral(
+                      "SELECT 1 AS COD, 'ȘTEFAN SA' AS NUME UNION ALL SELECT 2, 'STEFAN SA' "
+                      "UNION ALL SELECT 3, 'ȚARA NOUĂ'")),
+                  QStringLiteral("NUME"), QStringLiteral("COD"));
+    const struct {
+        const char* typed;
+        const char* bound;
+    } cases[] = {
+        {"ștefan sa", "1"}, {"stefan sa", "2"}, {"ŞTEFAN SA", "1"},
+        {"tara noua", "3"}, {"tara nou", ""},
+    };
+    for (const auto& c : cases) {
+        p.picker.setEditText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(p.picker.boundText(), QString::fromUtf8(c.bound)) << c.typed;
+    }
+}
+
 // Shown over a cell it takes the cell's place, the focus and opens its list; typing then picks
 // the first item that begins with the text.
 TEST(CellPicker, ShownOverACellTakesTheFocusAndTypesAhead) {

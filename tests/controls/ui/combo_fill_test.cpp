@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -48,6 +50,36 @@ TEST(AutoCompleteCombo, TypingSelectsTheFirstEntryWithThePrefix) {
     // Backspace is the combo's own: it removes the highlighted tail.
     QTest::keyClick(&c.combo, Qt::Key_Backspace);
     EXPECT_EQ(c.combo.currentText(), QStringLiteral("411"));
+}
+
+// Partners are found typed in any letter case, with or without their diacritics.
+TEST(AutoCompleteCombo, FoldsCaseAndDiacritics) {
+    const struct {
+        const char* typed;
+        int index;
+        const char* selected;
+    } cases[] = {
+        {"st", 1, "EFĂNESCU CONSTRUCȚII"},
+        {"ȘTEFA", 1, "NESCU CONSTRUCȚII"},
+        {"ştefăn", 1, "ESCU CONSTRUCȚII"},  // cedilla form
+        {"ta", 2, "RA NOUĂ"},
+        {"ţ", 2, "ARA NOUĂ"},
+        {"stx", -1, ""},
+    };
+    for (const auto& c : cases) {
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.addItems({QStringLiteral("SORIN SRL"), QStringLiteral("ȘTEFĂNESCU CONSTRUCȚII"),
+                        QStringLiteral("ȚARA NOUĂ")});
+        combo.setCurrentIndex(-1);
+        installAutoComplete(combo);
+        for (const QChar typed : QString::fromUtf8(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(typed));
+            QApplication::sendEvent(&combo, &press);
+        }
+        EXPECT_EQ(combo.currentIndex(), c.index) << c.typed;
+        EXPECT_EQ(combo.lineEdit()->selectedText(), QString::fromUtf8(c.selected)) << c.typed;
+    }
 }
 
 TEST(AutoCompleteCombo, NoEntryWithThePrefixSelectsNone) {
