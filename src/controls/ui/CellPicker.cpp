@@ -39,8 +39,7 @@ void CellPicker::showOver(const QRect& cell) {
     show();
     raise();
     setFocus();
-    lineEdit()->selectAll();            // typing replaces the text
-    view()->keyboardSearch(QString());  // type-ahead in the list starts afresh
+    lineEdit()->selectAll();  // typing replaces the text
     showPopup();
 }
 

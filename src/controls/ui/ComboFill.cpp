@@ -1,7 +1,9 @@
 #include "controls/ui/ComboFill.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -61,6 +63,54 @@ private:
     int caretPosition_ = 0;
 };
 
+// Type-ahead in the combo's open list, as the list's own but comparing as findItemFolded does:
+// characters typed within the keyboard input interval add up, a new search or one character
+// repeated moves on past the current item, and the search wraps. Opening the list starts afresh.
+class ListTypeAhead : public QObject {
+public:
+    explicit ListTypeAhead(QComboBox& combo) : QObject(&combo), combo_(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) typed_.clear();
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() || !key->text().front().isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        search(key->text());
+        return true;
+    }
+
+private:
+    void search(const QString& text) {
+        if (!clock_.isValid() || clock_.elapsed() > QApplication::keyboardInputInterval())
+            typed_.clear();
+        clock_.start();
+        const bool fresh = typed_.isEmpty();
+        typed_ += text;
+        const QString sought = platform::roSearchKey(typed_);
+        const bool repeated = sought.size() > 1 && sought.count(sought.back()) == sought.size();
+        QAbstractItemView* view = combo_.view();
+        const int current = view->currentIndex().row();
+        const int start = fresh || repeated ? current + 1 : std::max(current, 0);
+        const int count = combo_.count();
+        for (int step = 0; step < count; ++step) {
+            const int row = (start + step) % count;
+            if (platform::roSearchKey(combo_.itemText(row))
+                    .startsWith(repeated ? sought.left(1) : sought)) {
+                view->setCurrentIndex(
+                    combo_.model()->index(row, combo_.modelColumn(), combo_.rootModelIndex()));
+                return;
+            }
+        }
+    }
+
+    QComboBox& combo_;
+    QString typed_;
+    QElapsedTimer clock_;
+};
+
 }  // namespace
 
 void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const QString& listField,
@@ -100,7 +150,10 @@ void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition) {
     keyAscii = 0;
 }
 
-void installAutoComplete(QComboBox& combo) { combo.installEventFilter(new AutoComplete(combo)); }
+void installAutoComplete(QComboBox& combo) {
+    combo.installEventFilter(new AutoComplete(combo));
+    combo.view()->installEventFilter(new ListTypeAhead(combo));
+}
 
 void setListEnabled(QComboBox& list, bool enabled) {
     list.setEnabled(enabled);

@@ -28,7 +28,8 @@ int findItemFolded(const QComboBox& combo, const QString& text, Qt::MatchFlag ma
 void AutoCompleteCombo(QComboBox& combo, int& keyAscii, int& caretPosition);
 
 // Runs AutoCompleteCombo on every key press of the combo that types a character (Backspace
-// included); other keys reach the combo as usual.
+// included); other keys reach the combo as usual. Characters typed in the open list move to the
+// first item that begins with them, compared as findItemFolded does.
 void installAutoComplete(QComboBox& combo);
 
 // A list enabled on the tooltip background, or disabled on the button face.

@@ -93,3 +93,26 @@ TEST(CellPicker, ShownOverACellTakesTheFocusAndTypesAhead) {
     EXPECT_EQ(p.picker.displayedText(), QStringLiteral("4111-CLIENTI"));
     EXPECT_EQ(p.picker.boundText(), QStringLiteral("4111"));
 }
+
+// Typing in the open list moves to the first item that begins with the typed text, letter case
+// and diacritics ignored; each opening starts afresh.
+TEST(CellPicker, OpenListTypesAheadWithoutDiacritics) {
+    AccountPicker p;
+    p.picker.fill(p.connection.query(QStringLiteral(
+                      "SELECT 1 AS COD, 'SORIN' AS NUME UNION ALL SELECT 2, 'ȘTEFAN SA' "
+                      "UNION ALL SELECT 3, 'ȚARA NOUĂ' UNION ALL SELECT 4, 'ȘTEFAN SRL'")),
+                  QStringLiteral("NUME"), QStringLiteral("COD"));
+    p.window.show();
+    QApplication::setActiveWindow(&p.window);
+    const struct {
+        const char* typed;
+        int row;
+    } cases[] = {{"st", 1}, {"ta", 2}, {"s", 0}, {"ss", 1}, {"stefan sr", 3}, {"x", -1}};
+    for (const auto& c : cases) {
+        p.picker.setCurrentIndex(-1);
+        p.picker.showOver(QRect(40, 60, 120, 22));
+        QTest::keyClicks(p.picker.view(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(p.picker.view()->currentIndex().row(), c.row) << c.typed;
+        p.picker.hidePopup();
+    }
+}
