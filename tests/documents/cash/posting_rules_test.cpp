@@ -46,14 +46,16 @@ TEST(CashPostingRules, Refusals) {
              a = valuta(4);
              p.contCDifConv.clear();
          },
-         "Contul de cheltuieli din diferente de curs nu este completat in parametrii societatii !",
+         "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont cheltuieli "
+         "diferente curs valutar",
          20},
         {"exchange gain without its account",
          [](Connection&, cash::AntetPostare& a, cash::ParametriCasa& p) {
              a = valuta(5);
              p.contVDifConv = QStringLiteral("0");
          },
-         "Contul de venituri din diferente de curs nu este completat in parametrii societatii !",
+         "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont venituri "
+         "diferente curs valutar",
          20},
         {"a row with both amounts does not balance",
          [](Connection& db, cash::AntetPostare&, cash::ParametriCasa&) {
