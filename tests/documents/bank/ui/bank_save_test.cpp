@@ -93,6 +93,8 @@ TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
 // company parameters, which open; once set, the same document posts.
 TEST_F(BankSave, MissingDifferenceAccountOpensTheParameters) {
     db.execute(QStringLiteral(
+        "INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('ana', 0);"
+        "UPDATE vu_PAR SET Abatere = 0.05;"
         "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, "
         "COD, CURS, DEVDEBIT, DEVCREDIT, DOC) VALUES (1, 1, 'JC', '2026-03-01', '401', 0, 1000, "
         "'F1', 2, 'LEI', 0, 0, 0, 'F1');"
