@@ -248,4 +248,20 @@ QString refuzLinieDocument(double plata, double incasare, const QString& cont, b
     return QString();
 }
 
+namespace {
+const QString kRefuzContCheie = QStringLiteral("Va rog completati in parametrii societatii");
+}  // namespace
+
+QString contCheie(const QString& cont, const ContCheie& cheie) {
+    const QString text = cont.trimmed();
+    if (text.isEmpty() || text == QLatin1String("0"))
+        throw platform::Error(
+            platform::kErrProgramMessage,
+            kRefuzContCheie + QStringLiteral(", pagina \"%1\": %2")
+                                  .arg(QLatin1String(cheie.pagina), QLatin1String(cheie.eticheta)));
+    return cont;
+}
+
+bool esteRefuzContCheie(const QString& mesaj) { return mesaj.startsWith(kRefuzContCheie); }
+
 }  // namespace data

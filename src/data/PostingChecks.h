@@ -132,6 +132,29 @@ RefuzRand refuzRanduriDocument(platform::db::Connection& db, platform::db::Recor
                                const QString& utilizator,
                                const std::function<bool(const QString& cont)>& cerePartener);
 
+// A key account of the company parameters that a posting writes a line on: its caption in the
+// company parameters window and the tab it is on.
+struct ContCheie {
+    const char* eticheta;
+    const char* pagina;
+};
+inline constexpr ContCheie kContClienti{"Clienti", "Configurare1"};
+inline constexpr ContCheie kContTvaVanzare{"TVA Vanzare", "Configurare1"};
+inline constexpr ContCheie kContFurnizoriImobilizari{"Furnizori Imobilizari", "Configurare1"};
+inline constexpr ContCheie kContCDifCurs{"Cont cheltuieli diferente curs valutar", "Configurare1"};
+inline constexpr ContCheie kContVDifCurs{"Cont venituri diferente curs valutar", "Configurare1"};
+inline constexpr ContCheie kContCDifConversie{"Cont Cheltuieli Diferenta Conversie",
+                                              "Configurare2"};
+inline constexpr ContCheie kContVDifConversie{"Cont Venit Diferenta Conversie", "Configurare2"};
+
+// `cont` when it is set (neither empty nor "0" after trimming); otherwise raises the program's
+// refusal (platform::kErrProgramMessage) naming the account's caption and tab. A posting asks
+// for a key account only as it writes a line on it.
+QString contCheie(const QString& cont, const ContCheie& cheie);
+
+// True when `mesaj` is the refusal of contCheie: the company parameters window may follow it.
+bool esteRefuzContCheie(const QString& mesaj);
+
 // True when the miscellaneous-voucher work table vu_Div has no row, of any user.
 bool NuExistaDiverse();
 

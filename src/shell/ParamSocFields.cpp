@@ -1,5 +1,7 @@
 #include "shell/ParamSocFields.h"
 
+#include "data/PostingChecks.h"
+
 namespace shell {
 
 const std::array<InfoField, kInfoFieldCount> kInfoFields{{
@@ -42,21 +44,22 @@ const std::array<AccountField, kAccountCount> kAccountFields{{
     {"VENEXPORT", "Avans trezorerie", AccountPlace::Roots},
     {"VENSCCUDED", "Cont venituri scutite cu deducere", AccountPlace::HiddenRoots},
     {"VENSCFARADED", "Cont venituri scutite fara deducere", AccountPlace::HiddenRoots},
-    {"CDIFCONV", "Cont cheltuieli diferente curs valutar", AccountPlace::Roots},
-    {"VDIFCONV", "Cont venituri diferente curs valutar", AccountPlace::Roots},
+    {"CDIFCONV", data::kContCDifCurs.eticheta, AccountPlace::Roots},
+    {"VDIFCONV", data::kContVDifCurs.eticheta, AccountPlace::Roots},
     {"PROFIT", "Cont de profit si pierdere", AccountPlace::Roots},
     {"Furniz", "Furnizori ", AccountPlace::Roots},
-    {"Client", "Clienti", AccountPlace::Roots},
+    {"Client", data::kContClienti.eticheta, AccountPlace::Roots},
     {"Debitori", "Debitori ", AccountPlace::Roots},
     {"Banca", "Banca", AccountPlace::Roots},
     {"Casa", "Casa", AccountPlace::Roots},
     {"Creditori", "Creditori", AccountPlace::Roots},
-    {"TVAVanzare", "TVA Vanzare", AccountPlace::Roots},
+    {"TVAVanzare", data::kContTvaVanzare.eticheta, AccountPlace::Roots},
     {"TVACumparare", "TVA Cumparare ", AccountPlace::Roots},
-    {"FurnizoriImobilizari", "Furnizori Imobilizari", AccountPlace::Roots},
+    {"FurnizoriImobilizari", data::kContFurnizoriImobilizari.eticheta, AccountPlace::Roots},
     {"TVANeexigibila", "TVA Neexigibila", AccountPlace::Roots},
-    {"CONTVenitDifConversie", "Cont Venit Diferenta Conversie", AccountPlace::ConversionDifference},
-    {"CONTCheltDifConversie", "Cont Cheltuieli Diferenta Conversie",
+    {"CONTVenitDifConversie", data::kContVDifConversie.eticheta,
+     AccountPlace::ConversionDifference},
+    {"CONTCheltDifConversie", data::kContCDifConversie.eticheta,
      AccountPlace::ConversionDifference},
 }};
 

@@ -5,6 +5,7 @@
 
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
+#include "data/PostingChecks.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
 #include "documents/bank/OpenReferences.h"
@@ -34,13 +35,6 @@ const QString kLei = QStringLiteral("LEI");
 bool lipseste(const QString& cont) {
     const QString text = cont.trimmed();
     return text.isEmpty() || text == QLatin1String("0");
-}
-
-QString contParametru(const QString& cont, const char* ce) {
-    if (lipseste(cont))
-        refuz(QStringLiteral("Contul %1 nu este completat in parametrii societatii !")
-                  .arg(QLatin1String(ce)));
-    return cont;
 }
 
 double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDouble(), 2); }
@@ -213,10 +207,9 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         if (integral && s != 0) {
             const bool credit = restPeCredit;
             LiniePlan l = banca;
-            l.cont = credit ? contParametru(p.contVenituriDifConversie,
-                                            "de venituri din diferente de conversie")
-                            : contParametru(p.contCheltuieliDifConversie,
-                                            "de cheltuieli din diferente de conversie");
+            l.cont = credit
+                         ? data::contCheie(p.contVenituriDifConversie, data::kContVDifConversie)
+                         : data::contCheie(p.contCheltuieliDifConversie, data::kContCDifConversie);
             // A lei reference has no exchange line: its residual closes the row to the ban.
             const double valoare = refValuta ? laBan(std::abs(s) * D)
                                              : laBan(std::abs(partener.debit + partener.credit -
@@ -239,9 +232,8 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
             if (sold != 0) {
                 LiniePlan x = banca;
                 const bool credit = sold > 0;
-                x.cont = credit
-                             ? contParametru(p.contVDifConv, "de venituri din diferente de curs")
-                             : contParametru(p.contCDifConv, "de cheltuieli din diferente de curs");
+                x.cont = credit ? data::contCheie(p.contVDifConv, data::kContVDifCurs)
+                                : data::contCheie(p.contCDifConv, data::kContCDifCurs);
                 x.debit = credit ? 0.0 : -sold;
                 x.credit = credit ? sold : 0.0;
                 x.devDebit = x.devCredit = 0;

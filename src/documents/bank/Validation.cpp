@@ -52,22 +52,6 @@ RefuzBanca liniile(platform::db::Connection& db, const QString& utilizator,
     return rezultat;
 }
 
-// pValideCursuri: both conversion-difference accounts are named.
-RefuzBanca conturiConversie(const ContextValidare& context) {
-    QString lipsa;
-    if (context.contCheltuieliDifConversie.isEmpty())
-        lipsa = QStringLiteral(" Contul de cheltuiala diferente de conversie");
-    if (context.contVenituriDifConversie.isEmpty()) {
-        if (!lipsa.isEmpty()) lipsa += QStringLiteral("\r\n");
-        lipsa += QStringLiteral(" Contul de venit diferente de conversie");
-    }
-    if (lipsa.isEmpty()) return {};
-    RefuzBanca r = refuz(QStringLiteral("Va rog introduceti: ") + lipsa);
-    r.butoane = platform::kMsgInformation;
-    r.deschideParametri = true;
-    return r;
-}
-
 }  // namespace
 
 RefuzBanca verificaDocument(platform::db::Connection& db, const QString& utilizator,
@@ -84,10 +68,7 @@ RefuzBanca verificaDocument(platform::db::Connection& db, const QString& utiliza
         randuri.titlu = kProcedura;
         return randuri;
     }
-    if (!randuri.valid()) return randuri;
-    RefuzBanca conturi = conturiConversie(context);
-    conturi.randuriCitite = randuri.randuriCitite;
-    return conturi;
+    return randuri;
 }
 
 }  // namespace bank

@@ -24,8 +24,6 @@ struct ContextValidare {
     bool lunaInchisa = false;  // data::EsteLunaInchisa(entry date)
     data::FiscalDates date;    // for data::entryDateRefusal
     data::RadaciniConturi radacini;
-    QString contCheltuieliDifConversie;
-    QString contVenituriDifConversie;
 };
 
 // Where a refusal sends the focus.
@@ -37,8 +35,6 @@ struct RefuzBanca {
     QString titlu;  // empty: the default title
     Focus focus = Focus::Niciunul;
     int linie = -1;  // with Focus::Linie, the row at fault by its place in the grid's order
-    // The company parameters window opens after the message.
-    bool deschideParametri = false;
     // Empty amounts of the work rows were written as 0: the grid reads its rows again.
     bool randuriCitite = false;
 
@@ -50,11 +46,10 @@ struct RefuzBanca {
 // the entry window; the journal, the document number and, for a currency document, the currency
 // code and the rate (a number other than 0); then the user's work rows in the grid's order:
 // none at all, and for each row an empty amount written as 0 in the table with the checks going
-// on, no amount or two amounts, and a partner account without a partner name; last, both
-// conversion-difference accounts named ("Va rog introduceti: " and the missing ones, one a
-// line, information icon, then the company parameters). An error reading or writing the rows
-// is returned as "<n> - <description>", a line break and "Procedura: EsteInregistrareaValida
-// Linia: " with the step, titled "EsteInregistrareaValida".
+// on, no amount or two amounts, and a partner account without a partner name. The key accounts
+// are asked for by the posting, only for the lines it writes on them. An error reading or writing
+// the rows is returned as "<n> - <description>", a line break and "Procedura:
+// EsteInregistrareaValida Linia: " with the step, titled "EsteInregistrareaValida".
 RefuzBanca verificaDocument(platform::db::Connection& db, const QString& utilizator,
                             const AntetDocument& antet, const ContextValidare& context);
 

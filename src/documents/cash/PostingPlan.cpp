@@ -1,5 +1,6 @@
 #include "data/ExchangeRates.h"
 #include "data/ParametriSocietate.h"
+#include "data/PostingChecks.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/WorkRows.h"
 #include "platform/Error.h"
@@ -174,11 +175,8 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     d = laBan(d);
     if (d != 0) {
         LiniePlan l;
-        l.cont = d > 0 ? p.contCDifConv : p.contVDifConv;
-        if (lipseste(l.cont))
-            refuz(QStringLiteral("Contul %1 nu este completat in parametrii societatii !")
-                      .arg(d > 0 ? QStringLiteral("de cheltuieli din diferente de curs")
-                                 : QStringLiteral("de venituri din diferente de curs")));
+        l.cont = d > 0 ? data::contCheie(p.contCDifConv, data::kContCDifCurs)
+                       : data::contCheie(p.contVDifConv, data::kContVDifCurs);
         l.expl = QString();
         l.debit = d > 0 ? d : 0.0;
         l.credit = d > 0 ? 0.0 : -d;

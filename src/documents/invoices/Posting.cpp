@@ -1,5 +1,6 @@
 #include "documents/invoices/Posting.h"
 
+#include "data/PostingChecks.h"
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
 #include "platform/Error.h"
@@ -36,13 +37,6 @@ const QString kInsertCumparare = QStringLiteral(
 bool lipseste(const QString& cont) {
     const QString text = cont.trimmed();
     return text.isEmpty() || text == QLatin1String("0");
-}
-
-QString contParametru(const QString& cont, const char* eticheta) {
-    if (lipseste(cont))
-        refuz(QStringLiteral("Contul %1 nu este completat in parametrii societatii !")
-                  .arg(QLatin1String(eticheta)));
-    return cont;
 }
 
 double numar(const QString& text) { return Variant(text).toDouble(); }
@@ -85,16 +79,17 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
 
     QString contPartener;
     if (!vanzare && f.furnizorImobilizari)
-        contPartener = contParametru(conturi.contFurnizoriImobilizari, "Furnizori Imobilizari");
+        contPartener =
+            data::contCheie(conturi.contFurnizoriImobilizari, data::kContFurnizoriImobilizari);
     else if (vanzare && !cuTva)
-        contPartener = contParametru(conturi.contClienti, "Clienti");
+        contPartener = data::contCheie(conturi.contClienti, data::kContClienti);
     else if (lipseste(contJurnal))
         refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(f.jurnal));
     else
         contPartener = contJurnal;
     const QString contTva = !cuTva ? QString()
                             : vanzare && valuta
-                                ? contParametru(conturi.contTvaVanzare, "TVA Vanzare")
+                                ? data::contCheie(conturi.contTvaVanzare, data::kContTvaVanzare)
                                 : f.contTva;
 
     const Variant nul = Variant::null();

@@ -44,6 +44,46 @@ TEST(BankPosting, TextsOfTheLines) {
               QStringLiteral("Ana"));
 }
 
+// A key account is asked for only by the line written on it: with none of the four
+// difference accounts set, payments and receipts that write no difference line post.
+TEST(BankPosting, KeyAccountsOnlyForTheirLines) {
+    struct Caz {
+        const char* nume;
+        Linie factura;
+        Rand rand;
+        const char* note;
+    };
+    const Caz cazuri[] = {
+        {"lei invoice paid in full",
+         Linie{.credit = 1000},
+         {.marca = "F1", .plata = 1000},
+         "1 401 1000.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/1000.00 0.00/0.00 LEI 0 - F1"},
+        {"lei invoice paid in part",
+         Linie{.credit = 1000},
+         {.marca = "F1", .plata = 400},
+         "1 401 400.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/400.00 0.00/0.00 LEI 0 - F1"},
+        {"lei invoice collected in full",
+         Linie{.cont = "4111", .debit = 500},
+         {.cont = "4111", .marca = "F1", .incasare = 500},
+         "1 4111 0.00/500.00 0.00/0.00 LEI 0 7 F1; 2 5121 500.00/0.00 0.00/0.00 LEI 0 - F1"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        adauga(db, c.factura);
+        adauga(db, c.rand, 1);
+        antetSalvat(db);
+        bank::ParametriBanca p = parametri();
+        for (QString* cont : {&p.contCDifConv, &p.contVDifConv, &p.contCheltuieliDifConversie,
+                              &p.contVenituriDifConversie})
+            cont->clear();
+        const long ndi = bank::SalvareDateInInregistrari(db, kUser, lei(), p);
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.note));
+    }
+}
+
 struct Refuz {
     const char* nume;
     std::function<void(platform::db::Connection&, bank::AntetPostare&, bank::ParametriBanca&)>
@@ -75,7 +115,9 @@ TEST(BankPosting, RefusesWhatIsMissing) {
              p.contCDifConv.clear();
          },
          {.marca = "F1", .plata = 500},
-         "Contul de cheltuieli din diferente de curs nu este completat in parametrii societatii !"},
+
+         "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont cheltuieli "
+         "diferente curs valutar"},
         {"exchange difference without its revenue account",
          [](auto& db, auto&, auto& p) {
              adauga(
@@ -84,15 +126,17 @@ TEST(BankPosting, RefusesWhatIsMissing) {
              p.contVDifConv = QStringLiteral("0");
          },
          {.cont = "4111", .marca = "F1", .incasare = 500},
-         "Contul de venituri din diferente de curs nu este completat in parametrii societatii !"},
+
+         "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont venituri "
+         "diferente curs valutar"},
         {"residual without its revenue account",
          [](auto& db, auto&, auto& p) {
              adauga(db, Linie{.credit = 1000});
              p.contVenituriDifConversie.clear();
          },
          {.marca = "F1", .plata = 999.95},
-         "Contul de venituri din diferente de conversie nu este completat in parametrii "
-         "societatii !"},
+         "Va rog completati in parametrii societatii, pagina \"Configurare2\": Cont Venit "
+         "Diferenta Conversie"},
         {"settled reference",
          [](auto& db, auto&, auto&) { adauga(db, Linie{.credit = 1000, .litm = "A"}); },
          {.marca = "F1", .plata = 10},

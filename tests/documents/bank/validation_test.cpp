@@ -31,8 +31,6 @@ protected:
         context.date = {QDate(2027, 1, 1), QDate(2026, 1, 1), QDate(2026, 1, 2),
                         QDate(2026, 12, 31)};
         context.radacini = kRadacini;
-        context.contCheltuieliDifConversie = QStringLiteral("6651");
-        context.contVenituriDifConversie = QStringLiteral("7651");
     }
 
     RefuzBanca verifica() { return verificaDocument(db, QStringLiteral("Ștefan"), antet, context); }
@@ -187,23 +185,13 @@ TEST_F(Validation, Messages) {
              return din(verifica());
          },
          "Pentru contul 5421 trebuie sa alegeti tert !"},
-        {"both conversion-difference accounts missing",
+        {"no key account asked for up front",
          [&] {
              own(QStringLiteral("6022"), 10.0, 0.0);
-             context.contCheltuieliDifConversie.clear();
-             context.contVenituriDifConversie.clear();
-             return din(verifica());
-         },
-         "Va rog introduceti:  Contul de cheltuiala diferente de conversie\r\n"
-         " Contul de venit diferente de conversie",
-         info},
-        {"the revenue account missing",
-         [&] {
              own(QStringLiteral("4111"), 0.0, 10.0, QStringLiteral("ALFA SRL"));
-             context.contVenituriDifConversie.clear();
              return din(verifica());
          },
-         "Va rog introduceti:  Contul de venit diferente de conversie", info},
+         ""},
         {"a document that passes",
          [&] {
              own(QStringLiteral("6022"), 10.0, 0.0);
@@ -258,8 +246,7 @@ TEST_F(Validation, RowAtFaultAndEmptyAmounts) {
     EXPECT_FALSE(r.randuriCitite);
 }
 
-// The focus of the header's refusals, and the company parameters opened after the message on
-// the conversion-difference accounts.
+// The focus of the header's refusals.
 TEST_F(Validation, FocusAndFollowUp) {
     antet.dataInr = QDate(2026, 1, 1);
     EXPECT_EQ(verifica().focus, Focus::DataInr);
@@ -271,14 +258,6 @@ TEST_F(Validation, FocusAndFollowUp) {
     antet.codValuta = QStringLiteral("EUR");
     antet.curs = QStringLiteral("abc");
     EXPECT_EQ(verifica().focus, Focus::Curs);
-    implicit();
-    own(QStringLiteral("6022"), 10.0, 0.0);
-    context.contCheltuieliDifConversie.clear();
-    const RefuzBanca r = verifica();
-    EXPECT_TRUE(r.deschideParametri);
-    EXPECT_EQ(r.focus, Focus::Niciunul);
-    context.contCheltuieliDifConversie = QStringLiteral("6651");
-    EXPECT_TRUE(verifica().valid());
 }
 
 // A failure writing a row's amount is returned in the checks' error form; nothing is written.

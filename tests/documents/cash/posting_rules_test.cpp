@@ -46,14 +46,16 @@ TEST(CashPostingRules, Refusals) {
              a = valuta(4);
              p.contCDifConv.clear();
          },
-         "Contul de cheltuieli din diferente de curs nu este completat in parametrii societatii !",
+         "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont cheltuieli "
+         "diferente curs valutar",
          20},
         {"exchange gain without its account",
          [](Connection&, cash::AntetPostare& a, cash::ParametriCasa& p) {
              a = valuta(5);
              p.contVDifConv = QStringLiteral("0");
          },
-         "Contul de venituri din diferente de curs nu este completat in parametrii societatii !",
+         "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont venituri "
+         "diferente curs valutar",
          20},
         {"a row with both amounts does not balance",
          [](Connection& db, cash::AntetPostare&, cash::ParametriCasa&) {
@@ -81,6 +83,39 @@ TEST(CashPostingRules, Refusals) {
             EXPECT_EQ(e.pas(), c.pas);
         }
         EXPECT_EQ(ramas(db), QStringLiteral("1/2/1"));
+    }
+}
+
+// With neither exchange-difference account set, a lei document settling lei invoices writes no
+// difference line and posts.
+TEST(CashPostingRules, KeyAccountsOnlyForTheirLines) {
+    struct Caz {
+        const char* nume;
+        Factura factura;
+        Rand rand;
+        const char* note;
+    };
+    const Caz cazuri[] = {
+        {"lei invoice paid in full", Factura{.credit = 300},
+         Rand{.cont = "401", .marca = "F1", .plata = 300, .expl = "Plata"},
+         "1 401 300.00/0.00 0.00/0.00 LEI 0 7 F1 v0/0; 2 5311 0.00/300.00 0.00/0.00 LEI 0 - F1"},
+        {"lei invoice collected in part", Factura{.cont = "4111", .debit = 500},
+         Rand{.marca = "F1", .incasare = 200},
+         "1 4111 0.00/200.00 0.00/0.00 LEI 0 7 F1 v0/0; 2 5311 200.00/0.00 0.00/0.00 LEI 0 - F1"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::LoggedInCompany login(kUser);
+        Connection db(login.company.path());
+        jurnale(db);
+        adauga(db, c.factura);
+        adauga(db, c.rand, 1);
+        antetSalvat(db);
+        cash::ParametriCasa p = parametri();
+        p.contCDifConv.clear();
+        p.contVDifConv.clear();
+        const long ndi = cash::SalvareDateInInregistrari(db, kUser, lei(), p);
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.note));
     }
 }
 

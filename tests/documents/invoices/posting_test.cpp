@@ -252,22 +252,26 @@ TEST_F(Posting, RefusalsWriteNothing) {
          40, QStringLiteral("Jurnalul J'Z nu mai exista !")},
         {"sale without VAT, no clients' account", vanzare(100, 0, 100),
          [](FacturaPostare&, ConturiCheie& c, invoices::OptiuniPostare&) { c.contClienti.clear(); },
-         50, QStringLiteral("Contul Clienti nu este completat in parametrii societatii !")},
+         50,
+         QStringLiteral(
+             "Va rog completati in parametrii societatii, pagina \"Configurare1\": Clienti")},
         {"currency sale with VAT, no collected VAT account", vanzare(100, 19, 119),
          [](FacturaPostare& f, ConturiCheie& c, invoices::OptiuniPostare&) {
              f.codValuta = QStringLiteral("EUR");
              f.curs = 4.9;
              c.contTvaVanzare = QStringLiteral("0");
          },
-         50, QStringLiteral("Contul TVA Vanzare nu este completat in parametrii societatii !")},
+         50,
+         QStringLiteral(
+             "Va rog completati in parametrii societatii, pagina \"Configurare1\": TVA Vanzare")},
         {"fixed-asset supplier not configured", cumparare(100, 19, 119),
          [](FacturaPostare& f, ConturiCheie& c, invoices::OptiuniPostare&) {
              f.furnizorImobilizari = true;
              c.contFurnizoriImobilizari = QStringLiteral("0");
          },
          50,
-         QStringLiteral(
-             "Contul Furnizori Imobilizari nu este completat in parametrii societatii !")},
+         QStringLiteral("Va rog completati in parametrii societatii, pagina \"Configurare1\": "
+                        "Furnizori Imobilizari")},
         {"total other than net plus VAT",
          cumparare(100, 19, 120),
          {},

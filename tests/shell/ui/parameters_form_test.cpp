@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "data/ParametriSocietate.h"
+#include "data/PostingChecks.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/PlanConturiFrame.h"
@@ -192,6 +194,24 @@ TEST_F(ParametersFormOnTemplateChart, NewCompanyOpensQuietlyWithItsAccountsShown
         EXPECT_TRUE(shows(form->cboCont[i], form->txtConfig[i])) << i;
     for (std::size_t i = 0; i < form->cboClasa.size(); ++i)
         EXPECT_TRUE(shows(form->cboClasa[i], form->txtClasa[i])) << i;
+}
+
+// A posting that misses a key account names it by a caption this window shows, on the tab it
+// names.
+TEST_F(ParametersForm, KeyAccountsAreNamedAsTheWindowShowsThem) {
+    frmParamSoc& f = open();
+    for (const data::ContCheie& cont :
+         {data::kContClienti, data::kContTvaVanzare, data::kContFurnizoriImobilizari,
+          data::kContCDifCurs, data::kContVDifCurs, data::kContCDifConversie,
+          data::kContVDifConversie}) {
+        SCOPED_TRACE(cont.eticheta);
+        QString pagini;
+        for (const QLabel* label : f.findChildren<QLabel*>())
+            if (label->text() == QLatin1String(cont.eticheta))
+                for (int i = 0; i < f.SSTab1->count(); ++i)
+                    if (f.SSTab1->widget(i)->isAncestorOf(label)) pagini += f.SSTab1->tabText(i);
+        EXPECT_EQ(pagini.toStdString(), cont.pagina);
+    }
 }
 
 TEST_F(ParametersForm, PlanIsOnlyShownWhenTheCompanyHasJournalLinesOrAnotherPlan) {

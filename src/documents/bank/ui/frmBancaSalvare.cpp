@@ -23,7 +23,8 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 }  // namespace
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
-// the grid shows; then the checks, and the posting as one note. After it the grid is empty and
+// the grid shows; then the checks, and the posting as one note. A key account the posting
+// needs and misses opens the company parameters after its refusal. After it the grid is empty and
 // the currency code and the document number are emptied, ready for the next document.
 void frmBanca::cmdSalvare_Click() {
     try {
@@ -47,8 +48,6 @@ void frmBanca::cmdSalvare_Click() {
             return;
         }
         context.radacini = parametri.radacini;
-        context.contCheltuieliDifConversie = parametri.contCheltuieliDifConversie;
-        context.contVenituriDifConversie = parametri.contVenituriDifConversie;
         const RefuzBanca refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
             aratRefuz(refuz);
@@ -64,7 +63,11 @@ void frmBanca::cmdSalvare_Click() {
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, parametri);
         } catch (const journal::EroarePostare& e) {
-            if (controls::AfiseazaRefuzProgram(e)) return;
+            if (controls::AfiseazaRefuzProgram(e)) {
+                if (data::esteRefuzContCheie(e.description()))
+                    controls::openCommandWindow(*this, QStringLiteral("mnuFilemnuSocConf"));
+                return;
+            }
             controls::AfiseazaMesaj(platform::postingErrorReport(e, kPostare, e.pas()),
                                     platform::kMsgCritical, kPostare);
             return;
@@ -79,12 +82,9 @@ void frmBanca::cmdSalvare_Click() {
 }
 
 // The grid shows the lines as the checks read them (empty amounts as 0) and stands on the
-// refused line; the focus goes to the field refused; missing accounts open the company
-// parameters.
+// refused line; the focus goes to the field refused.
 void frmBanca::aratRefuz(const RefuzBanca& refuz) {
     bank::aratRefuz(refuz, {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]});
-    if (refuz.deschideParametri)
-        controls::openCommandWindow(*this, QStringLiteral("mnuFilemnuSocConf"));
 }
 
 }  // namespace bank

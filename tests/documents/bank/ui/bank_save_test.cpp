@@ -49,9 +49,9 @@ protected:
     QWidget* top_ = nullptr;  // the window the pickers' pop-ups give the focus back to
 };
 
-// From the menu: the window opens once however often it is asked for; "Salvare" first asks for
-// the conversion-difference accounts and opens the company parameters, then posts the document
-// as one balanced note and leaves the window ready for the next one.
+// From the menu: the window opens once however often it is asked for; "Salvare" posts the
+// document as one balanced note, with the conversion-difference accounts empty since it writes
+// no difference line, and leaves the window ready for the next one.
 TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
     db.execute(QStringLiteral("INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('ana', 0)"));
     shell::frmMain main({shell::commands(), bank::commands()});
@@ -72,19 +72,6 @@ TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
     typeDocument(*form);
 
     form->cmdSalvare->click();
-    EXPECT_EQ(messages(), QStringList{"Va rog introduceti:  Contul de cheltuiala diferente de "
-                                      "conversie\r\n Contul de venit diferente de conversie|64|"
-                                      "Dureska"});
-    QMdiSubWindow* parameters = main.mdiArea->activeSubWindow();
-    ASSERT_NE(parameters, child);
-    EXPECT_EQ(parameters->widget()->objectName(), QStringLiteral("frmParamSoc"));
-    EXPECT_EQ(posted(), QString());
-    parameters->close();
-
-    data::ContCheltuieliDifConversie = QStringLiteral("6651");
-    data::ContVenituriDifConversie = QStringLiteral("7651");
-    main.mdiArea->setActiveSubWindow(child);
-    form->cmdSalvare->click();
     EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(posted(), QStringLiteral("1:1:401:100.0:0.0:OP 1 1:2:5121:0.0:100.0:OP 1 "
                                        "1:3:627:30.0:0.0:OP 1 1:4:5121:0.0:30.0:OP 1"));
@@ -99,6 +86,50 @@ TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
     EXPECT_EQ(cell(0, kNrLinie), QStringLiteral("3"));
     main.mdiArea->closeAllSubWindows();
     EXPECT_EQ(messages(), QStringList());
+}
+
+// A payment that leaves a residual within the tolerance writes it on a conversion-difference
+// account: with that account empty the posting is refused naming its caption and tab in the
+// company parameters, which open; once set, the same document posts.
+TEST_F(BankSave, MissingDifferenceAccountOpensTheParameters) {
+    db.execute(QStringLiteral(
+        "INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('ana', 0);"
+        "UPDATE vu_PAR SET Abatere = 0.05;"
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, "
+        "COD, CURS, DEVDEBIT, DEVCREDIT, DOC) VALUES (1, 1, 'JC', '2026-03-01', '401', 0, 1000, "
+        "'F1', 2, 'LEI', 0, 0, 0, 'F1');"
+        "INSERT INTO vu_Banca (NRLINIE, CONT, TERT, NUMETERT, MARCA, PLATA, INCASARE, "
+        "DocExplicatie, UserName) VALUES (1, '401', 2, 'BETA SA', 'F1', 999.95, 0, 'F1', 'ana')"));
+    data::AbatereAdmisa = 0.05;
+    const auto tolerance = qScopeGuard([] { data::AbatereAdmisa = 0; });
+    shell::frmMain main({shell::commands(), bank::commands()});
+    main.resize(1280, 800);
+    main.show();
+    main.command(QStringLiteral("mnuBanca"))->trigger();
+    QMdiSubWindow* child = main.mdiArea->activeSubWindow();
+    ASSERT_TRUE(child);
+    auto* form = qobject_cast<bank::frmBanca*>(child->widget());
+    ASSERT_TRUE(form);
+    form->dtpDataInr->setDate(QDate(2026, 3, 10));
+    form->txtFields[2]->setText(QStringLiteral("OP 2"));
+
+    form->cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList{"Va rog completati in parametrii societatii, pagina "
+                                      "\"Configurare2\": Cont Venit Diferenta Conversie|16|"
+                                      "Dureska"});
+    QMdiSubWindow* parameters = main.mdiArea->activeSubWindow();
+    ASSERT_NE(parameters, child);
+    EXPECT_EQ(parameters->widget()->objectName(), QStringLiteral("frmParamSoc"));
+    EXPECT_EQ(posted(), QStringLiteral("1:1:401:0.0:1000.0:F1"));
+    parameters->close();
+
+    data::ContVenituriDifConversie = QStringLiteral("7651");
+    main.mdiArea->setActiveSubWindow(child);
+    form->cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(posted(), QStringLiteral("1:1:401:0.0:1000.0:F1 2:1:401:1000.0:0.0:OP 2 "
+                                       "2:2:5121:0.0:999.95:OP 2 2:3:7651:0.0:0.05:OP 2"));
+    main.mdiArea->closeAllSubWindows();
 }
 
 // A refusal is shown with its icon, the focus goes to its field or line, and nothing is
