@@ -23,10 +23,17 @@ bool isNumberType(const QString& type) {
 
 bool isNumberField(const QString& declaredType) { return isNumberType(baseType(declaredType)); }
 
+bool isYesNoField(const QString& declaredType) {
+    const QString type = baseType(declaredType);
+    return type == QLatin1String("BOOLEAN") || type == QLatin1String("YESNO");
+}
+
 QString cellText(const Variant& value, const GridColumn& column) {
     for (const ValueItem& item : column.valueList)
         if (item.value == value) return item.text;
     if (value.isNull() || value.isEmpty()) return QString();
+    if (value.type() == Variant::Type::Boolean)
+        return value.toBool() ? QStringLiteral("Da") : QStringLiteral("Nu");
     if (!column.mask.isEmpty()) return platform::Format(value, column.mask);
     return value.toText();
 }
@@ -43,8 +50,7 @@ Variant valueFromText(const QString& text, const QString& declaredType) {
     try {
         if (type == QLatin1String("DATE")) return Variant(typed).toDate();
         if (type == QLatin1String("DATETIME")) return Variant(typed).toDateTime();
-        if (type == QLatin1String("BOOLEAN") || type == QLatin1String("YESNO"))
-            return Variant(Variant(typed).toBool() ? -1 : 0);
+        if (isYesNoField(type)) return Variant(Variant(typed).toBool() ? -1 : 0);
     } catch (const platform::Error&) {
         return Variant(text);  // the table decides what it accepts
     }

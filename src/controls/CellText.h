@@ -8,8 +8,9 @@
 // Text forms of grid cells: shown, and typed into an editor.
 namespace controls {
 
-// The text a column shows for a stored value: the value list's text, else the value through the
-// column's mask, else the value's own text; Null and Empty show empty.
+// The text a column shows for a stored value: the value list's text, else "Da"/"Nu" for a yes/no
+// value, else the value through the column's mask, else the value's own text; Null and Empty
+// show empty.
 QString cellText(const platform::Variant& value, const GridColumn& column);
 
 // The text an editor starts from: the value's own text (Romanian number and date forms).
@@ -22,5 +23,7 @@ platform::Variant valueFromText(const QString& text, const QString& declaredType
 
 // A column of that declared type holds numbers.
 bool isNumberField(const QString& declaredType);
+// A column of that declared type holds yes/no values.
+bool isYesNoField(const QString& declaredType);
 
 }  // namespace controls

@@ -68,10 +68,13 @@ void RecordsetModel::resolveColumns() {
             columns_.push_back(column);
         }
     }
-    for (const GridColumn& column : columns_) {
+    for (GridColumn& column : columns_) {
         const int field = rows_.fieldIndex(column.field);
         if (field < 0) rows_.value(column.field);  // raises error 3265 naming the field
         fields_.push_back(field);
+        // A yes/no field shows as a check box unless the window names its values.
+        if (column.valueList.empty() && isYesNoField(rows_.field(field).declaredType))
+            column.checkBox = true;
     }
 }
 
@@ -148,11 +151,15 @@ Variant RecordsetModel::fieldValue(int row, const QString& field) const {
     return rowValue(row, index);
 }
 
-Variant RecordsetModel::storedValue(int column, const QVariant& value) const {
+std::optional<Variant> RecordsetModel::editedValue(const QModelIndex& index, const QVariant& value,
+                                                   int role) const {
+    if (role == Qt::CheckStateRole && (flags(index) & Qt::ItemIsUserCheckable))
+        return Variant(value.toInt() == Qt::Checked);
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return std::nullopt;
     const QString text = value.toString();
-    for (const ValueItem& item : columns_[static_cast<std::size_t>(column)].valueList)
+    for (const ValueItem& item : columns_[static_cast<std::size_t>(index.column())].valueList)
         if (item.text == text) return item.value;
-    return valueFromText(text, rows_.field(fieldOfColumn(column)).declaredType);
+    return valueFromText(text, rows_.field(fieldOfColumn(index.column())).declaredType);
 }
 
 void RecordsetModel::sortRows(const QString& spec) {
@@ -224,13 +231,12 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const bool tick = role == Qt::CheckStateRole && (flags(index) & Qt::ItemIsUserCheckable);
-    if (!tick && (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))) return false;
+    const std::optional<Variant> edited = editedValue(index, value, role);
+    if (!edited) return false;
     const int field = fieldOfColumn(index.column());
     try {
         moveTo(index.row());
-        rows_.setValue(field, tick ? Variant(value.toInt() == Qt::Checked)
-                                   : storedValue(index.column(), value));
+        rows_.setValue(field, *edited);
         rows_.update();
     } catch (const platform::Error& error) {
         rows_.cancelUpdate();

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "controls/GridColumn.h"
@@ -91,8 +92,10 @@ protected:
     // Moves the recordset onto model row `row` (which must be one of its rows).
     void moveTo(int row) const;
     void reportError(const platform::Error& error) const;
-    // The value to store for a text typed or picked in an editor of a column.
-    platform::Variant storedValue(int column, const QVariant& value) const;
+    // The value an edit of the cell stores: a tick of a check box cell (true or false), or a text
+    // typed or picked in an editor; nullopt when the cell takes no edit in that role.
+    std::optional<platform::Variant> editedValue(const QModelIndex& index, const QVariant& value,
+                                                 int role) const;
 
 private:
     void resolveColumns();

@@ -211,8 +211,9 @@ bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent
 
 bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     keepEditor_ = false;
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    const Variant stored = storedValue(index.column(), value);
+    const std::optional<Variant> edited = editedValue(index, value, role);
+    if (!edited) return false;
+    const Variant& stored = *edited;
     const int field = fieldOfColumn(index.column());
     const bool starts = isLine(index.row());
     if (starts && (stored == rowValue(index.row(), field) || addRow() < 0)) return false;

@@ -109,6 +109,20 @@ std::optional<int> vatRegimeEntry(const Variant& fel) {
     return static_cast<int>(index);
 }
 
+std::optional<int> vatRegimeIndex(const QString& regime) {
+    const QString text = regime.trimmed();
+    if (text.isEmpty()) return 0;
+    for (int i = 0; i < kRegimeCount; ++i)
+        if (text.compare(QString::fromLatin1(kRegimes[i]).trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    return std::nullopt;
+}
+
+QString regimeRefusal(const QString& regime) {
+    return vatRegimeIndex(regime) ? QString()
+                                  : QStringLiteral("Va rugam selectati un regim TVA din lista !");
+}
+
 JournalRefusal addJournal(const JournalInput& input) {
     const QString code = input.code.trimmed();
     const QString title = input.title.trimmed();
@@ -118,6 +132,8 @@ JournalRefusal addJournal(const JournalInput& input) {
         return {QStringLiteral("Va rugam completati titlul  !"), JournalBox::Title};
     if (input.account.isEmpty())
         return {QStringLiteral("Va rugam selectati un cont"), JournalBox::Account};
+    if (const QString refusal = regimeRefusal(input.regime); !refusal.isEmpty())
+        return {refusal, JournalBox::Regime};
     const QString account = chosenAccountCode(input.account);
 
     platform::db::Connection company(platform::db::pathFromConnectionString(data::StrConexiune));
@@ -129,7 +145,7 @@ JournalRefusal addJournal(const JournalInput& input) {
         return {QStringLiteral("Va rugam selectati un cont corespunzator (minim 3 caractere) !")};
     company.execute(
         QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP, FEL) VALUES (?, ?, ?, ?, ?)"),
-        {code, title, account, input.kind.left(1), input.regimeIndex});
+        {code, title, account, input.kind.left(1), *vatRegimeIndex(input.regime)});
     transaction.commit();
     return {};
 }
@@ -142,8 +158,9 @@ std::vector<std::pair<QString, Variant>> journalChanges(const JournalInput& inpu
         changes.emplace_back(QStringLiteral("CONT"), *account);
     const QString tip = input.kind.left(1);
     changes.emplace_back(QStringLiteral("TIP"), tip);
-    if (regimeFitsKind(input.regime, tip))
-        changes.emplace_back(QStringLiteral("FEL"), input.regimeIndex);
+    const std::optional<int> regime = vatRegimeIndex(input.regime);
+    if (regime && regimeFitsKind(QString::fromLatin1(kRegimes[*regime]), tip))
+        changes.emplace_back(QStringLiteral("FEL"), *regime);
     return changes;
 }
 

@@ -23,22 +23,26 @@ QStringList journalKindTexts();
 QStringList vatRegimeTexts();
 // How the grid shows FEL: 0 as "-", 1 to 21 as their entry without the trailing "-" and number.
 std::vector<controls::ValueItem> vatRegimeValueList();
-// The regime entry a stored FEL selects: Null as 0, -1 (a regime typed by hand) as no entry;
-// nullopt for a value outside -1 to 21.
+// The regime entry a stored FEL selects: Null as 0, -1 (left by older versions for a typed
+// regime) as no entry; nullopt for a value outside -1 to 21.
 std::optional<int> vatRegimeEntry(const platform::Variant& fel);
+// The regime entry a regime text names, picked or typed in full in any letter case (a blank
+// text names " -"); nullopt for a text that names none.
+std::optional<int> vatRegimeIndex(const QString& regime);
+// The refusal of a regime text that names no entry; empty when it names one.
+QString regimeRefusal(const QString& regime);
 
 // The input frame when "Adaugare" or "Modificare" is pressed: the texts as they stand.
 struct JournalInput {
     QString code;
     QString title;
-    QString account;       // "4111-Clienti" from the list, or typed
-    QString kind;          // "B (Banca)" from the list, or typed
-    QString regime;        // "V-Bunuri taxabile-12" from the list, or typed
-    int regimeIndex = -1;  // the chosen regime entry; -1 when the text was typed
+    QString account;  // "4111-Clienti" from the list, or typed
+    QString kind;     // "B (Banca)" from the list, or typed
+    QString regime;   // "V-Bunuri taxabile-12" from the list, or typed
 };
 
 // The box a refusal sends the focus to.
-enum class JournalBox { None, Code, Title, Account };
+enum class JournalBox { None, Code, Title, Account, Regime };
 
 struct JournalRefusal {
     QString text;  // empty when the journal was added
@@ -46,14 +50,14 @@ struct JournalRefusal {
 };
 
 // "Adaugare": checks the input in order and inserts the journal (code and title trimmed, the
-// account's code, TIP the kind's first letter, FEL the regime index whatever the kind), the
+// account's code, TIP the kind's first letter, FEL the regime's index whatever the kind), the
 // test for an existing code and the insert in one write transaction. A refusal is given back
 // with the box to focus. An account text without "-" and a failed insert raise an error.
 JournalRefusal addJournal(const JournalInput& input);
 
 // "Modificare": the fields of the current journal to set, in order. TITLU unless the title is
-// empty; CONT only for an account text with "-"; TIP always; FEL only when the regime's first
-// letter fits the new TIP (C with C, V with V, O with R).
+// empty; CONT only for an account text with "-"; TIP always; FEL only when the regime names an
+// entry whose first letter fits the new TIP (C with C, V with V, O with R).
 std::vector<std::pair<QString, platform::Variant>> journalChanges(const JournalInput& input);
 
 // The question asked before a journal is deleted.

@@ -24,9 +24,12 @@ const Variant kMarkCode = QStringLiteral("ROL");
 const Variant kMarkTitle = QStringLiteral("LEI VECHI");
 const QString kAlreadyDone = QStringLiteral(" Convertirea bazei de date a fost deja facuta.");
 
+// The conversion cannot be undone: Enter answers "Nu".
 bool confirmed(const QString& question, const QString& title) {
-    return controls::AfiseazaMesaj(question, platform::kMsgYesNo | platform::kMsgQuestion, title) ==
-           platform::kAnswerYes;
+    return controls::AfiseazaMesaj(
+               question,
+               platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+               title) == platform::kAnswerYes;
 }
 
 // Runs `sql` when the company file has `table`; a table the file does not hold has nothing

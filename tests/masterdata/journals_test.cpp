@@ -49,12 +49,8 @@ protected:
 };
 
 JournalInput journal(const QString& code, const QString& account = QStringLiteral("5121-Banca")) {
-    return {code,
-            QStringLiteral("Banca lei"),
-            account,
-            QStringLiteral("B (Banca)"),
-            QStringLiteral(" -"),
-            0};
+    return {code, QStringLiteral("Banca lei"), account, QStringLiteral("B (Banca)"),
+            QStringLiteral(" -")};
 }
 
 }  // namespace
@@ -65,17 +61,20 @@ TEST_F(Journals, AddStoresTheInputAsTyped) {
     const JournalInput added[] = {
         {QStringLiteral(" B1 "), QStringLiteral(" O'BANK "),
          QStringLiteral("5121-Conturi la banci"), QStringLiteral("B (Banca)"),
-         QStringLiteral("V-Bunuri taxabile-12"), 12},
+         QStringLiteral("V-Bunuri taxabile-12")},
         {QStringLiteral("B'2"), QStringLiteral("X"), QStringLiteral("-x"),
-         QStringLiteral("I(Import)"), QStringLiteral("typed"), -1},
+         QStringLiteral("I(Import)"), QStringLiteral(" o-CASA-21 ")},
         {QStringLiteral("C1"), QStringLiteral("Y"), QStringLiteral("401-Furnizori-interni"),
-         QString(), QStringLiteral(" -"), 0},
+         QString(), QStringLiteral(" -")},
+        {QStringLiteral("C2"), QStringLiteral("Z"), QStringLiteral("401-Furnizori-interni"),
+         QString(), QString()},
     };
     for (const JournalInput& input : added) {
         const masterdata::JournalRefusal refusal = masterdata::addJournal(input);
         EXPECT_TRUE(refusal.text.isEmpty()) << refusal.text.toStdString();
     }
-    EXPECT_EQ(journals(), (QStringList{"B'2|X||I|-1", "B1|O'BANK|5121|B|12", "C1|Y|401||0"}));
+    EXPECT_EQ(journals(),
+              (QStringList{"B'2|X||I|21", "B1|O'BANK|5121|B|12", "C1|Y|401||0", "C2|Z|401||0"}));
     EXPECT_TRUE(responder.requests().empty());
 }
 
@@ -88,11 +87,14 @@ TEST_F(Journals, AddRefusalsLeaveTheTableAsItWas) {
     } cases[] = {
         {journal(QStringLiteral("  ")), "Va rugam completati codul jurnalului  !",
          JournalBox::Code},
-        {{"BT", "  ", "5121-Banca", "B (Banca)", " -", 0},
+        {{"BT", "  ", "5121-Banca", "B (Banca)", " -"},
          "Va rugam completati titlul  !",
          JournalBox::Title},
         {journal(QStringLiteral("BT"), QString()), "Va rugam selectati un cont",
          JournalBox::Account},
+        {{"BT", "Banca", "5121-Banca", "B (Banca)", "V-Bunuri taxabile"},
+         "Va rugam selectati un regim TVA din lista !",
+         JournalBox::Regime},
         {journal(QStringLiteral("bcr")),
          "Acest cod de jurnal exista deja ! Adaugarea nu se poate efectua !", JournalBox::None},
         {journal(QStringLiteral("BT"), QStringLiteral("51-Conturi")),
@@ -125,13 +127,13 @@ TEST_F(Journals, ChangesFollowTheFitRule) {
         JournalInput input;
         Changes changes;
     } cases[] = {
-        {{"", "CASA", "5311-Casa", "R (Casa)", "O-Casa-21", 21},
+        {{"", "CASA", "5311-Casa", "R (Casa)", "O-Casa-21"},
          {{"TITLU", "CASA"}, {"CONT", "5311"}, {"TIP", "R"}, {"FEL", 21}}},
-        {{"", "", "5311", "C (Cumparari)", "O-Casa-21", 21}, {{"TIP", "C"}}},
-        {{"", "", "-x", "V (Vanzari)", " -", 0}, {{"CONT", ""}, {"TIP", "V"}}},
-        {{"", "", "", "V (Vanzari)", "V-typed", -1}, {{"TIP", "V"}, {"FEL", -1}}},
-        {{"", "", "", "C", "C-Bunuri scutite-4", 4}, {{"TIP", "C"}, {"FEL", 4}}},
-        {{"", "", "", "", "C-Bunuri scutite-4", 4}, {{"TIP", ""}}},
+        {{"", "", "5311", "C (Cumparari)", "O-Casa-21"}, {{"TIP", "C"}}},
+        {{"", "", "-x", "V (Vanzari)", " -"}, {{"CONT", ""}, {"TIP", "V"}}},
+        {{"", "", "", "V (Vanzari)", "v-bunuri taxabile-12"}, {{"TIP", "V"}, {"FEL", 12}}},
+        {{"", "", "", "C", "C-Bunuri scutite-4"}, {{"TIP", "C"}, {"FEL", 4}}},
+        {{"", "", "", "", "C-Bunuri scutite-4"}, {{"TIP", ""}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(masterdata::journalChanges(c.input), c.changes) << c.input.regime.toStdString();

@@ -6,6 +6,7 @@
 #include "data/ExchangeFile.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/BranchExport.h"
 #include "shell/Denominare.h"
@@ -81,6 +82,7 @@ TEST(JournalTotalsBulkWrites, FollowTheRedenomination) {
     Connection db(logged.company.path());
     db.execute(QString::fromLatin1(kLines));
     platform::ScriptedResponder responder;
+    responder.answer(platform::kAnswerYes);
 
     shell::Denominare(QDate(2024, 3, 5));
     data::DenumireSocietate.clear();

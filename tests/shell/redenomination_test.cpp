@@ -8,6 +8,7 @@
 #include "data/Backup.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/Denominare.h"
@@ -98,13 +99,14 @@ protected:
 
 TEST_F(RedenominationTest, ConvertsOldAmountsAndOldRatesOnce) {
     OldLeiCompany company;
+    responder.answer(platform::kAnswerYes);
 
     shell::Denominare(kToday);
 
     EXPECT_EQ(shown(), lines({kAsk, kBackedUp, kDone}));
     const DialogRequest& question = responder.requests().front();
     EXPECT_EQ(question.title, QStringLiteral("Confirmati, va rog denominarea"));
-    EXPECT_EQ(question.buttons, 4 + 32);
+    EXPECT_EQ(question.buttons, 4 + 32 + 256);
     EXPECT_EQ(company.backups(), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
@@ -174,7 +176,10 @@ TEST_F(RedenominationTest, StopsWithNothingChanged) {
          },
          {kAlreadyDone}},
         {"Nu to the question", kToday, {7}, {}, {kAsk}},
+        {"Enter at the question: its default Nu", kToday, {}, {}, {kAsk}},
         {"before 1.7.2005, Nu", QDate(2005, 6, 30), {7}, {}, {kEarly}},
+        {"before 1.7.2005, Enter", QDate(2005, 6, 30), {}, {}, {kEarly}},
+        {"before 1.7.2005, Da then Enter", QDate(2005, 6, 30), {6}, {}, {kEarly, kAsk}},
         {"before 1.7.2005, Da then Nu", QDate(2005, 6, 30), {6, 7}, {}, {kEarly, kAsk}},
         {"backup copy fails",
          kToday,
@@ -220,6 +225,7 @@ TEST_F(RedenominationTest, FailureRollsBackTheWholeConversion) {
         QStringLiteral("CREATE TRIGGER refuz BEFORE INSERT ON vu_VAL "
                        "BEGIN SELECT RAISE(ABORT, 'scriere refuzata'); END"));
     const QString before = company.snapshot();
+    responder.answer(platform::kAnswerYes);
 
     shell::Denominare(kToday);
 
@@ -259,6 +265,7 @@ TEST_F(RedenominationTest, ConvertedMeanwhileByAnotherInstanceIsLeftAlone) {
 TEST_F(RedenominationTest, CompanyWithoutRatesTableConvertsItsLines) {
     OldLeiCompany company;
     company.execute(QStringLiteral("DROP TABLE vu_VAL2"));
+    responder.answer(platform::kAnswerYes);
 
     shell::Denominare(kToday);
 

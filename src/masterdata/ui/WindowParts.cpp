@@ -28,11 +28,6 @@ QComboBox* editableCombo(QComboBox* combo, const QString& name, const QString& t
     return combo;
 }
 
-int chosenEntry(const QComboBox& combo) {
-    const int index = combo.currentIndex();
-    return index >= 0 && combo.itemText(index) == combo.currentText() ? index : -1;
-}
-
 void setColumnWidths(QTableView& table, std::span<const int> characters) {
     const int charWidth = table.fontMetrics().averageCharWidth();
     const int padding = 2 * table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + charWidth;

@@ -17,9 +17,6 @@ QLineEdit* upperCaseBox(const QString& name, const QString& toolTip, int maxLeng
 // Enter never adds to the list.
 QComboBox* editableCombo(QComboBox* combo, const QString& name, const QString& toolTip);
 
-// The index of the combo's entry that its text shows; -1 when the text was typed.
-int chosenEntry(const QComboBox& combo);
-
 // Sets the widths of the table's first columns to hold that many characters each, never less
 // than the column's caption.
 void setColumnWidths(QTableView& table, std::span<const int> characters);

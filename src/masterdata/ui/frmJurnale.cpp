@@ -148,8 +148,8 @@ void frmJurnale::Form_Load() {
 }
 
 JournalInput frmJurnale::input() const {
-    return {txtCodJurnal->text(),  txtTitluJurnal->text(), cboCont->currentText(),
-            cboTip->currentText(), CboFel->currentText(),  chosenEntry(*CboFel)};
+    return {txtCodJurnal->text(), txtTitluJurnal->text(), cboCont->currentText(),
+            cboTip->currentText(), CboFel->currentText()};
 }
 
 void frmJurnale::showJournal(const QString& code) {
@@ -171,6 +171,7 @@ void frmJurnale::cmdAdauga_Click() {
             if (refusal.focus == JournalBox::Code) txtCodJurnal->setFocus();
             if (refusal.focus == JournalBox::Title) txtTitluJurnal->setFocus();
             if (refusal.focus == JournalBox::Account) cboCont->setFocus();
+            if (refusal.focus == JournalBox::Regime) CboFel->setFocus();
             return;
         }
         datPrimaryRS->requery();
@@ -189,6 +190,11 @@ void frmJurnale::CmdModificare_Click() {
         return;
     }
     if (!grdDataGrid->commitRow()) return;
+    if (const QString refusal = regimeRefusal(CboFel->currentText()); !refusal.isEmpty()) {
+        controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
+        CboFel->setFocus();
+        return;
+    }
     for (const auto& [field, value] : journalChanges(input()))
         datPrimaryRS->setFieldValue(row, field, value);
     datPrimaryRS->setErrorHandler([this](const platform::Error& e) {

@@ -53,10 +53,7 @@ std::vector<controls::GridColumn> gridColumns() {
         {QStringLiteral("CreditN"), QStringLiteral("CREDIT"), standard, {}, right, true},
         {QStringLiteral("SOLDN"), QStringLiteral("SOLD"), standard, {}, right, true},
         {QStringLiteral("CodBug"), QStringLiteral("Centru de cost")},
-        {QStringLiteral("NeUtilizabil"),
-         QStringLiteral("Neutilizabil"),
-         {},
-         {{Variant(-1), QStringLiteral("True")}, {Variant(0), QStringLiteral("False")}}},
+        {QStringLiteral("NeUtilizabil"), QStringLiteral("Neutilizabil")},
     };
 }
 

@@ -110,14 +110,19 @@ TEST_F(ChartWindow, OpensWithTheChartAndTheUsableCostCentres) {
     QStringList captions;
     for (int c = 0; c < model->columnCount(); ++c) {
         captions << model->headerData(c, Qt::Horizontal).toString();
-        const bool editable = model->flags(model->index(0, c)) & Qt::ItemIsEditable;
+        const bool editable =
+            model->flags(model->index(0, c)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         EXPECT_EQ(editable, c == kTitlu || c >= kCentru) << c;
     }
     EXPECT_EQ(captions, (QStringList{"CONT", "TITLU", "DEBIT", "CREDIT", "SOLD", "Centru de cost",
                                      "Neutilizabil"}));
     EXPECT_EQ(shown(form, kCont), (QStringList{"4", "401", "4011", "5121"}));
     EXPECT_EQ(shown(form, kDebit), (QStringList{"0,00", "1.234,50", "0,00", "0,00"}));
-    EXPECT_EQ(shown(form, kNeutilizabil), (QStringList{"False", "False", "False", "True"}));
+    QStringList ticks;
+    for (int r = 0; r < model->rowCount(); ++r)
+        ticks << model->index(r, kNeutilizabil).data(Qt::CheckStateRole).toString() +
+                     model->index(r, kNeutilizabil).data().toString();
+    EXPECT_EQ(ticks, (QStringList{"0", "0", "0", "2"}));  // check boxes, with no words
 
     EXPECT_EQ(form.DTPicker->date(), QDate::currentDate());
     EXPECT_FALSE(form.cboCentruCost->isVisibleTo(&form));
@@ -131,6 +136,22 @@ TEST_F(ChartWindow, OpensWithTheChartAndTheUsableCostCentres) {
     EXPECT_EQ(shown(form, kCont), (QStringList{"5121", "4", "401", "4011"}));
     form.grdDataGrid->clearGroupColumns();
     EXPECT_EQ(shown(form, kCont), (QStringList{"4", "401", "4011", "5121"}));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// "Neutilizabil" is ticked in the grid like any yes/no cell and written when the row is left.
+TEST_F(ChartWindow, NeutilizabilIsTicked) {
+    frmPC form;
+    QAbstractItemModel* model = form.grdDataGrid->table()->model();
+    ASSERT_TRUE(model->setData(model->index(0, kNeutilizabil), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(form.grdDataGrid->commitRow());
+    ASSERT_TRUE(model->setData(model->index(3, kNeutilizabil), Qt::Unchecked, Qt::CheckStateRole));
+    ASSERT_TRUE(form.grdDataGrid->commitRow());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(CONT || '=' || NeUtilizabil, ' ') "
+                                       "FROM (SELECT * FROM vu_PC ORDER BY CONT)"))
+                  .toText(),
+              QStringLiteral("4=-1 401=0 4011=0 5121=0"));
+    EXPECT_EQ(model->index(0, kNeutilizabil).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_TRUE(messages().isEmpty());
 }
 

@@ -140,8 +140,8 @@ TEST_F(JournalsWindow, OpensWithTheJournalsAndTheFirstEntries) {
     EXPECT_TRUE(responder.requests().empty());
 }
 
-// The regime a journal keeps: an add stores the chosen entry whatever the kind (-1 for a typed
-// regime); "Modificare" only where the regime's letter fits the kind.
+// The regime a journal keeps: an add stores the regime's index whatever the kind, picked from the
+// list or typed in full; "Modificare" only where the regime's letter fits the kind.
 TEST_F(JournalsWindow, RegimeOfAddedAndChangedJournals) {
     addRows(
         QStringLiteral("('R1', 'CASA', '5311', 'R', 5, NULL, NULL), "
@@ -152,10 +152,15 @@ TEST_F(JournalsWindow, RegimeOfAddedAndChangedJournals) {
         const char* code;
         bool change;  // "Modificare" of the journal, else "Adaugare"
         int kind;
-        int regime;  // -1: "V-altul" typed
+        int regime;         // the entry picked, or -1 for the typed text
+        const char* typed;  // keys typed into the cleared box
     } cases[] = {
-        {"B1", false, 0, 0}, {"B2", false, 0, 12}, {"B3", false, 0, -1},
-        {"R1", true, 3, 21}, {"C1", true, 1, 21},  {"V1", true, 4, -1},
+        {"B1", false, 0, 0, ""},
+        {"B2", false, 0, 12, ""},
+        {"B3", false, 0, -1, "V-Bunuri taxabile-12"},
+        {"R1", true, 3, 21, ""},
+        {"C1", true, 1, 21, ""},
+        {"V1", true, 4, -1, "v-bunuri taxabile cu taxa inversa-13"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -169,16 +174,40 @@ TEST_F(JournalsWindow, RegimeOfAddedAndChangedJournals) {
                 form.cboCont->findText(QStringLiteral("5121-"), Qt::MatchStartsWith));
         }
         form.cboTip->setCurrentIndex(c.kind);
-        if (c.regime >= 0)
+        if (c.regime >= 0) {
             form.CboFel->setCurrentIndex(c.regime);
-        else
-            form.CboFel->setEditText(QStringLiteral("V-altul"));
+        } else {
+            form.CboFel->clearEditText();
+            QTest::keyClicks(form.CboFel->lineEdit(), QString::fromLatin1(c.typed));
+        }
         (c.change ? form.CmdModificare : form.cmdAdauga)->click();
         EXPECT_EQ(shown(), "");
     }
     EXPECT_EQ(journals(QStringLiteral("COD, CONT, TIP, FEL")),
-              (QStringList{"B1|5121|B|0", "B2|5121|B|12", "B3|5121|B|-1", "C1|401|C|5",
-                           "R1|5311|R|21", "V1|4111|V|-1"}));
+              (QStringList{"B1|5121|B|0", "B2|5121|B|12", "B3|5121|B|12", "C1|401|C|5",
+                           "R1|5311|R|21", "V1|4111|V|13"}));
+}
+
+// A regime text that names no entry is refused, by "Adaugare" and by "Modificare" alike.
+TEST_F(JournalsWindow, ARegimeOutsideTheListIsRefused) {
+    addRows(QStringLiteral("('V1', 'VANZARI', '4111', 'V', 12, NULL, NULL)"));
+    frmJurnale form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const std::string refusal = withTitle("Va rugam selectati un regim TVA din lista !",
+                                          platform::kMsgCritical, platform::productName());
+
+    selectJournal(form, QStringLiteral("V1"));
+    form.txtTitluJurnal->setText(QStringLiteral("ALTUL"));
+    form.CboFel->setEditText(QStringLiteral("V-altul"));
+    form.CmdModificare->click();
+    EXPECT_EQ(shown(), refusal);
+    EXPECT_TRUE(form.CboFel->hasFocus());
+
+    form.txtCodJurnal->setText(QStringLiteral("V2"));
+    form.cmdAdauga->click();
+    EXPECT_EQ(shown(), refusal);
+    EXPECT_EQ(journals(), QStringList{"V1|VANZARI|4111|V|12"});
 }
 
 TEST_F(JournalsWindow, SelectingARowFillsTheFrameAndModificareWritesIt) {
