@@ -7,6 +7,7 @@
 #include "controls/ui/WindowLook.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/RomanianLanguage.h"
 
 namespace controls {
 
@@ -23,6 +24,7 @@ void openOnDesktop(const QString& file, int /*helpContext*/) {
 }  // namespace
 
 ProgramUi::ProgramUi() : help_(openOnDesktop) {
+    platform::installRomanian();
     QApplication::setWindowIcon(programIcon());
     platform::Dialogs::instance().setBackend(&dialogs_);
 }
