@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "GridPrintFixture.h"
+#include "controls/GridColumnBands.h"
 #include "controls/GridPrint.h"
 #include "controls/GridPrintLayout.h"
 #include "platform/Dialogs.h"
@@ -398,5 +399,35 @@ TEST(GridPrint, PageSetupThenPreviewACancelledSetupKeepsThePage) {
         ASSERT_NE(preview.document, nullptr);
         EXPECT_EQ(preview.document->layout, cancel ? offered : smallPage());
         EXPECT_EQ(preview.document->pages.size(), cancel ? 1u : 2u);
+    }
+}
+
+// Keys that would take more than half the page are repeated fewer, from the last, and a column
+// wider than the room beside the keys is narrowed to it: every band fits the page.
+TEST(GridColumnBands, OversizedKeysAndColumnsStillFitThePage) {
+    const struct {
+        const char* name;
+        std::vector<double> widths;
+        std::vector<std::size_t> keys;
+        std::vector<std::vector<std::size_t>> bands;
+    } cases[] = {
+        {"the second key is left out", {200, 200, 400, 400}, {0, 1}, {{0, 1}, {0, 2}, {0, 3}}},
+        {"no key fits: a lone column narrowed", {700, 100, 100}, {0}, {{0}, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const controls::ColumnBands result = controls::columnBands(c.widths, c.keys, 400);
+        EXPECT_NEAR(result.scale * controls::kGridPointSize, controls::kReadablePointSize, 1e-9);
+        std::vector<std::vector<std::size_t>> bands;
+        for (const auto& band : result.bands) {
+            bands.emplace_back();
+            double width = 0;
+            for (const controls::BandColumn& column : band) {
+                bands.back().push_back(column.column);
+                width += column.width;
+            }
+            EXPECT_LE(width, 400 + 1e-6);
+        }
+        EXPECT_EQ(bands, c.bands);
     }
 }
