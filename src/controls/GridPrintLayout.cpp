@@ -1,7 +1,9 @@
 #include "controls/GridPrintLayout.h"
 
 #include <QPageSize>
+#include <algorithm>
 
+#include "controls/GridColumnBands.h"
 #include "controls/GridPrintBand.h"
 #include "platform/report/TextMetrics.h"
 
@@ -12,73 +14,94 @@ namespace report = platform::report;
 namespace {
 
 const QString kFamily = QStringLiteral("Liberation Sans");
-constexpr double kGridPointSize = 8.25;
 constexpr double kFooterPointSize = 8.25;
 constexpr double kPointsPerPixel = 0.75;  // screen widths at 96 pixels to the inch
 constexpr double kBandGap = 6;            // between a band and the table
 constexpr double kSlack = 1e-6;
 
-// The pages of one grid; pages(n) lays them out with n as the page count.
+// The grid's columns' widths on paper at their screen size.
+std::vector<double> pointWidths(const GridSnapshot& grid) {
+    std::vector<double> widths;
+    for (const GridSnapshotColumn& column : grid.columns)
+        widths.push_back(column.width * kPointsPerPixel);
+    return widths;
+}
+
+// The columns the settings name, or the first one, in the grid's order.
+std::vector<std::size_t> keyColumns(const GridSnapshot& grid, const GridPrintSettings& settings) {
+    std::vector<std::size_t> keys;
+    for (std::size_t c = 0; c < grid.columns.size(); ++c)
+        if (std::find(settings.keyColumns.begin(), settings.keyColumns.end(),
+                      grid.columns[c].modelColumn) != settings.keyColumns.end())
+            keys.push_back(c);
+    if (keys.empty() && !grid.columns.empty()) keys.push_back(0);
+    return keys;
+}
+
+// The rows of one page of every column band: [begin, end) with the headings and footers.
+struct RowBlock {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool headings = false;
+    bool footers = false;
+};
+
+// The pages of one grid; pages(n) lays them out with n as the page count. The rows that one
+// page holds are printed on a page for each column band in turn, so the pages of the same rows
+// follow each other and read side by side.
 class GridPages {
 public:
     GridPages(const GridSnapshot& grid, const GridPrintSettings& settings, const QRectF& area)
-        : grid_(grid), settings_(settings), area_(area) {
-        double natural = 0;
-        for (const GridSnapshotColumn& column : grid.columns)
-            natural += column.width * kPointsPerPixel;
-        const double scale = natural > area.width() ? area.width() / natural : 1.0;
-        edges_.push_back(area.left());
-        for (const GridSnapshotColumn& column : grid.columns)
-            edges_.push_back(edges_.back() + column.width * kPointsPerPixel * scale);
-        body_ = {kFamily, kGridPointSize * scale, false};
-        bold_ = {kFamily, kGridPointSize * scale, true};
+        : grid_(grid),
+          settings_(settings),
+          area_(area),
+          bands_(columnBands(pointWidths(grid), keyColumns(grid, settings), area.width())) {
+        body_ = {kFamily, kGridPointSize * bands_.scale, false};
+        bold_ = {kFamily, kGridPointSize * bands_.scale, true};
         rowHeight_ = report::lineHeight(body_) * 1.25;
-        padding_ = 2 * scale;
+        padding_ = 2 * bands_.scale;
         for (const GridSnapshotColumn& column : grid.columns) captions_ << column.caption;
     }
 
     std::vector<report::Page> pages(int pageCount) const {
         const bool footers = !grid_.footers.isEmpty();
         std::vector<report::Page> pages;
-        std::size_t row = 0;
+        RowBlock block;
         bool footersDone = !footers || settings_.footersOnEveryPage;
         do {
-            const int number = static_cast<int>(pages.size()) + 1;
-            report::Page page;
+            std::vector<report::Page> across(bands_.bands.size());
             double top = area_.top();
             double bottom = area_.bottom();
-            addBands(page, number, pageCount, top, bottom);
-            std::vector<double> rowTops;
-            const auto addRow = [&](const QStringList& texts, const report::TextStyle& style) {
-                rowTops.push_back(top);
-                addCells(page, texts, style, top);
-                top += rowHeight_;
-            };
-            const auto fits = [&](double height) { return top + height <= bottom + kSlack; };
-            if (number == 1 || settings_.headingsOnEveryPage) addRow(captions_, bold_);
+            for (std::size_t b = 0; b < across.size(); ++b)
+                addBands(across[b], static_cast<int>(pages.size() + b) + 1, pageCount, top, bottom);
+            block.begin = block.end;
+            block.headings = pages.empty() || settings_.headingsOnEveryPage;
+            double y = top + (block.headings ? rowHeight_ : 0);
+            const auto fits = [&](double height) { return y + height <= bottom + kSlack; };
             const double footerRoom = footers && settings_.footersOnEveryPage ? rowHeight_ : 0;
             // At least one row on a page, however small, so that the pages come to an end.
-            bool placedRow = false;
-            while (row < grid_.rows.size() && (!placedRow || fits(rowHeight_ + footerRoom))) {
-                addRow(grid_.rows[row++], body_);
-                placedRow = true;
+            while (block.end < grid_.rows.size() &&
+                   (block.end == block.begin || fits(rowHeight_ + footerRoom))) {
+                ++block.end;
+                y += rowHeight_;
             }
-            if (footers && settings_.footersOnEveryPage) {
-                addRow(grid_.footers, bold_);
-            } else if (!footersDone && row == grid_.rows.size() &&
-                       (!placedRow || fits(rowHeight_))) {
-                addRow(grid_.footers, bold_);
+            block.footers = footers && settings_.footersOnEveryPage;
+            if (!footersDone && block.end == grid_.rows.size() &&
+                (block.end == block.begin || fits(rowHeight_))) {
+                block.footers = true;
                 footersDone = true;
             }
-            addRules(page, rowTops, top);
-            pages.push_back(std::move(page));
-        } while (row < grid_.rows.size() || !footersDone);
+            for (std::size_t b = 0; b < across.size(); ++b) {
+                addTable(across[b], bands_.bands[b], block, top);
+                pages.push_back(std::move(across[b]));
+            }
+        } while (block.end < grid_.rows.size() || !footersDone);
         return pages;
     }
 
 private:
-    // The header band at the top and the footer band at the bottom; narrows [top, bottom] to the
-    // room left between them.
+    // The header band at the top and the footer band at the bottom; narrows [top, bottom] to
+    // below the header and above the footer.
     void addBands(report::Page& page, int number, int pageCount, double& top,
                   double& bottom) const {
         const report::TextStyle headerStyle{kFamily, settings_.headerPointSize,
@@ -87,40 +110,60 @@ private:
             pageBand(settings_.pageHeader, headerStyle, number, pageCount, area_.width());
         if (header.height > 0) {
             placeBand(header, area_.topLeft(), page);
-            top += header.height + kBandGap;
+            top = std::max(top, area_.top() + header.height + kBandGap);
         }
         const report::TextStyle footerStyle{kFamily, kFooterPointSize, false};
         const PageBand footer =
             pageBand(settings_.pageFooter, footerStyle, number, pageCount, area_.width());
         if (footer.height > 0) {
             placeBand(footer, QPointF(area_.left(), area_.bottom() - footer.height), page);
-            bottom -= footer.height + kBandGap;
+            bottom = std::min(bottom, area_.bottom() - footer.height - kBandGap);
         }
     }
 
-    void addCells(report::Page& page, const QStringList& texts, const report::TextStyle& style,
+    // The block's rows in the band's columns from `top` down, ruled.
+    void addTable(report::Page& page, const std::vector<BandColumn>& columns, const RowBlock& block,
                   double top) const {
-        for (std::size_t c = 0; c < grid_.columns.size(); ++c) {
-            const QString text = texts.value(static_cast<qsizetype>(c));
+        std::vector<double> edges{area_.left()};
+        for (const BandColumn& column : columns) edges.push_back(edges.back() + column.width);
+        std::vector<double> rowTops;
+        const auto addRow = [&](const QStringList& texts, const report::TextStyle& style) {
+            rowTops.push_back(top);
+            addCells(page, columns, edges, texts, style, top);
+            top += rowHeight_;
+        };
+        if (block.headings) addRow(captions_, bold_);
+        for (std::size_t row = block.begin; row < block.end; ++row) addRow(grid_.rows[row], body_);
+        if (block.footers) addRow(grid_.footers, bold_);
+        addRules(page, edges, rowTops, top);
+    }
+
+    void addCells(report::Page& page, const std::vector<BandColumn>& columns,
+                  const std::vector<double>& edges, const QStringList& texts,
+                  const report::TextStyle& style, double top) const {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::size_t column = columns[c].column;
+            const QString text = texts.value(static_cast<qsizetype>(column));
             if (text.isEmpty()) continue;
-            const QRectF cell(edges_[c] + padding_, top, edges_[c + 1] - edges_[c] - 2 * padding_,
+            const QRectF cell(edges[c] + padding_, top, edges[c + 1] - edges[c] - 2 * padding_,
                               rowHeight_);
             const Qt::Alignment alignment =
-                (grid_.columns[c].alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+                (grid_.columns[column].alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
             page.texts.push_back(
                 {cell, report::elidedText(style, text, cell.width()), style, alignment});
         }
     }
 
     // The table's outline, the column rules and a rule between two rows.
-    void addRules(report::Page& page, const std::vector<double>& rowTops, double bottom) const {
-        if (rowTops.empty() || grid_.columns.empty()) return;
+    static void addRules(report::Page& page, const std::vector<double>& edges,
+                         const std::vector<double>& rowTops, double bottom) {
+        if (rowTops.empty() || edges.size() < 2) return;
         const double top = rowTops.front();
-        const double left = edges_.front();
-        const double right = edges_.back();
+        const double left = edges.front();
+        const double right = edges.back();
         page.rects.push_back({QRectF(left, top, right - left, bottom - top)});
-        for (std::size_t c = 1; c + 1 < edges_.size(); ++c)
-            page.lines.push_back({QLineF(edges_[c], top, edges_[c], bottom)});
+        for (std::size_t c = 1; c + 1 < edges.size(); ++c)
+            page.lines.push_back({QLineF(edges[c], top, edges[c], bottom)});
         for (std::size_t r = 1; r < rowTops.size(); ++r)
             page.lines.push_back({QLineF(left, rowTops[r], right, rowTops[r])});
     }
@@ -128,7 +171,7 @@ private:
     const GridSnapshot& grid_;
     const GridPrintSettings& settings_;
     QRectF area_;
-    std::vector<double> edges_;  // the columns' left edges, then the last one's right edge
+    ColumnBands bands_;
     report::TextStyle body_;
     report::TextStyle bold_;
     double rowHeight_ = 0;
@@ -138,12 +181,17 @@ private:
 
 }  // namespace
 
-QPageLayout gridPageLayout(const GridPrintSettings& settings) {
+QPageLayout gridPageLayout(const GridSnapshot& grid, const GridPrintSettings& settings) {
     const auto points = [](int twips) { return twips / 20.0; };
-    return QPageLayout(QPageSize(QPageSize::A4), settings.orientation,
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(points(settings.marginLeft), points(settings.marginTop),
                                  points(settings.marginRight), points(settings.marginBottom)),
                        QPageLayout::Point);
+    if (settings.orientation)
+        layout.setOrientation(*settings.orientation);
+    else if (!fitsReadably(pointWidths(grid), layout.paintRect(QPageLayout::Point).width()))
+        layout.setOrientation(QPageLayout::Landscape);
+    return layout;
 }
 
 report::Document layoutGrid(const GridSnapshot& grid, const GridPrintSettings& settings,

@@ -2,6 +2,8 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace controls {
 
@@ -20,7 +22,11 @@ struct GridPrintSettings {
     QString pageFooter;
     bool headingsOnEveryPage = false;  // otherwise on the first page only
     bool footersOnEveryPage = false;   // otherwise on the last page only
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // None: upright, or landscape for a grid too wide to read on an upright page.
+    std::optional<QPageLayout::Orientation> orientation;
+    // The model's columns that lead every band of a grid printed in column bands, so that each
+    // band reads on its own; none: the first column shown.
+    std::vector<int> keyColumns;
     QString previewCaption;
     bool previewMaximized = false;
     bool selectedRowsOnly = false;

@@ -9,6 +9,7 @@ struct GridSnapshotColumn {
     QString caption;
     int width = 0;  // on the screen, in pixels
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int modelColumn = -1;  // the column of the grid's model it shows
 };
 
 // A grid as its printing and HTML export read it, taken from the grid on the screen once.

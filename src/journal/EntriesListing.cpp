@@ -26,6 +26,7 @@ controls::GridPrintSettings listingSettings(const QString& condition) {
     settings.previewCaption = QStringLiteral("R A P O R T");
     settings.previewMaximized = true;
     settings.selectedRowsOnly = true;
+    settings.keyColumns = kListingKeyColumns;
     return settings;
 }
 

@@ -3,8 +3,10 @@
 #include <QPageSize>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "GridPrintFixture.h"
+#include "controls/GridColumnBands.h"
 #include "controls/GridPrint.h"
 #include "controls/GridPrintLayout.h"
 #include "platform/Dialogs.h"
@@ -186,17 +188,17 @@ TEST(GridPrintLayout, AGridWiderThanThePageIsScaledToItsWidth) {
     const QRectF area = a4().paintRect(QPageLayout::Point);
     const struct {
         const char* name;
-        int widthScale;
+        double widthScale;
         double tableWidth;
         double pointSize;
     } cases[] = {
         {"narrow: screen widths", 1, 220 * 0.75, 8.25},
-        {"wide: the page's width", 8, area.width(), 8.25 * area.width() / (8 * 220 * 0.75)},
+        {"wide: the page's width", 3.5, area.width(), 8.25 * area.width() / (3.5 * 220 * 0.75)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controls::GridSnapshot grid = smallGrid(3);
-        for (auto& column : grid.columns) column.width *= c.widthScale;
+        for (auto& column : grid.columns) column.width = std::lround(column.width * c.widthScale);
         const report::Document document = controls::layoutGrid(grid, GridPrintSettings{}, a4());
         const report::Page& page = document.pages[0];
         ASSERT_EQ(page.rects.size(), 1u);
@@ -210,19 +212,170 @@ TEST(GridPrintLayout, AGridWiderThanThePageIsScaledToItsWidth) {
     }
 }
 
+namespace {
+
+// `count` columns H0, H1, ... `width` pixels wide, rows of cells "r<row>c<column>", a total
+// under every tenth column.
+controls::GridSnapshot wideGrid(int count, int width, int rows) {
+    controls::GridSnapshot grid;
+    for (int c = 0; c < count; ++c) {
+        grid.columns.push_back(
+            {QStringLiteral("H%1").arg(c), width, Qt::AlignLeft | Qt::AlignVCenter, c});
+        grid.footers << (c % 10 == 9 ? QStringLiteral("T%1").arg(c) : QString());
+    }
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < count; ++c) cells << QStringLiteral("r%1c%2").arg(r).arg(c);
+        grid.rows.push_back(cells);
+    }
+    return grid;
+}
+
+// The texts of the page's line that holds `first`, from the left.
+QStringList lineOf(const report::Page& page, const QString& first) {
+    for (const auto& line : lines(page)) {
+        QStringList texts;
+        for (const auto* item : line) texts << item->text;
+        if (texts.contains(first)) return texts;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A grid too wide to read on an upright A4 page turns to landscape; one still too wide prints
+// at the readable size in bands of columns, each led by the key columns, every other column in
+// one band only. An orientation the caller or the user chose holds.
+TEST(GridPrintLayout, AWideGridTurnsToLandscapeThenPrintsInColumnBands) {
+    const QRectF upright = a4().paintRect(QPageLayout::Point);
+    QPageLayout landscape = a4();
+    landscape.setOrientation(QPageLayout::Landscape);
+    const QRectF across = landscape.paintRect(QPageLayout::Point);
+    const struct {
+        const char* name;
+        int columns;
+        int width;
+        std::optional<QPageLayout::Orientation> chosen;
+        QPageLayout::Orientation orientation;
+        std::size_t bands;
+        double pointSize;
+    } cases[] = {
+        {"narrow: upright at screen size", 3, 80, {}, QPageLayout::Portrait, 1, 8.25},
+        {"scaled, still readable: upright",
+         8,
+         100,
+         {},
+         QPageLayout::Portrait,
+         1,
+         8.25 * upright.width() / 600},
+        {"readable on landscape: one band",
+         14,
+         80,
+         {},
+         QPageLayout::Landscape,
+         1,
+         8.25 * across.width() / 840},
+        {"33 columns: landscape, three bands", 33, 80, {}, QPageLayout::Landscape, 3, 7},
+        {"33 columns upright by choice: four bands", 33, 80, QPageLayout::Portrait,
+         QPageLayout::Portrait, 4, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const controls::GridSnapshot grid = wideGrid(c.columns, c.width, 3);
+        GridPrintSettings settings;
+        settings.orientation = c.chosen;
+        settings.keyColumns = {2, 0};
+        settings.headingsOnEveryPage = true;
+        const QPageLayout layout = controls::gridPageLayout(grid, settings);
+        EXPECT_EQ(layout.orientation(), c.orientation);
+        const QRectF area = layout.paintRect(QPageLayout::Point);
+        const report::Document document = controls::layoutGrid(grid, settings, layout);
+        ASSERT_EQ(document.pages.size(), c.bands);
+
+        QStringList printed;
+        for (const report::Page& page : document.pages) {
+            QStringList headings = lineOf(page, QStringLiteral("H0"));
+            if (c.bands > 1) {
+                EXPECT_EQ(headings.mid(0, 2), (QStringList{"H0", "H2"}));
+            }
+            if (c.bands > 1 && &page != &document.pages.front()) headings = headings.mid(2);
+            printed << headings;
+            for (const report::TextItem& text : page.texts) {
+                EXPECT_NEAR(text.style.pointSize, c.pointSize, 1e-9) << text.text.toStdString();
+                EXPECT_LE(text.rect.right(), area.right() + 1e-6);
+            }
+        }
+        QStringList all;
+        for (const auto& column : grid.columns) all << column.caption;
+        if (c.bands > 1) all.move(2, 1);  // the keys lead
+        EXPECT_EQ(printed, all);
+    }
+}
+
+// The rows of a page are printed on a page for each band in turn, numbered in that order; the
+// headings lead each band's first page and the totals end each band's last page, under the
+// band's own columns.
+TEST(GridPrintLayout, ColumnBandsPrintTheSameRowsOnConsecutivePages) {
+    const controls::GridSnapshot grid = wideGrid(33, 80, 80);
+    GridPrintSettings settings;
+    settings.pageFooter = QStringLiteral("\\tPagina: \\p din \\P");
+    const QPageLayout layout = controls::gridPageLayout(grid, settings);
+    const report::Document document = controls::layoutGrid(grid, settings, layout);
+    ASSERT_EQ(document.pages.size(), 6u);
+    // Each band's first column after the key H0, and its total with the row above it.
+    const struct {
+        const char* first;
+        const char* total;
+        const char* lastCell;
+    } bands[] = {{"H1", "T9", "r79c9"}, {"H15", "T19", "r79c19"}, {"H29", "T29", "r79c29"}};
+    QStringList keys;  // of the rows, block by block
+    QStringList blockKeys;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const report::Page& page = document.pages[p];
+        const auto& band = bands[p % 3];
+        EXPECT_NE(findText(page, QStringLiteral("Pagina: %1 din 6").arg(p + 1)), nullptr);
+        const QStringList headings = lineOf(page, QStringLiteral("H0"));
+        EXPECT_EQ(headings.isEmpty(), p >= 3);
+        if (p < 3) {
+            EXPECT_EQ(headings.value(1), QLatin1String(band.first));
+        }
+        const report::TextItem* total = findText(page, QLatin1String(band.total));
+        EXPECT_EQ(total != nullptr, p >= 3);
+        if (total) {
+            const report::TextItem* above = findText(page, QLatin1String(band.lastCell));
+            ASSERT_NE(above, nullptr);
+            EXPECT_NEAR(total->rect.left(), above->rect.left(), 1e-6);
+        }
+        QStringList pageKeys;
+        for (const auto& line : lines(page))
+            if (line.front()->text.endsWith(QLatin1String("c0"))) pageKeys << line.front()->text;
+        if (p % 3 == 0) {
+            blockKeys = pageKeys;
+            keys << pageKeys;
+        } else {
+            EXPECT_EQ(pageKeys, blockKeys);
+        }
+    }
+    QStringList expected;
+    for (int r = 0; r < 80; ++r) expected << QStringLiteral("r%1c0").arg(r);
+    EXPECT_EQ(keys, expected);
+}
+
 TEST(GridPrint, PageSetupThenPreviewACancelledSetupKeepsThePage) {
     GridPrintSettings settings;
     settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
     settings.orientation = QPageLayout::Landscape;
     settings.previewCaption = QStringLiteral("R A P O R T");
     settings.previewMaximized = true;
-    const QPageLayout offered = controls::gridPageLayout(settings);
+    const QPageLayout offered = controls::gridPageLayout(smallGrid(10), settings);
     EXPECT_EQ(offered.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(offered.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(offered.margins(QPageLayout::Point), QMarginsF(15, 15, 15, 15));
 
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "cancelled" : "accepted");
+        settings.selectedRowsOnly = !cancel;
         platform::ScriptedResponder responder;
         if (cancel) {
             responder.answerCancel();
@@ -240,10 +393,41 @@ TEST(GridPrint, PageSetupThenPreviewACancelledSetupKeepsThePage) {
         EXPECT_EQ(responder.requests()[0].pageLayout, offered);
         const platform::DialogRequest& preview = responder.requests()[1];
         EXPECT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
-        EXPECT_EQ(preview.title, QStringLiteral("R A P O R T"));
+        EXPECT_EQ(preview.title, cancel ? QStringLiteral("R A P O R T - Toate randurile: 10")
+                                        : QStringLiteral("R A P O R T - Randuri selectate: 10"));
         EXPECT_TRUE(preview.maximized);
         ASSERT_NE(preview.document, nullptr);
         EXPECT_EQ(preview.document->layout, cancel ? offered : smallPage());
         EXPECT_EQ(preview.document->pages.size(), cancel ? 1u : 2u);
+    }
+}
+
+// Keys that would take more than half the page are repeated fewer, from the last, and a column
+// wider than the room beside the keys is narrowed to it: every band fits the page.
+TEST(GridColumnBands, OversizedKeysAndColumnsStillFitThePage) {
+    const struct {
+        const char* name;
+        std::vector<double> widths;
+        std::vector<std::size_t> keys;
+        std::vector<std::vector<std::size_t>> bands;
+    } cases[] = {
+        {"the second key is left out", {200, 200, 400, 400}, {0, 1}, {{0, 1}, {0, 2}, {0, 3}}},
+        {"no key fits: a lone column narrowed", {700, 100, 100}, {0}, {{0}, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const controls::ColumnBands result = controls::columnBands(c.widths, c.keys, 400);
+        EXPECT_NEAR(result.scale * controls::kGridPointSize, controls::kReadablePointSize, 1e-9);
+        std::vector<std::vector<std::size_t>> bands;
+        for (const auto& band : result.bands) {
+            bands.emplace_back();
+            double width = 0;
+            for (const controls::BandColumn& column : band) {
+                bands.back().push_back(column.column);
+                width += column.width;
+            }
+            EXPECT_LE(width, 400 + 1e-6);
+        }
+        EXPECT_EQ(bands, c.bands);
     }
 }

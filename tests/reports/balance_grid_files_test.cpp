@@ -24,7 +24,7 @@ TEST(BalancePrint, HeaderFooterHeadingsAndPage) {
         QStringLiteral("Balanta sintetică"));
     EXPECT_EQ(settings.pageHeader,
               QStringLiteral("Alfa SRL 01.01.2024 - 31.12.2024\\tBALANTA SINTETICĂ\\t"));
-    const QPageLayout layout = controls::gridPageLayout(settings);
+    const QPageLayout layout = controls::gridPageLayout(controls::GridSnapshot{}, settings);
     EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(layout.margins(QPageLayout::Point), QMarginsF(15, 15, 15, 15));
 

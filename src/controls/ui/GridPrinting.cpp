@@ -55,7 +55,8 @@ GridSnapshot gridSnapshot(const GridView& grid, bool selectedRowsOnly) {
         if (header.isSectionHidden(column)) continue;
         columns.push_back(column);
         snapshot.columns.push_back({model->headerData(column, Qt::Horizontal).toString(),
-                                    header.sectionSize(column), columnAlignment(*model, column)});
+                                    header.sectionSize(column), columnAlignment(*model, column),
+                                    column});
     }
     for (int row : printedRows(table, selectedRowsOnly)) {
         QStringList texts;

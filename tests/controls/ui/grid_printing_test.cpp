@@ -147,7 +147,7 @@ TEST_F(GridPrintingTest, ThePreviewOfAGridFitsTheScreen) {
     const controls::GridSnapshot snapshot = controls::gridSnapshot(grid, false);
     platform::report::Preview preview;
     preview.caption = QStringLiteral("PLAN DE CONTURI");
-    preview.pageLayout = controls::gridPageLayout(settings);
+    preview.pageLayout = controls::gridPageLayout(snapshot, settings);
     preview.layout = [&](const QPageLayout& layout) {
         return controls::layoutGrid(snapshot, settings, layout);
     };

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <map>
 
 #include "BrowserFixture.h"
 #include "controls/ui/ConditionEditor.h"
@@ -50,7 +51,7 @@ protected:
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    // The texts of the listing's pages, and its requests.
+    // The texts of the listing's pages; the preview's request stays in `preview`.
     QStringList list() {
         form->cmdListare->click();
         const std::vector<platform::DialogRequest> requests = responder.requests();
@@ -61,8 +62,8 @@ protected:
         if (requests.size() < 2 || !requests[1].document) return {};
         EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
         EXPECT_EQ(requests[1].kind, platform::DialogRequest::Kind::Preview);
-        EXPECT_EQ(requests[1].title, QStringLiteral("R A P O R T"));
         EXPECT_TRUE(requests[1].maximized);
+        preview = requests[1];
         QStringList texts;
         for (const platform::report::Page& page : requests[1].document->pages)
             for (const platform::report::TextItem& text : page.texts) texts << text.text;
@@ -75,6 +76,7 @@ protected:
     }
 
     QStringList messages;  // shown after the preview
+    platform::DialogRequest preview;
     QTemporaryDir programFolder;
     QMdiArea area;
     frmLinii* form;
@@ -91,6 +93,7 @@ TEST_F(ListingTest, ListsTheSelectedRowsWithTheirTotals) {
     select({0, 2});
     const QStringList texts = list();
     ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(preview.title, QStringLiteral("R A P O R T - Randuri selectate: 2"));
     EXPECT_EQ(texts.mid(0, 3), (QStringList{"R A P O R T     CONDITII: DOC = F1 OR DOC = N2",
                                             "Editat de Tavelo Dureska       ", "Pagina: 1"}));
     for (const char* listed : {"Ndi", "Debit valuta", "N2", "707", "99,50", "100,00", "20,00"})
@@ -111,10 +114,46 @@ TEST_F(ListingTest, ListsTheSelectedRowsWithTheirTotals) {
 TEST_F(ListingTest, NoRowSelectedListsHeadingsAndZeroTotals) {
     select({});
     const QStringList texts = list();
+    EXPECT_EQ(preview.title, QStringLiteral("R A P O R T - Randuri selectate: 0"));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ndi")));
     EXPECT_FALSE(texts.contains(QStringLiteral("N2")));
     EXPECT_EQ(texts.count(QStringLiteral("0,00")), 4);
     EXPECT_EQ(footers(*form), (QStringList{"199,50", "100,00", "20,00", "0,00"}));
+}
+
+// The browser's columns print on landscape pages at a readable size, in bands of columns each
+// led by the columns that tell a line apart, every other column in one band; the pages are
+// numbered in order.
+TEST_F(ListingTest, TheWideListingPrintsOnLandscapeInBandsLedByTheLineKeys) {
+    select({0, 1, 2});
+    list();
+    ASSERT_NE(preview.document, nullptr);
+    EXPECT_EQ(preview.document->layout.orientation(), QPageLayout::Landscape);
+    const std::vector<platform::report::Page>& pages = preview.document->pages;
+    EXPECT_GE(pages.size(), 2u);
+    const QStringList keys{"Ndi", "Nr. crt.", "Data document", "Cont"};
+    QStringList others;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        QStringList texts;
+        double top = -1;
+        for (const platform::report::TextItem& text : pages[p].texts) {
+            EXPECT_GE(text.style.pointSize, 7 - 1e-9) << text.text.toStdString();
+            if (text.text == QLatin1String("Ndi")) top = text.rect.top();
+            texts << text.text;
+        }
+        std::map<double, QString> headings;  // by their left edge
+        for (const platform::report::TextItem& text : pages[p].texts)
+            if (text.rect.top() == top) headings[text.rect.left()] = text.text;
+        QStringList line;
+        for (const auto& heading : headings) line << heading.second;
+        EXPECT_EQ(line.mid(0, keys.size()), keys);
+        others << line.mid(keys.size());
+        EXPECT_TRUE(texts.contains(QStringLiteral("Pagina: %1").arg(p + 1)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("401")));
+    }
+    EXPECT_EQ(others.size() + keys.size(), journal::entryColumns().size());
+    EXPECT_EQ(others.removeDuplicates(), 0);
 }
 
 // A "Raport.htm" that cannot be written ends the listing with the standard report; the window

@@ -291,7 +291,8 @@ TEST_F(ChartWindow, TabAndEnterAsAnAccountantExpects) {
 }
 
 // The printed chart: "PLAN DE CONTURI" centred in bold 10 points, the page number and count on
-// the right of the footer, the headings on every page.
+// the right of the footer, the headings on every page, at a readable size (landscape when the
+// columns need it).
 TEST_F(ChartWindow, PrintsTheChartWithItsHeaderAndPageNumbers) {
     for (int i = 0; i < 100; ++i)
         db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES (?, 'ANALITIC')"),
@@ -302,7 +303,8 @@ TEST_F(ChartWindow, PrintsTheChartWithItsHeaderAndPageNumbers) {
     EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
     ASSERT_NE(responder.last().document, nullptr);
     const platform::report::Document& document = *responder.last().document;
-    ASSERT_EQ(document.pages.size(), 2u);
+    const std::size_t count = document.pages.size();
+    ASSERT_GE(count, 2u);
     EXPECT_EQ(document.layout.margins(QPageLayout::Point), QMarginsF(15, 15, 15, 15));
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
         SCOPED_TRACE(p);
@@ -314,9 +316,11 @@ TEST_F(ChartWindow, PrintsTheChartWithItsHeaderAndPageNumbers) {
         };
         const platform::report::TextItem* title = find(QStringLiteral("PLAN DE CONTURI"));
         const platform::report::TextItem* number =
-            find(QStringLiteral(" Pagina: %1 din 2").arg(p + 1));
+            find(QStringLiteral(" Pagina: %1 din %2").arg(p + 1).arg(count));
         const platform::report::TextItem* maker = find(QStringLiteral("Editat de Tavelo Dureska "));
-        ASSERT_TRUE(title && number && maker && find(QStringLiteral("CONT")));
+        const platform::report::TextItem* heading = find(QStringLiteral("CONT"));
+        ASSERT_TRUE(title && number && maker && heading);
+        EXPECT_GE(heading->style.pointSize, 7);
         EXPECT_TRUE(title->alignment & Qt::AlignHCenter);
         EXPECT_TRUE(title->style.bold);
         EXPECT_EQ(title->style.pointSize, 10);
