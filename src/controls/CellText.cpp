@@ -34,6 +34,7 @@ QString cellText(const Variant& value, const GridColumn& column) {
     if (value.isNull() || value.isEmpty()) return QString();
     if (value.type() == Variant::Type::Boolean)
         return value.toBool() ? QStringLiteral("Da") : QStringLiteral("Nu");
+    if (column.secret) return QStringLiteral("\u2022\u2022\u2022\u2022\u2022\u2022");
     if (!column.mask.isEmpty()) return platform::Format(value, column.mask);
     return value.toText();
 }

@@ -9,8 +9,8 @@
 namespace controls {
 
 // The text a column shows for a stored value: the value list's text, else "Da"/"Nu" for a yes/no
-// value, else the value through the column's mask, else the value's own text; Null and Empty
-// show empty.
+// value, else the same mask for any secret, else the value through the column's mask, else the
+// value's own text; Null and Empty show empty.
 QString cellText(const platform::Variant& value, const GridColumn& column);
 
 // The text an editor starts from: the value's own text (Romanian number and date forms).

@@ -26,6 +26,9 @@ struct GridColumn {
     bool readOnly = false;
     // Shown as a check box, ticked for a true value; ticking stores true or false.
     bool checkBox = false;
+    // A secret such as a password: shown as the same mask whatever its length, edited from an
+    // empty box that hides what is typed; an edit left empty keeps the value.
+    bool secret = false;
 };
 
 // How one row is drawn; an invalid colour keeps the grid's own.

@@ -157,7 +157,9 @@ std::optional<Variant> RecordsetModel::editedValue(const QModelIndex& index, con
         return Variant(value.toInt() == Qt::Checked);
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return std::nullopt;
     const QString text = value.toString();
-    for (const ValueItem& item : columns_[static_cast<std::size_t>(index.column())].valueList)
+    const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    if (column.secret && text.trimmed().isEmpty()) return std::nullopt;  // kept
+    for (const ValueItem& item : column.valueList)
         if (item.text == text) return item.value;
     return valueFromText(text, rows_.field(fieldOfColumn(index.column())).declaredType);
 }
@@ -190,7 +192,7 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return cellText(value(index.row(), index.column()), column);
         case Qt::EditRole:
-            return editText(value(index.row(), index.column()));
+            return column.secret ? QString() : editText(value(index.row(), index.column()));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.alignment);
         case Qt::FontRole:

@@ -93,7 +93,8 @@ protected:
     void moveTo(int row) const;
     void reportError(const platform::Error& error) const;
     // The value an edit of the cell stores: a tick of a check box cell (true or false), or a text
-    // typed or picked in an editor; nullopt when the cell takes no edit in that role.
+    // typed or picked in an editor; nullopt when the cell takes no edit in that role, or when a
+    // secret's editor is left empty.
     std::optional<platform::Variant> editedValue(const QModelIndex& index, const QVariant& value,
                                                  int role) const;
 

@@ -1,6 +1,8 @@
 #include "controls/ui/CellPicker.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "controls/ui/ComboFill.h"
@@ -11,6 +13,7 @@ CellPicker::CellPicker(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     installAutoComplete(*this);
+    view()->installEventFilter(this);  // sees the open list's keys before its type-ahead
     hide();
 }
 
@@ -41,6 +44,43 @@ void CellPicker::showOver(const QRect& cell) {
     setFocus();
     lineEdit()->selectAll();  // typing replaces the text
     showPopup();
+}
+
+bool CellPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && event->type() == QEvent::Show) freshList_ = true;
+    if (watched == view() && event->type() == QEvent::KeyPress &&
+        typeFromList(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool CellPicker::typeFromList(const QKeyEvent& key) {
+    QLineEdit* edit = lineEdit();
+    QAbstractItemView* list = view();
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (list->currentIndex().isValid()) return false;  // the list chooses its item
+        hidePopup();
+        QKeyEvent enter(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+        QCoreApplication::sendEvent(edit, &enter);
+        return true;
+    }
+    const bool backspace = key.key() == Qt::Key_Backspace;
+    if (!backspace && (key.text().isEmpty() || !key.text().front().isPrint() ||
+                       (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))))
+        return false;
+    if (freshList_) edit->clear();
+    freshList_ = false;
+    if (backspace)
+        edit->backspace();
+    else
+        edit->insert(key.text());
+    const int item =
+        edit->text().isEmpty() ? -1 : findItemFolded(*this, edit->text(), Qt::MatchStartsWith);
+    const QModelIndex match =
+        item < 0 ? QModelIndex() : model()->index(item, modelColumn(), rootModelIndex());
+    list->setCurrentIndex(match);
+    if (match.isValid()) list->scrollTo(match, QAbstractItemView::PositionAtTop);  // and the next
+    return true;
 }
 
 }  // namespace controls

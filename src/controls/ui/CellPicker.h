@@ -2,13 +2,18 @@
 
 #include <QComboBox>
 
+class QKeyEvent;
+
 #include "platform/db/Recordset.h"
 
 namespace controls {
 
 // An editable list dropped over a grid cell: filled from rows (bindDataCombo) with type-ahead
-// (installAutoComplete). Made a child of the grid, it is placed with the grid's
-// currentCellRect. Hidden until shown over a cell.
+// (installAutoComplete). While its list is open, what the user types goes into its text as
+// typed (the first key after opening replaces the text) and the list's highlight follows the first
+// item that begins with that text (findItemFolded); Enter there chooses the highlighted item, or
+// hands a text that begins no item's to the text box. Made a child of the grid, it is placed with
+// the grid's currentCellRect. Hidden until shown over a cell.
 class CellPicker : public QComboBox {
     Q_OBJECT
 
@@ -27,9 +32,17 @@ public:
     // The bound column's value of the matching item as text; empty when no item matches.
     QString boundText() const;
 
-    // Takes the cell's place, then is shown, focused and opened; typing then searches its list
-    // from a fresh start, or replaces the text once the list is closed.
+    // Takes the cell's place, then is shown, focused and opened.
     void showOver(const QRect& cell);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The open list's key typed into the text; false for a key that is not typing.
+    bool typeFromList(const QKeyEvent& key);
+
+    bool freshList_ = false;  // the list has opened since the last key typed in it
 };
 
 }  // namespace controls

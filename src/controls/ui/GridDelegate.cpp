@@ -43,6 +43,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         editor_ = QStyledItemDelegate::createEditor(parent, option, index);
         auto* edit = qobject_cast<QLineEdit*>(editor_.data());
         if (edit && showsNumbers(index)) typeCommaFromKeypad(*edit);
+        if (edit && column && column->secret) edit->setEchoMode(QLineEdit::Password);
     }
     return editor_;
 }

@@ -250,7 +250,7 @@ bool frmPrelMMa::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             if (watched == cboTerti) cboTerti_LostFocus();
-            if (watched == cboCont) Cautare();
+            if (watched == cboCont && cboCont->currentIndex() >= 0) Cautare();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -268,12 +268,10 @@ void frmPrelMMa::fillAccounts(const QString& keep) {
 }
 
 void frmPrelMMa::cboTerti_LostFocus() {
-    if (cboTerti->currentIndex() < 0) {
+    if (cboTerti->currentIndex() < 0)
         cboCont->setCurrentIndex(-1);
-        controls::AfiseazaMesaj(QStringLiteral("Va rog selectati un tert"));
-        return;
-    }
-    fillAccounts(QString());
+    else
+        fillAccounts(QString());
 }
 
 void frmPrelMMa::Cautare() {

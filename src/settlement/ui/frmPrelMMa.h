@@ -25,9 +25,10 @@ class frmPrelMMa : public QWidget {
 public:
     explicit frmPrelMMa(QWidget* parent = nullptr);
 
-    // Leaving the partner list: the account choice cleared, the partner's accounts listed.
+    // Leaving the partner list: the account choice cleared, the partner's accounts listed. No
+    // partner chosen is left for the search to refuse.
     void cboTerti_LostFocus();
-    // Leaving the account list and "Cautare": the search.
+    // "Cautare", and leaving the account list with an account chosen: the search.
     void Cautare();
 
     QWidget* fraInput;

@@ -75,9 +75,10 @@ frmUtilizatori::frmUtilizatori(QWidget* parent)
 
 void frmUtilizatori::Form_Load() {
     platform::db::Connection connection(platform::db::pathFromConnectionString(data::StrConexiune));
-    datPrimaryRS->setColumns({{QStringLiteral("NUME"), QStringLiteral("Nume")},
-                              {QStringLiteral("PAROLA"), QStringLiteral("Parola")},
-                              {QStringLiteral("TIP"), QStringLiteral("Tip")}});
+    datPrimaryRS->setColumns(
+        {{QStringLiteral("NUME"), QStringLiteral("Nume")},
+         {.field = QStringLiteral("PAROLA"), .caption = QStringLiteral("Parola"), .secret = true},
+         {QStringLiteral("TIP"), QStringLiteral("Tip")}});
     datPrimaryRS->setRecordset(connection.query(usersQuery()));
     controls::WriteThroughModel::Hooks hooks;
     hooks.beforeCellEdit = [this](int row, int column) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -94,8 +95,8 @@ TEST(CellPicker, ShownOverACellTakesTheFocusAndTypesAhead) {
     EXPECT_EQ(p.picker.boundText(), QStringLiteral("4111"));
 }
 
-// Typing in the open list moves to the first item that begins with the typed text, letter case
-// and diacritics ignored; each opening starts afresh.
+// Typing in the open list writes the text as typed and moves the highlight to the first item
+// that begins with it, letter case and diacritics ignored; each opening starts afresh.
 TEST(CellPicker, OpenListTypesAheadWithoutDiacritics) {
     AccountPicker p;
     p.picker.fill(p.connection.query(QStringLiteral(
@@ -107,12 +108,60 @@ TEST(CellPicker, OpenListTypesAheadWithoutDiacritics) {
     const struct {
         const char* typed;
         int row;
-    } cases[] = {{"st", 1}, {"ta", 2}, {"s", 0}, {"ss", 1}, {"stefan sr", 3}, {"x", -1}};
+    } cases[] = {{"st", 1}, {"ta", 2}, {"s", 0}, {"ss", -1}, {"stefan sr", 3}, {"x", -1}};
     for (const auto& c : cases) {
         p.picker.setCurrentIndex(-1);
         p.picker.showOver(QRect(40, 60, 120, 22));
         QTest::keyClicks(p.picker.view(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(p.picker.displayedText(), QString::fromLatin1(c.typed));
         EXPECT_EQ(p.picker.view()->currentIndex().row(), c.row) << c.typed;
         p.picker.hidePopup();
     }
+}
+
+// Over an item that is not the first, typed text shows as typed, Backspace takes its last
+// character back, and Enter chooses the highlighted item; Enter on a text that begins no item's
+// closes the list and reaches the text box, as Enter typed there would.
+TEST(CellPicker, OpenListEnterChoosesTheHighlightedItem) {
+    AccountPicker p;
+    p.window.show();
+    QApplication::setActiveWindow(&p.window);
+    QStringList chosen;
+    QObject::connect(&p.picker, &QComboBox::activated,
+                     [&](int item) { chosen << p.picker.itemText(item); });
+    int entersInText = 0;
+    struct EnterCounter : QObject {
+        int& count;
+        explicit EnterCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+                ++count;
+            return false;
+        }
+    } counter(entersInText);
+    p.picker.lineEdit()->installEventFilter(&counter);
+
+    p.picker.showOver(QRect(40, 60, 120, 22));
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("401-FURNIZORI"));
+    QTest::keyClicks(p.picker.view(), QStringLiteral("4112"));
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("4112"));
+    EXPECT_EQ(p.picker.view()->currentIndex().row(), -1);
+    QTest::keyClick(p.picker.view(), Qt::Key_Backspace);
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("411"));
+    EXPECT_EQ(p.picker.view()->currentIndex().row(), 1);
+    QTest::keyClick(p.picker.view(), Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringList{"4111-CLIENTI"});
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("4111-CLIENTI"));
+    EXPECT_EQ(p.picker.boundText(), QStringLiteral("4111"));
+    EXPECT_FALSE(p.picker.view()->isVisible());
+    EXPECT_EQ(entersInText, 0);
+
+    p.picker.showOver(QRect(40, 60, 120, 22));
+    QTest::keyClicks(p.picker.view(), QStringLiteral("5"));
+    QTest::keyClick(p.picker.view(), Qt::Key_Return);
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_EQ(entersInText, 1);
+    EXPECT_FALSE(p.picker.view()->isVisible());
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("5"));
 }

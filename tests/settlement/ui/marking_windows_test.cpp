@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -14,8 +17,10 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "settlement/ManualMarking.h"
+#include "settlement/ui/SettlementCommands.h"
 #include "settlement/ui/frmMarcareAuto.h"
 #include "settlement/ui/frmPrelMMa.h"
+#include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/ui/Screenshot.h"
@@ -110,7 +115,7 @@ TEST_F(MarkingWindows, ManualMarking) {
     EXPECT_EQ(shown(), "Va rugam selectati un tert !|16|Dureska");
 
     w.cboTerti_LostFocus();
-    EXPECT_EQ(shown(), "Va rog selectati un tert|0|Dureska");
+    EXPECT_EQ(shown(), "");
     w.cboTerti->setCurrentIndex(0);
     w.cboTerti_LostFocus();
     ASSERT_EQ(w.cboCont->count(), 2);
@@ -163,6 +168,37 @@ TEST_F(MarkingWindows, ManualMarking) {
     EXPECT_TRUE(responder.requests().empty());
     EXPECT_EQ(marks(), "1= 2= 3= 4= 5= 6=~ 7=~");
     EXPECT_EQ(w.lblNo->text().toStdString(), "");
+}
+
+// In the main window: opening "Marcare manuala", passing through its lists and leaving it by
+// "Iesire" ask for nothing; only the search, which needs a partner, asks for one.
+TEST_F(MarkingWindows, ManualMarkingAsksForAPartnerOnlyToSearch) {
+    shell::frmMain main({settlement::commands()});
+    main.resize(1280, 800);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.command(QStringLiteral("mnuMarcareManuala"))->trigger();
+    QMdiSubWindow* sub = main.mdiArea->activeSubWindow();
+    ASSERT_TRUE(sub);
+    auto* w = qobject_cast<settlement::frmPrelMMa*>(sub->widget());
+    ASSERT_TRUE(w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), "");
+
+    w->cboTerti->setFocus();
+    QTest::keyClick(w->cboTerti, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->cboCont);
+    QTest::keyClick(w->cboCont, Qt::Key_Tab);
+    EXPECT_EQ(shown(), "");
+    w->cmdCauta->click();
+    EXPECT_EQ(shown(), "Va rugam selectati un tert !|16|Dureska");
+
+    w->cboTerti->setFocus();
+    const QPointer<QMdiSubWindow> watched(sub);
+    QTest::mouseClick(w->cmdIesire, Qt::LeftButton);
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(!watched || watched->isHidden());
 }
 
 // A mark set elsewhere after the search: "Ok" writes nothing, says so and searches again.

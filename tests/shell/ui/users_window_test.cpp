@@ -17,6 +17,7 @@
 #include "shell/ui/frmUtilizatori.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/GridEditing.h"
+#include "support/ui/Screenshot.h"
 
 using platform::DialogRequest;
 using shell::frmUtilizatori;
@@ -173,6 +174,41 @@ TEST_F(UsersWindowTest, AdminTypeCannotBeEditedOtherCellsCan) {
     form.close();
     EXPECT_TRUE(responder.requests().empty());
     EXPECT_EQ(users(), QStringList{"admin|secret|0"});
+}
+
+// Passwords show as one mask whatever their length; a password cell's editor starts empty and
+// hides what is typed, which becomes the password, while an editor left empty keeps it.
+TEST_F(UsersWindowTest, PasswordsShowMaskedAndTypingSetsANewOne) {
+    db.execute(QStringLiteral("INSERT INTO UTILIZATORI VALUES ('ion', 'o parola lunga', 1)"));
+    frmUtilizatori form;
+    form.resize(480, 400);
+    form.show();
+    QTableView* table = form.grdDataGrid->table();
+    const QAbstractItemModel* model = table->model();
+    const QString mask = model->index(0, 1).data().toString();
+    EXPECT_FALSE(mask.isEmpty());
+    EXPECT_FALSE(mask.contains(QStringLiteral("admin")));
+    EXPECT_EQ(model->index(1, 1).data().toString(), mask);
+    EXPECT_FALSE(testsupport::saveScreenshot(form, QStringLiteral("frmUtilizatori")).isEmpty());
+
+    const struct {
+        int row;
+        const char* typed;
+    } edits[] = {{0, ""}, {1, "noua"}};
+    for (const auto& e : edits) {
+        const QModelIndex password = model->index(e.row, 1);
+        table->setCurrentIndex(password);
+        table->edit(password);
+        auto* editor = qobject_cast<QLineEdit*>(openEditor(table));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(editor->text().isEmpty());
+        QTest::keyClicks(editor, QString::fromLatin1(e.typed));
+        table->setCurrentIndex(model->index(1 - e.row, 0));  // the row is written
+    }
+    EXPECT_TRUE(responder.requests().empty()) << lastMessage();
+    EXPECT_EQ(users(), (QStringList{"admin|admin|0", "ion|noua|1"}));
+    EXPECT_EQ(model->index(1, 1).data().toString(), mask);
 }
 
 TEST_F(UsersWindowTest, OnlyLowerCaseAdminIsProtected) {

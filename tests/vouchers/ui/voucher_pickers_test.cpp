@@ -61,6 +61,34 @@ TEST_F(VoucherPickers, AccountsAndPartnersChosen) {
     EXPECT_EQ(messages(), QStringList{});
 }
 
+// Typed into the open account list, the account shows as typed while the list points at the
+// first account that begins with it; Enter writes the account pointed at.
+TEST_F(VoucherPickers, TypedAccountShowsAsTypedAndEnterWritesTheFirstMatch) {
+    vouchers::frmDiverse& form = open();
+    clickCell(0, kCont);
+    QAbstractItemView* list = form.lstCont->view();
+    ASSERT_TRUE(list->isVisible());
+    const auto firstBeginningWith = [&](const QString& typed) {
+        for (int i = 0; i < form.lstCont->count(); ++i)
+            if (form.lstCont->itemText(i).startsWith(typed)) return i;
+        return -1;
+    };
+    const struct {
+        const char* keys;
+        const char* text;
+    } typing[] = {{"62", "62"}, {"1", "621"}};
+    for (const auto& t : typing) {
+        QTest::keyClicks(list, QString::fromLatin1(t.keys));
+        EXPECT_EQ(form.lstCont->lineEdit()->text(), QString::fromLatin1(t.text));
+        EXPECT_EQ(list->currentIndex().row(), firstBeginningWith(QString::fromLatin1(t.text)));
+        EXPECT_GT(list->currentIndex().row(), 0) << t.text;
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(form.lstCont->isVisible());
+    EXPECT_EQ(cell(0, kCont), QStringLiteral("621"));
+    EXPECT_EQ(messages(), QStringList{});
+}
+
 // A single click in the cost-centre list only points at an item; a double click chooses it.
 TEST_F(VoucherPickers, CostCentreByDoubleClick) {
     vouchers::frmDiverse& form = open();
