@@ -154,8 +154,8 @@ TEST_F(InvoiceSave, RepeatedReferenceAsks) {
 
 // From the main window: both windows open from their menu items, single, fitting its client
 // area; an invoice typed and saved in each (the sale in euro) leaves the user no pending row and
-// the journal one balanced note per invoice, and the window ready for the next one: the account
-// picker, with the focus, still shows the account, whose code Enter takes again.
+// the journal one balanced note per invoice, and the window ready for the next one: the journal
+// and account pickers as empty as their code boxes, the focus on the journal.
 TEST_F(InvoiceSave, PostFromTheMainWindow) {
     shell::frmMain main({invoices::commands()});
     main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -204,15 +204,11 @@ TEST_F(InvoiceSave, PostFromTheMainWindow) {
         EXPECT_EQ(box(Camp::CONTTVA), form->v.tip == TipFactura::Cumparare
                                           ? QStringLiteral("4426")
                                           : QStringLiteral("4427"));
-        EXPECT_FALSE(form->cboJurnal->currentText().isEmpty());
-        EXPECT_EQ(form->cboCont->currentText().left(4), form->v.tip == TipFactura::Cumparare
-                                                            ? QStringLiteral("601-")
-                                                            : QStringLiteral("707-"));
+        EXPECT_EQ(form->cboJurnal->currentText(), QString());
+        EXPECT_EQ(box(Camp::CONT), QString());
+        EXPECT_EQ(form->cboCont->currentText(), QString());
         EXPECT_EQ(form->cboPartener->currentText(), QString());
-        EXPECT_TRUE(form->cboCont->hasFocus());
-        QTest::keyClick(form->cboCont, Qt::Key_Return);
-        EXPECT_EQ(box(Camp::CONT), form->v.tip == TipFactura::Cumparare ? QStringLiteral("601")
-                                                                        : QStringLiteral("707"));
+        EXPECT_TRUE(form->cboJurnal->hasFocus());
     }
     main.mdiArea->closeAllSubWindows();
 }
