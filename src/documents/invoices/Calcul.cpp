@@ -62,20 +62,24 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
     return {suma(net), suma(tva), suma(total)};
 }
 
-std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent) {
+std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent,
+                                 bool tvaRedeschisa) {
     const bool net = numar(casete.faraTva).has_value();
     const bool tva = numar(casete.tva).has_value();
     const bool total = numar(casete.total).has_value();
+    const auto tvaTastata = [&] {
+        return tva && !tvaRedeschisa && !tvaUrmeazaBaza(camp, procent, casete);
+    };
     switch (camp) {
         case Camp::FARATVA:
             if (!net) return std::nullopt;
-            return tva && !tvaUrmeazaBaza(camp, procent, casete) ? 1 : 0;
+            return tvaTastata() ? 1 : 0;
         case Camp::TVA:
             if (tva && (invers ? total : net)) return 1;
             return std::nullopt;
         case Camp::TOTAL:
             if (!total) return std::nullopt;
-            return tva && !tvaUrmeazaBaza(camp, procent, casete) ? 1 : 2;
+            return tvaTastata() ? 1 : 2;
         default:
             return std::nullopt;
     }

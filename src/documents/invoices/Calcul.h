@@ -27,8 +27,11 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers);
 // TOTAL; leaving TOTAL holding a number gives 1 when TVA holds a number the user typed, else 2.
 // The VAT follows its base (0 or 2, not 1) when it is the one the rate `procent` gave for the
 // amounts before the box left changed (from the net, or from the total), those being the other
-// outer box's amount and that amount less or plus the VAT. `camp` is FARATVA, TVA or TOTAL.
-std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent);
+// outer box's amount and that amount less or plus the VAT. It follows its base too when
+// `tvaRedeschisa`: the VAT box still holds the VAT a reopened pending invoice was stored with,
+// not typed over since. `camp` is FARATVA, TVA or TOTAL.
+std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent,
+                                 bool tvaRedeschisa);
 
 // The boxes after a VAT entry is chosen (the window loaded): purchase, mode 0 when FARATVA holds
 // a number or TVA is not empty, else unchanged; sale, with a number in FARATVA the provisional

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -21,7 +22,7 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, and the posting as one note. After it the grid shows the
-// user's lines (none) by group, and the document and the currency code are emptied.
+// user's lines (none) by group, and the document, the currency code and its list are emptied.
 void frmDiverse::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -40,8 +41,7 @@ void frmDiverse::cmdSalvare_Click() {
                                     platform::kMsgCritical, kPostare);
             return;
         }
-        txtFields[0]->clear();
-        txtFields[2]->clear();
+        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
         deschideLinii(OrdineLinii::LinRefNrLinie);
         Total();
     } catch (const platform::Error& e) {

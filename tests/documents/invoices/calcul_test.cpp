@@ -14,8 +14,8 @@ std::string shown(const Sume& s) {
 
 // What leaving an amount box does: the mode it starts, then the computation; nothing when it
 // starts none.
-Sume leave(Camp camp, double rate, bool invers, const Sume& boxes) {
-    const std::optional<int> mode = invoices::modLaParasire(camp, boxes, invers, rate);
+Sume leave(Camp camp, double rate, bool invers, const Sume& boxes, bool reopened) {
+    const std::optional<int> mode = invoices::modLaParasire(camp, boxes, invers, rate, reopened);
     return mode ? invoices::Calcul(*mode, rate, boxes, invers) : boxes;
 }
 
@@ -26,7 +26,8 @@ TEST(Calcul, LeavingAnAmountBoxComputesTheOtherTwo) {
         double rate;
         bool invers;
         Sume boxes;
-        const char* expected;  // net|VAT|total
+        const char* expected;   // net|VAT|total
+        bool reopened = false;  // the VAT is a reopened pending invoice's, not typed over
     };
     const Case cases[] = {
         {"direct from the net", Camp::FARATVA, 19, false, {"100", "", ""}, "100,00|19,00|119,00"},
@@ -83,6 +84,21 @@ TEST(Calcul, LeavingAnAmountBoxComputesTheOtherTwo) {
          false,
          {"100", "0", ""},
          "100,00|0,00|100,00"},
+        // A reopened invoice's VAT follows its base whatever it was stored with.
+        {"reopened VAT follows a new net",
+         Camp::FARATVA,
+         19,
+         false,
+         {"2.000", "0", "2380"},
+         "2.000,00|380,00|2.380,00",
+         true},
+        {"reopened VAT follows a new total",
+         Camp::TOTAL,
+         19,
+         true,
+         {"0", "0", "2380"},
+         "2.000,00|380,00|2.380,00",
+         true},
         {"VAT typed under direct", Camp::TVA, 19, false, {"100", "20", ""}, "100,00|20,00|120,00"},
         {"VAT typed under invers", Camp::TVA, 19, true, {"", "20", "119"}, "99,00|20,00|119,00"},
         {"total with a VAT kept", Camp::TOTAL, 19, true, {"", "20", "150"}, "130,00|20,00|150,00"},
@@ -99,7 +115,8 @@ TEST(Calcul, LeavingAnAmountBoxComputesTheOtherTwo) {
         {"total empty", Camp::TOTAL, 19, true, {"", "", ""}, "||"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(leave(c.left, c.rate, c.invers, c.boxes)), c.expected) << c.what;
+        EXPECT_EQ(shown(leave(c.left, c.rate, c.invers, c.boxes, c.reopened)), c.expected)
+            << c.what;
 }
 
 TEST(Calcul, ChoosingARateRecomputesAsEachWindowDoes) {

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
@@ -25,7 +26,7 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, and the posting as one note. A key account the posting
 // needs and misses opens the company parameters after its refusal. After it the grid is empty and
-// the currency code and the document number are emptied, ready for the next document.
+// the currency code, its list and the document number are emptied, ready for the next document.
 void frmBanca::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -72,8 +73,7 @@ void frmBanca::cmdSalvare_Click() {
                                     platform::kMsgCritical, kPostare);
             return;
         }
-        txtFields[0]->clear();
-        txtFields[2]->clear();
+        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
         deschideLinii();
         pCalculTotaluri();
     } catch (const platform::Error& e) {

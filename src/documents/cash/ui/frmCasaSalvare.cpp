@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "data/PostingChecks.h"
 #include "documents/bank/ui/WindowEvents.h"
@@ -24,8 +25,8 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, and the posting as one note. After it the grid is empty and
-// the currency code and the document number are emptied; the journal, the date, the money and
-// the rate stay for the next document.
+// the currency code, its list and the document number are emptied; the journal, the date, the
+// money and the rate stay for the next document.
 void frmCasa::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -68,8 +69,7 @@ void frmCasa::cmdSalvare_Click() {
                                     platform::kMsgCritical);
             return;
         }
-        txtFields[0]->clear();
-        txtFields[2]->clear();
+        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
         deschideLinii();
         Total();
     } catch (const platform::Error& e) {

@@ -58,6 +58,7 @@ FereastraFactura::FereastraFactura(TipFactura tip)
     connect(cboTVA, &controls::ChoiceCombo::chosen, this, &FereastraFactura::cboTVA_Click);
     connect(optFaraTVA, &QRadioButton::toggled, this, &FereastraFactura::optCalcul_Click);
     for (QLineEdit* box : txtFields) box->installEventFilter(this);
+    connect(caseta(Camp::TVA), &QLineEdit::textEdited, this, [this] { tvaRedeschisa_ = false; });
     dtpDataInr->installEventFilter(this);
     DTPicker1->installEventFilter(this);
     leaveChecks_ = new controls::LeaveChecks(*this);
@@ -122,6 +123,7 @@ QString FereastraFactura::aplicaRand() {
     const QDate azi = QDate::currentDate();
     const std::optional<RandPending> rand = citestePending(db_, v.tip, utilizator_, azi);
     areRand_ = rand.has_value();
+    tvaRedeschisa_ = areRand_;
     if (!rand) {
         dtpDataInr->setDate(azi);
         DTPicker1->setDate(scadentaImplicita(azi));
@@ -240,6 +242,7 @@ void FereastraFactura::cmdSterge_Click() {
     try {
         stergePending(db_, v.tip, utilizator_);
         for (QLineEdit* box : txtFields) box->clear();
+        tvaRedeschisa_ = false;
         caseta(Camp::CURS)->setText(QStringLiteral("0"));
         dtpDataInr->setDate(QDate::currentDate());
         DTPicker1->setDate(scadentaImplicita(dtpDataInr->date()));

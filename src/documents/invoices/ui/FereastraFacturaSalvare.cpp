@@ -5,6 +5,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/ChoiceCombo.h"
 #include "data/ParametriSocietate.h"
 #include "data/PostingChecks.h"
 #include "documents/invoices/Posting.h"
@@ -96,22 +97,23 @@ void FereastraFactura::posteaza(const Factura& factura) {
     dupaPostare();
 }
 
-// The window after a posting: ready for the next invoice of the same journal kind, dates,
-// currency mode, VAT account and rate kept, the account picker showing the account it showed;
-// no pending row any more.
+// The window after a posting, ready for the next invoice: dates, currency mode, VAT account and
+// rate kept; the journal, account, partner, cost centre and currency emptied, each list with
+// its code box, as a fresh window shows them; no pending row any more.
 void FereastraFactura::dupaPostare() {
-    for (Camp c : {Camp::COD, Camp::CONT, Camp::TERT, Camp::DOC, Camp::MARCA, Camp::EXPL,
-                   Camp::FARATVA, Camp::TVA, Camp::TOTAL, Camp::CODBUG})
+    for (Camp c : {Camp::JURNAL, Camp::COD, Camp::CONT, Camp::TERT, Camp::DOC, Camp::MARCA,
+                   Camp::EXPL, Camp::FARATVA, Camp::TVA, Camp::TOTAL, Camp::CODBUG})
         caseta(c)->clear();
     caseta(Camp::CURS)->setText(QStringLiteral("0"));
+    cboCodDevizaDenumire->setCurrentIndex(-1);
     if (optContFur) optContFur->setChecked(true);
     areRand_ = false;
-    for (controls::CellPicker* list : {cboPartener, cboCentruCost}) {
-        list->setCurrentIndex(-1);
-        list->clearEditText();
+    tvaRedeschisa_ = false;
+    for (Picker p : {Picker::Jurnal, Picker::Cont, Picker::Partener, Picker::CentruCost}) {
+        picker(p)->setCurrentIndex(-1);
+        picker(p)->clearEditText();
     }
-    caseta(Camp::JURNAL)->clear();
-    cboCont->setFocus();
+    cboJurnal->setFocus();
 }
 
 void FereastraFactura::aratRefuz(const Refuz& refuz) {

@@ -96,7 +96,8 @@ bool FereastraFactura::txtFields_Validate(Camp camp) {
     if (camp == Camp::CURS) return true;
     try {
         const bool invers = optCuTVA->isChecked();
-        if (const std::optional<int> mod = modLaParasire(camp, sume(), invers, ProcentTVA))
+        if (const std::optional<int> mod =
+                modLaParasire(camp, sume(), invers, ProcentTVA, tvaRedeschisa_))
             scrieSume(Calcul(*mod, ProcentTVA, sume(), invers));
     } catch (const platform::Error& e) {
         if (v.tip == TipFactura::Cumparare)

@@ -152,10 +152,64 @@ TEST_F(InvoiceSave, RepeatedReferenceAsks) {
                                         "8:3:4427:0.0:19.0"));
 }
 
+// An invoice left pending with its VAT box emptied reopens with the VAT 0 that box is stored
+// as; a new net computes the VAT from the rate kept as a new invoice does, unless a VAT is typed
+// in this session; the invoice posts the amounts shown.
+TEST_F(InvoiceSave, ReopenedInvoiceComputesItsVat) {
+    struct Case {
+        TipFactura tip;
+        const char* typedVat;  // typed before the new net, or none
+        const char* shown;     // net|VAT|total after the new net
+        const char* posted;
+    };
+    const Case cases[] = {
+        {TipFactura::Vanzare, nullptr, "2.000,00|380,00|2.380,00",
+         "1:4111:2380.0:0.0 2:707:0.0:2000.0 3:4427:0.0:380.0"},
+        {TipFactura::Cumparare, nullptr, "2.000,00|380,00|2.380,00",
+         "1:401:0.0:2380.0 2:601:2000.0:0.0 3:4426:380.0:0.0"},
+        {TipFactura::Vanzare, "400", "2.000,00|400,00|2.400,00",
+         "1:4111:2400.0:0.0 2:707:0.0:2000.0 3:4427:0.0:400.0"},
+    };
+    const auto amounts = [this] {
+        return box(Camp::FARATVA) + QLatin1Char('|') + box(Camp::TVA) + QLatin1Char('|') +
+               box(Camp::TOTAL);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tip == TipFactura::Vanzare ? "sale" : "purchase") +
+                     (c.typedVat ? ", VAT typed" : ""));
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        invoices::FereastraFactura& first = open(c.tip);
+        typeInvoice(first);
+        QLineEdit* vat = first.caseta(Camp::TVA);
+        vat->setFocus();
+        vat->selectAll();
+        QTest::keyClick(vat, Qt::Key_Backspace);
+        leave(vat, first.caseta(Camp::FARATVA));
+        first.cmdIesire->click();
+        window.reset();
+
+        invoices::FereastraFactura& form = open(c.tip);
+        EXPECT_EQ(amounts(), QStringLiteral("100|0|119"));
+        EXPECT_EQ(box(Camp::CONTTVA),
+                  c.tip == TipFactura::Vanzare ? QStringLiteral("4427") : QStringLiteral("4426"));
+        if (c.typedVat) typeAndLeave(Camp::TVA, QString::fromLatin1(c.typedVat), Camp::FARATVA);
+        typeAndLeave(Camp::FARATVA, QStringLiteral("2.000"), Camp::TVA);
+        EXPECT_EQ(amounts(), QString::fromLatin1(c.shown));
+        form.cmdSalvare->click();
+        EXPECT_EQ(messages(), QStringList());
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(NRLINIE || ':' || CONT || ':' || "
+                                           "DEBIT || ':' || CREDIT, ' ') FROM (SELECT * FROM "
+                                           "Vu_LINII ORDER BY NRLINIE)"))
+                      .toText(),
+                  QString::fromLatin1(c.posted));
+        window.reset();
+    }
+}
+
 // From the main window: both windows open from their menu items, single, fitting its client
 // area; an invoice typed and saved in each (the sale in euro) leaves the user no pending row and
-// the journal one balanced note per invoice, and the window ready for the next one: the account
-// picker, with the focus, still shows the account, whose code Enter takes again.
+// the journal one balanced note per invoice, and the window ready for the next one: the journal
+// and account pickers as empty as their code boxes, the focus on the journal.
 TEST_F(InvoiceSave, PostFromTheMainWindow) {
     shell::frmMain main({invoices::commands()});
     main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -204,15 +258,11 @@ TEST_F(InvoiceSave, PostFromTheMainWindow) {
         EXPECT_EQ(box(Camp::CONTTVA), form->v.tip == TipFactura::Cumparare
                                           ? QStringLiteral("4426")
                                           : QStringLiteral("4427"));
-        EXPECT_FALSE(form->cboJurnal->currentText().isEmpty());
-        EXPECT_EQ(form->cboCont->currentText().left(4), form->v.tip == TipFactura::Cumparare
-                                                            ? QStringLiteral("601-")
-                                                            : QStringLiteral("707-"));
+        EXPECT_EQ(form->cboJurnal->currentText(), QString());
+        EXPECT_EQ(box(Camp::CONT), QString());
+        EXPECT_EQ(form->cboCont->currentText(), QString());
         EXPECT_EQ(form->cboPartener->currentText(), QString());
-        EXPECT_TRUE(form->cboCont->hasFocus());
-        QTest::keyClick(form->cboCont, Qt::Key_Return);
-        EXPECT_EQ(box(Camp::CONT), form->v.tip == TipFactura::Cumparare ? QStringLiteral("601")
-                                                                        : QStringLiteral("707"));
+        EXPECT_TRUE(form->cboJurnal->hasFocus());
     }
     main.mdiArea->closeAllSubWindows();
 }
