@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <optional>
 #include <stdexcept>
 
 #include "controls/AfiseazaMesaj.h"
@@ -58,9 +59,13 @@ frmMain::frmMain(const std::vector<controls::CommandTable>& tables, QWidget* par
     merge(ownCommands());
     for (const controls::CommandTable& table : tables) merge(table);
 
-    const QRect placement = storedPlacement();
-    move(placement.topLeft());
-    resize(placement.size());
+    // The first start fills the screen; later ones come back where the last one closed.
+    if (const std::optional<QRect> placement = storedPlacement()) {
+        move(placement->topLeft());
+        resize(placement->size());
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
     setWindowTitle(QStringLiteral("Tavelo Dureska") + QStringLiteral(" - ") + data::NumeSocietate);
     buildMenus();
     addToolBar(Qt::LeftToolBarArea, Toolbar);
