@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "data/CompanyListFile.h"
 #include "platform/Dialogs.h"
@@ -118,6 +119,12 @@ TEST_F(WindowFit, OtherWindowsFitTheScreen) {
         if (w->objectName() == QLatin1String("frmConexiuni") && w->isVisible()) connections = w;
     ASSERT_TRUE(connections);
     EXPECT_TRUE(fitsInside(*connections, kScreen));
+    // Over the middle of the client area, as a child opens, not at the screen's corner.
+    const QWidget& client = *main->mdiArea->viewport();
+    const QPoint middle = client.mapToGlobal(client.rect().center());
+    const QPoint offset = connections->frameGeometry().center() - middle;
+    EXPECT_LE(std::abs(offset.x()), 2);  // two centres, each rounded
+    EXPECT_LE(std::abs(offset.y()), 2);
     EXPECT_TRUE(carriesProgramIcon(*connections));
     savePictures(*connections, connections->objectName());
     connections->close();
