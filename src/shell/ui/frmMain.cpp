@@ -34,7 +34,7 @@ QToolBar* makeToolbar(const char* name, QMainWindow* main) {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setOrientation(Qt::Vertical);
-    bar->setIconSize(QSize(48, 48));
+    bar->setIconSize(QSize(32, 32));  // every button in sight at a screen 800 pixels high
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return bar;
 }

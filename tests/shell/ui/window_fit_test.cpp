@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <cstdlib>
 
 #include "data/CompanyListFile.h"
@@ -93,6 +96,26 @@ TEST_F(WindowFit, ChildWindowsOpenInsideTheClientArea) {
     }
     for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();
     ASSERT_FALSE(saveScreenshot(*main, QStringLiteral("frmMain")).isEmpty());
+}
+
+// Every toolbar button is in sight, none left behind the toolbar's extension button.
+TEST_F(WindowFit, EveryToolbarButtonIsInSight) {
+    open();
+    QCoreApplication::processEvents();
+    for (QToolBar* bar : {main->Toolbar, main->ToolbarRap}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) continue;
+            const QWidget* button = bar->widgetForAction(action);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isVisible()) << action->iconText().toStdString();
+            EXPECT_TRUE(bar->rect().contains(button->geometry()))
+                << action->iconText().toStdString();
+        }
+        for (const QToolButton* more : bar->findChildren<QToolButton*>(
+                 QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(more->isVisible());
+    }
 }
 
 // The separate and modal windows of the commands, at their own size, fit on the screen.
