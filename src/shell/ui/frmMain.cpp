@@ -21,6 +21,7 @@
 #include "shell/MainPlacement.h"
 #include "shell/ui/MainPictures.h"
 #include "shell/ui/MdiTiling.h"
+#include "shell/ui/MenuKeys.h"
 
 namespace shell {
 
@@ -73,6 +74,7 @@ frmMain::frmMain(const std::vector<controls::CommandTable>& tables, QWidget* par
     buildToolbar(*Toolbar, leftToolbar());
     buildToolbar(*ToolbarRap, rightToolbar());
     buildStatusBar();
+    new MenuKeys(*this, *mdiArea);
 }
 
 controls::CommandTable frmMain::ownCommands() {
