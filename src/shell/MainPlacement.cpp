@@ -14,11 +14,11 @@ constexpr double kTwipsPerPixel = 15.0;
 const QString kApp = QStringLiteral("Dureska");
 const QString kSection = QStringLiteral("Settings");
 
-int readPixels(const QString& key, double defaultTwips) {
+std::optional<int> readPixels(const QString& key) {
     bool ok = false;
     const double twips = platform::settings::getSetting(kApp, kSection, key).toDouble(&ok);
-    return static_cast<int>(
-        std::lround((ok && std::isfinite(twips) ? twips : defaultTwips) / kTwipsPerPixel));
+    if (!ok || !std::isfinite(twips)) return std::nullopt;
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
 void writePixels(const QString& key, int pixels) {
@@ -28,11 +28,13 @@ void writePixels(const QString& key, int pixels) {
 
 }  // namespace
 
-QRect storedPlacement() {
-    return QRect(readPixels(QStringLiteral("MainLeft"), 1000),
-                 readPixels(QStringLiteral("MainTop"), 1000),
-                 readPixels(QStringLiteral("MainWidth"), 6500),
-                 readPixels(QStringLiteral("MainHeight"), 6500));
+std::optional<QRect> storedPlacement() {
+    const std::optional<int> left = readPixels(QStringLiteral("MainLeft"));
+    const std::optional<int> top = readPixels(QStringLiteral("MainTop"));
+    const std::optional<int> width = readPixels(QStringLiteral("MainWidth"));
+    const std::optional<int> height = readPixels(QStringLiteral("MainHeight"));
+    if (!left || !top || !width || !height) return std::nullopt;
+    return QRect(*left, *top, *width, *height);
 }
 
 void storePlacement(const QRect& placement) {

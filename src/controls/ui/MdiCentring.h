@@ -1,6 +1,8 @@
 #pragma once
 
+class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 
 namespace controls {
 
@@ -9,5 +11,10 @@ namespace controls {
 // gave it, shrunk to the area where its content allows. A child whose area is not on the
 // screen stays as it is; one shown while the active child is maximised is maximised too.
 void centreInArea(QMdiSubWindow& child);
+
+// Places a new top-level window, before it is shown, over the middle of the client area of
+// `area` as centreInArea places a child: at the size it chose, or else its size hint. A window
+// whose area is not on the screen stays where the system puts it.
+void centreOverArea(QWidget& window, const QMdiArea& area);
 
 }  // namespace controls

@@ -124,6 +124,7 @@ void WindowModes::showWindow(QWidget* window, const QString& key, bool owned) {
         std::erase_if(separate_, [](const QPointer<QWidget>& w) { return w.isNull(); });
         separate_.emplace_back(window);
     }
+    controls::centreOverArea(*window, area_);
     window->show();
 }
 

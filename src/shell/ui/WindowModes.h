@@ -16,7 +16,8 @@ namespace shell {
 // Shows the windows of the main window's commands in their ways: MDI children of `area`,
 // separate windows, and modal dialogs run through platform::Dialogs. A window of a single
 // way is known by its key, whichever command opened it. A child made to open maximised
-// (controls::openMaximised) is shown maximised, any other centred in the client area.
+// (controls::openMaximised) is shown maximised, any other centred in the client area; a separate
+// window opens over the middle of the client area.
 class WindowModes {
 public:
     WindowModes(QMainWindow& main, QMdiArea& area);

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <optional>
 #include <stdexcept>
 
 #include "controls/AfiseazaMesaj.h"
@@ -20,6 +21,7 @@
 #include "shell/MainPlacement.h"
 #include "shell/ui/MainPictures.h"
 #include "shell/ui/MdiTiling.h"
+#include "shell/ui/MenuKeys.h"
 
 namespace shell {
 
@@ -33,7 +35,7 @@ QToolBar* makeToolbar(const char* name, QMainWindow* main) {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setOrientation(Qt::Vertical);
-    bar->setIconSize(QSize(48, 48));
+    bar->setIconSize(QSize(32, 32));  // every button in sight at a screen 800 pixels high
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return bar;
 }
@@ -58,9 +60,13 @@ frmMain::frmMain(const std::vector<controls::CommandTable>& tables, QWidget* par
     merge(ownCommands());
     for (const controls::CommandTable& table : tables) merge(table);
 
-    const QRect placement = storedPlacement();
-    move(placement.topLeft());
-    resize(placement.size());
+    // The first start fills the screen; later ones come back where the last one closed.
+    if (const std::optional<QRect> placement = storedPlacement()) {
+        move(placement->topLeft());
+        resize(placement->size());
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
     setWindowTitle(QStringLiteral("Tavelo Dureska") + QStringLiteral(" - ") + data::NumeSocietate);
     buildMenus();
     addToolBar(Qt::LeftToolBarArea, Toolbar);
@@ -68,6 +74,7 @@ frmMain::frmMain(const std::vector<controls::CommandTable>& tables, QWidget* par
     buildToolbar(*Toolbar, leftToolbar());
     buildToolbar(*ToolbarRap, rightToolbar());
     buildStatusBar();
+    new MenuKeys(*this, *mdiArea);
 }
 
 controls::CommandTable frmMain::ownCommands() {

@@ -25,7 +25,8 @@ namespace shell {
 // tables of the subsystems, merged here with the window's own commands (exit, bars, windows,
 // help); a command is enabled when the user's type allows it and a table answers it. Two
 // tables answering one command, or a command that is no menu item, is a logic error. Its
-// children open further windows through it (WindowHost).
+// children open further windows through it (WindowHost); the keyboard reaches its menus and
+// its active child as MenuKeys tells.
 class frmMain : public QMainWindow, public controls::WindowHost {
     Q_OBJECT
 public:

@@ -3,7 +3,8 @@
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
-// The windows of the start-up, at their own size, fit on the screen.
+// The windows of the start-up, at their own size, fit on the screen; the login window has a
+// close button and no minimise or maximise one.
 TEST_F(LoginTest, StartUpWindowsFitTheScreen) {
     putTemplate(programFolder());
     const QRect screen(QPoint(0, 0), testsupport::kScreenSize);
@@ -16,5 +17,6 @@ TEST_F(LoginTest, StartUpWindowsFitTheScreen) {
     login.show();
     EXPECT_TRUE(testsupport::fitsInside(login, screen));
     EXPECT_TRUE(testsupport::carriesProgramIcon(login));
+    EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(login));
     EXPECT_FALSE(testsupport::saveScreenshot(login, QStringLiteral("frmLogin")).isEmpty());
 }

@@ -56,6 +56,7 @@ TEST(frmMsgBox, FitsTheScreenWithTheProgramsIcon) {
     const auto box = shownBox(32 + 3);
     EXPECT_TRUE(testsupport::fitsInside(*box, QRect(QPoint(0, 0), testsupport::kScreenSize)));
     EXPECT_TRUE(testsupport::carriesProgramIcon(*box));
+    EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*box));
     EXPECT_FALSE(testsupport::saveScreenshot(*box, QStringLiteral("frmMsgBox")).isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,9 +177,11 @@ TEST_F(MainWindowTest, CaptionAndUserPanel) {
 
 TEST_F(MainWindowTest, PlacementIsRestoredAndSavedUnlessMinimised) {
     open();
-    EXPECT_EQ(mainWindow->pos(), QPoint(67, 67));    // 1000 twips
-    EXPECT_EQ(mainWindow->size(), QSize(433, 433));  // 6500 twips
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mainWindow->isMaximized());  // the first start, nothing stored
+    EXPECT_EQ(mainWindow->frameGeometry(), mainWindow->screen()->availableGeometry());
 
+    mainWindow->showNormal();
     mainWindow->move(120, 80);
     mainWindow->resize(600, 450);
     EXPECT_TRUE(mainWindow->close());
@@ -187,6 +191,7 @@ TEST_F(MainWindowTest, PlacementIsRestoredAndSavedUnlessMinimised) {
     EXPECT_EQ(setting("MainHeight"), QStringLiteral("6750"));
 
     open();
+    EXPECT_FALSE(mainWindow->isMaximized());
     EXPECT_EQ(mainWindow->pos(), QPoint(120, 80));
     EXPECT_EQ(mainWindow->size(), QSize(600, 450));
     mainWindow->move(300, 300);

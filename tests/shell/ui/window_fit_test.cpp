@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
 
 #include "data/CompanyListFile.h"
 #include "platform/Dialogs.h"
@@ -94,6 +98,26 @@ TEST_F(WindowFit, ChildWindowsOpenInsideTheClientArea) {
     ASSERT_FALSE(saveScreenshot(*main, QStringLiteral("frmMain")).isEmpty());
 }
 
+// Every toolbar button is in sight, none left behind the toolbar's extension button.
+TEST_F(WindowFit, EveryToolbarButtonIsInSight) {
+    open();
+    QCoreApplication::processEvents();
+    for (QToolBar* bar : {main->Toolbar, main->ToolbarRap}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) continue;
+            const QWidget* button = bar->widgetForAction(action);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isVisible()) << action->iconText().toStdString();
+            EXPECT_TRUE(bar->rect().contains(button->geometry()))
+                << action->iconText().toStdString();
+        }
+        for (const QToolButton* more : bar->findChildren<QToolButton*>(
+                 QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(more->isVisible());
+    }
+}
+
 // The separate and modal windows of the commands, at their own size, fit on the screen.
 TEST_F(WindowFit, OtherWindowsFitTheScreen) {
     for (const char* command :
@@ -118,6 +142,12 @@ TEST_F(WindowFit, OtherWindowsFitTheScreen) {
         if (w->objectName() == QLatin1String("frmConexiuni") && w->isVisible()) connections = w;
     ASSERT_TRUE(connections);
     EXPECT_TRUE(fitsInside(*connections, kScreen));
+    // Over the middle of the client area, as a child opens, not at the screen's corner.
+    const QWidget& client = *main->mdiArea->viewport();
+    const QPoint middle = client.mapToGlobal(client.rect().center());
+    const QPoint offset = connections->frameGeometry().center() - middle;
+    EXPECT_LE(std::abs(offset.x()), 2);  // two centres, each rounded
+    EXPECT_LE(std::abs(offset.y()), 2);
     EXPECT_TRUE(carriesProgramIcon(*connections));
     savePictures(*connections, connections->objectName());
     connections->close();

@@ -68,4 +68,13 @@ bool carriesProgramIcon(const QWidget& window) {
     return window.windowIcon().pixmap(32).toImage() == controls::programIcon().pixmap(32).toImage();
 }
 
+::testing::AssertionResult hasTitleAndCloseOnly(const QWidget& window) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (!flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint))
+        return ::testing::AssertionFailure() << "no title or no close button";
+    if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        return ::testing::AssertionFailure() << "a minimise or maximise button";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace testsupport

@@ -20,4 +20,7 @@ inline constexpr QSize kScreenSize(1280, 800);
 // Whether the window shows the program's own icon.
 bool carriesProgramIcon(const QWidget& window);
 
+// Whether the window asks for a title bar with a close button and no minimise or maximise one.
+::testing::AssertionResult hasTitleAndCloseOnly(const QWidget& window);
+
 }  // namespace testsupport

@@ -1,0 +1,106 @@
+#include "shell/ui/MenuKeys.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QShortcutEvent>
+
+namespace shell {
+
+namespace {
+
+QString mnemonicText(const QWidget& widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->buddy())
+        return label->text();
+    return {};
+}
+
+}  // namespace
+
+MenuKeys::MenuKeys(QMainWindow& main, QMdiArea& area) : QObject(&main), main_(main), area_(area) {
+    // Shortcuts reach their owners and keys the focus, both anywhere in the window.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool MenuKeys::inMainWindow(const QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == &main_;
+}
+
+// The one enabled widget in sight in the active child whose mnemonic is `key`; null for none
+// or several.
+QWidget* MenuKeys::childTarget(const QKeySequence& key) const {
+    const QMdiSubWindow* child = area_.activeSubWindow();
+    if (!child || !child->widget()) return nullptr;
+    QWidget* found = nullptr;
+    for (QWidget* widget : child->widget()->findChildren<QWidget*>()) {
+        const QString text = mnemonicText(*widget);
+        if (text.isEmpty() || !widget->isVisible() || !widget->isEnabled() ||
+            QKeySequence::mnemonic(text) != key)
+            continue;
+        if (found) return nullptr;
+        found = widget;
+    }
+    return found;
+}
+
+bool MenuKeys::takeShortcut(const QKeySequence& key) {
+    QWidget* target = childTarget(key);
+    if (!target) return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(target))
+        button->click();
+    else
+        qobject_cast<QLabel*>(target)->buddy()->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
+void MenuKeys::openFirstMenu() {
+    for (QAction* menu : main_.menuBar()->actions()) {
+        if (menu->isEnabled() && menu->isVisible()) {
+            main_.menuBar()->setActiveAction(menu);
+            return;
+        }
+    }
+}
+
+bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Shortcut:
+            return inMainWindow(watched) &&
+                   takeShortcut(static_cast<QShortcutEvent*>(event)->key());
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            if (!inMainWindow(watched)) return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            altAlone_ = key->key() == Qt::Key_Alt &&
+                        (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+            if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
+                key->modifiers() == Qt::NoModifier) {
+                openFirstMenu();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!altAlone_ || key->key() != Qt::Key_Alt || !inMainWindow(watched)) return false;
+            altAlone_ = false;
+            openFirstMenu();
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::WindowDeactivate:  // Alt went with a key of the window manager
+            altAlone_ = false;
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "data/LoginState.h"
+#include "platform/Settings.h"
+#include "shell/ui/ShellCommands.h"
+#include "shell/ui/frmMain.h"
+
+namespace {
+
+// The main window, active, for a user of type 0 and no stored placement.
+class MenuKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+            platform::settings::saveSetting(QStringLiteral("Dureska"), QStringLiteral("Settings"),
+                                            QLatin1String(key), QString());
+        data::TipUtilizatorCurent = 0;
+        main = new shell::frmMain({shell::commands()});
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    void TearDown() override { delete main.data(); }
+
+    // A child with the entries browser's buttons, opened as a command opens one.
+    void openBrowser() {
+        main->openWindow(controls::WindowMode::NewChild, QString(), [this] {
+            auto* window = new QWidget;
+            auto* layout = new QVBoxLayout(window);
+            for (const char* caption : {"&Cautare", "&Stornare", "&Transfer", "&Listare"}) {
+                auto* button = new QPushButton(QString::fromLatin1(caption));
+                layout->addWidget(button);
+                clicks.emplace_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+            }
+            return window;
+        });
+        ASSERT_TRUE(main->mdiArea->activeSubWindow());
+    }
+
+    QWidget* focus() const {
+        QWidget* shown = QApplication::focusWidget();
+        return shown ? shown : main.data();
+    }
+
+    // The menu that the keys opened, closed again; null when none opened.
+    QString openedMenu() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return QString();
+        const QString name = menu->objectName();
+        menu->close();
+        return name;
+    }
+
+    QPointer<shell::frmMain> main;
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+};
+
+}  // namespace
+
+// The active child's button takes its mnemonic from the menu bar; the menu bar keeps the
+// letters the child does not answer.
+TEST_F(MenuKeysTest, AltLetterGoesToTheChildsButtonBeforeTheMenu) {
+    openBrowser();
+    const struct {
+        Qt::Key key;
+        int button;  // -1: none, the menu opens
+        const char* menu;
+    } cases[] = {
+        {Qt::Key_S, 1, ""}, {Qt::Key_T, 2, ""},         {Qt::Key_C, 0, ""},
+        {Qt::Key_L, 3, ""}, {Qt::Key_A, -1, "mnuView"}, {Qt::Key_I, -1, "mnuIntretinere"},
+        {Qt::Key_S, 1, ""},
+    };
+    std::vector<int> expected(clicks.size(), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        QTest::keyClick(focus(), c.key, Qt::AltModifier);
+        if (c.button >= 0) ++expected[static_cast<std::size_t>(c.button)];
+        for (std::size_t i = 0; i < clicks.size(); ++i)
+            EXPECT_EQ(clicks[i]->count(), expected[i]) << i;
+        EXPECT_EQ(openedMenu(), QLatin1String(c.menu));
+    }
+}
+
+// F10, or Alt alone, opens the first menu, with a child open or not; "Societate > Iesire"
+// ends the program from the keyboard.
+TEST_F(MenuKeysTest, F10OrAltAloneOpensTheMenuAndIesireIsReached) {
+    QTest::keyClick(focus(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(openedMenu(), QStringLiteral("mnuFile"));
+    openBrowser();
+    QTest::keyClick(focus(), Qt::Key_F10);
+    EXPECT_EQ(openedMenu(), QStringLiteral("mnuFile"));
+    QTest::keyClick(focus(), Qt::Key_Alt);
+    EXPECT_EQ(openedMenu(), QStringLiteral("mnuFile"));
+    for (const auto& spy : clicks) EXPECT_EQ(spy->count(), 0);
+
+    const QSignalSpy exit(main->command(QStringLiteral("mnuFileExit")), &QAction::triggered);
+    QTest::keyClick(focus(), Qt::Key_F10);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_I);
+    EXPECT_EQ(exit.count(), 1);
+    EXPECT_FALSE(main && main->isVisible());
+}
