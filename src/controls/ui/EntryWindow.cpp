@@ -74,6 +74,8 @@ GridColumn entryColumn(const char* field, const char* caption, bool readOnly, co
 void keepRestoredEntrySize(QWidget& window) {
     auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
     if (!frame || frame->isMaximized() || frame->isMinimized()) return;
+    // A maximised frame shows as not maximised while it follows the client area's new size.
+    if (frame->parentWidget() && frame->size() == frame->parentWidget()->size()) return;
     const QSize size(kRestoredWidth, std::max(frame->height(), kLeastHeight));
     if (frame->size() != size) frame->resize(size);
 }

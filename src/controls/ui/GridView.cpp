@@ -5,6 +5,7 @@
 
 #include "controls/PagedQueryModel.h"
 #include "controls/RecordsetModel.h"
+#include "controls/ui/ColumnFitter.h"
 #include "controls/ui/GridFooter.h"
 #include "controls/ui/GridTable.h"
 #include "controls/ui/GroupingArea.h"
@@ -73,6 +74,11 @@ QRect GridView::currentCellRect() const {
     const QRect cell = table_->visualRect(table_->currentIndex());
     if (cell.isEmpty()) return QRect();
     return QRect(table_->viewport()->mapTo(this, cell.topLeft()), cell.size());
+}
+
+void GridView::setDefaultColumnWidths(std::vector<int> widths) {
+    if (!fitter_) fitter_ = new ColumnFitter(*table_);
+    fitter_->setDefaultWidths(std::move(widths));
 }
 
 void GridView::setColumnLocked(int column, bool locked) { table_->setColumnLocked(column, locked); }

@@ -4,12 +4,14 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 class QAbstractItemModel;
 class QTableView;
 
 namespace controls {
 
+class ColumnFitter;
 class GridFooter;
 class GridTable;
 class GroupingArea;
@@ -47,6 +49,11 @@ public:
     // The current cell's rectangle in the grid's coordinates (empty when no cell is current),
     // for placing a widget over it.
     QRect currentCellRect() const;
+
+    // Gives the first columns these widths (pixels, model order); while the rows' area is too
+    // narrow for them, the text columns are narrowed so that the amount columns show without
+    // scrolling. A width the user sets is kept.
+    void setDefaultColumnWidths(std::vector<int> widths);
 
     // A locked column opens no editor and takes no typed text.
     void setColumnLocked(int column, bool locked = true);
@@ -99,6 +106,7 @@ private:
     GroupingArea* grouping_;
     GridTable* table_;
     GridFooter* footer_;
+    ColumnFitter* fitter_ = nullptr;
     QPointer<QAbstractItemModel> model_;
 };
 

@@ -182,12 +182,13 @@ void frmLinii::sizeColumns() {
     QTableView* table = TDBGrid1->table();
     const int digit = table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const QFontMetrics caption(table->horizontalHeader()->font());
+    std::vector<int> widths;
     for (int column = 0; column < static_cast<int>(std::size(kColumnCharacters)); ++column) {
         const QString text = rs->headerData(column, Qt::Horizontal).toString();
-        table->setColumnWidth(
-            column,
+        widths.push_back(
             std::max(kColumnCharacters[column] * digit, caption.horizontalAdvance(text)) + 16);
     }
+    TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
 void frmLinii::GetFieldsProperties() {

@@ -85,9 +85,9 @@ void frmDiverse::setHooks() {
 void frmDiverse::latimiColoane() {
     QTableView* table = TDBGrid1->table();
     const int chars = table->fontMetrics().averageCharWidth();
-    const int widths[] = {8, 10, 28, 7, 28, 12, 14, 14, 8, 18, 10, 7, 10};
-    for (int column = 0; column <= kUserName; ++column)
-        table->setColumnWidth(column, widths[column] * chars + 12);
+    std::vector<int> widths{8, 10, 28, 7, 28, 12, 14, 14, 8, 18, 10, 7, 10};
+    for (int& width : widths) width = width * chars + 12;
+    TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
 Variant frmDiverse::camp(int row, const QString& field) const {

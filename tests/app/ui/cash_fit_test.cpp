@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -13,8 +14,8 @@
 #include "support/ui/WindowFit.h"
 
 // The cash register opens maximised and whole inside the client area of a main window filling
-// the screen, a currency document with its lines and a VAT line shown; restored, it keeps its
-// width and a least height.
+// the screen, a currency document with its lines and a VAT line shown, and follows the main
+// window as it shrinks and grows; restored, it keeps its width and a least height.
 TEST(CashWindow, FitsTheMainWindowsClientArea) {
     const testsupport::LoggedInCompany login;
     platform::db::Connection db(login.company.path());
@@ -44,6 +45,11 @@ TEST(CashWindow, FitsTheMainWindowsClientArea) {
     EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
     EXPECT_TRUE(testsupport::carriesProgramIcon(*child));
     EXPECT_FALSE(testsupport::saveScreenshot(*child, QStringLiteral("frmCasa_main")).isEmpty());
+    for (const QSize& size : {QSize(1000, 700), testsupport::kScreenSize}) {
+        main.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(child->size(), main.mdiArea->viewport()->size());
+    }
 
     child->showNormal();
     const int width = child->width();

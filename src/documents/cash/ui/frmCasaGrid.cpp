@@ -93,10 +93,10 @@ void frmCasa::setHooks() {
 void frmCasa::latimiColoane() {
     QTableView* table = TDBGrid1->table();
     const int chars = table->fontMetrics().averageCharWidth();
-    const int widths[] = {7, 8, 21, 8, 26, 10, 13, 13, 8, 19, 11, 8, 10, 14};
-    for (int column = 0; column <= kCodTrezo; ++column)
-        table->setColumnWidth(column, widths[column] * chars + 12);
+    std::vector<int> widths{7, 8, 21, 8, 26, 10, 13, 13, 8, 19, 11, 8, 10, 14};
+    for (int& width : widths) width = width * chars + 12;
     table->setColumnHidden(kUserName, true);
+    TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
 Variant frmCasa::camp(int row, const QString& field) const {
