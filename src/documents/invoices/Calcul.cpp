@@ -62,6 +62,8 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
     return {suma(net), suma(tva), suma(total)};
 }
 
+bool tvaRedeschisaUrmeazaBaza(const QString& tva) { return laBan(numar(tva).value_or(0)) == 0; }
+
 std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent,
                                  bool tvaRedeschisa) {
     const bool net = numar(casete.faraTva).has_value();

@@ -33,6 +33,10 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers);
 std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent,
                                  bool tvaRedeschisa);
 
+// Whether the VAT a pending row was stored with follows its base once reopened: the row keeps an
+// emptied VAT box as 0; any other amount was computed or typed, and is judged as a VAT shown is.
+bool tvaRedeschisaUrmeazaBaza(const QString& tva);
+
 // The boxes after a VAT entry is chosen (the window loaded): purchase, mode 0 when FARATVA holds
 // a number or TVA is not empty, else unchanged; sale, with a number in FARATVA the provisional
 // unrounded VAT and total, then, when TVA is not empty, mode 0 ("Direct") or mode 2 ("Invers").

@@ -304,7 +304,8 @@ TEST_F(ChartWindow, PrintsTheChartWithItsHeaderAndPageNumbers) {
     ASSERT_NE(responder.last().document, nullptr);
     const platform::report::Document& document = *responder.last().document;
     const std::size_t count = document.pages.size();
-    ASSERT_GE(count, 2u);
+    ASSERT_EQ(count, 3u);
+    EXPECT_EQ(document.layout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(document.layout.margins(QPageLayout::Point), QMarginsF(15, 15, 15, 15));
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
         SCOPED_TRACE(p);

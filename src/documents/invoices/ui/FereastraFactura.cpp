@@ -123,7 +123,7 @@ QString FereastraFactura::aplicaRand() {
     const QDate azi = QDate::currentDate();
     const std::optional<RandPending> rand = citestePending(db_, v.tip, utilizator_, azi);
     areRand_ = rand.has_value();
-    tvaRedeschisa_ = areRand_;
+    tvaRedeschisa_ = rand && tvaRedeschisaUrmeazaBaza(rand->camp(Camp::TVA));
     if (!rand) {
         dtpDataInr->setDate(azi);
         DTPicker1->setDate(scadentaImplicita(azi));

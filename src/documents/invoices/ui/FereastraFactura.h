@@ -148,8 +148,8 @@ private:
     bool FormaIncarcata = false;
     double ProcentTVA = 0;
     bool areRand_ = false;  // the user's pending row was there when the window loaded
-    // The VAT box holds the VAT of the pending row read at load, not typed over since: it
-    // follows its base as a computed one does.
+    // The VAT box holds the emptied VAT of the pending row read at load, not typed over since:
+    // it follows its base as a computed one does.
     bool tvaRedeschisa_ = false;
 };
 

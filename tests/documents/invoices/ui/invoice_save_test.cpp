@@ -154,29 +154,34 @@ TEST_F(InvoiceSave, RepeatedReferenceAsks) {
 
 // An invoice left pending with its VAT box emptied reopens with the VAT 0 that box is stored
 // as; a new net computes the VAT from the rate kept as a new invoice does, unless a VAT is typed
-// in this session; the invoice posts the amounts shown.
+// in this session. A VAT typed before the invoice was left stays typed. The invoice posts the
+// amounts shown.
 TEST_F(InvoiceSave, ReopenedInvoiceComputesItsVat) {
     struct Case {
         TipFactura tip;
+        const char* leftVat;   // the VAT box when the invoice is left
+        const char* reopened;  // net|VAT|total reopened
         const char* typedVat;  // typed before the new net, or none
         const char* shown;     // net|VAT|total after the new net
         const char* posted;
     };
     const Case cases[] = {
-        {TipFactura::Vanzare, nullptr, "2.000,00|380,00|2.380,00",
+        {TipFactura::Vanzare, "", "100|0|119", nullptr, "2.000,00|380,00|2.380,00",
          "1:4111:2380.0:0.0 2:707:0.0:2000.0 3:4427:0.0:380.0"},
-        {TipFactura::Cumparare, nullptr, "2.000,00|380,00|2.380,00",
+        {TipFactura::Cumparare, "", "100|0|119", nullptr, "2.000,00|380,00|2.380,00",
          "1:401:0.0:2380.0 2:601:2000.0:0.0 3:4426:380.0:0.0"},
-        {TipFactura::Vanzare, "400", "2.000,00|400,00|2.400,00",
+        {TipFactura::Vanzare, "", "100|0|119", "400", "2.000,00|400,00|2.400,00",
          "1:4111:2400.0:0.0 2:707:0.0:2000.0 3:4427:0.0:400.0"},
+        {TipFactura::Cumparare, "18,99", "100|18,99|118,99", nullptr, "2.000,00|18,99|2.018,99",
+         "1:401:0.0:2018.99 2:601:2000.0:0.0 3:4426:18.99:0.0"},
     };
     const auto amounts = [this] {
         return box(Camp::FARATVA) + QLatin1Char('|') + box(Camp::TVA) + QLatin1Char('|') +
                box(Camp::TOTAL);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tip == TipFactura::Vanzare ? "sale" : "purchase") +
-                     (c.typedVat ? ", VAT typed" : ""));
+        SCOPED_TRACE(std::string(c.tip == TipFactura::Vanzare ? "sale" : "purchase") + ", left " +
+                     c.leftVat + (c.typedVat ? ", VAT typed" : ""));
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
         invoices::FereastraFactura& first = open(c.tip);
         typeInvoice(first);
@@ -184,12 +189,13 @@ TEST_F(InvoiceSave, ReopenedInvoiceComputesItsVat) {
         vat->setFocus();
         vat->selectAll();
         QTest::keyClick(vat, Qt::Key_Backspace);
+        QTest::keyClicks(vat, QString::fromLatin1(c.leftVat));
         leave(vat, first.caseta(Camp::FARATVA));
         first.cmdIesire->click();
         window.reset();
 
         invoices::FereastraFactura& form = open(c.tip);
-        EXPECT_EQ(amounts(), QStringLiteral("100|0|119"));
+        EXPECT_EQ(amounts(), QString::fromLatin1(c.reopened));
         EXPECT_EQ(box(Camp::CONTTVA),
                   c.tip == TipFactura::Vanzare ? QStringLiteral("4427") : QStringLiteral("4426"));
         if (c.typedVat) typeAndLeave(Camp::TVA, QString::fromLatin1(c.typedVat), Camp::FARATVA);
