@@ -1,0 +1,174 @@
+#include "vat/journals/ColumnAssignment.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vat {
+
+namespace {
+
+using enum Lista;
+constexpr Parte CU = Parte::Cumparari;
+constexpr Parte VA = Parte::Vanzari;
+constexpr Macheta M2007 = Macheta::Model2007;
+constexpr Macheta OMF = Macheta::Omf1372;
+constexpr Macheta INC = Macheta::Incasare;
+
+QStringList col(std::initializer_list<int> numere) {
+    QStringList c;
+    for (int n : numere) c << QStringLiteral("COL%1").arg(n);
+    return c;
+}
+
+QStringList colEx(std::initializer_list<int> numere) {
+    return col(numere) << QStringLiteral("DATAEX");
+}
+
+const std::vector<Asignare>& tabel() {
+    static const std::vector<Asignare> t = [] {
+        std::vector<Asignare> r;
+        const auto add = [&r](Parte p, Macheta m, std::initializer_list<int> feluri,
+                              const QStringList& coloane, Lista l) {
+            for (int fel : feluri) r.push_back({p, m, fel, coloane, l});
+        };
+        // Purchases.
+        add(CU, M2007, {1}, col({6, 7, 16}), A);
+        add(CU, M2007, {2}, col({8, 9, 12, 13, 16}), B);
+        add(CU, M2007, {3, 21}, col({10, 11, 14, 15, 16}), B);
+        add(CU, M2007, {4}, col({16}), C);
+        add(CU, M2007, {5}, col({17, 18}), D);
+        add(CU, M2007, {6}, col({19}), C);
+        add(CU, M2007, {7}, col({20}), C);
+        add(CU, M2007, {8}, col({21, 22}), E);
+        add(CU, M2007, {9}, col({23}), C);
+        add(CU, M2007, {10}, col({24}), C);
+        add(CU, M2007, {11}, col({31, 32}), D);
+        add(CU, OMF, {1}, col({6, 7, 10}), A);
+        add(CU, OMF, {2, 3, 21}, col({6, 7, 8, 9, 10}), B);
+        add(CU, OMF, {4}, col({10}), C);
+        add(CU, OMF, {5, 11}, col({17, 18}), D);
+        add(CU, OMF, {6, 9}, col({13}), C);
+        add(CU, OMF, {7, 10}, col({14}), C);
+        add(CU, OMF, {8}, col({11, 12}), E);
+        add(CU, INC, {1, 2, 3, 21}, col({6, 7, 15}), F);
+        add(CU, INC, {4, 10}, col({15}), C);
+        add(CU, INC, {5}, col({16, 17}), D);
+        add(CU, INC, {6}, col({20}), C);
+        add(CU, INC, {7}, col({21}), C);
+        add(CU, INC, {11}, col({31, 32}), D);
+        add(CU, INC, {22}, col({22, 23}), D);
+        add(CU, INC, {23}, col({18, 19}), D);
+        add(CU, INC, {24}, col({24, 25}), D);
+        // Sales.
+        for (Macheta m : {M2007, OMF}) {
+            add(VA, m, {12, 21}, col({6, 7, 8, 9, 12, 13, 16, 17}), S1);
+            add(VA, m, {14}, col({12}), S4);
+            add(VA, m, {15}, col({13}), S4);
+            add(VA, m, {16}, col({14}), S4);
+            add(VA, m, {17}, col({15}), S4);
+            add(VA, m, {18}, col({16}), S4);
+            add(VA, m, {19}, col({17}), S4);
+            add(VA, m, {20}, col({18}), S4);
+        }
+        add(VA, M2007, {13}, col({10, 11, 12, 13, 16, 17}), S2);
+        add(VA, OMF, {13}, col({10, 12, 13, 16, 17}), S3);
+        add(VA, INC, {12, 21}, colEx({6, 7}), S5);
+        add(VA, INC, {13}, colEx({8}), S6);
+        add(VA, INC, {14}, colEx({15}), S7);
+        add(VA, INC, {15}, colEx({16}), S7);
+        add(VA, INC, {16}, colEx({17}), S7);
+        add(VA, INC, {17}, colEx({18}), S7);
+        add(VA, INC, {20}, colEx({19}), S7);
+        return r;
+    }();
+    return t;
+}
+
+const std::vector<Asignare>& anterioare() {
+    static const std::vector<Asignare> t = [] {
+        std::vector<Asignare> r;
+        for (int fel : {1, 2, 3, 21}) r.push_back({CU, INC, fel, col({6, 7, 15}), G});
+        for (int fel : {12, 21}) r.push_back({VA, INC, fel, colEx({6, 7}), S5});
+        return r;
+    }();
+    return t;
+}
+
+const Asignare* gaseste(const std::vector<Asignare>& t, Parte parte, Macheta macheta, int fel) {
+    const auto it = std::find_if(t.begin(), t.end(), [&](const Asignare& a) {
+        return a.parte == parte && a.macheta == macheta && a.fel == fel;
+    });
+    return it == t.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::span<const Asignare> asignari() { return tabel(); }
+
+const Asignare* asignare(Parte parte, Macheta macheta, int fel) {
+    return gaseste(tabel(), parte, macheta, fel);
+}
+
+const Asignare* asignareAnterioara(Parte parte, int fel) {
+    return gaseste(anterioare(), parte, INC, fel);
+}
+
+QStringList expresii(Lista lista) {
+    // The base and VAT of the standard rate, written only beside a base.
+    const QString baza = QStringLiteral("CASE WHEN BITVA <> 0 THEN BITVA ELSE 0 END");
+    const QString tva = QStringLiteral("CASE WHEN BITVA <> 0 THEN -TVA ELSE 0 END");
+    const QString rest =
+        QStringLiteral("CASE WHEN -(BITVA + TVA) = -TotalDoc THEN 0 ELSE -CSTVA END");
+    const QString restIncasare = QStringLiteral(
+        "CASE WHEN -(BITVA + TVA) = -TotalDoc OR BITVANeex <> 0 THEN 0 ELSE %1CSTVA END");
+    // Sales: the base of a rate group only beside its VAT.
+    const QString bazaV = QStringLiteral("CASE WHEN TVA = 0 THEN 0 ELSE coalesce(BITVA, 0) END");
+    const QString scadenta = QStringLiteral("date(DataInr, '+90 days')");
+    const QStringList exportScutite = {QStringLiteral("Export"), QStringLiteral("ExportFaraDD"),
+                                       QStringLiteral("ScuDD"), QStringLiteral("SfaraDD")};
+    switch (lista) {
+        case A:
+            return {baza, tva, rest};
+        case B:
+            return {baza, tva, QStringLiteral("CASE WHEN BITVANeex <> 0 THEN BITVANeex ELSE 0 END"),
+                    QStringLiteral("CASE WHEN BITVANeex <> 0 THEN -TVANeEx ELSE 0 END"),
+                    QStringLiteral("round(-(TotalDoc + (CASE WHEN BITVA <> 0 THEN BITVA - TVA "
+                                   "ELSE 0 END) + (CASE WHEN BITVANeex <> 0 THEN BITVANeex - "
+                                   "TVANeEx ELSE 0 END)), 2)")};
+        case C:
+            return {rest};
+        case D:
+            return {baza, tva};
+        case E:
+            return {baza, QStringLiteral("CASE WHEN BITVA > 0 THEN -TVA ELSE 0 END")};
+        case F:
+            return {baza, tva, restIncasare.arg(QLatin1Char('-'))};
+        case G:
+            return {baza, tva, restIncasare.arg(QString())};
+        case S1:
+            return QStringList{bazaV, QStringLiteral("TVA"),
+                               QStringLiteral(
+                                   "CASE WHEN TVANeex = 0 THEN 0 ELSE coalesce(BITVANeex, 0) END"),
+                               QStringLiteral("TVANeex")} +
+                   exportScutite;
+        case S2:
+            return QStringList{bazaV, QStringLiteral("TVA")} + exportScutite;
+        case S3:
+            return QStringList{bazaV} + exportScutite;
+        case S4:
+            return {QStringLiteral("TotalDoc")};
+        case S5:
+            return {bazaV, QStringLiteral("TVA"), scadenta};
+        case S6:
+            return {bazaV, scadenta};
+        case S7:
+            return {QStringLiteral("TotalDoc"), scadenta};
+    }
+    return {};
+}
+
+QString tabelJurnal(Parte parte) {
+    return parte == Parte::Cumparari ? QStringLiteral("vu_jct_UE") : QStringLiteral("vu_jvt_UE");
+}
+
+}  // namespace vat

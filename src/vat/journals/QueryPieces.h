@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "platform/Variant.h"
+
+// Pieces of the VAT journals' document queries, shared by purchases and sales. Values are
+// bound, never written into the text: each piece binds what it needs and writes "?N".
+namespace vat {
+
+// A statement's values as numbered parameters: a value is bound once and named "?N" wherever it
+// is used.
+class ParametriSql {
+public:
+    QString leaga(const platform::Variant& valoare);
+    const std::vector<platform::Variant>& valori() const { return valori_; }
+
+private:
+    std::vector<platform::Variant> valori_;
+};
+
+struct InterogareSql {
+    QString sql;
+    std::vector<platform::Variant> params;
+};
+
+// The condition that `coloana` begins with the account root (its "%", "_" taken literally);
+// an empty root matches no account ("0").
+QString incepeCu(ParametriSql& p, const QString& coloana, const QString& radacina);
+
+// A journal line's document key under `alias`: DOC, DATAINR and ID_Formula, an empty
+// ID_Formula read as -1. "l.DOC, l.DATAINR, ifnull(l.ID_Formula, -1)".
+QString cheieLinie(const QString& alias);
+
+// The journal lines of one journal dated within [de, panaLa], both days included, as a
+// condition on the line under `alias`.
+QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
+                    const QDate& panaLa);
+
+// The documents of those lines, one row each: DOC, DATAINR, IDF (ID_Formula, -1 when empty),
+// Tert (the partner of the document's first line, by NDI and NRLINIE, that has one and meets
+// `conditiePartener` over "l", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH
+// clause.
+QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
+                  const QString& conditiePartener);
+
+// The condition that no line of the line's entry (the same NDI and ID_Formula as the line under
+// `alias`) meets `conditieDecontare`, written over "s" (the entry's line) and "j" (its journal).
+QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontare);
+
+// The percent of the one VAT rate a line under `alias` counts under: the rate of its account;
+// when rates share the account, the one whose PROCENT is the line's COTATVA, else the one of the
+// lowest COD. Null when no rate names the account.
+QString cotaLinie(const QString& alias);
+
+}  // namespace vat
