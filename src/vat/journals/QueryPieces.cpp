@@ -50,8 +50,9 @@ QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontar
 
 QString cotaLinie(const QString& alias) {
     return QStringLiteral(
-               "(SELECT c.PROCENT FROM vu_COTE c WHERE c.CONT = %1.CONT ORDER BY"
-               " CASE WHEN c.PROCENT = %1.COTATVA THEN 0 ELSE 1 END, c.COD LIMIT 1)")
+               "coalesce((SELECT c.PROCENT FROM vu_COTE c WHERE c.CONT = %1.CONT"
+               " AND c.PROCENT = %1.COTATVA LIMIT 1), (SELECT c.PROCENT FROM vu_COTE c"
+               " WHERE c.CONT = %1.CONT ORDER BY c.COD LIMIT 1))")
         .arg(alias);
 }
 
