@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "support/TempCompany.h"
+#include "vat/journals/SalesDocuments.h"
+
+using platform::db::Connection;
+
+namespace {
+
+// One journal line: note, journal, document, account, debit, credit, partner, rate.
+struct Linie {
+    int ndi;
+    const char* jurnal;
+    const char* doc;
+    const char* cont;
+    double debit;
+    double credit;
+    std::optional<int> tert = std::nullopt;
+    std::optional<double> cota = std::nullopt;
+    std::optional<int> idFormula = std::nullopt;
+};
+
+template <typename T>
+platform::Variant sauNull(const std::optional<T>& v) {
+    return v ? platform::Variant(*v) : platform::Variant::null();
+}
+
+// Sales journals V01 and V02; rates 19 and 9 on accounts of their own and both on
+// 4427.x, 9 on 4428; 7074 export revenue; partner 1 the client, 2 another.
+void societate(Connection& db) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_JUR (COD, TIP) VALUES ('V01', 'V'), ('V02', 'V');"
+        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (11, '4427.19', 19), (12, '4427.09', 9),"
+        " (13, '4427.x', 19), (14, '4427.x', 9), (15, '4428', 9);"
+        "INSERT INTO Asocieri_Radacini_Conturi (ID_TipRadacina, Cont) VALUES (0, '7074');"
+        "INSERT INTO Vu_TER (COD, NUME, CODFISCAL) VALUES (1, 'CLIENT SRL', 'RO1'),"
+        " (2, 'ALT SRL', 'RO2')"));
+}
+
+void adauga(Connection& db, const std::vector<Linie>& linii) {
+    int nrLinie = 0;
+    for (const Linie& l : linii)
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, DOC, CONT,"
+                                  " DEBIT, CREDIT, TERT, COTATVA, ID_Formula)"
+                                  " VALUES (?, ?, ?, '2026-03-15', ?, ?, ?, ?, ?, ?, ?)"),
+                   {l.ndi, ++nrLinie, l.jurnal, l.doc, l.cont, l.debit, l.credit, sauNull(l.tert),
+                    sauNull(l.cota), sauNull(l.idFormula)});
+}
+
+vat::CerereJurnal cerere() {
+    vat::CerereJurnal c;
+    c.parte = vat::Parte::Vanzari;
+    c.inceput = QDate(2026, 3, 1);
+    c.sfarsit = QDate(2026, 3, 31);
+    c.clasaVenituri = 7;
+    c.conturi.clienti = QStringLiteral("4111");
+    c.conturi.casa = QStringLiteral("5311");
+    c.conturi.furnizori = QStringLiteral("401");
+    c.conturi.debitori = QStringLiteral("461");
+    c.conturi.creditori = QStringLiteral("462");
+    c.conturi.tvaCumparare = QStringLiteral("4426");
+    c.conturi.tvaVanzare = QStringLiteral("4427");
+    c.conturi.tvaNeexigibila = QStringLiteral("4428");
+    return c;
+}
+
+QString valoare(const platform::Variant& v) {
+    return v.isNull() ? QStringLiteral("~") : v.toText();
+}
+
+// The rows of journal V01, sorted, each "Doc Nume Tert IDF | TotalDoc | BITVA TVA | BITVANeex
+// TVANeex | Export ScuDD SfaraDD ExportFaraDD", Null shown as "~".
+QString randuri(Connection& db, const vat::CerereJurnal& c) {
+    const vat::InterogareSql q =
+        vat::documenteVanzare(c, QStringLiteral("V01"), c.inceput, c.sfarsit);
+    platform::db::Recordset rs = db.query(q.sql, q.params);
+    const auto campuri = [&rs](std::initializer_list<const char*> nume) {
+        QStringList v;
+        for (const char* n : nume) v << valoare(rs[QString::fromLatin1(n)]);
+        return v.join(QLatin1Char(' '));
+    };
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows << QStringList{campuri({"Doc", "Nume", "Tert", "IDF"}), campuri({"TotalDoc"}),
+                            campuri({"BITVA", "TVA"}), campuri({"BITVANeex", "TVANeex"}),
+                            campuri({"Export", "ScuDD", "SfaraDD", "ExportFaraDD"})}
+                    .join(QStringLiteral(" | "));
+    rows.sort();
+    return rows.join(QStringLiteral("; "));
+}
+
+const std::vector<Linie> kVanzareS = {
+    {1, "V01", "F1", "4111", 1799, 0, 1},        {1, "V01", "F1", "707", 0, 1000, {}, 19},
+    {1, "V01", "F1", "4427.19", 0, 190, {}, 19}, {1, "V01", "F1", "707", 0, 100, {}, 9},
+    {1, "V01", "F1", "4427.09", 0, 9, {}, 9},    {1, "V01", "F1", "7074", 0, 500, {}, 19},
+};
+
+// One row per document: its client, total, VAT and base by rate set, revenue by root kind;
+// every line counted once, entries with a settlement line left out.
+TEST(SalesDocuments, OneRowPerDocument) {
+    struct Case {
+        const char* name;
+        std::vector<Linie> linii;
+        std::function<void(vat::CerereJurnal&)> cerere;
+        const char* rows;
+    };
+    const auto laIncasare = [](vat::CerereJurnal& c) { c.laIncasare = true; };
+    const Case cases[] = {
+        {"standard, 9 % and export",
+         kVanzareS,
+         {},
+         "F1 CLIENT SRL 1 -1 | 1799 | 1000 190 | 100 9 | 500 0 0 0"},
+        {"with collection every rate is standard", kVanzareS, laIncasare,
+         "F1 CLIENT SRL 1 -1 | 1799 | 1100 199 | ~ 0 | 500 0 0 0"},
+        {"with collection the non-exigible VAT is standard",
+         {{1, "V01", "F1", "4111", 109, 0, 1},
+          {1, "V01", "F1", "707", 0, 100, {}, 9},
+          {1, "V01", "F1", "4428", 0, 9, {}, 9}},
+         laIncasare,
+         "F1 CLIENT SRL 1 -1 | 109 | 100 9 | ~ 0 | 0 0 0 0"},
+        {"another journal's client debit on the same key is not added",
+         {{1, "V01", "F1", "4111", 1190, 0, 1},
+          {1, "V01", "F1", "707", 0, 1000, {}, 19},
+          {1, "V01", "F1", "4427.19", 0, 190, {}, 19},
+          {2, "V02", "F1", "4111", 500, 0, 1},
+          {2, "V02", "F1", "707", 0, 500, {}, 19}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 1190 | 1000 190 | ~ 0 | 0 0 0 0"},
+        {"an entry with a bank line is no sale",
+         {{1, "V01", "F1", "4111", 1190, 0, 1},
+          {1, "V01", "F1", "707", 0, 1000, {}, 19},
+          {1, "V01", "F1", "4427.19", 0, 190, {}, 19},
+          {1, "V01", "F1", "5121", 1190, 0},
+          {1, "V01", "F1", "4111", 0, 1190, 1}},
+         {},
+         ""},
+        {"an empty client account reads no client line",
+         {{1, "V01", "F1", "4111", 1190, 0, 1}, {1, "V01", "F1", "707", 0, 1190, {}, 0}},
+         [](vat::CerereJurnal& c) { c.conturi.clienti.clear(); },
+         ""},
+        {"75 revenue at 9 % is in the 9 % base, at 19 % in no base",
+         {{1, "V01", "F1", "4111", 128, 0, 1},
+          {1, "V01", "F1", "758", 0, 100, {}, 9},
+          {1, "V01", "F1", "4427.09", 0, 9, {}, 9},
+          {2, "V01", "F2", "4111", 119, 0, 1},
+          {2, "V01", "F2", "758", 0, 100, {}, 19},
+          {2, "V01", "F2", "4427.19", 0, 19, {}, 19}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 128 | ~ 0 | 100 9 | 0 0 0 0; "
+         "F2 CLIENT SRL 1 -1 | 119 | ~ 19 | ~ 0 | 0 0 0 0"},
+        {"a VAT line on an account of two rates counts once, at its own",
+         {{1, "V01", "F1", "4111", 109, 0, 1},
+          {1, "V01", "F1", "707", 0, 100, {}, 9},
+          {1, "V01", "F1", "4427.x", 0, 9, {}, 9}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 109 | ~ 0 | 100 9 | 0 0 0 0"},
+        {"a reversal keeps its signs",
+         {{1, "V01", "S1", "4111", -1190, 0, 1, {}, 7},
+          {1, "V01", "S1", "707", 0, -1000, {}, 19, 7},
+          {1, "V01", "S1", "4427.19", 0, -190, {}, 19, 7}},
+         {},
+         "S1 CLIENT SRL 1 7 | -1190 | -1000 -190 | ~ 0 | 0 0 0 0"},
+        {"the client is the partner of the first client line",
+         {{1, "V01", "F1", "707", 0, 100, 2, 19},
+          {1, "V01", "F1", "4427.19", 0, 19, {}, 19},
+          {1, "V01", "F1", "4111", 119, 0, 1}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 119 | 100 19 | ~ 0 | 0 0 0 0"},
+        {"a cash sale has no client",
+         {{1, "V01", "B1", "5311", 119, 0},
+          {1, "V01", "B1", "707", 0, 100, {}, 19},
+          {1, "V01", "B1", "4427.19", 0, 19, {}, 19}},
+         {},
+         "B1 ~ ~ -1 | 119 | 100 19 | ~ 0 | 0 0 0 0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        testsupport::TempCompany company;
+        Connection db(company.path());
+        societate(db);
+        adauga(db, k.linii);
+        vat::CerereJurnal c = cerere();
+        if (k.cerere) k.cerere(c);
+        EXPECT_EQ(randuri(db, c), QString::fromLatin1(k.rows));
+    }
+}
+
+}  // namespace
