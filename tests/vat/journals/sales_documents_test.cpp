@@ -33,14 +33,15 @@ platform::Variant sauNull(const std::optional<T>& v) {
     return v ? platform::Variant(*v) : platform::Variant::null();
 }
 
-// Sales journals V01 and V02; rates 19 and 9 on accounts of their own and both on
-// 4427.x, 9 on 4428; 7074 export revenue; partner 1 the client, 2 another.
+// Sales journals V01 and V02; rates 19 and 9 on accounts of their own and both on 4427.x, 9 on
+// 4428; 7074, 7071, 7072, 7073 revenue of root kinds 0 to 3; partner 1 the client, 2 another.
 void societate(Connection& db) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_JUR (COD, TIP) VALUES ('V01', 'V'), ('V02', 'V');"
         "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (11, '4427.19', 19), (12, '4427.09', 9),"
         " (13, '4427.x', 19), (14, '4427.x', 9), (15, '4428', 9);"
-        "INSERT INTO Asocieri_Radacini_Conturi (ID_TipRadacina, Cont) VALUES (0, '7074');"
+        "INSERT INTO Asocieri_Radacini_Conturi (ID_TipRadacina, Cont)"
+        " VALUES (0, '7074'), (1, '7071'), (2, '7072'), (3, '7073');"
         "INSERT INTO Vu_TER (COD, NUME, CODFISCAL) VALUES (1, 'CLIENT SRL', 'RO1'),"
         " (2, 'ALT SRL', 'RO2')"));
 }
@@ -126,6 +127,13 @@ TEST(SalesDocuments, OneRowPerDocument) {
           {1, "V01", "F1", "4428", 0, 9, {}, 9}},
          laIncasare,
          "F1 CLIENT SRL 1 -1 | 109 | 100 9 | ~ 0 | 0 0 0 0"},
+        {"associated revenue in its root kind's column whatever its rate",
+         {{1, "V01", "F1", "4111", 600, 0, 1},
+          {1, "V01", "F1", "7071", 0, 100, {}, 9},
+          {1, "V01", "F1", "7072", 0, 200, {}, 19},
+          {1, "V01", "F1", "7073", 0, 300}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 600 | ~ 0 | ~ 0 | 0 100 200 300"},
         {"another journal's client debit on the same key is not added",
          {{1, "V01", "F1", "4111", 1190, 0, 1},
           {1, "V01", "F1", "707", 0, 1000, {}, 19},
