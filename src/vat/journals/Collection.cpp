@@ -8,16 +8,17 @@ namespace {
 
 // The payment lines of the document under `alias` dated from `de` to before `panaLa`, as the
 // FROM and WHERE of a select over "y". The reference is sought through the MARCA index: equal
-// to the number, or among the references that begin with a blank.
+// to the number, or among the references that begin with a blank; the unary "+" keeps the
+// planner off the account, date and partner indexes, which select far more lines.
 QString platiDocument(ParametriSql& p, const QString& alias, const QString& de,
                       const QString& panaLa) {
     const QString numar = QStringLiteral("ltrim(%1.DOC)").arg(alias);
     return QStringLiteral(
                "FROM Vu_LINII y WHERE %1 AND (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
-               " AND %3 = %2 AND %3 <> '' AND y.DATAINR >= %4 AND y.DATAINR < %5"
+               " AND %3 = %2 AND %3 <> '' AND +y.DATAINR >= %4 AND +y.DATAINR < %5"
                " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI"
-               " AND z.TERT = %6.Tert AND %7 = %2)")
-        .arg(incepeCu(p, QStringLiteral("y.CONT"), QStringLiteral("5")), numar,
+               " AND +z.TERT = %6.Tert AND %7 = %2)")
+        .arg(incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")), numar,
              data::referintaLinie(QStringLiteral("y")), de, panaLa, alias,
              data::referintaLinie(QStringLiteral("z")));
 }
@@ -32,29 +33,30 @@ ColoaneIncasare coloaneIncasare(ParametriSql& p, const CerereJurnal& c, const QS
     const QString inainte = platiDocument(p, alias, p.leaga(c.inceputExercitiu), inceput);
     const QString inPerioada = platiDocument(p, alias, inceput, p.leaga(c.sfarsit.addDays(1)));
     const QString faraPartener = QStringLiteral("CASE WHEN %1.Tert IS NULL THEN ").arg(alias);
+    // The column of the period's latest payment.
     const auto ultimaPlata = [&](const QString& coloana) {
         return QStringLiteral(
                    "%1%2.%3 ELSE (SELECT y.%3 %4 ORDER BY y.DATAINR DESC, y.NDI DESC,"
                    " y.NRLINIE DESC LIMIT 1) END")
             .arg(faraPartener, alias, coloana, inPerioada);
     };
+    // The sum of the payments, or `faraPlati` for a document without partner.
+    const auto sumaPlatilor = [&](const QString& faraPlati, const QString& plati) {
+        return QStringLiteral("%1%2 ELSE (SELECT coalesce(sum(%3), 0) %4) END")
+            .arg(faraPartener, faraPlati, suma, plati);
+    };
 
     ColoaneIncasare r;
     r.coloane = {QStringLiteral("COL10"), QStringLiteral("SOLDI"), QStringLiteral("DOCPL"),
                  QStringLiteral("DATAPL")};
-    r.expresii = {
-        QStringLiteral("%1%2 ELSE (SELECT coalesce(sum(%3), 0) %4) END")
-            .arg(faraPartener, total, suma, inPerioada),
-        QStringLiteral("%1 0 ELSE (SELECT coalesce(sum(%2), 0) %3) END")
-            .arg(faraPartener, suma, inainte),
-        ultimaPlata(QStringLiteral("DOC")),
-        ultimaPlata(QStringLiteral("DATAINR")),
-    };
+    r.expresii = {sumaPlatilor(total, inPerioada), sumaPlatilor(QStringLiteral("0"), inainte),
+                  ultimaPlata(QStringLiteral("DOC")), ultimaPlata(QStringLiteral("DATAINR"))};
     if (cumparari) {
         r.coloane << QStringLiteral("TVAINC");
+        // Read through the DOC index.
         r.expresii << QStringLiteral(
                           "CASE WHEN EXISTS (SELECT 1 FROM Vu_LINII t WHERE t.DOC = %1.DOC"
-                          " AND t.DATAINR = %1.DATAINR AND ifnull(t.ID_Formula, -1) = %1.IDF"
+                          " AND +t.DATAINR = %1.DATAINR AND ifnull(t.ID_Formula, -1) = %1.IDF"
                           " AND t.JURNAL = %2 AND t.TVAINC <> 0) THEN -1 ELSE 0 END")
                           .arg(alias, p.leaga(jurnal));
     }
