@@ -1,6 +1,7 @@
 #include "vat/journals/Collection.h"
 
 #include "data/OpenLines.h"
+#include "vat/journals/ColumnAssignment.h"
 
 namespace vat {
 
@@ -65,7 +66,7 @@ ColoaneIncasare coloaneIncasare(ParametriSql& p, const CerereJurnal& c, const QS
 
 void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {
     const bool cumparari = c.parte == Parte::Cumparari;
-    const QString tabel = cumparari ? QStringLiteral("vu_jct_UE") : QStringLiteral("vu_jvt_UE");
+    const QString tabel = tabelJurnal(c.parte);
     // Purchases of a supplier outside VAT on collection are exigible whole.
     const QString faraIncasare = cumparari ? QStringLiteral("TVAINC = 0 OR ") : QString();
     const platform::db::Params params{platform::Variant(c.utilizator),
