@@ -138,10 +138,12 @@ QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, 
                 (receipt ? QStringLiteral("Încasare factura ") : QStringLiteral("Plată factura ")) +
                 ledger.documents[static_cast<std::size_t>(line.document)].reference;
             break;
-        case Role::Treasury:
+        case Role::Treasury: {
+            const int partner = ledger.documents[static_cast<std::size_t>(line.document)].partner;
             text = (receipt ? QStringLiteral("Încasare ") : QStringLiteral("Plată ")) +
-                   partners[static_cast<std::size_t>(line.partner - 1)].name;
+                   partners[static_cast<std::size_t>(partner - 1)].name;
             break;
+        }
         case Role::Difference:
             text = QStringLiteral("Diferență de curs ") +
                    ledger.documents[static_cast<std::size_t>(line.document)].reference;
@@ -170,7 +172,6 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
     Params row(kColumns);
     row[UTILIZATOR] = QStringLiteral("admin");
     row[CodSucursala] = null;
-    row[TVAINC] = false;
     int day = -1;
     int ofDay = 0;
     int ndi = 0;
@@ -208,6 +209,7 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
         row[CODTREZO] = treasuryCode;
         row[DocExplicatie] = doc ? number : documentText(note, number, date);
         row[TIPDOC] = isBank ? empty : null;
+        row[TVAINC] = doc && doc->vatOnCollection;
         const Variant bankDue = isBank ? Variant(date.addMonths(1)) : null;
         for (int i = 0; i < note.size; ++i) {
             const Line& line = lines[i];
