@@ -236,8 +236,9 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             row[DEVDEBIT] = money(line.devDebit);
             row[DEVCREDIT] = money(line.devCredit);
             row[TERT] = line.partner ? Variant(line.partner) : null;
-            row[TVA_LINREF] = invoiceItem                                     ? Variant(1)
-                              : isCash                                        ? Variant(line.group)
+            // An invoice's items tie to the VAT line of their rate, and the invoice is one
+            // document: no ID_Formula, as the invoice and voucher postings write them.
+            row[TVA_LINREF] = invoiceItem || isCash                           ? Variant(line.group)
                               : isBank                                        ? Variant(0)
                               : kind == NoteKind::Sundry && line.partner == 0 ? Variant(1)
                                                                               : null;
@@ -248,9 +249,7 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
                             : isBank                                        ? bankDue
                             : kind == NoteKind::Sundry && line.partner != 0 ? Variant(date)
                                                                             : null;
-            row[ID_Formula] = invoiceItem || isCash ? Variant(line.group)
-                              : isBank              ? Variant(0)
-                                                    : null;
+            row[ID_Formula] = isCash ? Variant(line.group) : isBank ? Variant(0) : null;
             connection.execute(sql, row);
         }
     }

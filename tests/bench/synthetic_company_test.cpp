@@ -150,6 +150,15 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                     {c.until}),
               0);
 
+    // An invoice is one document, without ID_Formula, and each of its base lines ties by
+    // TVA_LINREF to one VAT line, of its own rate.
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII b WHERE b.JURNAL IN ('JC', 'IM', "
+                                 "'JV', 'VE') AND (b.ID_Formula IS NOT NULL OR (b.COTATVA > 0 AND "
+                                 "b.CONT NOT LIKE '442%' AND (SELECT count(*) <> 1 OR "
+                                 "min(v.COTATVA) <> b.COTATVA FROM Vu_LINII v WHERE v.NDI = b.NDI "
+                                 "AND v.CONT LIKE '442%' AND v.TVA_LINREF = b.TVA_LINREF)))")),
+        0);
     // A purchase under VAT on collection has every line flagged and its VAT on 4428 at the
     // account's rate, none on 4426; no other note is flagged or touches 4428.
     EXPECT_EQ(
