@@ -65,7 +65,7 @@ Chart Chart::write(Connection& connection) {
         addNumbered(QLatin1String(code), kExpenseAnalytics, 2);
     for (const char* code : kRevenueAccounts)
         addNumbered(QLatin1String(code), kRevenueAnalytics, 2);
-    for (const char* vat : {"4426", "4427"})
+    for (const char* vat : {"4426", "4427", "4428"})
         for (const int rate : kVatRates)
             addAnalytic(QLatin1String(vat),
                         QStringLiteral("%1").arg(rate, 2, 10, QLatin1Char('0')));

@@ -14,6 +14,7 @@ constexpr Cents kLowestForeign = 10000;
 constexpr Cents kHighestForeign = 3000000;
 constexpr int kEuroPerMille = 700;
 constexpr int kCostCentrePerMille = 600;
+constexpr int kOnCollectionPerMille = 150;  // purchases under VAT on collection
 
 constexpr std::array kSaleAccounts = {"707", "704", "701", "706", "708"};
 constexpr std::array kSaleWeights = {50, 25, 10, 10, 5};
@@ -21,18 +22,23 @@ constexpr std::array kPurchaseAccounts = {"371", "6022", "6024", "6028", "604", 
                                           "613", "622",  "623",  "624",  "625", "626", "628"};
 constexpr std::array kPurchaseWeights = {30, 4, 3, 6, 5, 6, 4, 4, 2, 3, 4, 3, 3, 5, 18};
 
-QString vatAccount(bool sale, std::size_t rate) {
+// Collected, deductible or, for a purchase under VAT on collection, non-exigible VAT.
+QString vatAccount(bool sale, bool onCollection, std::size_t rate) {
     return QStringLiteral("%1.%2")
-        .arg(QLatin1String(sale ? "4427" : "4426"))
+        .arg(QLatin1String(sale           ? "4427"
+                           : onCollection ? "4428"
+                                          : "4426"))
         .arg(kVatRates[rate], 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
 
 // The partner line, one line per item on a revenue or expense account, one VAT line per rate.
+// A share of the purchases is under VAT on collection.
 Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     Draft note = draft(sale ? NoteKind::Sale : NoteKind::Purchase, day);
     const int partner = pickPartner(sale ? (person ? persons_ : clients_) : suppliers_);
+    const bool onCollection = !sale && random_.chance(kOnCollectionPerMille);
     note.add(Role::Partner, chart_.ofPartner(QLatin1String(sale ? "4111" : "401"), partner));
     std::array<Cents, kVatRates.size()> bases{};
     const int items = 1 + random_.weighted(kItemWeights);
@@ -49,12 +55,13 @@ Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     }
     for (std::size_t rate = 0; rate < bases.size(); ++rate) {
         if (bases[rate] == 0) continue;
-        Line& vat = note.add(Role::Vat, chart_.account(vatAccount(sale, rate)));
+        Line& vat = note.add(Role::Vat, chart_.account(vatAccount(sale, onCollection, rate)));
         post(vat, percentOf(bases[rate], kVatRates[rate]), !sale);
         vat.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
         vat.group = static_cast<std::int16_t>(rate + 1);
     }
     finishInvoice(note, partner, sale, Currency::Lei, 0);
+    note.document->vatOnCollection = onCollection;
     return note;
 }
 

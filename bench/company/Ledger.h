@@ -82,6 +82,7 @@ struct Document {
     Cents open = 0;     // in its currency, left after the payments made
     Cents leiOpen = 0;  // booked lei left after the payments made
     bool sale = true;
+    bool vatOnCollection = false;  // a purchase whose VAT waits on 4428 until it is paid
 };
 
 struct Ledger {

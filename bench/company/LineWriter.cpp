@@ -138,10 +138,12 @@ QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, 
                 (receipt ? QStringLiteral("Încasare factura ") : QStringLiteral("Plată factura ")) +
                 ledger.documents[static_cast<std::size_t>(line.document)].reference;
             break;
-        case Role::Treasury:
+        case Role::Treasury: {
+            const int partner = ledger.documents[static_cast<std::size_t>(line.document)].partner;
             text = (receipt ? QStringLiteral("Încasare ") : QStringLiteral("Plată ")) +
-                   partners[static_cast<std::size_t>(line.partner - 1)].name;
+                   partners[static_cast<std::size_t>(partner - 1)].name;
             break;
+        }
         case Role::Difference:
             text = QStringLiteral("Diferență de curs ") +
                    ledger.documents[static_cast<std::size_t>(line.document)].reference;
@@ -170,7 +172,6 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
     Params row(kColumns);
     row[UTILIZATOR] = QStringLiteral("admin");
     row[CodSucursala] = null;
-    row[TVAINC] = false;
     int day = -1;
     int ofDay = 0;
     int ndi = 0;
@@ -208,6 +209,7 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
         row[CODTREZO] = treasuryCode;
         row[DocExplicatie] = doc ? number : documentText(note, number, date);
         row[TIPDOC] = isBank ? empty : null;
+        row[TVAINC] = doc && doc->vatOnCollection;
         const Variant bankDue = isBank ? Variant(date.addMonths(1)) : null;
         for (int i = 0; i < note.size; ++i) {
             const Line& line = lines[i];
@@ -234,8 +236,9 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             row[DEVDEBIT] = money(line.devDebit);
             row[DEVCREDIT] = money(line.devCredit);
             row[TERT] = line.partner ? Variant(line.partner) : null;
-            row[TVA_LINREF] = invoiceItem                                     ? Variant(1)
-                              : isCash                                        ? Variant(line.group)
+            // An invoice's items tie to the VAT line of their rate, and the invoice is one
+            // document: no ID_Formula, as the invoice and voucher postings write them.
+            row[TVA_LINREF] = invoiceItem || isCash                           ? Variant(line.group)
                               : isBank                                        ? Variant(0)
                               : kind == NoteKind::Sundry && line.partner == 0 ? Variant(1)
                                                                               : null;
@@ -246,9 +249,7 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
                             : isBank                                        ? bankDue
                             : kind == NoteKind::Sundry && line.partner != 0 ? Variant(date)
                                                                             : null;
-            row[ID_Formula] = invoiceItem || isCash ? Variant(line.group)
-                              : isBank              ? Variant(0)
-                                                    : null;
+            row[ID_Formula] = isCash ? Variant(line.group) : isBank ? Variant(0) : null;
             connection.execute(sql, row);
         }
     }

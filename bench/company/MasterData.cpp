@@ -72,8 +72,10 @@ struct VatRow {
     int percent;
 };
 
+// 4428 holds the VAT of purchases under VAT on collection until they are paid.
 constexpr VatRow kVatRates[] = {{"4426.19", 19}, {"4427.19", 19}, {"4426.09", 9},
-                                {"4427.09", 9},  {"4426.05", 5},  {"4427.05", 5}};
+                                {"4427.09", 9},  {"4426.05", 5},  {"4427.05", 5},
+                                {"4428.19", 19}, {"4428.09", 9},  {"4428.05", 5}};
 
 struct CurrencyRow {
     Currency currency;

@@ -155,8 +155,10 @@ bool Planner::commit(Draft& draft) {
         document.open -= settlement.amount;
         document.leiOpen -= settlement.lei;
     }
+    // VAT on collection is not due yet: the month's closing leaves it on 4428.
+    const bool onCollection = draft.document && draft.document->vatOnCollection;
     for (const Line& line : draft.lines) {
-        if (line.role != Role::Vat) continue;
+        if (line.role != Role::Vat || onCollection) continue;
         const auto rate = static_cast<std::size_t>(line.group - 1);
         if (note.kind == NoteKind::Sale)
             collected_[rate] += line.credit;

@@ -23,7 +23,9 @@ void Planner::settleDue(int day) {
     }
 }
 
-// The partner's invoices due that day, each a partner line and its bank or cash line.
+// The partner's invoices due that day, each a partner line and its bank or cash line. As the
+// bank and cash registers post them, the bank or cash line carries the reference it pays and no
+// partner.
 Planner::Draft Planner::leiPayment(int day, const DueKey& key,
                                    const std::vector<Payment>& payments) {
     const bool cash = key.channel == Channel::Cash;
@@ -42,7 +44,7 @@ Planner::Draft Planner::leiPayment(int day, const DueKey& key,
         partner.group = pair;
         Line& money = note.add(Role::Treasury, treasury);
         post(money, payment.amount, key.receipt);
-        money.partner = key.partner;
+        money.document = payment.document;
         money.group = pair;
         note.settlements.push_back({payment.document, payment.amount, payment.amount});
     }
@@ -71,7 +73,7 @@ Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Paymen
     Line& money =
         note.add(Role::Treasury, chart_.account(QLatin1String(journalAccount(kind, currency))));
     post(money, payment.amount, lei, key.receipt);
-    money.partner = key.partner;
+    money.document = payment.document;
     money.currency = currency;
     const Cents difference = lei - booked;
     if (difference != 0) {

@@ -150,6 +150,39 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                     {c.until}),
               0);
 
+    // An invoice is one document, without ID_Formula, and each of its base lines ties by
+    // TVA_LINREF to one VAT line, of its own rate.
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII b WHERE b.JURNAL IN ('JC', 'IM', "
+                                 "'JV', 'VE') AND (b.ID_Formula IS NOT NULL OR (b.COTATVA > 0 AND "
+                                 "b.CONT NOT LIKE '442%' AND (SELECT count(*) <> 1 OR "
+                                 "min(v.COTATVA) <> b.COTATVA FROM Vu_LINII v WHERE v.NDI = b.NDI "
+                                 "AND v.CONT LIKE '442%' AND v.TVA_LINREF = b.TVA_LINREF)))")),
+        0);
+    // A purchase under VAT on collection has every line flagged and its VAT on 4428 at the
+    // account's rate, none on 4426; no other note is flagged or touches 4428.
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Vu_LINII GROUP BY NDI HAVING "
+                                 "(sum(CONT LIKE '4428.%') > 0 OR sum(TVAINC <> 0) > 0) AND "
+                                 "(max(JURNAL) <> 'JC' OR sum(TVAINC = -1) <> count(*) OR "
+                                 "sum(CONT LIKE '4428.%') = 0 OR sum(CONT LIKE '4426.%') > 0))")),
+        0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII l WHERE CONT LIKE '4428.%' "
+                                       "AND NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE "
+                                       "c.CONT = l.CONT AND c.PROCENT = l.COTATVA)")),
+              0);
+    // A payment's bank or cash line carries no partner and the reference of the invoice its
+    // partner line pays, for the same amount.
+    EXPECT_EQ(count(db, QStringLiteral(
+                            "SELECT count(*) FROM Vu_LINII t WHERE (t.CONT LIKE '512%' OR "
+                            "t.CONT LIKE '531%') AND t.NDI IN (SELECT NDI FROM Vu_LINII "
+                            "WHERE TERT IS NOT NULL) AND (t.TERT IS NOT NULL OR NOT EXISTS "
+                            "(SELECT 1 FROM Vu_LINII p JOIN Vu_LINII f ON f.MARCA = p.MARCA AND "
+                            "f.TERT = p.TERT AND f.JURNAL IN ('JC', 'IM', 'JV', 'VE') WHERE "
+                            "p.NDI = t.NDI AND p.TERT IS NOT NULL AND p.MARCA = t.MARCA AND "
+                            "p.DEBIT = t.CREDIT AND p.CREDIT = t.DEBIT))")),
+              0);
+
     // Lines name accounts, journals, partners and cost centres that exist.
     EXPECT_EQ(
         count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII l WHERE "
@@ -176,9 +209,10 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
             made.busyPartnerName);
     }
     if (!made.document.isEmpty()) {
+        // Its lines and the bank or cash lines of its payments.
         EXPECT_EQ(count(db,
                         QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE MARCA = ? AND "
-                                       "TERT = ?"),
+                                       "(TERT = ? OR (TERT IS NULL AND CONT LIKE '5%'))"),
                         {made.document, made.documentPartner}),
                   made.documentLines);
         EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE MARCA = ?"),
@@ -216,6 +250,18 @@ TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
     EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE PROV = 'D'")), 0);
     EXPECT_GT(made.settled, 0);
     EXPECT_LT(made.settled, made.invoices);
+    // A share of the purchases is under VAT on collection, and their payments carry the
+    // reference on the bank or cash line.
+    const std::int64_t purchases =
+        count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE JURNAL = 'JC'"));
+    const std::int64_t onCollection =
+        count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE TVAINC = -1"));
+    EXPECT_GT(onCollection, 0);
+    EXPECT_LT(onCollection, purchases);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII t WHERE t.CONT LIKE '5%' "
+                                       "AND EXISTS (SELECT 1 FROM Vu_LINII f WHERE f.MARCA = "
+                                       "t.MARCA AND f.TVAINC = -1)")),
+              0);
     // Each working day has one rate of each currency.
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM vu_VAL2 GROUP BY "
                                        "COD, DATA HAVING count(*) > 1)")),
