@@ -230,3 +230,25 @@ TEST(PurchaseJournal, RunsReplaceOnlyTheirUsersRows) {
               QStringList{"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199"});
     EXPECT_EQ(f.liniiText(), linii);
 }
+
+// Both ends of the period count, a time of day included; rows go in by date, then name.
+TEST(PurchaseJournal, PeriodTakesBothEndDays) {
+    VatCompany f;
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 4);
+    int ndi = 0;
+    for (const char* data : {"2026-04-01", "2026-03-31 18:30:00", "2026-02-28", "2026-03-01"}) {
+        Nota n = scutita();
+        n.ndi = ++ndi;
+        n.doc = QStringLiteral("E%1").arg(ndi);
+        n.data = QLatin1String(data);
+        f.nota(n);
+    }
+    f.nota({.ndi = 9,
+            .doc = QStringLiteral("FARA"),
+            .tert = std::nullopt,
+            .linii = scutita().linii,
+            .data = QStringLiteral("2026-03-31 18:30:00")});
+    EXPECT_EQ(construieste(f, C1),
+              (QStringList{"E4 FURNIZOR SRL: TOTAL 500, COL10 500", "FARA : TOTAL 500, COL10 500",
+                           "E2 FURNIZOR SRL: TOTAL 500, COL10 500"}));
+}
