@@ -114,8 +114,8 @@ TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
     }
 }
 
-// A VAT line counts once, under one rate; a base line counts once; a settlement entry has no
-// total.
+// A VAT line counts once, under one rate; a base line counts once, also beside a zero VAT; a
+// settlement entry has no total.
 TEST(PurchaseJournal, EachAmountCountsOnce) {
     const struct {
         const char* name;
@@ -138,6 +138,11 @@ TEST(PurchaseJournal, EachAmountCountsOnce) {
                     {QStringLiteral("4426.99"), 9, 0, 1, 9},
                     {QStringLiteral("401"), 0, 109}}},
          {"F1 FURNIZOR SRL: TOTAL 109, COL8 100, COL9 9"}},
+        {"a zero VAT line ties its base",
+         {.linii = {{QStringLiteral("371"), 1000, 0, 1},
+                    {QStringLiteral("4426.19"), 0, 0, 1, 19},
+                    {QStringLiteral("401"), 0, 1000}}},
+         {"F1 FURNIZOR SRL: TOTAL 1000, COL6 1000"}},
         {"a 473 line in the entry",
          {.linii = {{QStringLiteral("371"), 1000, 0, 1},
                     {QStringLiteral("4426.19"), 190, 0, 1, 19},
