@@ -6,8 +6,8 @@ namespace {
 
 // An entry (NDI and ID_Formula) with a line of these gives its document no total.
 QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
-    const QString casa = p.leaga(QStringLiteral("R"));
-    const QString diverse = p.leaga(QStringLiteral("D"));
+    const QString tipCasa = p.leaga(QStringLiteral("R"));
+    const QString tipDiverse = p.leaga(QStringLiteral("D"));
     const QString fixe = incepeCuOricare(
         p, QStringLiteral("s.CONT"),
         {QStringLiteral("473"), QStringLiteral("481"), QStringLiteral("457"), QStringLiteral("455"),
@@ -17,11 +17,11 @@ QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
     return QStringLiteral(
                "%1 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
                " OR (%5 AND (s.DEBIT <> 0 OR j.TIP = %3)) OR %6 OR (%7 AND j.TIP = %8)")
-        .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), casa,
+        .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), tipCasa,
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizori.left(2)),
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizoriImobilizari),
              incepeCuOricare(p, QStringLiteral("s.CONT"), {k.debitori, k.creditori, k.clienti}),
-             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), diverse);
+             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), tipDiverse);
 }
 
 // Minus the credits on payable accounts, per document, outside settlement entries.
@@ -34,9 +34,8 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
          QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
     return QStringLiteral(
                "SELECT l.DOC AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF,"
-               " sum(-l.CREDIT) AS Total FROM Vu_LINII l WHERE %1 AND (%2 OR (%3 AND l.CREDIT <> "
-               "0))"
-               " AND %4 GROUP BY %5")
+               " sum(-l.CREDIT) AS Total FROM Vu_LINII l"
+               " WHERE %1 AND (%2 OR (%3 AND l.CREDIT <> 0)) AND %4 GROUP BY %5")
         .arg(liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, k)),
