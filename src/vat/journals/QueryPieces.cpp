@@ -15,8 +15,19 @@ QString incepeCu(ParametriSql& p, const QString& coloana, const QString& radacin
         .arg(coloana, p.leaga(data::tiparPrefix(radacina)));
 }
 
+QString incepeCuOricare(ParametriSql& p, const QString& coloana, const QStringList& radacini) {
+    QStringList conditii;
+    for (const QString& radacina : radacini) conditii << incepeCu(p, coloana, radacina);
+    return QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 QString cheieLinie(const QString& alias) {
     return QStringLiteral("%1.DOC, %1.DATAINR, ifnull(%1.ID_Formula, -1)").arg(alias);
+}
+
+QString acelasiDocument(const QString& a, const QString& b) {
+    return QStringLiteral("%1.DOC = %2.DOC AND %1.DATAINR = %2.DATAINR AND %1.IDF = %2.IDF")
+        .arg(a, b);
 }
 
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
@@ -49,6 +60,8 @@ QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontar
 }
 
 QString cotaLinie(const QString& alias) {
+    // An outer column can't be read in a subquery's ORDER BY: the line's own rate first, then
+    // the one of the lowest COD.
     return QStringLiteral(
                "coalesce((SELECT c.PROCENT FROM vu_COTE c WHERE c.CONT = %1.CONT"
                " AND c.PROCENT = %1.COTATVA LIMIT 1), (SELECT c.PROCENT FROM vu_COTE c"

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/Variant.h"
@@ -30,9 +31,16 @@ struct InterogareSql {
 // an empty root matches no account ("0").
 QString incepeCu(ParametriSql& p, const QString& coloana, const QString& radacina);
 
+// The condition that `coloana` begins with any of the roots, each as incepeCu, in parentheses.
+QString incepeCuOricare(ParametriSql& p, const QString& coloana, const QStringList& radacini);
+
 // A journal line's document key under `alias`: DOC, DATAINR and ID_Formula, an empty
 // ID_Formula read as -1. "l.DOC, l.DATAINR, ifnull(l.ID_Formula, -1)".
 QString cheieLinie(const QString& alias);
+
+// The condition that the rows under aliases `a` and `b` are of one document: the same DOC,
+// DATAINR and IDF (the ID_Formula of the key, -1 when empty).
+QString acelasiDocument(const QString& a, const QString& b);
 
 // The journal lines of one journal dated within [de, panaLa], both days included, as a
 // condition on the line under `alias`.

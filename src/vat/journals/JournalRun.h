@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "platform/db/Connection.h"
+#include "vat/journals/JournalRequest.h"
+#include "vat/journals/QueryPieces.h"
+
+namespace vat {
+
+// The per-document query of the request's side for one journal and period.
+InterogareSql documenteJurnal(const CerereJurnal& c, const QString& jurnal, const QDate& de,
+                              const QDate& panaLa);
+
+// Builds the request's journal into its side's work table: refuses an empty supplier or
+// deductible VAT account (sales: client, collected VAT), then in one write transaction replaces
+// the user's rows with one row per document of the period with a total, of every journal
+// selected (the chosen one, or every purchase (sales) and cash journal), in the columns its
+// regime takes in the layout. A failure leaves the user's previous rows.
+RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurnal& c);
+
+}  // namespace vat

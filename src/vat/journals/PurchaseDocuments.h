@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "vat/journals/JournalRequest.h"
+#include "vat/journals/QueryPieces.h"
+
+namespace vat {
+
+// The purchase documents of one journal dated within [de, panaLa], both days included, one row
+// each: DataInr, Doc, Nume, CodFiscal, Tert (the partner's code), IDF (ID_Formula, -1 when
+// empty), TotalDoc (minus the credits on payable accounts outside settlement entries, 0 when
+// none), TVA and TVANeEx (minus the debits of the VAT lines of the standard and of the other
+// rates, 0 when none), BITVA and BITVANeex (the debits of the base lines tied to them, Null when
+// none) and CSTVA (the part neither base nor VAT covers, with the sign of TotalDoc; Null
+// without a total). With VAT on collection every rate of both VAT accounts is standard.
+InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
+                                 const QDate& panaLa);
+
+}  // namespace vat

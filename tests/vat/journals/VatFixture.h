@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "support/TempCompany.h"
+#include "vat/journals/JournalRequest.h"
+
+// A company file for the VAT journals: partners, rates 19 and 9 on 4426.19/4426.09 and
+// 4427.19/4427.09, journals added by each test, notes written straight into Vu_LINII.
+namespace vat_test {
+
+struct Linie {
+    QString cont;
+    double debit = 0;
+    double credit = 0;
+    std::optional<int> linref{};   // TVA_LINREF
+    std::optional<double> cota{};  // COTATVA
+};
+
+struct Nota {
+    int ndi = 1;
+    QString jurnal = QStringLiteral("C01");
+    QString doc = QStringLiteral("F1");
+    std::optional<int> tert = 1;
+    std::vector<Linie> linii;
+    QString data = QStringLiteral("2026-03-10");  // DATAINR as stored
+};
+
+inline QStringList coloaneSume() {
+    QStringList c{QStringLiteral("TOTAL")};
+    for (int n = 6; n <= 32; ++n) c << QStringLiteral("COL%1").arg(n);
+    return c << QStringLiteral("SOLDI");
+}
+
+inline platform::Variant sauNull(const std::optional<int>& v) {
+    return v ? platform::Variant(*v) : platform::Variant::null();
+}
+
+class VatCompany {
+public:
+    VatCompany() : db(company.path()) {
+        db.execute(QStringLiteral(
+            "DELETE FROM vu_COTE;"
+            "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.19', 19), (2, '4426.09', 9),"
+            " (3, '4427.19', 19), (4, '4427.09', 9);"
+            "INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES (1, 'FURNIZOR SRL', 'F', "
+            "'RO11'),"
+            " (2, 'CLIENT SRL', 'C', 'RO22')"));
+    }
+
+    // A journal; `fel` Null for an empty regime.
+    void jurnal(const QString& cod, const QString& tip, const platform::Variant& fel) {
+        db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, TIP, FEL) VALUES (?, ?, ?, ?)"),
+                   {cod, cod, tip, fel});
+    }
+
+    void nota(const Nota& n) {
+        int nr = 0;
+        for (const Linie& l : n.linii)
+            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                                      "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, COD) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
+                       {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc,
+                        sauNull(n.tert), sauNull(l.linref),
+                        l.cota ? platform::Variant(*l.cota) : platform::Variant::null()});
+    }
+
+    // March 2026 of user "ana", the key accounts of a usual chart.
+    static vat::CerereJurnal cerere(vat::Parte parte, vat::Macheta macheta) {
+        vat::CerereJurnal c;
+        c.parte = parte;
+        c.inceput = QDate(2026, 3, 1);
+        c.sfarsit = QDate(2026, 3, 31);
+        c.omf1372 = macheta != vat::Macheta::Model2007;
+        c.laIncasare = macheta == vat::Macheta::Incasare;
+        c.utilizator = QStringLiteral("ana");
+        c.inceputExercitiu = QDate(2026, 1, 1);
+        c.conturi = {.furnizori = QStringLiteral("401"),
+                     .furnizoriImobilizari = QStringLiteral("404"),
+                     .clienti = QStringLiteral("4111"),
+                     .debitori = QStringLiteral("461"),
+                     .creditori = QStringLiteral("462"),
+                     .casa = QStringLiteral("5311"),
+                     .avansTrezorerie = QStringLiteral("542"),
+                     .tvaCumparare = QStringLiteral("4426"),
+                     .tvaVanzare = QStringLiteral("4427"),
+                     .tvaNeexigibila = QStringLiteral("4428")};
+        c.clasaVenituri = 7;
+        return c;
+    }
+
+    // The user's rows of a work table, each "NDP NUME: TOTAL t, COLn v, ..." with the amount
+    // columns that are not 0, by ID.
+    QStringList randuri(const QString& tabel, const QString& utilizator = QStringLiteral("ana")) {
+        QStringList text;
+        platform::db::Recordset r =
+            db.query(QStringLiteral("SELECT * FROM %1 WHERE UTILIZATOR = ? ORDER BY ID").arg(tabel),
+                     {utilizator});
+        for (; !r.eof(); r.moveNext()) {
+            QStringList sume;
+            for (const QString& col : coloaneSume()) {
+                const double v = r.value(col).toDouble();
+                if (v != 0) sume << QStringLiteral("%1 %2").arg(col, QString::number(v, 'g', 12));
+            }
+            text << QStringLiteral("%1 %2: %3")
+                        .arg(r.value(QStringLiteral("NDP")).textOrEmpty(),
+                             r.value(QStringLiteral("NUME")).textOrEmpty(),
+                             sume.join(QStringLiteral(", ")));
+        }
+        return text;
+    }
+
+    // Vu_LINII whole, as text: a run leaves it as it was.
+    QString liniiText() {
+        return db
+            .scalar(QStringLiteral(
+                "SELECT group_concat(r, '|') FROM (SELECT quote(NDI) || quote(NRLINIE) || "
+                "quote(JURNAL) || quote(DATAINR) || quote(CONT) || quote(DEBIT) || quote(CREDIT) "
+                "|| quote(DOC) || quote(TERT) || quote(TVA_LINREF) || quote(COTATVA) || "
+                "quote(ID_Formula) || quote(MARCA) || quote(TVAINC) AS r FROM Vu_LINII "
+                "ORDER BY rowid)"))
+            .textOrEmpty();
+    }
+
+    testsupport::TempCompany company;
+    platform::db::Connection db;
+};
+
+}  // namespace vat_test

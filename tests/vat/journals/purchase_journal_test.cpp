@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "vat/journals/JournalRun.h"
+#include "vat/journals/VatFixture.h"
+
+using vat::Macheta;
+using vat::Parte;
+using vat_test::Linie;
+using vat_test::Nota;
+using vat_test::VatCompany;
+
+namespace {
+
+constexpr Macheta C = Macheta::Model2007;
+constexpr Macheta C1 = Macheta::Omf1372;
+constexpr Macheta INC = Macheta::Incasare;
+
+// 1299 = 1000 + 190 (19 %) + 100 + 9 (9 %).
+Nota cuDouaCote() {
+    return {.doc = QStringLiteral("P1"),
+            .linii = {{QStringLiteral("371"), 1000, 0, 1},
+                      {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                      {QStringLiteral("628"), 100, 0, 2},
+                      {QStringLiteral("4426.09"), 9, 0, 2, 9},
+                      {QStringLiteral("401"), 0, 1299}}};
+}
+
+// The same paid in cash: a supplier line in a cash journal settles, the cash credit is the total.
+Nota inNumerar() {
+    Nota n = cuDouaCote();
+    n.linii.back() = {QStringLiteral("5311"), 0, 1299};
+    return n;
+}
+
+// 1190 = 1000 + 190, the VAT tied to no base.
+Nota faraBaza() {
+    return {.doc = QStringLiteral("U1"),
+            .linii = {{QStringLiteral("371"), 1000, 0},
+                      {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                      {QStringLiteral("401"), 0, 1190}}};
+}
+
+// 500 exempt.
+Nota scutita() {
+    return {.doc = QStringLiteral("E1"),
+            .linii = {{QStringLiteral("371"), 500, 0}, {QStringLiteral("401"), 0, 500}}};
+}
+
+QStringList construieste(VatCompany& f, Macheta m, const QString& utilizator = "ana") {
+    vat::CerereJurnal c = VatCompany::cerere(Parte::Cumparari, m);
+    c.utilizator = utilizator;
+    const vat::RezultatJurnal r = vat::construiesteJurnal(f.db, c);
+    EXPECT_FALSE(r.eroare) << (r.eroare ? r.eroare->description().toStdString() : "");
+    return f.randuri(QStringLiteral("vu_jct_UE"), utilizator);
+}
+
+}  // namespace
+
+// Each journal regime's document in each layout: the columns it fills, the others 0.
+TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
+    const platform::Variant nul = platform::Variant::null();
+    const struct {
+        const char* name;
+        Nota nota;
+        QString tip;  // of the journal
+        platform::Variant fel;
+        Macheta macheta;
+        QStringList expected;
+    } cases[] = {
+        {"P kind 3 C",
+         cuDouaCote(),
+         "C",
+         3,
+         C,
+         {"P1 FURNIZOR SRL: TOTAL 1299, COL10 1000, COL11 190, COL14 100, COL15 9"}},
+        {"P kind 3 C1",
+         cuDouaCote(),
+         "C",
+         3,
+         C1,
+         {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1000, COL7 190, COL8 100, COL9 9"}},
+        {"P cash journal kind 21 C1",
+         inNumerar(),
+         "R",
+         21,
+         C1,
+         {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1000, COL7 190, COL8 100, COL9 9"}},
+        {"P kind 3 collection",
+         cuDouaCote(),
+         "C",
+         3,
+         INC,
+         {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199"}},
+        {"U kind 1 C", faraBaza(), "C", 1, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1000"}},
+        {"U kind 3 C", faraBaza(), "C", 3, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1190"}},
+        {"E kind 4 C", scutita(), "C", 4, C, {"E1 FURNIZOR SRL: TOTAL 500, COL16 500"}},
+        {"E kind 4 C1", scutita(), "C", 4, C1, {"E1 FURNIZOR SRL: TOTAL 500, COL10 500"}},
+        {"E kind 4 collection", scutita(), "C", 4, INC, {"E1 FURNIZOR SRL: TOTAL 500, COL15 500"}},
+        {"kind 8 collection", cuDouaCote(), "C", 8, INC, {}},
+        {"kind 9 collection", cuDouaCote(), "C", 9, INC, {}},
+        {"kind 0", cuDouaCote(), "C", 0, C1, {}},
+        {"kind 12", cuDouaCote(), "C", 12, C1, {}},
+        {"kind 20", cuDouaCote(), "C", 20, C, {}},
+        {"kind Null", cuDouaCote(), "C", nul, C1, {}},
+        {"supplier line in a cash journal", cuDouaCote(), "R", 21, C1, {}},
+        {"sales journal", cuDouaCote(), "V", 3, C1, {}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        VatCompany f;
+        f.jurnal(QStringLiteral("C01"), t.tip, t.fel);
+        f.nota(t.nota);
+        EXPECT_EQ(construieste(f, t.macheta), t.expected);
+    }
+}
+
+// A VAT line counts once, under one rate; a base line counts once, also beside a zero VAT; a
+// settlement entry has no total.
+TEST(PurchaseJournal, EachAmountCountsOnce) {
+    const struct {
+        const char* name;
+        Nota nota;
+        QStringList expected;
+    } cases[] = {
+        {"24 % only in the standard columns",
+         {.linii = {{QStringLiteral("371"), 1000, 0, 1},
+                    {QStringLiteral("4426.24"), 240, 0, 1, 24},
+                    {QStringLiteral("401"), 0, 1240}}},
+         {"F1 FURNIZOR SRL: TOTAL 1240, COL6 1000, COL7 240"}},
+        {"a base tied to two VAT lines",
+         {.linii = {{QStringLiteral("371"), 1000, 0, 1},
+                    {QStringLiteral("4426.19"), 95, 0, 1, 19},
+                    {QStringLiteral("4426.19"), 95, 0, 1, 19},
+                    {QStringLiteral("401"), 0, 1190}}},
+         {"F1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190"}},
+        {"an account of rates 19 and 9, the line at 9",
+         {.linii = {{QStringLiteral("371"), 100, 0, 1},
+                    {QStringLiteral("4426.99"), 9, 0, 1, 9},
+                    {QStringLiteral("401"), 0, 109}}},
+         {"F1 FURNIZOR SRL: TOTAL 109, COL8 100, COL9 9"}},
+        {"a zero VAT line ties its base",
+         {.linii = {{QStringLiteral("371"), 1000, 0, 1},
+                    {QStringLiteral("4426.19"), 0, 0, 1, 19},
+                    {QStringLiteral("401"), 0, 1000}}},
+         {"F1 FURNIZOR SRL: TOTAL 1000, COL6 1000"}},
+        {"a 473 line in the entry",
+         {.linii = {{QStringLiteral("371"), 1000, 0, 1},
+                    {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                    {QStringLiteral("473"), 0, 100},
+                    {QStringLiteral("401"), 0, 1090}}},
+         {}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        VatCompany f;
+        f.db.execute(
+            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+                           "(5, '4426.24', 24), (6, '4426.99', 19), (7, '4426.99', 9)"));
+        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+        f.nota(t.nota);
+        EXPECT_EQ(construieste(f, C1), t.expected);
+    }
+}
+
+// A refused or failed run leaves the user's previous rows and names its stage.
+TEST(PurchaseJournal, FailureKeepsThePreviousRows) {
+    const struct {
+        const char* name;
+        void (*strica)(VatCompany&, vat::CerereJurnal&);
+        const char* mesaj;
+    } cases[] = {
+        {"empty ContFurnizori", [](VatCompany&, vat::CerereJurnal& c) { c.conturi.furnizori = ""; },
+         "Furnizori"},
+        {"empty ContTVACumparare",
+         [](VatCompany&, vat::CerereJurnal& c) { c.conturi.tvaCumparare = " "; }, "TVA Cumparare"},
+        {"an insert fails",
+         [](VatCompany& f, vat::CerereJurnal&) {
+             f.db.execute(
+                 QStringLiteral("CREATE TRIGGER strica BEFORE INSERT ON vu_jct_UE "
+                                "BEGIN SELECT RAISE(ABORT, 'stricat'); END"));
+         },
+         "stricat"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        VatCompany f;
+        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+        f.nota(cuDouaCote());
+        const QStringList inainte = construieste(f, C1);
+        ASSERT_EQ(inainte.size(), 1);
+        f.nota({.ndi = 2, .doc = QStringLiteral("P2"), .linii = cuDouaCote().linii});
+        vat::CerereJurnal c = VatCompany::cerere(Parte::Cumparari, C1);
+        t.strica(f, c);
+        const vat::RezultatJurnal r = vat::construiesteJurnal(f.db, c);
+        ASSERT_TRUE(r.eroare);
+        EXPECT_EQ(r.eroare->source(), QStringLiteral("JCOMTVA_UE"));
+        EXPECT_TRUE(r.eroare->description().contains(QLatin1String(t.mesaj)))
+            << r.eroare->description().toStdString();
+        EXPECT_EQ(r.tip, QStringLiteral("C1"));
+        EXPECT_EQ(f.randuri(QStringLiteral("vu_jct_UE")), inainte);
+    }
+}
+
+// With no journal to read, the result still names the layout's kind.
+TEST(PurchaseJournal, NoJournalStillNamesTheKind) {
+    VatCompany f;
+    for (const auto& [macheta, tip] : {std::pair{C, "C"}, {C1, "C1"}, {INC, "C1"}}) {
+        const vat::RezultatJurnal r =
+            vat::construiesteJurnal(f.db, VatCompany::cerere(Parte::Cumparari, macheta));
+        EXPECT_FALSE(r.eroare);
+        EXPECT_EQ(r.tip, QLatin1String(tip));
+    }
+}
+
+// A run replaces only its user's rows (the name compared without regard to case), writes
+// nothing into the journal lines, and takes codes and names with apostrophes.
+TEST(PurchaseJournal, RunsReplaceOnlyTheirUsersRows) {
+    VatCompany f;
+    f.jurnal(QStringLiteral("C'1"), QStringLiteral("C"), 3);
+    f.nota({.jurnal = QStringLiteral("C'1"),
+            .doc = QStringLiteral("P1"),
+            .linii = cuDouaCote().linii});
+    const QString linii = f.liniiText();
+    const QStringList rand{"P1 FURNIZOR SRL: TOTAL 1299, COL6 1000, COL7 190, COL8 100, COL9 9"};
+    EXPECT_EQ(construieste(f, C1, QStringLiteral("o'neil")), rand);
+    EXPECT_EQ(construieste(f, INC, QStringLiteral("bogdan")).size(), 1);
+    vat::CerereJurnal c = VatCompany::cerere(Parte::Cumparari, C);
+    c.jurnal = QStringLiteral("C'1");
+    c.utilizator = QStringLiteral("O'NEIL");
+    EXPECT_FALSE(vat::construiesteJurnal(f.db, c).eroare);
+    EXPECT_EQ(
+        f.randuri(QStringLiteral("vu_jct_UE"), QStringLiteral("o'neil")),
+        QStringList{"P1 FURNIZOR SRL: TOTAL 1299, COL10 1000, COL11 190, COL14 100, COL15 9"});
+    EXPECT_EQ(f.randuri(QStringLiteral("vu_jct_UE"), QStringLiteral("bogdan")),
+              QStringList{"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199"});
+    EXPECT_EQ(f.liniiText(), linii);
+}
+
+// Both ends of the period count, a time of day included; rows go in by date, then name.
+TEST(PurchaseJournal, PeriodTakesBothEndDays) {
+    VatCompany f;
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 4);
+    int ndi = 0;
+    for (const char* data : {"2026-04-01", "2026-03-31 18:30:00", "2026-02-28", "2026-03-01"}) {
+        Nota n = scutita();
+        n.ndi = ++ndi;
+        n.doc = QStringLiteral("E%1").arg(ndi);
+        n.data = QLatin1String(data);
+        f.nota(n);
+    }
+    f.nota({.ndi = 9,
+            .doc = QStringLiteral("FARA"),
+            .tert = std::nullopt,
+            .linii = scutita().linii,
+            .data = QStringLiteral("2026-03-31 18:30:00")});
+    EXPECT_EQ(construieste(f, C1),
+              (QStringList{"E4 FURNIZOR SRL: TOTAL 500, COL10 500", "FARA : TOTAL 500, COL10 500",
+                           "E2 FURNIZOR SRL: TOTAL 500, COL10 500"}));
+}
