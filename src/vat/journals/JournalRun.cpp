@@ -3,8 +3,10 @@
 #include "data/PostingChecks.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "vat/journals/Collection.h"
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/PurchaseDocuments.h"
+#include "vat/journals/SalesDocuments.h"
 
 namespace vat {
 
@@ -32,31 +34,55 @@ platform::db::Recordset jurnale(platform::db::Connection& db, const CerereJurnal
         {cumparari(c) ? QStringLiteral("C") : QStringLiteral("V"), QStringLiteral("R")});
 }
 
-// One journal's documents with a total into the work table, in its regime's columns.
+// One journal's documents of [de, panaLa] with a total into the work table, in the columns of
+// `a`; in the collection layout with what they paid (`incasare`).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
-               const Asignare& a) {
-    InterogareSql q = documenteJurnal(c, jurnal, c.inceput, c.sfarsit);
-    const QString utilizator = QStringLiteral("?%1").arg(q.params.size() + 1);
-    q.params.push_back(c.utilizator);
+               const Asignare& a, const QDate& de, const QDate& panaLa) {
+    const InterogareSql q = documenteJurnal(c, jurnal, de, panaLa);
+    ParametriSql p(q.params);
+    const QString utilizator = p.leaga(c.utilizator);
+    QStringList coloane = a.coloane;
+    QStringList valori = expresii(a.lista);
+    if (c.macheta() == Macheta::Incasare) {
+        const ColoaneIncasare incasare = coloaneIncasare(
+            p, c, jurnal, QStringLiteral("q"),
+            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"));
+        coloane << incasare.coloane;
+        valori << incasare.expresii;
+    }
     db.execute(QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, CODF, TOTAL, %2)"
                               " SELECT %3, DataInr, Doc, Nume, CodFiscal, %4TotalDoc, %5"
-                              " FROM (%6) WHERE TotalDoc <> 0 ORDER BY DataInr, Nume")
-                   .arg(tabelJurnal(c.parte), a.coloane.join(QStringLiteral(", ")), utilizator,
+                              " FROM (%6) q WHERE TotalDoc <> 0 ORDER BY DataInr, Nume")
+                   .arg(tabelJurnal(c.parte), coloane.join(QStringLiteral(", ")), utilizator,
                         cumparari(c) ? QStringLiteral("-") : QString(),
-                        expresii(a.lista).join(QStringLiteral(", ")), q.sql),
-               q.params);
+                        valori.join(QStringLiteral(", ")), q.sql),
+               p.valori());
+}
+
+// VAT on collection: the documents of the fiscal year before the period that are still open,
+// then the paid and pending parts of every row.
+void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal& c) {
+    const QDate panaLa = c.inceput.addDays(-1);
+    if (c.inceputExercitiu <= panaLa) {
+        for (platform::db::Recordset j = jurnale(db, c); !j.eof(); j.moveNext()) {
+            const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
+            if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceputExercitiu, panaLa);
+        }
+    }
+    incheieIncasare(db, c);
 }
 
 }  // namespace
 
 InterogareSql documenteJurnal(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                               const QDate& panaLa) {
-    // The sales side's query is chosen here.
-    return documenteCumparare(c, jurnal, de, panaLa);
+    return cumparari(c) ? documenteCumparare(c, jurnal, de, panaLa)
+                        : documenteVanzare(c, jurnal, de, panaLa);
 }
 
 RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurnal& c) {
     RezultatJurnal rezultat{tipMacheta(c.parte, c.macheta()), std::nullopt};
+    QString etapa = cumparari(c) ? QStringLiteral("JCOMTVA_UE") : QStringLiteral("JVTVA_UE");
     try {
         verificaConturi(c);
         platform::db::Transaction tranzactie(db);
@@ -64,13 +90,16 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
                    {c.utilizator});
         for (platform::db::Recordset j = jurnale(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignare(c.parte, c.macheta(), j.value(1).toInt());
-            if (a) insereaza(db, c, j.value(0).toText(), *a);
+            if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceput, c.sfarsit);
+        }
+        if (c.macheta() == Macheta::Incasare) {
+            etapa = cumparari(c) ? QStringLiteral("JCOMTVA_UETVAINC_II")
+                                 : QStringLiteral("JVTVA_UE_INC_II");
+            incheiePerioadaAnterioara(db, c);
         }
         tranzactie.commit();
     } catch (const platform::Error& e) {
-        rezultat.eroare = platform::Error(
-            e.number(), e.description(),
-            cumparari(c) ? QStringLiteral("JCOMTVA_UE") : QStringLiteral("JVTVA_UE"));
+        rezultat.eroare = platform::Error(e.number(), e.description(), etapa);
     }
     return rezultat;
 }

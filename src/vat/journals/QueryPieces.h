@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "platform/Variant.h"
@@ -15,6 +16,10 @@ namespace vat {
 // is used.
 class ParametriSql {
 public:
+    ParametriSql() = default;
+    // Goes on after a statement's values, numbering from the next.
+    explicit ParametriSql(std::vector<platform::Variant> valori) : valori_(std::move(valori)) {}
+
     QString leaga(const platform::Variant& valoare);
     const std::vector<platform::Variant>& valori() const { return valori_; }
 

@@ -90,7 +90,7 @@ TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
          "C",
          3,
          INC,
-         {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199"}},
+         {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199, COL11 1100, COL12 199"}},
         {"U kind 1 C", faraBaza(), "C", 1, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1000"}},
         {"U kind 3 C", faraBaza(), "C", 3, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1190"}},
         {"E kind 4 C", scutita(), "C", 4, C, {"E1 FURNIZOR SRL: TOTAL 500, COL16 500"}},
@@ -231,8 +231,9 @@ TEST(PurchaseJournal, RunsReplaceOnlyTheirUsersRows) {
     EXPECT_EQ(
         f.randuri(QStringLiteral("vu_jct_UE"), QStringLiteral("o'neil")),
         QStringList{"P1 FURNIZOR SRL: TOTAL 1299, COL10 1000, COL11 190, COL14 100, COL15 9"});
-    EXPECT_EQ(f.randuri(QStringLiteral("vu_jct_UE"), QStringLiteral("bogdan")),
-              QStringList{"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199"});
+    EXPECT_EQ(
+        f.randuri(QStringLiteral("vu_jct_UE"), QStringLiteral("bogdan")),
+        QStringList{"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199, COL11 1100, COL12 199"});
     EXPECT_EQ(f.liniiText(), linii);
 }
 
