@@ -41,6 +41,18 @@ inline platform::Variant sauNull(const std::optional<int>& v) {
     return v ? platform::Variant(*v) : platform::Variant::null();
 }
 
+// Vu_LINII whole, as text: a run leaves it as it was.
+inline QString liniiText(platform::db::Connection& db) {
+    return db
+        .scalar(QStringLiteral(
+            "SELECT group_concat(r, '|') FROM (SELECT quote(NDI) || quote(NRLINIE) || "
+            "quote(JURNAL) || quote(DATAINR) || quote(CONT) || quote(DEBIT) || quote(CREDIT) "
+            "|| quote(DOC) || quote(TERT) || quote(TVA_LINREF) || quote(COTATVA) || "
+            "quote(ID_Formula) || quote(MARCA) || quote(TVAINC) AS r FROM Vu_LINII "
+            "ORDER BY rowid)"))
+        .textOrEmpty();
+}
+
 class VatCompany {
 public:
     VatCompany() : db(company.path()) {
@@ -115,17 +127,7 @@ public:
         return text;
     }
 
-    // Vu_LINII whole, as text: a run leaves it as it was.
-    QString liniiText() {
-        return db
-            .scalar(QStringLiteral(
-                "SELECT group_concat(r, '|') FROM (SELECT quote(NDI) || quote(NRLINIE) || "
-                "quote(JURNAL) || quote(DATAINR) || quote(CONT) || quote(DEBIT) || quote(CREDIT) "
-                "|| quote(DOC) || quote(TERT) || quote(TVA_LINREF) || quote(COTATVA) || "
-                "quote(ID_Formula) || quote(MARCA) || quote(TVAINC) AS r FROM Vu_LINII "
-                "ORDER BY rowid)"))
-            .textOrEmpty();
-    }
+    QString liniiText() { return vat_test::liniiText(db); }
 
     testsupport::TempCompany company;
     platform::db::Connection db;
