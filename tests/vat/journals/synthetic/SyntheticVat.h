@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "VatFixture.h"
+#include "vat/journals/VatFixture.h"
 #include "company/SyntheticCompany.h"
 
 // A small company of the bench generator for the VAT journals: a year of invoices, payments and
