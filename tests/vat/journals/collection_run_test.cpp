@@ -34,18 +34,21 @@ Nota plata(int ndi, const char* op, const char* factura, const char* data, doubl
             .data = QLatin1String(data)};
 }
 
-// March 2026: F1 of the period paid in part in it; F2 of January paid in part before and in
-// the period; F3 of January paid in full before.
+// March 2026: F1 of the period paid in part in it; F5 of the period and F2 of January paid in
+// part before and in the period; F3 of January paid in full before.
 void facturi(VatCompany& f) {
     f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
     f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
     f.nota(factura(1, "F1", "2026-03-10"));
     f.nota(factura(2, "F2", "2026-01-15"));
     f.nota(factura(3, "F3", "2026-01-20"));
+    f.nota(factura(5, "F5", "2026-03-12"));
     f.nota(plata(10, "OP1", "F1", "2026-03-20", 595));
     f.nota(plata(11, "OP2", "F2", "2026-02-10", 238));
     f.nota(plata(12, "OP3", "F2", "2026-03-05", 357));
     f.nota(plata(13, "OP4", "F3", "2026-02-10", 1190));
+    f.nota(plata(14, "OP5", "F5", "2026-02-10", 238));
+    f.nota(plata(15, "OP6", "F5", "2026-03-15", 357));
 }
 
 // A sale of journal V01: 1190 = 1000 + 190.
@@ -68,7 +71,7 @@ void vanzari(VatCompany& f) {
 
 }  // namespace
 
-// The period's invoice and the open one of January carry what was paid before and in the
+// The period's invoices and the open one of January carry what was paid before and in the
 // period and their exigible and pending parts; the one settled before is left out. A second
 // run gives the same rows; the journal lines stay as they were.
 TEST(CollectionRun, PurchasesPaidBeforeAndInThePeriod) {
@@ -78,6 +81,8 @@ TEST(CollectionRun, PurchasesPaidBeforeAndInThePeriod) {
     const std::string expected =
         text({"F1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 595, COL11 500, COL12 95, "
               "COL13 500, COL14 95, DOCPL OP1, DATAPL 20.03.2026",
+              "F5 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 357, COL11 300, COL12 57, "
+              "COL13 500, COL14 95, SOLDI 238, DOCPL OP6, DATAPL 15.03.2026",
               "F2 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 357, COL11 300, COL12 57, "
               "COL13 500, COL14 95, SOLDI 238, DOCPL OP3, DATAPL 05.03.2026"});
     const vat::CerereJurnal c = VatCompany::cerere(Parte::Cumparari, Macheta::Incasare);
