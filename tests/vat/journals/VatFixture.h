@@ -1,17 +1,22 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
-#include "vat/journals/JournalRequest.h"
+#include "vat/journals/ColumnAssignment.h"
+#include "vat/journals/JournalRun.h"
 
 // A company file for the VAT journals: partners, rates 19 and 9 on 4426.19/4426.09 and
-// 4427.19/4427.09, journals added by each test, notes written straight into Vu_LINII.
+// 4427.19/4427.09, 7074 export revenue (root kind 0), journals added by each test, notes
+// written straight into Vu_LINII.
 namespace vat_test {
 
 struct Linie {
@@ -20,6 +25,8 @@ struct Linie {
     double credit = 0;
     std::optional<int> linref{};   // TVA_LINREF
     std::optional<double> cota{};  // COTATVA
+    QString marca{};               // MARCA, Null when empty
+    int tvainc = 0;                // TVAINC
 };
 
 struct Nota {
@@ -35,6 +42,11 @@ inline QStringList coloaneSume() {
     QStringList c{QStringLiteral("TOTAL")};
     for (int n = 6; n <= 32; ++n) c << QStringLiteral("COL%1").arg(n);
     return c << QStringLiteral("SOLDI");
+}
+
+// Rows as one text, one a line, for a comparison that shows them when it fails.
+inline std::string text(const QStringList& randuri) {
+    return randuri.join(QLatin1Char('\n')).toStdString();
 }
 
 inline platform::Variant sauNull(const std::optional<int>& v) {
@@ -62,7 +74,8 @@ public:
             " (3, '4427.19', 19), (4, '4427.09', 9);"
             "INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES (1, 'FURNIZOR SRL', 'F', "
             "'RO11'),"
-            " (2, 'CLIENT SRL', 'C', 'RO22')"));
+            " (2, 'CLIENT SRL', 'C', 'RO22');"
+            "INSERT INTO Asocieri_Radacini_Conturi (ID_TipRadacina, Cont) VALUES (0, '7074')"));
     }
 
     // A journal; `fel` Null for an empty regime.
@@ -74,12 +87,15 @@ public:
     void nota(const Nota& n) {
         int nr = 0;
         for (const Linie& l : n.linii)
-            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
-                                      "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, COD) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
-                       {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc,
-                        sauNull(n.tert), sauNull(l.linref),
-                        l.cota ? platform::Variant(*l.cota) : platform::Variant::null()});
+            db.execute(
+                QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                               "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
+                               "TVAINC, COD) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
+                {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc, sauNull(n.tert),
+                 sauNull(l.linref), l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
+                 l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
+                 l.tvainc});
     }
 
     // March 2026 of user "ana", the key accounts of a usual chart.
@@ -107,7 +123,7 @@ public:
     }
 
     // The user's rows of a work table, each "NDP NUME: TOTAL t, COLn v, ..." with the amount
-    // columns that are not 0, by ID.
+    // columns that are not 0, then the payment and due dates that are set, by ID.
     QStringList randuri(const QString& tabel, const QString& utilizator = QStringLiteral("ana")) {
         QStringList text;
         platform::db::Recordset r =
@@ -116,15 +132,27 @@ public:
         for (; !r.eof(); r.moveNext()) {
             QStringList sume;
             for (const QString& col : coloaneSume()) {
+                if (r.fieldIndex(col) < 0) continue;
                 const double v = r.value(col).toDouble();
                 if (v != 0) sume << QStringLiteral("%1 %2").arg(col, QString::number(v, 'g', 12));
             }
+            for (const QString& col :
+                 {QStringLiteral("DOCPL"), QStringLiteral("DATAPL"), QStringLiteral("DATAEX")})
+                if (r.fieldIndex(col) >= 0 && !r.value(col).isNull())
+                    sume << QStringLiteral("%1 %2").arg(col, r.value(col).toText());
             text << QStringLiteral("%1 %2: %3")
                         .arg(r.value(QStringLiteral("NDP")).textOrEmpty(),
                              r.value(QStringLiteral("NUME")).textOrEmpty(),
                              sume.join(QStringLiteral(", ")));
         }
         return text;
+    }
+
+    // Runs the request, which must succeed, and gives its user's rows.
+    QStringList construieste(const vat::CerereJurnal& c) {
+        const vat::RezultatJurnal r = vat::construiesteJurnal(db, c);
+        EXPECT_FALSE(r.eroare) << (r.eroare ? r.eroare->description().toStdString() : "");
+        return randuri(vat::tabelJurnal(c.parte), c.utilizator);
     }
 
     QString liniiText() { return vat_test::liniiText(db); }

@@ -49,9 +49,7 @@ Nota scutita() {
 QStringList construieste(VatCompany& f, Macheta m, const QString& utilizator = "ana") {
     vat::CerereJurnal c = VatCompany::cerere(Parte::Cumparari, m);
     c.utilizator = utilizator;
-    const vat::RezultatJurnal r = vat::construiesteJurnal(f.db, c);
-    EXPECT_FALSE(r.eroare) << (r.eroare ? r.eroare->description().toStdString() : "");
-    return f.randuri(QStringLiteral("vu_jct_UE"), utilizator);
+    return f.construieste(c);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "vat/journals/JournalRun.h"
+#include "vat/journals/VatFixture.h"
+
+using vat::Macheta;
+using vat::Parte;
+using vat_test::Nota;
+using vat_test::text;
+using vat_test::VatCompany;
+
+namespace {
+
+// A purchase of journal C01 flagged for VAT on collection: 1190 = 1000 + 190.
+Nota factura(int ndi, const char* doc, const char* data) {
+    Nota n{.ndi = ndi,
+           .doc = QLatin1String(doc),
+           .linii = {{QStringLiteral("371"), 1000, 0, 1},
+                     {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                     {QStringLiteral("401"), 0, 1190}},
+           .data = QLatin1String(data)};
+    for (vat_test::Linie& l : n.linii) l.tvainc = -1;
+    return n;
+}
+
+// A payment of the supplier in bank journal B01, with the invoice's number as reference.
+Nota plata(int ndi, const char* op, const char* factura, const char* data, double suma) {
+    const QString marca = QLatin1String(factura);
+    return {.ndi = ndi,
+            .jurnal = QStringLiteral("B01"),
+            .doc = QLatin1String(op),
+            .linii = {{QStringLiteral("401"), suma, 0, {}, {}, marca},
+                      {QStringLiteral("5121"), 0, suma, {}, {}, marca}},
+            .data = QLatin1String(data)};
+}
+
+// March 2026: F1 of the period paid in part in it; F5 of the period and F2 of January paid in
+// part before and in the period; F3 of January paid in full before.
+void facturi(VatCompany& f) {
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+    f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+    f.nota(factura(1, "F1", "2026-03-10"));
+    f.nota(factura(2, "F2", "2026-01-15"));
+    f.nota(factura(3, "F3", "2026-01-20"));
+    f.nota(factura(5, "F5", "2026-03-12"));
+    f.nota(plata(10, "OP1", "F1", "2026-03-20", 595));
+    f.nota(plata(11, "OP2", "F2", "2026-02-10", 238));
+    f.nota(plata(12, "OP3", "F2", "2026-03-05", 357));
+    f.nota(plata(13, "OP4", "F3", "2026-02-10", 1190));
+    f.nota(plata(14, "OP5", "F5", "2026-02-10", 238));
+    f.nota(plata(15, "OP6", "F5", "2026-03-15", 357));
+}
+
+// A sale of journal V01: 1190 = 1000 + 190.
+Nota vanzare(int ndi, const char* doc, const char* data) {
+    return {.ndi = ndi,
+            .jurnal = QStringLiteral("V01"),
+            .doc = QLatin1String(doc),
+            .tert = 2,
+            .linii = {{QStringLiteral("4111"), 1190, 0},
+                      {QStringLiteral("707"), 0, 1000, {}, 19},
+                      {QStringLiteral("4427.19"), 0, 190, {}, 19}},
+            .data = QLatin1String(data)};
+}
+
+// March 2026: a sale of January still open.
+void vanzari(VatCompany& f) {
+    f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
+    f.nota(vanzare(1, "S1", "2026-01-15"));
+}
+
+}  // namespace
+
+// The period's invoices and the open one of January carry what was paid before and in the
+// period and their exigible and pending parts; the one settled before is left out. A second
+// run gives the same rows; the journal lines stay as they were.
+TEST(CollectionRun, PurchasesPaidBeforeAndInThePeriod) {
+    VatCompany f;
+    facturi(f);
+    const QString linii = f.liniiText();
+    const std::string expected =
+        text({"F1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 595, COL11 500, COL12 95, "
+              "COL13 500, COL14 95, DOCPL OP1, DATAPL 20.03.2026",
+              "F5 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 357, COL11 300, COL12 57, "
+              "COL13 500, COL14 95, SOLDI 238, DOCPL OP6, DATAPL 15.03.2026",
+              "F2 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 357, COL11 300, COL12 57, "
+              "COL13 500, COL14 95, SOLDI 238, DOCPL OP3, DATAPL 05.03.2026"});
+    const vat::CerereJurnal c = VatCompany::cerere(Parte::Cumparari, Macheta::Incasare);
+    EXPECT_EQ(text(f.construieste(c)), expected);
+    EXPECT_EQ(text(f.construieste(c)), expected);
+    EXPECT_EQ(f.liniiText(), linii);
+}
+
+// A failure while the earlier documents are added leaves the user's previous rows and names
+// the stage; the journal lines stay as they were.
+TEST(CollectionRun, FailureInTheEarlierPassKeepsThePreviousRows) {
+    const struct {
+        Parte parte;
+        void (*societate)(VatCompany&);
+        Nota noua;  // of the period, added before the failing run
+        const char* tabel;
+        const char* etapa;
+    } cases[] = {
+        {Parte::Cumparari, facturi, factura(20, "F4", "2026-03-25"), "vu_jct_UE",
+         "JCOMTVA_UETVAINC_II"},
+        {Parte::Vanzari, vanzari, vanzare(20, "S2", "2026-03-25"), "vu_jvt_UE", "JVTVA_UE_INC_II"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.etapa);
+        VatCompany f;
+        t.societate(f);
+        const vat::CerereJurnal c = VatCompany::cerere(t.parte, Macheta::Incasare);
+        const QStringList inainte = f.construieste(c);
+        ASSERT_FALSE(inainte.isEmpty());
+        f.nota(t.noua);
+        f.db.execute(QStringLiteral("CREATE TRIGGER strica BEFORE INSERT ON %1"
+                                    " WHEN NEW.DATA < '2026-03-01'"
+                                    " BEGIN SELECT RAISE(ABORT, 'stricat'); END")
+                         .arg(QLatin1String(t.tabel)));
+        const QString linii = f.liniiText();
+        const vat::RezultatJurnal r = vat::construiesteJurnal(f.db, c);
+        ASSERT_TRUE(r.eroare);
+        EXPECT_EQ(r.eroare->source(), QLatin1String(t.etapa));
+        EXPECT_TRUE(r.eroare->description().contains(QLatin1String("stricat")))
+            << r.eroare->description().toStdString();
+        EXPECT_EQ(text(f.randuri(QLatin1String(t.tabel))), text(inainte));
+        EXPECT_EQ(f.liniiText(), linii);
+    }
+}
