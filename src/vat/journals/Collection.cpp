@@ -77,26 +77,29 @@ void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {
                    .arg(tabel, faraIncasare),
                params);
 
-    // A part of the total split into its base, in the proportion of the document's base and
-    // VAT; its VAT is the rest.
-    const auto baza = [](const QString& parte) {
-        return QStringLiteral("(%1) / (1 + COL7 / COL6)").arg(parte);
+    // A part of the total split into base and VAT in the document's proportion of each to its
+    // total: a document whose total holds more than its base and VAT (exempt or export revenue)
+    // makes no more VAT exigible or pending than it carries.
+    const auto parteDin = [](const QString& parte, const QString& coloana) {
+        return QStringLiteral("(%1) * %2 / TOTAL").arg(parte, coloana);
     };
     const QString platit = QStringLiteral("COL10");
     const QString neplatit = QStringLiteral("TOTAL - COL10 - SOLDI");
     const QString exigibil = QStringLiteral("%1(COL10 = 0 AND COL6 < 0)").arg(faraIncasare);
     const QString fara = cumparari ? QStringLiteral("WHEN TVAINC = 0 THEN 0 ") : QString();
-    db.execute(
-        QStringLiteral(
-            "UPDATE %1 SET"
-            " COL11 = CASE WHEN %2 THEN COL6 WHEN COL10 > 0 AND COL6 <> 0 THEN %3 ELSE 0 END,"
-            " COL12 = CASE WHEN %2 THEN COL7 WHEN COL10 > 0 AND COL6 <> 0 THEN %4 - %3"
-            " ELSE 0 END,"
-            " COL13 = CASE %5WHEN %6 > 0 AND COL6 <> 0 THEN %7 ELSE 0 END,"
-            " COL14 = CASE %5WHEN %6 > 0 AND COL6 <> 0 THEN %6 - %7 ELSE 0 END"
-            " WHERE UTILIZATOR = ?1")
-            .arg(tabel, exigibil, baza(platit), platit, fara, neplatit, baza(neplatit)),
-        {params.front()});
+    const QString cuPlata = QStringLiteral("COL10 > 0 AND COL6 <> 0 AND TOTAL <> 0");
+    const QString cuRest = QStringLiteral("%1 > 0 AND COL6 <> 0 AND TOTAL <> 0").arg(neplatit);
+    db.execute(QStringLiteral("UPDATE %1 SET"
+                              " COL11 = CASE WHEN %2 THEN COL6 WHEN %3 THEN %4 ELSE 0 END,"
+                              " COL12 = CASE WHEN %2 THEN COL7 WHEN %3 THEN %5 ELSE 0 END,"
+                              " COL13 = CASE %6WHEN %7 THEN %8 ELSE 0 END,"
+                              " COL14 = CASE %6WHEN %7 THEN %9 ELSE 0 END"
+                              " WHERE UTILIZATOR = ?1")
+                   .arg(tabel, exigibil, cuPlata, parteDin(platit, QStringLiteral("COL6")),
+                        parteDin(platit, QStringLiteral("COL7")), fara, cuRest,
+                        parteDin(neplatit, QStringLiteral("COL6")),
+                        parteDin(neplatit, QStringLiteral("COL7"))),
+               {params.front()});
 }
 
 }  // namespace vat

@@ -60,16 +60,12 @@ QStringList construieste(VatCompany& f, Macheta m) {
     return f.construieste(VatCompany::cerere(Parte::Vanzari, m));
 }
 
-// The collection row of the sale, nothing received: every rate in the standard columns, the
-// whole total pending, split in the proportion of the base and VAT.
+// The collection row of the sale, nothing received: every rate in the standard columns, its
+// base and VAT pending, the export revenue no part of them.
 QString neincasata(const char* dataex) {
-    const double total = 1799;
-    const double baza = total / (1 + 199.0 / 1100);
     return QStringLiteral(
-               "F1 CLIENT SRL: TOTAL 1799, COL6 1100, COL7 199, COL13 %1, COL14 %2, "
-               "DATAEX %3")
-        .arg(QString::number(baza, 'g', 12), QString::number(total - baza, 'g', 12),
-             QLatin1String(dataex));
+               "F1 CLIENT SRL: TOTAL 1799, COL6 1100, COL7 199, COL13 1100, COL14 199, DATAEX %1")
+        .arg(QLatin1String(dataex));
 }
 
 }  // namespace
