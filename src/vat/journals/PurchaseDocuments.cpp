@@ -74,7 +74,8 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString total = totaluri(p, c, jurnal, de, panaLa);
     const QString tva = liniiTva(p, c, jurnal, de, panaLa);
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
-    // rate's account) counts once: standard when tied to any standard VAT line.
+    // rate's account) counts once: standard when tied to any standard VAT line. The unary "+"
+    // makes the planner read each VAT line's note through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
@@ -85,8 +86,8 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  IDF),"
             " BazaLinii AS (SELECT b.DOC AS DOC, b.DATAINR AS DATAINR, ifnull(b.ID_Formula, -1) AS "
             "IDF,"
-            "  b.DEBIT AS DEBIT, max(t.Std) AS Std FROM Tva t JOIN Vu_LINII b ON b.NDI = t.NDI"
-            "  AND b.TVA_LINREF = t.TVA_LINREF AND b.CONT <> t.CONT"
+            "  b.DEBIT AS DEBIT, max(t.Std) AS Std FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
+            "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
             "  GROUP BY b.rowid, b.DOC, b.DATAINR, b.ID_Formula, b.DEBIT),"
             " BazaDoc AS (SELECT DOC, DATAINR, IDF, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"

@@ -39,16 +39,18 @@ QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
                   const QString& conditiePartener) {
     const QString linii = liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa);
+    // The partner is sought through the DOC index: the unary "+" keeps the planner off the
+    // date index, which selects the whole day.
     return QStringLiteral(
                "SELECT d.DOC, d.DATAINR, d.IDF, d.Tert, t.NUME, t.CODFISCAL FROM ("
                " SELECT k.DOC, k.DATAINR, k.IDF,"
-               "  (SELECT l.TERT FROM Vu_LINII l WHERE %1 AND l.DOC = k.DOC"
-               "    AND l.DATAINR = k.DATAINR AND ifnull(l.ID_Formula, -1) = k.IDF"
+               "  (SELECT l.TERT FROM Vu_LINII l WHERE l.DOC = k.DOC AND +l.DATAINR = k.DATAINR"
+               "    AND ifnull(l.ID_Formula, -1) = k.IDF AND l.JURNAL = %4"
                "    AND l.TERT IS NOT NULL AND (%2) ORDER BY l.NDI, l.NRLINIE LIMIT 1) AS Tert"
                " FROM (SELECT l.DOC AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF"
                "  FROM Vu_LINII l WHERE %1 GROUP BY %3) k) d"
                " LEFT JOIN Vu_TER t ON t.COD = d.Tert")
-        .arg(linii, conditiePartener, cheieLinie(QStringLiteral("l")));
+        .arg(linii, conditiePartener, cheieLinie(QStringLiteral("l")), p.leaga(jurnal));
 }
 
 QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontare) {
