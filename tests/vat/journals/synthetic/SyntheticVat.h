@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "vat/journals/VatFixture.h"
 #include "company/SyntheticCompany.h"
+#include "vat/journals/VatFixture.h"
 
 // A small company of the bench generator for the VAT journals: a year of invoices, payments and
 // sundry notes up to June 2026, built over May 2026.
