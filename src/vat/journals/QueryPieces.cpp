@@ -25,6 +25,11 @@ QString cheieLinie(const QString& alias) {
     return QStringLiteral("%1.DOC, %1.DATAINR, ifnull(%1.ID_Formula, -1)").arg(alias);
 }
 
+QString coloaneCheie(const QString& alias) {
+    return QStringLiteral("%1.DOC AS DOC, %1.DATAINR AS DATAINR, ifnull(%1.ID_Formula, -1) AS IDF")
+        .arg(alias);
+}
+
 QString acelasiDocument(const QString& a, const QString& b) {
     return QStringLiteral("%1.DOC = %2.DOC AND %1.DATAINR = %2.DATAINR AND %1.IDF = %2.IDF")
         .arg(a, b);
@@ -47,10 +52,11 @@ QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const
                "  (SELECT l.TERT FROM Vu_LINII l WHERE l.DOC = k.DOC AND +l.DATAINR = k.DATAINR"
                "    AND ifnull(l.ID_Formula, -1) = k.IDF AND l.JURNAL = %4"
                "    AND l.TERT IS NOT NULL AND (%2) ORDER BY l.NDI, l.NRLINIE LIMIT 1) AS Tert"
-               " FROM (SELECT l.DOC AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF"
+               " FROM (SELECT %5"
                "  FROM Vu_LINII l WHERE %1 GROUP BY %3) k) d"
                " LEFT JOIN Vu_TER t ON t.COD = d.Tert")
-        .arg(linii, conditiePartener, cheieLinie(QStringLiteral("l")), p.leaga(jurnal));
+        .arg(linii, conditiePartener, cheieLinie(QStringLiteral("l")), p.leaga(jurnal),
+             coloaneCheie(QStringLiteral("l")));
 }
 
 QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontare) {

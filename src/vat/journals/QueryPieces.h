@@ -47,6 +47,9 @@ QString cheieLinie(const QString& alias);
 // DATAINR and IDF (the ID_Formula of the key, -1 when empty).
 QString acelasiDocument(const QString& a, const QString& b);
 
+// The same key as the columns DOC, DATAINR and IDF of a select list.
+QString coloaneCheie(const QString& alias);
+
 // The journal lines of one journal dated within [de, panaLa], both days included, as a
 // condition on the line under `alias`.
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,

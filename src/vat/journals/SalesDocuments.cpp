@@ -77,8 +77,7 @@ QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
                " (SELECT min(a.ID_TipRadacina) FROM Asocieri_Radacini_Conturi a"
                " WHERE a.Cont = l.CONT) AS tip FROM Vu_LINII l WHERE %4 AND l.CREDIT <> 0) v"
                " WHERE %5) r GROUP BY r.DOC, r.DATAINR, r.IDF")
-        .arg(sume.join(QStringLiteral(", ")), coloana,
-             QStringLiteral("l.DOC AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF"),
+        .arg(sume.join(QStringLiteral(", ")), coloana, coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), venit);
 }
 
@@ -105,11 +104,6 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi);
 }
 
-QString pe(const QString& alias) {
-    return QStringLiteral("d.DOC = %1.DOC AND d.DATAINR = %1.DATAINR AND d.IDF = %1.IDF")
-        .arg(alias);
-}
-
 }  // namespace
 
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
@@ -127,7 +121,9 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
             " FROM d JOIN t ON %5 LEFT JOIN v ON %6 LEFT JOIN x ON %7 WHERE t.Total <> 0")
             .arg(documente(p, jurnal, de, panaLa, client), total(p, c, jurnal, de, panaLa),
                  venituri(p, c, jurnal, de, panaLa), tva(p, c, jurnal, de, panaLa),
-                 pe(QStringLiteral("t")), pe(QStringLiteral("v")), pe(QStringLiteral("x")));
+                 acelasiDocument(QStringLiteral("d"), QStringLiteral("t")),
+                 acelasiDocument(QStringLiteral("d"), QStringLiteral("v")),
+                 acelasiDocument(QStringLiteral("d"), QStringLiteral("x")));
     return {sql, p.valori()};
 }
 
