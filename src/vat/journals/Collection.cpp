@@ -5,62 +5,69 @@
 
 namespace vat {
 
-namespace {
-
-// The payment lines of the document under `alias` dated from `de` to before `panaLa`, as the
-// FROM and WHERE of a select over "y". The reference is sought through the MARCA index: equal
-// to the number, or among the references that begin with a blank; the unary "+" keeps the
-// planner off the account, date and partner indexes, which select far more lines.
-QString platiDocument(ParametriSql& p, const QString& alias, const QString& de,
-                      const QString& panaLa) {
-    const QString numar = QStringLiteral("ltrim(%1.DOC)").arg(alias);
-    return QStringLiteral(
-               "FROM Vu_LINII y WHERE %1 AND (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
-               " AND %3 = %2 AND %3 <> '' AND +y.DATAINR >= %4 AND +y.DATAINR < %5"
-               " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI"
-               " AND +z.TERT = %6.Tert AND %7 = %2)")
-        .arg(incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")), numar,
-             data::referintaLinie(QStringLiteral("y")), de, panaLa, alias,
-             data::referintaLinie(QStringLiteral("z")));
-}
-
-}  // namespace
-
-ColoaneIncasare coloaneIncasare(ParametriSql& p, const CerereJurnal& c, const QString& jurnal,
-                                const QString& alias, const QString& total) {
+DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
+                         const QString& jurnal, const QString& total) {
     const bool cumparari = c.parte == Parte::Cumparari;
-    const QString suma = cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT");
+    ParametriSql p(documente.params);
+    const QString numar = QStringLiteral("ltrim(q.DOC)");
     const QString inceput = p.leaga(c.inceput);
-    const QString inainte = platiDocument(p, alias, p.leaga(c.inceputExercitiu), inceput);
-    const QString inPerioada = platiDocument(p, alias, inceput, p.leaga(c.sfarsit.addDays(1)));
-    const QString faraPartener = QStringLiteral("CASE WHEN %1.Tert IS NULL THEN ").arg(alias);
-    // The column of the period's latest payment.
-    const auto ultimaPlata = [&](const QString& coloana) {
-        return QStringLiteral(
-                   "%1%2.%3 ELSE (SELECT y.%3 %4 ORDER BY y.DATAINR DESC, y.NDI DESC,"
-                   " y.NRLINIE DESC LIMIT 1) END")
-            .arg(faraPartener, alias, coloana, inPerioada);
-    };
-    // The sum of the payments, or `faraPlati` for a document without partner.
-    const auto sumaPlatilor = [&](const QString& faraPlati, const QString& plati) {
-        return QStringLiteral("%1%2 ELSE (SELECT coalesce(sum(%3), 0) %4) END")
-            .arg(faraPartener, faraPlati, suma, plati);
-    };
-
-    ColoaneIncasare r;
+    // Each document's payments read once, the reference sought through the MARCA index: equal
+    // to the number, or among the references that begin with a blank; the unary "+" keeps the
+    // planner off the account, date and partner indexes, which select far more lines.
+    const QString plati =
+        QStringLiteral(
+            "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, y.DATAINR AS Data,"
+            " y.DOC AS DocPlata, y.NDI AS NDI, y.NRLINIE AS NRLINIE, %1 AS Suma"
+            " FROM q JOIN Vu_LINII y ON (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
+            " WHERE q.Tert IS NOT NULL AND %8 <> 0 AND %3 AND %4 = %2 AND %4 <> ''"
+            " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
+            " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI AND +z.TERT = q.Tert"
+            " AND %7 = %2)")
+            .arg(cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT"), numar,
+                 incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
+                 data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
+                 p.leaga(c.sfarsit.addDays(1)), data::referintaLinie(QStringLiteral("z")), total);
+    // Per document: paid before the period and in it, and the period's latest payment.
+    const QString sume = QStringLiteral(
+                             "SELECT DOC, DATAINR, IDF,"
+                             " sum(CASE WHEN Data < %1 THEN Suma ELSE 0 END) AS Inainte,"
+                             " sum(CASE WHEN Data >= %1 THEN Suma ELSE 0 END) AS InPerioada"
+                             " FROM Plati GROUP BY DOC, DATAINR, IDF")
+                             .arg(inceput);
+    const QString ultima = QStringLiteral(
+                               "SELECT DOC, DATAINR, IDF, DocPlata, Data, row_number() OVER"
+                               " (PARTITION BY DOC, DATAINR, IDF ORDER BY Data DESC, NDI DESC,"
+                               " NRLINIE DESC) AS Nr FROM Plati WHERE Data >= %1")
+                               .arg(inceput);
+    const QString faraPartener = QStringLiteral("CASE WHEN q.Tert IS NULL THEN ");
+    QString coloane = QStringLiteral(
+                          "%1%2 ELSE coalesce(s.InPerioada, 0) END AS PlatitInPerioada,"
+                          " %1 0 ELSE coalesce(s.Inainte, 0) END AS PlatitInainte,"
+                          " %1q.DOC ELSE u.DocPlata END AS DocUltimaPlata,"
+                          " %1q.DATAINR ELSE u.Data END AS DataUltimaPlata")
+                          .arg(faraPartener, total);
+    DocumenteCuPlati r;
     r.coloane = {QStringLiteral("COL10"), QStringLiteral("SOLDI"), QStringLiteral("DOCPL"),
                  QStringLiteral("DATAPL")};
-    r.expresii = {sumaPlatilor(total, inPerioada), sumaPlatilor(QStringLiteral("0"), inainte),
-                  ultimaPlata(QStringLiteral("DOC")), ultimaPlata(QStringLiteral("DATAINR"))};
+    r.expresii = {QStringLiteral("PlatitInPerioada"), QStringLiteral("PlatitInainte"),
+                  QStringLiteral("DocUltimaPlata"), QStringLiteral("DataUltimaPlata")};
     if (cumparari) {
+        coloane += QStringLiteral(
+                       ", CASE WHEN EXISTS (SELECT 1 FROM temp.%1 t WHERE t.DOC = q.DOC"
+                       " AND t.DATAINR = q.DATAINR AND ifnull(t.ID_Formula, -1) = q.IDF"
+                       " AND t.JURNAL = %2 AND t.TVAINC <> 0) THEN -1 ELSE 0 END AS Semnalat")
+                       .arg(kLiniiRulare, p.leaga(jurnal));
         r.coloane << QStringLiteral("TVAINC");
-        // Read through the DOC index.
-        r.expresii << QStringLiteral(
-                          "CASE WHEN EXISTS (SELECT 1 FROM Vu_LINII t WHERE t.DOC = %1.DOC"
-                          " AND +t.DATAINR = %1.DATAINR AND ifnull(t.ID_Formula, -1) = %1.IDF"
-                          " AND t.JURNAL = %2 AND t.TVAINC <> 0) THEN -1 ELSE 0 END")
-                          .arg(alias, p.leaga(jurnal));
+        r.expresii << QStringLiteral("Semnalat");
     }
+    r.interogare.sql = QStringLiteral(
+                           "WITH q AS (%1), Plati AS (%2), Sume AS (%3), Ultima AS (%4)"
+                           " SELECT q.*, %5 FROM q LEFT JOIN Sume s ON %6"
+                           " LEFT JOIN Ultima u ON %7 AND u.Nr = 1")
+                           .arg(documente.sql, plati, sume, ultima, coloane,
+                                acelasiDocument(QStringLiteral("s"), QStringLiteral("q")),
+                                acelasiDocument(QStringLiteral("u"), QStringLiteral("q")));
+    r.interogare.params = p.valori();
     return r;
 }
 

@@ -11,22 +11,25 @@
 // split of its base and VAT into the part made exigible by payment and the part still pending.
 namespace vat {
 
-// The work table's collection columns and their select expressions, in the same order.
-struct ColoaneIncasare {
+// A document query with what its documents paid: the query, and the work table's collection
+// columns with the query's columns that fill them, in the same order.
+struct DocumenteCuPlati {
+    InterogareSql interogare;
     QStringList coloane;
     QStringList expresii;
 };
 
-// The collection columns of a document row under `alias` (columns DOC, DATAINR, IDF, Tert) of
-// journal `jurnal`, whose total as the work table stores it is `total`: COL10 (paid in the
-// period), SOLDI (paid before it), DOCPL and DATAPL (the period's latest payment), and on
-// purchases TVAINC (-1 when a line of the document is flagged). A payment is a treasury line
-// ("5...") of the fiscal year up to the period's end whose reference, leading blanks ignored,
-// is the document's number, in a note that holds a line of the document's partner with that
+// `documente` (one row per document of journal `jurnal`, with columns DOC, DATAINR, IDF, Tert)
+// with the collection columns added, `total` being a document's total as the work table stores
+// it, written over "q", a row of `documente`: COL10 (paid in the period), SOLDI (paid before
+// it), DOCPL and DATAPL (the period's latest payment), and on purchases TVAINC (-1 when a line
+// of the document in the run's lines is flagged). A payment is a treasury line ("5...") of the
+// fiscal year up to the period's end whose reference, leading blanks ignored, is the
+// document's number, in a note that holds a line of the document's partner with that
 // reference; purchases sum its CREDIT, sales its DEBIT. A document without partner is paid in
 // full by itself on its own date.
-ColoaneIncasare coloaneIncasare(ParametriSql& p, const CerereJurnal& c, const QString& jurnal,
-                                const QString& alias, const QString& total);
+DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
+                         const QString& jurnal, const QString& total);
 
 // Completes the user's rows once the period's and the earlier documents' rows are inserted:
 // removes the earlier documents that are settled or outside VAT on collection, and splits each

@@ -6,6 +6,7 @@
 #include "vat/journals/Collection.h"
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/PurchaseDocuments.h"
+#include "vat/journals/RunLines.h"
 #include "vat/journals/SalesDocuments.h"
 
 namespace vat {
@@ -24,32 +25,23 @@ void verificaConturi(const CerereJurnal& c) {
     }
 }
 
-// The journals of the run with their regime: the chosen one, or every journal of the side's
-// kind and every cash journal, by code.
-platform::db::Recordset jurnale(platform::db::Connection& db, const CerereJurnal& c) {
-    const QString select = QStringLiteral("SELECT COD, coalesce(FEL, 0) AS FEL FROM Vu_JUR");
-    if (!c.jurnal.isEmpty()) return db.query(select + QStringLiteral(" WHERE COD = ?"), {c.jurnal});
-    return db.query(
-        select + QStringLiteral(" WHERE TIP IN (?, ?) ORDER BY COD"),
-        {cumparari(c) ? QStringLiteral("C") : QStringLiteral("V"), QStringLiteral("R")});
-}
-
 // One journal's documents of [de, panaLa] with a total into the work table, in the columns of
-// `a`; in the collection layout with what they paid (`incasare`).
+// `a`; in the collection layout with what they paid (cuPlati).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
                const Asignare& a, const QDate& de, const QDate& panaLa) {
-    const InterogareSql q = documenteJurnal(c, jurnal, de, panaLa);
-    ParametriSql p(q.params);
-    const QString utilizator = p.leaga(c.utilizator);
+    InterogareSql q = documenteJurnal(c, jurnal, de, panaLa);
     QStringList coloane = a.coloane;
     QStringList valori = expresii(a.lista);
     if (c.macheta() == Macheta::Incasare) {
-        const ColoaneIncasare incasare = coloaneIncasare(
-            p, c, jurnal, QStringLiteral("q"),
-            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"));
+        DocumenteCuPlati incasare =
+            cuPlati(q, c, jurnal,
+                    cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"));
+        q = std::move(incasare.interogare);
         coloane << incasare.coloane;
         valori << incasare.expresii;
     }
+    ParametriSql p(q.params);
+    const QString utilizator = p.leaga(c.utilizator);
     db.execute(QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, CODF, TOTAL, %2)"
                               " SELECT %3, DataInr, Doc, Nume, CodFiscal, %4TotalDoc, %5"
                               " FROM (%6) q WHERE TotalDoc <> 0 ORDER BY DataInr, Nume")
@@ -63,8 +55,8 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
 // then the paid and pending parts of every row.
 void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal& c) {
     const QDate panaLa = c.inceput.addDays(-1);
-    if (c.inceputExercitiu <= panaLa) {
-        for (platform::db::Recordset j = jurnale(db, c); !j.eof(); j.moveNext()) {
+    if (cuPerioadaAnterioara(c)) {
+        for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
             if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceputExercitiu, panaLa);
         }
@@ -86,9 +78,10 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
     try {
         verificaConturi(c);
         platform::db::Transaction tranzactie(db);
+        copiazaLiniiRulare(db, c);
         db.execute(QStringLiteral("DELETE FROM %1 WHERE UTILIZATOR = ?").arg(tabelJurnal(c.parte)),
                    {c.utilizator});
-        for (platform::db::Recordset j = jurnale(db, c); !j.eof(); j.moveNext()) {
+        for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignare(c.parte, c.macheta(), j.value(1).toInt());
             if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceput, c.sfarsit);
         }

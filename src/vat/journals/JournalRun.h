@@ -9,7 +9,8 @@
 
 namespace vat {
 
-// The per-document query of the request's side for one journal and period.
+// The per-document query of the request's side for one journal and period, over the run's lines
+// (copiazaLiniiRulare).
 InterogareSql documenteJurnal(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                               const QDate& panaLa);
 

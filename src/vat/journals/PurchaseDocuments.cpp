@@ -34,8 +34,7 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
          QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
     return QStringLiteral(
                "SELECT l.DOC AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF,"
-               " sum(-l.CREDIT) AS Total FROM Vu_LINII l"
-               " WHERE %1 AND (%2 OR (%3 AND l.CREDIT <> 0)) AND %4 GROUP BY %5")
+               " sum(-l.CREDIT) AS Total %1 AND (%2 OR (%3 AND l.CREDIT <> 0)) AND %4 GROUP BY %5")
         .arg(liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, k)),
@@ -60,7 +59,7 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
                " FROM (SELECT l.NDI AS NDI, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF,"
                "  l.DEBIT AS DEBIT, l.DOC AS DOC, l.DATAINR AS DATAINR,"
                "  ifnull(l.ID_Formula, -1) AS IDF, %2 AS Cota"
-               "  FROM Vu_LINII l WHERE %3 AND %4) v WHERE v.Cota IS NOT NULL")
+               "  %3 AND %4) v WHERE v.Cota IS NOT NULL")
         .arg(standard, cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi);
 }

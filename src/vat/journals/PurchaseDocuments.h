@@ -8,7 +8,8 @@
 
 namespace vat {
 
-// The purchase documents of one journal dated within [de, panaLa], both days included, one row
+// The purchase documents of one journal dated within [de, panaLa], both days included, read in
+// the run's lines (copiazaLiniiRulare, from `de` or earlier), one row
 // each: DataInr, Doc, Nume, CodFiscal, Tert (the partner's code), IDF (ID_Formula, -1 when
 // empty), TotalDoc (minus the credits on payable accounts outside settlement entries, 0 when
 // none), TVA and TVANeEx (minus the debits of the VAT lines of the standard and of the other

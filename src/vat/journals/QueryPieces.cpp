@@ -37,26 +37,27 @@ QString acelasiDocument(const QString& a, const QString& b) {
 
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
                     const QDate& panaLa) {
-    return QStringLiteral("%1.JURNAL = %2 AND %1.DATAINR >= %3 AND %1.DATAINR < %4")
-        .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)));
+    return QStringLiteral(
+               "FROM temp.%5 %1 WHERE %1.JURNAL = %2 AND %1.DATAINR >= %3"
+               " AND %1.DATAINR < %4")
+        .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)), kLiniiRulare);
 }
 
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
                   const QString& conditiePartener) {
-    const QString linii = liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa);
-    // The partner is sought through the DOC index: the unary "+" keeps the planner off the
-    // date index, which selects the whole day.
+    // The partner is sought through the index on DOC and DATAINR, once per document: in the
+    // grouped select the planner can't copy the subquery into the join with the partners.
     return QStringLiteral(
-               "SELECT d.DOC, d.DATAINR, d.IDF, d.Tert, t.NUME, t.CODFISCAL FROM ("
-               " SELECT k.DOC, k.DATAINR, k.IDF,"
-               "  (SELECT l.TERT FROM Vu_LINII l WHERE l.DOC = k.DOC AND +l.DATAINR = k.DATAINR"
-               "    AND ifnull(l.ID_Formula, -1) = k.IDF AND l.JURNAL = %4"
-               "    AND l.TERT IS NOT NULL AND (%2) ORDER BY l.NDI, l.NRLINIE LIMIT 1) AS Tert"
-               " FROM (SELECT %5"
-               "  FROM Vu_LINII l WHERE %1 GROUP BY %3) k) d"
-               " LEFT JOIN Vu_TER t ON t.COD = d.Tert")
-        .arg(linii, conditiePartener, cheieLinie(QStringLiteral("l")), p.leaga(jurnal),
-             coloaneCheie(QStringLiteral("l")));
+               "SELECT k.DOC, k.DATAINR, k.IDF, k.Tert, t.NUME, t.CODFISCAL FROM ("
+               " SELECT %1,"
+               "  (SELECT x.TERT FROM temp.%2 x WHERE x.DOC = l.DOC AND x.DATAINR = l.DATAINR"
+               "   AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1) AND x.JURNAL = %3"
+               "   AND x.TERT IS NOT NULL AND (%4) ORDER BY x.NDI, x.NRLINIE LIMIT 1) AS Tert"
+               " %5 GROUP BY %6) k"
+               " LEFT JOIN Vu_TER t ON t.COD = k.Tert")
+        .arg(coloaneCheie(QStringLiteral("l")), kLiniiRulare, p.leaga(jurnal), conditiePartener,
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa),
+             cheieLinie(QStringLiteral("l")));
 }
 
 QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontare) {

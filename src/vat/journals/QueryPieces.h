@@ -50,14 +50,17 @@ QString acelasiDocument(const QString& a, const QString& b);
 // The same key as the columns DOC, DATAINR and IDF of a select list.
 QString coloaneCheie(const QString& alias);
 
-// The journal lines of one journal dated within [de, panaLa], both days included, as a
-// condition on the line under `alias`.
+// The TEMP table of the run's journal lines (RunLines.h).
+inline constexpr QLatin1String kLiniiRulare("tmp_LiniiJurnal");
+
+// The lines of one journal dated within [de, panaLa], both days included, under `alias`, read
+// in the run's lines: "FROM ... alias WHERE ...", for more conditions after an AND.
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
                     const QDate& panaLa);
 
 // The documents of those lines, one row each: DOC, DATAINR, IDF (ID_Formula, -1 when empty),
 // Tert (the partner of the document's first line, by NDI and NRLINIE, that has one and meets
-// `conditiePartener` over "l", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH
+// `conditiePartener` over "x", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH
 // clause.
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
                   const QString& conditiePartener);

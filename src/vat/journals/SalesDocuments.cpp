@@ -41,7 +41,7 @@ QString total(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, con
     const QString doc = QStringLiteral("l.DOC");
     return QStringLiteral(
                "SELECT %1 AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF,"
-               " sum(l.DEBIT) AS Total FROM Vu_LINII l WHERE %2"
+               " sum(l.DEBIT) AS Total %2"
                " AND (((%3 OR %4) AND l.DEBIT <> 0) OR (%5 AND %6) OR %7) AND %8 GROUP BY %9")
         .arg(doc, liniiJurnal(p, l, jurnal, de, panaLa), incepeCu(p, cont, k.clienti.left(2)),
              incepeCu(p, cont, k.casa), incepeCu(p, cont, k.tvaCumparare),
@@ -75,7 +75,7 @@ QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
                "SELECT r.DOC, r.DATAINR, r.IDF, %1 FROM (SELECT v.DOC, v.DATAINR, v.IDF,"
                " v.CREDIT, %2 AS col FROM (SELECT %3, l.CONT, l.CREDIT, l.COTATVA,"
                " (SELECT min(a.ID_TipRadacina) FROM Asocieri_Radacini_Conturi a"
-               " WHERE a.Cont = l.CONT) AS tip FROM Vu_LINII l WHERE %4 AND l.CREDIT <> 0) v"
+               " WHERE a.Cont = l.CONT) AS tip %4 AND l.CREDIT <> 0) v"
                " WHERE %5) r GROUP BY r.DOC, r.DATAINR, r.IDF")
         .arg(sume.join(QStringLiteral(", ")), coloana, coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), venit);
@@ -97,7 +97,7 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
                " sum(CASE WHEN %1 THEN 0 WHEN %2 THEN x.CREDIT ELSE 0 END) AS TVA,"
                " sum(CASE WHEN %1 THEN x.CREDIT ELSE 0 END) AS TVANeex FROM (SELECT l.DOC AS DOC,"
                " l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF, l.CREDIT, %3 AS cota"
-               " FROM Vu_LINII l WHERE %4 AND l.CREDIT <> 0 AND (%5)"
+               " %4 AND l.CREDIT <> 0 AND (%5)"
                " AND EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = l.CONT)) x"
                " GROUP BY x.DOC, x.DATAINR, x.IDF")
         .arg(alta, standard, cotaLinie(QStringLiteral("l")),
@@ -109,7 +109,7 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa) {
     ParametriSql p;
-    const QString client = incepeCu(p, QStringLiteral("l.CONT"), c.conturi.clienti);
+    const QString client = incepeCu(p, QStringLiteral("x.CONT"), c.conturi.clienti);
     const QString sql =
         QStringLiteral(
             "WITH d AS (%1), t AS (%2), v AS (%3), x AS (%4)"

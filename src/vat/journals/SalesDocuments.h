@@ -8,7 +8,8 @@
 
 namespace vat {
 
-// The documents of one sales journal dated within [de, panaLa], both days included, one row
+// The documents of one sales journal dated within [de, panaLa], both days included, read in the
+// run's lines (copiazaLiniiRulare, from `de` or earlier), one row
 // each, those whose total is 0 left out. Columns: DataInr, Doc, Nume, CodFiscal (of the client,
 // the partner of the document's first line on the client account), Tert, IDF (the document's
 // ID_Formula, -1 when empty), TotalDoc (client and cash debits, entries with a settlement line

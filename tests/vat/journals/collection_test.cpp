@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
+#include "vat/journals/RunLines.h"
 
 using platform::Variant;
 using platform::db::Connection;
@@ -69,8 +70,11 @@ protected:
               cumparari ? 0 : suma, doc, Variant(referinta.trimmed()), tert, 0, litm);
     }
 
-    // Inserts the documents through the collection columns and completes the user's rows.
+    // Inserts the documents of journal J1 through the collection columns and completes the
+    // user's rows.
     void construieste(const std::vector<Document>& documente) {
+        db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TIP) VALUES ('J1', 'C'), ('J2', 'C')"));
+        copiazaLiniiRulare(db, cerere);
         ParametriSql p;
         QStringList randuri;
         for (const Document& d : documente)
@@ -80,16 +84,17 @@ protected:
                            .arg(p.leaga(QString::fromLatin1(d.doc)), p.leaga(d.data),
                                 p.leaga(d.tert ? Variant(d.tert) : Variant()), p.leaga(d.total),
                                 p.leaga(d.col6), p.leaga(d.col7));
-        const ColoaneIncasare c = coloaneIncasare(p, cerere, QStringLiteral("J1"),
-                                                  QStringLiteral("q"), QStringLiteral("q.Total"));
+        const DocumenteCuPlati c =
+            cuPlati({randuri.join(QStringLiteral(" UNION ALL ")), p.valori()}, cerere,
+                    QStringLiteral("J1"), QStringLiteral("q.Total"));
+        ParametriSql q(c.interogare.params);
         db.execute(
             QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, TOTAL, COL6, COL7, %2)"
                            " SELECT %3, q.DATAINR, q.DOC, q.Tert, q.Total, q.COL6, q.COL7, %4"
                            " FROM (%5) q")
-                .arg(tabel(), c.coloane.join(QStringLiteral(", ")), p.leaga(cerere.utilizator),
-                     c.expresii.join(QStringLiteral(", ")),
-                     randuri.join(QStringLiteral(" UNION ALL "))),
-            p.valori());
+                .arg(tabel(), c.coloane.join(QStringLiteral(", ")), q.leaga(cerere.utilizator),
+                     c.expresii.join(QStringLiteral(", ")), c.interogare.sql),
+            q.valori());
         incheieIncasare(db, cerere);
     }
 

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
+#include "vat/journals/RunLines.h"
 #include "vat/journals/SalesDocuments.h"
 
 using platform::db::Connection;
@@ -80,6 +81,7 @@ QString valoare(const platform::Variant& v) {
 // The rows of journal V01, sorted, each "Doc Nume Tert IDF | TotalDoc | BITVA TVA | BITVANeex
 // TVANeex | Export ScuDD SfaraDD ExportFaraDD", Null shown as "~".
 QString randuri(Connection& db, const vat::CerereJurnal& c) {
+    vat::copiazaLiniiRulare(db, c);
     const vat::InterogareSql q =
         vat::documenteVanzare(c, QStringLiteral("V01"), c.inceput, c.sfarsit);
     platform::db::Recordset rs = db.query(q.sql, q.params);
