@@ -177,6 +177,19 @@ TEST_F(GridWindow, AnEmptyJournalLeavesTheFootersBlank) {
     EXPECT_TRUE(testsupport::takeMessages(responder).isEmpty());
 }
 
+// A journal that cannot be read is reported, and the window stays open without rows.
+TEST_F(GridWindow, AFailedLoadingIsReported) {
+    db.execute(QStringLiteral("DROP TABLE vu_jvt_UE"));
+    const FereastraJurnal* w = show(QStringLiteral("V1"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Jurnal de Vanzari"));
+    EXPECT_EQ(w->grila->model()->rowCount(), 0);
+    const QStringList shown = testsupport::takeMessages(responder);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("in procedura Form_Load din Form frmRapJCOMTVA")))
+        << shown[0].toStdString();
+}
+
 // A changed cell is written once the row is left, and the footers and numbers follow; a deleted
 // row leaves the table and the footers and numbers follow it too; a row added takes the user.
 TEST_F(GridWindow, EditsAndDeletionsReachTheTableAndTheFooters) {
@@ -260,24 +273,32 @@ TEST_F(GridWindow, ARunReloadsTheOpenWindow) {
     EXPECT_EQ(footer(*sales, QStringLiteral("COL19")), QString());
 }
 
-// "Iesire" closes the window and brings its dialog forward, opening it again when it was closed.
+// "Iesire" closes the window and brings its dialog forward: the open one, above another window,
+// or, when it was closed, a new one.
 TEST_F(GridWindow, IesireBringsTheDialogForward) {
-    for (const char* tip : {"V", "C1"}) {
-        SCOPED_TRACE(tip);
-        FereastraJurnal* w = show(QString::fromLatin1(tip));
-        ASSERT_TRUE(w);
-        EXPECT_EQ(w->cmdAnulare->toolTip(), QStringLiteral("Inchide fereastra"));
-        for (QMdiSubWindow* sub : main->mdiArea->subWindowList())
-            if (sub->widget()->objectName().startsWith(QLatin1String("frmRapJ")) &&
-                sub->widget() != w)
-                sub->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        w->cmdAnulare->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(active());
-        EXPECT_EQ(active()->objectName(), tip[0] == 'V' ? "frmRapJVTVA" : "frmRapJCTVA");
-        EXPECT_EQ(journalWindows(), 0);
-    }
+    FereastraJurnal* sales = show(QStringLiteral("V"));
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->cmdAnulare->toolTip(), QStringLiteral("Inchide fereastra"));
+    QWidget* salesDialog = main->mdiArea->subWindowList().at(0)->widget();
+    main->openCommandWindow(QStringLiteral("mnumnuRapmnuJCT"));
+    ASSERT_EQ(active()->objectName(), QStringLiteral("frmRapJCTVA"));
+    main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sales->parentWidget()));
+    sales->cmdAnulare->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(active(), salesDialog);
+    EXPECT_EQ(journalWindows(), 0);
+
+    FereastraJurnal* purchases = show(QStringLiteral("C1"), true);
+    ASSERT_TRUE(purchases);
+    for (QMdiSubWindow* sub : main->mdiArea->subWindowList())
+        if (sub->widget()->objectName() == QLatin1String("frmRapJCTVA")) sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    purchases->cmdAnulare->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->objectName(), QStringLiteral("frmRapJCTVA"));
+    EXPECT_EQ(journalWindows(), 0);
+    EXPECT_EQ(main->mdiArea->subWindowList().size(), 2);
 }
 
 // Each window fills the client area of a 1280 x 800 main window, nothing cut off.
