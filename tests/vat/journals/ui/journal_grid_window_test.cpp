@@ -245,6 +245,8 @@ TEST_F(GridWindow, EditsAndDeletionsReachTheTableAndTheFooters) {
         EXPECT_EQ(column(*w, QStringLiteral("NDP")), (QStringList{"F0", "F2"}));
         EXPECT_EQ(column(*w, QStringLiteral("NRC")), (QStringList{"1", "2"}));
         EXPECT_EQ(footer(*w, QStringLiteral("TOTAL")), QStringLiteral("-50,00"));
+        EXPECT_EQ(column(*show(QString::fromLatin1(tip), laIncasare), QStringLiteral("NDP")),
+                  (QStringList{"F0", "F2"}));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UTILIZATOR = 'altul' "
                                            "AND NRC IS NULL AND TOTAL = 5000")
                                 .arg(table))
