@@ -1,0 +1,156 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <algorithm>
+
+#include "JournalWindowFixture.h"
+#include "platform/report/PageModel.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ReportTexts.h"
+
+using journalwindowstest::JournalWindowTest;
+using vat::ui::FereastraJurnal;
+
+namespace {
+
+// Sixty documents of the user in each work table, enough for two pages, and an earlier listing
+// in every file of the program folder.
+class JournalListing : public JournalWindowTest {
+protected:
+    JournalListing() {
+        for (const char* table : {"vu_jct_UE", "vu_jvt_UE"})
+            db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                      "FROM n WHERE i < 60) "
+                                      "INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, TOTAL, COL6) "
+                                      "SELECT 'admin', '2026-03-10', 'F' || i, 'ALFA SRL', "
+                                      "1234.5, 1000 FROM n")
+                           .arg(QLatin1String(table)));
+        for (const char* file : {"Jurnal_Cumparari.htm", "Jurnal_Vanzari.htm",
+                                 "Jurnal_Cumparari_TVAINC.htm", "Jurnal_Vanzari_TVA_INC.htm"}) {
+            QFile earlier(programFolder.filePath(QLatin1String(file)));
+            if (earlier.open(QIODevice::WriteOnly)) earlier.write("earlier listing");
+        }
+    }
+
+    // "Listare" on the window: the texts of each previewed page, the requests after the preview
+    // left in `after`.
+    std::vector<QStringList> list(FereastraJurnal& w) {
+        w.cmdListare->click();
+        const std::vector<platform::DialogRequest> requests = responder.requests();
+        responder.clear();
+        after.clear();
+        for (std::size_t r = 2; r < requests.size(); ++r) after << requests[r].text;
+        if (requests.size() < 2 || !requests[1].document) {
+            ADD_FAILURE() << "no preview";
+            for (const platform::DialogRequest& r : requests) after << r.text;
+            return {};
+        }
+        EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
+        EXPECT_EQ(requests[1].kind, platform::DialogRequest::Kind::Preview);
+        std::vector<QStringList> pages;
+        for (const platform::report::Page& page : requests[1].document->pages) {
+            pages.emplace_back();
+            for (const platform::report::TextItem& text : page.texts) pages.back() << text.text;
+        }
+        return pages;
+    }
+
+    QByteArray html(const char* file) const {
+        QFile page(programFolder.filePath(QLatin1String(file)));
+        return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+    }
+
+    QStringList after;
+};
+
+}  // namespace
+
+// Every page (the wide grids print in bands of columns) carries the company and the period
+// above, the maker and the page number below and the headings; the totals are printed; the grid is
+// written over the journal's HTML file, also after a cancelled page setup.
+TEST_F(JournalListing, PrintsEveryPageAndReplacesTheHtmlFile) {
+    struct Kind {
+        const char* tip;
+        bool laIncasare;
+        const char* header;
+        const char* file;
+    } kinds[] = {
+        {"C", false, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026", "Jurnal_Cumparari.htm"},
+        {"V1", false, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026", "Jurnal_Vanzari.htm"},
+        {"C1", true, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026",
+         "Jurnal_Cumparari_TVAINC.htm"},
+        {"V1", true, "SOCIETATE NOUA - Perioada 01.03.2026 / 31.03.2026",
+         "Jurnal_Vanzari_TVA_INC.htm"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(std::string(kind.tip) + (kind.laIncasare ? " la incasare" : ""));
+        FereastraJurnal* w = show(QString::fromLatin1(kind.tip), kind.laIncasare);
+        ASSERT_TRUE(w);
+        for (const bool cancelled : {false, true}) {
+            if (cancelled) {
+                responder.answerCancel();
+                QFile::remove(programFolder.filePath(QLatin1String(kind.file)));
+            }
+            const std::vector<QStringList> pages = list(*w);
+            ASSERT_GE(pages.size(), 2u);
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                SCOPED_TRACE(p);
+                EXPECT_TRUE(pages[p].contains(QLatin1String(kind.header)));
+                EXPECT_TRUE(pages[p].contains(QStringLiteral("Editat de Dureska       ")));
+                EXPECT_TRUE(pages[p].contains(QStringLiteral("Pagina: %1").arg(p + 1)));
+                EXPECT_TRUE(pages[p].contains(QStringLiteral("Nr. Crt")));
+            }
+            EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const QStringList& texts) {
+                return texts.contains(QStringLiteral("74.070,00"));
+            }));
+            const QByteArray page = html(kind.file);
+            EXPECT_FALSE(page.contains("earlier listing"));
+            EXPECT_TRUE(page.contains("F60") && page.contains("74.070,00"));
+            EXPECT_TRUE(after.isEmpty());
+        }
+    }
+}
+
+// An empty journal lists its headings only.
+TEST_F(JournalListing, AnEmptyJournalListsItsHeadings) {
+    db.execute(QStringLiteral("DELETE FROM vu_jvt_UE"));
+    FereastraJurnal* w = show(QStringLiteral("V"));
+    ASSERT_TRUE(w);
+    const std::vector<QStringList> pages = list(*w);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Nr. Crt")));
+    for (const QStringList& texts : pages) EXPECT_FALSE(texts.contains(QStringLiteral("ALFA SRL")));
+    const QByteArray page = html("Jurnal_Vanzari.htm");
+    EXPECT_TRUE(page.contains("Nr. Crt") && !page.contains("ALFA SRL"));
+}
+
+// A program folder that cannot be written is reported and keeps the earlier file.
+TEST_F(JournalListing, AReadOnlyProgramFolderIsReported) {
+    FereastraJurnal* w = show(QStringLiteral("C"));
+    ASSERT_TRUE(w);
+    {
+        const testsupport::ReadOnlyFolder readOnly(programFolder.path());
+        list(*w);
+    }
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_TRUE(
+        after[0].contains(QStringLiteral("in procedura cmdListare_Click din Form "
+                                         "frmRapJCOMTVA")))
+        << after[0].toStdString();
+    EXPECT_EQ(html("Jurnal_Cumparari.htm"), QByteArray("earlier listing"));
+}
+
+// A company name that cannot be read is reported and leaves the header with the period.
+TEST_F(JournalListing, AnUnreadableCompanyNameLeavesThePeriod) {
+    db.execute(QStringLiteral("UPDATE Vu_Info SET DENUMIRE = NULL"));
+    FereastraJurnal* w = show(QStringLiteral("C"));
+    ASSERT_TRUE(w);
+    w->cmdListare->click();
+    ASSERT_FALSE(responder.requests().empty());
+    EXPECT_TRUE(responder.requests()[0].text.contains(QStringLiteral("GetNumeFirma")));
+    const platform::report::Document* preview = testsupport::lastPreview(responder);
+    ASSERT_TRUE(preview);
+    QStringList texts;
+    for (const platform::report::TextItem& text : preview->pages.at(0).texts) texts << text.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral(" - Perioada  01.03.2026 / 31.03.2026")));
+}
