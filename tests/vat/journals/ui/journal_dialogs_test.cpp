@@ -125,6 +125,7 @@ TEST_F(JournalDialogs, OpenOnTheirDefaults) {
         d.ckbJurnal->click();
         EXPECT_TRUE(d.cboJurnal->isEnabled());
         EXPECT_EQ(d.cboJurnal->palette().color(QPalette::Base), look.color(QPalette::ToolTipBase));
+        EXPECT_EQ(d.cerere().jurnal, QString::fromLatin1(c.primul).left(3));
         d.ckbJurnal->click();
         EXPECT_FALSE(d.cboJurnal->isEnabled());
 
