@@ -10,6 +10,7 @@
 #include "reports/ui/ReportCommands.h"
 #include "settlement/ui/SettlementCommands.h"
 #include "shell/ui/ShellCommands.h"
+#include "vat/journals/ui/JournalCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
 
 namespace app {
@@ -18,7 +19,7 @@ std::vector<controls::CommandTable> programCommands() {
     return {shell::commands(),        masterdata::commands(), journal::commands(),
             vouchers::commands(),     reports::commands(),    ledger::commands(),
             invoices::commands(),     bank::commands(),       cash::commands(),
-            cash::report::commands(), settlement::commands()};
+            cash::report::commands(), settlement::commands(), vat::journals::commands()};
 }
 
 }  // namespace app
