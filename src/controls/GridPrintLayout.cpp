@@ -58,9 +58,25 @@ public:
           bands_(columnBands(pointWidths(grid), keyColumns(grid, settings), area.width())) {
         body_ = {kFamily, kGridPointSize * bands_.scale, false};
         bold_ = {kFamily, kGridPointSize * bands_.scale, true};
-        rowHeight_ = report::lineHeight(body_) * 1.25;
+        lineHeight_ = report::lineHeight(body_);
+        rowHeight_ = lineHeight_ * 1.25;
         padding_ = 2 * bands_.scale;
-        for (const GridSnapshotColumn& column : grid.columns) captions_ << column.caption;
+        qsizetype headingLines = 1;
+        for (const std::vector<BandColumn>& band : bands_.bands) {
+            headings_.emplace_back();
+            for (const BandColumn& column : band) {
+                headings_.back().push_back(
+                    heading(grid.columns[column.column].caption, column.width - 2 * padding_));
+                headingLines = std::max(headingLines, headings_.back().back().size());
+            }
+        }
+        headingHeight_ = blockHeight(headingLines);
+        if (!settings.caption.isEmpty() && !bands_.bands.empty()) {
+            double width = 0;
+            for (const BandColumn& column : bands_.bands.front()) width += column.width;
+            caption_ = report::wrappedLines(bold_, settings.caption, width - 2 * padding_);
+            captionWidth_ = width;
+        }
     }
 
     std::vector<report::Page> pages(int pageCount) const {
@@ -75,8 +91,14 @@ public:
             for (std::size_t b = 0; b < across.size(); ++b)
                 addBands(across[b], static_cast<int>(pages.size() + b) + 1, pageCount, top, bottom);
             block.begin = block.end;
+            // The caption stands over the first rows in every band, printed on the first page.
+            if (pages.empty() && !caption_.isEmpty()) {
+                addLines(across.front(), caption_, Qt::AlignHCenter,
+                         QRectF(area_.left(), top, captionWidth_, blockHeight(caption_.size())));
+                top += blockHeight(caption_.size());
+            }
             block.headings = pages.empty() || settings_.headingsOnEveryPage;
-            double y = top + (block.headings ? rowHeight_ : 0);
+            double y = top + (block.headings ? headingHeight_ : 0);
             const auto fits = [&](double height) { return y + height <= bottom + kSlack; };
             const double footerRoom = footers && settings_.footersOnEveryPage ? rowHeight_ : 0;
             // At least one row on a page, however small, so that the pages come to an end.
@@ -92,7 +114,7 @@ public:
                 footersDone = true;
             }
             for (std::size_t b = 0; b < across.size(); ++b) {
-                addTable(across[b], bands_.bands[b], block, top);
+                addTable(across[b], b, block, top);
                 pages.push_back(std::move(across[b]));
             }
         } while (block.end < grid_.rows.size() || !footersDone);
@@ -121,18 +143,61 @@ private:
         }
     }
 
+    // The height of a row of `lines` lines.
+    double blockHeight(qsizetype lines) const {
+        return rowHeight_ + lineHeight_ * static_cast<double>(lines - 1);
+    }
+
+    // A heading broken at blanks onto at most the settings' number of lines, the last one cut to
+    // fit what remains; the blanks at a break are dropped.
+    QStringList heading(const QString& caption, double width) const {
+        QStringList lines = report::wrappedLines(bold_, caption, width);
+        const qsizetype most = std::max(settings_.headingLines, 1);
+        if (lines.size() > most) {
+            const QString rest = lines.mid(most - 1).join(QString());
+            lines.resize(most - 1);
+            lines << report::elidedText(bold_, rest, width);
+        }
+        for (qsizetype l = 0; l + 1 < lines.size(); ++l)
+            while (lines[l].endsWith(QLatin1Char(' '))) lines[l].chop(1);
+        return lines;
+    }
+
+    // Bold lines one under the other, aligned so across `box` and centred in its height.
+    void addLines(report::Page& page, const QStringList& lines, Qt::Alignment alignment,
+                  const QRectF& box) const {
+        double top =
+            box.top() + (box.height() - lineHeight_ * static_cast<double>(lines.size())) / 2;
+        for (const QString& line : lines) {
+            page.texts.push_back(
+                {QRectF(box.left() + padding_, top, box.width() - 2 * padding_, lineHeight_), line,
+                 bold_, alignment | Qt::AlignVCenter});
+            top += lineHeight_;
+        }
+    }
+
+    Qt::Alignment cellAlignment(std::size_t column) const {
+        return (grid_.columns[column].alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    }
+
     // The block's rows in the band's columns from `top` down, ruled.
-    void addTable(report::Page& page, const std::vector<BandColumn>& columns, const RowBlock& block,
-                  double top) const {
+    void addTable(report::Page& page, std::size_t band, const RowBlock& block, double top) const {
+        const std::vector<BandColumn>& columns = bands_.bands[band];
         std::vector<double> edges{area_.left()};
         for (const BandColumn& column : columns) edges.push_back(edges.back() + column.width);
         std::vector<double> rowTops;
+        if (block.headings) {
+            rowTops.push_back(top);
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                addLines(page, headings_[band][c], cellAlignment(columns[c].column),
+                         QRectF(edges[c], top, edges[c + 1] - edges[c], headingHeight_));
+            top += headingHeight_;
+        }
         const auto addRow = [&](const QStringList& texts, const report::TextStyle& style) {
             rowTops.push_back(top);
             addCells(page, columns, edges, texts, style, top);
             top += rowHeight_;
         };
-        if (block.headings) addRow(captions_, bold_);
         for (std::size_t row = block.begin; row < block.end; ++row) addRow(grid_.rows[row], body_);
         if (block.footers) addRow(grid_.footers, bold_);
         addRules(page, edges, rowTops, top);
@@ -147,10 +212,8 @@ private:
             if (text.isEmpty()) continue;
             const QRectF cell(edges[c] + padding_, top, edges[c + 1] - edges[c] - 2 * padding_,
                               rowHeight_);
-            const Qt::Alignment alignment =
-                (grid_.columns[column].alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-            page.texts.push_back(
-                {cell, report::elidedText(style, text, cell.width()), style, alignment});
+            page.texts.push_back({cell, report::elidedText(style, text, cell.width()), style,
+                                  cellAlignment(column)});
         }
     }
 
@@ -174,9 +237,13 @@ private:
     ColumnBands bands_;
     report::TextStyle body_;
     report::TextStyle bold_;
+    double lineHeight_ = 0;
     double rowHeight_ = 0;
     double padding_ = 0;
-    QStringList captions_;
+    std::vector<std::vector<QStringList>> headings_;  // by band, then by the band's column
+    double headingHeight_ = 0;
+    QStringList caption_;
+    double captionWidth_ = 0;
 };
 
 }  // namespace

@@ -22,6 +22,10 @@ struct GridPrintSettings {
     QString pageFooter;
     bool headingsOnEveryPage = false;  // otherwise on the first page only
     bool footersOnEveryPage = false;   // otherwise on the last page only
+    // The column headings wrap at blanks onto up to this many lines; 1: one line, cut to fit.
+    int headingLines = 1;
+    // Printed above the table on the first page only; empty: none.
+    QString caption;
     // None: upright, or landscape for a grid too wide to read on an upright page.
     std::optional<QPageLayout::Orientation> orientation;
     // The model's columns that lead every band of a grid printed in column bands, so that each

@@ -431,3 +431,88 @@ TEST(GridColumnBands, OversizedKeysAndColumnsStillFitThePage) {
         EXPECT_EQ(bands, c.bands);
     }
 }
+
+namespace {
+
+// The heading lines of the table's last column on a page, from the top, each with its offset
+// from the table's top.
+std::vector<std::pair<QString, double>> lastHeading(const report::Page& page) {
+    const QRectF table = page.rects.front().rect;
+    const double left = page.lines[1].line.x1();
+    double firstRow = table.bottom();
+    for (const report::TextItem& text : page.texts)
+        if (text.text == QLatin1String("1.234,50")) firstRow = std::min(firstRow, text.rect.top());
+    std::vector<std::pair<QString, double>> heading;
+    for (const auto& line : lines(page))
+        for (const report::TextItem* text : line)
+            if (text->rect.left() > left && text->rect.top() >= table.top() &&
+                text->rect.bottom() <= firstRow)
+                heading.emplace_back(text->text, text->rect.top() - table.top());
+    return heading;
+}
+
+}  // namespace
+
+// A long heading wraps at its blanks onto as many lines as it needs, up to the settings' number
+// (the last then cut to fit), in a heading row as tall as it needs, the same on every page; the
+// caption stands over the table on the first page only.
+TEST(GridPrintLayout, LongHeadingsWrapAndTheCaptionLeadsTheFirstPage) {
+    const QString long_ = QStringLiteral("Bunuri de capital  baza de impozitare  (Cota standard)");
+    const QString caption = QStringLiteral(" JURNAL DE CUMPARARI");
+    const struct {
+        int headingLines;
+        qsizetype lines;  // -1: all the words
+    } cases[] = {{10, -1}, {2, 2}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headingLines);
+        controls::GridSnapshot grid = smallGrid(150);
+        grid.columns[2].caption = long_;
+        GridPrintSettings settings;
+        settings.pageHeader = QStringLiteral("SOCIETATE NOUA");
+        settings.headingsOnEveryPage = true;
+        settings.headingLines = c.headingLines;
+        settings.caption = caption;
+        const report::Document document = controls::layoutGrid(grid, settings, a4());
+        ASSERT_GE(document.pages.size(), 3u);
+
+        const report::Page& first = document.pages[0];
+        const auto heading = lastHeading(first);
+        ASSERT_FALSE(heading.empty());
+        const double width = first.rects.front().rect.right() - first.lines[1].line.x1();
+        QStringList texts;
+        for (const auto& [text, top] : heading) {
+            EXPECT_LE(report::textWidth({"Liberation Sans", 8.25, true}, text), width);
+            texts << text;
+        }
+        const double lineHeight = 8.25 * 1.2;
+        const double rowTop = heading.back().second + lineHeight;  // the row under the headings
+        if (c.lines < 0) {
+            EXPECT_GE(texts.size(), 3);
+            // No word cut: the lines give the heading's words back whole.
+            EXPECT_EQ(texts.join(QLatin1Char(' ')).simplified(), long_.simplified());
+        } else {
+            ASSERT_EQ(texts.size(), c.lines);
+            EXPECT_TRUE(texts.back().endsWith(QChar(0x2026))) << texts.back().toStdString();
+        }
+        // The heading row holds its lines and no more.
+        EXPECT_GE(rowTop, lineHeight * static_cast<double>(texts.size()));
+        EXPECT_LT(rowTop, lineHeight * static_cast<double>(texts.size() + 1));
+
+        const report::TextItem* shown = findText(first, caption);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->style.bold);
+        EXPECT_LE(shown->rect.bottom(), first.rects.front().rect.top());
+        EXPECT_GT(shown->rect.top(), findText(first, settings.pageHeader)->rect.bottom());
+        for (std::size_t p = 1; p < document.pages.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            EXPECT_EQ(findText(document.pages[p], caption), nullptr);
+            const auto again = lastHeading(document.pages[p]);
+            ASSERT_EQ(again.size(), heading.size());
+            for (std::size_t l = 0; l < heading.size(); ++l) {
+                EXPECT_EQ(again[l].first, heading[l].first);
+                EXPECT_NEAR(again[l].second, heading[l].second, 1e-6);
+            }
+            EXPECT_LT(document.pages[p].rects.front().rect.top(), first.rects.front().rect.top());
+        }
+    }
+}

@@ -63,6 +63,7 @@ void FrozenColumn::hideOtherColumns() {
 
 void FrozenColumn::place() {
     horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
+    horizontalHeader()->setDefaultAlignment(table_->horizontalHeader()->defaultAlignment());
     horizontalHeader()->setVisible(table_->horizontalHeader()->isVisible());
     const int frame = table_->frameWidth();
     const int left =

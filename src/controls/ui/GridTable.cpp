@@ -9,10 +9,13 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/FrozenColumn.h"
 #include "controls/ui/GridDelegate.h"
+#include "controls/ui/GridHeader.h"
 
 namespace controls {
 
-GridTable::GridTable(QWidget* parent) : QTableView(parent), delegate_(new GridDelegate(this)) {
+GridTable::GridTable(QWidget* parent)
+    : QTableView(parent), delegate_(new GridDelegate(this)), header_(new GridHeader(this)) {
+    setHorizontalHeader(header_);
     setItemDelegate(delegate_);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -51,6 +54,8 @@ void GridTable::setFirstColumnFrozen(bool frozen) {
 bool GridTable::isFirstColumnFrozen() const { return frozen_ != nullptr; }
 
 QTableView* GridTable::frozenColumn() const { return frozen_; }
+
+void GridTable::setHeadingLines(int lines) { header_->setLines(lines); }
 
 void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!frozen_ || !index.isValid()) {

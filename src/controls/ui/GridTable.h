@@ -9,6 +9,7 @@ namespace controls {
 
 class FrozenColumn;
 class GridDelegate;
+class GridHeader;
 class RecordsetModel;
 
 // The rows of a GridView. Writes the model's pending row when the current row changes, when the
@@ -34,6 +35,8 @@ public:
     void setFirstColumnFrozen(bool frozen);
     bool isFirstColumnFrozen() const;
     QTableView* frozenColumn() const;  // null when not frozen
+    // The headings wrap at blanks onto up to `lines` lines (GridHeader); 1: one line.
+    void setHeadingLines(int lines);
 
     // Scrolls a cell of another column out from under the frozen one.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -61,6 +64,7 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
 
     GridDelegate* delegate_;
+    GridHeader* header_;
     QPointer<FrozenColumn> frozen_;
     QPointer<RecordsetModel> model_;
     // The editor whose text the model refused with KeepEditing, until a text is accepted or the

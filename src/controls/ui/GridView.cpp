@@ -94,6 +94,8 @@ void GridView::setFirstColumnFrozen(bool frozen) {
     footer_->update();
 }
 
+void GridView::setHeadingLines(int lines) { table_->setHeadingLines(lines); }
+
 void GridView::setGroupingAreaVisible(bool visible) { grouping_->setVisible(visible); }
 
 void GridView::setGroupingCaption(const QString& caption) { grouping_->setCaption(caption); }

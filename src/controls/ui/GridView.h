@@ -70,6 +70,11 @@ public:
     // snapshot see each column once.
     void setFirstColumnFrozen(bool frozen);
 
+    // The column headings wrap at blanks onto up to `lines` lines, the header as tall as the
+    // tallest wrapped heading needs (fitted again when a column's width or a heading changes);
+    // 1, the default: one line.
+    void setHeadingLines(int lines);
+
     void setGroupingAreaVisible(bool visible);
     // The text the grouping area shows while no column is in it.
     void setGroupingCaption(const QString& caption);

@@ -7,6 +7,7 @@
 
 #include "GridFixture.h"
 #include "controls/ui/GroupingArea.h"
+#include "support/ui/Screenshot.h"
 
 using gridtest::GridTest;
 
@@ -229,4 +230,49 @@ TEST_F(GridTest, EntryGridEnterAndTabMoveOn) {
     EXPECT_EQ(testsupport::openEditor(table), nullptr);
     EXPECT_EQ(gridColumn(0), (QStringList{"a", "bb", "c", "d"}));
     EXPECT_EQ(gridColumn(1).at(2), QStringLiteral("7"));
+}
+
+// With heading lines the header grows to the tallest wrapped heading, up to those lines, and
+// follows the column's width; by default it keeps one line.
+TEST_F(GridTest, HeadingsWrapOntoTheHeadingLines) {
+    model.setColumns({{"NUME", "Furnizorul / Prestatorul"},
+                      {"SUMA", "Bunuri de capital  baza de impozitare  (Cota standard)"},
+                      {"NDI", "Nr. de ordine"}});
+    open();
+    window.show();
+    QTableView* table = grid->table();
+    QHeaderView* header = table->horizontalHeader();
+    table->setColumnWidth(0, 220);
+    table->setColumnWidth(1, 70);
+    const int one = header->height();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int line = QFontMetrics(bold).lineSpacing();
+
+    const struct {
+        const char* name;
+        int lines;
+        int width;
+        int least;  // lines
+        int most;
+    } cases[] = {
+        {"by default one line", 1, 70, 1, 1},
+        {"ten lines: as many as the heading needs", 10, 70, 4, 9},
+        {"a wider column needs fewer", 10, 160, 2, 3},
+        {"a column wide enough: one line", 10, 600, 1, 1},
+        {"no more than the lines set", 2, 70, 2, 2},
+        {"back to one line", 1, 70, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setHeadingLines(c.lines);
+        table->setColumnWidth(1, c.width);
+        EXPECT_GE(header->height(), one + (c.least - 1) * line);
+        EXPECT_LE(header->height(), one + (c.most - 1) * line);
+        // The rows start under the header.
+        EXPECT_EQ(table->viewport()->geometry().top(), header->geometry().bottom() + 1);
+    }
+    grid->setHeadingLines(10);
+    table->setColumnWidth(1, 70);
+    testsupport::saveScreenshot(window, QStringLiteral("grid_heading_lines"));
 }
