@@ -93,6 +93,7 @@ FereastraJurnal::FereastraJurnal(const QString& nume, bool laIncasare, QWidget* 
     tabel->verticalHeader()->show();
     tabel->horizontalHeader()->setSectionsMovable(true);
     grila->setAllowDelete(true);
+    grila->setHeadingLines(10);
 
     QWidget* cuTitlu = controls::captionedGrid(QString(), grila);
     lblTitluGrila = named(cuTitlu->findChild<QLabel*>(), QStringLiteral("lblTitluGrila"));
@@ -211,6 +212,8 @@ void FereastraJurnal::cmdListare_Click() {
         setari.pageFooter = subsolPagina();
         setari.headingsOnEveryPage = true;
         setari.footersOnEveryPage = true;
+        setari.headingLines = 10;
+        setari.caption = macheta_->titluGrila.value_or(QString());
         controls::printGrid(*grila, setari);
         controls::writeGridHtml(
             controls::gridSnapshot(*grila, false),

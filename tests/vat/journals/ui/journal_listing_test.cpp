@@ -74,13 +74,21 @@ TEST_F(JournalListing, PrintsEveryPageAndReplacesTheHtmlFile) {
         bool laIncasare;
         const char* header;
         const char* file;
+        const char* caption;  // the grid's, on the first page only
     } kinds[] = {
-        {"C", false, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026", "Jurnal_Cumparari.htm"},
-        {"V1", false, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026", "Jurnal_Vanzari.htm"},
+        {"C", false, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026", "Jurnal_Cumparari.htm",
+         nullptr},
+        {"V1", false, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026", "Jurnal_Vanzari.htm",
+         "JURNAL PENTRU VANZARI"},
         {"C1", true, "SOCIETATE NOUA - Perioada  01.03.2026 / 31.03.2026",
-         "Jurnal_Cumparari_TVAINC.htm"},
+         "Jurnal_Cumparari_TVAINC.htm", "JURNAL DE CUMPARARI PENTRU TVA LA INCASARE"},
         {"V1", true, "SOCIETATE NOUA - Perioada 01.03.2026 / 31.03.2026",
-         "Jurnal_Vanzari_TVA_INC.htm"},
+         "Jurnal_Vanzari_TVA_INC.htm", "JURNAL DE VANZARI PENTRU TVA LA INCASARE"},
+    };
+    const auto cuTitlu = [](const QStringList& texts, const char* caption) {
+        return std::any_of(texts.begin(), texts.end(), [caption](const QString& t) {
+            return caption && t.trimmed() == QLatin1String(caption);
+        });
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(std::string(kind.tip) + (kind.laIncasare ? " la incasare" : ""));
@@ -99,6 +107,7 @@ TEST_F(JournalListing, PrintsEveryPageAndReplacesTheHtmlFile) {
                 EXPECT_TRUE(pages[p].contains(QStringLiteral("Editat de Dureska       ")));
                 EXPECT_TRUE(pages[p].contains(QStringLiteral("Pagina: %1").arg(p + 1)));
                 EXPECT_TRUE(pages[p].contains(QStringLiteral("Nr. Crt")));
+                EXPECT_EQ(cuTitlu(pages[p], kind.caption), p == 0 && kind.caption);
             }
             EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const QStringList& texts) {
                 return texts.contains(QStringLiteral("74.070,00"));
