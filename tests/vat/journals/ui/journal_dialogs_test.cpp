@@ -4,11 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 
+#include "controls/WriteThroughModel.h"
+#include "controls/ui/GridView.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
@@ -19,6 +23,7 @@
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/ui/JournalCommands.h"
 #include "vat/journals/ui/JournalDialog.h"
+#include "vat/journals/ui/JournalGridWindow.h"
 
 using platform::DialogRequest;
 using vat::Parte;
@@ -243,4 +248,46 @@ TEST_F(JournalDialogs, FailedRunShowsItsStageAndOpensNoWindow) {
         d.cmdAnulare->click();
         cont = pus;
     }
+}
+
+// From the menu to the listing: a month's purchase in journal C01, "Ok", its row and total in the
+// journal window, then "Listare": the preview and the journal's HTML file in the program folder.
+TEST_F(JournalDialogs, AMonthFromTheMenuToItsListing) {
+    QTemporaryDir programFolder;
+    qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
+    platform::db::Connection(login.company.path())
+        .execute(QStringLiteral(
+            "UPDATE Vu_JUR SET FEL = 3 WHERE COD = 'C01';"
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426', 19);"
+            "INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES (901, 'FURNIZOR SRL', 'F', "
+            "'RO9');"
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, DOC, CONT, DEBIT, CREDIT, TERT,"
+            " TVA_LINREF, COTATVA) VALUES"
+            " (1, 1, 'C01', '2026-03-10', 'F1', '401', 0, 1190, 901, NULL, NULL),"
+            " (1, 2, 'C01', '2026-03-10', 'F1', '371', 1000, 0, 901, 1, NULL),"
+            " (1, 3, 'C01', '2026-03-10', 'F1', '4426', 190, 0, 901, 1, 19)"));
+    DialogJurnal& d = open(Parte::Cumparari);
+    d.DTPickerdela->setDate(QDate(2026, 3, 1));
+    d.DTPickerla->setDate(QDate(2026, 3, 31));
+    d.CmdJTVAOKu->click();
+    auto* w = qobject_cast<vat::ui::FereastraJurnal*>(main.mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(w);
+    auto* model = qobject_cast<controls::WriteThroughModel*>(w->grila->model());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(w->grila->objectName(), QStringLiteral("TDB_Ordin_1372"));
+    EXPECT_EQ(model->index(0, model->columnOfField(QStringLiteral("NUME"))).data().toString(),
+              QStringLiteral("FURNIZOR SRL"));
+    EXPECT_EQ(w->grila->footerText(model->columnOfField(QStringLiteral("TOTAL"))),
+              QStringLiteral("1.190,00"));
+    EXPECT_EQ(w->grila->footerText(model->columnOfField(QStringLiteral("COL7"))),
+              QStringLiteral("190,00"));
+
+    responder.clear();
+    w->cmdListare->click();
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.requests()[1].kind, DialogRequest::Kind::Preview);
+    QFile html(programFolder.filePath(QStringLiteral("Jurnal_Cumparari.htm")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains("1.190,00"));
+    qunsetenv("DURESKA_PROGRAM_DIR");
 }
