@@ -19,6 +19,7 @@
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/BenchRun.h"
+#include "support/JournalMonth.h"
 #include "support/LoggedIn.h"
 #include "support/Repetitions.h"
 #include "vat/journals/ui/JournalCommands.h"
@@ -35,33 +36,12 @@ const QDate kEnd(2026, 5, 31);
 
 const bench::BenchCompany& company() { return bench::benchCompany(kFileName); }
 
-// The month's lines and documents (DOC, DATAINR, ID_Formula) in the journals whose kind (one
-// letter) is among `kinds`: a side's invoice journals and the cash journals.
-void reportMonth(platform::db::Connection& db, const char* side, const QString& kinds) {
-    const QString journals = QStringLiteral(
-        "SELECT %1 FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < date(?, '+1 day') AND JURNAL "
-        "IN (SELECT COD FROM Vu_JUR WHERE length(TIP) = 1 AND instr(?, TIP) > 0)");
-    const platform::db::Params params{kStart, kEnd, kinds};
-    const QString lines = db.scalar(journals.arg(QStringLiteral("count(*)")), params).toText();
-    const QString documents =
-        db.scalar(
-              QStringLiteral("SELECT count(*) FROM (") +
-                  journals.arg(QStringLiteral("DISTINCT DOC, DATAINR, ifnull(ID_Formula, -1)")) +
-                  QLatin1Char(')'),
-              params)
-            .toText();
-    benchmark::AddCustomContext(std::string(side) + "_lines", lines.toStdString());
-    benchmark::AddCustomContext(std::string(side) + "_documents", documents.toStdString());
-}
-
 void prepare() {
     bench::logIn(company());
     data::InitParaSoc();
     qputenv("DURESKA_PROGRAM_DIR", company().folder.toUtf8());
     platform::db::Connection db(company().path);
-    benchmark::AddCustomContext("month", kStart.toString(Qt::ISODate).left(7).toStdString());
-    reportMonth(db, "purchases", QStringLiteral("CIR"));
-    reportMonth(db, "sales", QStringLiteral("VR"));
+    bench::reportVatMonth(db, kStart, kEnd);
 }
 
 // Answers every dialog with its default, the page setup with the page offered, and notes when
