@@ -7,6 +7,7 @@
 
 #include "controls/GridPrint.h"
 #include "controls/GridSource.h"
+#include "controls/WriteThroughModel.h"
 #include "controls/ui/GridView.h"
 
 namespace controls {
@@ -35,9 +36,11 @@ std::vector<int> printedRows(const QTableView& table, bool selectedRowsOnly) {
     } else {
         for (int row = 0; row < table.model()->rowCount(); ++row) rows.insert(row);
     }
+    // The line that adds a row holds no row.
+    const auto* model = qobject_cast<const WriteThroughModel*>(table.model());
     std::vector<int> shown;
     for (int row : rows)
-        if (!table.isRowHidden(row)) shown.push_back(row);
+        if (!table.isRowHidden(row) && !(model && model->isNewRowLine(row))) shown.push_back(row);
     return shown;
 }
 

@@ -158,10 +158,15 @@ void FereastraJurnal::aranjeazaColoane(const std::vector<controls::GridColumn>& 
             grila->table()->setColumnHidden(coloana, c.ascunsa);
 }
 
-// The footers of the layout's totals; with no rows they keep their texts.
+// The footers of the layout's totals; blank with no rows, also once the last row is deleted.
 void FereastraJurnal::GetTotal() {
     try {
-        for (const auto& [camp, suma] : totaluriJurnal(db_, *macheta_, data::NumeUtilizator))
+        const auto totaluri = totaluriJurnal(db_, *macheta_, data::NumeUtilizator);
+        if (totaluri.empty())
+            for (const QString& camp : macheta_->totaluri)
+                if (const int coloana = model_->columnOfField(camp); coloana >= 0)
+                    grila->setFooterText(coloana, QString());
+        for (const auto& [camp, suma] : totaluri)
             if (const int coloana = model_->columnOfField(camp); coloana >= 0)
                 grila->setFooterText(coloana, platform::Format(platform::Variant(suma), kStandard));
     } catch (const platform::Error& e) {
@@ -171,15 +176,23 @@ void FereastraJurnal::GetTotal() {
 
 // Numbers the rows 1 to n in the table and shows them, the current row kept.
 void FereastraJurnal::RenumeroteazaNRC() {
+    const QString cheie = QStringLiteral("ID");
     const int rand = grila->currentRow();
+    const platform::Variant id = rand >= 0 && !model_->isNewRowLine(rand)
+                                     ? model_->fieldValue(rand, cheie)
+                                     : platform::Variant();
     try {
         renumeroteazaJurnal(db_, *macheta_, data::NumeUtilizator);
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("RenumeroteazaNRC"));
     }
     model_->requery();
-    if (rand >= 0 && model_->rowCount() > 0)
-        grila->setCurrentRow(std::min(rand, model_->rowCount() - 1));
+    if (rand < 0 || model_->rowCount() == 0) return;
+    // The current document stays current where its date or number moved it.
+    for (int r = 0; r < model_->rowCount() && !id.isNull(); ++r)
+        if (!model_->isNewRowLine(r) && model_->fieldValue(r, cheie) == id)
+            return grila->setCurrentRow(r);
+    grila->setCurrentRow(std::min(rand, model_->rowCount() - 1));
 }
 
 // A row written or deleted: once the grid has done with it, the footers and the numbers follow
@@ -222,6 +235,8 @@ void FereastraJurnal::cmdListare_Click() {
         raporteaza(e, QStringLiteral("cmdListare_Click"));
     }
 }
+
+QString FereastraJurnal::tabel() const { return macheta_->tabel; }
 
 void FereastraJurnal::cmdAnulare_Click() {
     const QString constructor = macheta_->comandaConstructor;

@@ -40,6 +40,8 @@ public:
     // Loads the journal as at a first loading: the rows, the kind, the captions, the period, the
     // footers blank until the totals are computed.
     void incarca(const JurnalConstruit& jurnal);
+    // The work table it shows.
+    QString tabel() const;
 
     QLabel* lblTitluGrila;      // the caption above the grid, hidden when the layout has none
     controls::GridView* grila;  // named after the layout's grid ("TDB", "TDBC_TVAINC", ...)

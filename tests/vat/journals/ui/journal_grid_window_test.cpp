@@ -7,6 +7,7 @@
 
 #include "JournalWindowFixture.h"
 #include "support/ui/Screenshot.h"
+#include "vat/journals/ui/GridWindows.h"
 
 using journalwindowstest::JournalWindowTest;
 using journalwindowstest::kPerioada;
@@ -163,7 +164,9 @@ TEST_F(GridWindow, ShowsEachKindInItsLayout) {
     EXPECT_EQ(column(*w, QStringLiteral("TVAINC")), (QStringList{"Nu", "Da"}));
     EXPECT_EQ(footer(*w, QStringLiteral("COL25")), QString());
     EXPECT_EQ(footer(*w, QStringLiteral("SOLDI")), QString());
-    EXPECT_EQ(journalWindows(), 2);
+    // One window of each kind at a time; the sales run on collection closed the journal window
+    // that showed the sales rows it replaced.
+    EXPECT_EQ(journalWindows(), 1);
     EXPECT_TRUE(testsupport::takeMessages(responder).isEmpty());
 }
 
@@ -247,6 +250,16 @@ TEST_F(GridWindow, EditsAndDeletionsReachTheTableAndTheFooters) {
         EXPECT_EQ(footer(*w, QStringLiteral("TOTAL")), QStringLiteral("-50,00"));
         EXPECT_EQ(column(*show(QString::fromLatin1(tip), laIncasare), QStringLiteral("NDP")),
                   (QStringList{"F0", "F2"}));
+
+        // The last rows deleted: no total is left under the columns.
+        for (int n = 0; n < 2; ++n) {
+            w->grila->table()->setCurrentIndex(model(*w).index(0, total));
+            QTest::keyClick(w->grila->table(), Qt::Key_Delete);
+            settle();
+        }
+        EXPECT_EQ(column(*w, QStringLiteral("NDP")), QStringList{});
+        EXPECT_EQ(footer(*w, QStringLiteral("TOTAL")), QString());
+        EXPECT_EQ(footer(*w, QStringLiteral("COL6")), QString());
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UTILIZATOR = 'altul' "
                                            "AND NRC IS NULL AND TOTAL = 5000")
                                 .arg(table))
@@ -256,10 +269,12 @@ TEST_F(GridWindow, EditsAndDeletionsReachTheTableAndTheFooters) {
     EXPECT_TRUE(testsupport::takeMessages(responder).isEmpty());
 }
 
-// A run while the window is open loads it again with the run's kind and rows, in place.
+// A run while the window is open, minimised too, loads it again with the run's kind and rows,
+// in place.
 TEST_F(GridWindow, ARunReloadsTheOpenWindow) {
     const FereastraJurnal* purchases = show(QStringLiteral("C"));
     ASSERT_TRUE(purchases);
+    main->mdiArea->activeSubWindow()->showMinimized();
     db.execute(
         QStringLiteral("INSERT INTO vu_jvt_UE (UTILIZATOR, DATA, NDP, NUME, TOTAL) VALUES "
                        "('admin', '2026-03-31', 'F9', 'DELTA SRL', 10)"));
@@ -273,6 +288,24 @@ TEST_F(GridWindow, ARunReloadsTheOpenWindow) {
     EXPECT_EQ(column(*sales, QStringLiteral("NRC")), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(footer(*sales, QStringLiteral("TOTAL")), QStringLiteral("1.363,50"));
     EXPECT_EQ(footer(*sales, QStringLiteral("COL19")), QString());
+}
+
+// A run closes the other window when it shows the same work table, whose rows the run replaced;
+// the other side's stays.
+TEST_F(GridWindow, ARunClosesTheOtherWindowOfItsTable) {
+    ASSERT_TRUE(show(QStringLiteral("C1"), true));
+    ASSERT_TRUE(show(QStringLiteral("V")));
+    const auto collection = [this] {
+        QStringList names;
+        for (const QMdiSubWindow* sub : main->mdiArea->subWindowList())
+            names << sub->widget()->objectName();
+        return names.count(QStringLiteral("frmRapJCOMTVAINC"));
+    };
+    show(QStringLiteral("C"));
+    EXPECT_EQ(collection(), 0);
+    ASSERT_TRUE(show(QStringLiteral("V1"), true));
+    show(QStringLiteral("C"));
+    EXPECT_EQ(collection(), 1);
 }
 
 // "Iesire" closes the window and brings its dialog forward: the open one, above another window,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "JournalWindowFixture.h"
+#include "controls/ui/GridPrinting.h"
 #include "platform/report/PageModel.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReportTexts.h"
@@ -131,6 +132,7 @@ TEST_F(JournalListing, AnEmptyJournalListsItsHeadings) {
     for (const QStringList& texts : pages) EXPECT_FALSE(texts.contains(QStringLiteral("ALFA SRL")));
     const QByteArray page = html("Jurnal_Vanzari.htm");
     EXPECT_TRUE(page.contains("Nr. Crt") && !page.contains("ALFA SRL"));
+    EXPECT_TRUE(controls::gridSnapshot(*w->grila, false).rows.empty());
 }
 
 // A program folder that cannot be written is reported and keeps the earlier file.
