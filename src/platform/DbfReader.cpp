@@ -1,9 +1,6 @@
 #include "platform/DbfReader.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-
+#include "platform/AnsiText.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 
@@ -44,42 +41,6 @@ const char* codePageOf(unsigned languageDriver) {
     }
 }
 
-// Converts text of one code page to QString; a byte the code page lacks becomes "?".
-class Decoder {
-public:
-    explicit Decoder(const char* codePage) : cd_(iconv_open("UTF-8", codePage)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw Error(kErrInvalidFormat,
-                        QStringLiteral("Unknown code page ") + QLatin1String(codePage));
-    }
-    ~Decoder() { iconv_close(cd_); }
-    Decoder(const Decoder&) = delete;
-    Decoder& operator=(const Decoder&) = delete;
-
-    QString decode(QByteArray in) {
-        QByteArray out(in.size() * 4, Qt::Uninitialized);
-        char* inPtr = in.data();
-        std::size_t inLeft = static_cast<std::size_t>(in.size());
-        char* outPtr = out.data();
-        std::size_t outLeft = static_cast<std::size_t>(out.size());
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        while (inLeft > 0) {
-            if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
-                break;
-            if (errno != EILSEQ && errno != EINVAL) break;
-            ++inPtr;
-            --inLeft;
-            *outPtr++ = '?';
-            --outLeft;
-        }
-        out.truncate(static_cast<int>(outPtr - out.data()));
-        return QString::fromUtf8(out);
-    }
-
-private:
-    iconv_t cd_;
-};
-
 // What makes bytes no readable table; read() and readFile() raise it as error 321.
 struct Refusal {
     QString what;
@@ -105,8 +66,8 @@ std::vector<Field> readFields(const QByteArray& bytes, int headerSize) {
 
 // Blanks and NULs pad a field at its end; a field other than text loses any whitespace and
 // padding at both ends.
-Variant fieldValue(const QByteArray& raw, const Field& field, Decoder& decoder) {
-    const QString text = decoder.decode(raw);
+Variant fieldValue(const QByteArray& raw, const Field& field, CodePageConverter& decoder) {
+    const QString text = QString::fromUtf8(decoder.convert(raw));
     const bool isText = field.type == 'C';
     const auto padding = [isText](QChar c) {
         return c == QLatin1Char(' ') || c == QChar(0) || (!isText && c.isSpace());
@@ -144,7 +105,8 @@ Table parse(const QByteArray& bytes) {
                           .arg(recordCount)
                           .arg(held)};
 
-    Decoder decoder(codePageOf(byteAt(bytes, 29)));
+    // A byte the code page lacks becomes "?".
+    CodePageConverter decoder("UTF-8", codePageOf(byteAt(bytes, 29)), 1);
     for (qint64 r = 0; r < recordCount; ++r) {
         const int at = headerSize + static_cast<int>(r * recordSize);
         if (bytes[at] == kDeleted) continue;
