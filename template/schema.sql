@@ -732,6 +732,59 @@ CREATE TABLE vu_jvt_UE (
 );
 CREATE INDEX vu_jvt_UE_UTILIZATOR ON vu_jvt_UE (UTILIZATOR, DATA, NDP);
 
+-- The VAT return layout, shared by all users: its numbered rows, and the operands of each row
+-- (an account of a detail row, a row number of a total row). Operands are tied to their row
+-- by number only. NROW is not an INTEGER key, so that a row without a number is refused.
+CREATE TABLE VU_TROW (
+    NROW SMALLINT NOT NULL PRIMARY KEY,
+    TROW TEXT(1) COLLATE NOCASE,  -- D detail, T total
+    DRow TEXT(240) COLLATE NOCASE,
+    VAL_ACC INTEGER,  -- 1 the amount applies, 0 it does not
+    TVA_ACC INTEGER,  -- 1 the VAT applies, 0 it does not
+    COD INTEGER  -- section, 1 to 4
+);
+
+CREATE TABLE VU_TDES (
+    NROW INTEGER,
+    OPER_NR TEXT(16) COLLATE NOCASE,
+    SEMN TEXT(1) COLLATE NOCASE,  -- + or -
+    PERIOADA TEXT(1) COLLATE NOCASE,  -- C current period, P the year before it
+    CD TEXT(1) COLLATE NOCASE  -- C credit, D debit
+);
+
+-- The return forms; 30 is the VAT return.
+CREATE TABLE VU_TLST (
+    CODE INTEGER,
+    Form TEXT(50) COLLATE NOCASE,
+    COD_ANTET INTEGER,
+    COD_SUBSOL INTEGER
+);
+
+-- The computed VAT return, one row per layout row and user, kept until that user's next
+-- computation. -1 in VAL or TVA with its flag 0 marks a cell that does not apply.
+CREATE TABLE VU_LTVA (
+    NRow INTEGER,
+    DRow TEXT(240) COLLATE NOCASE,
+    VAL REAL,
+    Val_Acc INTEGER,
+    TVA REAL,
+    TVA_Acc INTEGER,
+    COD INTEGER,
+    USERNAME TEXT(10) COLLATE RO_NOCASE
+);
+CREATE UNIQUE INDEX VU_LTVA_USERNAME ON VU_LTVA (USERNAME, NRow);
+
+-- The section headings of the printed VAT return, one row per section code; DENIND, VAL, TVA
+-- and LEI travel with each section and are printed nowhere.
+CREATE TABLE VU_LTVAT (
+    TAXA TEXT(255) COLLATE NOCASE,
+    DENIND TEXT(50) COLLATE NOCASE,
+    VAL TEXT(50) COLLATE NOCASE,
+    TVA TEXT(50) COLLATE NOCASE,
+    LEI TEXT(50) COLLATE NOCASE,
+    COD INTEGER
+);
+
 -- Head-office import: each work table has the columns of its company table in the same order,
 -- without keys or indexes; tmp_Ter numbers its rows in COD. The structure upgrade remakes
 -- tmp_Ter, tmp_PC, tmp_Linii and tmp_Jurnale from the company's own tables.

@@ -51,6 +51,7 @@ bool templateAttached(Connection& db) {
 // and columns, widens and retypes columns; the company has tables and columns of its own.
 const char* const kNewerTemplate = R"(
 DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
+DROP TABLE VU_TROW;
 CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(16) COLLATE NOCASE, Tip INTEGER,
                     Sold REAL NOT NULL DEFAULT 0, PRIMARY KEY (Cont));
 CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY KEY (NROW));
@@ -70,6 +71,7 @@ CREATE VIEW qryInchidere AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
 
 const char* const kOlderCompany = R"(
 DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
+DROP TABLE VU_TROW;
 DROP INDEX ContTrim;
 CREATE TABLE vu_PAR_vechi AS SELECT * FROM vu_PAR;
 UPDATE vu_PAR_vechi SET ID = 7;
@@ -296,6 +298,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         "DROP VIEW qryContLinii; DROP TABLE Vu_PC;"
         "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);"
         "INSERT INTO VU_FLST VALUES (1, 'Bilant'), (2, 'Cont de profit si pierdere');"
+        "DROP TABLE VU_TROW;"
         "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY "
         "KEY (NROW));"
         "INSERT INTO VU_TROW VALUES (1, 'Rand 1');"
@@ -418,6 +421,7 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
         files.onTemplate(QStringLiteral(
             "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE, TIP INTEGER);"
             "INSERT INTO VU_FLST VALUES (1, 'Bilant', 1), (2, 'Cont de profit si pierdere', 2);"
+            "DROP TABLE VU_TROW;"
             "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, "
             "PRIMARY KEY (NROW));"
             "INSERT INTO VU_TROW VALUES (1, 'Rand 1'), (2, 'Rand 2');"

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QueryColumn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TableDefinition.h"
 #include "support/TempCompany.h"
@@ -10,6 +11,7 @@
 using platform::db::ColumnInfo;
 using platform::db::Connection;
 using platform::db::IndexInfo;
+using templatetest::column;
 
 namespace {
 
@@ -43,11 +45,6 @@ QStringList views(Connection& db) {
          platform::db::schemaObjects(db, QStringLiteral("main"), QStringLiteral("view")))
         result << view.sql;
     return result;
-}
-
-// A column of a query's rows, as comma-separated text.
-QString column(Connection& db, const QString& sql) {
-    return db.scalar(QStringLiteral("select group_concat(x, ',') from (%1)").arg(sql)).toText();
 }
 
 }  // namespace
