@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/FileSafety.h"
 #include "platform/Rounding.h"
@@ -70,11 +69,7 @@ QString doiCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char(
 
 }  // namespace
 
-CerereExport cerereExport(const QDate& luna) {
-    return {utilizatorDeclaratie(), luna.month(), luna.year(), data::CaleBazeDate};
-}
-
-FisierExport pregatesteExport(platform::db::Connection& db, const CerereExport& c) {
+FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclaratie& c) {
     const platform::db::Recordset info =
         db.query(QStringLiteral("SELECT Denumire, CODFiscal, Banca, ContBancar FROM Vu_Info"));
     const QString societate = info.value(0).toText();

@@ -1,27 +1,17 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 #include "platform/db/Connection.h"
+#include "vat/declarations/DeclarationRequest.h"
 
 // The one-line file of tax declaration 100 for the authority's program, without its window: the
-// request read once at the window's edge, the line and where it goes. The window writes the
-// text through platform::writeWindows1250 after creeazaFolder, then shows kExportTerminat.
+// line and where it goes. The window writes the text through platform::writeWindows1250 after
+// creeazaFolder, then shows kExportTerminat.
 namespace vat::declarations {
 
 inline const QString kRefuzExport = QStringLiteral("Nu s-a calculat bine declaratia de impozit");
 inline const QString kExportTerminat = QStringLiteral("Declaratie terminata!");
-
-struct CerereExport {
-    QString utilizator;  // utilizatorDeclaratie(): whose amounts are written
-    int luna = 1;        // month and year of the window's "Luna"
-    int an = 2003;
-    QString caleBazeDate;  // CaleBazeDate, ending in "/"
-};
-
-// The request for the month of `luna` under the login state.
-CerereExport cerereExport(const QDate& luna);
 
 struct FisierExport {
     // Not empty: the refusal to show (critical icon); nothing else is set and nothing may be
@@ -40,7 +30,7 @@ struct FisierExport {
 // empty. The company name and the file name go through platform::files::safeFileName.
 // Refuses (kRefuzExport) when a line of 1 to 34 is missing. Errors (a Null company name raises
 // error 94) go to the caller, which reports them as the failure of the export.
-FisierExport pregatesteExport(platform::db::Connection& db, const CerereExport& c);
+FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclaratie& c);
 
 // Creates the file's folder with its parents; raises error 75 when it cannot.
 void creeazaFolder(const FisierExport& f);

@@ -163,7 +163,7 @@ TEST(DeclarationExport, FolderAndFileNameUnderTheDatabasesFolder) {
 
     data::NumeUtilizator = QStringLiteral(" ana ");
     data::CaleBazeDate = f.company.folder();
-    const d::CerereExport c = d::cerereExport(QDate(2024, 10, 15));
+    const d::CerereDeclaratie c = d::cerereDeclaratie(QDate(2024, 10, 15));
     data::NumeUtilizator.clear();
     data::CaleBazeDate.clear();
     EXPECT_EQ(c.utilizator, QStringLiteral("ana"));
