@@ -76,6 +76,8 @@ FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclarat
     const QString codFiscal = codFiscalExport(info.value(1).textOrEmpty());
     const QStringList sume = campuriSume(db, c.utilizator);
     if (sume.isEmpty()) return {kRefuzExport, {}, {}, {}};
+    if (societate.isEmpty())  // no folder of its own
+        throw platform::Error(platform::kErrFileAccess, QStringLiteral("Path/File access error"));
 
     QStringList campuri{QStringLiteral("100"), codFiscal, doiCifre(c.luna), QString::number(c.an)};
     campuri << sume << campuriPlati(db);

@@ -29,7 +29,8 @@ struct FisierExport {
 // a leading "RO" whole (any case), else a leading "R"; an empty code, bank or account stays
 // empty. The company name and the file name go through platform::files::safeFileName.
 // Refuses (kRefuzExport) when a line of 1 to 34 is missing. Errors (a Null company name raises
-// error 94) go to the caller, which reports them as the failure of the export.
+// error 94, an empty one error 75) go to the caller, which reports them as the failure of the
+// export.
 FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclaratie& c);
 
 // Creates the file's folder with its parents; raises error 75 when it cannot.

@@ -153,12 +153,16 @@ TEST(DeclarationExport, FolderAndFileNameUnderTheDatabasesFolder) {
     f.info(QStringLiteral("DENUMIRE"), QStringLiteral("SC A/B SRL"));
     EXPECT_EQ(f.exporta().folder, QStringLiteral("/baze/Declaratii/SC A_B SRL/2024/03/"));
 
-    f.info(QStringLiteral("DENUMIRE"), platform::Variant::null());
-    try {
-        f.exporta();
-        ADD_FAILURE() << "a Null company name exported";
-    } catch (const platform::Error& err) {
-        EXPECT_EQ(err.number(), platform::kErrInvalidUseOfNull);
+    for (const auto& [denumire, eroare] :
+         {std::pair{platform::Variant::null(), platform::kErrInvalidUseOfNull},
+          std::pair{platform::Variant(QString()), platform::kErrFileAccess}}) {
+        f.info(QStringLiteral("DENUMIRE"), denumire);
+        try {
+            f.exporta();
+            ADD_FAILURE() << "a company without a name exported";
+        } catch (const platform::Error& err) {
+            EXPECT_EQ(err.number(), eroare);
+        }
     }
 
     data::NumeUtilizator = QStringLiteral(" ana ");
