@@ -933,3 +933,20 @@ CREATE VIEW qryCodOperLinii AS SELECT DISTINCT CODOPER FROM Vu_LINII WHERE CODOP
 -- been none.
 CREATE VIEW qryInchidere AS
     SELECT max(DATAINR) AS DATAINR FROM Vu_LINII WHERE DOC = 'INCHIDERE';
+
+-- Amounts of tax declaration 100: each user's own lines NR 1 to 34, under the trimmed login.
+CREATE TABLE VU_LDECIMP (
+    NR INTEGER,
+    VALOARE REAL,
+    USERNAME TEXT(10) COLLATE RO_NOCASE
+);
+CREATE UNIQUE INDEX VU_LDECIMP_USERNAME_NR ON VU_LDECIMP (USERNAME, NR);
+
+-- Payment dates of the taxes withheld at source for declaration 100: 16 rows, "Index" 1 to 16,
+-- shared by every user; ID_Index is the tax code as typed.
+CREATE TABLE VU_tmp_IMPOZIT (
+    "Index" INTEGER,
+    ID_Index TEXT COLLATE NOCASE,
+    Data DATE,
+    Valoare REAL
+);

@@ -92,6 +92,7 @@ INSERT INTO vu_Casa VALUES ('C2', 20), ('C1', 10);
 DROP TABLE vu_Banca;
 CREATE TABLE vu_Banca (NRDOC TEXT(12), SUMA REAL, PRIMARY KEY (NRDOC));
 INSERT INTO vu_Banca VALUES ('B1', 5);
+DROP TABLE VU_LDECIMP;
 CREATE TABLE VU_LDECIMP (NR INTEGER, COD TEXT, PRIMARY KEY (NR, COD));
 CREATE INDEX Nr ON VU_LDECIMP (NR);
 CREATE INDEX CodDecl ON VU_LDECIMP (COD);
@@ -181,9 +182,11 @@ TEST_F(OlderCompany, WorkTablesTakeTheirShape) {
     EXPECT_EQ(columns(db, QStringLiteral("vu_Banca")),
               (QStringList{"NRDOC TEXT(12)", "SUMA REAL"}));
     EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM vu_Banca")), QStringList{"B1|5.0"});
-    EXPECT_EQ(columns(db, QStringLiteral("VU_LDECIMP")), (QStringList{"NR INTEGER", "COD TEXT"}));
-    EXPECT_EQ(dependents(db, QStringLiteral("VU_LDECIMP")), QStringList{"CodDecl"});
-    EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_LDECIMP")), QStringList{"1|A"});
+    EXPECT_EQ(columns(db, QStringLiteral("VU_LDECIMP")),
+              (QStringList{"NR INTEGER", "COD TEXT", "VALOARE REAL", "USERNAME TEXT(10)"}));
+    EXPECT_EQ(dependents(db, QStringLiteral("VU_LDECIMP")),
+              (QStringList{"CodDecl", "VU_LDECIMP_USERNAME_NR"}));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_LDECIMP")), QStringList{"1|A|NULL|NULL"});
 
     // Import tables: empty copies of the upgraded company tables, partners numbered in COD.
     EXPECT_EQ(

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/Connection.h"
+#include "vat/declarations/DeclarationRequest.h"
+
+// The one-line file of tax declaration 100 for the authority's program, without its window: the
+// line and where it goes. The window writes the text through platform::writeWindows1250 after
+// creeazaFolder, then shows kExportTerminat.
+namespace vat::declarations {
+
+inline const QString kRefuzExport = QStringLiteral("Nu s-a calculat bine declaratia de impozit");
+inline const QString kExportTerminat = QStringLiteral("Declaratie terminata!");
+
+struct FisierExport {
+    // Not empty: the refusal to show (critical icon); nothing else is set and nothing may be
+    // created.
+    QString refuz;
+    QString folder;  // caleBazeDate + "Declaratii/<company>/<yyyy>/<MM>/"
+    QString cale;    // folder + "100_<MM><yy>_J<fiscal code>.txt"
+    QString text;    // the line, ended by "\n"
+};
+
+// Reads the company's identity, the user's amounts NR 1 to 34 and the payment rows and builds
+// the file's line; reads only. An amount is written rounded to whole lei (ties to even), empty
+// when it is 0 or Null; the control total is the sum of the written fields, empty when 0; a
+// payment row is five empty fields without a date or with a zero amount. The fiscal code loses
+// a leading "RO" whole (any case), else a leading "R"; an empty code, bank or account stays
+// empty. The company name and the file name go through platform::files::safeFileName.
+// Refuses (kRefuzExport) when a line of 1 to 34 is missing. Errors (a Null company name raises
+// error 94, an empty one error 75) go to the caller, which reports them as the failure of the
+// export.
+FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclaratie& c);
+
+// Creates the file's folder with its parents; raises error 75 when it cannot.
+void creeazaFolder(const FisierExport& f);
+
+}  // namespace vat::declarations

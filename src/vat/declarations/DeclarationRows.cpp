@@ -1,0 +1,67 @@
+#include "vat/declarations/DeclarationRows.h"
+
+#include "data/LoginState.h"
+#include "platform/db/Transaction.h"
+
+namespace vat::declarations {
+
+const QString kSqlSumeUtilizator =
+    QStringLiteral("SELECT rowid, NR, VALOARE FROM VU_LDECIMP WHERE USERNAME = ? ORDER BY NR");
+const QString kSqlPlati = QStringLiteral(
+    "SELECT rowid, \"Index\", ID_Index, Data, Valoare FROM VU_tmp_IMPOZIT ORDER BY \"Index\"");
+
+namespace {
+
+void insereazaSume(platform::db::Connection& db, const QString& utilizator) {
+    db.execute(QStringLiteral("WITH RECURSIVE n(nr) AS (SELECT 1 UNION ALL SELECT nr + 1 FROM n "
+                              "WHERE nr < ?) "
+                              "INSERT INTO VU_LDECIMP (NR, VALOARE, USERNAME) "
+                              "SELECT nr, 0, ? FROM n ORDER BY nr"),
+               {kLiniiDeclaratie, utilizator});
+}
+
+}  // namespace
+
+QString utilizatorDeclaratie() { return data::NumeUtilizator.trimmed(); }
+
+void initializeazaSume(platform::db::Connection& db, const QString& utilizator) {
+    platform::db::Transaction tranzactie(db);
+    db.execute(QStringLiteral("DELETE FROM VU_LDECIMP WHERE USERNAME = ?"), {utilizator});
+    insereazaSume(db, utilizator);
+    tranzactie.commit();
+}
+
+void asiguraSume(platform::db::Connection& db, const QString& utilizator) {
+    platform::db::Transaction tranzactie(db);
+    const bool areSume =
+        db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM VU_LDECIMP WHERE USERNAME = ?)"),
+                  {utilizator})
+            .toBool();
+    if (!areSume) insereazaSume(db, utilizator);
+    tranzactie.commit();
+}
+
+void asiguraPlati(platform::db::Connection& db, bool reface) {
+    platform::db::Transaction tranzactie(db);
+    const int randuri = db.scalar(QStringLiteral("SELECT COUNT(*) FROM VU_tmp_IMPOZIT")).toInt();
+    if (reface || randuri != kRanduriPlati) {
+        db.execute(QStringLiteral("DELETE FROM VU_tmp_IMPOZIT"));
+        db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < ?) "
+                                  "INSERT INTO VU_tmp_IMPOZIT (\"Index\", Data, Valoare) "
+                                  "SELECT i, NULL, 0 FROM n ORDER BY i"),
+                   {kRanduriPlati});
+    }
+    tranzactie.commit();
+}
+
+double totalSume(platform::db::Connection& db, const QString& utilizator) {
+    return db
+        .scalar(
+            QStringLiteral(
+                "SELECT COALESCE(SUM(COALESCE(VALOARE, 0)), 0) FROM VU_LDECIMP WHERE USERNAME = ?"),
+            {utilizator})
+        .toDouble();
+}
+
+}  // namespace vat::declarations
