@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/AnsiText.h"
 #include "platform/Error.h"
 #include "platform/FileSafety.h"
 #include "platform/Rounding.h"
@@ -96,10 +97,11 @@ FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclarat
     return f;
 }
 
-void creeazaFolder(const FisierExport& f) {
+void scrieExport(const FisierExport& f) {
     if (!QDir().mkpath(f.folder))
         throw platform::Error(platform::kErrFileAccess,
                               QStringLiteral("Path/File access error: ") + f.folder);
+    platform::writeWindows1250(f.cale, f.text);
 }
 
 }  // namespace vat::declarations

@@ -6,8 +6,7 @@
 #include "vat/declarations/DeclarationRequest.h"
 
 // The one-line file of tax declaration 100 for the authority's program, without its window: the
-// line and where it goes. The window writes the text through platform::writeWindows1250 after
-// creeazaFolder, then shows kExportTerminat.
+// line and where it goes. The window writes it with scrieExport, then shows kExportTerminat.
 namespace vat::declarations {
 
 inline const QString kRefuzExport = QStringLiteral("Nu s-a calculat bine declaratia de impozit");
@@ -33,7 +32,9 @@ struct FisierExport {
 // export.
 FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclaratie& c);
 
-// Creates the file's folder with its parents; raises error 75 when it cannot.
-void creeazaFolder(const FisierExport& f);
+// Creates the file's folder with its parents and replaces the file with the text in the
+// Windows-1250 code page the authority's program reads; raises error 75 when either fails, an
+// earlier file then kept whole. The caller reports the failure.
+void scrieExport(const FisierExport& f);
 
 }  // namespace vat::declarations

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 
@@ -176,19 +177,26 @@ TEST(DeclarationExport, FolderAndFileNameUnderTheDatabasesFolder) {
     EXPECT_EQ(c.caleBazeDate, f.company.folder());
 }
 
-TEST(DeclarationExport, TheFolderIsCreatedOrItsFailureRaised) {
+// The folder is made with its parents and the line written in Windows-1250 with CR LF; a
+// second export replaces the file; a folder that cannot be made raises error 75.
+TEST(DeclarationExport, TheFileIsWrittenInItsFolderOrItsFailureRaised) {
     QTemporaryDir baza;
     d::FisierExport e;
     e.folder = baza.filePath(QStringLiteral("Declaratii/ALFA SRL/2024/03/"));
-    d::creeazaFolder(e);
-    d::creeazaFolder(e);  // an existing folder is kept
-    EXPECT_TRUE(QDir(e.folder).exists());
+    e.cale = e.folder + QStringLiteral("100_0324_JC.txt");
+    e.text = QStringLiteral("100,C,03,2024\n");
+    d::scrieExport(e);
+    e.text = QString(QChar(0x0218)) + QStringLiteral("\n");
+    d::scrieExport(e);  // an existing folder is kept, the file replaced
+    QFile scris(e.cale);
+    ASSERT_TRUE(scris.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scris.readAll(), QByteArray("\xAA\r\n"));
 
     e.folder = baza.filePath(QStringLiteral("blocat/Declaratii/ALFA SRL/2024/03/"));
     QDir(baza.path()).mkdir(QStringLiteral("blocat"));
     testsupport::ReadOnlyFolder blocat(baza.filePath(QStringLiteral("blocat")));
     try {
-        d::creeazaFolder(e);
+        d::scrieExport(e);
         ADD_FAILURE() << "a folder made in a read-only folder";
     } catch (const platform::Error& err) {
         EXPECT_EQ(err.number(), platform::kErrFileAccess);
