@@ -129,8 +129,16 @@ void WriteThroughModel::revertRow() {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-void WriteThroughModel::writePending() {
+void WriteThroughModel::setOptimisticLocking(bool on) { optimisticLocking_ = on; }
+
+platform::db::Recordset& WriteThroughModel::writer() {
     platform::db::Recordset& rs = rows();
+    rs.setOptimisticLocking(optimisticLocking_);
+    return rs;
+}
+
+void WriteThroughModel::writePending() {
+    platform::db::Recordset& rs = writer();
     if (pending_.adding)
         rs.addNew();
     else if (std::find(pending_.changed.begin(), pending_.changed.end(), 1) ==
@@ -191,7 +199,7 @@ bool WriteThroughModel::removeRows(int row, int count, const QModelIndex& parent
     std::optional<platform::Error> failure;
     beginResetModel();
     try {
-        platform::db::Recordset& rs = rows();
+        platform::db::Recordset& rs = writer();
         for (int r = end - 1; r >= row; --r) {
             moveTo(r);
             std::vector<Variant> values;

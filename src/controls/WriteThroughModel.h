@@ -66,6 +66,9 @@ public:
     // Writes the pending row: an INSERT for a new row, an UPDATE of the changed fields
     // otherwise. After a failure the row is reported and reverted, and the result is false.
     bool commitRow() override;
+    // Off by default. On: a row changed in the table since it was read (by another user) is
+    // not written nor deleted; the refusal is reported and reverted like any failed write.
+    void setOptimisticLocking(bool on);
     // Asks the beforeCellEdit hook (true without one).
     bool mayEdit(int row, int column) const;
     // The last setData was refused with KeepEditing: the view keeps its editor open.
@@ -100,6 +103,7 @@ private:
 
     void startPending(int row, bool adding);
     void setPendingValue(int row, int field, const platform::Variant& value);
+    platform::db::Recordset& writer();  // the rows, with the locking option
     void writePending();
     bool isLine(int row) const;
     void showLine();
@@ -117,6 +121,7 @@ private:
     Checked checked_;
     bool committing_ = false;
     bool keepEditor_ = false;
+    bool optimisticLocking_ = false;
     bool newRowLine_ = false;  // showNewRowLine was called
     bool lineShown_ = false;   // never together with a pending new row, which takes its place
     std::vector<platform::Variant> lineValues_;

@@ -7,6 +7,7 @@
 
 using platform::Error;
 using platform::Variant;
+using platform::db::Connection;
 using platform::db::Recordset;
 
 namespace {
@@ -28,6 +29,17 @@ protected:
             .scalar(
                 QStringLiteral("SELECT group_concat(r, ';') FROM (%1)").arg(QString::fromUtf8(sql)))
             .toText();
+    }
+
+    // The error number a write raised, 0 when it went through.
+    template <typename Write>
+    static long long refusal(Write write) {
+        try {
+            write();
+        } catch (const Error& e) {
+            return e.number();
+        }
+        return 0;
     }
 
     dbtest::TempDb file;
@@ -155,6 +167,59 @@ TEST_F(DbRecordsetWrite, RowRemovedElsewhereIsReportedNotIgnored) {
     EXPECT_TRUE(rs.editing());
     rs.cancelUpdate();
     EXPECT_THROW(rs.remove(), Error);
+}
+
+// With optimistic locking a row changed through another connection since it was read is neither
+// updated nor deleted; without it the change is overwritten.
+TEST_F(DbRecordsetWrite, OptimisticLockingRefusesARowChangedSinceItWasRead) {
+    db().execute(QStringLiteral(
+        "CREATE TABLE doc (id INTEGER PRIMARY KEY, nume TEXT COLLATE NOCASE, suma REAL, nota "
+        "TEXT)"));
+    const char* changes[] = {
+        "UPDATE doc SET nume = 'ANA'",  // letter case only, in a column blind to it
+        "UPDATE doc SET suma = 2.5",
+        "UPDATE doc SET nota = 'x'",  // a Null read
+        "UPDATE doc SET suma = NULL",
+    };
+    for (const char* change : changes) {
+        SCOPED_TRACE(change);
+        db().execute(
+            QStringLiteral("DELETE FROM doc; INSERT INTO doc VALUES (1, 'Ana', 1.5, NULL)"));
+        Recordset locked = db().query(QStringLiteral("SELECT * FROM doc"));
+        locked.setOptimisticLocking(true);
+        Recordset plain = db().query(QStringLiteral("SELECT * FROM doc"));
+        Connection other(file.path());
+        other.execute(QString::fromUtf8(change));
+
+        locked.setValue(QStringLiteral("nume"), "Radu");
+        EXPECT_EQ(refusal([&] { locked.update(); }), -2147217864);
+        locked.cancelUpdate();
+        EXPECT_EQ(refusal([&] { locked.remove(); }), -2147217864);
+        EXPECT_EQ(all("SELECT count(*) AS r FROM doc WHERE nume <> 'Radu'"), QStringLiteral("1"));
+
+        plain.setValue(QStringLiteral("nota"), "over");
+        EXPECT_EQ(refusal([&] { plain.update(); }), 0);
+        EXPECT_EQ(all("SELECT nota AS r FROM doc"), QStringLiteral("over"));
+    }
+}
+
+// A row unchanged since it was read is written and deleted whatever the stored form of its
+// dates and yes/no values, Null values included, also after a first write of its own.
+TEST_F(DbRecordsetWrite, OptimisticLockingWritesAnUnchangedRow) {
+    db().execute(QStringLiteral(
+        "CREATE TABLE doc (nume TEXT, zi DATE, moment DATETIME, activ YESNO, suma REAL, nota "
+        "TEXT);"
+        "INSERT INTO doc VALUES ('Ana', '2024-01-02', '2024-01-02', 1, 0.1, NULL),"
+        " ('Dan', '2024-01-02 10:00:00', '2024-01-02T10:00:00', 0, NULL, NULL)"));
+    Recordset rs = db().query(QStringLiteral("SELECT * FROM doc"));
+    rs.setOptimisticLocking(true);
+    for (const char* note : {"once", "twice"}) {
+        rs.setValue(QStringLiteral("nota"), note);
+        EXPECT_EQ(refusal([&] { rs.update(); }), 0) << note;
+    }
+    rs.moveNext();
+    EXPECT_EQ(refusal([&] { rs.remove(); }), 0);
+    EXPECT_EQ(all("SELECT nume || '/' || nota AS r FROM doc"), QStringLiteral("Ana/twice"));
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ void Recordset::requery() {
     fresh->handle = old.handle;
     fresh->sql = old.sql;
     fresh->params = old.params;
+    fresh->optimisticLocking = old.optimisticLocking;
     fresh->load();
     data_ = std::move(fresh);  // clones keep the rows they had
     Cursor& c = *cursor_;

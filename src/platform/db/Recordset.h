@@ -78,7 +78,8 @@ public:
 
     // setValue starts a change of the current row and addNew a new row; update writes it, and
     // so does moving, sorting, filtering or finding while it is pending. A row removed elsewhere
-    // fails the update with error -2147217864 and the change stays pending.
+    // fails the update (and remove) with error -2147217864 and the change stays pending; with
+    // optimistic locking on, so does a row whose values changed elsewhere since they were read.
     void addNew();
     void update();  // writes the new or changed row
     void cancelUpdate();
@@ -86,6 +87,10 @@ public:
     // row that followed, movePrevious to the one before.
     void remove();
     bool editing() const;
+    // Optimistic locking: update and remove also require the row to hold every value it was
+    // read with. Off by default (the row is found by its key alone); shared with clones and
+    // kept by requery.
+    void setOptimisticLocking(bool on);
 
 private:
     struct Data;

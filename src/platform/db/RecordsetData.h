@@ -38,6 +38,7 @@ struct Recordset::Data {
     QString sql;
     Params params;
     WriteTarget target;
+    bool optimisticLocking = false;  // a written row must still hold the values read
 
     int columns() const { return static_cast<int>(fields.size()); }
     Variant* row(int r) const {
@@ -52,6 +53,9 @@ struct Recordset::Data {
     void read(Statement& statement, int firstColumn);
     // Where clause and parameters that pick out a row by its key, from the given values.
     QString keyWhere(const Variant* values, std::int64_t rowid, Params* key) const;
+    // Where clause that picks out a row to update or delete: by its key, and with optimistic
+    // locking also by every other value it was read with.
+    QString rowWhere(int row, Params* params) const;
     void reload(int row, const QString& where, const Params& key);
 };
 

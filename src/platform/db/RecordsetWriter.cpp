@@ -21,6 +21,23 @@ void checkOneRow(Handle& handle) {
     if (sqlite3_changes64(handle.db()) != 1) rowNotFound();
 }
 
+// A condition that the column still holds the value read, the value bound: a date by its moment
+// whatever its stored form, a yes/no by its truth, a text letter for letter.
+QString heldValue(const QString& column, const Variant& value, Params* params) {
+    params->push_back(value);
+    switch (value.type()) {
+        case Variant::Type::Date:
+        case Variant::Type::DateTime:
+            return QStringLiteral("datetime(") + column + QStringLiteral(") IS datetime(?)");
+        case Variant::Type::Boolean:
+            return QLatin1Char('(') + column + QStringLiteral(" <> 0) IS (? <> 0)");
+        case Variant::Type::Text:
+            return column + QStringLiteral(" IS ? COLLATE BINARY");
+        default:
+            return column + QStringLiteral(" IS ?");
+    }
+}
+
 }  // namespace
 
 QString Recordset::Data::keyWhere(const Variant* values, std::int64_t rowid, Params* key) const {
@@ -33,6 +50,17 @@ QString Recordset::Data::keyWhere(const Variant* values, std::int64_t rowid, Par
         parts << target.origin[static_cast<std::size_t>(field)] + QStringLiteral(" IS ?");
         key->push_back(values[field]);
     }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QString Recordset::Data::rowWhere(int row, Params* params) const {
+    const Variant* values = this->row(row);
+    QStringList parts{keyWhere(values, rowids[static_cast<std::size_t>(row)], params)};
+    if (optimisticLocking)
+        for (int c = 0; c < columns(); ++c)
+            if (std::find(target.keyFields.begin(), target.keyFields.end(), c) ==
+                target.keyFields.end())
+                parts << heldValue(target.origin[static_cast<std::size_t>(c)], values[c], params);
     return parts.join(QStringLiteral(" AND "));
 }
 
@@ -89,6 +117,8 @@ void Recordset::cancelUpdate() {
     data();
     cursor_->edit = Cursor::Edit();
 }
+
+void Recordset::setOptimisticLocking(bool on) { data().optimisticLocking = on; }
 
 bool Recordset::editing() const {
     data();
@@ -157,8 +187,7 @@ void Recordset::updateRow(int row) {
             sets << d.target.origin[static_cast<std::size_t>(c)] + QStringLiteral(" = ?");
             params.push_back(e.values[static_cast<std::size_t>(c)]);
         }
-        const QString where =
-            d.keyWhere(d.row(row), d.rowids[static_cast<std::size_t>(row)], &params);
+        const QString where = d.rowWhere(row, &params);
         d.handle->execute(QStringLiteral("UPDATE ") + d.target.table + QStringLiteral(" SET ") +
                               sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
                           params);
@@ -179,11 +208,11 @@ void Recordset::remove() {
     if (adding) return;
     const int row = currentRow();
     if (d.writable()) {
-        Params key;
-        const QString where = d.keyWhere(d.row(row), d.rowids[static_cast<std::size_t>(row)], &key);
+        Params params;
+        const QString where = d.rowWhere(row, &params);
         d.handle->execute(
             QStringLiteral("DELETE FROM ") + d.target.table + QStringLiteral(" WHERE ") + where,
-            key);
+            params);
         checkOneRow(*d.handle);
     }
     d.deleted[static_cast<std::size_t>(row)] = 1;

@@ -62,6 +62,34 @@ TEST_F(GridTest, FailedWriteIsReportedAndRevertsTheRow) {
     EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d"}));
 }
 
+// With optimistic locking a row another user changed since the grid read it is neither written
+// nor deleted: the refusal is shown and the rows stay; unchanged rows are written and deleted.
+TEST_F(GridTest, OptimisticLockingRefusesARowChangedElsewhere) {
+    open();
+    model.setOptimisticLocking(true);
+    window.show();
+    QTableView* table = grid->table();
+    platform::db::Connection other(file.path());
+    other.execute(QStringLiteral("UPDATE W SET SUMA = 9 WHERE NUME = 'a'"));
+
+    typeInto(table, model.index(0, kNume), QStringLiteral("x"));
+    table->setCurrentIndex(model.index(1, kNume));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("-2147217864 - Row cannot be")))
+        << responder.last().text.toStdString();
+    EXPECT_FALSE(model.removeRows(0, 1));
+    EXPECT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d"}));
+
+    typeInto(table, model.index(1, kNume), QStringLiteral("y"));
+    table->setCurrentIndex(model.index(2, kNume));
+    EXPECT_TRUE(model.removeRows(2, 1));
+    EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "y", "d"}));
+    EXPECT_EQ(responder.requests().size(), 2u);
+}
+
 TEST_F(GridTest, CancelledCellEditOpensNoEditor) {
     open();
     window.show();
