@@ -175,6 +175,7 @@ bool WriteThroughModel::commitRow() {
     pending_ = Pending();
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     if (added && newRowLine_) showLine();
+    if (hooks_.afterUpdate) hooks_.afterUpdate(row);
     return true;
 }
 

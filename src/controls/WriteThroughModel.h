@@ -42,6 +42,8 @@ public:
         // The row is about to be written (inserted, or updated with changes): set defaults with
         // setFieldValue(row, ...).
         std::function<void(int row)> beforeUpdate;
+        // The row being edited has been written (inserted or updated).
+        std::function<void(int row)> afterUpdate;
         // Asked for each row before removeRows deletes it; false keeps all the rows asked for.
         std::function<bool(int row)> beforeDelete;
         // A row has been deleted from the table; its values in the recordset's field order.

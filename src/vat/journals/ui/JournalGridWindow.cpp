@@ -7,7 +7,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/GridHtml.h"
@@ -28,21 +27,6 @@
 #include "vat/journals/JournalGridRules.h"
 
 namespace vat::ui {
-
-// The journal's rows; tells the window each time it has written a row.
-class ModelJurnal final : public controls::WriteThroughModel {
-public:
-    using controls::WriteThroughModel::WriteThroughModel;
-
-    bool commitRow() override {
-        const bool scrie = pendingRow() >= 0;
-        if (!controls::WriteThroughModel::commitRow()) return false;
-        if (scrie && randScris) randScris();
-        return true;
-    }
-
-    std::function<void()> randScris;
-};
 
 namespace {
 
@@ -116,9 +100,9 @@ void FereastraJurnal::incarca(const JurnalConstruit& jurnal) {
     grila->setObjectName(macheta_->numeGrila);
     actualizareCeruta_ = false;
 
-    auto* model = new ModelJurnal(this);
-    model->randScris = [this] { cereActualizare(); };
+    auto* model = new controls::WriteThroughModel(this);
     controls::WriteThroughModel::Hooks hooks;
+    hooks.afterUpdate = [this](int) { cereActualizare(); };
     hooks.beforeInsert = [model](int row) {
         model->setFieldValue(row, QStringLiteral("UTILIZATOR"), data::NumeUtilizator);
     };

@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace controls {
 class GridView;
+class WriteThroughModel;
 struct GridColumn;
 }  // namespace controls
 
@@ -24,8 +25,6 @@ struct MachetaGrila;
 }
 
 namespace vat::ui {
-
-class ModelJurnal;
 
 // A built VAT journal in the grid of its layout: the user's rows of the work table, edited in
 // place (each row written when it is left, a new row taking the user), the column totals in the
@@ -66,7 +65,7 @@ private:
     JurnalConstruit jurnal_;
     const MachetaGrila* macheta_ = nullptr;
     platform::db::Connection db_;
-    ModelJurnal* model_ = nullptr;
+    controls::WriteThroughModel* model_ = nullptr;
     bool actualizareCeruta_ = false;
 };
 
