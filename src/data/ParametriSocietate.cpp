@@ -145,4 +145,8 @@ void InitParaSoc() {
     }
 }
 
+QDate initialEndDate(const QDate& yearEnd, const QDate& today) {
+    return yearEnd > today ? today : yearEnd;
+}
+
 }  // namespace data

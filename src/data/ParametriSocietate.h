@@ -61,4 +61,8 @@ inline constexpr int kRestrictedUserType = 2;
 // their values, but TipUtilizatorParam, which is kRestrictedUserType after any failed load.
 void InitParaSoc();
 
+// The end date a report window opens on: the fiscal year's end, or today when the year ends
+// later.
+QDate initialEndDate(const QDate& yearEnd, const QDate& today);
+
 }  // namespace data

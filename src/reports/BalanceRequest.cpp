@@ -107,10 +107,6 @@ KindControls selectKind(BalanceKind kind, const PartnerRoots& roots, int longest
     return c;
 }
 
-QDate initialEndDate(const QDate& yearEnd, const QDate& today) {
-    return yearEnd > today ? today : yearEnd;
-}
-
 QString groupingLengthRefusal(const QString& text) {
     return groupingLength(text) < 0 ? QStringLiteral("Trebuie sa introduceti o valoare numerica")
                                     : QString();

@@ -51,9 +51,6 @@ struct KindControls {
 KindControls selectKind(BalanceKind kind, const PartnerRoots& roots, int longestAccount,
                         AccountBounds& bounds);
 
-// The end date the window opens on: the fiscal year's end, or today when the year ends later.
-QDate initialEndDate(const QDate& yearEnd, const QDate& today);
-
 // A grouping length typed as a 16-bit count (an empty text counts 0), or -1 for a text that is
 // none ("-2", "3,5", "x").
 int groupingLength(const QString& text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ParametriSocietate.h"
 #include "platform/MessageCodes.h"
 #include "reports/BalanceRequest.h"
 
@@ -251,8 +252,8 @@ TEST(BalanceRequest, KindOptionsSetTheAccountBoxes) {
 TEST(BalanceRequest, MessagesAndDefaults) {
     EXPECT_EQ(reports::emptyBalanceMessage(QDate(2024, 1, 1), QDate(2024, 12, 31)),
               QStringLiteral("Nu exista inregistrari in perioada 01.01.2024 - 31.12.2024"));
-    EXPECT_EQ(reports::initialEndDate(QDate(2024, 12, 31), QDate(2024, 6, 5)), QDate(2024, 6, 5));
-    EXPECT_EQ(reports::initialEndDate(QDate(2023, 12, 31), QDate(2024, 6, 5)), QDate(2023, 12, 31));
+    EXPECT_EQ(data::initialEndDate(QDate(2024, 12, 31), QDate(2024, 6, 5)), QDate(2024, 6, 5));
+    EXPECT_EQ(data::initialEndDate(QDate(2023, 12, 31), QDate(2024, 6, 5)), QDate(2023, 12, 31));
     EXPECT_EQ(reports::codePart(QStringLiteral("401-Furnizori-interni")), QStringLiteral("401"));
     EXPECT_EQ(reports::codePart(QStringLiteral("401")), QStringLiteral("401"));
 }

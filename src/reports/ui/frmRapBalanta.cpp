@@ -73,7 +73,7 @@ void frmRapBalanta::connectHandlers() {
 
 void frmRapBalanta::Form_Load() {
     DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
+    DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
     InitializareOptiuni();
     const QStringList accounts = data::FillComboBox(QStringLiteral("cboContdela"));
     for (QComboBox* combo : {cboContdela, cboContla}) {

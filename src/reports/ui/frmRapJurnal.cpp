@@ -98,7 +98,7 @@ bool frmRapJurnal::event(QEvent* event) {
 
 void frmRapJurnal::Form_Load() {
     DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(std::min(data::DataSfarsitExercitiu, QDate::currentDate()));
+    DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
     ckbDeviza->setEnabled(true);
     ckbDeviza_Click();
     cbxFont->addItems(

@@ -70,10 +70,6 @@ QString codJurnal(const QString& textLista) {
     return textLista.left(liniuta);
 }
 
-QDate sfarsitImplicit(const QDate& sfarsitExercitiu, const QDate& azi) {
-    return sfarsitExercitiu > azi ? azi : sfarsitExercitiu;
-}
-
 QString perioadaJurnal(const QDate& inceput, const QDate& sfarsit) {
     return platform::formatDate(inceput) + QStringLiteral(" / ") + platform::formatDate(sfarsit);
 }

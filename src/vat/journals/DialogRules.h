@@ -47,10 +47,6 @@ int cotaStandard(const CaseteCota& casete);
 // The journal's code: the list's text up to its first "-"; error 5 for a text without one.
 QString codJurnal(const QString& textLista);
 
-// The period's end the dialog opens on: the fiscal year's end, or today when the year ends
-// later.
-QDate sfarsitImplicit(const QDate& sfarsitExercitiu, const QDate& azi);
-
 // The period as the journal's window shows it: "01.03.2026 / 31.03.2026".
 QString perioadaJurnal(const QDate& inceput, const QDate& sfarsit);
 

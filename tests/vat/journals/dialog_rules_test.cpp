@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/ParametriSocietate.h"
 #include "platform/Error.h"
 #include "vat/journals/DialogRules.h"
 
@@ -76,9 +77,9 @@ TEST(DialogRules, JournalCodeIsTheTextBeforeTheFirstDash) {
 // The end date: the fiscal year's end, or today when the year ends later.
 TEST(DialogRules, DefaultEndAndPeriodText) {
     const QDate azi(2026, 3, 15);
-    EXPECT_EQ(vat::sfarsitImplicit(QDate(2026, 12, 31), azi), azi);
-    EXPECT_EQ(vat::sfarsitImplicit(QDate(2025, 12, 31), azi), QDate(2025, 12, 31));
-    EXPECT_EQ(vat::sfarsitImplicit(azi, azi), azi);
+    EXPECT_EQ(data::initialEndDate(QDate(2026, 12, 31), azi), azi);
+    EXPECT_EQ(data::initialEndDate(QDate(2025, 12, 31), azi), QDate(2025, 12, 31));
+    EXPECT_EQ(data::initialEndDate(azi, azi), azi);
     EXPECT_EQ(vat::perioadaJurnal(QDate(2026, 3, 1), QDate(2026, 3, 31)),
               QStringLiteral("01.03.2026 / 31.03.2026"));
 }

@@ -120,7 +120,7 @@ bool DialogJurnal::event(QEvent* event) {
 
 void DialogJurnal::Form_Load() {
     DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(sfarsitImplicit(data::DataSfarsitExercitiu, QDate::currentDate()));
+    DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
     CheckOMF1372->setChecked(true);
     CheckTVA20->setChecked(true);
     cboJurnal->addItems(data::FillComboBox(texte_.lista));
