@@ -10,16 +10,26 @@
 #include "reports/ui/ReportCommands.h"
 #include "settlement/ui/SettlementCommands.h"
 #include "shell/ui/ShellCommands.h"
+#include "vat/declarations/ui/DeclarationCommands.h"
 #include "vat/journals/ui/JournalCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
 
 namespace app {
 
 std::vector<controls::CommandTable> programCommands() {
-    return {shell::commands(),        masterdata::commands(), journal::commands(),
-            vouchers::commands(),     reports::commands(),    ledger::commands(),
-            invoices::commands(),     bank::commands(),       cash::commands(),
-            cash::report::commands(), settlement::commands(), vat::journals::commands()};
+    return {shell::commands(),
+            masterdata::commands(),
+            journal::commands(),
+            vouchers::commands(),
+            reports::commands(),
+            ledger::commands(),
+            invoices::commands(),
+            bank::commands(),
+            cash::commands(),
+            cash::report::commands(),
+            settlement::commands(),
+            vat::journals::commands(),
+            vat::declarations::commands()};
 }
 
 }  // namespace app
