@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "vat/declarations/ReturnRun.h"
+#include "vat/journals/ColumnAssignment.h"
+#include "vat/journals/VatFixture.h"
+
+using vat_test::Linie;
+using vat_test::Nota;
+using vat_test::VatCompany;
+namespace d = vat::declarations;
+
+namespace {
+
+// March 2026: two sales at 19 and 9 %, a credit note on the first, a purchase at both rates and a
+// sale of April; every VAT amount exact to the cent.
+void luna(VatCompany& f) {
+    f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+    const auto vanzare = [&](int ndi, const char* doc, const char* data, double baza19,
+                             double baza9) {
+        f.nota({.ndi = ndi,
+                .jurnal = QStringLiteral("V01"),
+                .doc = QString::fromUtf8(doc),
+                .tert = 2,
+                .linii = {{QStringLiteral("4111"), baza19 * 1.19 + baza9 * 1.09, 0},
+                          {QStringLiteral("707"), 0, baza19, {}, 19},
+                          {QStringLiteral("4427.19"), 0, baza19 * 0.19, {}, 19},
+                          {QStringLiteral("707"), 0, baza9, {}, 9},
+                          {QStringLiteral("4427.09"), 0, baza9 * 0.09, {}, 9}},
+                .data = QString::fromUtf8(data)});
+    };
+    vanzare(1, "F1", "2026-03-10", 1000, 150);
+    vanzare(2, "F2", "2026-03-20 16:45:00", 1234, 0);
+    vanzare(3, "F3", "2026-03-25", -200, 0);
+    vanzare(4, "F4", "2026-04-01", 5000, 500);
+    f.nota({.ndi = 5,
+            .doc = QStringLiteral("P1"),
+            .linii = {{QStringLiteral("371"), 1000, 0, 1},
+                      {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                      {QStringLiteral("628"), 100, 0, 2},
+                      {QStringLiteral("4426.09"), 9, 0, 2, 9},
+                      {QStringLiteral("401"), 0, 1299}},
+            .data = QStringLiteral("2026-03-12")});
+}
+
+double suma(VatCompany& f, vat::Parte parte, const char* coloana) {
+    return f.db
+        .scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE UTILIZATOR = 'ana'")
+                    .arg(QString::fromUtf8(coloana), vat::tabelJurnal(parte)),
+                {})
+        .toDouble();
+}
+
+}  // namespace
+
+// The return's rows of the VAT collected and deducted at each rate, each on its own account,
+// give the VAT and the bases of the month's sales and purchase journals.
+TEST(ReturnReconciliation, RowsOfEachRateAgreeWithTheVatJournals) {
+    VatCompany f;
+    luna(f);
+    f.db.execute(
+        QStringLiteral("DELETE FROM VU_TDES WHERE NROW IN (6, 18);"
+                       "INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES "
+                       "(6, '4427.19', '+', 'C', 'C'), (7, '4427.09', '+', 'C', 'C'), "
+                       "(18, '4426.19', '+', 'C', 'D'), (19, '4426.09', '+', 'C', 'D')"));
+    for (const vat::Parte parte : {vat::Parte::Vanzari, vat::Parte::Cumparari})
+        f.construieste(VatCompany::cerere(parte, vat::Macheta::Omf1372));
+    const d::RezultatDecont r = d::calculeazaDecont(
+        f.db, {QStringLiteral("ana"), 3, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
+    ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+
+    const struct {
+        int nrow;
+        vat::Parte parte;
+        const char* baza;
+        const char* tva;
+    } randuri[] = {{6, vat::Parte::Vanzari, "COL6", "COL7"},
+                   {7, vat::Parte::Vanzari, "COL8", "COL9"},
+                   {18, vat::Parte::Cumparari, "COL6", "COL7"},
+                   {19, vat::Parte::Cumparari, "COL8", "COL9"}};
+    for (const auto& rand : randuri) {
+        SCOPED_TRACE(rand.nrow);
+        EXPECT_GT(suma(f, rand.parte, rand.tva), 0);
+        EXPECT_NEAR(
+            f.db.scalar(QStringLiteral("SELECT VAL FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
+                .toDouble(),
+            suma(f, rand.parte, rand.baza), 0.005);
+        EXPECT_NEAR(
+            f.db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
+                .toDouble(),
+            suma(f, rand.parte, rand.tva), 0.005);
+    }
+}
