@@ -1,0 +1,76 @@
+// The VAT return of one month of a company of a million journal lines: "Calcul" from the delete
+// of the user's rows to the end of the second pass, on the template's layout whose detail rows
+// of the VAT collected and deducted read the company's accounts at 19 and 9 %. The month's lines
+// and the lines of the accounts the return reads are counted once, before any timing.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "platform/db/Connection.h"
+#include "support/BenchRun.h"
+#include "support/LoggedIn.h"
+#include "support/Repetitions.h"
+#include "vat/declarations/ReturnRun.h"
+
+namespace {
+
+constexpr int kRepetitions = 20;
+const QString kFileName = QStringLiteral("DecontTVA.mdb");
+// May of the fiscal year that starts in January 2026: the previous period is January to April.
+const QDate kMonth(2026, 5, 1);
+
+const bench::BenchCompany& company() { return bench::benchCompany(kFileName); }
+
+void context(platform::db::Connection& db, const char* name, const QString& sql) {
+    benchmark::AddCustomContext(
+        name, db.scalar(sql, {kMonth, kMonth.addMonths(1)}).toText().toStdString());
+}
+
+void prepare() {
+    bench::logIn(company());
+    platform::db::Connection db(company().path);
+    db.execute(
+        QStringLiteral("UPDATE VU_TDES SET OPER_NR = '4427.19' WHERE NROW = 6;"
+                       "UPDATE VU_TDES SET OPER_NR = '4426.19' WHERE NROW = 18;"
+                       "INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES "
+                       "(7, '4427.09', '+', 'C', 'C'), (19, '4426.09', '+', 'C', 'D')"));
+    benchmark::AddCustomContext("month", kMonth.toString(QStringLiteral("yyyy-MM")).toStdString());
+    context(db, "month_lines",
+            QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ?"));
+    context(db, "return_account_lines",
+            QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR >= '2026-01-01' AND "
+                           "DATAINR < ?2 AND (CONT IN (SELECT OPER_NR FROM VU_TDES WHERE "
+                           "PERIOADA = 'P') OR (DATAINR >= ?1 AND CONT IN (SELECT OPER_NR "
+                           "FROM VU_TDES WHERE PERIOADA = 'C')))"));
+}
+
+void BM_VatReturnMonth(benchmark::State& state) {
+    const vat::declarations::CerereDecont request{QStringLiteral("admin"), kMonth.month(),
+                                                  kMonth.year(),           false,
+                                                  QStringLiteral("100"),   QDate(2026, 1, 1)};
+    platform::db::Connection db(company().path);
+    for (auto _ : state) {
+        const vat::declarations::RezultatDecont result =
+            vat::declarations::calculeazaDecont(db, request);
+        state.PauseTiming();
+        if (result.eroareRulare || result.eroareCalcul || result.actualizare.eroare) {
+            state.SkipWithError("the return failed");
+            break;
+        }
+        state.counters["vat_31"] =
+            db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE USERNAME = 'admin' AND "
+                                     "NRow = 31"))
+                .toDouble();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VatReturnMonth)->Apply(bench::repeated<kRepetitions>);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    bench::registerCommitBaselines(kRepetitions);
+    return bench::runBenchmarks(argc, argv, prepare);
+}
