@@ -19,7 +19,7 @@ struct CazTotal {
     double total;
 };
 
-Operand rand(const char* numar, const char* semn = "+") {
+Operand op(const char* numar, const char* semn = "+") {
     return {QString::fromUtf8(numar), QString::fromUtf8(semn)};
 }
 
@@ -39,14 +39,14 @@ struct Macheta {
 // A total row 38 over rows 3 and 4, in both columns.
 TEST(ReturnSecondPass, GenericTotalAddsEveryFlagOneCellWhateverItsSign) {
     const CazTotal cazuri[] = {
-        {"+3 -4", {rand("3"), rand("4", "-")}, 200, 1, 300},
-        {"a negative amount is subtracted", {rand("3"), rand("4", "-")}, -50, 1, 550},
-        {"-1 with flag 1 is an amount", {rand("3"), rand("4")}, -1, 1, 499},
-        {"a cell that does not apply", {rand("3"), rand("4", "-")}, -1, 0, 500},
-        {"a Null cell counts 0", {rand("3"), rand("4", "-")}, Variant::null(), 1, 500},
-        {"an empty sign adds", {rand("3"), rand("4", "")}, 200, 1, 700},
-        {"another sign is ignored", {rand("3"), rand("4", "*")}, 200, 1, 500},
-        {"empty and missing operands skipped", {rand(""), rand("99", "-"), rand("3")}, 200, 1, 500},
+        {"+3 -4", {op("3"), op("4", "-")}, 200, 1, 300},
+        {"a negative amount is subtracted", {op("3"), op("4", "-")}, -50, 1, 550},
+        {"-1 with flag 1 is an amount", {op("3"), op("4")}, -1, 1, 499},
+        {"a cell that does not apply", {op("3"), op("4", "-")}, -1, 0, 500},
+        {"a Null cell counts 0", {op("3"), op("4", "-")}, Variant::null(), 1, 500},
+        {"an empty sign adds", {op("3"), op("4", "")}, 200, 1, 700},
+        {"another sign is ignored", {op("3"), op("4", "*")}, 200, 1, 500},
+        {"empty and missing operands skipped", {op(""), op("99", "-"), op("3")}, 200, 1, 500},
     };
     for (const CazTotal& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -138,14 +138,18 @@ TEST(ReturnSecondPass, MarksTheCellsThatDoNotApplyOnTheForm) {
     EXPECT_EQ(marcate("TVA", "TVA_Acc"), QStringLiteral("1 2 8 9 20"));
 }
 
-// A correction typed into a detail row flows into its totals; one typed into a total row is
-// recomputed.
+// A correction typed into a detail row flows into its totals, one typed into a total row is
+// recomputed, and an emptied cell counts 0 in the totals and the rules alike.
 TEST(ReturnSecondPass, CorrectionsOfDetailRowsFlowIntoTheTotals) {
     Macheta m;
     m.tva(6, 1000);
     m.tva(7, 90);
     m.tva(10, 5);
+    m.f.seteaza(11, QStringLiteral("TVA"), Variant::null());
+    m.f.seteaza(3, QStringLiteral("VAL"), Variant::null());
+    m.f.seteaza(4, QStringLiteral("VAL"), 60);
     EXPECT_FALSE(m.actualizeaza().eroare);
+    EXPECT_DOUBLE_EQ(m.f.celula(5, QStringLiteral("VAL")).toDouble(), 60);
     EXPECT_DOUBLE_EQ(m.tva(10), 1090);
     EXPECT_DOUBLE_EQ(m.tva(12), 1090);
     EXPECT_DOUBLE_EQ(m.tva(37), 1090);
