@@ -35,7 +35,7 @@ constexpr int kOperand = 0;
 
 const QString kNenumeric =
     QStringLiteral("Valoare nenumerica-Pentru total trebuie rand nu cont!|48|Validare");
-const QString kEditare = QStringLiteral("Editare in curs!|48|");
+const QString kEditare = QStringLiteral("Editare in curs!|48|Dureska");
 
 // A small layout in the company (rows 1 and 2 read accounts, row 5 adds them) and the editor
 // opened on it from the menu item of the main window.
@@ -211,5 +211,94 @@ TEST_F(LayoutEditor, NewOperandTakesTheCurrentNumber) {
     EXPECT_EQ(openEditor(w.dgrDescrRand->table()), nullptr);
     w.cmdActualizare->click();
     EXPECT_EQ(layoutOperands().size(), 5);
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+// A change not yet written, in either grid or in the row's text, keeps the window open with
+// "Editare in curs!"; once "Modificare" has written it the window closes.
+TEST_F(LayoutEditor, ClosingWaitsForChangesToBeWritten) {
+    const struct {
+        const char* change;
+        std::function<void(frmRapDeclarTVA&)> make;
+        QString written;
+    } cases[] = {
+        {"row", [](frmRapDeclarTVA& w) { pick(w, 1, kValoare, QStringLiteral("Nu")); },
+         QStringLiteral("2 D Livrari scutite 0 0 1")},
+        {"operand",
+         [](frmRapDeclarTVA& w) {
+             ASSERT_TRUE(operands(w).setData(operands(w).index(0, kOperand), QStringLiteral("3")));
+         },
+         QStringLiteral("5 3 +  ")},
+        {"text",
+         [](frmRapDeclarTVA& w) {
+             w.dgrRand->setCurrentRow(0);
+             w.txtRand->setPlainText(QStringLiteral("Livrari\ncu cota 19%"));
+         },
+         QStringLiteral("1 D Livrari\ncu cota 19% 1 1 1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        frmRapDeclarTVA& w = open();
+        w.dgrRand->setCurrentRow(2);
+        c.make(w);
+        QPointer<QMdiSubWindow> sub = main->mdiArea->activeSubWindow();
+        w.cmdAnulare->click();
+        EXPECT_EQ(takeMessages(responder), QStringList{kEditare});
+        ASSERT_TRUE(sub);
+        sub->close();
+        EXPECT_EQ(takeMessages(responder), QStringList{kEditare});
+        ASSERT_TRUE(sub);
+
+        w.cmdActualizare->click();
+        w.cmdAnulare->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(sub);
+        EXPECT_TRUE(responder.requests().empty());
+        EXPECT_TRUE((layoutRows() + layoutOperands()).contains(c.written));
+    }
+}
+
+// The layout is shared: a row or an operand another user changed since the editor read it is
+// not written, and the refusal is shown, by "Modificare" as when the row is left.
+TEST_F(LayoutEditor, ChangedElsewhereIsRefusedAndShown) {
+    frmRapDeclarTVA& w = open();
+    platform::db::Connection other(login.company.path());
+    other.execute(
+        QStringLiteral("UPDATE VU_TROW SET DRow = 'altul' WHERE NROW = 1;"
+                       "UPDATE VU_TDES SET CD = 'D' WHERE OPER_NR = '4427'"));
+
+    pick(w, 0, kValoare, QStringLiteral("Nu"));
+    w.cmdActualizare->click();
+    w.dgrDescrRand->setCurrentRow(0);
+    ASSERT_TRUE(operands(w).setData(operands(w).index(0, kOperand), QStringLiteral("4426")));
+    w.dgrDescrRand->setCurrentRow(1);
+    const QStringList shownMessages = takeMessages(responder);
+    ASSERT_EQ(shownMessages.size(), 2);
+    for (const QString& m : shownMessages)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("-2147217864 - Row cannot be located")))
+            << m.toStdString();
+    EXPECT_EQ(layoutRows().first(), QStringLiteral("1 D altul 1 1 1"));
+    EXPECT_EQ(layoutOperands().first(), QStringLiteral("1 4427 + C D"));
+    EXPECT_EQ(shown(*w.dgrRand).first(), QStringLiteral("1 Detaliu Da Da Sectiunea 1"));
+}
+
+// With no layout row the editor opens on the new-row line and no operand; a row typed there,
+// with its text, then takes operands.
+TEST_F(LayoutEditor, EmptyLayout) {
+    db.execute(QStringLiteral("DELETE FROM VU_TROW; DELETE FROM VU_TDES"));
+    frmRapDeclarTVA& w = open();
+    EXPECT_EQ(shown(*w.dgrRand), QStringList{" Detaliu   "});
+    EXPECT_EQ(shown(*w.dgrDescrRand), QStringList{"   "});
+    EXPECT_EQ(w.dgrRand->currentRow(), 0);
+
+    w.txtRand->setPlainText(QString(250, QLatin1Char('x')));
+    EXPECT_EQ(w.txtRand->toPlainText().size(), 240);
+    ASSERT_TRUE(rows(w).setData(rows(w).index(0, kNr), QStringLiteral("1")));
+    ASSERT_TRUE(operands(w).setData(operands(w).index(0, kOperand), QStringLiteral("4427")));
+    w.cmdActualizare->click();
+    EXPECT_EQ(layoutRows(), QStringList{QStringLiteral("1 D ") + QString(240, QLatin1Char('x')) +
+                                        QStringLiteral("   ")});
+    EXPECT_EQ(layoutOperands(), QStringList{"1 4427   "});
+    EXPECT_EQ(shown(*w.dgrRand).size(), 2);
     EXPECT_TRUE(responder.requests().empty());
 }
