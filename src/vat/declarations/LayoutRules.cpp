@@ -17,6 +17,14 @@ std::optional<QString> refuzOperand(const platform::Variant& tipRand,
     return std::nullopt;
 }
 
+bool numarRandValid(const platform::Variant& numar) {
+    if (numar.isNull()) return true;
+    if (!numar.isNumber()) return false;
+    const double value = numar.toDouble();
+    return value == static_cast<double>(static_cast<long long>(value)) && value >= -32768 &&
+           value <= 32767;
+}
+
 bool lipsesteNumarRand(const platform::Error& error) {
     return error.description().contains(QStringLiteral("NOT NULL constraint failed: VU_TROW.NROW"),
                                         Qt::CaseInsensitive);

@@ -21,6 +21,10 @@ extern const QString kTitluValidare;
 std::optional<QString> refuzOperand(const platform::Variant& tipRand,
                                     const platform::Variant& operand);
 
+// A row number the layout takes: a whole number that fits 16 bits (as the computation reads
+// it), or Null (the table refuses the row when it is written).
+bool numarRandValid(const platform::Variant& numar);
+
 // The layout table refused a row because it has no number: the editor shows nothing for it.
 bool lipsesteNumarRand(const platform::Error& error);
 

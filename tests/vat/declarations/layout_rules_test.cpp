@@ -29,6 +29,20 @@ TEST(LayoutRules, OperandCheck) {
             << c.tip.textOrEmpty().toStdString() << " / " << c.operand.textOrEmpty().toStdString();
 }
 
+// A row number is a whole number of 16 bits; Null is left to the table.
+TEST(LayoutRules, RowNumbers) {
+    const struct {
+        Variant numar;
+        bool valid;
+    } cases[] = {
+        {Variant::null(), true}, {5, true},    {-32768, true}, {32767, true},
+        {32768, false},          {1.5, false}, {"12", false},  {"abc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vat::declarations::numarRandValid(c.numar), c.valid)
+            << c.numar.textOrEmpty().toStdString();
+}
+
 // Only the table's refusal of a row without a number is the one the editor keeps quiet about.
 TEST(LayoutRules, MissingRowNumberIsTold) {
     testsupport::TempCompany company;

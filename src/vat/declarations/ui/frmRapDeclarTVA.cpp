@@ -165,6 +165,13 @@ void frmRapDeclarTVA::setHooks() {
     randuri.beforeInsert = [this](int row) {
         randuri_->setFieldValue(row, QStringLiteral("TROW"), QStringLiteral("D"));
     };
+    // A number the table could not hold is refused as the table refuses a value.
+    randuri.beforeColumnUpdate = [](int, int column, const Variant& value) {
+        if (column != 0 || numarRandValid(value)) return true;
+        platform::Dialogs::instance().standardMessage(platform::errorText(
+            platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"))));
+        return false;
+    };
     randuri_->setHooks(randuri);
 
     controls::WriteThroughModel::Hooks operanzi;

@@ -128,6 +128,9 @@ TEST_F(LayoutEditor, OperandsAndTextFollowTheCurrentRow) {
                            "5 Total Da Da Sectiunea 2", " Detaliu   "}));
     EXPECT_EQ(shown(*w.dgrDescrRand), (QStringList{"4427 Plus Curenta Credit", "   "}));
     EXPECT_EQ(w.txtRand->toPlainText(), QStringLiteral("Livrari 19%"));
+    const QRect client = main->mdiArea->viewport()->rect();
+    EXPECT_TRUE(testsupport::fitsInside(*main->mdiArea->activeSubWindow(), client));
+    EXPECT_FALSE(testsupport::saveScreenshot(*main, QStringLiteral("frmRapDeclarTVA")).isEmpty());
 
     w.dgrRand->setCurrentRow(2);
     EXPECT_EQ(shown(*w.dgrDescrRand), (QStringList{"1 Plus  ", "2 Minus  ", "   "}));
@@ -135,16 +138,13 @@ TEST_F(LayoutEditor, OperandsAndTextFollowTheCurrentRow) {
     w.dgrRand->setCurrentRow(3);
     EXPECT_EQ(shown(*w.dgrDescrRand), (QStringList{"1 Plus  ", "2 Minus  ", "   "}));
     EXPECT_EQ(w.txtRand->toPlainText(), QString());
-
-    const QRect client = main->mdiArea->viewport()->rect();
-    EXPECT_TRUE(testsupport::fitsInside(*main->mdiArea->activeSubWindow(), client));
-    EXPECT_FALSE(testsupport::saveScreenshot(*main, QStringLiteral("frmRapDeclarTVA")).isEmpty());
     EXPECT_TRUE(responder.requests().empty());
 }
 
 // A new row starts as a detail row and is written when left; one without a number is refused
-// by the table without a message and goes; a renumbered row keeps its operands under the old
-// number and a deleted one leaves them.
+// by the table without a message and goes; a number the table cannot hold is refused as the
+// table refuses a value, the cell keeping its number; a renumbered row keeps its operands under the
+// old number and a deleted one leaves them.
 TEST_F(LayoutEditor, NewRowsRenumberingAndDeleting) {
     frmRapDeclarTVA& w = open();
     QTableView* grid = w.dgrRand->table();
@@ -156,6 +156,10 @@ TEST_F(LayoutEditor, NewRowsRenumberingAndDeleting) {
     EXPECT_TRUE(responder.requests().empty());
     EXPECT_EQ(shown(*w.dgrRand).mid(3), (QStringList{"7 Detaliu Nu  ", " Detaliu   "}));
 
+    typeCell(grid, 1, kNr, QStringLiteral("2a"));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().text, QStringLiteral("13 - Type mismatch"));
+    responder.clear();
     typeCell(grid, 1, kNr, QStringLiteral("20"));
     w.dgrRand->setCurrentRow(0);
     ASSERT_TRUE(w.dgrRand->model()->removeRows(0, 1));
