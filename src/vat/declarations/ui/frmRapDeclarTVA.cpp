@@ -218,8 +218,9 @@ void frmRapDeclarTVA::dgrRand_RowColChange(int row) {
 
 // txtRand shows the current row's text as the grid holds it (a reverted change reverted).
 void frmRapDeclarTVA::arataText() {
+    if (arataText_) return;
     const QString text = randCurent(QStringLiteral("DRow")).textOrEmpty();
-    if (arataText_ || txtRand->toPlainText() == text) return;
+    if (txtRand->toPlainText() == text) return;
     arataText_ = true;
     txtRand->setPlainText(text);
     arataText_ = false;
