@@ -1,0 +1,14 @@
+#include "vat/declarations/LayoutRows.h"
+
+namespace vat::declarations {
+
+platform::db::Recordset randuriMacheta(platform::db::Connection& db) {
+    return db.query(QStringLiteral("SELECT * FROM VU_TROW"));
+}
+
+platform::db::Recordset operanziRand(platform::db::Connection& db,
+                                     const platform::Variant& numarRand) {
+    return db.query(QStringLiteral("SELECT * FROM VU_TDES WHERE VU_TDES.NROW = ?"), {numarRand});
+}
+
+}  // namespace vat::declarations

@@ -1,0 +1,33 @@
+#include "vat/declarations/LayoutRules.h"
+
+namespace vat::declarations {
+
+const QString kOperandNenumeric =
+    QStringLiteral("Valoare nenumerica-Pentru total trebuie rand nu cont!");
+const QString kTitluValidare = QStringLiteral("Validare");
+
+std::optional<QString> refuzOperand(const platform::Variant& tipRand,
+                                    const platform::Variant& operand) {
+    const QString text = operand.textOrEmpty().trimmed();
+    double number = 0;
+    if (tipRand.textOrEmpty() == QLatin1String("T") && !text.isEmpty() &&
+        !platform::parseRomanianNumber(text, &number))
+        return kOperandNenumeric;
+    if (text.isEmpty()) return QString();
+    return std::nullopt;
+}
+
+bool numarRandValid(const platform::Variant& numar) {
+    if (numar.isNull()) return true;
+    if (!numar.isNumber()) return false;
+    const double value = numar.toDouble();
+    return value == static_cast<double>(static_cast<long long>(value)) && value >= -32768 &&
+           value <= 32767;
+}
+
+bool lipsesteNumarRand(const platform::Error& error) {
+    return error.description().contains(QStringLiteral("NOT NULL constraint failed: VU_TROW.NROW"),
+                                        Qt::CaseInsensitive);
+}
+
+}  // namespace vat::declarations

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/Error.h"
+#include "platform/Variant.h"
+
+// What the VAT return layout editor accepts, without its widgets.
+namespace vat::declarations {
+
+// The refusal of a total row's operand that names no row.
+extern const QString kOperandNenumeric;
+// The title of that refusal.
+extern const QString kTitluValidare;
+
+// The check of an operand typed for a row of kind `tipRand`: nullopt accepts it; an empty text
+// refuses it without a message (an emptied cell keeps its operand); any other text is the
+// message refusing it. A total row ("T") takes only numbers; a detail row any account text,
+// which is not looked up.
+std::optional<QString> refuzOperand(const platform::Variant& tipRand,
+                                    const platform::Variant& operand);
+
+// A row number the layout takes: a whole number that fits 16 bits (as the computation reads
+// it), or Null (the table refuses the row when it is written).
+bool numarRandValid(const platform::Variant& numar);
+
+// The layout table refused a row because it has no number: the editor shows nothing for it.
+bool lipsesteNumarRand(const platform::Error& error);
+
+}  // namespace vat::declarations
