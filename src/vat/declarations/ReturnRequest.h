@@ -29,4 +29,7 @@ struct PerioadeDecont {
 // starts the fiscal year.
 PerioadeDecont perioadeDecont(const CerereDecont& c);
 
+// The pro rata percentage of the request; error 13 ("Type mismatch") when it is no number.
+double prorataDecont(const QString& prorata);
+
 }  // namespace vat::declarations

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "vat/declarations/ReturnRequest.h"
+
+namespace vat::declarations {
+
+// The first pass over the user's rows as the layout was just copied into them, row by row in
+// NROW order: a detail row ("D") from its first operand alone (a VAT account at its rate gives
+// the VAT booked and the base from it, another account its turnover or, over the previous
+// period, its balance); any other row adds and subtracts its operands' rows up to the first
+// empty operand. A cell that does not apply keeps -1. Raises the error of the row it stops at:
+// the rows before it stay computed, the others as copied.
+void primaTrecere(platform::db::Connection& db, const CerereDecont& c);
+
+}  // namespace vat::declarations

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "vat/declarations/ReturnFixture.h"
+#include "vat/declarations/ReturnRun.h"
+
+using return_test::Operand;
+using return_test::ReturnCompany;
+using return_test::Variant;
+namespace d = vat::declarations;
+
+namespace {
+
+struct Linie {
+    const char* cont;
+    const char* data;
+    double debit;
+    double credit;
+};
+
+struct CazDetaliu {
+    const char* nume;
+    Variant valAcc;
+    Variant tvaAcc;
+    std::vector<Operand> operanzi;
+    std::vector<Linie> linii;
+    double val;
+    double tva;
+    bool trimestrial = false;
+};
+
+Operand op(const char* cont, const char* perioada, const char* cd) {
+    return {QString::fromUtf8(cont), QStringLiteral("+"), QString::fromUtf8(perioada),
+            QString::fromUtf8(cd)};
+}
+
+}  // namespace
+
+// Row 6 of kind "D" for March 2024 (the year from January: the previous period is January and
+// February), alone in the layout.
+TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
+    const CazDetaliu cazuri[] = {
+        {"rate 19, credit over the month",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-10", 0, 1900}},
+         10000,
+         1900},
+        {"exact code, whole days of the month",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1800},
+          {"4427", "2024-03-31 18:30:00", 0, 100},
+          {"4427.01", "2024-03-10", 0, 500},
+          {"4427", "2024-04-01", 0, 77},
+          {"4427", "2024-02-29 23:59:59", 0, 33}},
+         10000,
+         1900},
+        {"no rate: the side's turnover",
+         1,
+         1,
+         {op("707", "C", "D")},
+         {{"707", "2024-03-10", 500, 200}},
+         500,
+         0},
+        // 4428: rate 0 under the lowest COD, 24 under a later one.
+        {"rate 0, previous balance, side C",
+         1,
+         1,
+         {op("4428", "P", "C")},
+         {{"4428", "2024-01-15", 100, 0}, {"4428", "2024-02-20", 0, 300}},
+         -200,
+         200},
+        {"rate 0, previous balance, side D",
+         1,
+         1,
+         {op("4428", "P", "D")},
+         {{"4428", "2024-01-15", 100, 0}, {"4428", "2024-02-20", 0, 300}},
+         -200,
+         -200},
+        {"previous balance of -1 is an amount",
+         1,
+         1,
+         {op("4428", "P", "D")},
+         {{"4428", "2024-02-20", 0, 1}},
+         -1,
+         -1},
+        {"rate 9, base unrounded",
+         1,
+         1,
+         {op("4427.9", "C", "C")},
+         {{"4427.9", "2024-03-10", 0, 100}},
+         100.0 / 9 * 100,
+         100},
+        {"only the first operand",
+         1,
+         1,
+         {op("4427", "C", "C"), op("4426", "C", "D")},
+         {{"4427", "2024-03-10", 0, 1900}, {"4426", "2024-03-10", 950, 0}},
+         10000,
+         1900},
+        {"first operand without account",
+         1,
+         1,
+         {op("", "C", "C"), op("4427", "C", "C")},
+         {{"4427", "2024-03-10", 0, 1900}},
+         0,
+         0},
+        {"neither period", 1, 1, {op("4427", "X", "C")}, {{"4427", "2024-03-10", 0, 1900}}, 0, 0},
+        {"VAT does not apply",
+         1,
+         0,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-10", 0, 1900}},
+         0,
+         -1},
+        {"amount does not apply",
+         0,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-10", 0, 1900}},
+         -1,
+         1900},
+        {"neither applies", 0, 0, {op("707", "C", "C")}, {{"707", "2024-03-10", 0, 5}}, -1, -1},
+        {"an empty flag applies",
+         Variant::null(),
+         Variant::null(),
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-10", 0, 1900}},
+         10000,
+         1900},
+        {"no lines", 1, 1, {op("4427", "C", "C")}, {}, 0, 0},
+        {"quarterly",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2023-12-31", 0, 1000},
+          {"4427", "2024-01-02", 0, 190},
+          {"4427", "2024-02-02", 0, 190},
+          {"4427", "2024-03-02", 0, 190}},
+         3000,
+         570,
+         true},
+    };
+    for (const CazDetaliu& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ReturnCompany f;
+        f.faraMacheta();
+        f.rand(6, QStringLiteral("D"), caz.valAcc, caz.tvaAcc, caz.operanzi);
+        for (const Linie& l : caz.linii)
+            f.linie(QString::fromUtf8(l.cont), QString::fromUtf8(l.data), l.debit, l.credit);
+
+        const d::RezultatDecont r =
+            d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, caz.trimestrial));
+        EXPECT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
+        EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), caz.val);
+        EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), caz.tva);
+        EXPECT_EQ(f.celula(6, QStringLiteral("Val_Acc")), caz.valAcc);
+        EXPECT_EQ(f.celula(6, QStringLiteral("TVA_Acc")), caz.tvaAcc);
+    }
+}
+
+// A row of no known kind adds and subtracts its operands' rows up to the first empty operand;
+// a missing row, a sign other than "+" and "-" and a cell that does not apply count 0.
+TEST(ReturnFirstPass, OtherRowsSumTheirOperandsUpToAnEmptyOne) {
+    ReturnCompany f;
+    f.faraMacheta();
+    f.rand(3, QStringLiteral("D"), 1, 1, {op("4427", "C", "C")});
+    f.rand(4, QStringLiteral("D"), 1, 1, {op("707", "C", "D")});
+    f.rand(7, QStringLiteral("D"), 1, 0);
+    f.rand(38, QString(), 1, 1,
+           {{QStringLiteral("3")},
+            {QStringLiteral("4"), QStringLiteral("-")},
+            {QStringLiteral("99")},
+            {QStringLiteral("7")},
+            {QStringLiteral("3"), QStringLiteral("?")},
+            {QString()},
+            {QStringLiteral("3")}});
+    f.linie(QStringLiteral("4427"), QStringLiteral("2024-03-10"), 0, 190);
+    f.linie(QStringLiteral("707"), QStringLiteral("2024-03-10"), 400, 0);
+
+    EXPECT_FALSE(d::calculeazaDecont(f.db, ReturnCompany::cerere()).eroareCalcul);
+    EXPECT_DOUBLE_EQ(f.celula(38, QStringLiteral("VAL")).toDouble(), 1000 - 400);
+    EXPECT_DOUBLE_EQ(f.celula(38, QStringLiteral("TVA")).toDouble(), 190);
+}
