@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportEngine.h"
 #include "vat/declarations/ReturnPrint.h"
+#include "vat/declarations/ReturnShown.h"
 
 namespace vat::declarations {
 
@@ -164,9 +165,7 @@ void sectionHeader(Band& band) {
 void markNotApplicable(BandFormat& format) {
     for (const auto& [control, value, flag] :
          {std::tuple{"txtValoare", "VAL", "Val_Acc"}, {"txtTVA", "TVA", "TVA_Acc"}}) {
-        const platform::Variant v = format.value(QLatin1String(value));
-        const platform::Variant f = format.value(QLatin1String(flag));
-        if (!v.isNull() && !f.isNull() && v.toDouble() == -1 && f.toDouble() == 0)
+        if (arataX(format.value(QLatin1String(value)), format.value(QLatin1String(flag))))
             format.setText(QLatin1String(control), QStringLiteral("x"));
     }
 }
