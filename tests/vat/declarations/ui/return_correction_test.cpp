@@ -74,6 +74,7 @@ TEST_F(CorrectionWindow, ShowsTheUsersRows) {
     EXPECT_FALSE(m.flags(m.index(0, kDrow)) & Qt::ItemIsEditable);
     EXPECT_TRUE(m.flags(m.index(0, kTva)) & Qt::ItemIsEditable);
     EXPECT_TRUE(testsupport::fitsInside(*w->parentWidget(), main->mdiArea->rect()));
+    EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*w->parentWidget()));
     testsupport::saveScreenshot(*w, QStringLiteral("frmRapDeclarTVAModif"));
 
     EXPECT_NE(open(), w);

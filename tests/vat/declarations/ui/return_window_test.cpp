@@ -71,6 +71,7 @@ TEST_F(ReturnWindow, OpensOnThisMonth) {
                            window->cmdListare->text(), window->cmdAnulare->text()}),
               (QStringList{"Calcul", "Modificare", "Listare", "Iesire"}));
     EXPECT_TRUE(testsupport::fitsInside(*window->parentWidget(), main->mdiArea->rect()));
+    EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*window->parentWidget()));
     testsupport::saveScreenshot(*window, QStringLiteral("frmRapDeclarTVAListare"));
 }
 
@@ -98,6 +99,26 @@ TEST_F(ReturnWindow, AnEmptyLayoutIsRefusedWithoutCountdown) {
     EXPECT_FALSE(window->tmrAsteptare->isActive());
     EXPECT_TRUE(window->cmdListare->isEnabled());
     EXPECT_EQ(window->cmdListare->text(), QStringLiteral("Listare"));
+}
+
+// A pro rata that is no number stops both passes: the first pass reported in the program's box,
+// the second in the system's, both in the standard form naming their procedure; the countdown
+// still runs.
+TEST_F(ReturnWindow, ReportsFailedPassesAndStillCountsDown) {
+    window->txtProrata->setText(QStringLiteral("abc"));
+    window->cmdCalcul->click();
+    ASSERT_EQ(responder.requests().size(), 2u);
+    const platform::DialogRequest& first = responder.requests()[0];
+    const platform::DialogRequest& second = responder.requests()[1];
+    EXPECT_NE(first.kind, platform::DialogRequest::Kind::StandardMessage);
+    EXPECT_TRUE(first.text.startsWith(QStringLiteral("Eroare ")));
+    EXPECT_TRUE(first.text.contains(
+        QStringLiteral(" in procedura Calcul din Form frmRapDeclarTVAListare Linia: ")));
+    EXPECT_EQ(second.kind, platform::DialogRequest::Kind::StandardMessage);
+    EXPECT_TRUE(second.text.contains(QStringLiteral(
+        " in procedura UpdateC_lstDecontTVA din Form frmRapDeclarTVAListare Linia: ")));
+    EXPECT_TRUE(window->tmrAsteptare->isActive());
+    EXPECT_EQ(window->cmdListare->text(), QStringLiteral("5"));
 }
 
 // "Listare" computes the totals again from the rows as corrected, then prints the picker's month.
