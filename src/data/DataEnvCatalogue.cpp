@@ -67,6 +67,18 @@ std::vector<DataEnvCommand>& catalogue() {
                           QStringLiteral("'' AS NrAnexa, EXPL, DEVDEBIT AS Incasari, DEVCREDIT AS "
                                          "Plati, DEVDEBIT - DEVCREDIT AS Sold, CONT, COD"),
                           QStringLiteral("DEVDEBIT, DEVCREDIT, CONT, COD"), true),
+        // The VAT return's sections by COD, each with the rows of its code written under the
+        // user name, by NROW.
+        {QStringLiteral("lstDecTVA_Parent"),
+         QStringLiteral("SELECT TAXA, DENIND, VAL, TVA, LEI, COD, ? AS USERNAME FROM VU_LTVAT "
+                        "ORDER BY COD"),
+         {DataEnvParam::Text},
+         std::vector<platform::db::Relate>{
+             {QStringLiteral("lstDecTVA_Child"),
+              {QStringLiteral("SELECT * FROM VU_LTVA ORDER BY NROW"), {}},
+              {{QStringLiteral("USERNAME"), QStringLiteral("USERNAME")},
+               {QStringLiteral("COD"), QStringLiteral("COD")}},
+              {}}}},
     };
     return commands;
 }

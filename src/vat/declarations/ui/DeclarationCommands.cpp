@@ -1,6 +1,7 @@
 #include "vat/declarations/ui/DeclarationCommands.h"
 
 #include "vat/declarations/ui/frmRapDeclarTVA.h"
+#include "vat/declarations/ui/frmRapDeclarTVAListare.h"
 
 namespace vat::declarations {
 
@@ -8,6 +9,8 @@ controls::CommandTable commands() {
     return {
         controls::windowCommand<ui::frmRapDeclarTVA>("mnuConfTVA",
                                                      controls::WindowMode::SingleChild),
+        controls::windowCommand<ui::frmRapDeclarTVAListare>("mnuListareTVA",
+                                                            controls::WindowMode::SingleChild),
     };
 }
 

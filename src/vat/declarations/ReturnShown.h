@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Variant.h"
+
+// The user's computed VAT return rows as the correction window and the printout show them.
+namespace vat::declarations {
+
+// The user's rows for the correction grid, by NROW: NROW, DROW, VAL, TVA and their flags
+// Val_Acc, TVA_Acc; one parameter, the user name.
+extern const QString kSqlCorectieDecont;
+
+// A cell shown "x": one that does not apply, -1 with its flag 0. A -1 that applies shows as an
+// amount.
+bool arataX(const platform::Variant& valoare, const platform::Variant& flag);
+
+}  // namespace vat::declarations

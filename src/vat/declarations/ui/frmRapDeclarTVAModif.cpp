@@ -1,0 +1,106 @@
+#include "vat/declarations/ui/frmRapDeclarTVAModif.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/WriteThroughModel.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
+#include "controls/ui/WindowHost.h"
+#include "controls/ui/WindowLook.h"
+#include "data/LoginState.h"
+#include "platform/Error.h"
+#include "vat/declarations/DeclarationRows.h"
+#include "vat/declarations/ReturnShown.h"
+
+namespace vat::declarations::ui {
+
+namespace {
+
+const QString kStandard = QStringLiteral("Standard");
+
+// The rows' grid, a cell that does not apply shown "x".
+class ModelDecont : public controls::WriteThroughModel {
+public:
+    using WriteThroughModel::WriteThroughModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.isValid()) {
+            const QString camp = columns()[static_cast<std::size_t>(index.column())].field;
+            const QString flag = camp == QLatin1String("VAL")   ? QStringLiteral("Val_Acc")
+                                 : camp == QLatin1String("TVA") ? QStringLiteral("TVA_Acc")
+                                                                : QString();
+            if (!flag.isEmpty() &&
+                arataX(value(index.row(), index.column()), fieldValue(index.row(), flag)))
+                return QStringLiteral("x");
+        }
+        return WriteThroughModel::data(index, role);
+    }
+};
+
+}  // namespace
+
+frmRapDeclarTVAModif::frmRapDeclarTVAModif(QWidget* parent)
+    : QWidget(parent),
+      dbgDecTVA(controls::named(new controls::GridView, QStringLiteral("dbgDecTVA"))),
+      cmdAnulare(controls::button(QStringLiteral("cmdAnulare"), QStringLiteral("Iesire"))) {
+    setObjectName(QStringLiteral("frmRapDeclarTVAModif"));
+    setWindowTitle(QStringLiteral("Modificare Decont TVA"));
+    controls::setWhiteBackground(*this);
+    resize(1040, 600);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dbgDecTVA, 1);
+    layout->addWidget(controls::buttonStrip({cmdAnulare}));
+    connect(cmdAnulare, &QPushButton::clicked, this, &frmRapDeclarTVAModif::cmdAnulare_Click);
+    Form_Load();
+}
+
+bool frmRapDeclarTVAModif::event(QEvent* event) {
+    controls::keepFixedBorder(this, event);
+    return QWidget::event(event);
+}
+
+void frmRapDeclarTVAModif::Form_Load() {
+    auto* model = new ModelDecont(this);
+    const Qt::Alignment dreapta = Qt::AlignRight | Qt::AlignVCenter;
+    model->setColumns({
+        {.field = QStringLiteral("NROW"),
+         .caption = QStringLiteral("Nr. rand"),
+         .mask = QStringLiteral("General Number"),
+         .alignment = dreapta,
+         .readOnly = true},
+        {.field = QStringLiteral("DROW"), .caption = QStringLiteral("Denumire"), .readOnly = true},
+        {.field = QStringLiteral("VAL"),
+         .caption = QStringLiteral("Valoare"),
+         .mask = kStandard,
+         .alignment = dreapta},
+        {.field = QStringLiteral("TVA"),
+         .caption = QStringLiteral("TVA"),
+         .mask = kStandard,
+         .alignment = dreapta},
+    });
+    model->setOptimisticLocking(true);
+    dbgDecTVA->setModel(model);
+    const int litera = dbgDecTVA->table()->fontMetrics().averageCharWidth();
+    dbgDecTVA->setDefaultColumnWidths({9 * litera, 112 * litera, 16 * litera, 16 * litera});
+    try {
+        db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
+        model->setRecordset(db_.query(kSqlCorectieDecont, {utilizatorDeclaratie()}));
+    } catch (const platform::Error& e) {
+        controls::AfiseazaEroare(e, QStringLiteral("Form_Load"), platform::ObjectKind::Form,
+                                 objectName());
+    }
+}
+
+// Back to the VAT return window.
+void frmRapDeclarTVAModif::cmdAnulare_Click() {
+    controls::closeWindow(this);
+    controls::openCommandWindow(*this, QStringLiteral("mnuListareTVA"));
+}
+
+}  // namespace vat::declarations::ui

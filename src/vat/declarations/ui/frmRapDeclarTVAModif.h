@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/db/Connection.h"
+
+class QPushButton;
+
+namespace controls {
+class GridView;
+}
+
+namespace vat::declarations::ui {
+
+// "Modificare Decont TVA": the user's computed VAT return rows, read once when the window opens,
+// their amounts corrected in place (a row written when it is left, refused when another window
+// changed it since it was read); a cell that does not apply shows "x". Rows are neither added
+// nor deleted, their number and text stay as computed. A child of the main window with a fixed
+// border, on a white background.
+class frmRapDeclarTVAModif : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmRapDeclarTVAModif(QWidget* parent = nullptr);
+
+    controls::GridView* dbgDecTVA;
+    QPushButton* cmdAnulare;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void Form_Load();
+    void cmdAnulare_Click();
+
+    platform::db::Connection db_;
+};
+
+}  // namespace vat::declarations::ui
