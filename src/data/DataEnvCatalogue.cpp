@@ -67,6 +67,11 @@ std::vector<DataEnvCommand>& catalogue() {
                           QStringLiteral("'' AS NrAnexa, EXPL, DEVDEBIT AS Incasari, DEVCREDIT AS "
                                          "Plati, DEVDEBIT - DEVCREDIT AS Sold, CONT, COD"),
                           QStringLiteral("DEVDEBIT, DEVCREDIT, CONT, COD"), true),
+        // The user's amounts of declaration 100, lines 1 to 34 by number.
+        {QStringLiteral("GET_LDECIMP"),
+         QStringLiteral("SELECT NR, VALOARE FROM VU_LDECIMP WHERE (USERNAME = ?) AND (NR BETWEEN "
+                        "1 AND 34) ORDER BY NR"),
+         {DataEnvParam::Text}},
     };
     return commands;
 }
