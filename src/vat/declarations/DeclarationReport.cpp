@@ -5,6 +5,7 @@
 #include "data/DataEnvCatalogue.h"
 #include "platform/Error.h"
 #include "platform/report/ReportEngine.h"
+#include "vat/declarations/DeclarationPrint.h"
 
 namespace vat::declarations {
 
@@ -18,12 +19,13 @@ platform::report::Control& casetaNumita(platform::report::ReportDefinition& rapo
     throw platform::Error(3265, QStringLiteral("Item not found: ") + nume);
 }
 
-}  // namespace
-
+// Puts each box's text into the form; raises error 3265 for a box the form lacks.
 void completeazaDeclaratie(platform::report::ReportDefinition& raport,
                            const std::vector<Caseta>& casete) {
     for (const Caseta& caseta : casete) casetaNumita(raport, caseta.nume).caption = caseta.text;
 }
+
+}  // namespace
 
 platform::report::Preview previzualizareDeclaratie(platform::db::Connection& db,
                                                    const CerereDeclaratie& c) {

@@ -2,12 +2,10 @@
 
 #include <QPageLayout>
 #include <QString>
-#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/report/Preview.h"
 #include "platform/report/ReportDefinition.h"
-#include "vat/declarations/DeclarationPrint.h"
 #include "vat/declarations/DeclarationRequest.h"
 
 // The printed declaration 100, "DataRep_DecImpozit": the authority's form, its fixed texts and
@@ -25,10 +23,6 @@ platform::report::ReportDefinition DataRep_DecImpozit();
 
 // A4 upright.
 QPageLayout paginaDeclaratie();
-
-// Puts each box's text into the form; raises error 3265 for a box the form lacks.
-void completeazaDeclaratie(platform::report::ReportDefinition& raport,
-                           const std::vector<Caseta>& casete);
 
 // "Listare": the filled form over the company row, for a modeless preview. Reads only; errors (no
 // company row among them) go to the caller, which then shows nothing.

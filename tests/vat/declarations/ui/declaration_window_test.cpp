@@ -115,8 +115,8 @@ TEST_F(DeclarationWindow, FirstOpeningShows34ZeroLinesAnd16PaymentRows) {
     for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();
 }
 
-// A typed amount goes into the table at once and the footer shows the total; "Calcul" sets the
-// lines back to 0 and the footer with them.
+// A typed amount goes into the table at once and the footer shows the total, a cleared one
+// counting 0; "Calcul" sets the lines back to 0 and the footer with them.
 TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
     frmRapDeclarImpozitListFinal& w = open();
     QTableView* grid = w.dbgDecIMP->table();
@@ -128,6 +128,11 @@ TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
                                    "WHERE NR IN (1, 34)")),
               QStringLiteral("1500.49 -0.49"));
     EXPECT_EQ(footer(w), QStringLiteral("1.500,00"));
+    testsupport::typeCell(grid, 33, valoare, QString());  // cleared: Null, counting 0
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM VU_LDECIMP WHERE VALOARE IS NULL")),
+              QStringLiteral("1"));
+    EXPECT_EQ(footer(w), QStringLiteral("1.500,49"));
 
     w.cmdCalcul->click();
     EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM VU_LDECIMP WHERE VALOARE = 0")),
