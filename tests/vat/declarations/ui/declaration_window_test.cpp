@@ -187,14 +187,27 @@ TEST_F(DeclarationWindow, ThePaymentDateBoxWritesOnlyAChosenDate) {
     for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();
 }
 
-// "Listare" previews the form of the picked month with the amounts as typed; without the
-// company row it reports the failure and shows no preview.
+// "Listare" previews the form of the picked month with the amounts and payments as typed, an
+// open date box's date included; without the company row it reports the failure and shows no
+// preview.
 TEST_F(DeclarationWindow, ListarePreviewsTheFormOfThePickedMonth) {
     frmRapDeclarImpozitListFinal& w = open();
     w.LunaAn->setDate(QDate(2024, 10, 1));
     testsupport::typeCell(w.dbgDecIMP->table(), 1,
                           model(*w.dbgDecIMP).columnOfField(QStringLiteral("VALOARE")),
                           QStringLiteral("12,5"));
+    // A payment whose date box is still open when "Listare" is pressed.
+    QTableView* plati = w.grdImpozit->table();
+    testsupport::typeCell(plati, 0, model(*w.grdImpozit).columnOfField(QStringLiteral("Valoare")),
+                          QStringLiteral("7"));
+    const QModelIndex data =
+        plati->model()->index(0, model(*w.grdImpozit).columnOfField(QStringLiteral("Data")));
+    QTest::mouseClick(plati->viewport(), Qt::LeftButton, {}, plati->visualRect(data).center());
+    QCoreApplication::processEvents();
+    auto* box = qobject_cast<controls::OptionalDateEdit*>(testsupport::openEditor(plati));
+    ASSERT_NE(box, nullptr);
+    box->checkBox()->setChecked(true);
+    box->dateEdit()->setDate(QDate(2024, 10, 5));
     w.cmdListare->click();
     const platform::report::Document* form = testsupport::lastPreview(responder);
     ASSERT_NE(form, nullptr);
@@ -208,6 +221,10 @@ TEST_F(DeclarationWindow, ListarePreviewsTheFormOfThePickedMonth) {
               QStringList{QStringLiteral("12,5")});
     EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblV35")),
               QStringList{QStringLiteral("12,5")});
+    EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblIRS2")),
+              QStringList{QStringLiteral("05.10.2024")});
+    EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblIRS3")),
+              QStringList{QStringLiteral("7")});
     responder.clear();
 
     db.execute(QStringLiteral("DELETE FROM Vu_Info"));
