@@ -29,6 +29,9 @@ struct GridColumn {
     // A secret such as a password: shown as the same mask whatever its length, edited from an
     // empty box that hides what is typed; an edit left empty keeps the value.
     bool secret = false;
+    // A date edited in a date box that can hold no date (OptionalDateEdit), opening on the
+    // cell's date; the cell changes only when the user picks a date or clears the box.
+    bool optionalDate = false;
 };
 
 // How one row is drawn; an invalid colour keeps the grid's own.

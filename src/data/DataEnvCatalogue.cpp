@@ -79,6 +79,11 @@ std::vector<DataEnvCommand>& catalogue() {
               {{QStringLiteral("USERNAME"), QStringLiteral("USERNAME")},
                {QStringLiteral("COD"), QStringLiteral("COD")}},
               {}}}},
+        // The user's amounts of declaration 100, lines 1 to 34 by number.
+        {QStringLiteral("GET_LDECIMP"),
+         QStringLiteral("SELECT NR, VALOARE FROM VU_LDECIMP WHERE (USERNAME = ?) AND (NR BETWEEN "
+                        "1 AND 34) ORDER BY NR"),
+         {DataEnvParam::Text}},
     };
     return commands;
 }

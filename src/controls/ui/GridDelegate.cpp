@@ -1,11 +1,14 @@
 #include "controls/ui/GridDelegate.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 #include "controls/CellText.h"
 #include "controls/RecordsetModel.h"
 #include "controls/ui/KeypadComma.h"
+#include "controls/ui/OptionalDateEdit.h"
 
 namespace controls {
 
@@ -26,6 +29,19 @@ bool showsNumbers(const QModelIndex& index) {
     return field >= 0 && isNumberField(rows.field(field).declaredType);
 }
 
+// Set on a date editor once the user ticks, clears or changes its date.
+const char* const kChosen = "dateChosen";
+
+OptionalDateEdit* dateEditor(QWidget* parent) {
+    auto* editor = new OptionalDateEdit(parent);
+    editor->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    editor->setAutoFillBackground(true);
+    const auto chosen = [editor] { editor->setProperty(kChosen, true); };
+    QObject::connect(editor->checkBox(), &QCheckBox::toggled, editor, chosen);
+    QObject::connect(editor->dateEdit(), &QDateEdit::dateChanged, editor, chosen);
+    return editor;
+}
+
 }  // namespace
 
 GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -35,7 +51,9 @@ QWidget* GridDelegate::openEditor() const { return editor_; }
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const GridColumn* column = columnOf(index);
-    if (column && !column->valueList.empty()) {
+    if (column && column->optionalDate) {
+        editor_ = dateEditor(parent);
+    } else if (column && !column->valueList.empty()) {
         auto* combo = new QComboBox(parent);
         for (const ValueItem& item : column->valueList) combo->addItem(item.text);
         editor_ = combo;
@@ -49,6 +67,16 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* date = qobject_cast<OptionalDateEdit*>(editor)) {
+        const auto* model = qobject_cast<const RecordsetModel*>(index.model());
+        const platform::Variant cell = model->value(index.row(), index.column());
+        const QSignalBlocker tick(date->checkBox());
+        const QSignalBlocker day(date->dateEdit());
+        date->setDate(cell.isNull() || cell.isEmpty() ? std::nullopt
+                                                      : std::optional<QDate>(cell.toDate()));
+        date->setProperty(kChosen, false);
+        return;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentIndex(combo->findText(index.data(Qt::DisplayRole).toString()));
         return;
@@ -58,6 +86,12 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
+    if (auto* date = qobject_cast<OptionalDateEdit*>(editor)) {
+        if (!date->property(kChosen).toBool()) return;
+        const std::optional<QDate> chosen = date->date();
+        model->setData(index, chosen ? editText(platform::Variant(*chosen)) : QString());
+        return;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (combo->currentIndex() >= 0) model->setData(index, combo->currentText());
         return;

@@ -7,9 +7,10 @@ namespace controls {
 
 class RecordsetModel;
 
-// Editors of a grid's cells: a drop-down of the texts of a value-list column, the standard
-// editor otherwise. Remembers the editor that is open, so that the grid can take its text
-// before it writes the row.
+// Editors of a grid's cells: a drop-down of the texts of a value-list column, an
+// OptionalDateEdit for an optionalDate column (the cell written only when the user chose a date
+// or cleared it), the standard editor otherwise. Remembers the editor that is open, so that the
+// grid can take its text before it writes the row.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

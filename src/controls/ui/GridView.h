@@ -21,7 +21,8 @@ class GroupingArea;
 //   table model shows without grouping. With a WriteThroughModel the
 //   pending row is written when the current row changes, when the focus leaves the grid and
 //   when the grid is hidden (its window closes); its beforeCellEdit hook is asked before any
-//   editor opens. Value-list columns are edited with a drop-down of their texts.
+//   editor opens. Value-list columns are edited with a drop-down of their texts, optionalDate
+//   columns in a date box that can hold no date.
 // - Grouping area: hidden until setGroupingAreaVisible(true); shows its caption while it holds
 //   no column. Column headers are dragged into it (or added with addGroupColumn); its chips are
 //   dragged to reorder them and out of it (or double-clicked) to remove them. Each change emits

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "data/DataEnvCatalogue.h"
 #include "data/Formats.h"
 #include "platform/Format.h"
 #include "platform/db/Recordset.h"
@@ -42,9 +43,7 @@ void identitate(platform::db::Connection& db, std::vector<Caseta>& casete) {
 void sume(platform::db::Connection& db, const QString& utilizator, std::vector<Caseta>& casete) {
     double total = 0;
     for (platform::db::Recordset r =
-             db.query(QStringLiteral("SELECT NR, VALOARE FROM VU_LDECIMP "
-                                     "WHERE USERNAME = ? AND NR BETWEEN 1 AND ? ORDER BY NR"),
-                      {utilizator, kLiniiDeclaratie});
+             db.query(data::findDataEnvCommand(QStringLiteral("GET_LDECIMP"))->sql, {utilizator});
          !r.eof(); r.moveNext()) {
         const platform::Variant valoare = r.value(1);
         if (!valoare.isNull()) total += valoare.toDouble();

@@ -1,5 +1,6 @@
 #include "vat/declarations/ui/DeclarationCommands.h"
 
+#include "vat/declarations/ui/frmRapDeclarImpozitListFinal.h"
 #include "vat/declarations/ui/frmRapDeclarTVA.h"
 #include "vat/declarations/ui/frmRapDeclarTVAListare.h"
 
@@ -11,6 +12,8 @@ controls::CommandTable commands() {
                                                      controls::WindowMode::SingleChild),
         controls::windowCommand<ui::frmRapDeclarTVAListare>("mnuListareTVA",
                                                             controls::WindowMode::SingleChild),
+        controls::windowCommand<ui::frmRapDeclarImpozitListFinal>(
+            "mnumnuRapmnuRapImp", controls::WindowMode::SingleChild),
     };
 }
 

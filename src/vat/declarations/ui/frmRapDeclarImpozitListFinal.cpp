@@ -1,0 +1,210 @@
+#include "vat/declarations/ui/frmRapDeclarImpozitListFinal.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/WriteThroughModel.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
+#include "data/DatabaseAccess.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+#include "platform/MessageCodes.h"
+#include "vat/declarations/DeclarationExport.h"
+#include "vat/declarations/DeclarationReport.h"
+#include "vat/declarations/DeclarationRows.h"
+
+namespace vat::declarations::ui {
+
+namespace {
+
+using controls::button;
+using controls::named;
+
+const QString kStandard = QStringLiteral("Standard");
+const QString kFereastra = QStringLiteral("frmRapDeclarImpozitListFinal");
+constexpr Qt::Alignment kDreapta = Qt::AlignRight | Qt::AlignVCenter;
+
+controls::GridView* grila(const char* nume, controls::WriteThroughModel* model,
+                          std::vector<controls::GridColumn> coloane, std::vector<int> latimi) {
+    auto* g = named(new controls::GridView, QString::fromLatin1(nume));
+    model->setColumns(std::move(coloane));
+    model->setOptimisticLocking(true);
+    g->setModel(model);
+    g->setDefaultColumnWidths(std::move(latimi));
+    return g;
+}
+
+}  // namespace
+
+frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
+    : QWidget(parent),
+      sume_(new controls::WriteThroughModel(this)),
+      plati_(new controls::WriteThroughModel(this)) {
+    setObjectName(kFereastra);
+    setWindowTitle(QStringLiteral("Completare Declaratie de Impozit"));
+    buildControls();
+
+    controls::WriteThroughModel::Hooks hooks;
+    // An amount goes into the table as soon as it is taken, and the footer follows the table.
+    hooks.afterColumnUpdate = [this](int, int, const platform::Variant&) {
+        QMetaObject::invokeMethod(
+            this, [this] { sume_->commitRow(); }, Qt::QueuedConnection);
+    };
+    hooks.afterUpdate = [this](int) { arataTotal(); };
+    sume_->setHooks(hooks);
+    // A click in "Data platii" opens its date box.
+    connect(grdImpozit, &controls::GridView::postClick, this, [this](const QModelIndex& celula) {
+        if (celula.isValid() && celula.column() == plati_->columnOfField(QStringLiteral("Data")))
+            grdImpozit->table()->edit(celula);
+    });
+    connect(cmdCalcul, &QPushButton::clicked, this, [this] { cmdCalcul_Click(); });
+    connect(cmdListare, &QPushButton::clicked, this, [this] { cmdListare_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { pExport(); });
+    connect(CmdReset, &QPushButton::clicked, this, [this] { pSetGrdImpozit(true); });
+    connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    Form_Load();
+}
+
+void frmRapDeclarImpozitListFinal::buildControls() {
+    LunaAn = named(new QDateEdit(QDate(2003, 1, 1)), QStringLiteral("LunaAn"));
+    LunaAn->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    LunaAn->setCalendarPopup(true);
+    dbgDecIMP = grila(
+        "dbgDecIMP", sume_,
+        {{QStringLiteral("NR"), QStringLiteral("Nr. Rand "), {}, {}, kDreapta, true},
+         {QStringLiteral("VALOARE"), QStringLiteral("Suma datorata"), kStandard, {}, kDreapta}},
+        {70, 150});
+    controls::GridColumn data{QStringLiteral("Data"), QStringLiteral("Data platii")};
+    data.optionalDate = true;
+    grdImpozit =
+        grila("grdImpozit", plati_,
+              {{QStringLiteral("Index"), QStringLiteral("Nr."), {}, {}, kDreapta, true},
+               {QStringLiteral("ID_Index"), QStringLiteral("Tip Impozit")},
+               data,
+               {QStringLiteral("Valoare"), QStringLiteral("Valoare"), kStandard, {}, kDreapta}},
+              {50, 120, 160, 170});
+    cmdCalcul = button(QStringLiteral("cmdCalcul"), QStringLiteral("Calcul"),
+                       QStringLiteral("Initializare sume datorate"));
+    cmdListare = button(QStringLiteral("cmdListare"), QStringLiteral("Listare"),
+                        QStringLiteral("Listare formular"));
+    cmdExport =
+        button(QStringLiteral("cmdExport"), QStringLiteral(" Export TXT"),
+               QStringLiteral("Generare fisier electronic pentru MF in subcatalogul DECLARATII"));
+    CmdReset = button(QStringLiteral("CmdReset"), QStringLiteral("Stergere"),
+                      QStringLiteral("Initializare caseta de impozite platite"));
+    cmdAnulare = button(QStringLiteral("cmdAnulare"), QStringLiteral("Iesire"));
+
+    auto* luna = named(new QGroupBox(QStringLiteral("Luna")), QStringLiteral("fraLuna"));
+    auto* lunaLayout = new QHBoxLayout(luna);
+    lunaLayout->addWidget(LunaAn);
+    lunaLayout->addStretch();
+
+    auto* dreapta = new QVBoxLayout;
+    dreapta->addWidget(luna);
+    dreapta->addWidget(grdImpozit, 1);
+    auto* coloane = new QHBoxLayout;
+    coloane->addWidget(dbgDecIMP);
+    coloane->addLayout(dreapta, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(coloane, 1);
+    layout->addWidget(
+        controls::buttonStrip({cmdListare, cmdExport, cmdAnulare}, {cmdCalcul, CmdReset}));
+    dbgDecIMP->setMinimumWidth(270);
+    grdImpozit->setMinimumWidth(500);
+    resize(830, 660);
+}
+
+bool frmRapDeclarImpozitListFinal::event(QEvent* event) {
+    controls::keepFixedBorder(this, event);
+    return QWidget::event(event);
+}
+
+void frmRapDeclarImpozitListFinal::Form_Load() {
+    try {
+        utilizator_ = utilizatorDeclaratie();
+        data::DeschideConexiune(db_);
+        asiguraSume(db_, utilizator_);
+        sume_->setRecordset(db_.query(kSqlSumeUtilizator, {utilizator_}));
+    } catch (const platform::Error& e) {
+        raporteaza(e, QStringLiteral("Form_Load"));
+        return;
+    }
+    pSetGrdImpozit(false);
+    arataTotal();
+}
+
+// "Calcul": the user's amounts back to 34 zero lines, an edit not yet written dropped.
+void frmRapDeclarImpozitListFinal::cmdCalcul_Click() {
+    sume_->revertRow();
+    try {
+        initializeazaSume(db_, utilizator_);
+        sume_->requery();
+    } catch (const platform::Error& e) {
+        raporteaza(e, QStringLiteral("cmdCalcul_Click"));
+        return;
+    }
+    arataTotal();
+}
+
+// The 16 payment rows, re-created for "Stergere" (`reface`) or when the table holds another
+// number of rows.
+void frmRapDeclarImpozitListFinal::pSetGrdImpozit(bool reface) {
+    plati_->revertRow();
+    try {
+        asiguraPlati(db_, reface);
+        plati_->setRecordset(db_.query(kSqlPlati));
+    } catch (const platform::Error& e) {
+        raporteaza(e, QStringLiteral("pSetGrdImpozit"));
+    }
+}
+
+// The footer of the amounts: their total in the table, "Standard".
+void frmRapDeclarImpozitListFinal::arataTotal() {
+    try {
+        dbgDecIMP->setFooterText(sume_->columnOfField(QStringLiteral("VALOARE")),
+                                 platform::Format(totalSume(db_, utilizator_), kStandard));
+    } catch (const platform::Error& e) {
+        raporteaza(e, QStringLiteral("TotalSumeDatorate"));
+    }
+}
+
+void frmRapDeclarImpozitListFinal::cmdListare_Click() {
+    if (!dbgDecIMP->commitRow() || !grdImpozit->commitRow()) return;
+    try {
+        platform::Dialogs::instance().preview(
+            previzualizareDeclaratie(db_, cerereDeclaratie(LunaAn->date())));
+    } catch (const platform::Error& e) {
+        raporteaza(e, QStringLiteral("cmdListare_Click"));
+    }
+}
+
+void frmRapDeclarImpozitListFinal::pExport() {
+    if (!dbgDecIMP->commitRow() || !grdImpozit->commitRow()) return;
+    try {
+        const FisierExport fisier = pregatesteExport(db_, cerereDeclaratie(LunaAn->date()));
+        if (!fisier.refuz.isEmpty()) {
+            controls::AfiseazaMesaj(fisier.refuz, platform::kMsgCritical);
+            return;
+        }
+        scrieExport(fisier);
+        controls::AfiseazaMesaj(kExportTerminat, platform::kMsgInformation);
+    } catch (const platform::Error& e) {
+        raporteaza(e, QStringLiteral("pExport"));
+    }
+}
+
+void frmRapDeclarImpozitListFinal::raporteaza(const platform::Error& eroare,
+                                              const QString& procedura) {
+    controls::AfiseazaEroare(eroare, procedura, platform::ObjectKind::Form, kFereastra);
+}
+
+}  // namespace vat::declarations::ui

@@ -1,0 +1,69 @@
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QTableView>
+#include <functional>
+
+#include "GridFixture.h"
+#include "controls/ui/OptionalDateEdit.h"
+
+using gridtest::GridTest;
+using gridtest::openEditor;
+
+namespace {
+
+// The date box of an optionalDate column opens on the cell's date, or unticked on a Null cell,
+// and the row keeps its date unless the user picks another or clears the box.
+TEST_F(GridTest, OptionalDateColumnWritesOnlyADateTheUserChose) {
+    struct Caz {
+        const char* name;
+        std::function<void(controls::OptionalDateEdit&)> user;
+        QStringList stored;  // DATAINR of the rows afterwards
+        int writes;          // rows updated
+    };
+    const std::vector<Caz> cases{
+        {"untouched",
+         [](controls::OptionalDateEdit&) {},
+         {"02.01.2024", "<null>", "02.01.2024", "01.01.2024"},
+         0},
+        {"another day",
+         [](controls::OptionalDateEdit& e) { e.dateEdit()->setDate(QDate(2024, 5, 6)); },
+         {"06.05.2024", "<null>", "02.01.2024", "01.01.2024"},
+         1},
+        {"cleared",
+         [](controls::OptionalDateEdit& e) { e.checkBox()->setChecked(false); },
+         {"<null>", "<null>", "02.01.2024", "01.01.2024"},
+         1},
+    };
+    file.db().execute(
+        QStringLiteral("CREATE TEMP TABLE scrieri (ID INTEGER); CREATE TEMP TRIGGER scris AFTER "
+                       "UPDATE ON main.W BEGIN INSERT INTO scrieri VALUES (NEW.ID); END"));
+    for (const Caz& c : cases) {
+        SCOPED_TRACE(c.name);
+        file.db().execute(
+            QStringLiteral("UPDATE W SET DATAINR = CASE ID WHEN 1 THEN '2024-01-02' WHEN 2 THEN "
+                           "NULL ELSE DATAINR END"));
+        file.db().execute(QStringLiteral("DELETE FROM scrieri"));
+        model.setColumns(
+            {{QStringLiteral("NUME")},
+             {QStringLiteral("DATAINR"), {}, {}, {}, Qt::AlignLeft, false, false, false, true}});
+        open();
+        window.show();
+        QTableView* table = grid->table();
+        for (const int row : {1, 0}) {
+            table->setCurrentIndex(model.index(row, 1));
+            table->edit(model.index(row, 1));
+            auto* editor = qobject_cast<controls::OptionalDateEdit*>(openEditor(table));
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->date(),
+                      row == 0 ? std::optional<QDate>(QDate(2024, 1, 2)) : std::nullopt);
+            if (row == 0) c.user(*editor);
+        }
+        table->setCurrentIndex(model.index(3, 0));
+        EXPECT_EQ(tableColumn(QStringLiteral("DATAINR")), c.stored);
+        EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT COUNT(*) FROM scrieri")).toInt(),
+                  c.writes);
+    }
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+}  // namespace
