@@ -9,6 +9,7 @@
 #include "controls/RecordsetModel.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/OptionalDateEdit.h"
+#include "platform/Error.h"
 
 namespace controls {
 
@@ -18,6 +19,17 @@ const GridColumn* columnOf(const QModelIndex& index) {
     const auto* model = qobject_cast<const RecordsetModel*>(index.model());
     if (!model) return nullptr;
     return &model->columns()[static_cast<std::size_t>(index.column())];
+}
+
+// The cell's date; none for an empty cell, or for a text that is no date, which then stays as it
+// is unless a date is chosen.
+std::optional<QDate> cellDate(const platform::Variant& cell) {
+    if (cell.isNull() || cell.isEmpty()) return std::nullopt;
+    try {
+        return cell.toDate();
+    } catch (const platform::Error&) {
+        return std::nullopt;
+    }
 }
 
 bool showsNumbers(const QModelIndex& index) {
@@ -72,8 +84,7 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         const platform::Variant cell = model->value(index.row(), index.column());
         const QSignalBlocker tick(date->checkBox());
         const QSignalBlocker day(date->dateEdit());
-        date->setDate(cell.isNull() || cell.isEmpty() ? std::nullopt
-                                                      : std::optional<QDate>(cell.toDate()));
+        date->setDate(cellDate(cell));
         date->setProperty(kChosen, false);
         return;
     }

@@ -116,6 +116,13 @@ Control& ReportDefinition::control(const QString& bandName, const QString& contr
     return band(bandName).control(controlName);
 }
 
+Control& ReportDefinition::control(const QString& controlName) {
+    for (Band* band : allBands())
+        for (Control& control : band->controls)
+            if (control.name.compare(controlName, Qt::CaseInsensitive) == 0) return control;
+    raiseMissing(controlName);
+}
+
 void ReportDefinition::setFontSize(double pointSize, const QStringList& controlNames) {
     const std::vector<Band*> bands = allBands();
     for (const QString& name : controlNames) {

@@ -110,6 +110,8 @@ public:
     // Bands by name, in any letter case; raise error 3265 when absent.
     Band& band(const QString& name);
     Control& control(const QString& bandName, const QString& controlName);
+    // The first control of that name wherever it stands; raises error 3265 when absent.
+    Control& control(const QString& controlName);
     // The font size of the named controls, wherever they stand; raises for an unknown name.
     void setFontSize(double pointSize, const QStringList& controlNames);
 

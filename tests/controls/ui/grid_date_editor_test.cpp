@@ -66,4 +66,23 @@ TEST_F(GridTest, OptionalDateColumnWritesOnlyADateTheUserChose) {
     EXPECT_TRUE(responder.requests().empty());
 }
 
+// A cell holding a text that is no date opens the box without a date and keeps its text.
+TEST_F(GridTest, OptionalDateColumnKeepsATextThatIsNoDate) {
+    file.db().execute(QStringLiteral("UPDATE W SET DATAINR = '5 martie' WHERE ID = 2"));
+    model.setColumns(
+        {{QStringLiteral("NUME")},
+         {QStringLiteral("DATAINR"), {}, {}, {}, Qt::AlignLeft, false, false, false, true}});
+    open();
+    window.show();
+    QTableView* table = grid->table();
+    table->setCurrentIndex(model.index(1, 1));
+    table->edit(model.index(1, 1));
+    auto* editor = qobject_cast<controls::OptionalDateEdit*>(openEditor(table));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->date(), std::nullopt);
+    table->setCurrentIndex(model.index(3, 0));
+    EXPECT_EQ(tableColumn(QStringLiteral("DATAINR"))[1], QStringLiteral("5 martie"));
+    EXPECT_TRUE(responder.requests().empty());
+}
+
 }  // namespace

@@ -161,6 +161,20 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
     }
 }
 
+// A detail row whose VAT does not apply reads neither the rates nor the turnovers: without
+// those tables the pass still gives 0 and -1.
+TEST(ReturnFirstPass, NoQueryWhenTheVatDoesNotApply) {
+    ReturnCompany f;
+    f.faraMacheta();
+    f.rand(6, QStringLiteral("D"), 1, 0, {op("4427", "C", "C")});
+    f.db.execute(QStringLiteral("DROP TABLE vu_COTE; DROP TABLE Vu_RULAJE"));
+
+    const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, false));
+    EXPECT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
+    EXPECT_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 0);
+    EXPECT_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), -1);
+}
+
 // A row of no known kind adds and subtracts its operands' rows up to the first empty operand;
 // a missing row, a sign other than "+" and "-" and a cell that does not apply count 0.
 TEST(ReturnFirstPass, OtherRowsSumTheirOperandsUpToAnEmptyOne) {

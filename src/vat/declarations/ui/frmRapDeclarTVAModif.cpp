@@ -23,22 +23,31 @@ namespace {
 
 const QString kStandard = QStringLiteral("Standard");
 
-// The rows' grid, a cell that does not apply shown "x".
+// The rows' grid: a cell that does not apply is shown "x" and is not edited, since no total
+// would count what it was given.
 class ModelDecont : public controls::WriteThroughModel {
 public:
     using WriteThroughModel::WriteThroughModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole && index.isValid()) {
-            const QString camp = columns()[static_cast<std::size_t>(index.column())].field;
-            const QString flag = camp == QLatin1String("VAL")   ? QStringLiteral("Val_Acc")
-                                 : camp == QLatin1String("TVA") ? QStringLiteral("TVA_Acc")
-                                                                : QString();
-            if (!flag.isEmpty() &&
-                arataX(value(index.row(), index.column()), fieldValue(index.row(), flag)))
-                return QStringLiteral("x");
-        }
+        if (role == Qt::DisplayRole && index.isValid() && nuSeAplica(index))
+            return QStringLiteral("x");
         return WriteThroughModel::data(index, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const Qt::ItemFlags f = WriteThroughModel::flags(index);
+        return index.isValid() && nuSeAplica(index) ? f & ~Qt::ItemIsEditable : f;
+    }
+
+private:
+    bool nuSeAplica(const QModelIndex& index) const {
+        const QString camp = columns()[static_cast<std::size_t>(index.column())].field;
+        const QString flag = camp == QLatin1String("VAL")   ? QStringLiteral("Val_Acc")
+                             : camp == QLatin1String("TVA") ? QStringLiteral("TVA_Acc")
+                                                            : QString();
+        return !flag.isEmpty() &&
+               arataX(value(index.row(), index.column()), fieldValue(index.row(), flag));
     }
 };
 

@@ -61,8 +61,8 @@ protected:
 
 }  // namespace
 
-// The user's rows by number: "x" only where the cell does not apply, the number and text not
-// editable, no line for a new row; each click on "Modificare" opens a window of its own.
+// The user's rows by number: "x" only where the cell does not apply, neither it nor the number
+// and text editable, no line for a new row; each click on "Modificare" opens a window of its own.
 TEST_F(CorrectionWindow, ShowsTheUsersRows) {
     frmRapDeclarTVAModif* w = open();
     ASSERT_NE(w, nullptr);
@@ -72,7 +72,9 @@ TEST_F(CorrectionWindow, ShowsTheUsersRows) {
     const controls::WriteThroughModel& m = model(*w);
     EXPECT_FALSE(m.flags(m.index(0, kNrow)) & Qt::ItemIsEditable);
     EXPECT_FALSE(m.flags(m.index(0, kDrow)) & Qt::ItemIsEditable);
-    EXPECT_TRUE(m.flags(m.index(0, kTva)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.flags(m.index(0, kTva)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, kVal)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(2, kTva)) & Qt::ItemIsEditable);
     EXPECT_TRUE(testsupport::fitsInside(*w->parentWidget(), main->mdiArea->rect()));
     EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*w->parentWidget()));
     testsupport::saveScreenshot(*w, QStringLiteral("frmRapDeclarTVAModif"));
