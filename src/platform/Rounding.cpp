@@ -50,4 +50,20 @@ double roundHalfEven(double x, int decimals) {
     return std::copysign(value, x);
 }
 
+QString invariantNumber(double x, int decimals) {
+    double rounded = roundHalfEven(x, decimals);
+    if (rounded == 0) rounded = 0;  // no "-0"
+    QString text = QString::number(rounded, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
+QString signedInvariantNumber(double x, int decimals) {
+    const QString text = invariantNumber(x, decimals);
+    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+}
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
 // Rounds to the given number of decimals, ties to the even digit, taking the shortest
@@ -8,5 +10,13 @@ double roundHalfEven(double x, int decimals);
 
 // An amount to the ban, as money is kept: two decimals, ties to the even digit.
 inline double laBan(double x) { return roundHalfEven(x, 2); }
+
+// A number rounded to `decimals` (ties to even) in the invariant form files and messages
+// carry: "." for decimals whatever the locale, no grouping, no trailing zeros, never an
+// exponent, no "-0": "1234.5", "1000000", "-12.3", "0".
+QString invariantNumber(double x, int decimals);
+
+// The same with a blank in front of a number that is not negative: " 1234.5", "-12.3", " 0".
+QString signedInvariantNumber(double x, int decimals);
 
 }  // namespace platform

@@ -17,17 +17,6 @@ QString felMarcaj(const Variant& litm) {
     return text == QLatin1String(" ") ? QString() : text;
 }
 
-// A total in the confirmation's message: "." for decimals, no grouping, no trailing zeros, a
-// blank in front of a number that is not negative.
-QString textTotal(double value) {
-    double rounded = platform::roundHalfEven(value, 2);
-    if (rounded == 0) rounded = 0;  // no "-0"
-    QString text = QString::number(rounded, 'f', 2);
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return rounded < 0 ? text : QLatin1Char(' ') + text;
-}
-
 // The sixteen fields of the rows shown, Marcat true (-1) on a settled line.
 QString campuriLinii() {
     return QStringLiteral(
@@ -99,8 +88,8 @@ QString refuzConfirmare(const Recordset& linii) {
     const double debit = platform::roundHalfEven(sume.debit, 2);
     const double credit = platform::roundHalfEven(sume.credit, 2);
     if (debit == credit) return QString();
-    return QStringLiteral("Total Debit = ") + textTotal(debit) +
-           QStringLiteral(" <> Total Credit ") + textTotal(credit) +
+    return QStringLiteral("Total Debit = ") + platform::signedInvariantNumber(debit, 2) +
+           QStringLiteral(" <> Total Credit ") + platform::signedInvariantNumber(credit, 2) +
            QStringLiteral(" ! Marcarea nu se poate efectua !");
 }
 

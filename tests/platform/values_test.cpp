@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -42,6 +43,38 @@ TEST(Rounding, HalfEvenOnTheShortestDecimalForm) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(roundHalfEven(c.x, c.decimals), c.expected) << c.x << " to " << c.decimals;
+}
+
+// Whatever the locale: "." for decimals, no grouping, no trailing zeros, no exponent, no "-0".
+TEST(Rounding, InvariantNumberText) {
+    struct Case {
+        double x;
+        int decimals;
+        const char* plain;
+        const char* signedText;
+    };
+    const Case cases[] = {
+        {1234.5, 2, "1234.5", " 1234.5"},
+        {1000000, 2, "1000000", " 1000000"},
+        {-12.3, 2, "-12.3", "-12.3"},
+        {0, 2, "0", " 0"},
+        {-0.001, 2, "0", " 0"},
+        {0.5, 2, "0.5", " 0.5"},
+        {2.5, 0, "2", " 2"},
+        {3.5, 0, "4", " 4"},
+        {1234.5, 0, "1234", " 1234"},
+        {0.125, 2, "0.12", " 0.12"},
+        {123456789012.3, 2, "123456789012.3", " 123456789012.3"},
+    };
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::invariantNumber(c.x, c.decimals), QString::fromLatin1(c.plain)) << c.x;
+        EXPECT_EQ(platform::signedInvariantNumber(c.x, c.decimals),
+                  QString::fromLatin1(c.signedText))
+            << c.x;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Variant, RomanianNumbersFromText) {
