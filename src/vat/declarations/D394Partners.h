@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+
+// The partners of declaration 394: the company's own code, the VAT-payer test and the records
+// since 2012 drawn from the user's VAT journal work tables.
+namespace vat::declarations {
+
+// CODFISCAL of the company without a leading "RO" (any case, then blanks) when it has one;
+// error 94 for a Null code or one empty after that (the window shows kIdentificareIncompleta).
+QString cuiSocietate(const platform::Variant& codFiscal);
+
+// The VAT-payer test of a partner code: the partners read once; a code is looked up trimmed
+// and without regard to case, the lowest COD deciding among partners sharing it; a payer's CT,
+// its leading blanks removed, begins with "RO" (capitals).
+class PlatitoriTVA {
+public:
+    explicit PlatitoriTVA(platform::db::Connection& db);
+    bool platitor(const QString& cod) const;
+
+private:
+    std::map<QString, bool> platitori_;
+};
+
+struct InregistrareD394 {
+    bool cumparare = true;  // from vu_jct_UE, else vu_jvt_UE
+    QString tip;            // "A", "C" (purchases), "L", "V" (sales)
+    QString cod;            // the partner's code without its prefix
+    QString nume;           // "0" for an empty name
+    long long nrFact = 0;   // the group's journal rows
+    double baza = 0;        // rounded to two decimals, ties to even
+    double tva = 0;
+};
+
+// The records of the user's journal rows dated from `de` to `la`, purchases first, each journal's
+// groups by name and code (without regard to case) in that order; reads only.
+std::vector<InregistrareD394> inregistrariD394(platform::db::Connection& db,
+                                               const QString& utilizator, const QDate& de,
+                                               const QDate& la);
+
+}  // namespace vat::declarations
