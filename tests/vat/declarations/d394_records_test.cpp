@@ -169,7 +169,7 @@ TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
     D394Company f;
     int cod = 0;
     for (const char* cf :
-         {"RO12345678", "RO 1234", "R1234", "O1234", "12345678901", "RO12345678901", "R5", "RO222",
+         {"RO12345678", "RO 1234", "R1234", "O1234", "12345678901", "RO1234567", "R5", "RO222",
           "RO333", "RO444", "RO555", "RO 777", "RO777", "RO666", "RO999", "R"}) {
         ++cod;
         f.partener(cod, QStringLiteral("Partener %1").arg(cod), QString::fromLatin1(cf));
@@ -191,7 +191,7 @@ TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
     cumparare("Gama", "R1234");
     cumparare("Delta", "O1234");
     cumparare("Epsilon", "12345678901");
-    cumparare("Zeta", "RO12345678901");
+    cumparare("Zeta", "RO1234567    ");  // 13 characters as stored
     cumparare("Eta", "R5");
     cumparare("Theta", "RO99999");  // no partner has it
     cumparare("Strain", "RO4321");  // not a VAT payer
