@@ -81,13 +81,17 @@ TEST(D394Xml, GoldenFileWithAndWithoutRowCounts) {
     }
 }
 
-TEST(D394Xml, NoRecordGivesIdentificationAndSummaryOnly) {
+TEST(D394Xml, NoRecordGivesIdentificationSummaryAndHeaderOnly) {
     d::DeclaratieD394 dec = trimestru();
     dec.inregistrari.clear();
     dec.tip.clear();
     const QByteArray xml = d::xmlD394(dec);
     EXPECT_EQ(schemaD394(xml), QString());
     EXPECT_EQ(atribute(xml, QStringLiteral("op1")).size(), 0u);
+    const QString text = d::textD394(dec);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("394,06,2024,##,#Popescu#,")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("#a@b.ro#\r\n")));
     EXPECT_EQ(atribute(xml, QStringLiteral("declaratie394")).at(0).at(QStringLiteral("tip_D394")),
               QString());
     const std::map<QString, QString> rezumat = atribute(xml, QStringLiteral("rezumat")).at(0);
