@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -50,9 +51,11 @@ public:
             fisiere.push_back(QDir(folder(cod)).entryList(QDir::Files, QDir::Name));
         });
     }
-    // The number of the run's error, 0 when it ends well.
+    // The number of the run's error, the "D394" folder made first as the window does; 0 when
+    // it ends well.
     long eroare() {
         try {
+            d::asiguraFolderD394();
             scrie();
         } catch (const platform::Error& e) {
             return e.number();
@@ -145,7 +148,6 @@ TEST(D394Files, NoFileWithoutTheCompanysCode) {
         SCOPED_TRACE(cod);
         Declaratie394 run;
         run.db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = ") + QLatin1String(cod));
-        d::asiguraFolderD394();
         EXPECT_EQ(run.eroare(), platform::kErrInvalidUseOfNull);
         EXPECT_TRUE(run.mesaje.isEmpty());
         EXPECT_TRUE(QDir(run.program.path() + QStringLiteral("/D394")).isEmpty());
@@ -153,19 +155,18 @@ TEST(D394Files, NoFileWithoutTheCompanysCode) {
 }
 
 TEST(D394Files, AFolderThatCannotBeWrittenLeavesNoFile) {
-    for (const bool folderCod : {false, true}) {
-        SCOPED_TRACE(folderCod ? "the company's folder" : "D394");
+    for (const QString& sub :
+         {QString(), QStringLiteral("/D394"), QStringLiteral("/D394/12345678")}) {
+        SCOPED_TRACE(sub.toStdString());
         Declaratie394 run;
-        d::asiguraFolderD394();
-        if (folderCod) {
-            ASSERT_TRUE(QDir().mkpath(run.folder()));
-        }
+        ASSERT_TRUE(QDir().mkpath(run.program.path() + sub));
         {
-            const testsupport::ReadOnlyFolder blocat(
-                folderCod ? run.folder() : run.program.path() + QStringLiteral("/D394"));
+            const testsupport::ReadOnlyFolder blocat(run.program.path() + sub);
             EXPECT_EQ(run.eroare(), platform::kErrFileAccess);
         }
         EXPECT_TRUE(run.mesaje.isEmpty());
-        EXPECT_TRUE(QDir(run.folder()).isEmpty());
+        QDirIterator fisiere(run.program.path(), QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        EXPECT_FALSE(fisiere.hasNext()) << fisiere.next().toStdString();
     }
 }
