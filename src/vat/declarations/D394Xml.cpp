@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/XmlText.h"
 
@@ -43,11 +42,9 @@ void rezumat(QXmlStreamWriter& w, const std::vector<InregistrareD394>& inregistr
     atribut(w, QStringLiteral("nrCui"), QString::number(coduri.size()));
     for (const QString& tip : {QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("V"),
                                QStringLiteral("Vc"), QStringLiteral("C"), QStringLiteral("Cc")}) {
-        const auto gasit = sume.find(tip);  // Vc and Cc: no record feeds them
-        const std::pair<double, double> t =
-            gasit == sume.end() ? std::pair{0.0, 0.0} : gasit->second;
-        atribut(w, QStringLiteral("baza") + tip, suma(t.first));
-        atribut(w, QStringLiteral("tva") + tip, suma(t.second));
+        const auto [baza, tva] = sume[tip];  // 0 for a type without records: Vc and Cc
+        atribut(w, QStringLiteral("baza") + tip, suma(baza));
+        atribut(w, QStringLiteral("tva") + tip, suma(tva));
     }
 }
 
@@ -85,8 +82,6 @@ QByteArray xmlD394(const DeclaratieD394& d) {
     rezumat(w, d.inregistrari);
     for (const InregistrareD394& r : d.inregistrari) op1(w, r, d.macheta2013);
     w.writeEndDocument();
-    if (w.hasError())
-        throw platform::Error(platform::kErrFileAccess, QStringLiteral("XML writer error"));
     return bytes;
 }
 
