@@ -1,7 +1,8 @@
-// Declaration 394 of one month of a company of a million journal lines: the partner records of
-// the user's purchase and sales VAT journals of May 2026, built once before any timing (OMF 1372
-// layout). The journals' rows and the partners that have VAT rows are counted once and reported
-// with the runs; the records each run yields are its counter.
+// Declaration 394 of one month of a company of a million journal lines, from the user's purchase
+// and sales VAT journals of May 2026, built once before any timing (OMF 1372 layout): the run of
+// "OK" from the folder and the checks to both files written (the messages answered at once), and
+// the partner records alone. The journals' rows and the partners that have VAT rows are counted
+// once and reported with the runs; the records each run yields are its counter.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,7 +12,9 @@
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
 #include "support/Repetitions.h"
+#include "vat/declarations/D394Files.h"
 #include "vat/declarations/D394Partners.h"
+#include "vat/declarations/D394Period.h"
 #include "vat/journals/JournalRun.h"
 
 namespace {
@@ -61,6 +64,7 @@ void reportRows(platform::db::Connection& db) {
 }
 
 void prepare() {
+    qputenv("DURESKA_PROGRAM_DIR", company().folder.toUtf8());
     bench::logIn(company());
     data::InitParaSoc();
     platform::db::Connection db(company().path);
@@ -68,6 +72,31 @@ void prepare() {
     buildJournal(db, vat::Parte::Vanzari);
     reportRows(db);
 }
+
+void BM_D394Files(benchmark::State& state) {
+    vat::declarations::CerereD394 request;
+    request.dela = kStart;
+    request.panaLa = kEnd;
+    request.nume = QStringLiteral("Popescu");
+    request.prenume = QStringLiteral("Ion");
+    request.functie = QStringLiteral("Administrator");
+    request.utilizator = kUser;
+    request.inceputExercitiu = QDate(2026, 1, 1);
+    request.sfarsitExercitiu = QDate(2026, 12, 31);
+    platform::db::Connection db(company().path);
+    int messages = 0;
+    for (auto _ : state) {
+        vat::declarations::asiguraFolderD394();
+        if (!vat::declarations::refuzD394(request).isEmpty()) {
+            state.SkipWithError("the request was refused");
+            break;
+        }
+        vat::declarations::scrieD394(
+            db, request, [&messages](const vat::declarations::AnuntD394&) { ++messages; });
+    }
+    state.counters["messages"] = messages;
+}
+BENCHMARK(BM_D394Files)->Apply(bench::repeated<kRepetitions>);
 
 void BM_D394Records(benchmark::State& state) {
     platform::db::Connection db(company().path);
