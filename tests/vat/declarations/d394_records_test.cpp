@@ -138,6 +138,16 @@ TEST(D394Partners, CompanyCodeLosesRoOnlyWhenPresent) {
     }
 }
 
+TEST(D394Partners, PartnerCodeLosesOneROrAnRThenAnO) {
+    const std::pair<const char*, const char*> cazuri[] = {
+        {"RO12345678", "12345678"}, {"ro 1234", "1234"}, {"R1234", "1234"},
+        {"O1234", "O1234"},         {"RRO1", "RO1"},     {"rO  5", "5"},
+        {" RO123", "RO123"},        {"R", ""},
+    };
+    for (const auto& [cod, partener] : cazuri)
+        EXPECT_EQ(d::codPartenerD394(QLatin1String(cod)), QLatin1String(partener)) << cod;
+}
+
 TEST(D394Partners, VatPayerByTrimmedCodeWithoutRegardToCase) {
     D394Company f;
     f.partener(1, QStringLiteral("P1"), QStringLiteral("1"));
