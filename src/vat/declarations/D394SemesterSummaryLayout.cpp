@@ -42,9 +42,10 @@ int titlu(Band& b) {
     text(b, QStringLiteral("SI ACHIZITIILE EFECTUATE PE TERITORIUL NATIONAL"), 1400, 600, 6200,
          kRand, 9, true);
     cadru(b, 7800, 200, kLatime - 7900, 700);
-    text(b, QStringLiteral("Ministerul Economiei si Finantelor - ANAF"), 7900, 300, kLatime - 8100,
-         2 * kRand)
-        .alignment = Qt::AlignHCenter;
+    Control& autoritate = text(b, QStringLiteral("Ministerul Economiei si Finantelor - ANAF"), 7900,
+                               320, kLatime - 8100, 2 * kRand, 9, true);
+    autoritate.alignment = Qt::AlignHCenter;
+    autoritate.canGrow = true;
     return 1250;
 }
 
@@ -52,7 +53,9 @@ int perioada(Band& b, int top) {
     text(b, QStringLiteral("Anul"), 0, top, 600);
     caseta(b, QStringLiteral("lblAnul"), 600, top, 900).alignment = Qt::AlignHCenter;
     text(b, QStringLiteral("Semestrul"), 2000, top, 1000);
-    caseta(b, QStringLiteral("lblSemLitera"), 3000, top, 400).caption = QStringLiteral("S");
+    Control& litera = caseta(b, QStringLiteral("lblSemLitera"), 3000, top, 400);
+    litera.caption = QStringLiteral("S");
+    litera.alignment = Qt::AlignHCenter;
     caseta(b, QStringLiteral("lblSem"), 3400, top, 400).alignment = Qt::AlignHCenter;
     return top + kRand + 200;
 }
