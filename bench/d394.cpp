@@ -113,5 +113,6 @@ BENCHMARK(BM_D394Records)->Apply(bench::repeated<kRepetitions>);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    bench::registerCommitBaselines(kRepetitions);
     return bench::runBenchmarks(argc, argv, prepare);
 }
