@@ -199,3 +199,26 @@ TEST_F(D394Window, TheOutputsAndTheSemestersExcludeEachOther) {
     QTest::mouseClick(w.Option1, Qt::LeftButton);
     EXPECT_EQ(alese(), QStringLiteral("01 10 01"));
 }
+
+// "OK" reads the request as the controls stand: the dates picked, the texts as typed (blanks
+// kept), the layout box and the logged-in user trimmed.
+TEST_F(D394Window, TheRequestReadsTheControlsAsTheyStand) {
+    data::NumeUtilizator = QStringLiteral(" ana ");
+    frmRapDec394& w = open();
+    w.DTPdela->setDate(QDate(2024, 4, 1));
+    w.DTPla->setDate(QDate(2024, 6, 30));
+    QTest::mouseClick(w.CheckD394_2013, Qt::LeftButton);
+    QTest::keyClicks(w.TextNume, QStringLiteral(" "));
+    QTest::keyClicks(w.TextPrenume, QStringLiteral("Ion "));
+    QTest::keyClicks(w.TextFunctie, QStringLiteral("Administrator"));
+    const vat::declarations::CerereD394 c = w.cerere();
+    EXPECT_TRUE(c.dupa2012);
+    EXPECT_FALSE(c.macheta2013);
+    EXPECT_EQ(c.dela, QDate(2024, 4, 1));
+    EXPECT_EQ(c.panaLa, QDate(2024, 6, 30));
+    EXPECT_EQ(c.nume + QLatin1Char('|') + c.prenume + QLatin1Char('|') + c.functie,
+              QStringLiteral(" |Ion |Administrator"));
+    EXPECT_EQ(c.utilizator, QStringLiteral("ana"));
+    EXPECT_EQ(c.inceputExercitiu, QDate(2024, 1, 1));
+    EXPECT_EQ(c.sfarsitExercitiu, QDate(2024, 12, 31));
+}
