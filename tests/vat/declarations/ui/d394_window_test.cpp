@@ -10,10 +10,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/Screenshot.h"
@@ -25,11 +27,13 @@ using vat::declarations::ui::frmRapDec394;
 
 namespace {
 
-// The main window with the declarations' commands over a company whose fiscal year is 2024;
-// every dialog answered by the responder.
+// The main window with the declarations' commands over a company whose fiscal year is 2024,
+// logged in as "ana" (typed with blanks), the program folder in a temporary folder; every
+// dialog answered by the responder.
 class D394Window : public ::testing::Test {
 protected:
-    D394Window() {
+    D394Window() : db(login.company.path()) {
+        qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
         data::DataInceputExercitiu = QDate(2024, 1, 1);
         data::DataSfarsitExercitiu = QDate(2024, 12, 31);
         main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -38,6 +42,7 @@ protected:
     ~D394Window() override {
         data::DataInceputExercitiu = inceput_;
         data::DataSfarsitExercitiu = sfarsit_;
+        qunsetenv("DURESKA_PROGRAM_DIR");
     }
 
     frmRapDec394& open() {
@@ -59,7 +64,9 @@ protected:
                on(w.Frame_2012) + QLatin1Char(' ') + on(w.fraData);
     }
 
-    testsupport::LoggedInCompany login;
+    QTemporaryDir programFolder;
+    testsupport::LoggedInCompany login{QStringLiteral(" ana ")};
+    platform::db::Connection db;
     platform::ScriptedResponder responder;
     shell::frmMain main{{vat::declarations::commands()}};
 
@@ -203,7 +210,6 @@ TEST_F(D394Window, TheOutputsAndTheSemestersExcludeEachOther) {
 // "OK" reads the request as the controls stand: the dates picked, the texts as typed (blanks
 // kept), the layout box and the logged-in user trimmed.
 TEST_F(D394Window, TheRequestReadsTheControlsAsTheyStand) {
-    data::NumeUtilizator = QStringLiteral(" ana ");
     frmRapDec394& w = open();
     w.DTPdela->setDate(QDate(2024, 4, 1));
     w.DTPla->setDate(QDate(2024, 6, 30));
