@@ -12,13 +12,19 @@
 // since 2012 drawn from the user's VAT journal work tables.
 namespace vat::declarations {
 
-// CODFISCAL of the company without a leading "RO" (any case, then blanks) when it has one;
-// error 94 for a Null code or one empty after that (the window shows kIdentificareIncompleta).
+// CODFISCAL of the company trimmed of blanks, without a leading "RO" (any case, then blanks)
+// when it has one; error 94 for a Null code or one empty after that (the window shows
+// kIdentificareIncompleta).
 QString cuiSocietate(const platform::Variant& codFiscal);
 
-// The VAT-payer test of a partner code: the partners read once; a code is looked up trimmed
-// and without regard to case, the lowest COD deciding among partners sharing it; a payer's CT,
-// its leading blanks removed, begins with "RO" (capitals).
+// A partner code as declared: a first "R" (any case) removed and then, only after it, an "O"
+// (any case); leading blanks removed: "RO 1234" -> "1234", "R1234" -> "1234", "O1234" kept.
+QString codPartenerD394(const QString& cod);
+
+// The VAT-payer test of a partner code: the partners read once, each by its code trimmed of
+// blanks; a code is looked up as given (" 123" finds none) without regard to case, the lowest
+// COD deciding among partners sharing it; a payer's CT, its leading blanks removed, begins
+// with "RO" (capitals).
 class PlatitoriTVA {
 public:
     explicit PlatitoriTVA(platform::db::Connection& db);

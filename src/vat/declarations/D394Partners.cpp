@@ -1,0 +1,71 @@
+#include "vat/declarations/D394Partners.h"
+
+#include "platform/Error.h"
+#include "platform/db/Recordset.h"
+
+namespace vat::declarations {
+
+namespace {
+
+const QLatin1Char kBlanc(' ');
+
+QString faraBlancuriInainte(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == kBlanc) ++i;
+    return text.mid(i);
+}
+
+QString faraBlancuri(const QString& text) {
+    QString t = faraBlancuriInainte(text);
+    while (t.endsWith(kBlanc)) t.chop(1);
+    return t;
+}
+
+bool incepeCu(const QString& text, QChar litera) {
+    return !text.isEmpty() && text.at(0).toUpper() == litera;
+}
+
+// The key under which a code compares as the database's NOCASE does: ASCII letters folded.
+QString cheie(const QString& cod) {
+    QString k = cod;
+    for (QChar& c : k)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
+    return k;
+}
+
+}  // namespace
+
+QString cuiSocietate(const platform::Variant& codFiscal) {
+    QString cod = faraBlancuri(codFiscal.textOrEmpty());
+    if (cod.startsWith(QLatin1String("RO"), Qt::CaseInsensitive))
+        cod = faraBlancuriInainte(cod.mid(2));
+    if (cod.isEmpty())
+        throw platform::Error(platform::kErrInvalidUseOfNull,
+                              QStringLiteral("Invalid use of Null"));
+    return cod;
+}
+
+QString codPartenerD394(const QString& cod) {
+    QString c = cod;
+    if (incepeCu(c, QLatin1Char('R'))) {
+        c.remove(0, 1);
+        if (incepeCu(c, QLatin1Char('O'))) c.remove(0, 1);
+    }
+    return faraBlancuriInainte(c);
+}
+
+PlatitoriTVA::PlatitoriTVA(platform::db::Connection& db) {
+    for (platform::db::Recordset rs = db.query(QStringLiteral(
+             "SELECT trim(CODFISCAL), CT FROM Vu_TER WHERE CODFISCAL IS NOT NULL ORDER BY COD"));
+         !rs.eof(); rs.moveNext())
+        platitori_.try_emplace(
+            cheie(rs.value(0).toText()),
+            faraBlancuriInainte(rs.value(1).textOrEmpty()).startsWith(QLatin1String("RO")));
+}
+
+bool PlatitoriTVA::platitor(const QString& cod) const {
+    const auto gasit = platitori_.find(cheie(cod));
+    return gasit != platitori_.end() && gasit->second;
+}
+
+}  // namespace vat::declarations

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+#include "support/TempCompany.h"
+
+// A company file with partners and rows of the VAT journal work tables for declaration 394.
+namespace d394_test {
+
+// A row of vu_jct_UE or vu_jvt_UE: name, code, amounts by column ("COL7", "TOTAL"), date, user.
+struct RandJurnal {
+    platform::Variant nume, codf;
+    std::vector<std::pair<QString, double>> sume;
+    QDate data{2024, 6, 15};
+    QString utilizator = QStringLiteral("ana");
+};
+
+class D394Company {
+public:
+    D394Company() : db(company.path()) {}
+
+    // A partner of Vu_TER with its code and country code (CT).
+    void partener(int cod, const QString& nume, const platform::Variant& codFiscal,
+                  const platform::Variant& ct = QStringLiteral("RO")) {
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME, CODFISCAL, CT) VALUES (?, ?, ?, ?)"),
+            {cod, nume, codFiscal, ct});
+    }
+    void cumparare(const RandJurnal& r) { rand(QStringLiteral("vu_jct_UE"), r); }
+    void vanzare(const RandJurnal& r) { rand(QStringLiteral("vu_jvt_UE"), r); }
+
+    testsupport::TempCompany company;
+    platform::db::Connection db;
+
+private:
+    void rand(const QString& tabel, const RandJurnal& r) {
+        QString coloane = QStringLiteral("UTILIZATOR, DATA, NUME, CODF");
+        QString semne = QStringLiteral("?, ?, ?, ?");
+        platform::db::Params valori{r.utilizator, r.data, r.nume, r.codf};
+        for (const auto& [coloana, suma] : r.sume) {
+            coloane += QStringLiteral(", ") + coloana;
+            semne += QStringLiteral(", ?");
+            valori.emplace_back(suma);
+        }
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabel, coloane, semne),
+                   valori);
+    }
+};
+
+}  // namespace d394_test

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "platform/Error.h"
+#include "vat/declarations/D394Fixture.h"
+#include "vat/declarations/D394Partners.h"
+#include "vat/declarations/D394Period.h"
+
+using d394_test::D394Company;
+using d394_test::RandJurnal;
+using platform::Variant;
+namespace d = vat::declarations;
+
+namespace {
+
+d::CerereD394 cerere(const QDate& dela, const QDate& panaLa) {
+    d::CerereD394 c;
+    c.dela = dela;
+    c.panaLa = panaLa;
+    c.nume = QStringLiteral("Popescu");
+    c.prenume = QStringLiteral("Ion");
+    c.functie = QStringLiteral("Administrator");
+    c.inceputExercitiu = QDate(dela.year(), 1, 1);
+    c.sfarsitExercitiu = QDate(dela.year(), 12, 31);
+    return c;
+}
+
+// "c" or "v", then type, code, name, rows, base and VAT joined by "|".
+QStringList text(const std::vector<d::InregistrareD394>& r) {
+    QStringList t;
+    for (const d::InregistrareD394& i : r)
+        t << QStringLiteral("%1 %2|%3|%4|%5|%6|%7")
+                 .arg(i.cumparare ? QLatin1Char('c') : QLatin1Char('v'))
+                 .arg(i.tip, i.cod, i.nume)
+                 .arg(i.nrFact)
+                 .arg(i.baza, 0, 'g', 15)
+                 .arg(i.tva, 0, 'g', 15);
+    return t;
+}
+
+const std::vector<std::pair<QString, double>> kObisnuit{{QStringLiteral("COL6"), 10},
+                                                        {QStringLiteral("COL7"), 1.9}};
+
+}  // namespace
+
+TEST(D394Period, ValuesFromTheEndDateAndTheMonthCount) {
+    struct Caz {
+        const char* nume;
+        QDate dela, panaLa;
+        const char *luna, *an, *tip;
+        int luni;
+    };
+    const Caz cazuri[] = {
+        {"quarter", {2024, 4, 1}, {2024, 6, 30}, "06", "2024", "T", 3},
+        {"half year", {2024, 1, 1}, {2024, 6, 30}, "06", "2024", "S", 6},
+        {"month", {2024, 6, 1}, {2024, 6, 30}, "06", "2024", "L", 1},
+        {"calendar year", {2024, 1, 1}, {2024, 12, 31}, "12", "2024", "A", 12},
+        {"two months", {2024, 6, 1}, {2024, 7, 31}, "07", "2024", "", 2},
+        {"November to January", {2024, 11, 1}, {2025, 1, 31}, "01", "2025", "", -9},
+        {"January to next January", {2024, 1, 1}, {2025, 1, 31}, "01", "2025", "L", 1},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const d::PerioadaD394 p = d::perioadaD394(cerere(c.dela, c.panaLa));
+        EXPECT_EQ(p.luna, QLatin1String(c.luna));
+        EXPECT_EQ(p.an, QLatin1String(c.an));
+        EXPECT_EQ(p.tip, QLatin1String(c.tip));
+        EXPECT_EQ(p.luni, c.luni);
+    }
+
+    // A fiscal year ending in June 2025 declares September 2024 in 2024.
+    d::CerereD394 septembrie = cerere({2024, 9, 1}, {2024, 9, 30});
+    septembrie.inceputExercitiu = QDate(2024, 7, 1);
+    septembrie.sfarsitExercitiu = QDate(2025, 6, 30);
+    EXPECT_EQ(d::perioadaD394(septembrie).an, QStringLiteral("2024"));
+}
+
+TEST(D394Period, RefusalsDatesFirstThenTheDeclarantInOrder) {
+    struct Caz {
+        QDate dela, panaLa;
+        const char *nume, *prenume, *functie, *refuz;
+    };
+    const QDate dec2011(2011, 12, 31);
+    const Caz cazuri[] = {
+        {dec2011,
+         {2011, 11, 30},
+         "",
+         "",
+         "",
+         "Data de inceput trebuie sa fie mai mica ca cea de sfarsit"},
+        {dec2011, {2012, 1, 31}, "", "", "", "Data de inceput trebuie sa fie mai mare de 2012"},
+        {{2012, 1, 1}, {2012, 1, 1}, "", "", "", "Va rog completati Nume declarant"},
+        {{2012, 1, 1},
+         {2011, 1, 1},
+         "N",
+         "P",
+         "F",
+         "Data de inceput trebuie sa fie mai mica ca cea de sfarsit"},
+        {{2024, 1, 1}, {2024, 3, 31}, "N", "", "", "Va rog completati Prenume declarant"},
+        {{2024, 1, 1}, {2024, 3, 31}, "N", "P", "", "Va rog completati Functie declarant"},
+        {{2024, 1, 1}, {2024, 3, 31}, " ", " ", " ", ""},
+        {{2024, 2, 1},
+         {2024, 1, 31},
+         " ",
+         " ",
+         " ",
+         "Data de inceput trebuie sa fie mai mica ca cea de sfarsit"},
+    };
+    for (const Caz& c : cazuri) {
+        d::CerereD394 r = cerere(c.dela, c.panaLa);
+        r.nume = QString::fromUtf8(c.nume);
+        r.prenume = QString::fromUtf8(c.prenume);
+        r.functie = QString::fromUtf8(c.functie);
+        EXPECT_EQ(d::refuzD394(r), QString::fromUtf8(c.refuz))
+            << c.dela.toString(Qt::ISODate).toStdString() << " " << c.nume << c.prenume
+            << c.functie;
+    }
+}
+
+TEST(D394Partners, CompanyCodeLosesRoOnlyWhenPresent) {
+    const std::pair<Variant, const char*> cazuri[] = {
+        {QStringLiteral("RO12345678"), "12345678"}, {QStringLiteral("12345678"), "12345678"},
+        {QStringLiteral("ro 1234"), "1234"},        {QStringLiteral(" Ro  99 "), "99"},
+        {QStringLiteral("R1234"), "R1234"},
+    };
+    for (const auto& [cod, cui] : cazuri)
+        EXPECT_EQ(d::cuiSocietate(cod), QLatin1String(cui)) << cod.toText().toStdString();
+
+    for (const Variant& gol : {Variant::null(), Variant(QString()), Variant(QStringLiteral("RO")),
+                               Variant(QStringLiteral(" ro  "))}) {
+        try {
+            d::cuiSocietate(gol);
+            ADD_FAILURE() << "no error for " << gol.textOrEmpty().toStdString();
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), platform::kErrInvalidUseOfNull);
+        }
+    }
+}
+
+TEST(D394Partners, VatPayerByTrimmedCodeWithoutRegardToCase) {
+    D394Company f;
+    f.partener(1, QStringLiteral("P1"), QStringLiteral("1"));
+    f.partener(2, QStringLiteral("P2"), QStringLiteral("2"), QStringLiteral("  RO"));
+    f.partener(3, QStringLiteral("P3"), QStringLiteral("3"), QStringLiteral("ROxx"));
+    f.partener(4, QStringLiteral("P4"), QStringLiteral("4"), QStringLiteral("ro"));
+    f.partener(5, QStringLiteral("P5"), QStringLiteral("5"), QStringLiteral("  "));
+    f.partener(6, QStringLiteral("P6"), QStringLiteral("6"), Variant::null());
+    f.partener(7, QStringLiteral("P7"), QStringLiteral("RO123"));
+    f.partener(8, QStringLiteral("P8"), QStringLiteral(" 456 "));
+    f.partener(9, QStringLiteral("P9"), QStringLiteral("12'3"));
+    f.partener(11, QStringLiteral("P11"), QStringLiteral("777"), QStringLiteral("DE"));
+    f.partener(10, QStringLiteral("P10"), QStringLiteral("777"));  // the lowest COD decides
+    f.partener(12, QStringLiteral("P12"), QStringLiteral("888"));
+    f.partener(13, QStringLiteral("P13"), QStringLiteral("888"), QStringLiteral("DE"));
+    f.partener(14, QStringLiteral("P14"), Variant::null());
+    const d::PlatitoriTVA p(f.db);
+
+    const std::pair<const char*, bool> cazuri[] = {
+        {"1", true},    {"2", true},     {"3", true},     {"4", false},   {"5", false},
+        {"6", false},   {"ro123", true}, {"RO123", true}, {"456", true},  {" 456", false},
+        {"12'3", true}, {"777", true},   {"888", true},   {"999", false}, {"", false},
+    };
+    for (const auto& [cod, platitor] : cazuri)
+        EXPECT_EQ(p.platitor(QLatin1String(cod)), platitor) << cod;
+}
+
+TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
+    D394Company f;
+    int cod = 0;
+    for (const char* cf :
+         {"RO12345678", "RO 1234", "R1234", "O1234", "12345678901", "RO1234567", "R5", "RO222",
+          "RO333", "RO444", "RO555", "RO 777", "RO777", "RO666", "RO999", "R"}) {
+        ++cod;
+        f.partener(cod, QStringLiteral("Partener %1").arg(cod), QString::fromLatin1(cf));
+    }
+    f.partener(++cod, QStringLiteral("Strain"), QStringLiteral("RO4321"), QStringLiteral("DE"));
+
+    const auto cumparare = [&f](const char* nume, const char* codf,
+                                std::vector<std::pair<QString, double>> sume = kObisnuit) {
+        f.cumparare({QString::fromUtf8(nume), QString::fromUtf8(codf), std::move(sume)});
+    };
+    cumparare("Alfa", "RO12345678", {{"COL6", 100}, {"COL7", 19}});
+    f.cumparare({"Alfa", "RO12345678", {{"COL8", 50}, {"COL9", 9.5}}, {2024, 6, 30}, "ANA"});
+    f.cumparare({"Alfa", "RO12345678", {{"COL12", 40}, {"COL13", 7.6}}, {2024, 6, 1}});
+    f.cumparare({"Alfa", "RO12345678", kObisnuit, {2024, 5, 31}});
+    f.cumparare({"Alfa", "RO12345678", kObisnuit, {2024, 7, 1}});
+    f.cumparare({"Alfa", "RO12345678", kObisnuit, {2024, 6, 15}, "dan"});
+    cumparare("Alfa", "RO12345678", {{"COL6", 500}, {"COL16", 3}});  // carries no VAT
+    cumparare("Beta", "ro 1234");
+    cumparare("Gama", "R1234");
+    cumparare("Delta", "O1234");
+    cumparare("Epsilon", "12345678901");
+    cumparare("Zeta", "RO1234567    ");  // 13 characters as stored
+    cumparare("Eta", "R5");
+    cumparare("Theta", "RO99999");  // no partner has it
+    cumparare("Strain", "RO4321");  // not a VAT payer
+    cumparare("Iota", "RO222", {{"COL6", 100}, {"COL7", 19}, {"COL17", 50}, {"COL18", 9.5}});
+    cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.004}});
+    cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.004}});
+    cumparare("Lambda", "RO444", {{"COL6", 0.0625}, {"COL11", 0.0625}});
+    cumparare("Lambda", "RO444", {{"COL10", 0.0625}, {"COL15", 0.0625}});
+    cumparare("Mu", "RO555");
+    cumparare("MU", "ro555");
+    cumparare("Nu", "RO777");
+    cumparare("Nu", "RO 777");
+    cumparare("", "RO666");
+    f.cumparare({Variant::null(), "RO12345678", kObisnuit});
+    f.cumparare({"Omicron", Variant::null(), kObisnuit});
+
+    const auto vanzare = [&f](const char* nume, const char* codf,
+                              std::vector<std::pair<QString, double>> sume = kObisnuit) {
+        f.vanzare({QString::fromUtf8(nume), QString::fromUtf8(codf), std::move(sume)});
+    };
+    vanzare("Alfa", "RO12345678", {{"COL6", 200}, {"COL7", 38}, {"COL11", 1000}});
+    vanzare("Eta", "R5");
+    vanzare("Pi", "RO999", {{"TOTAL", 119}, {"COL10", 100}});
+    vanzare("Rho", "R");
+    vanzare("Sigma", "RO222", {{"COL6", 100}, {"COL11", 19}});  // carries no VAT
+    f.vanzare({"Alfa", "RO12345678", kObisnuit, {2024, 6, 15}, "dan"});
+
+    EXPECT_EQ(text(d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 6, 1}, {2024, 6, 30})),
+              QStringList(
+                  {"c A|666|0|1|10|1.9", "c A|12345678|Alfa|3|190|36.1", "c A|1234|Beta|1|10|1.9",
+                   "c A|O1234|Delta|1|10|1.9", "c A|1234|Gama|1|10|1.9", "c C|222|Iota|1|150|28.5",
+                   "c A|333|Kappa|2|0.01|0.01", "c A|444|Lambda|2|0.12|0.12", "c A|555|MU|2|20|3.8",
+                   "c A|777|Nu|1|10|1.9", "c A|777|Nu|1|10|1.9", "v L|12345678|Alfa|1|200|38",
+                   "v L|5|Eta|1|10|1.9", "v V|999|Pi|1|100|19", "v L||Rho|1|10|1.9"}));
+    EXPECT_TRUE(
+        d::inregistrariD394(f.db, QStringLiteral("dan"), {2024, 7, 2}, {2024, 7, 31}).empty());
+}
