@@ -7,8 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "vat/declarations/D394Period.h"
 #include "vat/declarations/DeclarationRows.h"
 
 namespace vat::declarations::ui {
@@ -72,6 +76,23 @@ CerereD394 frmRapDec394::cerere() const {
     return c;
 }
 
-void frmRapDec394::cmdCalcul_Click() {}
+// The run of the era chosen; a refusal ends it in the system's box, a Null company code in the
+// program's box, any other error in the common error form.
+void frmRapDec394::cmdCalcul_Click() {
+    const CerereD394 c = cerere();
+    try {
+        if (const QString refuz = refuzD394(c); !refuz.isEmpty()) {
+            platform::Dialogs::instance().standardMessage(refuz);
+            return;
+        }
+    } catch (const platform::Error& e) {
+        if (e.number() == platform::kErrInvalidUseOfNull) {
+            controls::AfiseazaMesaj(kIdentificareIncompleta);
+        } else {
+            controls::AfiseazaEroare(e, QStringLiteral("cmdCalcul_Click"),
+                                     platform::ObjectKind::Form, QStringLiteral("frmRapDec394"));
+        }
+    }
+}
 
 }  // namespace vat::declarations::ui

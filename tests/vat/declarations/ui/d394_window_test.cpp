@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
+#include "support/Messages.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 #include "vat/declarations/ui/DeclarationCommands.h"
@@ -227,4 +228,37 @@ TEST_F(D394Window, TheRequestReadsTheControlsAsTheyStand) {
     EXPECT_EQ(c.utilizator, QStringLiteral("ana"));
     EXPECT_EQ(c.inceputExercitiu, QDate(2024, 1, 1));
     EXPECT_EQ(c.sfarsitExercitiu, QDate(2024, 12, 31));
+}
+
+// "OK" since 2012 refuses a period or a declarant in the system's box (OK, no icon, the
+// application's title), the date checks before the declarant's.
+TEST_F(D394Window, TheFirstRefusalGoesToTheSystemBox) {
+    struct Caz {
+        QDate dela, la;
+        const char *nume, *prenume, *functie, *mesaj;
+    };
+    const Caz cazuri[] = {
+        {QDate(2012, 2, 1), QDate(2011, 12, 31), "", "", "",
+         "Data de inceput trebuie sa fie mai mica ca cea de sfarsit"},
+        {QDate(2011, 12, 31), QDate(2012, 1, 31), "", "", "",
+         "Data de inceput trebuie sa fie mai mare de 2012"},
+        {QDate(2024, 1, 1), QDate(2024, 1, 31), "", "", "", "Va rog completati Nume declarant"},
+        {QDate(2024, 1, 1), QDate(2024, 1, 31), " ", " ", "",
+         "Va rog completati Functie declarant"},
+    };
+    frmRapDec394& w = open();
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.mesaj);
+        w.DTPdela->setDate(caz.dela);
+        w.DTPla->setDate(caz.la);
+        w.TextNume->setText(QString::fromLatin1(caz.nume));
+        w.TextPrenume->setText(QString::fromLatin1(caz.prenume));
+        w.TextFunctie->setText(QString::fromLatin1(caz.functie));
+        w.cmdCalcul->click();
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().kind, platform::DialogRequest::Kind::StandardMessage);
+        EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')).toStdString(),
+                  caz.mesaj + ("|0|" + QCoreApplication::applicationName()).toStdString());
+    }
+    EXPECT_TRUE(w.isVisible());
 }
