@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 ensure_packages() {
     local wanted=(qt6-base-dev qt6-charts-dev qt6-l10n-tools libsqlite3-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev cmake ninja-build g++ pkg-config clang-format
+                  libbenchmark-dev libxml2-dev cmake ninja-build g++ pkg-config clang-format
                   fonts-liberation)
     local missing=()
     for p in "${wanted[@]}"; do

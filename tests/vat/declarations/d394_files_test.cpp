@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/Error.h"
+#include "support/FileChecks.h"
+#include "support/ReadOnlyFolder.h"
+#include "vat/declarations/D394Files.h"
+#include "vat/declarations/D394Fixture.h"
+#include "vat/declarations/D394Schema.h"
+
+namespace d = vat::declarations;
+using declarations_test::schemaD394;
+
+namespace {
+
+// ALFA SRL of Brasov, "ana"'s purchase from a payer in June 2024, the program folder a
+// temporary one; each message recorded with the files of the company's folder at that moment.
+class Declaratie394 : public d394_test::D394Company {
+public:
+    Declaratie394() {
+        qputenv("DURESKA_PROGRAM_DIR", program.path().toUtf8());
+        db.execute(QStringLiteral(
+            "UPDATE Vu_Info SET CODFISCAL = 'RO12345678', DENUMIRE = 'ALFA Bra\u0219ov SRL', "
+            "JUDET1 = 'BV', ORAS1 = 'Brasov', STRADA1 = 'Lunga', NR1 = '3', BLOC1 = 'B1', "
+            "AP1 = '7', TELEFON1 = '0268', FAX1 = NULL, EMAIL1 = 'a@b.ro'"));
+        partener(1, QStringLiteral("BETA"), QStringLiteral("RO111"));
+        cumparare({QStringLiteral("BETA"),
+                   QStringLiteral("RO111"),
+                   {{QStringLiteral("COL6"), 100}, {QStringLiteral("COL7"), 19}}});
+        cerere.dela = QDate(2024, 4, 1);
+        cerere.panaLa = QDate(2024, 6, 30);
+        cerere.nume = QStringLiteral("Popescu");
+        cerere.prenume = QStringLiteral("Ana");
+        cerere.functie = QStringLiteral("Administrator");
+        cerere.utilizator = QStringLiteral("ana");
+    }
+    ~Declaratie394() { qunsetenv("DURESKA_PROGRAM_DIR"); }
+
+    QString folder(const QString& cod = QStringLiteral("12345678")) const {
+        return program.path() + QStringLiteral("/D394/") + cod;
+    }
+    void scrie(const QString& cod = QStringLiteral("12345678")) {
+        d::scrieD394(db, cerere, [&](const d::AnuntD394& a) {
+            EXPECT_EQ(a.butoane, 0);
+            EXPECT_FALSE(a.casetaSistem);
+            mesaje << a.text;
+            fisiere.push_back(QDir(folder(cod)).entryList(QDir::Files, QDir::Name));
+        });
+    }
+    // The number of the run's error, 0 when it ends well.
+    long eroare() {
+        try {
+            scrie();
+        } catch (const platform::Error& e) {
+            return e.number();
+        }
+        return 0;
+    }
+    QByteArray continut(const QString& fisier) const {
+        return testsupport::fileBytes(folder() + QLatin1Char('/') + fisier);
+    }
+
+    Declaratie394(const Declaratie394&) = delete;
+    Declaratie394& operator=(const Declaratie394&) = delete;
+
+    QTemporaryDir program;
+    d::CerereD394 cerere;
+    QStringList mesaje;
+    std::vector<QStringList> fisiere;
+};
+
+const QRegularExpression kNume(
+    QStringLiteral("^D394_\\d\\d\\.\\d\\d\\.\\d{4} - \\d\\d\\.\\d\\d\\.\\d\\d\\.(xml|txt)$"));
+
+}  // namespace
+
+TEST(D394Files, TheXmlFileThenItsTwinInTheCompanysFolderEachAnnounced) {
+    Declaratie394 run;
+    d::asiguraFolderD394();
+    run.scrie();
+    EXPECT_EQ(run.mesaje,
+              QStringList({QStringLiteral("Fisierul D394.xml a fost generat in catalogul ") +
+                               run.folder() + QLatin1Char('.'),
+                           QStringLiteral("Fisierul D394.txt a fost generat in catalogul ") +
+                               run.folder() + QLatin1Char('.')}));
+    ASSERT_EQ(run.fisiere.size(), 2u);
+    ASSERT_EQ(run.fisiere[0].size(), 1);  // the text twin comes after the first message
+    ASSERT_EQ(run.fisiere[1].size(), 2);
+    const QString xml = run.fisiere[0][0];
+    const QString txt = run.fisiere[1][run.fisiere[1][0] == xml ? 1 : 0];
+    EXPECT_TRUE(kNume.match(xml).hasMatch() && xml.endsWith(QStringLiteral(".xml")))
+        << xml.toStdString();
+    EXPECT_TRUE(kNume.match(txt).hasMatch() && txt.endsWith(QStringLiteral(".txt")))
+        << txt.toStdString();
+
+    const QByteArray document = run.continut(xml);
+    EXPECT_EQ(schemaD394(document), QString());
+    EXPECT_TRUE(document.contains("luna=\"06\" an=\"2024\" tip_D394=\"T\""));
+    EXPECT_TRUE(document.contains("den=\"ALFA Bra\xC8\x99ov SRL\""));  // UTF-8
+    EXPECT_TRUE(document.contains(
+        "<op1 tip=\"A\" cuiP=\"111\" denP=\"BETA\" nrFact=\"1\" baza=\"100\" tva=\"19\"/>"));
+    EXPECT_EQ(run.continut(txt),
+              QByteArray("394,06,2024,#T#,#Popescu#,#Ana#,#Administrator#,12345678,"
+                         "#ALFA Bra\xBAov SRL#,#BV Brasov Lunga #,#0268#,# #,#a@b.ro#\r\n"
+                         "#A#,111,#BETA#,1,100,19\r\n"));  // Windows-1250
+}
+
+TEST(D394Files, TheCompanysCodeAndAddressAsStored) {
+    struct Caz {
+        QString actualizare;  // of Vu_Info
+        QString folder, cui, adresa;
+    };
+    const QString adresa = QStringLiteral("BV Brasov Lunga 3 B1 7");
+    const std::vector<Caz> cazuri{
+        {QStringLiteral("CODFISCAL = 'ro 12345678'"), QStringLiteral("12345678"),
+         QStringLiteral("12345678"), adresa},
+        {QStringLiteral("CODFISCAL = '12345678'"), QStringLiteral("12345678"),
+         QStringLiteral("12345678"), adresa},
+        {QStringLiteral("CODFISCAL = 'J/12'"), QStringLiteral("J_12"), QStringLiteral("J/12"),
+         adresa},
+        {QStringLiteral("BLOC1 = NULL"), QStringLiteral("12345678"), QStringLiteral("12345678"),
+         QStringLiteral("BV Brasov Lunga 3    7")},
+        {QStringLiteral("NR1 = '', ORAS1 = NULL"), QStringLiteral("12345678"),
+         QStringLiteral("12345678"), QStringLiteral("BV   Lunga   B1 7")},
+    };
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.actualizare.toStdString());
+        Declaratie394 run;
+        run.db.execute(QStringLiteral("UPDATE Vu_Info SET ") + caz.actualizare);
+        run.scrie(caz.folder);
+        ASSERT_EQ(run.fisiere.size(), 2u);
+        const QByteArray document =
+            testsupport::fileBytes(run.folder(caz.folder) + QLatin1Char('/') + run.fisiere[0][0]);
+        EXPECT_TRUE(document.contains("cui=\"" + caz.cui.toUtf8() + "\" den=\"ALFA"));
+        EXPECT_TRUE(document.contains("adresa=\"" + caz.adresa.toUtf8() + '"'))
+            << document.constData();
+    }
+}
+
+TEST(D394Files, NoFileWithoutTheCompanysCode) {
+    for (const char* cod : {"NULL", "''", "'RO'", "'ro  '"}) {
+        SCOPED_TRACE(cod);
+        Declaratie394 run;
+        run.db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = ") + QLatin1String(cod));
+        d::asiguraFolderD394();
+        EXPECT_EQ(run.eroare(), platform::kErrInvalidUseOfNull);
+        EXPECT_TRUE(run.mesaje.isEmpty());
+        EXPECT_TRUE(QDir(run.program.path() + QStringLiteral("/D394")).isEmpty());
+    }
+}
+
+TEST(D394Files, AFolderThatCannotBeWrittenLeavesNoFile) {
+    for (const bool folderCod : {false, true}) {
+        SCOPED_TRACE(folderCod ? "the company's folder" : "D394");
+        Declaratie394 run;
+        d::asiguraFolderD394();
+        if (folderCod) {
+            ASSERT_TRUE(QDir().mkpath(run.folder()));
+        }
+        {
+            const testsupport::ReadOnlyFolder blocat(
+                folderCod ? run.folder() : run.program.path() + QStringLiteral("/D394"));
+            EXPECT_EQ(run.eroare(), platform::kErrFileAccess);
+        }
+        EXPECT_TRUE(run.mesaje.isEmpty());
+        EXPECT_TRUE(QDir(run.folder()).isEmpty());
+    }
+}
