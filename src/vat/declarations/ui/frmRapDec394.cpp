@@ -9,13 +9,28 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
+#include "data/DatabaseAccess.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "vat/declarations/D394Files.h"
 #include "vat/declarations/D394Period.h"
 #include "vat/declarations/DeclarationRows.h"
 
 namespace vat::declarations::ui {
+
+namespace {
+
+// A message of the run, in the box it asks for.
+void arata(const AnuntD394& anunt) {
+    if (anunt.casetaSistem) {
+        platform::Dialogs::instance().standardMessage(anunt.text, anunt.butoane);
+    } else {
+        controls::AfiseazaMesaj(anunt.text, anunt.butoane);
+    }
+}
+
+}  // namespace
 
 frmRapDec394::frmRapDec394(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmRapDec394"));
@@ -81,10 +96,14 @@ CerereD394 frmRapDec394::cerere() const {
 void frmRapDec394::cmdCalcul_Click() {
     const CerereD394 c = cerere();
     try {
+        asiguraFolderD394();
         if (const QString refuz = refuzD394(c); !refuz.isEmpty()) {
             platform::Dialogs::instance().standardMessage(refuz);
             return;
         }
+        platform::db::Connection db;
+        data::DeschideConexiune(db);
+        scrieD394(db, c, arata);
     } catch (const platform::Error& e) {
         if (e.number() == platform::kErrInvalidUseOfNull) {
             controls::AfiseazaMesaj(kIdentificareIncompleta);

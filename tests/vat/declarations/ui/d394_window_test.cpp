@@ -10,74 +10,15 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
-#include "platform/db/Connection.h"
-#include "shell/ui/frmMain.h"
-#include "support/LoggedInCompany.h"
-#include "support/Messages.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
-#include "vat/declarations/ui/DeclarationCommands.h"
-#include "vat/declarations/ui/frmRapDec394.h"
+#include "vat/declarations/ui/D394WindowFixture.h"
 
+using d394windowtest::D394Window;
 using vat::declarations::ui::frmRapDec394;
-
-namespace {
-
-// The main window with the declarations' commands over a company whose fiscal year is 2024,
-// logged in as "ana" (typed with blanks), the program folder in a temporary folder; every
-// dialog answered by the responder.
-class D394Window : public ::testing::Test {
-protected:
-    D394Window() : db(login.company.path()) {
-        qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
-        main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
-        main.show();
-    }
-    ~D394Window() override {
-        data::DataInceputExercitiu = inceput_;
-        data::DataSfarsitExercitiu = sfarsit_;
-        qunsetenv("DURESKA_PROGRAM_DIR");
-    }
-
-    frmRapDec394& open() {
-        main.command(QStringLiteral("mnuDecl294"))->trigger();
-        auto* w = qobject_cast<frmRapDec394*>(main.mdiArea->activeSubWindow()->widget());
-        EXPECT_TRUE(w);
-        return *w;
-    }
-
-    // Ticks of the era boxes and the enabled frames: "2012 D394 D392 | Frame_2012 fraData".
-    static QString era(const frmRapDec394& w) {
-        auto tick = [](const QCheckBox* box) {
-            return box->isChecked() ? QStringLiteral("x") : QStringLiteral("-");
-        };
-        auto on = [](const QWidget* frame) {
-            return frame->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
-        };
-        return tick(w.CheckD394_2012) + tick(w.CheckD394) + tick(w.CheckD392) + QLatin1Char(' ') +
-               on(w.Frame_2012) + QLatin1Char(' ') + on(w.fraData);
-    }
-
-    QTemporaryDir programFolder;
-    testsupport::LoggedInCompany login{QStringLiteral(" ana ")};
-    platform::db::Connection db;
-    platform::ScriptedResponder responder;
-    shell::frmMain main{{vat::declarations::commands()}};
-
-private:
-    QDate inceput_ = data::DataInceputExercitiu;
-    QDate sfarsit_ = data::DataSfarsitExercitiu;
-};
-
-}  // namespace
-
 // The window opens on the era since 2012 over the whole fiscal year, the semester frame
 // disabled with " Semestrul 1" selected; every control carries its name, caption, tooltip and
 // state. Each command opens a new window, of a fixed border, fitting the main window.
@@ -228,37 +169,4 @@ TEST_F(D394Window, TheRequestReadsTheControlsAsTheyStand) {
     EXPECT_EQ(c.utilizator, QStringLiteral("ana"));
     EXPECT_EQ(c.inceputExercitiu, QDate(2024, 1, 1));
     EXPECT_EQ(c.sfarsitExercitiu, QDate(2024, 12, 31));
-}
-
-// "OK" since 2012 refuses a period or a declarant in the system's box (OK, no icon, the
-// application's title), the date checks before the declarant's.
-TEST_F(D394Window, TheFirstRefusalGoesToTheSystemBox) {
-    struct Caz {
-        QDate dela, la;
-        const char *nume, *prenume, *functie, *mesaj;
-    };
-    const Caz cazuri[] = {
-        {QDate(2012, 2, 1), QDate(2011, 12, 31), "", "", "",
-         "Data de inceput trebuie sa fie mai mica ca cea de sfarsit"},
-        {QDate(2011, 12, 31), QDate(2012, 1, 31), "", "", "",
-         "Data de inceput trebuie sa fie mai mare de 2012"},
-        {QDate(2024, 1, 1), QDate(2024, 1, 31), "", "", "", "Va rog completati Nume declarant"},
-        {QDate(2024, 1, 1), QDate(2024, 1, 31), " ", " ", "",
-         "Va rog completati Functie declarant"},
-    };
-    frmRapDec394& w = open();
-    for (const Caz& caz : cazuri) {
-        SCOPED_TRACE(caz.mesaj);
-        w.DTPdela->setDate(caz.dela);
-        w.DTPla->setDate(caz.la);
-        w.TextNume->setText(QString::fromLatin1(caz.nume));
-        w.TextPrenume->setText(QString::fromLatin1(caz.prenume));
-        w.TextFunctie->setText(QString::fromLatin1(caz.functie));
-        w.cmdCalcul->click();
-        ASSERT_EQ(responder.requests().size(), 1u);
-        EXPECT_EQ(responder.last().kind, platform::DialogRequest::Kind::StandardMessage);
-        EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')).toStdString(),
-                  caz.mesaj + ("|0|" + QCoreApplication::applicationName()).toStdString());
-    }
-    EXPECT_TRUE(w.isVisible());
 }
