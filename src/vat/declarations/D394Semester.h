@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "platform/db/Connection.h"
+#include "platform/report/Preview.h"
+#include "vat/declarations/D394Request.h"
+
+// Declaration 394 by semester, for the years before 2012: the semester, the declarant's checks
+// and the run from the window's "OK" to the printed summary.
+namespace vat::declarations {
+
+// The semester of a run, both days included.
+struct SemestruD394 {
+    QDate inceput;
+    QDate sfarsit;
+    int numar = 1;  // 1 or 2
+};
+
+// Semester 1 runs from the fiscal year's start to the day before six months after it;
+// semester 2 from the day after six months before the fiscal year's end to that end (months
+// moved keep their day, clamped to the month's last).
+SemestruD394 semestruD394(const CerereD394& c);
+
+// The first of "Va rog completati Nume Declarant", "... Prenume Declarant", "... Functie
+// Declarant" whose text is empty (blanks pass); empty when none.
+QString refuzDeclarantSemestru(const CerereD394& c);
+
+// The run: a refusal of the declarant is shown in the system's box and ends it; then the
+// company row (error 94 for a company code that is Null or empty without its prefix), the
+// chosen text, the error list and their messages; the printed summary comes back for the
+// window to show modeless. Nothing when refused. Errors raise platform::Error: files written
+// before the failure stay.
+std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Connection& db,
+                                                             const CerereD394& c,
+                                                             const AnuntaD394& anunta);
+
+}  // namespace vat::declarations

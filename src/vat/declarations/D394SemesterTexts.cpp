@@ -1,0 +1,218 @@
+#include "vat/declarations/D394SemesterTexts.h"
+
+#include <QSet>
+#include <vector>
+
+#include "platform/Format.h"
+#include "platform/Rounding.h"
+#include "vat/declarations/D394Partners.h"
+
+namespace vat::declarations {
+
+namespace {
+
+const QString kRand = QStringLiteral("\r\n");
+
+// A journal's groups as the passes read them: the user's rows of the semester with VAT, by
+// name and code without regard to case.
+struct Jurnal {
+    const char* tabel;
+    const char* baza;
+    const char* tva;
+    const char* randuriCuTva;
+};
+
+const Jurnal kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "COL7 <> 0 OR COL9 <> 0"};
+const Jurnal kCumparari{"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14",
+                        "COL7 + COL9 + COL11 + COL13 + COL15",
+                        "COL7 <> 0 OR COL9 <> 0 OR COL11 <> 0 OR COL13 <> 0 OR COL15 <> 0"};
+
+struct Grup {
+    platform::Variant nume;
+    platform::Variant cod;
+    double baza = 0;
+    double tva = 0;
+};
+
+std::vector<Grup> grupuri(platform::db::Connection& db, const Jurnal& j, const QString& utilizator,
+                          const SemestruD394& s) {
+    std::vector<Grup> g;
+    for (platform::db::Recordset r = db.query(
+             QStringLiteral("SELECT NUME, CODF, COALESCE(SUM(%2), 0), COALESCE(SUM(%3), 0) FROM %1 "
+                            "WHERE UTILIZATOR = ? AND DATA >= ? AND DATA <= ? AND (%4) "
+                            "GROUP BY NUME, CODF ORDER BY NUME, CODF")
+                 .arg(QLatin1String(j.tabel), QLatin1String(j.baza), QLatin1String(j.tva),
+                      QLatin1String(j.randuriCuTva)),
+             {utilizator, s.inceput, s.sfarsit});
+         !r.eof(); r.moveNext())
+        g.push_back({r.value(0), r.value(1), r.value(2).toDouble(), r.value(3).toDouble()});
+    return g;
+}
+
+QString faraBlancuriInFata(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+QString faraBlancuri(const QString& text) {
+    qsizetype sfarsit = text.size();
+    while (sfarsit > 0 && text.at(sfarsit - 1) == QLatin1Char(' ')) --sfarsit;
+    return faraBlancuriInFata(text.left(sfarsit));
+}
+
+// A company column; Null or empty text gives the default.
+QString coloana(const platform::db::Recordset& info, const char* nume,
+                const QString& implicit = QStringLiteral(" ")) {
+    const QString text = info[QLatin1String(nume)].textOrEmpty();
+    return text.isEmpty() ? implicit : text;
+}
+
+QString suma(double x, int zecimale) { return platform::signedInvariantNumber(x, zecimale); }
+
+double lei(double x) { return platform::roundHalfEven(x, 0); }
+
+// Builds the texts over one company and request.
+class Constructor {
+public:
+    Constructor(platform::db::Connection& db, const CerereD394& c, const SemestruD394& s)
+        : platitori_(db),
+          vanzari_(grupuri(db, kVanzari, c.utilizator, s)),
+          cumparari_(grupuri(db, kCumparari, c.utilizator, s)) {
+        t_.erori = platform::formatDate(QDate::currentDate()) + kRand;
+    }
+
+    bool faraCumparari() const { return cumparari_.empty(); }
+
+    // The partners each journal lists once in the MF text; a code too long or already listed
+    // under another group is not listed again, a payer's too long or empty code is an error.
+    void identificare() {
+        for (const bool cumparare : {false, true}) {
+            for (const Grup& g : cumparare ? cumparari_ : vanzari_) {
+                if (g.nume.isNull() || g.cod.isNull()) continue;
+                const QString stocat = g.cod.toText();
+                if (cumparare && stocat.size() == 13) continue;
+                const bool platitor = platitori_.platitor(stocat);
+                const QString cod = codPartenerD394(stocat);
+                if (!cod.isEmpty() && listate_.contains(cod)) continue;
+                if (!cod.isEmpty() && cod.size() <= 10 && platitor) {
+                    listate_.insert(cod);
+                    t_.aplicatieMF +=
+                        cod + QStringLiteral(",#") + g.nume.toText() + QLatin1Char('#') + kRand;
+                    ++t_.nrTerti;
+                } else if (platitor) {
+                    eroare(cumparare, g);
+                }
+            }
+        }
+        t_.aplicatieMF += QStringLiteral("STOP1") + kRand;
+    }
+
+    // The MF amounts: purchases, "STOP2", sales; no error line.
+    void sumeMF() {
+        for (const Grup& g : cumparari_) {
+            if (g.nume.isNull() || g.cod.isNull() || g.cod.toText().size() == 13) continue;
+            const bool platitor = platitori_.platitor(g.cod.toText());
+            const QString cod = codPartenerD394(g.cod.toText());
+            if (cod.size() >= 2 && cod.size() <= 10 && platitor)
+                liniaMF(cod, g, t_.bazaAchizitii, t_.tvaAchizitii);
+        }
+        t_.aplicatieMF += QStringLiteral("STOP2") + kRand;
+        for (const Grup& g : vanzari_) {
+            if (g.nume.isNull() || g.cod.isNull() || g.cod.toText().size() >= 13) continue;
+            const QString stocat = faraBlancuri(g.cod.toText());
+            const bool platitor = platitori_.platitor(stocat);
+            const QString cod = codPartenerD394(stocat);
+            if (cod.size() <= 10 && platitor) liniaMF(cod, g, t_.bazaLivrari, t_.tvaLivrari);
+        }
+    }
+
+    // The reporting records: sales in whole lei, then purchases with two decimals.
+    void inregistrari() {
+        for (const bool cumparare : {false, true}) {
+            for (const Grup& g : cumparare ? cumparari_ : vanzari_) {
+                if (g.nume.isNull() || g.cod.isNull() ||
+                    faraBlancuriInFata(g.cod.toText()).size() >= 13)
+                    continue;
+                const QString stocat = faraBlancuri(g.cod.toText());
+                const bool platitor = platitori_.platitor(stocat);
+                const QString cod = codPartenerD394(stocat);
+                if (cod.size() <= 10 && platitor) {
+                    const int zecimale = cumparare ? 2 : 0;
+                    t_.raportare += (cumparare ? QStringLiteral("#A#,") : QStringLiteral("#L#,")) +
+                                    cod + QStringLiteral(",#") + g.nume.toText() +
+                                    QStringLiteral("#,") + suma(g.baza, zecimale) +
+                                    QLatin1Char(',') + suma(g.tva, zecimale) + kRand;
+                    (cumparare ? t_.bazaAchizitii : t_.bazaLivrari) += lei(g.baza);
+                    (cumparare ? t_.tvaAchizitii : t_.tvaLivrari) += lei(g.tva);
+                } else if (platitor) {
+                    eroare(cumparare, g);
+                }
+            }
+        }
+    }
+
+    // Both headers, with the count and totals, before the texts' lines.
+    TexteD394Semestru texte(const QString& cui, const platform::db::Recordset& info,
+                            const SemestruD394& s) {
+        const QString an = QString::number(s.sfarsit.year());
+        const QString sem = QStringLiteral("#S%1#,").arg(s.numar);
+        const QString adresa = QStringList{coloana(info, "Judet1"),
+                                           coloana(info, "Oras1"),
+                                           coloana(info, "Strada1"),
+                                           coloana(info, "Nr1"),
+                                           coloana(info, "Bloc1", QStringLiteral("  ")),
+                                           coloana(info, "Ap1")}
+                                   .join(QLatin1Char(' '));
+        const QString identitate =
+            coloana(info, "Denumire") + QStringLiteral("#,#") + adresa + QStringLiteral("#,#") +
+            coloana(info, "Telefon1") + QStringLiteral("#,#") + coloana(info, "Fax1") +
+            QStringLiteral("#,#") + coloana(info, "Email1") + QStringLiteral("#,");
+        t_.raportare.prepend(QStringLiteral("394,") + cui + QLatin1Char(',') + sem + an +
+                             QStringLiteral(",#") + identitate +
+                             QStringLiteral(",##,##,##,##,##,") + suma(t_.nrTerti, 0) +
+                             QLatin1Char(',') + suma(t_.bazaLivrari, 0) + QLatin1Char(',') +
+                             suma(t_.tvaLivrari, 0) + QLatin1Char(',') + suma(t_.bazaAchizitii, 0) +
+                             QLatin1Char(',') + suma(t_.tvaAchizitii, 0) + kRand);
+        t_.aplicatieMF.prepend(QStringLiteral(" 1") + kRand + an + QLatin1Char(',') + sem +
+                               QStringLiteral("##,##,") + cui + QStringLiteral(",#") + identitate +
+                               QStringLiteral("##,##,##,,##,##,##,##,##") + kRand);
+        return t_;
+    }
+
+private:
+    void eroare(bool cumparare, const Grup& g) {
+        t_.erori += (cumparare ? QStringLiteral("Furnizorul ") : QStringLiteral("Clientul ")) +
+                    g.nume.toText() + QStringLiteral(" are cod fiscal incorect") + kRand;
+    }
+
+    void liniaMF(const QString& cod, const Grup& g, double& baza, double& tva) {
+        t_.aplicatieMF += cod + QLatin1Char(',') + suma(g.baza + g.tva, 2) + QLatin1Char(',') +
+                          suma(g.baza, 2) + QLatin1Char(',') + suma(g.tva, 2) + kRand;
+        baza += lei(g.baza);
+        tva += lei(g.tva);
+    }
+
+    PlatitoriTVA platitori_;
+    std::vector<Grup> vanzari_, cumparari_;
+    QSet<QString> listate_;
+    TexteD394Semestru t_;
+};
+
+}  // namespace
+
+TexteD394Semestru texteD394Semestru(platform::db::Connection& db, const CerereD394& c,
+                                    const SemestruD394& s, const QString& cui,
+                                    const platform::db::Recordset& info, const AnuntaD394& anunta) {
+    Constructor constructor(db, c, s);
+    if (constructor.faraCumparari())
+        anunta({QStringLiteral("Va rog listati Jurnalul de cumparari cu TVA pe un semestru")});
+    constructor.identificare();
+    if (c.fisierRaportare)
+        constructor.inregistrari();
+    else
+        constructor.sumeMF();
+    return constructor.texte(cui, info, s);
+}
+
+}  // namespace vat::declarations

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "vat/declarations/D394Request.h"
+#include "vat/declarations/D394Semester.h"
+
+// The texts of a semester's declaration 394, built from the user's VAT journal work tables:
+// the reporting text, the text the authority's program restores (MF) and the rejected codes.
+namespace vat::declarations {
+
+struct TexteD394Semestru {
+    QString raportare;    // the header, then the sales and the purchase records
+    QString aplicatieMF;  // " 1", the header, the listed partners, "STOP1" [, amounts]
+    QString erori;        // after the date line, one line per rejected partner
+    int nrTerti = 0;      // the listed partners
+    // Whole lei: each partner's amounts rounded before they are added.
+    double bazaLivrari = 0, tvaLivrari = 0, bazaAchizitii = 0, tvaAchizitii = 0;
+};
+
+// Every line of the texts ends in CR LF. `cui` is the company's code without its prefix,
+// `info` the company row. Only the chosen text gets its amounts (c.fisierRaportare: the
+// reporting text, else the MF text); the listed partners and their count are always made.
+// Shows "Va rog listati Jurnalul de cumparari cu TVA pe un semestru" when the user has no
+// purchase group in the semester. Reads only.
+TexteD394Semestru texteD394Semestru(platform::db::Connection& db, const CerereD394& c,
+                                    const SemestruD394& s, const QString& cui,
+                                    const platform::db::Recordset& info, const AnuntaD394& anunta);
+
+}  // namespace vat::declarations
