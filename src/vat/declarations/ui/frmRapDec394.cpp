@@ -15,6 +15,7 @@
 #include "platform/Error.h"
 #include "vat/declarations/D394Files.h"
 #include "vat/declarations/D394Period.h"
+#include "vat/declarations/D394Semester.h"
 #include "vat/declarations/DeclarationRows.h"
 
 namespace vat::declarations::ui {
@@ -91,17 +92,23 @@ CerereD394 frmRapDec394::cerere() const {
     return c;
 }
 
-// The run of the era chosen; a refusal ends it in the system's box, a Null company code in the
-// program's box, any other error in the common error form.
+// The run of the era chosen, the semester's summary then shown modeless; a refusal ends it in the
+// system's box, a Null company code in the program's box, any other error in the common error form.
 void frmRapDec394::cmdCalcul_Click() {
     const CerereD394 c = cerere();
     try {
+        platform::db::Connection db;
+        if (!c.dupa2012) {
+            data::DeschideConexiune(db);
+            if (const auto rezumat = ruleazaD394Semestru(db, c, arata))
+                platform::Dialogs::instance().preview(*rezumat);
+            return;
+        }
         asiguraFolderD394();
         if (const QString refuz = refuzD394(c); !refuz.isEmpty()) {
             platform::Dialogs::instance().standardMessage(refuz);
             return;
         }
-        platform::db::Connection db;
         data::DeschideConexiune(db);
         scrieD394(db, c, arata);
     } catch (const platform::Error& e) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "support/ReadOnlyFolder.h"
@@ -93,19 +95,22 @@ TEST_F(D394Window, OkWritesTheUsersDeclarationAndItsTwinAnnouncingEach) {
     EXPECT_TRUE(w.isVisible());
 }
 
-// A company code that is Null, or empty without its prefix, ends the run in the program's box
-// with no file written; the folder "D394" is made all the same.
+// In both eras a company code that is Null, or empty without its prefix, ends the run in the
+// program's box with no file written; since 2012 the folder "D394" is made all the same.
 TEST_F(D394Window, AnIncompleteCompanyCodeWritesNothing) {
     frmRapDec394& w = open();
     declarant(w, QStringLiteral("Popescu"), QStringLiteral("Ana"), QStringLiteral("Director"));
-    for (const char* cod : {"NULL", "'RO  '"}) {
-        SCOPED_TRACE(cod);
-        db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = ") + QLatin1String(cod));
-        w.cmdCalcul->click();
-        EXPECT_EQ(mesaje(), mesaj(vat::declarations::kIdentificareIncompleta));
-        EXPECT_TRUE(QDir(programFolder.filePath(QStringLiteral("D394"))).exists());
-        EXPECT_TRUE(fisiere().isEmpty());
+    for (const bool dupa2012 : {true, false}) {
+        w.CheckD394_2012->setChecked(dupa2012);
+        for (const char* cod : {"NULL", "'RO  '"}) {
+            SCOPED_TRACE(cod);
+            db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = ") + QLatin1String(cod));
+            w.cmdCalcul->click();
+            EXPECT_EQ(mesaje(), mesaj(vat::declarations::kIdentificareIncompleta));
+            EXPECT_TRUE(fisiere().isEmpty());
+        }
     }
+    EXPECT_TRUE(QDir(programFolder.filePath(QStringLiteral("D394"))).exists());
 }
 
 // A folder that cannot be written ends the run in the common error form of "cmdCalcul_Click"
@@ -124,4 +129,41 @@ TEST_F(D394Window, AFolderThatCannotBeWrittenIsReportedInTheCommonForm) {
         QStringLiteral(" in procedura cmdCalcul_Click din Form frmRapDec394 Linia: 0|0|")))
         << shown.toStdString();
     EXPECT_TRUE(fisiere().isEmpty());
+}
+
+// With the era before 2012 chosen, "OK" runs the semester picked: the declarant refused in the
+// system's box, then the chosen text written and announced and the printed summary shown; the
+// folder "D394" is not made.
+TEST_F(D394Window, TheEraBefore2012WritesTheSemestersTextAndShowsItsSummary) {
+    data::DataInceputExercitiu = QDate(2011, 1, 1);
+    data::DataSfarsitExercitiu = QDate(2011, 12, 31);
+    db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = 'RO12345678'"));
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_TER (COD, NUME, CODFISCAL, CT) "
+                       "VALUES (1, 'BETA', '111', 'RO')"));
+    for (const char* tabel : {"vu_jct_UE", "vu_jvt_UE"})
+        db.execute(QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NUME, CODF, COL6, COL7) "
+                                  "VALUES ('ANA', ?, 'BETA', '111', 100, 19)")
+                       .arg(QLatin1String(tabel)),
+                   {QDate(2011, 9, 1)});
+    frmRapDec394& w = open();
+    QTest::mouseClick(w.CheckD394_2012, Qt::LeftButton);
+    QTest::mouseClick(w.Option2, Qt::LeftButton);
+    w.cmdCalcul->click();
+    EXPECT_EQ(mesaje(), mesajSistem(QStringLiteral("Va rog completati Nume Declarant")));
+    EXPECT_TRUE(fisiere().isEmpty());
+
+    declarant(w, QStringLiteral("Popescu"), QStringLiteral("Ana"), QStringLiteral("Director"));
+    w.cmdCalcul->click();
+    ASSERT_FALSE(responder.requests().empty());
+    const platform::DialogRequest rezumat = responder.last();
+    EXPECT_EQ(rezumat.kind, platform::DialogRequest::Kind::Preview);
+    EXPECT_EQ(rezumat.title, QStringLiteral("Listare Dclaratie 394"));
+    const QString fisier = programFolder.filePath(QStringLiteral("394_S211_J12345678.txt"));
+    EXPECT_EQ(mesaje(),
+              mesaj(QStringLiteral("Fisierul ") + fisier + QStringLiteral(" a fost generat. ")) +
+                  '\n' + mesaj(QStringLiteral("Declaratia s-a generat fara erori.")) +
+                  "\n|0|Listare Dclaratie 394");
+    EXPECT_EQ(fisiere(), QStringList{QStringLiteral("394_S211_J12345678.txt")});
+    EXPECT_TRUE(w.isVisible());
 }
