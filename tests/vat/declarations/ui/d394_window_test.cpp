@@ -111,6 +111,9 @@ TEST_F(D394Window, TheEraBoxesToggleTheFrames) {
     QTest::mouseClick(w.CheckD394_2012, Qt::LeftButton);
     EXPECT_EQ(era(w), QStringLiteral("-x- off on"));
     EXPECT_FALSE(w.cerere().dupa2012);
+    ASSERT_FALSE(testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(),
+                                             QStringLiteral("frmD394Before2012"))
+                     .isEmpty());
 
     QTest::mouseClick(w.CheckD394, Qt::LeftButton);
     EXPECT_EQ(era(w), QStringLiteral("x-x on off"));
