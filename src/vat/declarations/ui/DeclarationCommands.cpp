@@ -1,5 +1,6 @@
 #include "vat/declarations/ui/DeclarationCommands.h"
 
+#include "vat/declarations/ui/frmRapDec394.h"
 #include "vat/declarations/ui/frmRapDeclarImpozitListFinal.h"
 #include "vat/declarations/ui/frmRapDeclarTVA.h"
 #include "vat/declarations/ui/frmRapDeclarTVAListare.h"
@@ -14,6 +15,7 @@ controls::CommandTable commands() {
                                                             controls::WindowMode::SingleChild),
         controls::windowCommand<ui::frmRapDeclarImpozitListFinal>(
             "mnumnuRapmnuRapImp", controls::WindowMode::SingleChild),
+        controls::windowCommand<ui::frmRapDec394>("mnuDecl294", controls::WindowMode::NewChild),
     };
 }
 
