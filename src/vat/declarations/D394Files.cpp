@@ -61,7 +61,7 @@ QString cale(const QString& folder, const char* extensie) {
 AnuntD394 anuntGenerat(const char* fisier, const QString& folder) {
     return {QStringLiteral("Fisierul %1 a fost generat in catalogul %2.")
                 .arg(QLatin1String(fisier), folder),
-            0, false};
+            false};
 }
 
 }  // namespace

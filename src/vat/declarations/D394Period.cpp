@@ -1,5 +1,7 @@
 #include "vat/declarations/D394Period.h"
 
+#include <utility>
+
 namespace vat::declarations {
 
 namespace {
@@ -30,15 +32,20 @@ PerioadaD394 perioadaD394(const CerereD394& c) {
     return p;
 }
 
+QString refuzDeclarant(const CerereD394& c, QLatin1String declarant) {
+    for (const auto& [text, camp] :
+         {std::pair{&c.nume, "Nume"}, {&c.prenume, "Prenume"}, {&c.functie, "Functie"}})
+        if (text->isEmpty())
+            return QStringLiteral("Va rog completati %1 %2").arg(QLatin1String(camp), declarant);
+    return {};
+}
+
 QString refuzD394(const CerereD394& c) {
     if (c.dela > c.panaLa)
         return QStringLiteral("Data de inceput trebuie sa fie mai mica ca cea de sfarsit");
     if (c.dela.year() < 2012)
         return QStringLiteral("Data de inceput trebuie sa fie mai mare de 2012");
-    if (c.nume.isEmpty()) return QStringLiteral("Va rog completati Nume declarant");
-    if (c.prenume.isEmpty()) return QStringLiteral("Va rog completati Prenume declarant");
-    if (c.functie.isEmpty()) return QStringLiteral("Va rog completati Functie declarant");
-    return QString();
+    return refuzDeclarant(c, QLatin1String("declarant"));
 }
 
 }  // namespace vat::declarations

@@ -16,9 +16,13 @@ struct PerioadaD394 {
 
 PerioadaD394 perioadaD394(const CerereD394& c);
 
+// The first of "Va rog completati Nume <declarant>", "... Prenume <declarant>", "... Functie
+// <declarant>" whose text is empty (blanks pass), `declarant` the word the era writes; empty
+// when none.
+QString refuzDeclarant(const CerereD394& c, QLatin1String declarant);
+
 // The first refusal of the request: the dates (the start after the end, then a start before
-// 2012), then the declarant's last name, first name and function left empty (blanks pass);
-// empty when the request can run.
+// 2012), then the declarant's (refuzDeclarant with "declarant"); empty when the request can run.
 QString refuzD394(const CerereD394& c);
 
 }  // namespace vat::declarations

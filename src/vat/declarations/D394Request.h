@@ -19,12 +19,10 @@ struct CerereD394 {
     QDate inceputExercitiu, sfarsitExercitiu;  // the fiscal year
 };
 
-// A message of a run: its text, the message box's buttons and icon code (0 OK, 16 critical,
-// 48 exclamation, 64 information) and whether it goes to the system's own box (the period and
-// declarant refusals) rather than the program's.
+// A message of a run, shown with an OK button: its text and whether it goes to the system's own
+// box (the period and declarant refusals) rather than the program's.
 struct AnuntD394 {
     QString text;
-    int butoane = 0;
     bool casetaSistem = false;
 };
 

@@ -1,9 +1,8 @@
 #include "vat/declarations/D394Semester.h"
 
-#include <utility>
-
 #include "platform/db/Recordset.h"
 #include "vat/declarations/D394Partners.h"
+#include "vat/declarations/D394Period.h"
 #include "vat/declarations/D394SemesterFiles.h"
 #include "vat/declarations/D394SemesterSummary.h"
 #include "vat/declarations/D394SemesterTexts.h"
@@ -15,20 +14,12 @@ SemestruD394 semestruD394(const CerereD394& c) {
     return {c.sfarsitExercitiu.addMonths(-6).addDays(1), c.sfarsitExercitiu, 2};
 }
 
-QString refuzDeclarantSemestru(const CerereD394& c) {
-    for (const auto& [text, camp] :
-         {std::pair{&c.nume, "Nume"}, {&c.prenume, "Prenume"}, {&c.functie, "Functie"}})
-        if (text->isEmpty())
-            return QStringLiteral("Va rog completati %1 Declarant").arg(QLatin1String(camp));
-    return {};
-}
-
 std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Connection& db,
                                                              const CerereD394& c,
                                                              const AnuntaD394& anunta) {
     const SemestruD394 s = semestruD394(c);
-    if (const QString refuz = refuzDeclarantSemestru(c); !refuz.isEmpty()) {
-        anunta({refuz, 0, true});
+    if (const QString refuz = refuzDeclarant(c, QLatin1String("Declarant")); !refuz.isEmpty()) {
+        anunta({refuz, true});
         return std::nullopt;
     }
     const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM Vu_Info LIMIT 1"));

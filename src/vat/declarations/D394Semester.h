@@ -24,15 +24,11 @@ struct SemestruD394 {
 // moved keep their day, clamped to the month's last).
 SemestruD394 semestruD394(const CerereD394& c);
 
-// The first of "Va rog completati Nume Declarant", "... Prenume Declarant", "... Functie
-// Declarant" whose text is empty (blanks pass); empty when none.
-QString refuzDeclarantSemestru(const CerereD394& c);
-
-// The run: a refusal of the declarant is shown in the system's box and ends it; then the
-// company row (error 94 for a company code that is Null or empty without its prefix), the
-// chosen text, the error list and their messages; the printed summary comes back for the
-// window to show modeless. Nothing when refused. Errors raise platform::Error: files written
-// before the failure stay.
+// The run: a refusal of the declarant (refuzDeclarant with "Declarant") is shown in the system's
+// box and ends it; then the company row (error 94 for a company code that is Null or empty without
+// its prefix), the chosen text, the error list and their messages; the printed summary comes back
+// for the window to show modeless. Nothing when refused. Errors raise platform::Error: files
+// written before the failure stay.
 std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Connection& db,
                                                              const CerereD394& c,
                                                              const AnuntaD394& anunta);

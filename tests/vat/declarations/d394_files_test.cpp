@@ -45,7 +45,6 @@ public:
     }
     void scrie(const QString& cod = QStringLiteral("12345678")) {
         d::scrieD394(db, cerere, [&](const d::AnuntD394& a) {
-            EXPECT_EQ(a.butoane, 0);
             EXPECT_FALSE(a.casetaSistem);
             mesaje << a.text;
             fisiere.push_back(QDir(folder(cod)).entryList(QDir::Files, QDir::Name));

@@ -103,7 +103,6 @@ TEST(D394Semester, AnEmptyDeclarantFieldIsRefusedInOrderBeforeAnythingIsRead) {
         ASSERT_EQ(anunturi.size(), 1u);
         EXPECT_EQ(anunturi[0].text, QLatin1String(c.refuz));
         EXPECT_TRUE(anunturi[0].casetaSistem);
-        EXPECT_EQ(anunturi[0].butoane, 0);
         EXPECT_TRUE(QDir(f.programFolder.path()).isEmpty());
     }
     SemesterCompany f;

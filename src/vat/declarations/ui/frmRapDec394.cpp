@@ -25,9 +25,9 @@ namespace {
 // A message of the run, in the box it asks for.
 void arata(const AnuntD394& anunt) {
     if (anunt.casetaSistem) {
-        platform::Dialogs::instance().standardMessage(anunt.text, anunt.butoane);
+        platform::Dialogs::instance().standardMessage(anunt.text);
     } else {
-        controls::AfiseazaMesaj(anunt.text, anunt.butoane);
+        controls::AfiseazaMesaj(anunt.text);
     }
 }
 
