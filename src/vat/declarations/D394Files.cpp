@@ -26,30 +26,6 @@ void asiguraFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) throw eroareAcces(folder);
 }
 
-// A column's text, `implicit` when it is Null or empty text.
-QString textSau(const platform::Variant& v, const QString& implicit) {
-    const QString text = v.textOrEmpty();
-    return text.isEmpty() ? implicit : text;
-}
-
-SocietateD394 societate(platform::db::Connection& db) {
-    const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM vu_Info"));
-    const QString blanc = QStringLiteral(" ");
-    SocietateD394 s;
-    s.cui = cuiSocietate(info.value(QStringLiteral("CODFISCAL")));
-    s.den = textSau(info.value(QStringLiteral("DENUMIRE")), blanc);
-    s.judet = textSau(info.value(QStringLiteral("JUDET1")), blanc);
-    s.oras = textSau(info.value(QStringLiteral("ORAS1")), blanc);
-    s.strada = textSau(info.value(QStringLiteral("STRADA1")), blanc);
-    s.nr = textSau(info.value(QStringLiteral("NR1")), blanc);
-    s.bloc = textSau(info.value(QStringLiteral("BLOC1")), QStringLiteral("  "));
-    s.ap = textSau(info.value(QStringLiteral("AP1")), blanc);
-    s.telefon = textSau(info.value(QStringLiteral("TELEFON1")), blanc);
-    s.fax = textSau(info.value(QStringLiteral("FAX1")), blanc);
-    s.mail = textSau(info.value(QStringLiteral("EMAIL1")), blanc);
-    return s;
-}
-
 QString folderD394() { return platform::files::programFolder() + QStringLiteral("D394"); }
 
 QString cale(const QString& folder, const char* extensie) {
@@ -70,7 +46,7 @@ void asiguraFolderD394() { asiguraFolder(folderD394()); }
 
 void scrieD394(platform::db::Connection& db, const CerereD394& c, const AnuntaD394& anunta) {
     DeclaratieD394 d;
-    d.societate = societate(db);
+    d.societate = societateD394(db.query(QStringLiteral("SELECT * FROM vu_Info")));
     const PerioadaD394 perioada = perioadaD394(c);
     d.luna = perioada.luna;
     d.an = perioada.an;

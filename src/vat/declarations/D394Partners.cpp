@@ -1,5 +1,7 @@
 #include "vat/declarations/D394Partners.h"
 
+#include <QStringList>
+
 #include "platform/Error.h"
 #include "platform/db/Recordset.h"
 
@@ -8,18 +10,6 @@ namespace vat::declarations {
 namespace {
 
 const QLatin1Char kBlanc(' ');
-
-QString faraBlancuriInainte(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == kBlanc) ++i;
-    return text.mid(i);
-}
-
-QString faraBlancuri(const QString& text) {
-    QString t = faraBlancuriInainte(text);
-    while (t.endsWith(kBlanc)) t.chop(1);
-    return t;
-}
 
 bool incepeCu(const QString& text, QChar litera) {
     return !text.isEmpty() && text.at(0).toUpper() == litera;
@@ -33,7 +23,26 @@ QString cheie(const QString& cod) {
     return k;
 }
 
+// A column's text, `implicit` when it is Null or empty text.
+QString textSau(const platform::db::Recordset& info, const char* coloana,
+                const QString& implicit = QStringLiteral(" ")) {
+    const QString text = info[QLatin1String(coloana)].textOrEmpty();
+    return text.isEmpty() ? implicit : text;
+}
+
 }  // namespace
+
+QString faraBlancuriInainte(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == kBlanc) ++i;
+    return text.mid(i);
+}
+
+QString faraBlancuri(const QString& text) {
+    QString t = faraBlancuriInainte(text);
+    while (t.endsWith(kBlanc)) t.chop(1);
+    return t;
+}
 
 QString cuiSocietate(const platform::Variant& codFiscal) {
     QString cod = faraBlancuri(codFiscal.textOrEmpty());
@@ -43,6 +52,26 @@ QString cuiSocietate(const platform::Variant& codFiscal) {
         throw platform::Error(platform::kErrInvalidUseOfNull,
                               QStringLiteral("Invalid use of Null"));
     return cod;
+}
+
+SocietateD394 societateD394(const platform::db::Recordset& info) {
+    SocietateD394 s;
+    s.cui = cuiSocietate(info[QStringLiteral("CODFISCAL")]);
+    s.den = textSau(info, "DENUMIRE");
+    s.judet = textSau(info, "JUDET1");
+    s.oras = textSau(info, "ORAS1");
+    s.strada = textSau(info, "STRADA1");
+    s.nr = textSau(info, "NR1");
+    s.bloc = textSau(info, "BLOC1", QStringLiteral("  "));
+    s.ap = textSau(info, "AP1");
+    s.telefon = textSau(info, "TELEFON1");
+    s.fax = textSau(info, "FAX1");
+    s.mail = textSau(info, "EMAIL1");
+    return s;
+}
+
+QString adresaD394(const SocietateD394& s) {
+    return QStringList{s.judet, s.oras, s.strada, s.nr, s.bloc, s.ap}.join(kBlanc);
 }
 
 QString codPartenerD394(const QString& cod) {

@@ -7,15 +7,34 @@
 
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
-// The partners of declaration 394: the company's own code, the VAT-payer test and the records
-// since 2012 drawn from the user's VAT journal work tables.
+// The partners of declaration 394: the company's own code and identity, the VAT-payer test and
+// the records since 2012 drawn from the user's VAT journal work tables.
 namespace vat::declarations {
+
+// The text without its leading blanks (spaces only).
+QString faraBlancuriInainte(const QString& text);
+
+// The text without its leading and trailing blanks (spaces only).
+QString faraBlancuri(const QString& text);
 
 // CODFISCAL of the company trimmed of blanks, without a leading "RO" (any case, then blanks)
 // when it has one; error 94 for a Null code or one empty after that (the window shows
 // kIdentificareIncompleta).
 QString cuiSocietate(const platform::Variant& codFiscal);
+
+// The company's identity, each value its default when the column is Null or empty text.
+struct SocietateD394 {
+    QString cui, den, judet, oras, strada, nr, bloc, ap, telefon, fax, mail;
+};
+
+// The identity from the company row (vu_Info): cui by cuiSocietate (error 94), each other value
+// " " for Null or empty text, bloc "  ".
+SocietateD394 societateD394(const platform::db::Recordset& info);
+
+// The six address parts joined by blanks: judet, oras, strada, nr, bloc, ap.
+QString adresaD394(const SocietateD394& s);
 
 // A partner code as declared: a first "R" (any case) removed and then, only after it, an "O"
 // (any case); leading blanks removed: "RO 1234" -> "1234", "R1234" -> "1234", "O1234" kept.

@@ -23,10 +23,10 @@ std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Conne
         return std::nullopt;
     }
     const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM Vu_Info LIMIT 1"));
-    const QString cui = cuiSocietate(info[QStringLiteral("CODFISCAL")]);
-    const TexteD394Semestru texte = texteD394Semestru(db, c, s, cui, info, anunta);
-    scrieD394Semestru(c, s, cui, texte, anunta);
-    return rezumatD394(info, s, cui, texte);
+    const SocietateD394 societate = societateD394(info);
+    const TexteD394Semestru texte = texteD394Semestru(db, c, s, societate, anunta);
+    scrieD394Semestru(c, s, societate.cui, texte, anunta);
+    return rezumatD394(info, s, societate.cui, texte);
 }
 
 }  // namespace vat::declarations

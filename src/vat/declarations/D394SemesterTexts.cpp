@@ -49,25 +49,6 @@ std::vector<Grup> grupuri(platform::db::Connection& db, const Jurnal& j, const Q
     return g;
 }
 
-QString faraBlancuriInFata(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
-
-QString faraBlancuri(const QString& text) {
-    qsizetype sfarsit = text.size();
-    while (sfarsit > 0 && text.at(sfarsit - 1) == QLatin1Char(' ')) --sfarsit;
-    return faraBlancuriInFata(text.left(sfarsit));
-}
-
-// A company column; Null or empty text gives the default.
-QString coloana(const platform::db::Recordset& info, const char* nume,
-                const QString& implicit = QStringLiteral(" ")) {
-    const QString text = info[QLatin1String(nume)].textOrEmpty();
-    return text.isEmpty() ? implicit : text;
-}
-
 QString suma(double x, int zecimale) { return platform::signedInvariantNumber(x, zecimale); }
 
 double lei(double x) { return platform::roundHalfEven(x, 0); }
@@ -132,7 +113,7 @@ public:
         for (const bool cumparare : {false, true}) {
             for (const Grup& g : cumparare ? cumparari_ : vanzari_) {
                 if (g.nume.isNull() || g.cod.isNull() ||
-                    faraBlancuriInFata(g.cod.toText()).size() >= 13)
+                    faraBlancuriInainte(g.cod.toText()).size() >= 13)
                     continue;
                 const QString stocat = faraBlancuri(g.cod.toText());
                 const bool platitor = platitori_.platitor(stocat);
@@ -153,30 +134,22 @@ public:
     }
 
     // Both headers, with the count and totals, before the texts' lines.
-    TexteD394Semestru texte(const QString& cui, const platform::db::Recordset& info,
-                            const SemestruD394& s) {
+    TexteD394Semestru texte(const SocietateD394& soc, const SemestruD394& s) {
         const QString an = QString::number(s.sfarsit.year());
         const QString sem = QStringLiteral("#S%1#,").arg(s.numar);
-        const QString adresa = QStringList{coloana(info, "Judet1"),
-                                           coloana(info, "Oras1"),
-                                           coloana(info, "Strada1"),
-                                           coloana(info, "Nr1"),
-                                           coloana(info, "Bloc1", QStringLiteral("  ")),
-                                           coloana(info, "Ap1")}
-                                   .join(QLatin1Char(' '));
-        const QString identitate =
-            coloana(info, "Denumire") + QStringLiteral("#,#") + adresa + QStringLiteral("#,#") +
-            coloana(info, "Telefon1") + QStringLiteral("#,#") + coloana(info, "Fax1") +
-            QStringLiteral("#,#") + coloana(info, "Email1") + QStringLiteral("#,");
-        t_.raportare.prepend(QStringLiteral("394,") + cui + QLatin1Char(',') + sem + an +
+        const QString identitate = soc.den + QStringLiteral("#,#") + adresaD394(soc) +
+                                   QStringLiteral("#,#") + soc.telefon + QStringLiteral("#,#") +
+                                   soc.fax + QStringLiteral("#,#") + soc.mail +
+                                   QStringLiteral("#,");
+        t_.raportare.prepend(QStringLiteral("394,") + soc.cui + QLatin1Char(',') + sem + an +
                              QStringLiteral(",#") + identitate +
                              QStringLiteral(",##,##,##,##,##,") + suma(t_.nrTerti, 0) +
                              QLatin1Char(',') + suma(t_.bazaLivrari, 0) + QLatin1Char(',') +
                              suma(t_.tvaLivrari, 0) + QLatin1Char(',') + suma(t_.bazaAchizitii, 0) +
                              QLatin1Char(',') + suma(t_.tvaAchizitii, 0) + kRand);
         t_.aplicatieMF.prepend(QStringLiteral(" 1") + kRand + an + QLatin1Char(',') + sem +
-                               QStringLiteral("##,##,") + cui + QStringLiteral(",#") + identitate +
-                               QStringLiteral("##,##,##,,##,##,##,##,##") + kRand);
+                               QStringLiteral("##,##,") + soc.cui + QStringLiteral(",#") +
+                               identitate + QStringLiteral("##,##,##,,##,##,##,##,##") + kRand);
         return t_;
     }
 
@@ -202,8 +175,8 @@ private:
 }  // namespace
 
 TexteD394Semestru texteD394Semestru(platform::db::Connection& db, const CerereD394& c,
-                                    const SemestruD394& s, const QString& cui,
-                                    const platform::db::Recordset& info, const AnuntaD394& anunta) {
+                                    const SemestruD394& s, const SocietateD394& societate,
+                                    const AnuntaD394& anunta) {
     Constructor constructor(db, c, s);
     if (constructor.faraCumparari())
         anunta({QStringLiteral("Va rog listati Jurnalul de cumparari cu TVA pe un semestru")});
@@ -212,7 +185,7 @@ TexteD394Semestru texteD394Semestru(platform::db::Connection& db, const CerereD3
         constructor.inregistrari();
     else
         constructor.sumeMF();
-    return constructor.texte(cui, info, s);
+    return constructor.texte(societate, s);
 }
 
 }  // namespace vat::declarations

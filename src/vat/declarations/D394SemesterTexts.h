@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "vat/declarations/D394Partners.h"
 #include "vat/declarations/D394Request.h"
 #include "vat/declarations/D394Semester.h"
 
@@ -20,13 +20,12 @@ struct TexteD394Semestru {
     double bazaLivrari = 0, tvaLivrari = 0, bazaAchizitii = 0, tvaAchizitii = 0;
 };
 
-// Every line of the texts ends in CR LF. `cui` is the company's code without its prefix,
-// `info` the company row. Only the chosen text gets its amounts (c.fisierRaportare: the
-// reporting text, else the MF text); the listed partners and their count are always made.
-// Shows "Va rog listati Jurnalul de cumparari cu TVA pe un semestru" when the user has no
-// purchase group in the semester. Reads only.
+// Every line of the texts ends in CR LF. Only the chosen text gets its amounts (c.fisierRaportare:
+// the reporting text, else the MF text); the listed partners and their count are always made. Shows
+// "Va rog listati Jurnalul de cumparari cu TVA pe un semestru" when the user has no purchase group
+// in the semester. Reads only.
 TexteD394Semestru texteD394Semestru(platform::db::Connection& db, const CerereD394& c,
-                                    const SemestruD394& s, const QString& cui,
-                                    const platform::db::Recordset& info, const AnuntaD394& anunta);
+                                    const SemestruD394& s, const SocietateD394& societate,
+                                    const AnuntaD394& anunta);
 
 }  // namespace vat::declarations

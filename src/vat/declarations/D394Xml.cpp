@@ -21,9 +21,7 @@ void identificare(QXmlStreamWriter& w, const SocietateD394& soc) {
     w.writeEmptyElement(QStringLiteral("identificare"));
     atribut(w, QStringLiteral("cui"), soc.cui);
     atribut(w, QStringLiteral("den"), soc.den);
-    atribut(w, QStringLiteral("adresa"),
-            QStringList{soc.judet, soc.oras, soc.strada, soc.nr, soc.bloc, soc.ap}.join(
-                QLatin1Char(' ')));
+    atribut(w, QStringLiteral("adresa"), adresaD394(soc));
     atribut(w, QStringLiteral("telefon"), soc.telefon);
     atribut(w, QStringLiteral("fax"), soc.fax);
     atribut(w, QStringLiteral("mail"), soc.mail);

@@ -9,11 +9,6 @@
 // Declaration 394 since 2012 as its two files hold it: the XML document and its text twin.
 namespace vat::declarations {
 
-// The company's identity, each value its default when the column is Null or empty text.
-struct SocietateD394 {
-    QString cui, den, judet, oras, strada, nr, bloc, ap, telefon, fax, mail;
-};
-
 struct DeclaratieD394 {
     QString luna, an, tip;           // the period's values; tip empty for an odd period
     QString nume, prenume, functie;  // the declarant as typed

@@ -12,8 +12,8 @@ namespace {
 
 d::TexteD394Semestru texte(SemesterCompany& f) {
     const platform::db::Recordset info = f.db.query(QStringLiteral("SELECT * FROM Vu_Info"));
-    return d::texteD394Semestru(f.db, f.cerere, d::semestruD394(f.cerere),
-                                QStringLiteral("12345678"), info, f.anunta());
+    return d::texteD394Semestru(f.db, f.cerere, d::semestruD394(f.cerere), d::societateD394(info),
+                                f.anunta());
 }
 
 // A text's lines without their CR LF; every line, the last included, must end in one.
