@@ -5,6 +5,7 @@
 
 #include "platform/Format.h"
 #include "platform/Rounding.h"
+#include "vat/declarations/D394Journal.h"
 #include "vat/declarations/D394Partners.h"
 
 namespace vat::declarations {
@@ -13,41 +14,13 @@ namespace {
 
 const QString kRand = QStringLiteral("\r\n");
 
-// A journal's groups as the passes read them: the user's rows of the semester with VAT, by
-// name and code without regard to case.
-struct Jurnal {
-    const char* tabel;
-    const char* baza;
-    const char* tva;
-    const char* randuriCuTva;
-};
+// The journals as the passes read them: no reverse charge.
+const JurnalD394 kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "0", "COL7 <> 0 OR COL9 <> 0"};
+const JurnalD394 kCumparari{"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14",
+                            "COL7 + COL9 + COL11 + COL13 + COL15", "0",
+                            "COL7 <> 0 OR COL9 <> 0 OR COL11 <> 0 OR COL13 <> 0 OR COL15 <> 0"};
 
-const Jurnal kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "COL7 <> 0 OR COL9 <> 0"};
-const Jurnal kCumparari{"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14",
-                        "COL7 + COL9 + COL11 + COL13 + COL15",
-                        "COL7 <> 0 OR COL9 <> 0 OR COL11 <> 0 OR COL13 <> 0 OR COL15 <> 0"};
-
-struct Grup {
-    platform::Variant nume;
-    platform::Variant cod;
-    double baza = 0;
-    double tva = 0;
-};
-
-std::vector<Grup> grupuri(platform::db::Connection& db, const Jurnal& j, const QString& utilizator,
-                          const SemestruD394& s) {
-    std::vector<Grup> g;
-    for (platform::db::Recordset r = db.query(
-             QStringLiteral("SELECT NUME, CODF, COALESCE(SUM(%2), 0), COALESCE(SUM(%3), 0) FROM %1 "
-                            "WHERE UTILIZATOR = ? AND DATA >= ? AND DATA <= ? AND (%4) "
-                            "GROUP BY NUME, CODF ORDER BY NUME, CODF")
-                 .arg(QLatin1String(j.tabel), QLatin1String(j.baza), QLatin1String(j.tva),
-                      QLatin1String(j.randuriCuTva)),
-             {utilizator, s.inceput, s.sfarsit});
-         !r.eof(); r.moveNext())
-        g.push_back({r.value(0), r.value(1), r.value(2).toDouble(), r.value(3).toDouble()});
-    return g;
-}
+using Grup = GrupJurnalD394;
 
 QString suma(double x, int zecimale) { return platform::signedInvariantNumber(x, zecimale); }
 
@@ -58,8 +31,8 @@ class Constructor {
 public:
     Constructor(platform::db::Connection& db, const CerereD394& c, const SemestruD394& s)
         : platitori_(db),
-          vanzari_(grupuri(db, kVanzari, c.utilizator, s)),
-          cumparari_(grupuri(db, kCumparari, c.utilizator, s)) {
+          vanzari_(grupuriJurnalD394(db, kVanzari, c.utilizator, s.inceput, s.sfarsit)),
+          cumparari_(grupuriJurnalD394(db, kCumparari, c.utilizator, s.inceput, s.sfarsit)) {
         t_.erori = platform::formatDate(QDate::currentDate()) + kRand;
     }
 

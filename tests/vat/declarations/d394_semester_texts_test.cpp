@@ -143,6 +143,23 @@ TEST(D394SemesterTexts, OnlyTheUsersRowsOfTheSemesterCount) {
     EXPECT_EQ(linii(texte(f).raportare).mid(1), QStringList{"#L#,1111,#JULY#, 20, 2"});
 }
 
+TEST(D394SemesterTexts, ARowTimedOnTheSemestersLastDayCounts) {
+    struct Caz {
+        bool semestrul1;
+        const char* data;
+    };
+    for (const Caz& c : {Caz{true, "2011-06-30 18:30:00"}, Caz{false, "2011-12-31 23:59:59"}}) {
+        SemesterCompany f;
+        f.partener("RO1111");
+        f.vanzare("TIMED", "RO1111", 10, 1);
+        f.db.execute(QStringLiteral("UPDATE vu_jvt_UE SET DATA = ?"),
+                     {QString::fromLatin1(c.data)});
+        f.cerere.semestrul1 = c.semestrul1;
+        EXPECT_EQ(linii(texte(f).raportare).mid(1), QStringList{"#L#,1111,#TIMED#, 10, 1"})
+            << c.data;
+    }
+}
+
 TEST(D394SemesterTexts, CountAndTotalsGoIntoTheHeaderAlone) {
     SemesterCompany f;
     f.partener("RO1111");

@@ -1,0 +1,27 @@
+#include "vat/declarations/D394Journal.h"
+
+#include "platform/db/Recordset.h"
+
+namespace vat::declarations {
+
+std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, const JurnalD394& j,
+                                              const QString& utilizator, const QDate& de,
+                                              const QDate& la) {
+    std::vector<GrupJurnalD394> g;
+    for (platform::db::Recordset rs =
+             db.query(QStringLiteral(
+                          "SELECT min(NUME COLLATE BINARY), min(CODF COLLATE BINARY), count(CODF),"
+                          " coalesce(sum(%2), 0), coalesce(sum(%3), 0), coalesce(sum(%4), 0)"
+                          " FROM %1 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%5)"
+                          " GROUP BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE"
+                          " ORDER BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE")
+                          .arg(QLatin1String(j.tabel), QLatin1String(j.baza), QLatin1String(j.tva),
+                               QLatin1String(j.taxare), QLatin1String(j.cuTva)),
+                      {utilizator, de, la.addDays(1)});
+         !rs.eof(); rs.moveNext())
+        g.push_back({rs.value(0), rs.value(1), rs.value(2).toInt64(), rs.value(3).toDouble(),
+                     rs.value(4).toDouble(), rs.value(5).toDouble()});
+    return g;
+}
+
+}  // namespace vat::declarations

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "platform/Variant.h"
+#include "platform/db/Connection.h"
+
+// The groups of the user's VAT journal work tables that declaration 394 reads in both eras.
+namespace vat::declarations {
+
+// A journal as an era sums it: the table and the SQL expressions of a row's base, VAT and
+// reverse-charge amounts and of the rows that carry VAT.
+struct JurnalD394 {
+    const char* tabel;  // "vu_jct_UE" or "vu_jvt_UE"
+    const char* baza;
+    const char* tva;
+    const char* taxare;  // "0" where the era reads none
+    const char* cuTva;
+};
+
+struct GrupJurnalD394 {
+    platform::Variant nume;  // the group's least name and code in binary order; Null for Null
+    platform::Variant cod;
+    long long randuri = 0;  // the group's rows with a code
+    double baza = 0, tva = 0, taxare = 0;
+};
+
+// The groups by name and code (without regard to case), in that order, of the user's rows
+// dated from `de` to `la` (any time of that day) that carry VAT; Null names and codes make
+// groups of their own. Reads only.
+std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, const JurnalD394& j,
+                                              const QString& utilizator, const QDate& de,
+                                              const QDate& la);
+
+}  // namespace vat::declarations
