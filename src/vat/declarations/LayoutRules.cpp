@@ -21,8 +21,8 @@ bool numarRandValid(const platform::Variant& numar) {
     if (numar.isNull()) return true;
     if (!numar.isNumber()) return false;
     const double value = numar.toDouble();
-    return value == static_cast<double>(static_cast<long long>(value)) && value >= -32768 &&
-           value <= 32767;
+    return value == static_cast<double>(static_cast<long long>(value)) &&
+           value >= kNumarRandMinim && value <= kNumarRandMaxim;
 }
 
 bool lipsesteNumarRand(const platform::Error& error) {

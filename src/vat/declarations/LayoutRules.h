@@ -21,6 +21,10 @@ extern const QString kTitluValidare;
 std::optional<QString> refuzOperand(const platform::Variant& tipRand,
                                     const platform::Variant& operand);
 
+// The row numbers the computation can hold: 16-bit whole numbers.
+inline constexpr int kNumarRandMinim = -32768;
+inline constexpr int kNumarRandMaxim = 32767;
+
 // A row number the layout takes: a whole number that fits 16 bits (as the computation reads
 // it), or Null (the table refuses the row when it is written).
 bool numarRandValid(const platform::Variant& numar);

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/db/Recordset.h"
+#include "vat/declarations/LayoutRules.h"
 
 namespace vat::declarations {
 
@@ -25,7 +26,7 @@ namespace {
 
 int numarRand(const Variant& valoare) {
     const std::int64_t numar = valoare.toInt64();
-    if (numar < -32768 || numar > 32767)
+    if (numar < kNumarRandMinim || numar > kNumarRandMaxim)
         throw platform::Error(platform::kErrOverflow, QStringLiteral("Overflow"));
     return static_cast<int>(numar);
 }

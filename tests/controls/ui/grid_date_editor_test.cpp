@@ -11,9 +11,29 @@ using gridtest::openEditor;
 
 namespace {
 
+class DateColumn : public GridTest {
+protected:
+    // The rows shown with DATAINR as an optional-date column.
+    void openWithDateColumn() {
+        model.setColumns(
+            {{QStringLiteral("NUME")},
+             {QStringLiteral("DATAINR"), {}, {}, {}, Qt::AlignLeft, false, false, false, true}});
+        open();
+        window.show();
+    }
+
+    // The date box opened on a row's DATAINR.
+    controls::OptionalDateEdit* editDate(int row) {
+        QTableView* table = grid->table();
+        table->setCurrentIndex(model.index(row, 1));
+        table->edit(model.index(row, 1));
+        return qobject_cast<controls::OptionalDateEdit*>(openEditor(table));
+    }
+};
+
 // The date box of an optionalDate column opens on the cell's date, or unticked on a Null cell,
 // and the row keeps its date unless the user picks another or clears the box.
-TEST_F(GridTest, OptionalDateColumnWritesOnlyADateTheUserChose) {
+TEST_F(DateColumn, OptionalDateColumnWritesOnlyADateTheUserChose) {
     struct Caz {
         const char* name;
         std::function<void(controls::OptionalDateEdit&)> user;
@@ -43,16 +63,10 @@ TEST_F(GridTest, OptionalDateColumnWritesOnlyADateTheUserChose) {
             QStringLiteral("UPDATE W SET DATAINR = CASE ID WHEN 1 THEN '2024-01-02' WHEN 2 THEN "
                            "NULL ELSE DATAINR END"));
         file.db().execute(QStringLiteral("DELETE FROM scrieri"));
-        model.setColumns(
-            {{QStringLiteral("NUME")},
-             {QStringLiteral("DATAINR"), {}, {}, {}, Qt::AlignLeft, false, false, false, true}});
-        open();
-        window.show();
+        openWithDateColumn();
         QTableView* table = grid->table();
         for (const int row : {1, 0}) {
-            table->setCurrentIndex(model.index(row, 1));
-            table->edit(model.index(row, 1));
-            auto* editor = qobject_cast<controls::OptionalDateEdit*>(openEditor(table));
+            controls::OptionalDateEdit* editor = editDate(row);
             ASSERT_NE(editor, nullptr);
             EXPECT_EQ(editor->date(),
                       row == 0 ? std::optional<QDate>(QDate(2024, 1, 2)) : std::nullopt);
@@ -67,20 +81,13 @@ TEST_F(GridTest, OptionalDateColumnWritesOnlyADateTheUserChose) {
 }
 
 // A cell holding a text that is no date opens the box without a date and keeps its text.
-TEST_F(GridTest, OptionalDateColumnKeepsATextThatIsNoDate) {
+TEST_F(DateColumn, OptionalDateColumnKeepsATextThatIsNoDate) {
     file.db().execute(QStringLiteral("UPDATE W SET DATAINR = '5 martie' WHERE ID = 2"));
-    model.setColumns(
-        {{QStringLiteral("NUME")},
-         {QStringLiteral("DATAINR"), {}, {}, {}, Qt::AlignLeft, false, false, false, true}});
-    open();
-    window.show();
-    QTableView* table = grid->table();
-    table->setCurrentIndex(model.index(1, 1));
-    table->edit(model.index(1, 1));
-    auto* editor = qobject_cast<controls::OptionalDateEdit*>(openEditor(table));
+    openWithDateColumn();
+    controls::OptionalDateEdit* editor = editDate(1);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->date(), std::nullopt);
-    table->setCurrentIndex(model.index(3, 0));
+    grid->table()->setCurrentIndex(model.index(3, 0));
     EXPECT_EQ(tableColumn(QStringLiteral("DATAINR"))[1], QStringLiteral("5 martie"));
     EXPECT_TRUE(responder.requests().empty());
 }
