@@ -1,5 +1,6 @@
 #include "app/ui/ProgramCommands.h"
 
+#include "closing/ui/ClosingCommands.h"
 #include "documents/bank/ui/BankCommands.h"
 #include "documents/cash/report/ui/CashRegisterCommands.h"
 #include "documents/cash/ui/CashCommands.h"
@@ -29,7 +30,8 @@ std::vector<controls::CommandTable> programCommands() {
             cash::report::commands(),
             settlement::commands(),
             vat::journals::commands(),
-            vat::declarations::commands()};
+            vat::declarations::commands(),
+            closing::commands()};
 }
 
 }  // namespace app

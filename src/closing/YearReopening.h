@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "data/KeyAccounts.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// The write of the year reopening: the opening note of the new year, the deletion of the closed
+// year and the new fiscal-year dates, all in one transaction.
+namespace closing {
+
+// What the reopening window gives, read once at its edge.
+struct ReopeningRequest {
+    QDate closingDate;            // DATASN as read when the window loaded
+    bool componentaSold = false;  // "Preluare componenta solduri"
+    data::RadaciniConturi
+        roots;  // the partner-account roots, compared by their first two characters
+};
+
+// A message the reopening shows once its transaction has ended, in the program's message box.
+struct ReopeningMessage {
+    QString text;
+    int buttons = 0;  // platform::kMsg... buttons and icon
+    QString title;    // empty: the program's name
+};
+
+// Raised by the work done before the first write to stop the reopening; its message is shown
+// after the rollback.
+struct ReopeningStopped {
+    ReopeningMessage message;
+};
+
+// Runs inside the transaction before anything is written (the window's checks read again and
+// the backup copy); gives the messages to show after the commit, or raises ReopeningStopped.
+using BeforeWrites = std::function<std::vector<ReopeningMessage>(platform::db::Connection&)>;
+
+// The whole write on the shared handle of the company file, one write transaction: `beforeWrites`,
+// the opening note under the note number read in the transaction, the lines dated up to the
+// closing date deleted, the six dates of vu_PAR rolled one year on; commit. Every message is
+// shown here after the transaction has ended (no box is open under the lock): a stop, a refusal
+// or an error leaves journal and dates unchanged. True after "Operatia de redeschidere s-a
+// desfasurat cu succes !".
+bool SalvareInDiverse(const ReopeningRequest& request, const BeforeWrites& beforeWrites);
+
+}  // namespace closing

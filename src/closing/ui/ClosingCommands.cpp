@@ -1,0 +1,7 @@
+#include "closing/ui/ClosingCommands.h"
+
+namespace closing {
+
+controls::CommandTable commands() { return {}; }
+
+}  // namespace closing
