@@ -1,0 +1,130 @@
+#include "closing/ExpenseClosing.h"
+
+#include <QDateTime>
+#include <optional>
+
+#include "controls/AfiseazaMesaj.h"
+#include "data/CompanyParams.h"
+#include "data/LoginState.h"
+#include "data/Numbering.h"
+#include "data/PostingChecks.h"
+#include "journal/NoteBalance.h"
+#include "journal/Reversal.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace closing {
+
+namespace {
+
+const QString kMarker = QStringLiteral("INCHIDERE");
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, DATASCAD, UTILIZATOR, TIMP, CONT, "
+    "DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, EXPL, DOC, MARCA, COD, CURS) "
+    "VALUES (?, ?, 'OD', ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, 'LEI', 0)");
+
+// The line that balances account lines totalling `debit` and `credit`: on the debit side when
+// the credits are larger, else on the credit side (0 when they are equal).
+ClosingLine counterLine(int nrLinie, const QString& cont, double debit, double credit) {
+    if (credit - debit > 0) return {nrLinie, cont, credit - debit, 0};
+    return {nrLinie, cont, 0, debit - credit};
+}
+
+// The lines that cancel each account's net movement (its debits less its credits): a net
+// debit is credited, anything else debited (0.0 - net, so a zero net writes 0, never -0). Their
+// amounts are added to the totals.
+void accountLines(const std::vector<AccountTurnover>& turnovers, int& nrLinie, double& debit,
+                  double& credit, std::vector<ClosingLine>& lines) {
+    for (const AccountTurnover& t : turnovers) {
+        const double net = t.debit - t.credit;
+        const ClosingLine line = net > 0 ? ClosingLine{++nrLinie, t.cont, 0, net}
+                                         : ClosingLine{++nrLinie, t.cont, 0.0 - net, 0};
+        debit += line.debit;
+        credit += line.credit;
+        lines.push_back(line);
+    }
+}
+
+}  // namespace
+
+std::vector<ClosingLine> closingLines(const std::vector<AccountTurnover>& expenses,
+                                      const std::vector<AccountTurnover>& revenues,
+                                      ClosingOption option,
+                                      const std::function<QString()>& profitAccount) {
+    std::optional<QString> profit;
+    const auto counter = [&](int nrLinie, double debit, double credit) {
+        if (!profit) profit = profitAccount();
+        return counterLine(nrLinie, *profit, debit, credit);
+    };
+    std::vector<ClosingLine> lines;
+    int nrLinie = 0;
+    double debit = 0;
+    double credit = 0;
+    accountLines(expenses, nrLinie, debit, credit, lines);
+    ++nrLinie;
+    if (option == ClosingOption::Rulaje) {
+        if (debit != 0 || credit != 0) lines.push_back(counter(nrLinie, debit, credit));
+        debit = 0;
+        credit = 0;
+    }
+    accountLines(revenues, nrLinie, debit, credit, lines);
+    if (debit != 0 || credit != 0) lines.push_back(counter(nrLinie + 1, debit, credit));
+    return lines;
+}
+
+ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, const QString& user,
+                             const ClosingHooks& hooks) {
+    platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+    platform::db::Transaction transaction(db);
+    ClosingNote note;
+    note.ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
+    const QDate yearStart = data::GetDataInceputExercitiu();
+    const QDate previous = data::GetDataInchidere();
+    const QDate first = previous > yearStart ? previous.addDays(1) : yearStart;
+    const std::vector<AccountTurnover> expenses =
+        accountTurnovers(db, data::GetClasaCheltuieli(), first, closingDate);
+    const std::vector<AccountTurnover> revenues =
+        accountTurnovers(db, data::GetClasaVenituri(), first, closingDate);
+    note.lines = closingLines(expenses, revenues, option, [] { return data::GetContProfit(); });
+    for (const ClosingLine& line : note.lines) {
+        db.execute(kInsert, {note.ndi, line.nrLinie, closingDate, closingDate, user,
+                             QDateTime::currentDateTime(), line.cont, line.debit, line.credit,
+                             kMarker, kMarker, kMarker});
+        if (hooks.afterLine) hooks.afterLine(line.nrLinie);
+    }
+    if (!note.lines.empty()) journal::VerificaEchilibrulNotei(db, note.ndi);
+    transaction.commit();
+    return note;
+}
+
+void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option) {
+    ClosingNote note;
+    try {
+        if (data::EsteLunaInchisa(closingDate)) {
+            controls::AfiseazaMesaj(journal::closedPeriodMessage(), platform::kMsgInformation);
+            return;
+        }
+        if (!data::EsteDataValida(closingDate)) return;
+        const platform::WaitCursor wait;
+        note = writeClosingNote(closingDate, option, data::NumeUtilizator);
+    } catch (const platform::Error& e) {
+        platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
+                                                      QStringLiteral("Validare"));
+        return;
+    }
+    controls::AfiseazaMesaj(
+        note.lines.empty()
+            ? QStringLiteral(
+                  "Nu exista conturi de cheltuieli sau venituri de soldat in perioada selectata !")
+            : QStringLiteral("Documentul de soldare a conturilor de cheltuieli si venituri si "
+                             "stabilire  a profitului/pierderii a fost generat (Lista "
+                             "inregistrari) !"),
+        platform::kMsgInformation);
+}
+
+}  // namespace closing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "closing/AccountTurnovers.h"
+
+// The expense and revenue closing: a note written straight into the journal that brings the
+// expense and the revenue accounts of a period to zero against the profit and loss account.
+namespace closing {
+
+// How the profit and loss account takes the result: "Rulaje" the expense total and the revenue
+// total as two lines, "Sold" the net result as one.
+enum class ClosingOption { Rulaje, Sold };
+
+// A line of the closing note, in lei; one of the two amounts is 0.
+struct ClosingLine {
+    int nrLinie = 0;
+    QString cont;
+    double debit = 0;
+    double credit = 0;
+};
+
+// The note's lines from the period's turnovers of the expense and of the revenue accounts, in
+// their order: each account cancelled (an account that nets to 0 keeps a line of zeros), the
+// expenses numbered from 1, then one number for the expense counter line ("Rulaje"), the
+// revenues, and the last counter line ("Rulaje": the revenues', "Sold": the net result over
+// both). A counter line balances the account lines since the previous one and is written only
+// when they carry an amount; a number whose line is not written is skipped. Amounts are the
+// differences of the sums, unrounded. `profitAccount` is asked once, when the first counter
+// line is due; its error goes to the caller. No turnover at all gives no line.
+std::vector<ClosingLine> closingLines(const std::vector<AccountTurnover>& expenses,
+                                      const std::vector<AccountTurnover>& revenues,
+                                      ClosingOption option,
+                                      const std::function<QString()>& profitAccount);
+
+// The note as written: its number and lines; no line when the period had nothing to close.
+struct ClosingNote {
+    long ndi = 0;
+    std::vector<ClosingLine> lines;
+};
+
+struct ClosingHooks {
+    // Called inside the write's transaction after each line is inserted, with its NRLINIE; the
+    // tests use it to stop a closing halfway. The window passes none.
+    std::function<void(int nrLinie)> afterLine;
+};
+
+// Writes the closing note dated `closingDate` as `user`, in one write transaction on the shared
+// handle of the company file (StrConexiune): the note number, the fiscal-year start, the date of
+// the previous closing, the class digits and the turnovers are all read inside it. The period
+// runs from the day after the previous closing (from the fiscal-year start when that closing is
+// not later) to `closingDate`, a line with a time of day counting on its day. Each line goes in
+// by one prepared INSERT (journal "OD", DOC, EXPL and MARCA "INCHIDERE", "LEI", rate 0), and
+// the note must balance (journal::VerificaEchilibrulNotei) before the commit. Errors (a
+// parameter not set, an unbalanced note, the file) go to the caller with nothing written.
+ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, const QString& user,
+                             const ClosingHooks& hooks = {});
+
+// The window's "Ok" for `closingDate`: refused in a closed month (information icon) or outside
+// the fiscal year (EsteDataValida's messages); otherwise the note written as NumeUtilizator under
+// the wait cursor, then "nothing to close" or the success message in the program's box. An
+// error shows its description in the platform's box titled "Validare", nothing written.
+void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option);
+
+}  // namespace closing
