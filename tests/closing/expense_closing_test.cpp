@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "closing/ExpenseClosing.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "support/JournalTotals.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+
+using closing::ClosingOption;
+using platform::db::Connection;
+
+namespace {
+
+const QString kDone = QStringLiteral(
+    "Documentul de soldare a conturilor de cheltuieli si venituri si stabilire  a "
+    "profitului/pierderii a fost generat (Lista inregistrari) !|64|Dureska");
+const QString kNothing = QStringLiteral(
+    "Nu exista conturi de cheltuieli sau venituri de soldat in perioada selectata !|64|Dureska");
+
+// The example's turnovers in February 2026 (fiscal year 2026): 601 D1000; 602 D200 C50;
+// 707 C2000 D100.
+const QString kExample = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+    "(1, 1, '2026-02-10', '601', 1000, 0), (1, 2, '2026-02-10', '401', 0, 1000), "
+    "(2, 1, '2026-02-11', '602', 200, 0), (2, 2, '2026-02-11', '602', 0, 50), "
+    "(2, 3, '2026-02-11', '401', 0, 150), "
+    "(3, 1, '2026-02-12', '4111', 1900, 0), (3, 2, '2026-02-12', '707', 100, 2000)");
+
+// The closing notes' lines dated after `after` as "NRLINIE CONT D<debit>" or "... C<credit>"
+// ("0": no amount).
+QString noteLines(Connection& db, const QDate& after) {
+    return db
+        .scalar(QStringLiteral(
+                    "SELECT ifnull(group_concat(t, ', '), '') FROM (SELECT NRLINIE || ' ' || CONT "
+                    "|| ' ' || CASE WHEN DEBIT <> 0 THEN printf('D%g', DEBIT) WHEN CREDIT <> 0 "
+                    "THEN printf('C%g', CREDIT) ELSE '0' END AS t FROM Vu_LINII "
+                    "WHERE DOC = 'INCHIDERE' AND DATAINR > ? ORDER BY NDI, NRLINIE)"),
+                {after})
+        .toText();
+}
+
+// The expense and revenue accounts that do not net to 0 up to `day`.
+QString openBalances(Connection& db, const QDate& day) {
+    return db
+        .scalar(QStringLiteral("SELECT ifnull(group_concat(CONT), '') FROM (SELECT CONT FROM "
+                               "Vu_LINII WHERE (CONT LIKE '6%' OR CONT LIKE '7%') AND DATAINR < ? "
+                               "GROUP BY CONT HAVING abs(total(DEBIT) - total(CREDIT)) > 1e-9)"),
+                {day.addDays(1)})
+        .toText();
+}
+
+}  // namespace
+
+// The closing through the window's "Ok": the lines written and the message shown, and after a
+// closing the totals of Vu_RULAJE still agree with the lines.
+TEST(ExpenseClosing, ClosesThePeriodAfterThePreviousClosing) {
+    const struct {
+        const char* name;
+        QString setUp;
+        std::optional<QDate> earlier;  // a closing run before, with "Rulaje"
+        QDate day;
+        ClosingOption option;
+        const char* lines;
+        QString message;
+    } cases[] = {
+        {"Rulaje",
+         kExample,
+         {},
+         QDate(2026, 3, 31),
+         ClosingOption::Rulaje,
+         "1 601 C1000, 2 602 C150, 3 121 D1150, 4 707 D1900, 5 121 C1900",
+         kDone},
+        {"Sold",
+         kExample,
+         {},
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "1 601 C1000, 2 602 C150, 4 707 D1900, 5 121 C750",
+         kDone},
+        {"after a closing of 31 March, 30 June covers April to June",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+         "(1, '2026-03-31 23:00:00', '601', 500, 0), (2, '2026-04-01', '601', 70, 0), "
+         "(3, '2026-06-30', '707', 0, 30), (4, '2026-07-01', '601', 9, 0)",
+         QDate(2026, 3, 31), QDate(2026, 6, 30), ClosingOption::Sold,
+         "1 601 C70, 3 707 D30, 4 121 D40", kDone},
+        {"after a closing of 31 March, 31 March covers nothing", kExample, QDate(2026, 3, 31),
+         QDate(2026, 3, 31), ClosingOption::Rulaje, "", kNothing},
+        {"only revenues",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+         "(1, '2026-02-12', '707', 100, 2000)",
+         {},
+         QDate(2026, 3, 31),
+         ClosingOption::Rulaje,
+         "2 707 D1900, 3 121 C1900",
+         kDone},
+        {"a line at 10:00 on the closing date counts",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+         "(1, '2026-03-15 10:00:00', '601', 100, 0), (2, '2026-03-16', '601', 1, 0)",
+         {},
+         QDate(2026, 3, 15),
+         ClosingOption::Sold,
+         "1 601 C100, 3 121 D100",
+         kDone},
+        {"no line in the period", "", {}, QDate(2026, 3, 31), ClosingOption::Rulaje, "", kNothing},
+        {"no profit and loss account",
+         "UPDATE vu_PAR SET PROFIT = NULL; INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, "
+         "CREDIT) VALUES (1, '2026-02-12', '707', 0, 20)",
+         {},
+         QDate(2026, 3, 31),
+         ClosingOption::Rulaje,
+         "",
+         "Contul de profit si pierdere nu a fost stabilit in configurarea societatii "
+         "!|16|Validare"},
+        {"a closed month",
+         QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3); ") + kExample,
+         {},
+         QDate(2026, 3, 31),
+         ClosingOption::Rulaje,
+         "",
+         "Inregistrarea este efectuata intr-o perioada care este inchisa|64|Dureska"},
+        {"a date outside the fiscal year",
+         kExample,
+         {},
+         QDate(2027, 1, 1),
+         ClosingOption::Rulaje,
+         "",
+         "Data inchiderii trebuie sa fie in perioada exercitiului 01.01.2026 - 31.12.2026 "
+         "!|16|Dureska"},
+    };
+    platform::ScriptedResponder responder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::LoggedInCompany login;
+        Connection db(login.company.path());
+        if (!c.setUp.isEmpty()) db.execute(c.setUp);
+        QDate after(2000, 1, 1);
+        if (c.earlier) {
+            closing::writeClosingNote(*c.earlier, ClosingOption::Rulaje, QStringLiteral("admin"));
+            after = *c.earlier;
+        }
+        closing::GenerareNotaInchidere(c.day, c.option);
+        EXPECT_EQ(noteLines(db, after), QString::fromLatin1(c.lines));
+        EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')), c.message);
+        if (c.message == kDone) {
+            EXPECT_EQ(openBalances(db, c.day), QString());
+        }
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    }
+}
+
+// Every line of the note under the number after the largest, with the columns the closing sets
+// and no other.
+TEST(ExpenseClosing, WritesOneNoteWithItsColumns) {
+    const testsupport::LoggedInCompany login(QStringLiteral("Ana"));
+    Connection db(login.company.path());
+    db.execute(kExample);
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT) VALUES (41, '2025-12-31', "
+                       "'5121')"));
+    const closing::ClosingNote note =
+        closing::writeClosingNote(QDate(2026, 3, 31), ClosingOption::Sold, QStringLiteral("Ana"));
+    EXPECT_EQ(note.ndi, 42);
+    EXPECT_EQ(note.lines.size(), 4u);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral(
+                      "SELECT group_concat(t, ' / ') FROM (SELECT DISTINCT quote(NDI) || ' ' "
+                      "|| quote(JURNAL) || ' ' || quote(DATAINR) || ' ' || quote(DATASCAD) "
+                      "|| ' ' || quote(UTILIZATOR) || ' ' || (TIMP IS NOT NULL) || ' ' || "
+                      "quote(DEVDEBIT) || ' ' || quote(DEVCREDIT) || ' ' || quote(EXPL) || ' ' "
+                      "|| quote(DOC) || ' ' || quote(MARCA) || ' ' || quote(COD) || ' ' || "
+                      "quote(CURS) || ' ' || quote(TERT) || ' ' || quote(LITM) || ' ' || "
+                      "quote(CODBUG) || ' ' || quote(CODOPER) || ' ' || quote(PROV) AS t "
+                      "FROM Vu_LINII WHERE NDI = 42)"))
+            .toText(),
+        QStringLiteral("42 'OD' '2026-03-31' '2026-03-31' 'Ana' 1 0.0 0.0 'INCHIDERE' "
+                       "'INCHIDERE' 'INCHIDERE' 'LEI' 0.0 NULL NULL NULL NULL NULL"));
+}
+
+// A note that does not balance to the cent (here a trigger alters a line as it is written) is
+// refused with the balance check's message, and none of its lines remains.
+TEST(ExpenseClosing, AnUnbalancedNoteIsNotWritten) {
+    const testsupport::LoggedInCompany login;
+    Connection db(login.company.path());
+    db.execute(kExample);
+    db.execute(QStringLiteral(
+        "CREATE TRIGGER skew AFTER INSERT ON Vu_LINII WHEN NEW.DOC = 'INCHIDERE' AND "
+        "NEW.NRLINIE = 1 BEGIN UPDATE Vu_LINII SET CREDIT = CREDIT + 0.01 "
+        "WHERE rowid = NEW.rowid; END"));
+    platform::ScriptedResponder responder;
+    closing::GenerareNotaInchidere(QDate(2026, 3, 31), ClosingOption::Rulaje);
+    EXPECT_EQ(
+        testsupport::takeMessages(responder),
+        QStringList{QStringLiteral("Total DEBIT nu este egal cu Total CREDIT !|16|Validare")});
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC = 'INCHIDERE'")).toInt(),
+        0);
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+}
