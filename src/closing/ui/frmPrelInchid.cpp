@@ -1,0 +1,118 @@
+#include "closing/ui/frmPrelInchid.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "closing/ExpenseClosing.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
+
+namespace closing::ui {
+
+namespace {
+
+using controls::button;
+using controls::named;
+
+const QColor kLightRed(0xff, 0x80, 0x80);
+const QColor kDesktop(0x3a, 0x6e, 0xa5);
+
+// The room around the explanation's lines, in pixels.
+constexpr int kTextPadding = 8;
+
+}  // namespace
+
+frmPrelInchid::frmPrelInchid(QWidget* parent)
+    : QWidget(parent),
+      Label1(named(new QLabel(QStringLiteral("Important !")), QStringLiteral("Label1"))),
+      Text1(named(new QPlainTextEdit(QStringLiteral(
+                      "Operatia de inchidere va genera un document intern  in tabela de "
+                      "inregistrari care va contine \ninregistrari de soldare a conturilor de "
+                      "cheltuieli si venituri si stabilire  a profitului/pierderii.  ")),
+                  QStringLiteral("Text1"))),
+      Frame1(named(new QGroupBox(QStringLiteral("Optiuni")), QStringLiteral("Frame1"))),
+      DTPicker1(named(new QDateEdit(QDate::currentDate()), QStringLiteral("DTPicker1"))),
+      optInchid{named(new QRadioButton(QStringLiteral("Rulaje")), QStringLiteral("optInchid_0")),
+                named(new QRadioButton(QStringLiteral("Sold")), QStringLiteral("optInchid_1"))},
+      cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("Ok"),
+                   QStringLiteral("Generare nota de stabilire a profitului sau  pierderii. "))),
+      cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("Iesire"),
+                       QStringLiteral("Inchidere fereastra"))) {
+    setObjectName(QStringLiteral("frmPrelInchid"));
+    setWindowTitle(QStringLiteral("Inchidere cheltuieli/venituri"));
+
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPointSizeF(13.5);
+    heading.setBold(true);
+    Label1->setFont(heading);
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, kLightRed);
+    Label1->setPalette(red);
+
+    Text1->setReadOnly(true);
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette desktop = Text1->palette();
+    desktop.setColor(QPalette::Base, kDesktop);
+    desktop.setColor(QPalette::Text, palette().color(QPalette::Window));
+    Text1->setPalette(desktop);
+    // As wide and as high as its two lines.
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = Text1->fontMetrics();
+    int width = 0;
+    for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int margin = static_cast<int>(Text1->document()->documentMargin());
+    Text1->setFixedSize(width + 2 * (margin + kTextPadding),
+                        2 * metrics.lineSpacing() + 2 * (margin + kTextPadding));
+    Text1->setContentsMargins(kTextPadding, kTextPadding, kTextPadding, kTextPadding);
+
+    DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DTPicker1->setCalendarPopup(true);
+    optInchid[0]->setToolTip(QStringLiteral(
+        "Inchidere cont de profit si pierdere cu rulajul debitor al conturilor de cheltuieli si "
+        "cu rulajul creditor al conturilor de venit."));
+    optInchid[1]->setToolTip(QStringLiteral(
+        "Inchidere cont de profit si pierdere direct cu soldul conturilor de cheltuieli si de "
+        "venit."));
+    optInchid[0]->setChecked(true);
+
+    auto* options = new QGridLayout(Frame1);
+    options->addWidget(named(new QLabel(QStringLiteral("Pana la data")), QStringLiteral("Label2")),
+                       0, 0);
+    options->addWidget(DTPicker1, 0, 1);
+    options->addWidget(optInchid[0], 1, 0);
+    options->addWidget(optInchid[1], 1, 1);
+    options->setColumnStretch(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Label1);
+    layout->addWidget(Text1);
+    layout->addWidget(Frame1);
+    layout->addWidget(controls::buttonStrip({cmdOK, cmdCancel}));
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmPrelInchid::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+}
+
+bool frmPrelInchid::event(QEvent* event) {
+    controls::keepFixedBorder(this, event);
+    return QWidget::event(event);
+}
+
+void frmPrelInchid::cmdOK_Click() {
+    GenerareNotaInchidere(DTPicker1->date(),
+                          optInchid[1]->isChecked() ? ClosingOption::Sold : ClosingOption::Rulaje);
+}
+
+}  // namespace closing::ui

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "closing/ui/ClosingCommands.h"
+#include "closing/ui/frmPrelInchid.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "shell/ui/frmMain.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
+
+using closing::ui::frmPrelInchid;
+
+namespace {
+
+// The main window with the period-end commands over a company with one expense and one revenue
+// line in February 2026.
+class ExpenseClosingWindow : public ::testing::Test {
+protected:
+    ExpenseClosingWindow() : db(login.company.path()) {
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+                           "(1, '2026-02-10', '601', 400, 0), (2, '2026-02-11', '707', 0, 1000)"));
+        main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+        main.show();
+    }
+
+    frmPrelInchid& open() {
+        main.command(QStringLiteral("mnuPrelucrariCheVen"))->trigger();
+        auto* w = qobject_cast<frmPrelInchid*>(main.mdiArea->activeSubWindow()->widget());
+        EXPECT_TRUE(w);
+        return *w;
+    }
+
+    QString closingNote() {
+        return db
+            .scalar(QStringLiteral(
+                "SELECT group_concat(NRLINIE || ' ' || CONT || ' ' || DEBIT || '/' || CREDIT, "
+                "', ') FROM (SELECT * FROM Vu_LINII WHERE DOC = 'INCHIDERE' ORDER BY NRLINIE)"))
+            .toText();
+    }
+
+    testsupport::LoggedInCompany login{QStringLiteral("ana")};
+    platform::db::Connection db;
+    platform::ScriptedResponder responder;
+    shell::frmMain main{{closing::commands()}};
+};
+
+}  // namespace
+
+// The window opens on "Rulaje" and today, as one child with a fixed border that fits the main
+// window and comes forward when chosen again.
+TEST_F(ExpenseClosingWindow, OpensOnRulajeAndToday) {
+    frmPrelInchid& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Inchidere cheltuieli/venituri"));
+    EXPECT_TRUE(w.optInchid[0]->isChecked());
+    EXPECT_FALSE(w.optInchid[1]->isChecked());
+    EXPECT_EQ(w.DTPicker1->date(), QDate::currentDate());
+    EXPECT_EQ(w.DTPicker1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(testsupport::fitsInside(*main.mdiArea->activeSubWindow(),
+                                        main.mdiArea->viewport()->rect()));
+    EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*main.mdiArea->activeSubWindow()));
+    ASSERT_FALSE(testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(),
+                                             QStringLiteral("frmPrelInchid"))
+                     .isEmpty());
+    EXPECT_EQ(&open(), &w);
+    EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+// "Ok" closes up to the picked date with the option chosen and the window stays open; a second
+// "Ok" finds nothing left to close; "Iesire" closes the window.
+TEST_F(ExpenseClosingWindow, OkClosesUpToThePickedDateAndStaysOpen) {
+    frmPrelInchid& w = open();
+    w.DTPicker1->setDate(QDate(2026, 3, 31));
+    w.optInchid[1]->setChecked(true);
+    w.cmdOK->click();
+    EXPECT_EQ(closingNote(), QStringLiteral("1 601 0.0/400.0, 3 707 1000.0/0.0, 4 121 0.0/600.0"));
+    w.cmdOK->click();
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              (QStringList{QStringLiteral("Documentul de soldare a conturilor de cheltuieli si "
+                                          "venituri si stabilire  a profitului/pierderii a fost "
+                                          "generat (Lista inregistrari) !|64|Dureska"),
+                           QStringLiteral("Nu exista conturi de cheltuieli sau venituri de soldat "
+                                          "in perioada selectata !|64|Dureska")}));
+    EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
+    w.cmdCancel->click();
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
+}
