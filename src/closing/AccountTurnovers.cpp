@@ -32,7 +32,7 @@ std::vector<AccountTurnover> accountTurnovers(platform::db::Connection& db, cons
     QList<Days> cut;
     if (first && first->day() != 1)
         cut << Days{*first, std::min(monthOf(*first).addMonths(1), end)};
-    if (end.day() != 1 && !(first && monthOf(*first) == monthOf(last)))
+    if (end.day() != 1 && !(first && first->day() != 1 && monthOf(*first) == monthOf(last)))
         cut << Days{first ? std::max(monthOf(last), *first) : monthOf(last), end};
 
     QString totals = QStringLiteral(

@@ -88,6 +88,11 @@ TEST(ExpenseClosing, ClosesThePeriodAfterThePreviousClosing) {
          "1 601 C70, 3 707 D30, 4 121 D40", kDone},
         {"after a closing of 31 March, 31 March covers nothing", kExample, QDate(2026, 3, 31),
          QDate(2026, 3, 31), ClosingOption::Rulaje, "", kNothing},
+        {"after a closing of 28 February, 15 March covers 1 to 15 March",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+         "(1, '2026-02-28', '601', 500, 0), (2, '2026-03-01', '601', 5, 0), "
+         "(3, '2026-03-16', '601', 7, 0)",
+         QDate(2026, 2, 28), QDate(2026, 3, 15), ClosingOption::Sold, "1 601 C5, 3 121 D5", kDone},
         {"only revenues",
          "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT) VALUES "
          "(1, '2026-02-12', '707', 100, 2000)",
