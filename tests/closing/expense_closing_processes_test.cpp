@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-
-#include <random>
-#include <thread>
 
 #include "closing/ExpenseClosing.h"
 #include "platform/db/Connection.h"
@@ -13,9 +9,6 @@
 
 using closing::ClosingOption;
 using platform::db::Connection;
-using testsupport::exitCode;
-using testsupport::otherInstance;
-using testsupport::Pipe;
 
 namespace {
 
@@ -53,38 +46,14 @@ TEST(ExpenseClosingProcesses, KilledInTheMiddle) {
                            "(5, '2026-03-11', '708', 0, 50)"));
     }
     constexpr int kLines = 7;  // three expenses, their counter line, two revenues, theirs
-    struct Kill {
-        int afterLine;
-        bool paused;
-        int yields = 0;  // the test gives up the processor so many times before it kills
-    };
-    std::vector<Kill> kills;
-    for (int k = 1; k <= kLines; ++k) kills.push_back({k, true});
-    std::mt19937 random(38);
-    for (int i = 0; i < 20; ++i)
-        kills.push_back({std::uniform_int_distribution<int>(1, kLines)(random), false,
-                         std::uniform_int_distribution<int>(0, 20000)(random)});
-
-    for (const Kill& kill : kills) {
+    for (const testsupport::KillMoment& kill : testsupport::killMoments(kLines, 20, 38)) {
         SCOPED_TRACE(testing::Message()
                      << "after line " << kill.afterLine << (kill.paused ? ", paused" : ""));
         ASSERT_EQ(platform::db::openHandleCount(), 0);
-        Pipe reached;
-        Pipe never;
-        const pid_t child = otherInstance([&] {
-            closing::ClosingHooks hooks;
-            hooks.afterLine = [&](int nrLinie) {
-                if (nrLinie != kill.afterLine) return;
-                reached.signal();
-                if (kill.paused) never.wait();
-            };
+        const int code = testsupport::killedAt(kill, [](const auto& afterLine) {
             closing::writeClosingNote(QDate(2026, 3, 31), ClosingOption::Rulaje,
-                                      QStringLiteral("ana"), hooks);
+                                      QStringLiteral("ana"), {afterLine});
         });
-        reached.wait();
-        for (int i = 0; i < kill.yields; ++i) std::this_thread::yield();
-        ::kill(child, SIGKILL);
-        const int code = exitCode(child);
 
         Connection db(login.company.path());
         EXPECT_EQ(soundFile(db), QStringLiteral("ok"));

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -71,6 +74,45 @@ inline std::vector<int> allAtOnce(int instances, const std::function<void(int in
     std::vector<int> codes;
     for (const pid_t child : children) codes.push_back(exitCode(child));
     return codes;
+}
+
+// Where a test stops another instance in the middle of a write: after line `afterLine`, paused
+// there, or at a moment left to chance after it (the test first gives up the processor `yields`
+// times).
+struct KillMoment {
+    int afterLine;
+    bool paused;
+    int yields = 0;
+};
+
+// After each of `lines` lines paused, then `chance` moments left to chance drawn from `seed`.
+inline std::vector<KillMoment> killMoments(int lines, int chance, unsigned seed) {
+    std::vector<KillMoment> moments;
+    for (int k = 1; k <= lines; ++k) moments.push_back({k, true});
+    std::mt19937 random(seed);
+    for (int i = 0; i < chance; ++i)
+        moments.push_back({std::uniform_int_distribution<int>(1, lines)(random), false,
+                           std::uniform_int_distribution<int>(0, 20000)(random)});
+    return moments;
+}
+
+// Runs `work` in another instance with the hook it calls after each line it writes, and kills
+// that instance with SIGKILL at `moment`. Gives its exit code (-1: the signal ended it).
+inline int killedAt(const KillMoment& moment,
+                    const std::function<void(const std::function<void(int line)>&)>& work) {
+    Pipe reached;
+    Pipe never;
+    const pid_t child = otherInstance([&] {
+        work([&](int line) {
+            if (line != moment.afterLine) return;
+            reached.signal();
+            if (moment.paused) never.wait();
+        });
+    });
+    reached.wait();
+    for (int i = 0; i < moment.yields; ++i) std::this_thread::yield();
+    ::kill(child, SIGKILL);
+    return exitCode(child);
 }
 
 }  // namespace testsupport

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-
-#include <random>
-#include <thread>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -15,9 +11,6 @@
 
 using platform::db::Connection;
 using testsupport::againWhenLocked;
-using testsupport::exitCode;
-using testsupport::otherInstance;
-using testsupport::Pipe;
 using vouchers::OrdineLinii;
 
 namespace {
@@ -145,20 +138,8 @@ TEST(PostingProcesses, RefusedWhileAnotherInstanceWrites) {
 TEST(PostingProcesses, KilledInTheMiddle) {
     testsupport::TempCompany company;
     constexpr int kLines = 5;
-    std::mt19937 random(16);
-    struct Kill {
-        int afterLine;
-        bool paused;
-        int yields = 0;  // the test gives up the processor so many times before it kills
-    };
-    std::vector<Kill> kills;
-    for (int k = 1; k <= kLines; ++k) kills.push_back({k, true});
-    for (int i = 0; i < 25; ++i)
-        kills.push_back({std::uniform_int_distribution<int>(1, kLines)(random), false,
-                         std::uniform_int_distribution<int>(0, 20000)(random)});
-
     long note = 1;
-    for (const Kill& kill : kills) {
+    for (const testsupport::KillMoment& kill : testsupport::killMoments(kLines, 25, 16)) {
         SCOPED_TRACE(testing::Message()
                      << "after line " << kill.afterLine << (kill.paused ? ", paused" : ""));
         QString before;
@@ -168,23 +149,13 @@ TEST(PostingProcesses, KilledInTheMiddle) {
             before = workState(db);
         }
         ASSERT_EQ(platform::db::openHandleCount(), 0);
-        Pipe reached;
-        Pipe never;
-        const pid_t child = otherInstance([&] {
+        const int code = testsupport::killedAt(kill, [&](const auto& afterLine) {
             Connection db(company.path());
             vouchers::OptiuniPostare optiuni;
-            optiuni.dupaLinie = [&](int nrLinie) {
-                if (nrLinie != kill.afterLine) return;
-                reached.signal();
-                if (kill.paused) never.wait();
-            };
+            optiuni.dupaLinie = afterLine;
             vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antetLei(),
                                                 OrdineLinii::LinRefNrLinie, optiuni);
         });
-        reached.wait();
-        for (int i = 0; i < kill.yields; ++i) std::this_thread::yield();
-        ::kill(child, SIGKILL);
-        const int code = exitCode(child);
 
         Connection db(company.path());
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toText(),
