@@ -1,5 +1,7 @@
 #include "closing/VatClosing.h"
 
+#include <cmath>
+
 #include "closing/AccountTurnovers.h"
 #include "data/PostingChecks.h"
 #include "platform/MessageCodes.h"
@@ -35,21 +37,25 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
                                                   int tipPlanConturi) {
     std::vector<vouchers::StagedLine> lines;
     int nrLinie = 1;
+    const auto line = [&lines, &nrLinie](const QString& cont, double plata, double incasare) {
+        vouchers::StagedLine l;
+        l.nrLinie = nrLinie;
+        l.cont = cont;
+        l.expl = kExpl;
+        l.plata = plata;
+        l.incasare = incasare;
+        lines.push_back(l);
+    };
     double net = 0;  // collected minus deductible, over the lines written
-    // `debit` is the side of a positive balance.
+    // `debit`: the side of a positive balance.
     const auto add = [&](const std::vector<VatBalance>& accounts, bool debit) {
         for (const VatBalance& b : accounts) {
             if (platform::laBan(b.sold) != 0) {
-                const bool onDebit = debit == (b.sold > 0);
-                const double amount = b.sold > 0 ? b.sold : -b.sold;
-                lines.push_back({nrLinie,
-                                 b.cont,
-                                 kExpl,
-                                 onDebit ? amount : 0,
-                                 onDebit ? 0 : amount,
-                                 {},
-                                 {},
-                                 {}});
+                const double amount = std::abs(b.sold);
+                if (debit == (b.sold > 0))
+                    line(b.cont, amount, 0);
+                else
+                    line(b.cont, 0, amount);
                 net += debit ? b.sold : -b.sold;
             }
             ++nrLinie;
@@ -59,23 +65,9 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
     add(deductible, false);
     const bool publicSector = tipPlanConturi == 1;
     if (net > 0)
-        lines.push_back({nrLinie,
-                         publicSector ? QStringLiteral("23233") : QStringLiteral("4423"),
-                         kExpl,
-                         0,
-                         net,
-                         {},
-                         {},
-                         {}});
+        line(publicSector ? QStringLiteral("23233") : QStringLiteral("4423"), 0, net);
     else
-        lines.push_back({nrLinie,
-                         publicSector ? QStringLiteral("23234") : QStringLiteral("4424"),
-                         kExpl,
-                         -net,
-                         0,
-                         {},
-                         {},
-                         {}});
+        line(publicSector ? QStringLiteral("23234") : QStringLiteral("4424"), -net, 0);
     return lines;
 }
 

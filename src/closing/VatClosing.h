@@ -51,11 +51,12 @@ struct VatClosingRefusal {
     int butoane = 0;
 };
 
-// In one write transaction on `db`: refuses a closed month and a voucher work table holding
-// lines of any user; reads the month's balances of the accounts whose first four characters are
-// those of the VAT account (a line with a time of day counting on its day) and stages the note
-// (DOC "NOTA T.V.A.", dated the month's last day). Errors go to the caller; nothing is then
-// kept. The caller tells the main window after a staging (journal::notifyTransfer).
+// In one write transaction on `db`, the login's company file (the checks read it through the
+// login's connection text, inside the same transaction): refuses a closed month and a voucher work
+// table holding lines of any user; reads the month's balances of the accounts whose first four
+// characters are those of the VAT account (a line with a time of day counting on its day) and
+// stages the note (DOC "NOTA T.V.A.", dated the month's last day). Errors go to the caller; nothing
+// is then kept. The caller tells the main window after a staging (journal::notifyTransfer).
 VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosingRequest& request);
 
 }  // namespace closing
