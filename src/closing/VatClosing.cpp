@@ -1,0 +1,93 @@
+#include "closing/VatClosing.h"
+
+#include <cmath>
+
+#include "closing/AccountTurnovers.h"
+#include "data/PostingChecks.h"
+#include "platform/MessageCodes.h"
+#include "platform/Rounding.h"
+#include "platform/db/Transaction.h"
+
+namespace closing {
+
+namespace {
+
+const QString kExpl = QStringLiteral("INCHIDERE T.V.A");
+
+// Each account whose first four characters are those of `contTva`, with its month balance on
+// the side `sign` counts as positive (+1 debit, -1 credit).
+std::vector<VatBalance> balances(platform::db::Connection& db, const QString& contTva,
+                                 const QDate& first, const QDate& last, int sign) {
+    const QString prefix = contTva.left(4);
+    std::vector<VatBalance> out;
+    for (const AccountTurnover& t : accountTurnovers(db, prefix, first, last))
+        if (t.cont.left(4).compare(prefix, Qt::CaseInsensitive) == 0)
+            out.push_back({t.cont, sign * (t.debit - t.credit)});
+    return out;
+}
+
+}  // namespace
+
+QDate monthBegin(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+QDate monthEnd(const QDate& day) { return monthBegin(day).addMonths(1).addDays(-1); }
+
+std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>& collected,
+                                                  const std::vector<VatBalance>& deductible,
+                                                  int tipPlanConturi) {
+    std::vector<vouchers::StagedLine> lines;
+    int nrLinie = 1;
+    const auto line = [&lines, &nrLinie](const QString& cont, double plata, double incasare) {
+        vouchers::StagedLine l;
+        l.nrLinie = nrLinie;
+        l.cont = cont;
+        l.expl = kExpl;
+        l.plata = plata;
+        l.incasare = incasare;
+        lines.push_back(l);
+    };
+    double net = 0;  // collected minus deductible, over the lines written
+    // `debit`: the side of a positive balance.
+    const auto add = [&](const std::vector<VatBalance>& accounts, bool debit) {
+        for (const VatBalance& b : accounts) {
+            if (platform::laBan(b.sold) != 0) {
+                const double amount = std::abs(b.sold);
+                if (debit == (b.sold > 0))
+                    line(b.cont, amount, 0);
+                else
+                    line(b.cont, 0, amount);
+                net += debit ? b.sold : -b.sold;
+            }
+            ++nrLinie;
+        }
+    };
+    add(collected, true);
+    add(deductible, false);
+    const bool publicSector = tipPlanConturi == 1;
+    if (net > 0)
+        line(publicSector ? QStringLiteral("23233") : QStringLiteral("4423"), 0, net);
+    else
+        line(publicSector ? QStringLiteral("23234") : QStringLiteral("4424"), -net, 0);
+    return lines;
+}
+
+VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosingRequest& request) {
+    platform::db::Transaction transaction(db);
+    if (data::EsteLunaInchisa(request.day))
+        return {QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
+                platform::kMsgInformation};
+    if (!data::NuExistaDiverse())
+        return {QStringLiteral(
+                    "Va rugam stergeti inregistrarile din grila de preluare documente diverse !"),
+                platform::kMsgCritical};
+    const QDate first = monthBegin(request.day);
+    const QDate last = monthEnd(request.day);
+    const std::vector<vouchers::StagedLine> lines = vatClosingLines(
+        balances(db, request.contTvaVanzare, first, last, -1),
+        balances(db, request.contTvaCumparare, first, last, 1), request.tipPlanConturi);
+    vouchers::stageNote(db, request.utilizator, lines, QStringLiteral("NOTA T.V.A."), last);
+    transaction.commit();
+    return {};
+}
+
+}  // namespace closing
