@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
+#include "support/TableRows.h"
 
 // Texts as gtest shows them in a failure.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -60,15 +60,7 @@ protected:
             "FROM vu_Div ORDER BY NRLINIE"));
     }
 
-    QStringList rows(const QString& sql) {
-        QStringList out;
-        for (auto r = db.query(sql); !r.eof(); r.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < r.fieldCount(); ++i) fields << r.value(i).textOrEmpty();
-            out << fields.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
 
     QString stage(double curs) {
         return closing::SoldPeMarca(db, QStringLiteral("ana"),
