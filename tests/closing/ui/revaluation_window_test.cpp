@@ -122,6 +122,25 @@ TEST_F(RevaluationWindow, StagesTheNoteAtTheChosenDaysRateAndCloses) {
               QStringList{QStringLiteral("OD|REEVALUARE|LEI|31.12.2026")});
 }
 
+// A staging that fails keeps nothing of the note: the error is reported naming the routine
+// and the window closes.
+TEST_F(RevaluationWindow, AFailedStagingKeepsNothing) {
+    db.execute(QStringLiteral("ALTER TABLE vu_Div2 RENAME TO vu_Div2_"));
+    frmPrelReevaluare& w = open();
+    w.cboCodDeviza->setCurrentIndex(0);
+    w.DTPicker->setDate(QDate(2026, 12, 15));
+    w.cmdOK->click();
+    const QStringList messages = testsupport::takeMessages(responder);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(
+        QStringLiteral(" in procedura SoldPeMarca din Form frmPrelReevaluare Linia: 0|0|")))
+        << messages[1].toStdString();
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Div")),
+              QStringList{QStringLiteral("0")});
+}
+
 // "Iesire" closes the window with nothing written.
 TEST_F(RevaluationWindow, IesireClosesWithNothingWritten) {
     frmPrelReevaluare& w = open();
