@@ -85,9 +85,8 @@ std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod
 RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day) {
     RevaluationCheck check;
     if (data::EsteLunaInchisa(day)) {
-        check.refuz = QStringLiteral(
-            "Inregistrarea este efectuata intr-o perioada care este "
-            "inchisa");
+        check.refuz =
+            QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa");
         check.butoane = platform::kMsgInformation;
         return check;
     }
@@ -111,9 +110,10 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
     if (marked.value(0).toInt() == 0) {
         check.anunt = QStringLiteral("Nu exista inregistrari marcate");
     } else if (platform::laBan(marked.value(1).toDouble() - marked.value(2).toDouble()) != 0) {
+        // Marked lines balance when their totals agree to the ban.
         check.refuz = QStringLiteral(
-            "Deoarece inregistrarile marcate sunt dezechilibrate, "
-            "reevaluarea nu se poate efectua. ");
+            "Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "
+            "efectua. ");
         return check;
     }
     check.refuz = voucherLinesRefusal();
