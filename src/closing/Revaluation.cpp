@@ -1,0 +1,137 @@
+#include "closing/Revaluation.h"
+
+#include "data/ExchangeRates.h"
+#include "data/OpenLines.h"
+#include "data/PostingChecks.h"
+#include "platform/Rounding.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace closing {
+
+namespace {
+
+using platform::db::Connection;
+using platform::db::Recordset;
+
+// The refusal when a posted note of document "REEVALUARE" has an explanation beginning with
+// the code, at any date.
+QString earlierNoteRefusal(Connection& db, const QString& cod) {
+    const bool exists = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII "
+                                                 "WHERE DOC = 'REEVALUARE' COLLATE NOCASE "
+                                                 "AND EXPL LIKE ? ESCAPE '\\')"),
+                                  {data::tiparPrefix(cod)})
+                            .toInt() != 0;
+    return exists ? QStringLiteral("Exista nota de reevaluare pentru deviza ") + cod : QString();
+}
+
+// The refusal while any user has lines in the voucher work table.
+QString voucherLinesRefusal() {
+    return data::NuExistaDiverse()
+               ? QString()
+               : QStringLiteral(
+                     "Va rugam stergeti inregistrarile din grila de preluare documente diverse !");
+}
+
+// What a pass reads: the lines of the currency (alias "l", partners "t") dated from `first` to
+// `last` that `where` keeps, summed by `groups` and in that order; the columns `columns`, then
+// the balance in the currency and the balance in lei.
+Recordset balances(Connection& db, const QString& columns, const QString& join,
+                   const QString& where, const QString& groups, const QString& cod,
+                   const QDate& first, const QDate& last) {
+    return db.query(QStringLiteral("SELECT %1, total(l.DEVDEBIT) - total(l.DEVCREDIT), "
+                                   "total(l.DEBIT) - total(l.CREDIT) FROM Vu_LINII l %2 Vu_TER t "
+                                   "ON t.COD = l.TERT WHERE %3 AND %4 = ? AND l.DATAINR >= ? "
+                                   "AND l.DATAINR < ? GROUP BY %5 ORDER BY %5")
+                        .arg(columns, join, where, data::monedaLinie(QStringLiteral("l")), groups),
+                    {cod, first, last.addDays(1)});
+}
+
+// The open partner items outside class 5: partner known, reference not Null.
+std::vector<PartnerItem> partnerItems(Connection& db, const QString& cod, const QDate& first,
+                                      const QDate& last) {
+    std::vector<PartnerItem> items;
+    for (Recordset r = balances(
+             db, QStringLiteral("l.TERT, t.NUME, l.CONT, ltrim(l.MARCA)"),
+             QStringLiteral("INNER JOIN"),
+             QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
+                            "'5' AND ") +
+                 data::conditieLinieDeschisa(QStringLiteral("l")),
+             QStringLiteral("l.TERT, l.CONT, ") + data::referintaLinie(QStringLiteral("l")), cod,
+             first, last);
+         !r.eof(); r.moveNext())
+        items.push_back({r.value(0), r.value(1).textOrEmpty(), r.value(2).textOrEmpty(),
+                         r.value(3).textOrEmpty(), r.value(4).toDouble(), r.value(5).toDouble()});
+    return items;
+}
+
+// Every line of the class-5 accounts, by account and partner.
+std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod,
+                                              const QDate& first, const QDate& last) {
+    std::vector<TreasuryBalance> rows;
+    for (Recordset r =
+             balances(db, QStringLiteral("l.CONT, l.TERT, t.NUME"), QStringLiteral("LEFT JOIN"),
+                      QStringLiteral("substr(l.CONT, 1, 1) = '5'"),
+                      QStringLiteral("l.CONT, l.TERT"), cod, first, last);
+         !r.eof(); r.moveNext())
+        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), r.value(3).toDouble(),
+                        r.value(4).toDouble()});
+    return rows;
+}
+
+}  // namespace
+
+RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day) {
+    RevaluationCheck check;
+    if (data::EsteLunaInchisa(day)) {
+        check.refuz =
+            QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa");
+        check.butoane = platform::kMsgInformation;
+        return check;
+    }
+    if (deviza.isEmpty()) {
+        check.refuz = QStringLiteral("Va rugam selectati o deviza !");
+        return check;
+    }
+    check.cod = deviza.section(QLatin1Char('-'), 0, 0);
+    check.curs = data::GetCursValutar(check.cod, day);
+    if (check.curs == 0) {
+        check.refuz = QStringLiteral("Va rugam introduceti cursul in tabela Valute !");
+        return check;
+    }
+    check.refuz = earlierNoteRefusal(db, check.cod);
+    if (!check.refuz.isEmpty()) return check;
+
+    const Recordset marked =
+        db.query(QStringLiteral("SELECT count(*), total(DEBIT), total(CREDIT) FROM Vu_LINII "
+                                "WHERE NOT (%1)")
+                     .arg(data::conditieLinieDeschisa()));
+    if (marked.value(0).toInt() == 0) {
+        check.anunt = QStringLiteral("Nu exista inregistrari marcate");
+    } else if (platform::laBan(marked.value(1).toDouble() - marked.value(2).toDouble()) != 0) {
+        // Marked lines balance when their totals agree to the ban.
+        check.refuz = QStringLiteral(
+            "Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "
+            "efectua. ");
+        return check;
+    }
+    check.refuz = voucherLinesRefusal();
+    return check;
+}
+
+QString SoldPeMarca(Connection& db, const QString& utilizator, const RevaluationRate& rate,
+                    const QDate& first, const QDate& last) {
+    platform::db::Transaction transaction(db);
+    QString refuz = earlierNoteRefusal(db, rate.cod);
+    if (refuz.isEmpty()) refuz = voucherLinesRefusal();
+    if (!refuz.isEmpty()) return refuz;
+    std::vector<vouchers::StagedLine> nota;
+    appendPartnerItems(nota, partnerItems(db, rate.cod, first, last), rate);
+    appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), rate);
+    vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);
+    transaction.commit();
+    return QString();
+}
+
+}  // namespace closing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "closing/RevaluationLines.h"
+#include "platform/MessageCodes.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// The revaluation of the balances kept in one currency at the rate of a chosen day, staged as
+// the user's unfinished voucher (vu_Div, vu_Div2) for the user to post: the open partner items
+// of the currency and the treasury accounts (class 5), over the fiscal year.
+namespace closing {
+
+// What the checks of a revaluation give, in the program's box with an OK button: `anunt`, when
+// not empty, first and without icon; then the refusal with its icon, or, when there is none,
+// the currency code and its rate on the chosen day.
+struct RevaluationCheck {
+    QString anunt;
+    QString refuz;  // empty: the revaluation may go on
+    int butoane = platform::kMsgCritical;
+    QString cod;
+    double curs = 0;
+};
+
+// The checks in order, up to the first refusal: the chosen day's month closed; no currency
+// (`deviza` is the list's text, the code before its first "-"); no rate of the currency on
+// exactly that day; a revaluation note of the currency already posted; the lines marked as
+// settled unbalanced at two decimals (none marked: the notice "Nu exista inregistrari marcate"
+// and on); lines in vu_Div of any user. Reads on `db`; errors go to the caller.
+RevaluationCheck checkRevaluation(platform::db::Connection& db, const QString& deviza,
+                                  const QDate& day);
+
+// Stages the note in one write transaction on `db`: the earlier-note and the vu_Div checks read
+// again (their refusal returned, nothing written), then the pairs of the partner items (the
+// currency's open lines with a known partner and a reference, accounts outside class 5, every
+// line counted), then those of the class-5 accounts (all their lines), all dated from `first`
+// to `last` (a time of day counting on its day), numbered from 1 and appended to the user's
+// vu_Div; the header is DOC "REEVALUARE" dated `last`. Returns the empty text once committed;
+// errors go to the caller with nothing kept.
+QString SoldPeMarca(platform::db::Connection& db, const QString& utilizator,
+                    const RevaluationRate& rate, const QDate& first, const QDate& last);
+
+}  // namespace closing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/Variant.h"
+#include "vouchers/StagedNote.h"
+
+// The lines of a currency revaluation note, from the balances the revaluation reads. Each
+// balance gives a pair: its own line and a counter line on an exchange-difference account. The
+// difference is D = B x new rate - L, B the balance in the currency and L its value in lei: D
+// above 0 debits the balance's account and credits the revenue account, D below 0 credits it
+// and debits the expense account; D equal to 0 stages the pair with zero amounts on the
+// revenue account. Amounts are not rounded.
+namespace closing {
+
+// The new rate and where the differences go.
+struct RevaluationRate {
+    QString cod;             // currency code
+    double curs = 0;         // lei per unit on the chosen day
+    QString contCheltuieli;  // ContCDifConv
+    QString contVenituri;    // ContVDifConv
+};
+
+// An open partner item (partner, account, reference): the sums over all its lines.
+struct PartnerItem {
+    platform::Variant tert;
+    QString numeTert;
+    QString cont;
+    QString marca;
+    double soldValuta = 0;  // DEVDEBIT - DEVCREDIT
+    double soldLei = 0;     // DEBIT - CREDIT
+};
+
+// The lines of one treasury account (class 5) with one partner: their sums.
+struct TreasuryBalance {
+    QString cont;
+    platform::Variant tert;      // Null without partner
+    platform::Variant numeTert;  // Null without a known partner
+    double soldValuta = 0;
+    double soldLei = 0;
+};
+
+// EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
+// the decimals it has ("EUR REEVALUARE 4,9875").
+QString revaluationExplanation(const QString& cod, double curs);
+
+// Appends one pair per item to `nota`, numbering the lines on from its size; the item's line
+// carries its partner, partner name and reference.
+void appendPartnerItems(std::vector<vouchers::StagedLine>& nota,
+                        const std::vector<PartnerItem>& items, const RevaluationRate& rate);
+
+// Appends one pair per account to `nota`, numbering on: the consecutive rows of one account
+// (letter case ignored) are summed, and its line carries the partner of its first row unless
+// that is Null or 0.
+void appendTreasuryAccounts(std::vector<vouchers::StagedLine>& nota,
+                            const std::vector<TreasuryBalance>& rows, const RevaluationRate& rate);
+
+}  // namespace closing

@@ -1,0 +1,170 @@
+#include "closing/ui/frmPrelReevaluare.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "closing/Revaluation.h"
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
+#include "controls/ui/WideListCombo.h"
+#include "controls/ui/WindowLook.h"
+#include "data/ListFilling.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "data/PostingChecks.h"
+#include "journal/ui/TransferListener.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+#include "platform/db/Connection.h"
+
+namespace closing::ui {
+
+namespace {
+
+using controls::button;
+using controls::named;
+
+const QString kFereastra = QStringLiteral("frmPrelReevaluare");
+
+const QStringList kExplicatie = {
+    QStringLiteral("Operatia de reevaluare solduri in devize va genera un document intern in"),
+    QStringLiteral("grila de preluare documente Diverse care va contine inregistrari de"),
+    QStringLiteral("diferente de curs valutar."),
+    QStringLiteral("Daca marcarea nu este corecta, operatia de reevaluare nu se poate efectua."),
+};
+
+void reportError(const platform::Error& e, const char* procedure) {
+    controls::AfiseazaEroare(e, QString::fromLatin1(procedure), platform::ObjectKind::Form,
+                             kFereastra);
+}
+
+}  // namespace
+
+frmPrelReevaluare::frmPrelReevaluare(QWidget* parent) : QWidget(parent) {
+    setObjectName(kFereastra);
+    setWindowTitle(QStringLiteral("Reevaluare solduri in devize"));
+    buildControls();
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    Form_Load();
+}
+
+void frmPrelReevaluare::buildControls() {
+    controls::setWhiteBackground(*this);
+    Label1 = named(new QLabel(QStringLiteral("Important !")), QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setStyleSheet(QStringLiteral("color: #FF8000;"));
+
+    Text1 = named(new QPlainTextEdit(kExplicatie.join(QLatin1Char('\n'))), QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics(Text1->font());
+    int widest = 0;
+    for (const QString& line : kExplicatie)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int frame =
+        2 * (Text1->frameWidth() + static_cast<int>(Text1->document()->documentMargin()));
+    Text1->setFixedSize(widest + frame + metrics.averageCharWidth(),
+                        static_cast<int>(kExplicatie.size()) * metrics.lineSpacing() + frame);
+
+    Frame2 = named(new QGroupBox(QStringLiteral("Deviza")), QStringLiteral("Frame2"));
+    cboCodDeviza = named(new controls::WideListCombo(16), QStringLiteral("cboCodDeviza"));
+    cboCodDeviza->setEditable(true);
+    cboCodDeviza->setInsertPolicy(QComboBox::NoInsert);
+    DTPicker = named(new QDateEdit, QStringLiteral("DTPicker"));
+    DTPicker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DTPicker->setCalendarPopup(true);
+    auto* deviza = new QLabel(QStringLiteral(" Deviza"));
+    deviza->setBuddy(cboCodDeviza);
+    auto* laData = new QLabel(QStringLiteral("La data"));
+    laData->setBuddy(DTPicker);
+    auto* choice = new QGridLayout(Frame2);
+    choice->addWidget(deviza, 0, 0);
+    choice->addWidget(cboCodDeviza, 0, 1);
+    choice->addWidget(laData, 0, 2);
+    choice->addWidget(DTPicker, 0, 3);
+    choice->setColumnStretch(1, 1);
+
+    cmdOK = button(QStringLiteral("cmdOK"), QStringLiteral("&Ok"));
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"),
+                       QStringLiteral("Inchidere fereastra"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Label1);
+    layout->addWidget(Text1);
+    layout->addWidget(Frame2);
+    layout->addWidget(controls::buttonStrip({cmdOK, cmdCancel}));
+}
+
+bool frmPrelReevaluare::event(QEvent* event) {
+    controls::keepFixedBorder(this, event);
+    return QWidget::event(event);
+}
+
+void frmPrelReevaluare::Form_Load() {
+    try {
+        DTPicker->setDate(data::GetDataSfarsitExercitiu());
+        cboCodDeviza->addItems(data::FillComboBox(QStringLiteral("cboCodDeviza")));
+        cboCodDeviza->setCurrentIndex(-1);
+        inceput_ = data::GetDataInceputExercitiu();
+        sfarsit_ = DTPicker->date();
+    } catch (const platform::Error& e) {
+        // Without the fiscal year there is no period to revalue.
+        reportError(e, "Form_Load");
+        cmdOK->setEnabled(false);
+    }
+}
+
+void frmPrelReevaluare::cmdOK_Click() {
+    platform::db::Connection db;
+    RevaluationCheck check;
+    try {
+        db.open(platform::db::pathFromConnectionString(data::StrConexiune));
+        check = checkRevaluation(db, cboCodDeviza->currentText(), DTPicker->date());
+    } catch (const platform::Error& e) {
+        reportError(e, "cmdOK_Click");
+        return;
+    }
+    if (!check.anunt.isEmpty()) controls::AfiseazaMesaj(check.anunt, platform::kMsgOkOnly);
+    if (!check.refuz.isEmpty()) {
+        controls::AfiseazaMesaj(check.refuz, check.butoane);
+        return;
+    }
+
+    QString refuz;
+    try {
+        const platform::WaitCursor wait;
+        refuz = SoldPeMarca(db, data::NumeUtilizator,
+                            {check.cod, check.curs, data::ContCDifConv, data::ContVDifConv},
+                            inceput_, sfarsit_);
+    } catch (const platform::Error& e) {
+        reportError(e, "SoldPeMarca");
+        controls::closeWindow(this);
+        return;
+    }
+    if (!refuz.isEmpty()) {
+        controls::AfiseazaMesaj(refuz, platform::kMsgCritical);
+        return;
+    }
+    journal::notifyTransfer(journal::TransferTarget::Voucher);
+    controls::AfiseazaMesaj(QStringLiteral("Nota de reevaluare a fost salvata in grila Diverse !"),
+                            platform::kMsgInformation);
+    controls::closeWindow(this);
+}
+
+}  // namespace closing::ui

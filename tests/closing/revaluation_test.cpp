@@ -1,0 +1,272 @@
+#include "closing/Revaluation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/db/Connection.h"
+#include "support/LoggedInCompany.h"
+#include "support/TableRows.h"
+
+// Texts as gtest shows them in a failure.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using closing::RevaluationRate;
+
+const QDate kFirst(2026, 1, 1);
+const QDate kLast(2026, 12, 31);
+
+// A journal line of the revaluation's interest; the currency EUR and the date inside the
+// fiscal year unless a case says otherwise.
+struct Line {
+    const char* cont;
+    platform::Variant tert;
+    platform::Variant marca;
+    double devDebit;
+    double devCredit;
+    double debit;
+    double credit;
+    platform::Variant litm = platform::Variant::null();
+    const char* cod = "EUR";
+    const char* date = "2026-06-30";
+    const char* doc = "F";
+    const char* expl = "";
+};
+
+// A company of the fiscal year 2026 with the partners Alfa (1) and Beta (2), logged in as ana.
+class Revaluation : public ::testing::Test {
+protected:
+    Revaluation() : db(login.company.path()) {
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'Alfa', 'C'), (2, 'Beta', 'F')"));
+    }
+
+    void post(const Line& l) {
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                                  "EXPL, DEBIT, CREDIT, DOC, MARCA, LITM, COD, DEVDEBIT, "
+                                  "DEVCREDIT, TERT) VALUES (1, 1, 'OD', ?, ?, ?, ?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?)"),
+                   {QString::fromLatin1(l.date), QString::fromLatin1(l.cont),
+                    QString::fromLatin1(l.expl), l.debit, l.credit, QString::fromLatin1(l.doc),
+                    l.marca, l.litm, QString::fromLatin1(l.cod), l.devDebit, l.devCredit, l.tert});
+    }
+
+    // The staged lines, "NRLINIE|CONT|EXPL|PLATA|INCASARE|TERT|NUMETERT|MARCA|UserName".
+    QStringList staged() {
+        return rows(QStringLiteral(
+            "SELECT NRLINIE, CONT, EXPL, PLATA, INCASARE, TERT, NUMETERT, MARCA, UserName "
+            "FROM vu_Div ORDER BY NRLINIE"));
+    }
+
+    QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
+
+    QString stage(double curs) {
+        return closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                    RevaluationRate{QStringLiteral("EUR"), curs,
+                                                    QStringLiteral("665"), QStringLiteral("765")},
+                                    kFirst, kLast);
+    }
+
+    testsupport::LoggedInCompany login{QStringLiteral("ana")};
+    platform::db::Connection db;
+};
+
+// Each balance revalued at 5 lei: D = B x 5 - L debits its account and credits 765 when above
+// 0, credits it and debits 665 below 0, a zero pair on 765 at 0. Receivables and payables
+// with the rate up and down, advances of clients and to suppliers, an item booked at two
+// rates, an account under no partner root and the treasury accounts, numbered in turn.
+TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
+    const struct {
+        const char* name;
+        Line line;
+        const char* own;      // CONT|PLATA|INCASARE of the balance's line
+        const char* counter;  // of the counter line
+    } cases[] = {
+        {"receivable, rate up", {"4111", 1, "F1", 1000, 0, 4900, 0}, "4111|100|0", "765|0|100"},
+        {"receivable, rate down", {"4111", 1, "F2", 1000, 0, 5100, 0}, "4111|0|100", "665|100|0"},
+        {"client advance, rate up", {"4111", 1, "F3", 0, 200, 0, 980}, "4111|0|20", "665|20|0"},
+        {"client advance, rate down", {"4111", 1, "F4", 0, 200, 0, 1020}, "4111|20|0", "765|0|20"},
+        {"two rates, booked at the new rate",
+         {"4111", 1, "F5", 500, 0, 2400, 0},
+         "4111|0|0",
+         "765|0|0"},
+        {"payable, rate up", {"401", 2, "P1", 0, 1000, 0, 4900}, "401|0|100", "665|100|0"},
+        {"payable, rate down", {"401", 2, "P2", 0, 1000, 0, 5100}, "401|100|0", "765|0|100"},
+        {"supplier advance, rate up", {"401", 2, "P3", 200, 0, 980, 0}, "401|20|0", "765|0|20"},
+        {"supplier advance, rate down", {"401", 2, "P4", 200, 0, 1020, 0}, "401|0|20", "665|20|0"},
+        {"no partner root", {"4582", 2, "P5", 0, 10, 0, 48}, "4582|0|2", "665|2|0"},
+        {"treasury, value up", {"5124", {}, {}, 1000, 0, 4900, 0}, "5124|100|0", "765|0|100"},
+        {"treasury, value down", {"5314", {}, {}, 1000, 0, 5100, 0}, "5314|0|100", "665|100|0"},
+    };
+    for (const auto& c : cases) post(c.line);
+    post({"4111", 1, "F5", 500, 0, 2600, 0});  // the item's second rate
+
+    ASSERT_EQ(stage(5), QString());
+    const QStringList lines = staged();
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(2 * std::size(cases)));
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto amounts = [&](int i) {
+            return lines[i].section(QLatin1Char('|'), 1, 1) + QLatin1Char('|') +
+                   lines[i].section(QLatin1Char('|'), 3, 4);
+        };
+        EXPECT_EQ(amounts(n), QString::fromLatin1(c.own)) << c.name;
+        EXPECT_EQ(amounts(n + 1), QString::fromLatin1(c.counter)) << c.name;
+        EXPECT_EQ(lines[n].section(QLatin1Char('|'), 0, 0).toInt(), n + 1) << c.name;
+        n += 2;
+    }
+}
+
+// Which lines count: the open lines of the currency (LITM Null, empty or a blank; the code in
+// any letter case) with a known partner and a reference, dated in the fiscal year (a time of
+// day counting on its day); every line, two identical ones twice. The items come by partner,
+// account and reference.
+TEST_F(Revaluation, PartnerItemsTakeEveryOpenLineOfTheCurrencyAndYear) {
+    const struct {
+        Line line;
+        bool counts;
+    } cases[] = {
+        {{"4111", 1, "AFTER", 100, 0, 490, 0, {}, "EUR", "2027-01-01"}, false},
+        {{"4111", 1, "BEFORE", 100, 0, 490, 0, {}, "EUR", "2025-12-31 23:00:00"}, false},
+        {{"4111", 1, "BLANK", 100, 0, 490, 0, " "}, true},
+        {{"4111", 1, "EMPTY", 100, 0, 490, 0, ""}, true},
+        {{"4111", 1, "LASTDAY", 100, 0, 490, 0, {}, "EUR", "2026-12-31 10:00:00"}, true},
+        {{"4111", 1, "LOWER", 100, 0, 490, 0, {}, "eur"}, true},
+        {{"4111", 1, "MARKED", 100, 0, 490, 0, "A"}, false},
+        {{"4111", 1, "NULL", 100, 0, 490, 0}, true},
+        {{"4111", 1, "USD", 100, 0, 490, 0, {}, "USD"}, false},
+        {{"4111", 1, platform::Variant::null(), 100, 0, 490, 0}, false},
+        {{"4111", 7, "UNKNOWN", 100, 0, 490, 0}, false},
+        {{"4111", platform::Variant::null(), "NOPARTNER", 100, 0, 490, 0}, false},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        post(c.line);
+        if (c.counts)
+            expected << QStringLiteral("4111|10|0|1|Alfa|") + c.line.marca.toText()
+                     << QStringLiteral("765|0|10|||");
+    }
+    post({"4111", 2, "TWICE", 100, 0, 490, 0});
+    post({"4111", 2, "TWICE", 100, 0, 490, 0});
+    expected << QStringLiteral("4111|20|0|2|Beta|TWICE") << QStringLiteral("765|0|20|||");
+
+    ASSERT_EQ(stage(5), QString());
+    QStringList shown;
+    for (const QString& line : staged())
+        shown << line.section(QLatin1Char('|'), 1, 1) + QLatin1Char('|') +
+                     line.section(QLatin1Char('|'), 3, 7);
+    EXPECT_EQ(shown, expected);
+}
+
+// Class 5 only in its own pass, marked lines included: a treasury line with a partner and a
+// reference is revalued once, carrying its partner; the rows of one account are summed and take
+// the partner of the first, here none.
+TEST_F(Revaluation, TreasuryAccountsAreRevaluedOnceWholeInTheirOwnPass) {
+    post({"5124", 1, "F9", 100, 0, 490, 0});
+    post({"5314", platform::Variant::null(), {}, 100, 0, 500, 0, "A"});
+    post({"5314", 2, "X", 100, 0, 480, 0});
+
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|5124|EUR REEVALUARE 5|10|0|1|Alfa||ana"),
+                            QStringLiteral("2|765|REEVALUARE|0|10||||ana"),
+                            QStringLiteral("3|5314|EUR REEVALUARE 5|20|0||||ana"),
+                            QStringLiteral("4|765|REEVALUARE|0|20||||ana"),
+                        }));
+}
+
+// The note is staged with its header, the rate written as a Romanian number; the earlier-note
+// and the voucher-lines tests are read again in its transaction, and a refusal there writes
+// nothing.
+TEST_F(Revaluation, StagingReadsItsRefusalsAgain) {
+    post({"5124", {}, {}, 100, 100, 490, 490});
+    ASSERT_EQ(stage(4.9875), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|5124|EUR REEVALUARE 4,9875|0|0||||ana"),
+                            QStringLiteral("2|765|REEVALUARE|0|0||||ana"),
+                        }));
+    EXPECT_EQ(rows(QStringLiteral("SELECT JURNAL, DOC, CODVAL, CURS, DATADOC, UserName "
+                                  "FROM vu_Div2")),
+              QStringList{QStringLiteral("OD|REEVALUARE|LEI|0|31.12.2026|ana")});
+
+    EXPECT_EQ(stage(5),
+              QStringLiteral(
+                  "Va rugam stergeti inregistrarile din grila de preluare documente diverse !"));
+    db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM vu_Div2"));
+    post({"5124", {}, {}, 0, 0, 0, 0, {}, "LEI", "2025-06-30", "Reevaluare", "eur REEVALUARE 5"});
+    EXPECT_EQ(stage(5), QStringLiteral("Exista nota de reevaluare pentru deviza EUR"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Div UNION ALL "
+                                  "SELECT count(*) FROM vu_Div2")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+// The checks of "Ok" on 31.12.2026, in order, each over a company with the day's EUR rate,
+// two balanced marked lines and no voucher lines, changed as the case says.
+TEST(RevaluationChecks, RefuseInOrderOrGiveTheCodeAndRate) {
+    const struct {
+        const char* name;
+        const char* deviza;
+        const char* change;  // SQL run over the company
+        const char* shown;   // "notice|refusal|buttons" or "notice|code|rate"
+    } cases[] = {
+        {"passes", "EUR-EURO", "", "|EUR|4,9875"},
+        {"a code alone", "EUR", "", "|EUR|4,9875"},
+        {"closed month", "EUR-EURO", "INSERT INTO VU_INCHIDERI VALUES (2026, 12)",
+         "|Inregistrarea este efectuata intr-o perioada care este inchisa|64"},
+        {"no currency", "", "", "|Va rugam selectati o deviza !|16"},
+        {"a rate of the day before only", "EUR-EURO", "UPDATE vu_VAL2 SET DATA = '2026-12-30'",
+         "|Va rugam introduceti cursul in tabela Valute !|16"},
+        {"a revaluation posted", "EUR-EURO",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
+         "VALUES (9, '2025-12-31', 'reevaluare', 'eur REEVALUARE 4,8')",
+         "|Exista nota de reevaluare pentru deviza EUR|16"},
+        {"another currency's revaluation", "EUR-EURO",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
+         "VALUES (9, '2025-12-31', 'REEVALUARE', 'USD REEVALUARE 4,1')",
+         "|EUR|4,9875"},
+        {"a code with a wildcard", "E_R-Test",
+         "INSERT INTO vu_VAL2 VALUES ('E_R', '2026-12-31', 2); "
+         "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
+         "VALUES (9, '2025-12-31', 'REEVALUARE', 'EUR REEVALUARE 4,8')",
+         "|E_R|2"},
+        {"marks off by 0,004", "EUR-EURO", "UPDATE Vu_LINII SET DEBIT = 100.004 WHERE DEBIT > 0",
+         "|EUR|4,9875"},
+        {"marks off by 0,006", "EUR-EURO", "UPDATE Vu_LINII SET DEBIT = 100.006 WHERE DEBIT > 0",
+         "|Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "
+         "efectua. |16"},
+        {"a line marked in lower case is open", "EUR-EURO",
+         "UPDATE Vu_LINII SET LITM = 'a' WHERE DEBIT > 0",
+         "|Deoarece inregistrarile marcate "
+         "sunt dezechilibrate, reevaluarea nu "
+         "se poate efectua. |16"},
+        {"nothing marked", "EUR-EURO", "UPDATE Vu_LINII SET LITM = ' '",
+         "Nu exista inregistrari marcate|EUR|4,9875"},
+        {"another user's voucher line", "EUR-EURO",
+         "UPDATE Vu_LINII SET LITM = NULL; "
+         "INSERT INTO vu_Div (NRLINIE, CONT, UserName) VALUES (1, '5311', 'bogdan')",
+         "Nu exista inregistrari marcate|Va rugam stergeti inregistrarile din grila de preluare "
+         "documente diverse !|16"},
+    };
+    for (const auto& c : cases) {
+        const testsupport::LoggedInCompany login{QStringLiteral("ana")};
+        platform::db::Connection db(login.company.path());
+        db.execute(QStringLiteral(
+            "INSERT INTO vu_VAL2 VALUES ('EUR', '2026-12-31', 4.9875); "
+            "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, CREDIT, LITM, TERT, MARCA) "
+            "VALUES (1, '2026-03-01', '4111', 100, 0, 'A', 1, 'F1'), "
+            "(2, '2026-04-01', '4111', 0, 100, 'A', 1, 'F1')"));
+        if (*c.change) db.execute(QString::fromLatin1(c.change));
+        const closing::RevaluationCheck check =
+            closing::checkRevaluation(db, QString::fromLatin1(c.deviza), kLast);
+        const QString shown =
+            check.anunt + QLatin1Char('|') +
+            (check.refuz.isEmpty()
+                 ? check.cod + QLatin1Char('|') + platform::Variant(check.curs).toText()
+                 : check.refuz + QLatin1Char('|') + QString::number(check.butoane));
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << c.name;
+    }
+}
+
+}  // namespace
