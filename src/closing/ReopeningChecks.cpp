@@ -63,13 +63,6 @@ QString refuzSolduri(platform::db::Connection& db, const QDate& closingDate,
     return QString();
 }
 
-bool existaReevaluare(platform::db::Connection& db) {
-    return db
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII WHERE DOC = ?)"),
-                {QStringLiteral("REEVALUARE")})
-        .toBool();
-}
-
 std::optional<ReopeningMessage> refuzLaScriere(platform::db::Connection& db,
                                                const ReopeningRequest& request,
                                                const ResultClasses& classes) {

@@ -42,10 +42,6 @@ extern const QString kFaraMarcate;
 QString refuzSolduri(platform::db::Connection& db, const QDate& closingDate,
                      const ResultClasses& classes);
 
-// True when the journal holds a revaluation line (DOC "REEVALUARE", letter case ignored), of any
-// date.
-bool existaReevaluare(platform::db::Connection& db);
-
 // The checks read again under the reopening's write transaction, in their order: the closing
 // date in the financial year (vu_PAR as it is now), with `componentaSold` the settled lines
 // balanced (no settled line passes: the question was asked before), the balances. The first

@@ -26,7 +26,6 @@ struct Line {
     double debit;
     double credit;
     const char* litm = nullptr;
-    const char* doc = nullptr;
 };
 
 class ReopeningChecks : public ::testing::Test {
@@ -34,12 +33,10 @@ protected:
     void add(std::initializer_list<Line> lines) {
         for (const Line& l : lines)
             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, "
-                                      "LITM, DOC) VALUES (1, ?, ?, ?, ?, ?, ?)"),
+                                      "LITM) VALUES (1, ?, ?, ?, ?, ?)"),
                        {QString::fromLatin1(l.cont), QString::fromLatin1(l.date), l.debit, l.credit,
                         l.litm ? platform::Variant(QString::fromLatin1(l.litm))
-                               : platform::Variant::null(),
-                        l.doc ? platform::Variant(QString::fromLatin1(l.doc))
-                              : platform::Variant::null()});
+                               : platform::Variant::null()});
     }
 
     testsupport::LoggedInCompany login;
@@ -130,13 +127,6 @@ TEST_F(ReopeningChecks, BalancesRoundEachToItsTolerance) {
         for (const Line& l : c.lines) add({l});
         EXPECT_EQ(closing::refuzSolduri(db, kClosing, kClasses), c.expected);
     }
-}
-
-TEST_F(ReopeningChecks, ARevaluationLineOfAnyDate) {
-    add({{"5124", "2026-06-01", 10, 0, nullptr, "REEVALUAT"}});
-    EXPECT_FALSE(closing::existaReevaluare(db));
-    add({{"5124", "2027-02-01", 10, 0, nullptr, "Reevaluare"}});
-    EXPECT_TRUE(closing::existaReevaluare(db));
 }
 
 // Read again under the write, the checks refuse what changed since they were first passed: the
