@@ -1,7 +1,14 @@
 #include "closing/ui/ClosingCommands.h"
 
+#include "closing/ui/frmPrelRedes.h"
+
 namespace closing {
 
-controls::CommandTable commands() { return {}; }
+controls::CommandTable commands() {
+    return {
+        controls::windowCommand<frmPrelRedes>("mnuPrelucrariRedeschidere",
+                                              controls::WindowMode::SingleChild),
+    };
+}
 
 }  // namespace closing
