@@ -244,3 +244,17 @@ TEST_F(ReopeningWindow, ChecksReadAgainUnderTheWrite) {
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
 }
+
+// An error of the checks is reported under "Validare" and ends the reopening.
+TEST_F(ReopeningWindow, AnErrorOfTheChecksEndsIt) {
+    db.execute(QStringLiteral("ALTER TABLE Vu_RULAJE RENAME TO Vu_RULAJE_lipsa"));
+    const std::string before = state();
+    frmPrelRedes& w = open();
+    w.cmdOK->click();
+    const std::string message = shown();
+    EXPECT_NE(message.find("Vu_RULAJE"), std::string::npos) << message;
+    EXPECT_TRUE(QString::fromStdString(message).endsWith(QStringLiteral("|16|Validare")))
+        << message;
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+}
