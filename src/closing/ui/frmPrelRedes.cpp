@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "closing/ReopeningRun.h"
 #include "controls/ui/ButtonStrip.h"
@@ -80,8 +81,8 @@ frmPrelRedes::frmPrelRedes(QWidget* parent)
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setPlainText(kWarning.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QPalette desktop = Text1->palette();
+    desktop.setColor(QPalette::Text, desktop.color(QPalette::Base));
     desktop.setColor(QPalette::Base, kDesktop);
-    desktop.setColor(QPalette::Text, palette().color(QPalette::Window));
     Text1->setPalette(desktop);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
