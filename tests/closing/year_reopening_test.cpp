@@ -102,9 +102,10 @@ protected:
         return closing::SalvareInDiverse(request, before);
     }
 
+    // The messages shown, "text|buttons|title", the program's name as the title left out.
     QStringList messages() {
         QStringList out;
-        for (QString m : testsupport::takeMessages(responder))
+        for (const QString& m : testsupport::takeMessages(responder))
             out << (m.endsWith(QLatin1Char('|') + platform::productName())
                         ? m.chopped(platform::productName().size())
                         : m);
