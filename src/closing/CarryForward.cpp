@@ -19,8 +19,9 @@ bool faraSume(const LinieDeschisa& l) {
 // A partner code that names no partner: Null, the empty text or 0.
 bool faraTert(const Variant& tert) {
     if (tert.isNull() || tert.isEmpty()) return true;
-    if (tert.isText()) return tert.toText().trimmed().isEmpty() || tert.toText().trimmed() == "0";
-    return tert.isNumber() && tert.toDouble() == 0;
+    if (tert.isNumber()) return tert.toDouble() == 0;
+    const QString text = tert.toText().trimmed();
+    return text.isEmpty() || text == QLatin1String("0");
 }
 
 // The split of a signed balance: debit when 0 or more, else credit.

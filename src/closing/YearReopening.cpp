@@ -150,16 +150,17 @@ int linieScriere(SursaLinie sursa) {
     return 430;
 }
 
-Sfarsit scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Urma& urma) {
-    Sfarsit sfarsit;
+// The write; what it ends in goes to `sfarsit` as it comes, so that a failure keeps the messages
+// of the work done before the writes (its backup copy stays made).
+void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Urma& urma,
+           Sfarsit& sfarsit) {
     const QDate dupa = request.closingDate.addDays(1);
     const platform::WaitCursor wait;
     urma.linia = 30;
     Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     urma.linia = 40;
     platform::db::Transaction transaction(db);
-    std::vector<ReopeningMessage> mesaje;
-    if (beforeWrites) mesaje = beforeWrites(db);
+    if (beforeWrites) sfarsit.mesaje = beforeWrites(db);
     urma.linia = 50;
     const bool reevaluare =
         !db.scalar(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE %1 LIMIT 1").arg(kReevaluare))
@@ -196,12 +197,12 @@ Sfarsit scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites,
                                       platform::kMsgOkOnly, QString()});
             urma.linia = 0;
             sfarsit.eroare = urma.text(QString());
-            return sfarsit;
+            return;
         case RefuzNota::CursLipsa:
             sfarsit.mesaje.push_back({QStringLiteral("Va rugam introduceti cursul in tabela "
                                                      "Valute !"),
                                       platform::kMsgCritical, QString()});
-            return sfarsit;
+            return;
         case RefuzNota::Niciunul:
             break;
     }
@@ -210,7 +211,7 @@ Sfarsit scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites,
             {QStringLiteral("Nota de redeschidere este dezechilibrata: Total Debit <> Total "
                             "Credit! Redeschiderea nu se poate efectua !"),
              platform::kMsgCritical, QString()});
-        return sfarsit;
+        return;
     }
 
     for (const LinieRedeschidere& l : nota.linii) {
@@ -232,11 +233,9 @@ Sfarsit scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites,
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {dupa});
     urma.linia = 1510;
     transaction.commit();
-    sfarsit.mesaje = std::move(mesaje);
     sfarsit.mesaje.push_back({QStringLiteral("Operatia de redeschidere s-a desfasurat cu succes !"),
                               platform::kMsgInformation, QString()});
     sfarsit.reusit = true;
-    return sfarsit;
 }
 
 }  // namespace
@@ -245,7 +244,7 @@ bool SalvareInDiverse(const ReopeningRequest& request, const BeforeWrites& befor
     Urma urma;
     Sfarsit sfarsit;
     try {
-        sfarsit = scrie(request, beforeWrites, urma);
+        scrie(request, beforeWrites, urma, sfarsit);
     } catch (const ReopeningStopped& oprire) {
         sfarsit.mesaje = {oprire.message};
     } catch (const platform::Error& e) {

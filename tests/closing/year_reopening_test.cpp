@@ -102,9 +102,10 @@ protected:
         return closing::SalvareInDiverse(request, before);
     }
 
+    // The messages shown, "text|buttons|title", the program's name as the title left out.
     QStringList messages() {
         QStringList out;
-        for (QString m : testsupport::takeMessages(responder))
+        for (const QString& m : testsupport::takeMessages(responder))
             out << (m.endsWith(QLatin1Char('|') + platform::productName())
                         ? m.chopped(platform::productName().size())
                         : m);
@@ -118,8 +119,9 @@ protected:
 
 // The note is dated the day after the closing date and the year rolls on; every line up to the
 // closing date goes (one at 10:00 on it too), lines after it stay with their numbers and the
-// note takes the next one. A line without DOC is carried, a Null or empty COD is lei,
-// off-balance lines are not carried.
+// note takes the next one. A line without DOC is carried, a Null or empty COD is lei; neither
+// off-balance lines, nor an account whose currencies cancel out, nor a currency at 0 lei are
+// carried.
 TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
     const struct {
         QDate closing;
@@ -146,6 +148,9 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
              .doc = Variant::null()});
         add({.ndi = 2, .cont = "1012", .credit = 50, .cod = QString()});
         add({.ndi = 4, .cont = "8035", .debit = 30});
+        add({.ndi = 5, .cont = "5124", .debit = 100, .cod = "EUR", .devDebit = 20});
+        add({.ndi = 5, .cont = "5124", .credit = 100});
+        add({.ndi = 6, .cont = "5125", .cod = "EUR", .devDebit = 10});
         add({.ndi = 9, .data = next, .cont = "5311", .debit = 7});
         add({.ndi = 9, .data = next, .cont = "1012", .credit = 7});
 
@@ -307,8 +312,8 @@ TEST_F(YearReopening, OpenPartnerLineWithoutPartnerWritesNothing) {
 }
 
 // The work before the writes runs inside the transaction: a stop shows its message and writes
-// nothing, an error takes the error box, and its messages come after the commit, before the
-// success.
+// nothing, an error takes the error box; its messages come once the transaction has ended,
+// before the reopening's own, and what it wrote goes when the reopening is refused.
 TEST_F(YearReopening, WorkBeforeTheWrites) {
     add({.cont = "5121", .debit = 100});
     add({.cont = "1012", .credit = 100});
@@ -325,6 +330,15 @@ TEST_F(YearReopening, WorkBeforeTheWrites) {
              throw platform::Error(platform::kErrFileAccess, "Path/File access error");
          },
          {"Path/File access error40 0Cont Cod tert |16|SalvareInDiverse"}},
+        {[](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
+             db.execute(
+                 QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT) "
+                                "VALUES (2, '2009-07-01', '5311', 1)"));
+             return {{"Copiat", platform::kMsgInformation, QString()}};
+         },
+         {"Copiat|64|",
+          "Nota de redeschidere este dezechilibrata: Total Debit <> Total Credit! "
+          "Redeschiderea nu se poate efectua !|16|"}},
         {[](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
              if (db.transactionDepth() != 1) throw platform::Error(1, "outside");
              return {{"Salvare cu succes a bazei de date Tavelo01.mdb", platform::kMsgInformation,
