@@ -1,10 +1,10 @@
 #include <signal.h>
-#include <sqlite3.h>
 
 #include "TransferFixture.h"
 #include "journal/NoteTransfer.h"
 #include "platform/MessageCodes.h"
 #include "support/ChildProcess.h"
+#include "support/StopInStatement.h"
 
 using journal::TransferTarget;
 using platform::Variant;
@@ -51,16 +51,6 @@ TEST_F(NoteTransferProcesses, OnlyOneOfTwoInstancesMovesANote) {
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Banc2")), QStringList{"1"});
 }
 
-int reachedFd = -1;
-int neverFd = -1;
-
-// Tells the test the move reached it, then waits for ever.
-void stopHere(sqlite3_context* context, int, sqlite3_value**) {
-    char c = 'x';
-    if (write(reachedFd, &c, 1) == 1) (void)!read(neverFd, &c, 1);
-    sqlite3_result_null(context);
-}
-
 // An instance killed in the middle of a move, its work rows written and the note about to be
 // deleted, leaves the note, its marks and the work tables as they were.
 TEST_F(NoteTransferProcesses, AKilledMoveLeavesEverythingAsItWas) {
@@ -71,13 +61,10 @@ TEST_F(NoteTransferProcesses, AKilledMoveLeavesEverythingAsItWas) {
     Pipe never;
     const pid_t child = otherInstance([&] {
         platform::db::Connection own(login.company.path());
-        reachedFd = reached.ends[1];
-        neverFd = never.ends[0];
-        sqlite3_create_function(own.handle(), "stopHere", 0, SQLITE_UTF8, nullptr, &stopHere,
-                                nullptr, nullptr);
-        own.execute(
-            QStringLiteral("CREATE TEMP TRIGGER stop BEFORE DELETE ON main.Vu_LINII "
-                           "BEGIN SELECT stopHere(); END"));
+        testsupport::stopInTrigger(own,
+                                   QStringLiteral("CREATE TEMP TRIGGER stop BEFORE DELETE ON "
+                                                  "main.Vu_LINII BEGIN SELECT stopHere(); END"),
+                                   reached, never);
         responder.answer(platform::kAnswerYes);
         journal::TransferaNotaCurenta(row(7, "B01"));
     });

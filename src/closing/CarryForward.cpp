@@ -1,0 +1,139 @@
+#include "closing/CarryForward.h"
+
+#include "platform/Rounding.h"
+
+namespace closing {
+
+namespace {
+
+using platform::Variant;
+
+bool esteLei(const QString& cod) {
+    return cod.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0;
+}
+
+bool faraSume(const LinieDeschisa& l) {
+    return l.debit == 0 && l.credit == 0 && l.devDebit == 0 && l.devCredit == 0;
+}
+
+// A partner code that names no partner: Null, the empty text or 0.
+bool faraTert(const Variant& tert) {
+    if (tert.isNull() || tert.isEmpty()) return true;
+    if (tert.isNumber()) return tert.toDouble() == 0;
+    const QString text = tert.toText().trimmed();
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+// The split of a signed balance: debit when 0 or more, else credit.
+void imparte(double sold, double& debit, double& credit) {
+    debit = sold >= 0 ? sold : 0.0;
+    credit = sold >= 0 ? 0.0 : -sold;
+}
+
+// The rate rule; false when the line's currency has no rate.
+bool evalueaza(LinieRedeschidere& l, const std::optional<CursuriInchidere>& cursuri) {
+    if (!cursuri) return true;
+    if (esteLei(l.cod)) {
+        l.curs = 0.0;
+        return true;
+    }
+    const auto found = cursuri->find(l.cod.toUpper());
+    const double curs = found == cursuri->end() ? 0.0 : found->second;
+    if (curs <= 0) return false;
+    l.debit = curs * l.devDebit;
+    l.credit = l.devCredit * curs;
+    l.curs = curs;
+    return true;
+}
+
+}  // namespace
+
+QStringList monedeDeEvaluat(const SelectiiRedeschidere& selectii) {
+    QStringList monede;
+    const auto adauga = [&monede](const QString& cod) {
+        if (!esteLei(cod) && !monede.contains(cod.toUpper())) monede << cod.toUpper();
+    };
+    for (const SoldGrupa& g : selectii.conturi) adauga(g.cod);
+    for (const SoldGrupa& g : selectii.parteneri) adauga(g.cod);
+    for (const LinieDeschisa& l : selectii.deschise)
+        if (!faraSume(l)) adauga(l.cod);
+    monede.sort();
+    return monede;
+}
+
+NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
+                                  const std::optional<CursuriInchidere>& cursuri) {
+    NotaRedeschidere nota;
+    // Reads the next row: its number, and what the note names when it stops there.
+    const auto citeste = [&nota](const QString& cont, const Variant& tert) {
+        ++nota.contor;
+        nota.cont = cont;
+        nota.tert = tert;
+        LinieRedeschidere l;
+        l.nrLinie = nota.contor;
+        l.cont = cont;
+        return l;
+    };
+    const auto adauga = [&](LinieRedeschidere& l) {
+        if (!evalueaza(l, cursuri)) {
+            nota.refuz = RefuzNota::CursLipsa;
+            return false;
+        }
+        nota.linii.push_back(l);
+        return true;
+    };
+    const auto sold = [&](const SoldGrupa& g, SursaLinie sursa) {
+        LinieRedeschidere l = citeste(g.cont, g.tert);
+        l.sursa = sursa;
+        l.cod = g.cod;
+        l.curs = 0.0;
+        l.tert = sursa == SursaLinie::Cont ? Variant::null()
+                 : g.tert.isNull()         ? Variant(0)
+                                           : g.tert;
+        imparte(g.sold, l.debit, l.credit);
+        imparte(g.soldDev, l.devDebit, l.devCredit);
+        return adauga(l);
+    };
+    for (const SoldGrupa& g : selectii.conturi)
+        if (!sold(g, SursaLinie::Cont)) return nota;
+    for (const SoldGrupa& g : selectii.parteneri)
+        if (!sold(g, SursaLinie::SoldPartener)) return nota;
+    for (const LinieDeschisa& d : selectii.deschise) {
+        LinieRedeschidere l = citeste(d.cont, d.tert);
+        if (faraTert(d.tert)) {
+            nota.refuz = RefuzNota::TertLipsa;
+            return nota;
+        }
+        if (faraSume(d)) continue;
+        l.sursa = SursaLinie::LiniePartener;
+        l.cod = d.cod;
+        l.debit = d.debit;
+        l.credit = d.credit;
+        l.devDebit = d.devDebit;
+        l.devCredit = d.devCredit;
+        l.curs = d.curs;
+        l.marca = d.marca.textOrEmpty();
+        l.tert = d.tert;
+        if (!adauga(l)) return nota;
+    }
+    return nota;
+}
+
+bool notaEchilibrata(const std::vector<LinieRedeschidere>& linii) {
+    double diferenta = 0;
+    for (const LinieRedeschidere& l : linii) diferenta += l.debit - l.credit;
+    return platform::roundHalfEven(diferenta, 1) == 0;
+}
+
+DateExercitiu anulUrmator(const QDate& dataIn1, const QDate& dataSn1) {
+    DateExercitiu d;
+    d.dataIn = dataIn1;
+    d.dataSn = dataSn1;
+    d.dataIn1 = dataSn1.addDays(1);
+    d.dataSn1 = d.dataIn1.addYears(1).addDays(-1);
+    d.dataIc = d.dataIn;
+    d.dataSc = d.dataSn;
+    return d;
+}
+
+}  // namespace closing

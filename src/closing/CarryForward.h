@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/Variant.h"
+
+// The opening note of a new financial year made from the balances and the open partner lines
+// read out of the closed year, and the fiscal-year dates that follow it: rows in, lines out, no
+// database and no message.
+namespace closing {
+
+// A balance by account and currency, or by account, partner and currency.
+struct SoldGrupa {
+    QString cont;
+    QString cod;             // the currency, "LEI" for lei
+    platform::Variant tert;  // the partner of a per-partner group; Null for none
+    double sold = 0;         // DEBIT - CREDIT
+    double soldDev = 0;      // DEVDEBIT - DEVCREDIT
+};
+
+// An open partner line, carried as it was entered.
+struct LinieDeschisa {
+    QString cont;
+    platform::Variant tert;
+    QString cod;
+    double debit = 0;
+    double credit = 0;
+    double devDebit = 0;
+    double devCredit = 0;
+    platform::Variant marca;
+    platform::Variant curs;  // the line's own rate
+};
+
+// The rows read from the closed year, each list in the order read. The partner accounts come
+// either as balances per partner or as their open lines.
+struct SelectiiRedeschidere {
+    std::vector<SoldGrupa> conturi;       // accounts that take no partner
+    std::vector<SoldGrupa> parteneri;     // balances per partner
+    std::vector<LinieDeschisa> deschise;  // open partner lines
+};
+
+// Where a line of the note comes from; each kind has its own step in the write.
+enum class SursaLinie { Cont, SoldPartener, LiniePartener };
+
+struct LinieRedeschidere {
+    SursaLinie sursa = SursaLinie::Cont;
+    long nrLinie = 0;
+    QString cont;
+    double debit = 0;
+    double credit = 0;
+    double devDebit = 0;
+    double devCredit = 0;
+    QString cod;
+    platform::Variant curs;  // a balance's rate (0 without one), or an open line's own
+    QString marca;           // empty but on an open line
+    platform::Variant tert;  // Null on an account that takes no partner
+};
+
+// The rates of the closing date by currency code (upper case), read when the journal holds a
+// revaluation; a currency missing or at 0 has none.
+using CursuriInchidere = std::map<QString, double>;
+
+// The currencies other than lei among the rows the note carries (a row whose amounts are all 0
+// is not carried), each once, upper case, in order.
+QStringList monedeDeEvaluat(const SelectiiRedeschidere& selectii);
+
+// Why the note cannot be written.
+enum class RefuzNota { Niciunul, TertLipsa, CursLipsa };
+
+struct NotaRedeschidere {
+    std::vector<LinieRedeschidere> linii;
+    RefuzNota refuz = RefuzNota::Niciunul;
+    // The row the note stopped at, or the last one read: its counter, account and partner.
+    long contor = 0;
+    QString cont;
+    platform::Variant tert;
+};
+
+// The opening note: one counter over the rows in the order of the lists (accounts, balances per
+// partner, open lines), a row skipped still taking its number. A balance is split by its sign,
+// lei and currency apart; an open line keeps its amounts and is skipped when all four are 0.
+// With `cursuri` (a revaluation in the journal) a currency row is valued at its rate times its
+// currency amounts with that rate in CURS, a lei row keeps its amounts with CURS 0; without,
+// the amounts stay, CURS 0 for balances and the line's own for open lines. Stops at the first
+// open line without a partner (Null or 0), or at the first currency row without a rate.
+NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
+                                  const std::optional<CursuriInchidere>& cursuri);
+
+// The note balances as the journal check of the reopening counts: its debit minus credit rounds
+// to 0.0 at one decimal (ties to even).
+bool notaEchilibrata(const std::vector<LinieRedeschidere>& linii);
+
+// The six dates of vu_PAR after the year rolls on.
+struct DateExercitiu {
+    QDate dataIn;   // DATAIN
+    QDate dataSn;   // DATASN
+    QDate dataIn1;  // DATAIN1
+    QDate dataSn1;  // DATASN1
+    QDate dataIc;   // DATAIC
+    QDate dataSc;   // DATASC
+};
+
+// From the next year's DATAIN1 and DATASN1: that year becomes the current one and the entry
+// period; the one after starts the day after and lasts one calendar year.
+DateExercitiu anulUrmator(const QDate& dataIn1, const QDate& dataSn1);
+
+}  // namespace closing

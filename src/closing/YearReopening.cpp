@@ -1,0 +1,261 @@
+#include "closing/YearReopening.h"
+
+#include <optional>
+
+#include "closing/CarryForward.h"
+#include "controls/AfiseazaMesaj.h"
+#include "data/ExchangeRates.h"
+#include "data/LoginState.h"
+#include "data/Numbering.h"
+#include "data/OpenLines.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace closing {
+
+namespace {
+
+using platform::Variant;
+using platform::db::Connection;
+using platform::db::Params;
+using platform::db::Recordset;
+
+const QString kTitlu = QStringLiteral("SalvareInDiverse");
+const QString kRedeschidere = QStringLiteral("REDESCHIDERE");
+
+// A revaluation line; a Null DOC is none.
+const QString kReevaluare = QStringLiteral("DOC = 'REEVALUARE' COLLATE NOCASE");
+const QString kFaraReevaluare =
+    QStringLiteral("(DOC IS NULL OR DOC <> 'REEVALUARE' COLLATE NOCASE)");
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, MARCA, "
+    "LITM, CODBUG, COD, CURS, DEVDEBIT, DEVCREDIT, CODOPER, TERT, DATASCAD) "
+    "VALUES (?, ?, 'OD', ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?, 0, ?, ?)");
+
+// A condition with its bound values.
+struct Conditie {
+    QString sql;
+    Params params;
+};
+
+// The accounts whose first two characters are those of a partner root (and, with `avansuri`,
+// of the treasury-advance root); an empty root names none.
+Conditie conturiPartener(const data::RadaciniConturi& r, bool avansuri) {
+    QStringList semne;
+    Params prefixe;
+    for (const QString& radacina :
+         {r.furnizori, r.debitori, r.clienti, avansuri ? r.avansTrezorerie : QString()}) {
+        if (radacina.left(2).isEmpty()) continue;
+        semne << QStringLiteral("?");
+        prefixe.push_back(radacina.left(2));
+    }
+    if (semne.isEmpty()) return {QStringLiteral("0"), {}};
+    return {QStringLiteral("substr(CONT, 1, 2) COLLATE NOCASE IN (%1)").arg(semne.join(", ")),
+            prefixe};
+}
+
+Params concat(Params a, const Params& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The balances by account and currency (and partner, with `perPartener`) of the lines dated
+// before `dupa` that `conditie` admits, revaluation lines left out; a group at 0 lei is none.
+std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
+                               bool perPartener) {
+    const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
+    std::vector<SoldGrupa> grupe;
+    for (Recordset r = db.query(
+             QStringLiteral("SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, sum(DEBIT - CREDIT), "
+                            "sum(DEVDEBIT - DEVCREDIT) FROM Vu_LINII "
+                            "WHERE DATAINR < ? AND %3 AND %4 GROUP BY CONT, PARTENER, MONEDA "
+                            "HAVING sum(DEBIT - CREDIT) <> 0 ORDER BY CONT, PARTENER, MONEDA")
+                 .arg(data::monedaLinie(), tert, kFaraReevaluare, conditie.sql),
+             concat({dupa}, conditie.params));
+         !r.eof(); r.moveNext())
+        grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
+                         r.value(3).toDouble(), r.value(4).toDouble()});
+    return grupe;
+}
+
+// Balance-sheet accounts that take no partner: an account whose lines cancel out over every
+// currency and document is left out.
+Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
+    return {QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5') AND NOT (%1) "
+                           "AND CONT NOT IN (SELECT CONT FROM Vu_LINII WHERE DATAINR < ? "
+                           "AND CONT IS NOT NULL GROUP BY CONT HAVING sum(DEBIT - CREDIT) = 0)")
+                .arg(parteneri.sql),
+            concat(parteneri.params, {dupa})};
+}
+
+// The open lines of the partner accounts.
+std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
+                                         const Conditie& parteneri) {
+    std::vector<LinieDeschisa> linii;
+    for (Recordset r = db.query(
+             QStringLiteral("SELECT CONT, TERT, %1, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, "
+                            "CURS FROM Vu_LINII WHERE DATAINR < ? AND %2 AND %3 AND %4 "
+                            "ORDER BY CONT, TERT, NDI, NRLINIE, rowid")
+                 .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa(),
+                      kFaraReevaluare),
+             concat({dupa}, parteneri.params));
+         !r.eof(); r.moveNext())
+        linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
+                         r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble(),
+                         r.value(6).toDouble(), r.value(7), r.value(8)});
+    return linii;
+}
+
+// Where the write is, for the error box: the step's number, the row counter and the account
+// and partner last read.
+struct Urma {
+    int linia = 0;
+    long contor = 0;
+    QString cont;
+    QString tert;
+
+    void citit(long c, const QString& co, const Variant& t) {
+        contor = c;
+        cont = co;
+        tert = t.textOrEmpty();
+    }
+    QString text(const QString& descriere) const {
+        return descriere + QString::number(linia) + QLatin1Char(' ') + QString::number(contor) +
+               QStringLiteral("Cont ") + cont + QStringLiteral("Cod tert ") + tert;
+    }
+};
+
+// How the write ended: the messages to show, in order, then the error box when there is one.
+struct Sfarsit {
+    std::vector<ReopeningMessage> mesaje;
+    std::optional<QString> eroare;
+    bool reusit = false;
+};
+
+int linieScriere(SursaLinie sursa) {
+    switch (sursa) {
+        case SursaLinie::SoldPartener:
+            return 1240;
+        case SursaLinie::LiniePartener:
+            return 820;
+        case SursaLinie::Cont:
+            break;
+    }
+    return 430;
+}
+
+// The write; what it ends in goes to `sfarsit` as it comes, so that a failure keeps the messages
+// of the work done before the writes (its backup copy stays made).
+void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Urma& urma,
+           Sfarsit& sfarsit) {
+    const QDate dupa = request.closingDate.addDays(1);
+    const platform::WaitCursor wait;
+    urma.linia = 30;
+    Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+    urma.linia = 40;
+    platform::db::Transaction transaction(db);
+    if (beforeWrites) sfarsit.mesaje = beforeWrites(db);
+    urma.linia = 50;
+    const bool reevaluare =
+        !db.scalar(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE %1 LIMIT 1").arg(kReevaluare))
+             .isNull();
+    urma.linia = 60;
+    const long ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
+
+    urma.linia = 80;
+    SelectiiRedeschidere selectii;
+    selectii.conturi = solduri(
+        db, dupa, conturiBilant(dupa, conturiPartener(request.roots, !request.componentaSold)),
+        false);
+    if (request.componentaSold) {
+        urma.linia = 510;
+        selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots, false));
+    } else {
+        urma.linia = 880;
+        selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots, true), true);
+    }
+    std::optional<CursuriInchidere> cursuri;
+    if (reevaluare) {
+        urma.linia = 310;
+        cursuri.emplace();
+        for (const QString& cod : monedeDeEvaluat(selectii))
+            (*cursuri)[cod] = data::GetCursValutar(cod, request.closingDate);
+    }
+    const NotaRedeschidere nota = notaRedeschidere(selectii, cursuri);
+    urma.citit(nota.contor, nota.cont, nota.tert);
+    switch (nota.refuz) {
+        case RefuzNota::TertLipsa:
+            sfarsit.mesaje.push_back({QStringLiteral(" Contul ") + nota.cont +
+                                          QStringLiteral("nu are asociat tert. Redeschiderea nu "
+                                                         "se poate efectua "),
+                                      platform::kMsgOkOnly, QString()});
+            urma.linia = 0;
+            sfarsit.eroare = urma.text(QString());
+            return;
+        case RefuzNota::CursLipsa:
+            sfarsit.mesaje.push_back({QStringLiteral("Va rugam introduceti cursul in tabela "
+                                                     "Valute !"),
+                                      platform::kMsgCritical, QString()});
+            return;
+        case RefuzNota::Niciunul:
+            break;
+    }
+    if (!notaEchilibrata(nota.linii)) {
+        sfarsit.mesaje.push_back(
+            {QStringLiteral("Nota de redeschidere este dezechilibrata: Total Debit <> Total "
+                            "Credit! Redeschiderea nu se poate efectua !"),
+             platform::kMsgCritical, QString()});
+        return;
+    }
+
+    for (const LinieRedeschidere& l : nota.linii) {
+        urma.linia = linieScriere(l.sursa);
+        urma.citit(l.nrLinie, l.cont, l.tert);
+        db.execute(kInsert,
+                   {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit, kRedeschidere,
+                    l.marca, l.cod, l.curs, l.devDebit, l.devCredit, l.tert, dupa});
+    }
+    urma.citit(nota.contor, nota.cont, nota.tert);
+
+    urma.linia = 1310;
+    const Recordset ani = db.query(QStringLiteral("SELECT DATAIN1, DATASN1 FROM vu_PAR"));
+    const DateExercitiu d = anulUrmator(ani.value(0).toDate(), ani.value(1).toDate());
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN1 = ?, DATASN1 = ?, DATAIN = ?, "
+                              "DATASN = ?, DATAIC = ?, DATASC = ?"),
+               {d.dataIn1, d.dataSn1, d.dataIn, d.dataSn, d.dataIc, d.dataSc});
+    urma.linia = 1440;
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {dupa});
+    urma.linia = 1510;
+    transaction.commit();
+    sfarsit.mesaje.push_back({QStringLiteral("Operatia de redeschidere s-a desfasurat cu succes !"),
+                              platform::kMsgInformation, QString()});
+    sfarsit.reusit = true;
+}
+
+}  // namespace
+
+bool SalvareInDiverse(const ReopeningRequest& request, const BeforeWrites& beforeWrites) {
+    Urma urma;
+    Sfarsit sfarsit;
+    try {
+        scrie(request, beforeWrites, urma, sfarsit);
+    } catch (const ReopeningStopped& oprire) {
+        sfarsit.mesaje = {oprire.message};
+    } catch (const platform::Error& e) {
+        sfarsit.eroare = urma.text(e.description());
+    }
+    for (const ReopeningMessage& m : sfarsit.mesaje)
+        controls::AfiseazaMesaj(m.text, m.buttons, m.title);
+    if (sfarsit.eroare)
+        platform::Dialogs::instance().standardMessage(*sfarsit.eroare, platform::kMsgCritical,
+                                                      kTitlu);
+    return sfarsit.reusit;
+}
+
+}  // namespace closing

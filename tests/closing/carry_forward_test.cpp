@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "closing/CarryForward.h"
+
+using closing::CursuriInchidere;
+using closing::LinieDeschisa;
+using closing::RefuzNota;
+using closing::SelectiiRedeschidere;
+using closing::SoldGrupa;
+using platform::Variant;
+
+namespace {
+
+QString text(const Variant& v) { return v.isNull() ? QStringLiteral("-") : v.toText(); }
+
+// "<nr> <cont> <debit>/<credit> <devdebit>/<devcredit> <cod> <curs> <tert> <marca>".
+QStringList linii(const closing::NotaRedeschidere& nota) {
+    QStringList out;
+    for (const closing::LinieRedeschidere& l : nota.linii)
+        out << QStringLiteral("%1 %2 %3/%4 %5/%6 %7 %8 %9 %10")
+                   .arg(l.nrLinie)
+                   .arg(l.cont)
+                   .arg(l.debit)
+                   .arg(l.credit)
+                   .arg(l.devDebit)
+                   .arg(l.devCredit)
+                   .arg(l.cod, text(l.curs), text(l.tert), l.marca);
+    return out;
+}
+
+SoldGrupa grupa(const char* cont, const char* cod, double sold, double soldDev,
+                Variant tert = Variant::null()) {
+    return {QString::fromLatin1(cont), QString::fromLatin1(cod), tert, sold, soldDev};
+}
+
+LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double debit, double credit,
+                       double devDebit, double devCredit, const char* marca, Variant curs) {
+    return {QString::fromLatin1(cont),
+            tert,
+            QString::fromLatin1(cod),
+            debit,
+            credit,
+            devDebit,
+            devCredit,
+            marca ? Variant(QString::fromLatin1(marca)) : Variant::null(),
+            curs};
+}
+
+}  // namespace
+
+// A balance splits by its own sign, lei and currency apart; with a revaluation a currency row is
+// valued at the closing rate and a lei row keeps CURS 0; open lines keep their amounts and own
+// rate, a zero one leaving a gap in the numbers.
+TEST(CarryForward, SplitAndRateRules) {
+    SelectiiRedeschidere s;
+    s.conturi = {grupa("5124", "EUR", 4200, 1000), grupa("1012", "LEI", -4200, 0),
+                 grupa("5125", "usd", 10, -3)};
+    s.parteneri = {grupa("401", "LEI", -500, 0, 7), grupa("4111", "LEI", 80, 0)};
+    s.deschise = {deschisa("4111", 3, "EUR", 0, 430, 0, 100, "F1", 4.3),
+                  deschisa("4111", 3, "LEI", 0, 0, 0, 0, "F2", 0),
+                  deschisa("4111", 3, "LEI", 12, 0, 0, 0, nullptr, Variant::null())};
+    const struct {
+        std::optional<CursuriInchidere> cursuri;
+        QStringList expected;
+    } cases[] = {
+        {std::nullopt,
+         {"1 5124 4200/0 1000/0 EUR 0 - ", "2 1012 0/4200 0/0 LEI 0 - ", "3 5125 10/0 0/3 usd 0 - ",
+          "4 401 0/500 0/0 LEI 0 7 ", "5 4111 80/0 0/0 LEI 0 0 ", "6 4111 0/430 0/100 EUR 4,3 3 F1",
+          "8 4111 12/0 0/0 LEI - 3 "}},
+        {CursuriInchidere{{"EUR", 4.25}, {"USD", 4}},
+         {"1 5124 4250/0 1000/0 EUR 4,25 - ", "2 1012 0/4200 0/0 LEI 0 - ",
+          "3 5125 0/12 0/3 usd 4 - ", "4 401 0/500 0/0 LEI 0 7 ", "5 4111 80/0 0/0 LEI 0 0 ",
+          "6 4111 0/425 0/100 EUR 4,25 3 F1", "8 4111 12/0 0/0 LEI 0 3 "}},
+    };
+    for (const auto& c : cases) {
+        const closing::NotaRedeschidere nota = closing::notaRedeschidere(s, c.cursuri);
+        EXPECT_EQ(nota.refuz, RefuzNota::Niciunul);
+        EXPECT_EQ(linii(nota), c.expected) << c.cursuri.has_value();
+    }
+}
+
+// The first row the note cannot carry stops it, naming its counter, account and partner: an
+// open line without a partner, or under a revaluation a currency without a rate (0 is none). A
+// zero open line in a currency needs no rate.
+TEST(CarryForward, Refusals) {
+    const struct {
+        std::vector<SoldGrupa> conturi;
+        std::vector<LinieDeschisa> deschise;
+        std::optional<CursuriInchidere> cursuri;
+        RefuzNota refuz;
+        QString oprire;  // counter, account, partner
+    } cases[] = {
+        {{grupa("5121", "LEI", 1, 0)},
+         {deschisa("401", 1, "LEI", 0, 5, 0, 0, "F1", 0),
+          deschisa("4111", Variant::null(), "LEI", 5, 0, 0, 0, "F2", 0),
+          deschisa("4111", 2, "LEI", 5, 0, 0, 0, "F3", 0)},
+         std::nullopt,
+         RefuzNota::TertLipsa,
+         "3 4111 -"},
+        {{},
+         {deschisa("4111", 0, "LEI", 5, 0, 0, 0, "F2", 0)},
+         std::nullopt,
+         RefuzNota::TertLipsa,
+         "1 4111 0"},
+        {{grupa("5121", "LEI", 1, 0), grupa("5124", "EUR", 4200, 1000)},
+         {},
+         CursuriInchidere{{"USD", 4}},
+         RefuzNota::CursLipsa,
+         "2 5124 -"},
+        {{grupa("5124", "EUR", 4200, 1000)},
+         {},
+         CursuriInchidere{{"EUR", 0}},
+         RefuzNota::CursLipsa,
+         "1 5124 -"},
+        {{grupa("5124", "EUR", 4200, 1000)},
+         {deschisa("4111", 4, "USD", 0, 0, 0, 0, "F2", 0)},
+         CursuriInchidere{{"EUR", 4.2}},
+         RefuzNota::Niciunul,
+         "2 4111 4"},
+    };
+    for (const auto& c : cases) {
+        SelectiiRedeschidere s;
+        s.conturi = c.conturi;
+        s.deschise = c.deschise;
+        const closing::NotaRedeschidere nota = closing::notaRedeschidere(s, c.cursuri);
+        EXPECT_EQ(nota.refuz, c.refuz) << c.oprire.toStdString();
+        EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(nota.contor).arg(nota.cont, text(nota.tert)),
+                  c.oprire);
+    }
+}
+
+// The currencies that need a rate: every carried row's other than lei, each once.
+TEST(CarryForward, CurrenciesToValue) {
+    SelectiiRedeschidere s;
+    s.conturi = {grupa("5124", "eur", 1, 1), grupa("5121", "LEI", 1, 0),
+                 grupa("5125", "USD", 1, 1)};
+    s.parteneri = {grupa("4111", "EUR", 1, 1, 2)};
+    s.deschise = {deschisa("4111", 3, "GBP", 0, 0, 0, 0, "F1", 0),
+                  deschisa("4111", 3, "CHF", 0, 0, 0, 1, "F2", 0)};
+    EXPECT_EQ(closing::monedeDeEvaluat(s), (QStringList{"CHF", "EUR", "USD"}));
+}
+
+// The note balances when its difference rounds to 0.0 at one decimal.
+TEST(CarryForward, BalanceAtOneDecimal) {
+    const struct {
+        double debit;
+        bool echilibrata;
+    } cases[] = {{100.04, true}, {99.96, true}, {100.06, false}, {99.94, false}, {100, true}};
+    for (const auto& c : cases) {
+        closing::LinieRedeschidere d;
+        d.debit = c.debit;
+        closing::LinieRedeschidere cr;
+        cr.credit = 100;
+        EXPECT_EQ(closing::notaEchilibrata({d, cr}), c.echilibrata) << c.debit;
+    }
+}
+
+// Year N+1 becomes the current year and the entry period; the next one starts the day after
+// and lasts one calendar year.
+TEST(CarryForward, FiscalYearRollsOn) {
+    const struct {
+        QDate dataIn1, dataSn1;
+        QString expected;
+    } cases[] = {
+        {QDate(2010, 1, 1), QDate(2010, 12, 31),
+         "2010-01-01 2010-12-31 2011-01-01 2011-12-31 2010-01-01 2010-12-31"},
+        {QDate(2010, 3, 1), QDate(2011, 2, 28),
+         "2010-03-01 2011-02-28 2011-03-01 2012-02-29 2010-03-01 2011-02-28"},
+        {QDate(2010, 7, 1), QDate(2011, 6, 30),
+         "2010-07-01 2011-06-30 2011-07-01 2012-06-30 2010-07-01 2011-06-30"},
+    };
+    for (const auto& c : cases) {
+        const closing::DateExercitiu d = closing::anulUrmator(c.dataIn1, c.dataSn1);
+        QStringList dates;
+        for (const QDate& day : {d.dataIn, d.dataSn, d.dataIn1, d.dataSn1, d.dataIc, d.dataSc})
+            dates << day.toString(Qt::ISODate);
+        EXPECT_EQ(dates.join(QLatin1Char(' ')), c.expected);
+    }
+}

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "closing/ui/ClosingCommands.h"
+#include "closing/ui/frmPrelRedes.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "shell/ui/frmMain.h"
+#include "support/JournalTotals.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
+
+using closing::frmPrelRedes;
+using platform::DialogRequest;
+
+namespace {
+
+const std::string kQuestion =
+    "Nu exista inregistrari marcate. Sigur doriti REDESCHIDERE cu preluare componenta soldului "
+    "?|4|Dureska";
+
+// The main window with the period-end commands over a company whose year 2026 holds one balanced
+// note, and a line of 2027; the classes 6 and 7 loaded as at login.
+class ReopeningWindow : public ::testing::Test {
+protected:
+    ReopeningWindow() : db(login.company.path()) {
+        data::DenumireSocietate = QStringLiteral("Alfa Construct SRL");
+        data::ClasaCheltuieli = 6;
+        data::ClasaVenituri = 7;
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD) VALUES "
+            "(1, 1, '5311', '2026-03-01', 100, 0, 'LEI'), "
+            "(1, 2, '1012', '2026-03-01', 0, 100, 'LEI'), "
+            "(2, 1, '5311', '2027-01-05', 7, 0, 'LEI')"));
+        main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+        main.show();
+    }
+    ~ReopeningWindow() override {
+        data::DenumireSocietate.clear();
+        data::ClasaCheltuieli = 0;
+        data::ClasaVenituri = 0;
+    }
+
+    frmPrelRedes& open() {
+        main.command(QStringLiteral("mnuPrelucrariRedeschidere"))->trigger();
+        auto* w = qobject_cast<frmPrelRedes*>(main.mdiArea->activeSubWindow()->widget());
+        EXPECT_TRUE(w);
+        return *w;
+    }
+
+    // The journal and the fiscal-year end, to see that nothing was written.
+    std::string state() {
+        return db
+            .scalar(QStringLiteral(
+                "SELECT group_concat(NDI || ' ' || CONT || ' ' || DATAINR || ' ' || DEBIT || '/' "
+                "|| CREDIT, ', ') || ' | ' || (SELECT DATASN FROM vu_PAR) FROM "
+                "(SELECT * FROM Vu_LINII ORDER BY NDI, NRLINIE)"))
+            .toText()
+            .toStdString();
+    }
+    // The messages shown since the last call, one a line.
+    std::string shown() { return testsupport::takeMessages(responder).join('\n').toStdString(); }
+    QString backupFolder() const { return login.company.folder() + QStringLiteral("Salv_Tavelo"); }
+    QStringList copies() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
+
+    testsupport::LoggedInCompany login;
+    platform::db::Connection db;
+    platform::ScriptedResponder responder;
+    shell::frmMain main{{closing::commands()}};
+};
+
+}  // namespace
+
+TEST_F(ReopeningWindow, OpensOnTheEndOfTheFiscalYear) {
+    frmPrelRedes& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Redeschidere Exercitiu Financiar"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Important!"));
+    EXPECT_EQ(w.Text1->toPlainText().count(QLatin1Char('\n')), 6);
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith(
+        QStringLiteral("  Operatia de redeschidere va sterge inregistrarile")));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("La data"));
+    EXPECT_EQ(w.lblData->text(), QStringLiteral("31.12.2026"));
+    EXPECT_EQ(w.chkCompSold->text(), QStringLiteral("Preluare componenta solduri"));
+    EXPECT_FALSE(w.chkCompSold->isChecked());
+    EXPECT_EQ(w.cmdOK->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(w.cmdOK->toolTip(), QStringLiteral("Lansare operatiune de REDESCHIDERE"));
+    EXPECT_TRUE(w.cmdOK->isEnabled());
+    EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("Iesire"));
+    EXPECT_TRUE(testsupport::fitsInside(*main.mdiArea->activeSubWindow(),
+                                        main.mdiArea->viewport()->rect()));
+    EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*main.mdiArea->activeSubWindow()));
+    ASSERT_FALSE(testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(),
+                                             QStringLiteral("frmPrelRedes"))
+                     .isEmpty());
+
+    EXPECT_EQ(&open(), &w);
+    EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
+    w.cmdCancel->click();
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+// Without the end of the fiscal year the window says so in the system box and "Ok" stays off.
+TEST_F(ReopeningWindow, AnEmptyYearEndDisablesOk) {
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATASN = NULL"));
+    frmPrelRedes& w = open();
+    EXPECT_FALSE(w.cmdOK->isEnabled());
+    EXPECT_TRUE(w.lblData->text().isEmpty());
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
+    EXPECT_EQ(shown(), "Nu exista data sfarsit exercitiu !|16|" +
+                           QCoreApplication::applicationName().toStdString());
+}
+
+// Carrying the settled lines when none is settled asks first; "Nu" ends it with nothing written
+// and no copy.
+TEST_F(ReopeningWindow, NoToTheQuestionWritesNothing) {
+    const std::string before = state();
+    frmPrelRedes& w = open();
+    w.chkCompSold->setChecked(true);
+    responder.answer(platform::kAnswerNo);
+    w.cmdOK->click();
+    EXPECT_EQ(shown(), kQuestion);
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+}
+
+// Settled lines that do not balance stop nothing while they are not carried. The copy is made
+// before the write, its message shown after the commit; the window keeps its date, so a second
+// "Ok" is refused by the new fiscal year.
+TEST_F(ReopeningWindow, ReopensAfterACopy) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD, LITM) VALUES "
+        "(3, 1, '5311', '2026-04-01', 3, 0, 'LEI', 'A'), "
+        "(3, 2, '1012', '2026-04-01', 0, 3, 'LEI', NULL)"));
+    frmPrelRedes& w = open();
+    w.cmdOK->click();
+    EXPECT_EQ(shown(),
+              "Salvare cu succes a bazei de date Tavelo01.mdb|64|Dureska\n"
+              "Operatia de redeschidere s-a desfasurat cu succes !|64|Dureska");
+    EXPECT_EQ(state(),
+              "2 5311 2027-01-05 7.0/0.0, 4 1012 2027-01-01 0.0/103.0, "
+              "4 5311 2027-01-01 103.0/0.0 | 2027-12-31");
+    EXPECT_TRUE(testsupport::journalTotalsMismatches(db).isEmpty());
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_TRUE(copies()[0].startsWith(QStringLiteral("Alfa Const_Tavelo01_")));
+    EXPECT_EQ(platform::db::Connection(backupFolder() + QLatin1Char('/') + copies()[0])
+                  .scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII"))
+                  .toInt(),
+              5);
+
+    EXPECT_EQ(w.lblData->text(), QStringLiteral("31.12.2026"));
+    w.cmdOK->click();
+    EXPECT_EQ(shown(),
+              "Data inchiderii trebuie sa fie in perioada exercitiului 01.01.2027 - 31.12.2027 "
+              "!|16|Dureska");
+    EXPECT_EQ(copies().size(), 1);
+}
+
+// A copy that cannot be made stops the reopening: journal and dates stay as they were.
+TEST_F(ReopeningWindow, ACopyThatFailsStopsTheReopening) {
+    const std::string before = state();
+    ASSERT_TRUE(QDir(login.company.folder()).mkdir(QStringLiteral("Salv_Tavelo")));
+    frmPrelRedes& w = open();
+    {
+        const testsupport::ReadOnlyFolder readOnly(backupFolder());
+        w.cmdOK->click();
+    }
+    const std::string message = shown();
+    EXPECT_NE(message.find(" Linia: 110|0|Salvare"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+// Each check refuses with its message before anything is written or copied.
+TEST_F(ReopeningWindow, ARefusedCheckWritesNothing) {
+    const struct {
+        const char* name;
+        bool componentaSold;
+        const char* lines;
+        std::string message;
+    } cases[] = {
+        {"settled lines off by 0.60", true,
+         "(3, 1, '5311', '2026-04-01', 0.6, 0, 'A'), (3, 2, '1012', '2026-04-01', 0, 0.6, '')",
+         "Inregistrarile marcate sunt dezechilibrate. Redeschiderea cu componenta soldului nu se "
+         "poate efectua|0|Dureska"},
+        {"an expense balance", false,
+         "(3, 1, '601', '2026-04-01', 0.006, 0, ''), (3, 2, '1012', '2026-04-01', 0, 0.006, '')",
+         "Soldul conturilor de cheltuieli si venituri nu este 0 ! Validarea nu se poate efectua "
+         "!|16|Dureska"},
+        {"the journal off by 0.06", false, "(3, 1, '5311', '2026-04-01', 0.06, 0, '')",
+         "Total Debit <> Total Credit! Redeschiderea nu se poate efectua !|16|Dureska"},
+    };
+    frmPrelRedes& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 3"));
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, "
+                                  "CREDIT, LITM) VALUES ") +
+                   QLatin1String(c.lines));
+        const std::string before = state();
+        w.chkCompSold->setChecked(c.componentaSold);
+        w.cmdOK->click();
+        EXPECT_EQ(shown(), c.message);
+        EXPECT_EQ(state(), before);
+        EXPECT_FALSE(QDir(backupFolder()).exists());
+    }
+}
+
+// What changes while the question is open is read again under the write: an expense line posted
+// meanwhile stops the reopening after the answer, with nothing written or copied.
+TEST_F(ReopeningWindow, ChecksReadAgainUnderTheWrite) {
+    std::string before;
+    responder.answerWith([&](const DialogRequest&, QWidget*) {
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT) VALUES "
+            "(3, 1, '601', '2026-06-01', 5, 0), (3, 2, '5311', '2026-06-01', 0, 5)"));
+        before = state();
+        platform::DialogAnswer yes;
+        yes.value = platform::kAnswerYes;
+        return yes;
+    });
+    frmPrelRedes& w = open();
+    w.chkCompSold->setChecked(true);
+    w.cmdOK->click();
+    EXPECT_EQ(shown(), kQuestion +
+                           "\nSoldul conturilor de cheltuieli si venituri nu este 0 ! Validarea "
+                           "nu se poate efectua !|16|Dureska");
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+}
+
+// An error of the checks is reported under "Validare" and ends the reopening.
+TEST_F(ReopeningWindow, AnErrorOfTheChecksEndsIt) {
+    db.execute(QStringLiteral("ALTER TABLE Vu_RULAJE RENAME TO Vu_RULAJE_lipsa"));
+    const std::string before = state();
+    frmPrelRedes& w = open();
+    w.cmdOK->click();
+    const std::string message = shown();
+    EXPECT_NE(message.find("Vu_RULAJE"), std::string::npos) << message;
+    EXPECT_TRUE(QString::fromStdString(message).endsWith(QStringLiteral("|16|Validare")))
+        << message;
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+}

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "closing/YearReopening.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "support/ChildProcess.h"
+#include "support/JournalTotals.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "support/StopInStatement.h"
+
+using closing::ReopeningMessage;
+using closing::ReopeningRequest;
+using platform::Variant;
+
+namespace {
+
+const QDate kInchidere(2009, 12, 31);
+const QString kSucces = QStringLiteral("Operatia de redeschidere s-a desfasurat cu succes !|64|");
+
+struct Linie {
+    int ndi = 1;
+    QString data = QStringLiteral("2009-06-01");
+    QString cont;
+    double debit = 0;
+    double credit = 0;
+    Variant cod = QStringLiteral("LEI");
+    double devDebit = 0;
+    double devCredit = 0;
+    Variant tert = Variant::null();
+    Variant marca = Variant::null();
+    Variant litm = Variant::null();
+    Variant doc = QStringLiteral("D1");
+    Variant curs = Variant::null();
+};
+
+class YearReopening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.open(login.company.path());
+        years(QStringLiteral("2009-01-01"), QStringLiteral("2009-12-31"),
+              QStringLiteral("2010-01-01"), QStringLiteral("2010-12-31"));
+    }
+
+    void years(const QString& in, const QString& sn, const QString& in1, const QString& sn1) {
+        db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?, DATASN = ?, DATAIN1 = ?, "
+                                  "DATASN1 = ?, DATAIC = ?, DATASC = ?"),
+                   {in, sn, in1, sn1, in, sn});
+    }
+
+    void add(const Linie& l) {
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
+                                  "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS) "
+                                  "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {l.ndi, l.data, l.cont, l.debit, l.credit, l.cod, l.devDebit, l.devCredit,
+                    l.tert, l.marca, l.litm, l.doc, l.curs});
+    }
+
+    QStringList rows(const QString& sql) {
+        QStringList out;
+        for (platform::db::Recordset r = db.query(sql); !r.eof(); r.moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < r.fieldCount(); ++i)
+                fields << (r.value(i).isNull() ? QStringLiteral("-") : r.value(i).toText());
+            out << fields.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    // The opening note by line: number, account, amounts, currency, rate, partner, reference.
+    QStringList note() {
+        return rows(QStringLiteral(
+            "SELECT NRLINIE, CONT, DEBIT || '/' || CREDIT, DEVDEBIT || '/' || DEVCREDIT, COD, "
+            "CURS || '', TERT, MARCA FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' ORDER BY NRLINIE"));
+    }
+
+    QString dates() {
+        return rows(QStringLiteral("SELECT DATAIN || ' ' || DATASN || ' ' || DATAIN1 || ' ' || "
+                                   "DATASN1 || ' ' || DATAIC || ' ' || DATASC FROM vu_PAR"))
+            .join(QLatin1Char(';'));
+    }
+
+    // Every line and the dates, to tell that nothing was written.
+    QStringList state() {
+        return rows(QStringLiteral("SELECT * FROM Vu_LINII ORDER BY rowid")) << dates();
+    }
+
+    bool reopen(bool componentaSold = false, const closing::BeforeWrites& before = {}) {
+        ReopeningRequest request;
+        request.closingDate = kInchidere;
+        request.componentaSold = componentaSold;
+        request.roots.clienti = QStringLiteral("4111");
+        request.roots.furnizori = QStringLiteral("401");
+        request.roots.debitori = QStringLiteral("461");
+        request.roots.creditori = QStringLiteral("462");
+        request.roots.avansTrezorerie = QStringLiteral("542");
+        return closing::SalvareInDiverse(request, before);
+    }
+
+    // The messages shown, "text|buttons|title", the program's name as the title left out.
+    QStringList messages() {
+        QStringList out;
+        for (const QString& m : testsupport::takeMessages(responder))
+            out << (m.endsWith(QLatin1Char('|') + platform::productName())
+                        ? m.chopped(platform::productName().size())
+                        : m);
+        return out;
+    }
+
+    testsupport::LoggedInCompany login;
+    platform::db::Connection db;
+    platform::ScriptedResponder responder;
+};
+
+// The note is dated the day after the closing date and the year rolls on; every line up to the
+// closing date goes (one at 10:00 on it too), lines after it stay with their numbers and the
+// note takes the next one. A line without DOC is carried, a Null or empty COD is lei; neither
+// off-balance lines, nor an account whose currencies cancel out, nor a currency at 0 lei are
+// carried.
+TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
+    const struct {
+        QDate closing;
+        const char *in, *in1, *sn1;
+        QString dates;
+    } cases[] = {
+        {kInchidere, "2009-01-01", "2010-01-01", "2010-12-31",
+         "2010-01-01 2010-12-31 2011-01-01 2011-12-31 2010-01-01 2010-12-31"},
+        {QDate(2010, 2, 28), "2009-03-01", "2010-03-01", "2011-02-28",
+         "2010-03-01 2011-02-28 2011-03-01 2012-02-29 2010-03-01 2011-02-28"},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years(QString::fromLatin1(c.in), c.closing.toString(Qt::ISODate),
+              QString::fromLatin1(c.in1), QString::fromLatin1(c.sn1));
+        const QString day = c.closing.toString(Qt::ISODate);
+        const QString next = c.closing.addDays(1).toString(Qt::ISODate);
+        add({.ndi = 3, .data = day + QStringLiteral(" 10:00:00"), .cont = "5121", .debit = 100});
+        add({.ndi = 3, .data = day, .cont = "1012", .credit = 100});
+        add({.ndi = 2,
+             .cont = "5121",
+             .debit = 50,
+             .cod = Variant::null(),
+             .doc = Variant::null()});
+        add({.ndi = 2, .cont = "1012", .credit = 50, .cod = QString()});
+        add({.ndi = 4, .cont = "8035", .debit = 30});
+        add({.ndi = 5, .cont = "5124", .debit = 100, .cod = "EUR", .devDebit = 20});
+        add({.ndi = 5, .cont = "5124", .credit = 100});
+        add({.ndi = 6, .cont = "5125", .cod = "EUR", .devDebit = 10});
+        add({.ndi = 9, .data = next, .cont = "5311", .debit = 7});
+        add({.ndi = 9, .data = next, .cont = "1012", .credit = 7});
+
+        ReopeningRequest request;
+        request.closingDate = c.closing;
+        EXPECT_TRUE(closing::SalvareInDiverse(request, {}));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(note(), (QStringList{"1 1012 0.0/150.0 0.0/0.0 LEI 0.0 - ",
+                                       "2 5121 150.0/0.0 0.0/0.0 LEI 0.0 - "}));
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT DISTINCT NDI, JURNAL, DATAINR || ' ' || DATASCAD, EXPL, "
+                                "LITM || '.' || CODBUG || '.' || CODOPER FROM Vu_LINII "
+                                "WHERE DOC = 'REDESCHIDERE'")),
+            QStringList{QStringLiteral("10 OD %1 %1 REDESCHIDERE ..0").arg(next)});
+        EXPECT_EQ(rows(QStringLiteral("SELECT NDI, CONT FROM Vu_LINII WHERE DOC = 'D1' "
+                                      "ORDER BY CONT")),
+                  (QStringList{"9 1012", "9 5311"}));
+        EXPECT_EQ(dates(), c.dates);
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    }
+}
+
+// Without a revaluation a currency balance is carried at its book value with CURS 0; with one,
+// at the closing date's rate, the revaluation lines left out. A revaluation needs each rate on
+// the closing date itself, and a rate that leaves the note unbalanced stops it: nothing written.
+TEST_F(YearReopening, CurrencyAtBookValueOrAtTheClosingRate) {
+    const struct {
+        bool revaluation;
+        const char* rateDay;
+        double rate;
+        QStringList note;
+        QStringList messages;
+    } cases[] = {
+        {false,
+         "2009-12-31",
+         4.25,
+         {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 5124 4200.0/0.0 1000.0/0.0 EUR 0.0 - "},
+         {kSucces}},
+        {true,
+         "2009-12-31",
+         4.25,
+         {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 121 0.0/50.0 0.0/0.0 LEI 0.0 - ",
+          "3 5124 4250.0/0.0 1000.0/0.0 EUR 4.25 - "},
+         {kSucces}},
+        {true, "2009-12-30", 4.25, {}, {"Va rugam introduceti cursul in tabela Valute !|16|"}},
+        {true,
+         "2009-12-31",
+         4.3,
+         {},
+         {"Nota de redeschidere este dezechilibrata: Total Debit <> Total Credit! Redeschiderea "
+          "nu se poate efectua !|16|"}},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM vu_VAL2"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        db.execute(QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', ?, ?)"),
+                   {QString::fromLatin1(c.rateDay), c.rate});
+        add({.cont = "5124", .debit = 4200, .cod = "EUR", .devDebit = 1000, .curs = 4.2});
+        add({.cont = "1012", .credit = 4200});
+        if (c.revaluation) {
+            add({.ndi = 2,
+                 .data = "2009-12-31",
+                 .cont = "5124",
+                 .debit = 50,
+                 .cod = "EUR",
+                 .doc = "Reevaluare"});
+            add({.ndi = 2, .data = "2009-12-31", .cont = "765", .credit = 50, .doc = "REEVALUARE"});
+            add({.ndi = 3, .data = "2009-12-31", .cont = "765", .debit = 50, .doc = "INCHIDERE"});
+            add({.ndi = 3, .data = "2009-12-31", .cont = "121", .credit = 50, .doc = "INCHIDERE"});
+        }
+        const QStringList before = state();
+        EXPECT_EQ(reopen(), c.messages == QStringList{kSucces});
+        EXPECT_EQ(messages(), c.messages);
+        if (c.note.isEmpty()) {
+            EXPECT_EQ(state(), before);
+        } else {
+            EXPECT_EQ(note(), c.note);
+        }
+    }
+}
+
+// The note balances as the journal check counts it: a journal off by 0.04 reopens, one off by
+// 0.06 writes nothing.
+TEST_F(YearReopening, NoteBalancedAtOneDecimal) {
+    const struct {
+        double debit;
+        bool reopens;
+    } cases[] = {{100.04, true}, {100.06, false}};
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        add({.cont = "5121", .debit = c.debit});
+        add({.cont = "1012", .credit = 100});
+        const QStringList before = state();
+        EXPECT_EQ(reopen(), c.reopens) << c.debit;
+        EXPECT_EQ(messages().size(), 1);
+        if (!c.reopens) {
+            EXPECT_EQ(state(), before);
+        }
+    }
+}
+
+// The partner accounts by option: as one balance per account, partner and currency, or as their
+// open lines one by one with their references (a blank mark is open, settled lines stay out, a
+// zero line leaves a gap). A treasury advance is carried once either way: per partner with the
+// balances, by account with the open lines.
+TEST_F(YearReopening, PartnerAccountsByOption) {
+    const QStringList accounts = {"1 1012 0.0/2000.0 0.0/0.0 LEI 0.0 - ",
+                                  "2 371 1740.0/0.0 0.0/0.0 LEI 0.0 - ",
+                                  "3 5121 1400.0/0.0 0.0/0.0 LEI 0.0 - "};
+    const struct {
+        bool componentaSold;
+        QStringList partners;
+    } cases[] = {
+        {false, {"4 401 0.0/1240.0 0.0/0.0 LEI 0.0 7 ", "5 542 100.0/0.0 0.0/0.0 LEI 0.0 3 "}},
+        {true,
+         {"4 542 100.0/0.0 0.0/0.0 LEI 0.0 - ", "5 401 0.0/1000.0 0.0/0.0 LEI - 7 F1",
+          "6 401 0.0/500.0 0.0/0.0 LEI - 7 F2", "7 401 300.0/0.0 0.0/0.0 LEI - 7 F1",
+          "8 401 0.0/40.0 0.0/0.0 LEI - 7 F3"}},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        add({.ndi = 1, .cont = "5121", .debit = 2000});
+        add({.ndi = 1, .cont = "1012", .credit = 2000});
+        add({.ndi = 2, .cont = "401", .credit = 1000, .tert = 7, .marca = "F1"});
+        add({.ndi = 2, .cont = "371", .debit = 1000});
+        add({.ndi = 3, .cont = "401", .credit = 500, .tert = 7, .marca = "F2", .litm = ""});
+        add({.ndi = 3, .cont = "371", .debit = 500});
+        add({.ndi = 4, .cont = "401", .debit = 300, .tert = 7, .marca = "F1"});
+        add({.ndi = 4, .cont = "5121", .credit = 300});
+        add({.ndi = 5, .cont = "401", .credit = 200, .tert = 7, .marca = "F0", .litm = "A"});
+        add({.ndi = 5, .cont = "371", .debit = 200});
+        add({.ndi = 6, .cont = "401", .debit = 200, .tert = 7, .marca = "F0", .litm = "A"});
+        add({.ndi = 6, .cont = "5121", .credit = 200});
+        add({.ndi = 7, .cont = "401", .credit = 40, .tert = 7, .marca = "F3", .litm = " "});
+        add({.ndi = 7, .cont = "371", .debit = 40});
+        add({.ndi = 8, .cont = "401", .tert = 7, .marca = "F4"});
+        add({.ndi = 9, .cont = "542", .debit = 100, .tert = 3, .marca = "A1"});
+        add({.ndi = 9, .cont = "5121", .credit = 100});
+        EXPECT_TRUE(reopen(c.componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(note(), accounts + c.partners) << c.componentaSold;
+    }
+}
+
+// An open partner line without a partner stops the reopening with the account named, then the
+// error box naming the row; nothing is written, the dates stay.
+TEST_F(YearReopening, OpenPartnerLineWithoutPartnerWritesNothing) {
+    add({.ndi = 1, .cont = "5121", .debit = 120});
+    add({.ndi = 1, .cont = "401", .credit = 20, .tert = 7, .marca = "F1"});
+    add({.ndi = 1, .cont = "4111", .credit = 100, .marca = "F2"});
+    const QStringList before = state();
+    EXPECT_FALSE(reopen(true));
+    EXPECT_EQ(messages(),
+              (QStringList{" Contul 4111nu are asociat tert. Redeschiderea nu se poate efectua |0|",
+                           "0 3Cont 4111Cod tert |16|SalvareInDiverse"}));
+    EXPECT_EQ(state(), before);
+}
+
+// The work before the writes runs inside the transaction: a stop shows its message and writes
+// nothing, an error takes the error box; its messages come once the transaction has ended,
+// before the reopening's own, and what it wrote goes when the reopening is refused.
+TEST_F(YearReopening, WorkBeforeTheWrites) {
+    add({.cont = "5121", .debit = 100});
+    add({.cont = "1012", .credit = 100});
+    const QStringList before = state();
+    const struct {
+        closing::BeforeWrites before;
+        QStringList messages;
+    } cases[] = {
+        {[](platform::db::Connection&) -> std::vector<ReopeningMessage> {
+             throw closing::ReopeningStopped{{"Oprit", platform::kMsgCritical, "Salvare"}};
+         },
+         {"Oprit|16|Salvare"}},
+        {[](platform::db::Connection&) -> std::vector<ReopeningMessage> {
+             throw platform::Error(platform::kErrFileAccess, "Path/File access error");
+         },
+         {"Path/File access error40 0Cont Cod tert |16|SalvareInDiverse"}},
+        {[](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
+             db.execute(
+                 QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT) "
+                                "VALUES (2, '2009-07-01', '5311', 1)"));
+             return {{"Copiat", platform::kMsgInformation, QString()}};
+         },
+         {"Copiat|64|",
+          "Nota de redeschidere este dezechilibrata: Total Debit <> Total Credit! "
+          "Redeschiderea nu se poate efectua !|16|"}},
+        {[](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
+             if (db.transactionDepth() != 1) throw platform::Error(1, "outside");
+             return {{"Salvare cu succes a bazei de date Tavelo01.mdb", platform::kMsgInformation,
+                      QString()}};
+         },
+         {"Salvare cu succes a bazei de date Tavelo01.mdb|64|", kSucces}},
+    };
+    for (const auto& c : cases) {
+        const bool reopens = c.messages.last() == kSucces;
+        EXPECT_EQ(reopen(false, c.before), reopens);
+        EXPECT_EQ(messages(), c.messages);
+        if (!reopens) {
+            EXPECT_EQ(state(), before);
+        }
+    }
+    EXPECT_EQ(note().size(), 2);
+}
+
+// A failure at the deletion of the closed year rolls back the note and the dates with it.
+TEST_F(YearReopening, FailureAtTheDeletionLeavesJournalAndDates) {
+    add({.cont = "5121", .debit = 100});
+    add({.cont = "1012", .credit = 100});
+    const QStringList before = state();
+    db.execute(
+        QStringLiteral("CREATE TEMP TRIGGER fail BEFORE DELETE ON main.Vu_LINII "
+                       "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    EXPECT_FALSE(reopen());
+    EXPECT_EQ(messages(), QStringList{"injected1440 2Cont 5121Cod tert |16|SalvareInDiverse"});
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+}
+
+// An instance killed during the deletion, the note and the dates written, leaves the file as it
+// was and sound; the reopening then runs.
+TEST_F(YearReopening, AKilledReopeningLeavesEverythingAsItWas) {
+    add({.cont = "5121", .debit = 100});
+    add({.cont = "1012", .credit = 100});
+    const QStringList before = state();
+    db.close();
+    ASSERT_EQ(platform::db::openHandleCount(), 0);
+    testsupport::Pipe reached;
+    testsupport::Pipe never;
+    const pid_t child = testsupport::otherInstance([&] {
+        platform::db::Connection own(login.company.path());
+        testsupport::stopInTrigger(own,
+                                   QStringLiteral("CREATE TEMP TRIGGER stop AFTER DELETE ON "
+                                                  "main.Vu_LINII BEGIN SELECT stopHere(); END"),
+                                   reached, never);
+        reopen();
+    });
+    reached.wait();
+    kill(child, SIGKILL);
+    EXPECT_EQ(testsupport::exitCode(child), -1);
+
+    db.open(login.company.path());
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toText(), QStringLiteral("ok"));
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    EXPECT_TRUE(reopen());
+    EXPECT_EQ(note().size(), 2);
+}
+
+}  // namespace
