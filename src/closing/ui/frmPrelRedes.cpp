@@ -22,7 +22,7 @@
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
 
-namespace closing {
+namespace closing::ui {
 
 namespace {
 
@@ -142,4 +142,4 @@ void frmPrelRedes::cmdOK_Click() {
     redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri});
 }
 
-}  // namespace closing
+}  // namespace closing::ui

@@ -8,7 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace closing {
+namespace closing::ui {
 
 // "Redeschidere Exercitiu Financiar": the year reopening at the end of the current fiscal year,
 // read when the window opens; "Ok" runs the checks, the copy of the company file and the write
@@ -39,4 +39,4 @@ private:
     QDate closingDate_;
 };
 
-}  // namespace closing
+}  // namespace closing::ui

@@ -24,7 +24,7 @@
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
-using closing::frmPrelRedes;
+using closing::ui::frmPrelRedes;
 using platform::DialogRequest;
 
 namespace {
