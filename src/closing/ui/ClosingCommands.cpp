@@ -3,8 +3,8 @@
 #include "closing/ui/frmInchideri.h"
 #include "closing/ui/frmPrelInchid.h"
 #include "closing/ui/frmPrelInchidTVA.h"
-#include "closing/ui/frmPrelReevaluare.h"
 #include "closing/ui/frmPrelRedes.h"
+#include "closing/ui/frmPrelReevaluare.h"
 
 namespace closing {
 
