@@ -1,15 +1,28 @@
-// The expense and revenue closing of one month of a company of a million journal lines in one
-// year: "Ok" of the closing window for June 2026, the earlier months closed once before any
-// timing, from the click's checks to the commit of the note (the message after it answered at
+// The period-end operations on a company of a million journal lines in one year. The expense and
+// revenue closing: "Ok" of the closing window for June 2026, the earlier months closed once before
+// any timing, from the click's checks to the commit of the note (the message after it answered at
 // once), "Rulaje" and "Sold", and a closing up to 20 June (a month cut by the closing date, read
-// from its lines). After each run the note is deleted with the clock stopped. The company's
-// lines, the month's and the month's expense and revenue lines are counted before any timing;
-// the note's lines are each run's counter.
+// from its lines); after each run the note is deleted with the clock stopped. The VAT closing of
+// June and the EUR revaluation of the year, checks to commit, their staged note deleted after
+// each run. The year reopening, checks, backup copy, opening note, deletion and dates, each run on
+// a fresh copy of the company whose year is closed. The company's lines, the month's and the
+// month's expense and revenue lines are counted before any timing; the note's lines are each
+// run's counter.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "closing/ExpenseClosing.h"
+#include "closing/ReopeningRun.h"
+#include "closing/Revaluation.h"
+#include "closing/VatClosing.h"
+#include "data/Backup.h"
+#include "data/BackupFolder.h"
+#include "data/KeyAccounts.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -21,6 +34,7 @@ namespace {
 
 constexpr int kRepetitions = 10;
 const QDate kPreviousClosing(2026, 5, 31);
+const QDate kYearEnd(2026, 6, 30);
 
 const bench::BenchCompany& company() {
     return bench::benchCompany(QStringLiteral("PeriodEnd.mdb"));
@@ -37,6 +51,8 @@ void countLines(platform::db::Connection& db) {
     };
     context("company_lines", QStringLiteral("? IS NOT NULL"));
     context("month_lines", QStringLiteral("DATAINR > ?"));
+    context("month_vat_lines",
+            QStringLiteral("DATAINR > ? AND (CONT LIKE '4426%' OR CONT LIKE '4427%')"));
     context("month_expense_revenue_lines",
             QStringLiteral("DATAINR > ? AND (CONT LIKE '6%' OR CONT LIKE '7%')"));
 }
@@ -47,6 +63,7 @@ void prepare() {
     countLines(db);
     closing::writeClosingNote(kPreviousClosing, closing::ClosingOption::Rulaje,
                               QStringLiteral("admin"));
+    data::InitParaSoc();
 }
 
 void deleteNote(platform::db::Connection& db) {
@@ -86,6 +103,119 @@ BENCHMARK(BM_ExpenseClosingMonth)
     ->Args({1, 30})
     ->Args({0, 20})
     ->Apply(bench::repeated<kRepetitions>);
+
+// The staged note of the user, dropped with the clock stopped.
+void deleteStaged(benchmark::State& state, platform::db::Connection& db) {
+    state.counters["staged_lines"] =
+        db.scalar(QStringLiteral("SELECT count(*) FROM vu_Div")).toDouble();
+    db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM vu_Div2"));
+}
+
+void BM_VatClosingMonth(benchmark::State& state) {
+    const closing::VatClosingRequest request{QDate(2026, 6, 30), data::ContTVAVanzare,
+                                             data::ContTVACumparare, data::TipPlanConturi,
+                                             QStringLiteral("admin")};
+    platform::db::Connection db(company().path);
+    for (auto _ : state) {
+        const closing::VatClosingRefusal refusal = closing::stageVatClosing(db, request);
+        state.PauseTiming();
+        if (!refusal.mesaj.isEmpty()) {
+            state.SkipWithError(refusal.mesaj.toStdString().c_str());
+            break;
+        }
+        deleteStaged(state, db);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VatClosingMonth)->Apply(bench::repeated<kRepetitions>);
+
+void BM_RevaluationEur(benchmark::State& state) {
+    platform::ScriptedResponder responder;
+    platform::db::Connection db(company().path);
+    const QDate day(2026, 6, 30);
+    for (auto _ : state) {
+        const closing::RevaluationCheck check =
+            closing::checkRevaluation(db, QStringLiteral("EUR"), day);
+        const QString refusal = check.refuz.isEmpty()
+                                    ? closing::SoldPeMarca(db, QStringLiteral("admin"),
+                                                           {check.cod, check.curs,
+                                                            data::ContCDifConv, data::ContVDifConv},
+                                                           QDate(2026, 1, 1), QDate(2026, 12, 31))
+                                    : check.refuz;
+        state.PauseTiming();
+        if (!refusal.isEmpty()) {
+            state.SkipWithError(refusal.toStdString().c_str());
+            break;
+        }
+        deleteStaged(state, db);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RevaluationEur)->Apply(bench::repeated<kRepetitions>);
+
+// The copy the reopening runs on, the login pointed at it; the company's own login back after.
+QString copyForReopening() {
+    const QString path = company().folder + QStringLiteral("Reopening.mdb");
+    QFile::remove(path);
+    data::CopiazaBazaDate(path);
+    data::StrConexiune = QStringLiteral("Data Source=") + path;
+    data::NumeBazaDate = QStringLiteral("Reopening.mdb");
+    return path;
+}
+
+void backToCompany(const QString& copy) {
+    data::StrConexiune = QStringLiteral("Data Source=") + company().path;
+    data::NumeBazaDate = QFileInfo(company().path).fileName();
+    QFile::remove(copy);
+    QDir(data::backupFolder()).removeRecursively();
+}
+
+// The company's fiscal year made the year of its lines, July 2025 to June 2026, and closed.
+void closeTheYear() {
+    platform::db::Connection db(company().path);
+    db.execute(QStringLiteral(
+        "DELETE FROM Vu_LINII WHERE DOC = 'INCHIDERE';"
+        "UPDATE vu_PAR SET DATAIN = '2025-07-01', DATASN = '2026-06-30', DATAIN1 = '2026-07-01', "
+        "DATASN1 = '2027-06-30', DATAIC = '2025-07-01', DATASC = '2026-06-30'"));
+    closing::writeClosingNote(kYearEnd, closing::ClosingOption::Rulaje, QStringLiteral("admin"));
+}
+
+void BM_YearReopening(benchmark::State& state) {
+    static const bool closed = (closeTheYear(), true);
+    (void)closed;
+    platform::ScriptedResponder responder;
+    closing::ReopeningRequest request;
+    request.closingDate = kYearEnd;
+    request.roots = data::RadaciniConturi::curente();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString copy = copyForReopening();
+        {
+            platform::db::Connection db(copy);
+            state.counters["year_lines"] =
+                db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toDouble();
+        }
+        responder.clear();
+        state.ResumeTiming();
+        const bool reopened =
+            closing::redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri});
+        state.PauseTiming();
+        {
+            platform::db::Connection db(copy);
+            state.counters["note_lines"] =
+                db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toDouble();
+        }
+        backToCompany(copy);
+        if (!reopened) {
+            state.SkipWithError(responder.requests().empty()
+                                    ? "not reopened"
+                                    : responder.last().text.toStdString().c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_YearReopening)->Apply(bench::repeated<3>);
 
 }  // namespace
 
