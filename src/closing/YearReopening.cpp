@@ -8,6 +8,7 @@
 #include "data/LoginState.h"
 #include "data/Numbering.h"
 #include "data/OpenLines.h"
+#include "journal/BulkDeletion.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -230,7 +231,7 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
                               "DATASN = ?, DATAIC = ?, DATASC = ?"),
                {d.dataIn1, d.dataSn1, d.dataIn, d.dataSn, d.dataIc, d.dataSc});
     urma.linia = 1440;
-    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {dupa});
+    journal::deleteLinesBefore(db, dupa);
     urma.linia = 1510;
     transaction.commit();
     sfarsit.mesaje.push_back({QStringLiteral("Operatia de redeschidere s-a desfasurat cu succes !"),

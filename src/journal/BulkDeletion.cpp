@@ -1,6 +1,7 @@
 #include "journal/BulkDeletion.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
@@ -12,6 +13,7 @@
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace journal {
@@ -26,12 +28,51 @@ QString freeBackupPath(const QString& folder, const QString& name) {
     return path;
 }
 
+long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
+    platform::db::Transaction savepoint(connection);
+    const long count = static_cast<long>(
+        connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR < ?"), {day})
+            .toDouble());
+    const double all =
+        connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toDouble();
+    if (count * 2 <= all) {
+        connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {day});
+    } else {
+        QStringList columns;
+        for (const platform::db::ColumnInfo& c : connection.columns(QStringLiteral("Vu_LINII")))
+            columns << c.name;
+        const QString list = columns.join(QStringLiteral(", "));
+        connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.LiniiPastrate"));
+        connection.execute(
+            QStringLiteral("CREATE TEMP TABLE LiniiPastrate AS SELECT rowid AS RANDID, %1 "
+                           "FROM Vu_LINII WHERE DATAINR IS NULL OR DATAINR >= ?")
+                .arg(list),
+            {day});
+        QStringList triggers;
+        for (platform::db::Recordset t = connection.query(
+                 QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' "
+                                "AND tbl_name = 'Vu_LINII' COLLATE NOCASE"));
+             !t.eof(); t.moveNext()) {
+            connection.execute(QStringLiteral("DROP TRIGGER main.\"%1\"").arg(t.value(0).toText()));
+            triggers << t.value(1).toText();
+        }
+        // Without triggers, both tables are emptied whole rather than row by row.
+        connection.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RULAJE"));
+        for (const QString& trigger : triggers) connection.execute(trigger);
+        connection.execute(QStringLiteral("INSERT INTO Vu_LINII (rowid, %1) SELECT RANDID, %1 "
+                                          "FROM temp.LiniiPastrate")
+                               .arg(list));
+        connection.execute(QStringLiteral("DROP TABLE temp.LiniiPastrate"));
+    }
+    savepoint.commit();
+    return count;
+}
+
 long deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
                      const std::function<void()>& backup) {
     platform::db::Transaction transaction(connection);
     backup();
-    connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {day.addDays(1)});
-    const long count = static_cast<long>(connection.rowsAffected());
+    const long count = deleteLinesBefore(connection, day.addDays(1));
     transaction.commit();
     return count;
 }

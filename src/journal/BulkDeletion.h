@@ -16,6 +16,14 @@ namespace journal {
 // ".mdb": the copy kept before a bulk deletion never replaces another.
 QString freeBackupPath(const QString& folder, const QString& name);
 
+// Deletes the lines dated before `day` (a line with a time of day counts on its day; lines
+// without a date stay) in a savepoint of the caller's write transaction, the journal totals
+// following, and returns their number. When they are most of the journal, the lines that stay
+// are kept aside, the table and its totals emptied at once and the kept lines put back under
+// their row ids, so that a year's deletion does not pay index and totals upkeep line by line.
+// Errors go to the caller.
+long deleteLinesBefore(platform::db::Connection& connection, const QDate& day);
+
 // Deletes every line dated up to and including `day` (a line that holds a time of day counts on
 // its day), whatever its journal, origin, mark or month lock, in one write transaction on
 // `connection`; `backup` runs first inside that transaction, under its write lock, so that no

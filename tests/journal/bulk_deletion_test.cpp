@@ -10,7 +10,10 @@
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "shell/OtherInstance.h"
+#include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -168,3 +171,45 @@ TEST_F(BulkDeletion, ALogFailureAfterTheDeletionIsReported) {
 }
 
 }  // namespace
+
+// Whether few lines go or most of them, the same lines stay, whole and under their row ids, the
+// undated ones among them, and the journal totals follow; the triggers that keep them are back.
+TEST_F(BulkDeletion, FewOrMostLinesTheSameLinesStay) {
+    const struct {
+        QDate before;
+        long count;
+        const char* stay;  // rowid:NDI:DEBIT:DOC of the lines left
+    } cases[] = {
+        {QDate(2025, 12, 31), 1, "2:2:0:, 3:3:0:, 4:4:0:, 5:5:7:X, 6:6:12,5:Redeschidere"},
+        {QDate(2026, 1, 2), 4, "5:5:7:X, 6:6:12,5:Redeschidere"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempCompany company;
+        Connection other(company.path());
+        other.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, DEVCREDIT, COD, DOC) VALUES "
+            "(1, '2025-12-30', '401', 0, 0, NULL, NULL), (2, '2025-12-31', '401', 0, 0, NULL, ''), "
+            "(3, '2025-12-31 10:00:00', '5121', 0, 0, NULL, ''), "
+            "(4, '2026-01-01', '5121', 0, 0, NULL, ''), (5, NULL, '401', 7, 0, 'LEI', 'X'), "
+            "(6, '2026-02-01', '4111', 12.5, 3, 'EUR', 'Redeschidere')"));
+        {
+            platform::db::Transaction transaction(other);
+            EXPECT_EQ(journal::deleteLinesBefore(other, c.before), c.count);
+            transaction.commit();
+        }
+        QStringList stayed;
+        for (auto r = other.query(QStringLiteral("SELECT rowid, NDI, DEBIT, DOC FROM Vu_LINII "
+                                                 "ORDER BY rowid"));
+             !r.eof(); r.moveNext())
+            stayed << QStringLiteral("%1:%2:%3:%4")
+                          .arg(r.value(0).toText(), r.value(1).toText(), r.value(2).toText(),
+                               r.value(3).textOrEmpty());
+        EXPECT_EQ(stayed.join(QStringLiteral(", ")), QLatin1String(c.stay));
+        EXPECT_EQ(testsupport::journalTotalsMismatches(other), QStringList());
+        other.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT) VALUES "
+                           "(9, '2026-03-01', '5121', 1); DELETE FROM Vu_LINII "
+                           "WHERE NDI = 6"));
+        EXPECT_EQ(testsupport::journalTotalsMismatches(other), QStringList());
+    }
+}
