@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "support/TableRows.h"
 #include "support/TempCompany.h"
 #include "vouchers/StagedNote.h"
 
@@ -15,13 +16,7 @@ protected:
     void SetUp() override { db.open(company.path()); }
 
     QString rows(const QString& sql) {
-        QStringList out;
-        for (auto r = db.query(sql); !r.eof(); r.moveNext()) {
-            QStringList fields;
-            for (int i = 0; i < r.fieldCount(); ++i) fields << r.value(i).textOrEmpty();
-            out << fields.join(QLatin1Char('|'));
-        }
-        return out.join(QStringLiteral("; "));
+        return testsupport::tableRows(db, sql).join(QStringLiteral("; "));
     }
 
     testsupport::TempCompany company;
