@@ -14,7 +14,6 @@ using platform::db::Params;
 
 QString isoDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
 QString isoMonth(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM")); }
-QDate monthOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
 
 // A stretch of days read from the lines: from `from` to the day before `until`.
 struct Days {
@@ -24,6 +23,10 @@ struct Days {
 
 }  // namespace
 
+QDate monthBegin(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+QDate monthEnd(const QDate& day) { return monthBegin(day).addMonths(1).addDays(-1); }
+
 std::vector<AccountTurnover> accountTurnovers(platform::db::Connection& db, const QString& prefix,
                                               const std::optional<QDate>& first,
                                               const QDate& last) {
@@ -31,14 +34,14 @@ std::vector<AccountTurnover> accountTurnovers(platform::db::Connection& db, cons
     const QDate end = last.addDays(1);
     QList<Days> cut;
     if (first && first->day() != 1)
-        cut << Days{*first, std::min(monthOf(*first).addMonths(1), end)};
-    if (end.day() != 1 && !(first && first->day() != 1 && monthOf(*first) == monthOf(last)))
-        cut << Days{first ? std::max(monthOf(last), *first) : monthOf(last), end};
+        cut << Days{*first, std::min(monthBegin(*first).addMonths(1), end)};
+    if (end.day() != 1 && !(first && first->day() != 1 && monthBegin(*first) == monthBegin(last)))
+        cut << Days{first ? std::max(monthBegin(last), *first) : monthBegin(last), end};
 
     QString totals = QStringLiteral(
         "SELECT CONT, DEBIT AS D, CREDIT AS C FROM Vu_RULAJE "
         "WHERE CONT LIKE ? ESCAPE '\\' AND LUNA IS NOT NULL AND LUNA < ?");
-    Params params{pattern, isoMonth(monthOf(end))};
+    Params params{pattern, isoMonth(monthBegin(end))};
     if (first) {
         totals += QStringLiteral(" AND LUNA >= ?");
         params.push_back(isoMonth(*first));

@@ -13,6 +13,10 @@ class Connection;
 // them: whole months from the journal totals Vu_RULAJE, the months a bound cuts from the lines.
 namespace closing {
 
+// The first and the last day of the month of `day`.
+QDate monthBegin(const QDate& day);
+QDate monthEnd(const QDate& day);
+
 struct AccountTurnover {
     QString cont;
     double debit = 0;   // sum of DEBIT

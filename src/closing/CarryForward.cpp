@@ -1,5 +1,6 @@
 #include "closing/CarryForward.h"
 
+#include "closing/PartnerCode.h"
 #include "platform/Rounding.h"
 
 namespace closing {
@@ -14,14 +15,6 @@ bool esteLei(const QString& cod) {
 
 bool faraSume(const LinieDeschisa& l) {
     return l.debit == 0 && l.credit == 0 && l.devDebit == 0 && l.devCredit == 0;
-}
-
-// A partner code that names no partner: Null, the empty text or 0.
-bool faraTert(const Variant& tert) {
-    if (tert.isNull() || tert.isEmpty()) return true;
-    if (tert.isNumber()) return tert.toDouble() == 0;
-    const QString text = tert.toText().trimmed();
-    return text.isEmpty() || text == QLatin1String("0");
 }
 
 // The split of a signed balance: debit when 0 or more, else credit.
@@ -100,7 +93,7 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
         if (!sold(g, SursaLinie::SoldPartener)) return nota;
     for (const LinieDeschisa& d : selectii.deschise) {
         LinieRedeschidere l = citeste(d.cont, d.tert);
-        if (faraTert(d.tert)) {
+        if (withoutPartner(d.tert)) {
             nota.refuz = RefuzNota::TertLipsa;
             return nota;
         }

@@ -82,6 +82,16 @@ ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, con
     platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     platform::db::Transaction transaction(db);
     ClosingNote note;
+    if (data::EsteLunaInchisa(closingDate)) {
+        note.refuz = journal::closedPeriodMessage();
+        note.butoane = platform::kMsgInformation;
+        return note;
+    }
+    note.refuz = data::closingDateRefusal(closingDate, data::readFinancialYear());
+    if (!note.refuz.isEmpty()) {
+        note.butoane = platform::kMsgCritical;
+        return note;
+    }
     note.ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
     const QDate yearStart = data::GetDataInceputExercitiu();
     const QDate previous = data::GetDataInchidere();
@@ -105,16 +115,15 @@ ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, con
 void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option) {
     ClosingNote note;
     try {
-        if (data::EsteLunaInchisa(closingDate)) {
-            controls::AfiseazaMesaj(journal::closedPeriodMessage(), platform::kMsgInformation);
-            return;
-        }
-        if (!data::EsteDataValida(closingDate)) return;
         const platform::WaitCursor wait;
         note = writeClosingNote(closingDate, option, data::NumeUtilizator);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
                                                       QStringLiteral("Validare"));
+        return;
+    }
+    if (!note.refuz.isEmpty()) {
+        controls::AfiseazaMesaj(note.refuz, note.butoane);
         return;
     }
     controls::AfiseazaMesaj(

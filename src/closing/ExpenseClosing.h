@@ -37,9 +37,12 @@ std::vector<ClosingLine> closingLines(const std::vector<AccountTurnover>& expens
                                       const std::function<QString()>& profitAccount);
 
 // The note as written: its number and lines; no line when the period had nothing to close.
+// A refused closing writes nothing and gives the message and its icon instead.
 struct ClosingNote {
     long ndi = 0;
     std::vector<ClosingLine> lines;
+    QString refuz;
+    int butoane = 0;
 };
 
 struct ClosingHooks {
@@ -49,8 +52,10 @@ struct ClosingHooks {
 };
 
 // Writes the closing note dated `closingDate` as `user`, in one write transaction on the shared
-// handle of the company file (StrConexiune): the note number, the fiscal-year start, the date of
-// the previous closing, the class digits and the turnovers are all read inside it. The period
+// handle of the company file (StrConexiune): the month lock and the fiscal year (refused in a
+// closed month, information icon, then outside the fiscal year as EsteDataValida words it,
+// critical), the note number, the fiscal-year start, the date of the previous closing, the class
+// digits and the turnovers are all read inside it. The period
 // runs from the day after the previous closing (from the fiscal-year start when that closing is
 // not later) to `closingDate`, a line with a time of day counting on its day. Each line goes in
 // by one prepared INSERT (journal "OD", DOC, EXPL and MARCA "INCHIDERE", "LEI", rate 0), and
@@ -59,9 +64,8 @@ struct ClosingHooks {
 ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, const QString& user,
                              const ClosingHooks& hooks = {});
 
-// The window's "Ok" for `closingDate`: refused in a closed month (information icon) or outside
-// the fiscal year (EsteDataValida's messages); otherwise the note written as NumeUtilizator under
-// the wait cursor, then "nothing to close" or the success message in the program's box. An
+// The window's "Ok" for `closingDate`: the note written as NumeUtilizator under the wait cursor,
+// then its refusal, "nothing to close" or the success message in the program's box. An
 // error shows its description in the platform's box titled "Validare", nothing written.
 void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option);
 

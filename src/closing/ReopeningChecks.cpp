@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "closing/AccountTurnovers.h"
-#include "data/OpenLines.h"
+#include "closing/SharedChecks.h"
 #include "data/PostingChecks.h"
 #include "platform/MessageCodes.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 
 namespace closing {
 
@@ -26,14 +25,10 @@ constexpr double kMarkedTolerance = 0.5;
 }  // namespace
 
 MarkedLines marcateRedeschidere(platform::db::Connection& db, const QDate& closingDate) {
-    platform::db::Recordset marked = db.query(
-        QStringLiteral("SELECT count(*), coalesce(sum(DEBIT), 0) - coalesce(sum(CREDIT), 0) "
-                       "FROM Vu_LINII WHERE NOT (%1) AND DATAINR < ?")
-            .arg(data::conditieLinieDeschisa()),
-        {closingDate.addDays(1)});
-    if (marked.value(0).toInt64() == 0) return MarkedLines::NoneMarked;
-    return std::fabs(marked.value(1).toDouble()) <= kMarkedTolerance ? MarkedLines::Balanced
-                                                                     : MarkedLines::Unbalanced;
+    const SettledTotals marked = settledTotals(db, closingDate);
+    if (marked.count == 0) return MarkedLines::NoneMarked;
+    return std::fabs(marked.debit - marked.credit) <= kMarkedTolerance ? MarkedLines::Balanced
+                                                                       : MarkedLines::Unbalanced;
 }
 
 QString refuzSolduri(platform::db::Connection& db, const QDate& closingDate,

@@ -1,8 +1,10 @@
 #include "closing/Revaluation.h"
 
+#include "closing/SharedChecks.h"
 #include "data/ExchangeRates.h"
 #include "data/OpenLines.h"
 #include "data/PostingChecks.h"
+#include "journal/Reversal.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -24,14 +26,6 @@ QString earlierNoteRefusal(Connection& db, const QString& cod) {
                                   {data::tiparPrefix(cod)})
                             .toInt() != 0;
     return exists ? QStringLiteral("Exista nota de reevaluare pentru deviza ") + cod : QString();
-}
-
-// The refusal while any user has lines in the voucher work table.
-QString voucherLinesRefusal() {
-    return data::NuExistaDiverse()
-               ? QString()
-               : QStringLiteral(
-                     "Va rugam stergeti inregistrarile din grila de preluare documente diverse !");
 }
 
 // What a pass reads: the lines of the currency (alias "l", partners "t") dated from `first` to
@@ -85,8 +79,7 @@ std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod
 RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day) {
     RevaluationCheck check;
     if (data::EsteLunaInchisa(day)) {
-        check.refuz =
-            QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa");
+        check.refuz = journal::closedPeriodMessage();
         check.butoane = platform::kMsgInformation;
         return check;
     }
@@ -103,13 +96,10 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
     check.refuz = earlierNoteRefusal(db, check.cod);
     if (!check.refuz.isEmpty()) return check;
 
-    const Recordset marked =
-        db.query(QStringLiteral("SELECT count(*), total(DEBIT), total(CREDIT) FROM Vu_LINII "
-                                "WHERE NOT (%1)")
-                     .arg(data::conditieLinieDeschisa()));
-    if (marked.value(0).toInt() == 0) {
+    const SettledTotals marked = settledTotals(db, std::nullopt);
+    if (marked.count == 0) {
         check.anunt = QStringLiteral("Nu exista inregistrari marcate");
-    } else if (platform::laBan(marked.value(1).toDouble() - marked.value(2).toDouble()) != 0) {
+    } else if (platform::laBan(marked.debit - marked.credit) != 0) {
         // Marked lines balance when their totals agree to the ban.
         check.refuz = QStringLiteral(
             "Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "

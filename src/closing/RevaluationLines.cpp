@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "closing/PartnerCode.h"
+
 namespace closing {
 
 namespace {
@@ -9,12 +11,6 @@ namespace {
 using vouchers::StagedLine;
 
 const QString kReevaluare = QStringLiteral("REEVALUARE");
-
-// A partner code that names no partner: Null, empty or 0.
-bool withoutPartner(const platform::Variant& tert) {
-    if (tert.isNull() || tert.textOrEmpty().isEmpty()) return true;
-    return tert.isNumeric() && tert.toDouble() == 0;
-}
 
 // The balance's line (account, partner, reference already set) and its counter line.
 void appendPair(std::vector<StagedLine>& nota, StagedLine line, double soldValuta, double soldLei,

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "closing/AccountTurnovers.h"
+#include "closing/SharedChecks.h"
 #include "data/PostingChecks.h"
+#include "journal/Reversal.h"
 #include "platform/MessageCodes.h"
 #include "platform/Rounding.h"
 #include "platform/db/Transaction.h"
@@ -27,10 +29,6 @@ std::vector<VatBalance> balances(platform::db::Connection& db, const QString& co
 }
 
 }  // namespace
-
-QDate monthBegin(const QDate& day) { return QDate(day.year(), day.month(), 1); }
-
-QDate monthEnd(const QDate& day) { return monthBegin(day).addMonths(1).addDays(-1); }
 
 std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>& collected,
                                                   const std::vector<VatBalance>& deductible,
@@ -74,12 +72,9 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
 VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosingRequest& request) {
     platform::db::Transaction transaction(db);
     if (data::EsteLunaInchisa(request.day))
-        return {QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
-                platform::kMsgInformation};
-    if (!data::NuExistaDiverse())
-        return {QStringLiteral(
-                    "Va rugam stergeti inregistrarile din grila de preluare documente diverse !"),
-                platform::kMsgCritical};
+        return {journal::closedPeriodMessage(), platform::kMsgInformation};
+    const QString voucherLines = voucherLinesRefusal();
+    if (!voucherLines.isEmpty()) return {voucherLines, platform::kMsgCritical};
     const QDate first = monthBegin(request.day);
     const QDate last = monthEnd(request.day);
     const std::vector<vouchers::StagedLine> lines = vatClosingLines(

@@ -15,10 +15,6 @@ class Connection;
 // payable or receivable, staged as the user's unfinished voucher for the user to post.
 namespace closing {
 
-// The first and the last day of the month of `day`.
-QDate monthBegin(const QDate& day);
-QDate monthEnd(const QDate& day);
-
 // An account's balance in the month: credit minus debit for collected VAT, debit minus credit
 // for deductible VAT.
 struct VatBalance {

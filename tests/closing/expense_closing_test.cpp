@@ -156,6 +156,37 @@ TEST(ExpenseClosing, ClosesThePeriodAfterThePreviousClosing) {
     }
 }
 
+// The write itself reads the month lock and the fiscal year in its transaction: a month locked
+// after the window looked (here before the write is called) or a date outside the year is
+// refused with its message and icon, and no line is written.
+TEST(ExpenseClosing, TheWriteRefusesALockedMonthOrADateOutsideTheYear) {
+    const struct {
+        const char* name;
+        const char* setUp;
+        QDate day;
+        const char* refuz;
+        int butoane;
+    } cases[] = {
+        {"a month locked", "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)",
+         QDate(2026, 3, 31), "Inregistrarea este efectuata intr-o perioada care este inchisa", 64},
+        {"a date outside the fiscal year", "", QDate(2027, 1, 1),
+         "Data inchiderii trebuie sa fie in perioada exercitiului 01.01.2026 - 31.12.2026 !", 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::LoggedInCompany login;
+        Connection db(login.company.path());
+        db.execute(kExample);
+        if (*c.setUp) db.execute(QString::fromLatin1(c.setUp));
+        const closing::ClosingNote note =
+            closing::writeClosingNote(c.day, ClosingOption::Rulaje, QStringLiteral("admin"));
+        EXPECT_EQ(note.refuz, QString::fromLatin1(c.refuz));
+        EXPECT_EQ(note.butoane, c.butoane);
+        EXPECT_TRUE(note.lines.empty());
+        EXPECT_EQ(noteLines(db, QDate(2000, 1, 1)), QString());
+    }
+}
+
 // Every line of the note under the number after the largest, with the columns the closing sets
 // and no other.
 TEST(ExpenseClosing, WritesOneNoteWithItsColumns) {

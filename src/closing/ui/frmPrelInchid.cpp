@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "closing/ExpenseClosing.h"
+#include "closing/ui/ImportantNote.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -21,12 +21,6 @@ namespace {
 
 using controls::button;
 using controls::named;
-
-const QColor kLightRed(0xff, 0x80, 0x80);
-const QColor kDesktop(0x3a, 0x6e, 0xa5);
-
-// The room around the explanation's lines, in pixels.
-constexpr int kTextPadding = 8;
 
 }  // namespace
 
@@ -53,28 +47,8 @@ frmPrelInchid::frmPrelInchid(QWidget* parent)
     heading.setPointSizeF(13.5);
     heading.setBold(true);
     Label1->setFont(heading);
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, kLightRed);
-    Label1->setPalette(red);
-
-    Text1->setReadOnly(true);
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette desktop = Text1->palette();
-    desktop.setColor(QPalette::Base, kDesktop);
-    desktop.setColor(QPalette::Text, palette().color(QPalette::Window));
-    Text1->setPalette(desktop);
-    // As wide and as high as its two lines.
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QFontMetrics metrics = Text1->fontMetrics();
-    int width = 0;
-    for (const QString& line : Text1->toPlainText().split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    const int margin = static_cast<int>(Text1->document()->documentMargin());
-    Text1->setFixedSize(width + 2 * (margin + kTextPadding),
-                        2 * metrics.lineSpacing() + 2 * (margin + kTextPadding));
-    Text1->setContentsMargins(kTextPadding, kTextPadding, kTextPadding, kTextPadding);
+    importantHeading(*Label1, HeadingColour::LightRed);
+    explanationBox(*Text1);
 
     DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPicker1->setCalendarPopup(true);

@@ -1,17 +1,15 @@
 #include "closing/ui/frmPrelInchidTVA.h"
 
 #include <QCalendarWidget>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "closing/VatClosing.h"
+#include "closing/ui/ImportantNote.h"
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
@@ -30,17 +28,6 @@ namespace {
 
 using controls::button;
 using controls::named;
-
-// A read-only text box just large enough for its lines.
-void fitText(QPlainTextEdit& box) {
-    const QFontMetrics metrics = box.fontMetrics();
-    const QStringList lines = box.toPlainText().split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int margins =
-        2 * (box.frameWidth() + static_cast<int>(box.document()->documentMargin()) + 1);
-    box.setFixedSize(width + margins, metrics.lineSpacing() * lines.size() + margins);
-}
 
 }  // namespace
 
@@ -63,15 +50,8 @@ frmPrelInchidTVA::frmPrelInchidTVA(QWidget* parent)
     setObjectName(QStringLiteral("frmPrelInchidTVA"));
     setWindowTitle(QStringLiteral("Inchidere TVA"));
 
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setStyleSheet(QStringLiteral("color: red;"));
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fitText(*Text1);
+    importantHeading(*Label1, HeadingColour::Red);
+    explanationBox(*Text1);
     MonthView1->setSelectedDate(QDate::currentDate());
 
     auto* luna = new QHBoxLayout(Frame2);

@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "closing/ReopeningRun.h"
+#include "closing/ui/ImportantNote.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -43,9 +42,6 @@ const QStringList kWarning = {
     QStringLiteral("prelua soldurile finale."),
 };
 
-// The desktop colour the warning is painted on, in the window-background colour.
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
-
 QFont arial(double points) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
@@ -72,27 +68,11 @@ frmPrelRedes::frmPrelRedes(QWidget* parent)
     setWindowTitle(QStringLiteral("Redeschidere Exercitiu Financiar"));
 
     Label1->setFont(arial(13.5));
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    Label1->setPalette(red);
+    importantHeading(*Label1, HeadingColour::LightRed);
     lblData->setFont(arial(12));
 
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setPlainText(kWarning.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    QPalette desktop = Text1->palette();
-    desktop.setColor(QPalette::Text, desktop.color(QPalette::Base));
-    desktop.setColor(QPalette::Base, kDesktop);
-    Text1->setPalette(desktop);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int widest = 0;
-    for (const QString& line : kWarning)
-        widest = std::max(widest, Text1->fontMetrics().horizontalAdvance(line));
-    const int margins =
-        2 * (Text1->frameWidth() + static_cast<int>(Text1->document()->documentMargin())) + 4;
-    Text1->setFixedSize(widest + margins,
-                        Text1->fontMetrics().lineSpacing() * kWarning.size() + margins);
+    explanationBox(*Text1);
 
     auto* options = named(new QGroupBox(QStringLiteral("Optiuni")), QStringLiteral("Frame1"));
     auto* optionRows = new QVBoxLayout(options);

@@ -2,16 +2,15 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "closing/Revaluation.h"
+#include "closing/ui/ImportantNote.h"
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
@@ -62,24 +61,10 @@ frmPrelReevaluare::frmPrelReevaluare(QWidget* parent) : QWidget(parent) {
 void frmPrelReevaluare::buildControls() {
     controls::setWhiteBackground(*this);
     Label1 = named(new QLabel(QStringLiteral("Important !")), QStringLiteral("Label1"));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setStyleSheet(QStringLiteral("color: #FF8000;"));
+    importantHeading(*Label1, HeadingColour::Orange);
 
     Text1 = named(new QPlainTextEdit(kExplicatie.join(QLatin1Char('\n'))), QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QFontMetrics metrics(Text1->font());
-    int widest = 0;
-    for (const QString& line : kExplicatie)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int frame =
-        2 * (Text1->frameWidth() + static_cast<int>(Text1->document()->documentMargin()));
-    Text1->setFixedSize(widest + frame + metrics.averageCharWidth(),
-                        static_cast<int>(kExplicatie.size()) * metrics.lineSpacing() + frame);
+    explanationBox(*Text1);
 
     Frame2 = named(new QGroupBox(QStringLiteral("Deviza")), QStringLiteral("Frame2"));
     cboCodDeviza = named(new controls::WideListCombo(16), QStringLiteral("cboCodDeviza"));
