@@ -921,6 +921,72 @@ CREATE TABLE "Terti - Asocieri CS" (
     CodSucursala TEXT COLLATE NOCASE
 );
 
+-- Statement forms: 10 the balance sheet, 20 the profit and loss account.
+CREATE TABLE VU_FLST (
+    CODE INTEGER PRIMARY KEY CHECK (CODE BETWEEN -32768 AND 32767),
+    FORM TEXT(100) COLLATE NOCASE,
+    TIPIESIRE INTEGER
+);
+
+-- The rows of every form, NRow_INT their place in it (1 to n).
+CREATE TABLE VU_FROW (
+    ID_Row INTEGER PRIMARY KEY AUTOINCREMENT,
+    CODE INTEGER,
+    TRow TEXT(1) COLLATE NOCASE,  -- "D" detail, "T" total, empty for a heading
+    NRow INTEGER,  -- printed number, Null for none
+    DROW_BOLD TEXT COLLATE NOCASE,
+    DROW TEXT COLLATE NOCASE,
+    NRow_INT INTEGER,
+    ID_Operator INTEGER,  -- 0 "+", 1 "-", 2 "*", 3 "/"
+    Constanta REAL,
+    GetValoarePozitiva INTEGER NOT NULL DEFAULT 0,  -- yes/no: a negative value shown as 0
+    TIPIESIRE INTEGER
+);
+CREATE INDEX VU_FROW_CODE ON VU_FROW (CODE, NRow_INT);
+
+-- The accounts of a detail row: Tip "C" credit balance only, "D" debit only, empty the net.
+CREATE TABLE "Randuri - Conturi" (
+    ID_ParentROW INTEGER,
+    ID_Book INTEGER,
+    Cont TEXT(16) COLLATE NOCASE,
+    IsPlus INTEGER,  -- yes/no: added, else subtracted
+    Tip TEXT(1) COLLATE NOCASE,
+    UNIQUE (ID_ParentROW, Cont)
+);
+
+-- The rows a total row sums, kept closed: direct links and the ones derived from them.
+CREATE TABLE "Randuri - Randuri" (
+    ID_ParentROW INTEGER NOT NULL,
+    ID_ChildROW INTEGER NOT NULL,
+    IsPlus INTEGER,  -- yes/no; on a derived record the sign of the whole path
+    IsDerivat INTEGER NOT NULL DEFAULT 0,  -- yes/no
+    RowSource INTEGER  -- the row a derived record came through; Null on a direct link
+);
+CREATE INDEX RanduriParinte ON "Randuri - Randuri" (ID_ParentROW);
+
+-- Pairs of rows of which only a positive value is shown.
+CREATE TABLE "Randuri - Perechi" (
+    ID_Asociere INTEGER PRIMARY KEY AUTOINCREMENT,
+    ID_RowUnu INTEGER,
+    ID_RowDoi INTEGER
+);
+
+-- Each user's evaluated statements: one record per row of a form.
+CREATE TABLE VU_FORML (
+    CODE INTEGER,
+    NRow INTEGER,
+    DROW_BOLD TEXT COLLATE NOCASE,
+    DROW TEXT COLLATE NOCASE,
+    SOLDIN REAL,
+    SOLDSF REAL,
+    UserName TEXT(10) COLLATE RO_NOCASE,
+    CODACPAS TEXT COLLATE NOCASE,
+    NRow_Int INTEGER,
+    TRow TEXT(1) COLLATE NOCASE,
+    ID_Row INTEGER
+);
+CREATE INDEX VU_FORML_USER ON VU_FORML (UserName, CODE);
+
 -- The codes that journal lines use, for the tests before a code is deleted.
 CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII WHERE CONT IS NOT NULL;
 CREATE VIEW qryJurnalLinii AS SELECT DISTINCT JURNAL FROM Vu_LINII WHERE JURNAL IS NOT NULL;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace platform::db {
+class Connection;
+}
+
+// The evaluation of a statement form into the user's computed rows of VU_FORML, and the totals
+// computed again from the stored detail rows after a correction.
+namespace statements {
+
+struct EvaluationRequest {
+    int code = 0;           // the form: 10 the balance sheet, 20 the profit and loss account
+    int openingYear = 0;    // whose 1 January lines open the year
+    QDate first;            // the period, both days included
+    QDate last;
+    bool constants = false;  // the rows' operator and constant applied (the designer's evaluation)
+    QString user;            // the login, the key of the rows written
+};
+
+// Replaces the user's rows of the form in VU_FORML by the form's rows with their two values, in
+// one write transaction on `db`. Errors go to the caller with the earlier rows kept.
+void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
+
+// The user's total rows of the form made again from the stored values of the rows they sum, in
+// one write transaction on `db`. Errors go to the caller with the rows as they were.
+void RecalculFormular(platform::db::Connection& db, int code, const QString& user);
+
+}  // namespace statements
