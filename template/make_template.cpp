@@ -1,8 +1,9 @@
-// Builds the template company file from SQL scripts:
-//   make_template <output file> <schema.sql> [<seed.sql> ...]
+// Builds the template company file from SQL scripts and statement layouts:
+//   make_template <output file> <schema.sql> [<seed.sql> ...] [<form.csv> ...]
 // The scripts run in the order given, inside one transaction, into a temporary file beside
-// the output, which replaces the output only when every script succeeded. The handle has the
-// program's collation and functions, which the schema's columns and indexes use.
+// the output; then the statement forms are added from their layouts in a second one. The
+// output is replaced only when everything succeeded. The handle has the program's collation
+// and functions, which the schema's columns and indexes use.
 
 #include <sqlite3.h>
 
@@ -12,8 +13,13 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "platform/Error.h"
 #include "platform/SqlFunctions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "statements/Seed.h"
 
 namespace fs = std::filesystem;
 
@@ -71,6 +77,24 @@ bool build(const fs::path& path, int count, char** scripts) {
     return ok;
 }
 
+// Adds the statement forms of the layouts to the file at path, leaving it out of WAL mode as
+// the scripts made it; false after reporting the failure.
+bool seedForms(const fs::path& path, const std::vector<std::string>& layouts) {
+    try {
+        platform::db::Connection db(QString::fromStdString(path.string()));
+        platform::db::Transaction transaction(db);
+        for (const std::string& layout : layouts)
+            statements::seedForm(db, QString::fromStdString(layout));
+        transaction.commit();
+        db.execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        db.close();
+        return true;
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "make_template: %s\n", e.description().toUtf8().constData());
+        return false;
+    }
+}
+
 void removeQuietly(const fs::path& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
@@ -80,7 +104,9 @@ void removeQuietly(const fs::path& path) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_template <output file> <schema.sql> [<seed.sql> ...]\n");
+        std::fprintf(
+            stderr,
+            "usage: make_template <output file> <schema.sql> [<seed.sql> ...] [<form.csv> ...]\n");
         return 2;
     }
     const fs::path output = argv[1];
@@ -96,7 +122,16 @@ int main(int argc, char** argv) {
     }
     removeQuietly(temporary);
 
-    if (!build(temporary, argc - 2, argv + 2)) {
+    std::vector<char*> scripts;
+    std::vector<std::string> layouts;
+    for (int i = 2; i < argc; ++i) {
+        if (fs::path(argv[i]).extension() == ".csv")
+            layouts.emplace_back(argv[i]);
+        else
+            scripts.push_back(argv[i]);
+    }
+    if (!build(temporary, static_cast<int>(scripts.size()), scripts.data()) ||
+        !seedForms(temporary, layouts)) {
         removeQuietly(temporary);
         return 1;
     }
