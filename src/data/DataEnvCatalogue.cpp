@@ -79,6 +79,12 @@ std::vector<DataEnvCommand>& catalogue() {
               {{QStringLiteral("USERNAME"), QStringLiteral("USERNAME")},
                {QStringLiteral("COD"), QStringLiteral("COD")}},
               {}}}},
+        // The user's evaluated rows of one statement form, in form order.
+        {QStringLiteral("lstFormulare"),
+         QStringLiteral("SELECT VU_FORML.NROW, VU_FORML.DROW_BOLD, VU_FORML.DROW, VU_FORML.SOLDIN, "
+                        "VU_FORML.SOLDSF, VU_FORML.NROW_INT FROM VU_FORML WHERE VU_FORML.CODE = ? "
+                        "AND VU_FORML.USERNAME = ? ORDER BY VU_FORML.NROW_INT"),
+         {DataEnvParam::Integer, DataEnvParam::Text}},
         // The user's amounts of declaration 100, lines 1 to 34 by number.
         {QStringLiteral("GET_LDECIMP"),
          QStringLiteral("SELECT NR, VALOARE FROM VU_LDECIMP WHERE (USERNAME = ?) AND (NR BETWEEN "

@@ -184,3 +184,24 @@ TEST_F(DataEnvTest, RjSumsTheMonthPerJournal) {
     env.run(QStringLiteral("RJ"), {QDate(2024, 5, 1), QDate(2024, 5, 31)});
     EXPECT_EQ(env.rs(QStringLiteral("RJ")).recordCount(), 0);
 }
+
+// The statement print's rows: the user's rows of the one form, in form order; the user name
+// with an apostrophe is bound, another user's and another form's rows stay out.
+TEST_F(DataEnvTest, LstFormulareGivesTheUsersRowsOfTheFormInOrder) {
+    platform::db::Connection(company.path())
+        .execute(QStringLiteral(
+            "INSERT INTO VU_FORML (CODE, NRow, DROW, SOLDIN, SOLDSF, UserName, NRow_Int) VALUES"
+            " (10, 2, 'Doi', 5, 6, 'O''Neil', 2), (10, 1, 'Unu', 3, 4, 'O''Neil', 1),"
+            " (20, 1, 'Alt formular', 7, 8, 'O''Neil', 1), (10, 1, 'Alt utilizator', 9, 9, 'ana', "
+            "1)"));
+
+    env.run(QStringLiteral("lstFormulare"), {10, QStringLiteral("O'Neil")});
+    Recordset& rs = env.rs(QStringLiteral("lstFormulare"));
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows << rs.value(QStringLiteral("NROW")).toText() + QLatin1Char('|') +
+                    rs.value(QStringLiteral("DROW")).toText() + QLatin1Char('|') +
+                    rs.value(QStringLiteral("SOLDIN")).toText() + QLatin1Char('|') +
+                    rs.value(QStringLiteral("SOLDSF")).toText();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1|Unu|3|4"), QStringLiteral("2|Doi|5|6")}));
+}
