@@ -97,8 +97,11 @@ CREATE TABLE VU_LDECIMP (NR INTEGER, COD TEXT, PRIMARY KEY (NR, COD));
 CREATE INDEX Nr ON VU_LDECIMP (NR);
 CREATE INDEX CodDecl ON VU_LDECIMP (COD);
 INSERT INTO VU_LDECIMP VALUES (1, 'A');
+DROP TABLE VU_FLST;
 CREATE TABLE VU_FLST (COD INTEGER);
 INSERT INTO VU_FLST VALUES (1);
+DROP TABLE VU_FROW; DROP TABLE [Randuri - Conturi]; DROP TABLE [Randuri - Randuri];
+DROP TABLE [Randuri - Perechi];
 DROP TABLE vu_Div;
 CREATE TABLE vu_Div (ID INTEGER PRIMARY KEY AUTOINCREMENT, NRLINIE INTEGER, SUMA REAL);
 INSERT INTO vu_Div VALUES (4, 1, 100), (8, 2, 200);
@@ -158,12 +161,35 @@ TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
     EXPECT_EQ(rows(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ContTrim'")),
               QStringList{"CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR)"});
     EXPECT_EQ(rows(db, QStringLiteral("SELECT A FROM Extra_Companie")), QStringList{"pastrat"});
-    EXPECT_TRUE(
-        platform::db::findTable(db, QStringLiteral("main"), QStringLiteral("VU_FLST")).isEmpty());
+    // A statement layout of an older shape is the template's again.
+    EXPECT_EQ(columns(db, QStringLiteral("VU_FLST")),
+              (QStringList{"CODE INTEGER key 1", "FORM TEXT(100)", "TIPIESIRE INTEGER"}));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY CODE")),
+              (QStringList{"10|Bilant|NULL", "20|Cont de profit si pierdere|NULL"}));
 
     // The template's missing view is created; the company's own one stays.
     EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM qryContLinii")).isEmpty());
     EXPECT_EQ(rows(db, QStringLiteral("SELECT AN FROM qryInchidere")), QStringList{"1"});
+}
+
+// A file from before the statement forms gets the template's forms with their rows and links.
+TEST_F(OlderCompany, StatementFormsComeSeeded) {
+    ASSERT_TRUE(upgrade());
+    Connection seeded(files.templatePath());
+    for (const char* table : {"VU_FLST", "VU_FROW", "[Randuri - Conturi]", "[Randuri - Randuri]",
+                              "[Randuri - Perechi]"}) {
+        SCOPED_TRACE(table);
+        const QString all = QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(table);
+        EXPECT_EQ(rows(db, all), rows(seeded, all));
+    }
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT CODE, count(*), count(NRow) FROM VU_FROW GROUP BY "
+                                      "CODE ORDER BY CODE")),
+              (QStringList{"10|119|103", "20|74|70"}));
+    // The rows keep their keys, which the links name, and new rows follow the last of them.
+    db.execute(QStringLiteral("INSERT INTO VU_FROW (CODE) VALUES (30)"));
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT ID_Row = (SELECT max(ID_Row) FROM VU_FROW WHERE "
+                                      "CODE < 30) + 1 FROM VU_FROW WHERE CODE = 30")),
+              QStringList{"1"});
 }
 
 TEST_F(OlderCompany, WorkTablesTakeTheirShape) {
@@ -263,8 +289,8 @@ TEST(UpgradeFailure, TemplateMissingOrNotATemplateChangesNothing) {
         SCOPED_TRACE(c.description);
         UpgradeFolder files(QStringLiteral("tavelo.MDB"));
         Connection& db = files.company();
-        db.execute(
-            QStringLiteral("CREATE TABLE VU_FLST (COD INTEGER)"));  // the upgrade would drop it
+        db.execute(QStringLiteral(
+            "DROP TABLE VU_FLST; CREATE TABLE VU_FLST (COD INTEGER)"));  // the upgrade replaces it
         if (c.kind == Template::Missing) QFile::remove(files.templatePath());
         if (c.kind == Template::NotADatabase) {
             QFile file(files.templatePath());
@@ -299,8 +325,6 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     UpgradeFolder files(QStringLiteral("TAVELO.MDB"));
     files.onTemplate(QStringLiteral(
         "DROP VIEW qryContLinii; DROP TABLE Vu_PC;"
-        "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);"
-        "INSERT INTO VU_FLST VALUES (1, 'Bilant'), (2, 'Cont de profit si pierdere');"
         "DROP TABLE VU_TROW;"
         "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, PRIMARY "
         "KEY (NROW));"
@@ -319,8 +343,8 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     files.companyFromTemplate();
     Connection& db = files.company();
     db.execute(QStringLiteral(
-        "UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1; INSERT INTO VU_FLST VALUES (3, "
-        "'Al utilizatorului');"
+        "UPDATE VU_FLST SET FORM = 'Bilant modificat' WHERE CODE = 10; INSERT INTO VU_FLST VALUES "
+        "(3, 'Al utilizatorului', NULL);"
         "INSERT INTO tmp_PC VALUES ('401', 'Furnizori');"
         "INSERT INTO vu_Casa (ID, NRDOC, SUMA) VALUES (5, 'C1', 10), (9, 'C2', 20);"
         "INSERT INTO vu_Div (ID, NRLINIE, SUMA) VALUES (3, 1, 30);"
@@ -342,7 +366,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
         const QStringList after =
             rows(db, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table));
         if (table == QLatin1String("VU_FLST")) {
-            EXPECT_EQ(after, (QStringList{"1|Bilant", "2|Cont de profit si pierdere"}));
+            EXPECT_EQ(after, (QStringList{"10|Bilant|NULL", "20|Cont de profit si pierdere|NULL"}));
         } else if (table == QLatin1String("vu_Casa")) {
             EXPECT_EQ(after, (QStringList{"C1|10.0|1", "C2|20.0|2"}));
         } else if (table == QLatin1String("vu_Div")) {
@@ -400,13 +424,13 @@ TEST(Upgrade, VatCorrection) {
 // The saved journal lines go at every run.
 TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
     const int revision = platform::programRevision();
-    const QStringList templateForms = {"1|Bilant|1", "2|Cont de profit si pierdere|2"};
+    const QStringList templateForms = {"10|Bilant|NULL", "20|Cont de profit si pierdere|NULL"};
     const QStringList templateRows = {"1|Rand 1", "2|Rand 2"};
-    const QStringList templateLinks = {"1|1|5311"};
-    const QStringList editedForms = {"1|Bilant modificat|NULL", "2|Cont de profit si pierdere|NULL",
-                                     "3|Al utilizatorului|NULL"};
+    const QStringList templateLinks = {"3|201", "3|2801"};
+    const QStringList editedForms = {"3|Al utilizatorului|NULL", "10|Bilant modificat|NULL",
+                                     "20|Cont de profit si pierdere|NULL"};
     const QStringList editedRows = {"1|Rand 1 modificat", "2|Rand 2"};
-    const QStringList editedLinks = {"1|1|5311", "1|2|5121"};
+    const QStringList editedLinks = {"3|201", "3|2801", "3|5311"};
     const struct {
         const char* name;
         Variant stamp;
@@ -422,24 +446,20 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
         SCOPED_TRACE(c.name);
         UpgradeFolder files;
         files.onTemplate(QStringLiteral(
-            "CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE, TIP INTEGER);"
-            "INSERT INTO VU_FLST VALUES (1, 'Bilant', 1), (2, 'Cont de profit si pierdere', 2);"
             "DROP TABLE VU_TROW;"
             "CREATE TABLE VU_TROW (NROW INTEGER NOT NULL, TEXT_RAND TEXT(100) COLLATE NOCASE, "
             "PRIMARY KEY (NROW));"
             "INSERT INTO VU_TROW VALUES (1, 'Rand 1'), (2, 'Rand 2');"
-            "CREATE TABLE [Randuri - Conturi] (COD INTEGER, NROW INTEGER, CONT TEXT(16));"
-            "INSERT INTO [Randuri - Conturi] VALUES (1, 1, '5311');"
             "CREATE TABLE vu_LINII_Salvate (NDI INTEGER, CONT TEXT(16));"));
         files.companyFromTemplate();
         Connection& db = files.company();
         // The user's edits, in a file whose forms lack a column the template has now.
         db.execute(
-            QStringLiteral("ALTER TABLE VU_FLST DROP COLUMN TIP;"
-                           "UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1;"
+            QStringLiteral("ALTER TABLE VU_FLST DROP COLUMN TIPIESIRE;"
+                           "UPDATE VU_FLST SET FORM = 'Bilant modificat' WHERE CODE = 10;"
                            "INSERT INTO VU_FLST VALUES (3, 'Al utilizatorului');"
                            "UPDATE VU_TROW SET TEXT_RAND = 'Rand 1 modificat' WHERE NROW = 1;"
-                           "INSERT INTO [Randuri - Conturi] VALUES (1, 2, '5121');"
+                           "INSERT INTO [Randuri - Conturi] VALUES (3, 10, '5311', -1, '');"
                            "INSERT INTO vu_LINII_Salvate VALUES (1, '401');"));
         db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {c.stamp});
         platform::ScriptedResponder responder;
@@ -448,14 +468,15 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
         EXPECT_TRUE(responder.requests().empty());
 
         EXPECT_EQ(columns(db, QStringLiteral("VU_FLST")),
-                  (QStringList{"COD INTEGER", "DEN TEXT(50)", "TIP INTEGER"}));
-        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY COD")),
+                  (QStringList{"CODE INTEGER key 1", "FORM TEXT(100)", "TIPIESIRE INTEGER"}));
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY CODE")),
                   c.replaced ? templateForms : editedForms);
         EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_TROW ORDER BY NROW")),
                   c.replaced ? templateRows : editedRows);
         EXPECT_EQ(columns(db, QStringLiteral("VU_TROW")).first(),
                   QStringLiteral("NROW INTEGER key 1"));
-        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM [Randuri - Conturi] ORDER BY NROW")),
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT ID_ParentROW, Cont FROM [Randuri - Conturi] "
+                                          "WHERE ID_ParentROW = 3 ORDER BY Cont")),
                   c.replaced ? templateLinks : editedLinks);
         EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM vu_LINII_Salvate")).isEmpty());
         // The stamp is the version check's to write.

@@ -260,19 +260,15 @@ TEST_F(VersionCheckTest, FailedStampChangesNothing) {
     }
 }
 
-// A company of the current revision and its template, both with a statement form, in a
-// databases folder; the user has edited the form.
+// A company of the current revision and its template, both with the statement forms, in a
+// databases folder; the user has edited a form.
 class UpgradeWithBackup : public ::testing::Test {
 protected:
     void SetUp() override {
         data::DenumireSocietate = QStringLiteral("ALFA SRL COMERT");
         data::DenumireSocietateNoua = QStringLiteral("00");
-        files.onTemplate(
-            QStringLiteral("CREATE TABLE VU_FLST (COD INTEGER, DEN TEXT(50) COLLATE NOCASE);"
-                           "INSERT INTO VU_FLST VALUES (1, 'Bilant'), (2, 'Cont de profit');"));
-        files.companyFromTemplate();
         files.company().execute(
-            QStringLiteral("UPDATE VU_FLST SET DEN = 'Bilant modificat' WHERE COD = 1;"
+            QStringLiteral("UPDATE VU_FLST SET FORM = 'Bilant modificat' WHERE CODE = 10;"
                            "DROP TABLE vu_Casa;"
                            "CREATE TABLE vu_Casa (ID INTEGER PRIMARY KEY AUTOINCREMENT, SUMA REAL);"
                            "INSERT INTO vu_Casa VALUES (5, 10);"));
@@ -288,7 +284,7 @@ protected:
     }
     QStringList forms() {
         return upgradetest::rows(files.company(),
-                                 QStringLiteral("SELECT DEN FROM VU_FLST ORDER BY COD"));
+                                 QStringLiteral("SELECT FORM FROM VU_FLST ORDER BY CODE"));
     }
     QString backupFolder() const { return files.folder() + QStringLiteral("Salv_Tavelo"); }
     QStringList backups() const {
@@ -320,7 +316,7 @@ TEST_F(UpgradeWithBackup, ForcedUpgradeOfACurrentFileKeepsEditedLayouts) {
     shell::VerificaVersiuneBD(true);
 
     EXPECT_EQ(shown(), (QStringList{prompt, backedUp, kDone}));
-    EXPECT_EQ(forms(), (QStringList{"Bilant modificat", "Cont de profit"}));
+    EXPECT_EQ(forms(), (QStringList{"Bilant modificat", "Cont de profit si pierdere"}));
     EXPECT_EQ(upgradetest::rows(files.company(), QStringLiteral("SELECT ID FROM vu_Casa")),
               QStringList{"1"});
     EXPECT_EQ(version().toInt(), platform::programRevision());
@@ -338,12 +334,12 @@ TEST_F(UpgradeWithBackup, UpgradeOfAnOlderFileLeavesABackupOfItFirst) {
     shell::VerificaVersiuneBD(false);
 
     EXPECT_EQ(shown(), (QStringList{prompt, backedUp, kDone}));
-    EXPECT_EQ(forms(), (QStringList{"Bilant", "Cont de profit"}));
+    EXPECT_EQ(forms(), (QStringList{"Bilant", "Cont de profit si pierdere"}));
     EXPECT_EQ(version().toInt(), platform::programRevision());
     ASSERT_EQ(backups().size(), 1);
     Connection backup(backupFolder() + QLatin1Char('/') + backups().first());
-    EXPECT_EQ(upgradetest::rows(backup, QStringLiteral("SELECT DEN FROM VU_FLST ORDER BY COD")),
-              (QStringList{"Bilant modificat", "Cont de profit"}));
+    EXPECT_EQ(upgradetest::rows(backup, QStringLiteral("SELECT FORM FROM VU_FLST ORDER BY CODE")),
+              (QStringList{"Bilant modificat", "Cont de profit si pierdere"}));
     EXPECT_EQ(upgradetest::rows(backup, QStringLiteral("SELECT ID FROM vu_Casa")),
               QStringList{"5"});
     EXPECT_EQ(backup.scalar(QStringLiteral("SELECT VERSIUNE FROM Vu_Info")).toInt(),
