@@ -164,6 +164,14 @@ TEST_F(SeededForms, TotalsLinkTheirRows) {
     // The net result links the gross result's rows once, not a pair's two opposite rows.
     EXPECT_EQ(directLinks(20, 69), QStringLiteral("62+ 63- 66- 67- 68-"));
     EXPECT_EQ(directLinks(20, 70), QStringLiteral("62- 63+ 66+ 67+ 68+"));
+    // Only totals link rows, only details accounts, each of its own form.
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT (SELECT count(*) FROM \"Randuri - Randuri\" l JOIN VU_FROW p ON p.ID_Row "
+                  "= l.ID_ParentROW JOIN VU_FROW c ON c.ID_Row = l.ID_ChildROW WHERE "
+                  "COALESCE(p.TRow, '') <> 'T' OR c.CODE <> p.CODE), (SELECT count(*) FROM "
+                  "\"Randuri - Conturi\" a JOIN VU_FROW r ON r.ID_Row = a.ID_ParentROW WHERE "
+                  "COALESCE(r.TRow, '') <> 'D' OR a.ID_Book <> r.CODE)")),
+              QStringList{"0|0"});
     // No total adds a "din care" row.
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM \"Randuri - Randuri\" l JOIN VU_FROW c ON "
                                   "c.ID_Row = l.ID_ChildROW WHERE c.CODE = 20 AND c.NRow IN (14, "
