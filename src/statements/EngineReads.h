@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QHash>
 #include <optional>
 #include <vector>
 
 #include "platform/Variant.h"
 #include "statements/Engine.h"
-#include "statements/Evaluation.h"
+
+namespace platform::db {
+class Connection;
+}
 
 namespace statements {
 
@@ -28,11 +30,5 @@ struct FormDefinition {
 };
 
 FormDefinition readForm(platform::db::Connection& db, int code);
-
-// The two balances of each linked account that has a line in either, by accountKey: one grouped
-// read of the journal lines.
-QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
-                                            const std::vector<AccountLink>& links,
-                                            const EvaluationRequest& request);
 
 }  // namespace statements

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "statements/EngineBalances.h"
 #include "statements/EngineReads.h"
 
 namespace statements {

@@ -30,6 +30,8 @@ struct DetailCase {
     std::vector<Link> links;
     const char* expected;  // "SOLDIN|SOLDSF"
     int expenseClass = 6;
+    QDate first = QDate(2024, 1, 1);
+    QDate last = QDate(2024, 12, 31);
 };
 
 // One detail row's two values in 2024 from its account links and the journal lines.
@@ -76,6 +78,37 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"5311"}},
          "0|20"},
         {"the account matched whole", {{"4011", "2024-03-01", 0, 100}}, {{"401"}}, "|"},
+        {"a period cut inside its months",
+         {{"5311", "2024-03-14", 1, 0},
+          {"5311", "2024-03-15 08:00:00", 10, 0},
+          {"5311", "2024-06-01", 100, 0},
+          {"5311", "2024-11-20 23:00:00", 1000, 0},
+          {"5311", "2024-11-21", 10000, 0}},
+         {{"5311"}},
+         "0|1110",
+         6,
+         QDate(2024, 3, 15),
+         QDate(2024, 11, 20)},
+        {"closing notes out in the cut days and in the whole months",
+         {{"601", "2024-03-20", 500, 0},
+          {"601", "2024-03-20", 0, 200, "INCHIDERE"},
+          {"601", "2024-06-30", 0, 300, "Inchidere 6"},
+          {"121", "2024-06-30", 300, 0, "Inchidere 6"}},
+         {{"601"}, {"121"}},
+         "0|800",
+         6,
+         QDate(2024, 3, 15),
+         QDate(2024, 11, 20)},
+        {"a period inside one month",
+         {{"5311", "2024-05-09", 1, 0},
+          {"5311", "2024-05-10", 10, 0},
+          {"5311", "2024-05-20 10:00:00", 100, 0},
+          {"5311", "2024-05-21", 1000, 0}},
+         {{"5311"}},
+         "0|110",
+         6,
+         QDate(2024, 5, 10),
+         QDate(2024, 5, 20)},
     };
     for (const DetailCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +117,7 @@ TEST_F(StatementForm, DetailRowValues) {
         const qint64 detail = row({});
         for (const Link& l : c.links) account(detail, l.cont, l.plus, l.tip);
         for (const Line& l : c.lines) line(l.cont, l.date, l.debit, l.credit, l.doc);
-        evaluateForm(db, year());
+        evaluateForm(db, {kForm, 2024, c.first, c.last, false, QStringLiteral("ana")});
         EXPECT_EQ(values(detail), QStringList{QString::fromLatin1(c.expected)});
     }
 }
