@@ -1,10 +1,5 @@
 #include "statements/EngineReads.h"
 
-#include <QSet>
-#include <QStringList>
-#include <cmath>
-
-#include "data/ParametriSocietate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -13,7 +8,6 @@ namespace statements {
 namespace {
 
 using platform::Variant;
-using platform::db::Params;
 
 // A yes/no column: 0 is No, any other value or none is Yes.
 bool yes(const Variant& v) { return v.isNull() || v.toInt64() != 0; }
