@@ -1,0 +1,144 @@
+#include "statements/EngineBalances.h"
+
+#include <QSet>
+#include <QStringList>
+#include <cmath>
+
+#include "data/ParametriSocietate.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace statements {
+
+namespace {
+
+using platform::db::Params;
+
+QString isoMonth(QDate day) { return day.toString(QStringLiteral("yyyy-MM")); }
+
+// One source of the sums: rows of (CONT, end amount, end lines, opening amount, opening lines).
+struct Source {
+    QString sql;
+    Params params;
+};
+
+struct Sums {
+    double end = 0;
+    std::int64_t endLines = 0;
+    double opening = 0;
+    std::int64_t openingLines = 0;
+};
+
+Value cents(double amount, std::int64_t lines) {
+    if (lines <= 0) return std::nullopt;
+    return std::llround(amount * 100);
+}
+
+// The whole months of the period, [start, end) by day; both the day after the period when it
+// has none.
+struct WholeMonths {
+    QDate start;
+    QDate end;
+};
+
+WholeMonths wholeMonths(QDate first, QDate last) {
+    const QDate afterLast = last.addDays(1);
+    const QDate start = first.day() == 1 ? first : first.addDays(1 - first.day()).addMonths(1);
+    const QDate end = afterLast.addDays(1 - afterLast.day());
+    if (start >= end) return {afterLast, afterLast};
+    return {start, end};
+}
+
+// The sources of the sums: the journal totals of the whole months and of the reopening document,
+// restricted to the linked accounts (`linked`, with `accounts` its values); the lines by day, of
+// every account (sums no link takes are not looked at).
+std::vector<Source> sources(const QString& linked, const Params& accounts,
+                            const EvaluationRequest& request) {
+    std::vector<Source> out;
+    const auto totals = [&](const QString& amounts, const QString& where, const Params& params) {
+        Source s{QStringLiteral("SELECT CONT, %1 FROM Vu_RULAJE WHERE %2 AND %3 GROUP BY CONT")
+                     .arg(amounts, linked, where),
+                 accounts};
+        s.params.insert(s.params.end(), params.begin(), params.end());
+        out.push_back(std::move(s));
+    };
+    const auto lines = [&](const QString& amounts, const QString& where, const Params& params) {
+        out.push_back({QStringLiteral("SELECT CONT, %1 FROM Vu_LINII WHERE %2 GROUP BY CONT")
+                           .arg(amounts, where),
+                       params});
+    };
+    const QString end = QStringLiteral("sum(DEBIT - CREDIT), count(*), 0, 0");
+    const Params classes{QString::number(data::ClasaCheltuieli) + QLatin1Char('%'),
+                         QString::number(data::ClasaVenituri) + QLatin1Char('%')};
+    const QString closing =
+        QStringLiteral("coalesce(DOC LIKE '%INCHIDERE%', 0) AND (CONT LIKE ? OR CONT LIKE ?)");
+    const WholeMonths whole = wholeMonths(request.first, request.last);
+    const QDate afterLast = request.last.addDays(1);
+
+    if (whole.start < whole.end) {
+        totals(QStringLiteral("sum(DEBIT - CREDIT), sum(NRLINII), 0, 0"),
+               QStringLiteral("LUNA >= ? AND LUNA < ?"),
+               {isoMonth(whole.start), isoMonth(whole.end)});
+        // The closing documents' lines of those months on the expense and revenue classes,
+        // taken out again.
+        Params params{whole.start, whole.end};
+        params.insert(params.end(), classes.begin(), classes.end());
+        lines(QStringLiteral("-sum(DEBIT - CREDIT), -count(*), 0, 0"),
+              QStringLiteral("rowid IN (SELECT rowid FROM Vu_LINII WHERE DOC LIKE '%INCHIDERE%') "
+                             "AND DATAINR >= ? AND DATAINR < ? AND ") +
+                  closing,
+              params);
+    }
+    for (const auto& [from, to] :
+         {std::pair{request.first, whole.start}, std::pair{whole.end, afterLast}})
+        if (from < to) {
+            Params params{from, to};
+            params.insert(params.end(), classes.begin(), classes.end());
+            lines(end,
+                  QStringLiteral("DATAINR >= ? AND DATAINR < ? AND NOT (") + closing +
+                      QLatin1Char(')'),
+                  params);
+        }
+
+    const QDate january(request.openingYear, 1, 1);
+    totals(QStringLiteral("0, 0, sum(DEBIT - CREDIT), sum(NRLINII)"),
+           QStringLiteral("REDESCHIDERE = 1"), {});
+    lines(QStringLiteral("0, 0, sum(DEBIT - CREDIT), count(*)"),
+          QStringLiteral("DATAINR >= ? AND DATAINR < ? AND (DOC IS NULL OR DOC <> 'Redeschidere')"),
+          {january, january.addDays(1)});
+    return out;
+}
+
+}  // namespace
+
+QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
+                                            const std::vector<AccountLink>& links,
+                                            const EvaluationRequest& request) {
+    QSet<QString> seen;
+    QStringList marks;
+    Params accounts;
+    for (const AccountLink& link : links) {
+        if (seen.contains(accountKey(link.account))) continue;
+        seen.insert(accountKey(link.account));
+        marks << QStringLiteral("?");
+        accounts.push_back(link.account);
+    }
+    if (accounts.empty()) return {};
+    const QString linked = QStringLiteral("CONT IN (%1)").arg(marks.join(QLatin1Char(',')));
+
+    QHash<QString, Sums> sums;
+    for (const Source& source : sources(linked, accounts, request))
+        for (auto r = db.query(source.sql, source.params); !r.eof(); r.moveNext()) {
+            Sums& s = sums[accountKey(r.value(0).textOrEmpty())];
+            s.end += r.value(1).toDouble();
+            s.endLines += r.value(2).toInt64();
+            s.opening += r.value(3).toDouble();
+            s.openingLines += r.value(4).toInt64();
+        }
+    QHash<QString, AccountBalance> balances;
+    for (auto s = sums.cbegin(); s != sums.cend(); ++s)
+        balances.insert(s.key(), {cents(s->opening, s->openingLines), cents(s->end, s->endLines)});
+    return balances;
+}
+
+}  // namespace statements
