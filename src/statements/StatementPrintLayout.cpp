@@ -62,9 +62,11 @@ void identityCaptions(Band& band) {
     };
     int n = 0;
     for (const auto& c : captions)
-        band.addLabel(QStringLiteral("Label%1").arg(++n), QLatin1String(c.caption), c.left, c.top,
-                      c.width, c.height)
-            .canGrow = true;
+        // Small enough to fit the designed widths; those designed two lines high wrap.
+        styled(band.addLabel(QStringLiteral("Label%1").arg(++n), QLatin1String(c.caption), c.left,
+                             c.top, c.width, c.height),
+               Qt::AlignLeft, 7.5)
+            .canGrow = c.height > kBoxHeight;
 }
 
 void identityValues(Band& band) {
@@ -120,8 +122,9 @@ void reportHeader(Band& band) {
     styled(band.addLabel(QStringLiteral("lblData"), QStringLiteral("la data de  "), 3940, 2891,
                          1020, 360),
            Qt::AlignLeft, kCaptionSize, true);
-    band.addLabel(QStringLiteral("lblDataEmitere"), QStringLiteral("Data emitere"), 4989, 2891,
-                  1335, 360);
+    styled(band.addLabel(QStringLiteral("lblDataEmitere"), QStringLiteral("Data emitere"), 4989,
+                         2891, 1335, 360),
+           Qt::AlignLeft, kCaptionSize);
 }
 
 void pageHeader(Band& band) {
