@@ -12,9 +12,9 @@ class Connection;
 namespace statements {
 
 struct EvaluationRequest {
-    int code = 0;           // the form: 10 the balance sheet, 20 the profit and loss account
-    int openingYear = 0;    // whose 1 January lines open the year
-    QDate first;            // the period, both days included
+    int code = 0;         // the form: 10 the balance sheet, 20 the profit and loss account
+    int openingYear = 0;  // whose 1 January lines open the year
+    QDate first;          // the period, both days included
     QDate last;
     bool constants = false;  // the rows' operator and constant applied (the designer's evaluation)
     QString user;            // the login, the key of the rows written

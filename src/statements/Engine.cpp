@@ -1,0 +1,97 @@
+#include "statements/Engine.h"
+
+#include "platform/Error.h"
+
+namespace statements {
+
+namespace {
+
+Value add(Value sum, Value term) {
+    if (!term) return sum;
+    return sum.value_or(0) + *term;
+}
+
+bool nonZero(Value v) { return v && *v != 0; }
+
+Cents floorLei(Cents cents) {
+    const Cents lei = cents / 100;
+    return (cents % 100 < 0) ? lei - 1 : lei;
+}
+
+}  // namespace
+
+QString accountKey(const QString& account) { return account.toCaseFolded(); }
+
+Side sideOf(const QString& tip, bool tipIsNull) {
+    if (tipIsNull) return Side::Debit;
+    if (tip.isEmpty()) return Side::Net;
+    return tip.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0 ? Side::Credit : Side::Debit;
+}
+
+Value linkValue(Value balance, Side side, bool plus) {
+    if (!balance) return std::nullopt;
+    Cents taken = *balance;
+    if (side == Side::Credit) taken = *balance < 0 ? -*balance : 0;
+    if (side == Side::Debit) taken = *balance > 0 ? *balance : 0;
+    return plus ? taken : -taken;
+}
+
+QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& links,
+                                             const QHash<QString, AccountBalance>& balances) {
+    QHash<std::int64_t, RowValues> rows;
+    for (const AccountLink& link : links) {
+        const auto found = balances.constFind(accountKey(link.account));
+        if (found == balances.constEnd()) continue;
+        const Value opening = linkValue(found->opening, link.side, link.plus);
+        const Value end = linkValue(found->end, link.side, link.plus);
+        if (!opening && !end) continue;
+        RowValues& row = rows[link.row];
+        row.opening = add(row.opening, opening);
+        row.end = add(row.end, end);
+    }
+    return rows;
+}
+
+std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink>& links,
+                                     const QHash<std::int64_t, RowValues>& accounts) {
+    bool linked = false;
+    RowValues total;
+    for (const RowLink& link : links) {
+        if (link.parent != row) continue;
+        const auto child = accounts.constFind(link.child);
+        if (child == accounts.constEnd() || !(nonZero(child->opening) || nonZero(child->end)))
+            continue;
+        linked = true;
+        const Cents sign = link.plus ? 1 : -1;
+        if (child->opening) total.opening = add(total.opening, sign * *child->opening);
+        if (child->end) total.end = add(total.end, sign * *child->end);
+    }
+    if (!linked) return std::nullopt;
+    return RowValues{total.opening.value_or(0), total.end.value_or(0)};
+}
+
+std::optional<double> shownValue(Value value, bool positiveOnly) {
+    if (!value) return std::nullopt;
+    const Cents lei = floorLei(*value);
+    return static_cast<double>(positiveOnly && lei < 0 ? 0 : lei);
+}
+
+std::optional<double> withConstant(std::optional<double> value, int op, double constant) {
+    if (!value) return value;
+    switch (op) {
+        case 0:
+            return *value + constant;
+        case 1:
+            return *value - constant;
+        case 2:
+            return *value * constant;
+        case 3:
+            if (constant == 0)
+                throw platform::Error(kErrDivisionByZero, QStringLiteral("Division by zero"));
+            return *value / constant;
+        default:
+            return value;
+    }
+}
+
+}  // namespace statements

@@ -1,0 +1,101 @@
+#include "statements/Evaluation.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "statements/EngineReads.h"
+
+namespace statements {
+
+namespace {
+
+using platform::Variant;
+
+// One record of a row in the user's result.
+struct Record {
+    const FormRow* row;
+    std::optional<double> opening;
+    std::optional<double> end;
+};
+
+Variant stored(std::optional<double> value) { return value ? Variant(*value) : Variant::null(); }
+
+Record shown(const FormRow& row, const RowValues& values) {
+    return {&row, shownValue(values.opening, row.positiveOnly),
+            shownValue(values.end, row.positiveOnly)};
+}
+
+// Each row's records: one from its row links and one from its accounts when it has either (one
+// when both give the same values), else one without values.
+std::vector<Record> evaluate(const FormDefinition& form,
+                             const QHash<std::int64_t, RowValues>& accounts) {
+    std::vector<Record> records;
+    for (const FormRow& row : form.rows) {
+        const std::optional<RowValues> total = totalValues(row.id, form.rowLinks, accounts);
+        const auto own = accounts.constFind(row.id);
+        if (total) records.push_back(shown(row, *total));
+        if (own != accounts.constEnd()) {
+            const RowValues detail{own->opening.value_or(0), own->end.value_or(0)};
+            if (!total || total->opening != detail.opening || total->end != detail.end)
+                records.push_back(shown(row, detail));
+        }
+        if (!total && own == accounts.constEnd()) records.push_back({&row, {}, {}});
+    }
+    return records;
+}
+
+void applyConstants(std::vector<Record>& records) {
+    for (const int op : kConstantOrder)
+        for (Record& record : records) {
+            if (record.row->op != op) continue;
+            record.opening = withConstant(record.opening, op, record.row->constant);
+            record.end = withConstant(record.end, op, record.row->constant);
+        }
+}
+
+}  // namespace
+
+void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
+    const FormDefinition form = readForm(db, request.code);
+    const auto accounts =
+        accountValues(form.accountLinks, readBalances(db, form.accountLinks, request));
+    std::vector<Record> records = evaluate(form, accounts);
+    if (request.constants) applyConstants(records);
+
+    platform::db::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM VU_FORML WHERE UserName = ? AND CODE = ?"),
+               {request.user, request.code});
+    for (const Record& r : records)
+        db.execute(QStringLiteral("INSERT INTO VU_FORML (CODE, NRow, DROW_BOLD, DROW, SOLDIN, "
+                                  "SOLDSF, UserName, CODACPAS, NRow_Int, TRow, ID_Row) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+                   {r.row->code, r.row->nrow, r.row->drowBold, r.row->drow, stored(r.opening),
+                    stored(r.end), request.user, r.row->nrowInt, r.row->trow,
+                    static_cast<long long>(r.row->id)});
+    transaction.commit();
+}
+
+void RecalculFormular(platform::db::Connection& db, int code, const QString& user) {
+    platform::db::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM VU_FORML WHERE UserName = ? AND CODE = ? AND ID_Row IN "
+                              "(SELECT ID_Row FROM VU_FROW WHERE TRow = 'T')"),
+               {user, code});
+    // The sums take the user's stored rows beneath each total: the detail rows, the totals
+    // being gone.
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO VU_FORML (CODE, NRow, DROW_BOLD, DROW, SOLDIN, SOLDSF, UserName, "
+            "CODACPAS, NRow_Int, TRow, ID_Row) "
+            "SELECT F.CODE, F.NRow, F.DROW_BOLD, F.DROW, "
+            "CASE WHEN F.GetValoarePozitiva <> 0 AND S.SI < 0 THEN 0 ELSE coalesce(S.SI, 0) END, "
+            "CASE WHEN F.GetValoarePozitiva <> 0 AND S.SF < 0 THEN 0 ELSE coalesce(S.SF, 0) END, "
+            "?, NULL, F.NRow_INT, F.TRow, F.ID_Row FROM (SELECT RR.ID_ParentROW AS P, "
+            "sum(CASE WHEN RR.IsPlus = 0 THEN -1 ELSE 1 END * L.SOLDIN) AS SI, "
+            "sum(CASE WHEN RR.IsPlus = 0 THEN -1 ELSE 1 END * L.SOLDSF) AS SF "
+            "FROM \"Randuri - Randuri\" RR JOIN VU_FORML L ON L.ID_Row = RR.ID_ChildROW "
+            "WHERE L.UserName = ? GROUP BY RR.ID_ParentROW) S "
+            "JOIN VU_FROW F ON F.ID_Row = S.P WHERE F.CODE = ?"),
+        {user, user, code});
+    transaction.commit();
+}
+
+}  // namespace statements

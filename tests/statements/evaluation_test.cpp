@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "platform/Error.h"
+#include "platform/db/Recordset.h"
+#include "statements/StatementForm.h"
+
+using statements::evaluateForm;
+using statements::RecalculFormular;
+using testsupport::StatementForm;
+
+namespace {
+
+struct Line {
+    const char* cont;
+    const char* date;
+    double debit;
+    double credit;
+    const char* doc = nullptr;
+};
+
+struct Link {
+    const char* cont;
+    bool plus = true;
+    const char* tip = "";
+};
+
+struct DetailCase {
+    const char* name;
+    std::vector<Line> lines;
+    std::vector<Link> links;
+    const char* expected;  // "SOLDIN|SOLDSF"
+    int expenseClass = 6;
+};
+
+// One detail row's two values in 2024 from its account links and the journal lines.
+TEST_F(StatementForm, DetailRowValues) {
+    const DetailCase cases[] = {
+        {"credit side", {{"401", "2024-03-01", 100, 250}}, {{"401", true, "C"}}, "0|150"},
+        {"debit side of a credit balance",
+         {{"401", "2024-03-01", 100, 250}},
+         {{"401", true, "D"}},
+         "0|0"},
+        {"net, minus", {{"401", "2024-03-01", 100, 250}}, {{"401", false}}, "0|150"},
+        {"net, plus", {{"401", "2024-03-01", 100, 250}}, {{"401"}}, "0|-150"},
+        {"side per account",
+         {{"4111", "2024-03-01", 70, 0}, {"4118", "2024-03-01", 0, 30}},
+         {{"4111", true, "D"}, {"4118", true, "D"}},
+         "0|70"},
+        {"closing note out of the expense account",
+         {{"601", "2024-05-01", 500, 0, "F12"}, {"601", "2024-12-31", 0, 500, "Inchidere"}},
+         {{"601"}},
+         "0|500"},
+        {"the closing note's profit line counts",
+         {{"121", "2024-12-31", 500, 0, "INCHIDERE"}},
+         {{"121"}},
+         "0|500"},
+        {"an expense line without a document counts",
+         {{"628", "2024-06-01", 40, 0}},
+         {{"628"}},
+         "0|40"},
+        {"expense class not set: the closing note counts",
+         {{"601", "2024-05-01", 500, 0}, {"601", "2024-12-31", 0, 500, "INCHIDERE"}},
+         {{"601"}},
+         "0|0",
+         0},
+        {"reopening at any date",
+         {{"5121", "2023-12-31", 80, 0, "REDESCHIDERE"}},
+         {{"5121"}},
+         "80|0"},
+        {"1 January in both values, a time of day on its day",
+         {{"5311", "2024-01-01 09:30:00", 300, 0}},
+         {{"5311"}},
+         "300|300"},
+        {"the last day's evening in, the next year out",
+         {{"5311", "2024-12-31 18:00:00", 20, 0}, {"5311", "2025-01-01", 1000, 0}},
+         {{"5311"}},
+         "0|20"},
+        {"the account matched whole", {{"4011", "2024-03-01", 0, 100}}, {{"401"}}, "|"},
+    };
+    for (const DetailCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        data::ClasaCheltuieli = c.expenseClass;
+        const qint64 detail = row({});
+        for (const Link& l : c.links) account(detail, l.cont, l.plus, l.tip);
+        for (const Line& l : c.lines) line(l.cont, l.date, l.debit, l.credit, l.doc);
+        evaluateForm(db, year());
+        EXPECT_EQ(values(detail), QStringList{QString::fromLatin1(c.expected)});
+    }
+}
+
+// Totals sum the unrounded detail values, then every value is floored to whole lei.
+TEST_F(StatementForm, TotalsFlooredAfterTheSum) {
+    const struct {
+        double a, b;
+        bool positiveOnly;
+        const char *shownA, *shownB, *total;
+    } cases[] = {
+        {1000.2, 400.6, false, "0|1000", "0|400", "0|599"},
+        {0.4, 0.9, false, "0|0", "0|0", "0|-1"},
+        {0.4, 0.9, true, "0|0", "0|0", "0|0"},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        const qint64 total = row({.type = "T", .positiveOnly = c.positiveOnly});
+        const qint64 a = row({});
+        const qint64 b = row({});
+        account(a, "5121");
+        account(b, "5311");
+        sums(total, a);
+        sums(total, b, false);
+        line("5121", "2024-02-01", c.a, 0);
+        line("5311", "2024-02-01", c.b, 0);
+        evaluateForm(db, year());
+        EXPECT_EQ(values(a), QStringList{QString::fromLatin1(c.shownA)});
+        EXPECT_EQ(values(b), QStringList{QString::fromLatin1(c.shownB)});
+        EXPECT_EQ(values(total), QStringList{QString::fromLatin1(c.total)});
+    }
+}
+
+// A total whose rows are all zero has no value until the totals are made again; then a corrected
+// detail value moves each total by the sign of its link, for this user alone.
+TEST_F(StatementForm, TotalsMadeAgainFromTheStoredRows) {
+    const qint64 plus = row({.type = "T"});
+    const qint64 minus = row({.type = "T"});
+    const qint64 zeros = row({.type = "T"});
+    const qint64 a = row({});
+    const qint64 b = row({});
+    const qint64 nil = row({});
+    account(a, "5121");
+    account(b, "5311");
+    account(nil, "461");
+    sums(plus, a);
+    sums(plus, b);
+    sums(minus, b);
+    sums(minus, a, false);
+    sums(zeros, nil);
+    line("5121", "2024-01-01", 500, 0);
+    line("5311", "2024-03-01", 200, 0);
+    line("461", "2024-03-01", 100, 100);
+    evaluateForm(db, year(QStringLiteral("ion")));
+    evaluateForm(db, year());
+    EXPECT_EQ(values(zeros), QStringList{QStringLiteral("|")});
+    EXPECT_EQ(values(plus), QStringList{QStringLiteral("500|700")});
+    EXPECT_EQ(values(minus), QStringList{QStringLiteral("-500|-300")});
+
+    db.execute(QStringLiteral("UPDATE VU_FORML SET SOLDIN = 800, SOLDSF = 800.5 WHERE ID_Row = ? "
+                              "AND UserName = 'ana'"),
+               {a});
+    RecalculFormular(db, kForm, QStringLiteral("ANA"));
+    EXPECT_EQ(values(zeros), QStringList{QStringLiteral("0|0")});
+    EXPECT_EQ(values(plus), QStringList{QStringLiteral("800|1000.5")});
+    EXPECT_EQ(values(minus), QStringList{QStringLiteral("-800|-600.5")});
+    EXPECT_EQ(values(plus, QStringLiteral("ion")), QStringList{QStringLiteral("500|700")});
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE UserName = 'ana'")).toInt(),
+        6);
+}
+
+// Constants act on the floored values of the rows that have one, never on the totals above them,
+// and only when asked for; the totals made again take no constant.
+TEST_F(StatementForm, Constants) {
+    const qint64 plus = row({.op = 0, .constant = 1000});
+    const qint64 times = row({.op = 2, .constant = 0.5});
+    const qint64 absent = row({.op = 1, .constant = 100});
+    const qint64 total = row({.type = "T", .op = 0, .constant = 10});
+    const qint64 tripled = row({.op = 2, .constant = 3});
+    const qint64 onlyOp = row({.op = 2});
+    account(plus, "5121");
+    account(times, "5121");
+    account(absent, "5328");
+    account(tripled, "5311");
+    account(onlyOp, "5311");
+    sums(total, tripled);
+    line("5121", "2024-02-01", 2500, 0);
+    line("5311", "2024-02-01", 200, 0);
+
+    evaluateForm(db, year(QStringLiteral("ana"), true));
+    EXPECT_EQ(values(plus), QStringList{QStringLiteral("1000|3500")});
+    EXPECT_EQ(values(times), QStringList{QStringLiteral("0|1250")});
+    EXPECT_EQ(values(absent), QStringList{QStringLiteral("|")});
+    EXPECT_EQ(values(tripled), QStringList{QStringLiteral("0|600")});
+    EXPECT_EQ(values(total), QStringList{QStringLiteral("10|210")});
+    EXPECT_EQ(values(onlyOp), QStringList{QStringLiteral("0|200")});
+    RecalculFormular(db, kForm, QStringLiteral("ana"));
+    EXPECT_EQ(values(total), QStringList{QStringLiteral("0|600")});
+
+    evaluateForm(db, year());
+    EXPECT_EQ(values(plus), QStringList{QStringLiteral("0|2500")});
+    EXPECT_EQ(values(total), QStringList{QStringLiteral("0|200")});
+}
+
+// "/" by 0 on a row with a value fails the evaluation and keeps the user's earlier rows.
+TEST_F(StatementForm, DivisionByZeroKeepsTheEarlierResult) {
+    const qint64 divided = row({.op = 3, .constant = 0});
+    account(divided, "5121");
+    evaluateForm(db, year(QStringLiteral("ana"), true));
+    EXPECT_EQ(values(divided), QStringList{QStringLiteral("|")});
+
+    line("5121", "2024-02-01", 2500, 0);
+    try {
+        evaluateForm(db, year(QStringLiteral("ana"), true));
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), 11);
+    }
+    EXPECT_EQ(values(divided), QStringList{QStringLiteral("|")});
+    evaluateForm(db, year());
+    EXPECT_EQ(values(divided), QStringList{QStringLiteral("0|2500")});
+}
+
+// Each evaluation replaces the user's rows of the form whole, the name compared as logins are,
+// and leaves other users and other forms alone.
+TEST_F(StatementForm, EachUserHisOwnRows) {
+    const qint64 detail = row({});
+    account(detail, "5121");
+    line("5121", "2024-02-01", 100, 0);
+    db.execute(
+        QStringLiteral("INSERT INTO VU_FORML (CODE, ID_Row, UserName, SOLDSF) VALUES "
+                       "(91, 1, 'O''Brien', 5)"));
+    evaluateForm(db, year(QStringLiteral("O'Brien")));
+    evaluateForm(db, year(QStringLiteral("ion")));
+    line("5121", "2024-02-01", 50, 0);
+    db.execute(QStringLiteral("UPDATE VU_FORML SET SOLDSF = 1 WHERE UserName = 'ion'"));
+    evaluateForm(db, year(QStringLiteral("o'brien")));
+    EXPECT_EQ(values(detail, QStringLiteral("O'Brien")), QStringList{QStringLiteral("0|150")});
+    EXPECT_EQ(values(detail, QStringLiteral("ion")), QStringList{QStringLiteral("0|1")});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = 91")).toInt(),
+              1);
+}
+
+// A row with both account and row links has a record from each.
+TEST_F(StatementForm, RowWithBothLinkKindsHasTwoRecords) {
+    const qint64 both = row({.type = "T"});
+    const qint64 detail = row({});
+    account(both, "5121");
+    account(detail, "5311");
+    sums(both, detail);
+    line("5121", "2024-02-01", 100, 0);
+    line("5311", "2024-02-01", 30, 0);
+    evaluateForm(db, year());
+    EXPECT_EQ(values(both), (QStringList{QStringLiteral("0|30"), QStringLiteral("0|100")}));
+}
+
+}  // namespace
