@@ -84,6 +84,12 @@ std::vector<DataEnvCommand>& catalogue() {
          QStringLiteral("SELECT NR, VALOARE FROM VU_LDECIMP WHERE (USERNAME = ?) AND (NR BETWEEN "
                         "1 AND 34) ORDER BY NR"),
          {DataEnvParam::Text}},
+        // The user's evaluated rows of a statement form, in the form's order.
+        {QStringLiteral("lstFormulare"),
+         QStringLiteral("SELECT VU_FORML.NROW, VU_FORML.DROW_BOLD, VU_FORML.DROW, VU_FORML.SOLDIN, "
+                        "VU_FORML.SOLDSF, VU_FORML.NROW_INT FROM VU_FORML WHERE VU_FORML.CODE=? "
+                        "AND VU_FORML.USERNAME = ? ORDER BY VU_FORML.NROW_INT"),
+         {DataEnvParam::Integer, DataEnvParam::Text}},
     };
     return commands;
 }

@@ -38,12 +38,4 @@ PrintSettings designerPrint(int code, const QString& formName, const QDate& to);
 // the modal preview. Both results are closed when it returns. Errors go to the caller.
 void printStatement(data::DataEnv& env, const QString& user, const PrintSettings& settings);
 
-// The windows' "Listare" (form 10 in frmRapBilant, 20 in frmRapCPP) for the logged-in user
-// through DataEnvSocietate; a failure is shown in the standard error form of ListareFormular.
-void ListareFormular(int code, const QDate& from, const QDate& to);
-
-// The designer's "Listare" of the selected form; a failure is shown in the standard error form
-// of listarebilant in frmConfBilant.
-void listarebilant(int code, const QString& formName, const QDate& to);
-
 }  // namespace statements
