@@ -39,9 +39,15 @@ QString standardErrorReport(const Error& e, const QString& procedure, ObjectKind
 
 QString designerErrorReport(const Error& e, const QString& procedure, const QString& form,
                             int line) {
+    return designerErrorReport(e, procedure, ObjectKind::Form, form, line);
+}
+
+QString designerErrorReport(const Error& e, const QString& procedure, ObjectKind kind,
+                            const QString& object, int line) {
     return QStringLiteral("Error ") + QString::number(e.number()) + QStringLiteral(" (") +
            e.description() + QStringLiteral(") in procedure ") + procedure +
-           QStringLiteral(" of Form ") + form + QStringLiteral(" Linia: ") + QString::number(line);
+           QStringLiteral(" of ") + objectKindText(kind) + QLatin1Char(' ') + object +
+           QStringLiteral(" Linia: ") + QString::number(line);
 }
 
 QString postingErrorReport(const Error& e, const QString& procedure, int line) {

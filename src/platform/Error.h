@@ -51,6 +51,9 @@ QString standardErrorReport(const Error& e, const QString& procedure, ObjectKind
 // "Error <n> (<descr>) in procedure <proc> of Form <form> Linia: <line>"
 QString designerErrorReport(const Error& e, const QString& procedure, const QString& form,
                             int line = 0);
+// The same naming a module or other object: "... of Module <module> Linia: <line>".
+QString designerErrorReport(const Error& e, const QString& procedure, ObjectKind kind,
+                            const QString& object, int line = 0);
 
 // "Eroare  <n> - <descr>\nProcedura: <proc> Linia: <line>" (shown with the procedure as title
 // and the critical icon).

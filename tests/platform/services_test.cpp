@@ -25,6 +25,10 @@ TEST(ErrorReports, ThreeForms) {
     EXPECT_EQ(designerErrorReport(e, QStringLiteral("Calcul"), QStringLiteral("frmF")),
               QStringLiteral(
                   "Error 3021 (Nu exista inregistrare) in procedure Calcul of Form frmF Linia: 0"));
+    EXPECT_EQ(designerErrorReport(e, QStringLiteral("RecalculFormular"), ObjectKind::Module,
+                                  QStringLiteral("Module1")),
+              QStringLiteral("Error 3021 (Nu exista inregistrare) in procedure RecalculFormular "
+                             "of Module Module1 Linia: 0"));
     EXPECT_EQ(
         postingErrorReport(e, QStringLiteral("AddNota"), 40),
         QStringLiteral("Eroare  3021 - Nu exista inregistrare\nProcedura: AddNota Linia: 40"));

@@ -11,6 +11,7 @@
 #include "reports/ui/ReportCommands.h"
 #include "settlement/ui/SettlementCommands.h"
 #include "shell/ui/ShellCommands.h"
+#include "statements/ui/StatementCommands.h"
 #include "vat/declarations/ui/DeclarationCommands.h"
 #include "vat/journals/ui/JournalCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
@@ -31,7 +32,8 @@ std::vector<controls::CommandTable> programCommands() {
             settlement::commands(),
             vat::journals::commands(),
             vat::declarations::commands(),
-            closing::commands()};
+            closing::commands(),
+            statements::commands()};
 }
 
 }  // namespace app

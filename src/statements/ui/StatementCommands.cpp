@@ -1,0 +1,16 @@
+#include "statements/ui/StatementCommands.h"
+
+#include "statements/ui/frmRapFormular.h"
+
+namespace statements {
+
+controls::CommandTable commands() {
+    return {
+        controls::windowCommand<ui::frmRapBilant>("mnumnuRapmnuRapBilant",
+                                                  controls::WindowMode::SingleChild),
+        controls::windowCommand<ui::frmRapCPP>("mnumnuRapmnuRapCPP",
+                                               controls::WindowMode::SingleChild),
+    };
+}
+
+}  // namespace statements
