@@ -6,8 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "statements/RowLinks.h"
+
 // The row engine of a statement form: the values of detail rows from their accounts, of total
 // rows from the detail rows beneath them, in whole lei, without reading anything.
+
 namespace statements {
 
 using Cents = std::int64_t;
@@ -32,12 +35,6 @@ struct AccountLink {
     QString account;
     bool plus = true;
     Side side = Side::Net;
-};
-
-struct RowLink {
-    std::int64_t parent = 0;
-    std::int64_t child = 0;
-    bool plus = true;
 };
 
 struct RowValues {
