@@ -119,7 +119,7 @@ void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option) {
         note = writeClosingNote(closingDate, option, data::NumeUtilizator);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
-                                                      QStringLiteral("Validare"));
+                                                      platform::kTitluValidare);
         return;
     }
     if (!note.refuz.isEmpty()) {

@@ -48,7 +48,7 @@ bool redeschideExercitiul(const ReopeningRequest& request, const ResultClasses& 
         if (!checksPass(request, classes)) return false;
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
-                                QStringLiteral("Validare"));
+                                platform::kTitluValidare);
         return false;
     }
     return SalvareInDiverse(request, verificaSiSalveaza(request, classes));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
 // Codes of the system message box; a code adds one button set, one icon and one default button
@@ -31,5 +33,8 @@ inline constexpr int kAnswerRetry = 4;
 inline constexpr int kAnswerIgnore = 5;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+
+// The title of the boxes refusing a typed value.
+inline const QString kTitluValidare = QStringLiteral("Validare");
 
 }  // namespace platform

@@ -6,7 +6,6 @@ namespace statements {
 
 const QString kNumaiDetaliu = QStringLiteral("Numai randurile de tip D se pot modifica");
 const QString kValoareNenumerica = QStringLiteral("Valoare nenumerica!");
-const QString kTitluValidare = QStringLiteral("Validare");
 
 platform::db::Recordset correctionRows(platform::db::Connection& db, int code,
                                        const QString& user) {

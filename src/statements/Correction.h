@@ -10,7 +10,6 @@ namespace statements {
 
 extern const QString kNumaiDetaliu;       // a total row's value is not corrected
 extern const QString kValoareNenumerica;  // a number, row number or value, that is no number
-extern const QString kTitluValidare;
 
 // The user's detail rows of the form in VU_FORML, keyed by rowid for writing back: "NROW",
 // "TROW", "SOLDIN", "SOLDSF", by row number, rows without a number first.

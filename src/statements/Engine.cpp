@@ -11,14 +11,17 @@ Value add(Value sum, Value term) {
     return sum.value_or(0) + *term;
 }
 
-bool nonZero(Value v) { return v && *v != 0; }
-
 Cents floorLei(Cents cents) {
     const Cents lei = cents / 100;
     return (cents % 100 < 0) ? lei - 1 : lei;
 }
 
 }  // namespace
+
+bool nonZero(const RowValues& values) {
+    const auto present = [](Value v) { return v && *v != 0; };
+    return present(values.opening) || present(values.end);
+}
 
 QString accountKey(const QString& account) { return account.toCaseFolded(); }
 
@@ -59,8 +62,7 @@ std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink
     for (const RowLink& link : links) {
         if (link.parent != row) continue;
         const auto child = accounts.constFind(link.child);
-        if (child == accounts.constEnd() || !(nonZero(child->opening) || nonZero(child->end)))
-            continue;
+        if (child == accounts.constEnd() || !nonZero(*child)) continue;
         linked = true;
         const Cents sign = link.plus ? 1 : -1;
         if (child->opening) total.opening = add(total.opening, sign * *child->opening);

@@ -42,6 +42,9 @@ struct RowValues {
     Value end;
 };
 
+// Whether either value is present and not zero.
+bool nonZero(const RowValues& values);
+
 // The key accounts are matched by: the code without regard to letter case.
 QString accountKey(const QString& account);
 

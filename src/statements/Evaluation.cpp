@@ -34,7 +34,8 @@ std::vector<Record> evaluate(const FormDefinition& form,
         const std::optional<RowValues> total = totalValues(row.id, form.rowLinks, accounts);
         const auto own = accounts.constFind(row.id);
         if (total) records.push_back(shown(row, *total));
-        if (own != accounts.constEnd()) {
+        // A total's own accounts add a record only when they have a value.
+        if (own != accounts.constEnd() && (!total || nonZero(*own))) {
             const RowValues detail{own->opening.value_or(0), own->end.value_or(0)};
             if (!total || total->opening != detail.opening || total->end != detail.end)
                 records.push_back(shown(row, detail));
@@ -44,34 +45,57 @@ std::vector<Record> evaluate(const FormDefinition& form,
     return records;
 }
 
+// Runs `step`, its error raised again with the step's line.
+template <typename Step>
+auto atLine(int line, Step step) {
+    try {
+        return step();
+    } catch (const EvaluationError&) {
+        throw;
+    } catch (const platform::Error& e) {
+        throw EvaluationError(e, line);
+    }
+}
+
+// The constants' lines, by operator.
+int constantLine(int op) { return op == 2 ? 80 : op == 3 ? 90 : op == 0 ? 100 : 110; }
+
 void applyConstants(std::vector<Record>& records) {
     for (const int op : kConstantOrder)
-        for (Record& record : records) {
-            if (record.row->op != op) continue;
-            record.opening = withConstant(record.opening, op, record.row->constant);
-            record.end = withConstant(record.end, op, record.row->constant);
-        }
+        atLine(constantLine(op), [&] {
+            for (Record& record : records) {
+                if (record.row->op != op) continue;
+                record.opening = withConstant(record.opening, op, record.row->constant);
+                record.end = withConstant(record.end, op, record.row->constant);
+            }
+        });
 }
 
 }  // namespace
 
 void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
-    const FormDefinition form = readForm(db, request.code);
-    const auto accounts =
-        accountValues(form.accountLinks, readBalances(db, form.accountLinks, request));
-    std::vector<Record> records = evaluate(form, accounts);
+    platform::db::Transaction transaction =
+        atLine(50, [&] { return platform::db::Transaction(db); });
+    const FormDefinition form = atLine(40, [&] { return readForm(db, request.code); });
+    std::vector<Record> records = atLine(40, [&] {
+        return evaluate(
+            form, accountValues(form.accountLinks, readBalances(db, form.accountLinks, request)));
+    });
+    // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);
-
-    platform::db::Transaction transaction(db);
-    db.execute(QStringLiteral("DELETE FROM VU_FORML WHERE UserName = ? AND CODE = ?"),
-               {request.user, request.code});
-    for (const Record& r : records)
-        db.execute(QStringLiteral("INSERT INTO VU_FORML (CODE, NRow, DROW_BOLD, DROW, SOLDIN, "
-                                  "SOLDSF, UserName, CODACPAS, NRow_Int, TRow, ID_Row) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
-                   {r.row->code, r.row->nrow, r.row->drowBold, r.row->drow, stored(r.opening),
-                    stored(r.end), request.user, r.row->nrowInt, r.row->trow,
-                    static_cast<long long>(r.row->id)});
+    atLine(60, [&] {
+        db.execute(QStringLiteral("DELETE FROM VU_FORML WHERE UserName = ? AND CODE = ?"),
+                   {request.user, request.code});
+    });
+    atLine(70, [&] {
+        for (const Record& r : records)
+            db.execute(QStringLiteral("INSERT INTO VU_FORML (CODE, NRow, DROW_BOLD, DROW, SOLDIN, "
+                                      "SOLDSF, UserName, CODACPAS, NRow_Int, TRow, ID_Row) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+                       {r.row->code, r.row->nrow, r.row->drowBold, r.row->drow, stored(r.opening),
+                        stored(r.end), request.user, r.row->nrowInt, r.row->trow,
+                        static_cast<long long>(r.row->id)});
+    });
     transaction.commit();
 }
 

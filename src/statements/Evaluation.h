@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/Error.h"
+
 namespace platform::db {
 class Connection;
 }
@@ -20,8 +22,20 @@ struct EvaluationRequest {
     QString user;            // the login, the key of the rows written
 };
 
-// Replaces the user's rows of the form in VU_FORML by the form's rows with their two values, in
-// one write transaction on `db`. Errors go to the caller with the earlier rows kept.
+// A failed evaluation with the line its error form names: 40 the reads, 60 the earlier rows'
+// deletion, 70 the insert, 80, 90, 100 and 110 the constants of "*", "/", "+" and "-".
+class EvaluationError : public platform::Error {
+public:
+    EvaluationError(const platform::Error& error, int line) : platform::Error(error), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Replaces the user's rows of the form in VU_FORML by the form's rows with their two values,
+// read and written in one write transaction on `db`, so the sums see one journal. Errors go to
+// the caller, as EvaluationError from the numbered steps, with the earlier rows kept.
 void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
 
 // The user's total rows of the form made again from the stored values of the rows they sum, in

@@ -4,12 +4,8 @@
 
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
+#include "support/QStringPrint.h"
 #include "support/TableRows.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

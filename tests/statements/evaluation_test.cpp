@@ -5,6 +5,7 @@
 #include "statements/StatementForm.h"
 
 using statements::evaluateForm;
+using statements::EvaluationError;
 using statements::RecalculFormular;
 using testsupport::StatementForm;
 
@@ -198,6 +199,7 @@ TEST_F(StatementForm, Constants) {
     const qint64 absent = row({.op = 1, .constant = 100});
     const qint64 total = row({.type = "T", .op = 0, .constant = 10});
     const qint64 tripled = row({.op = 2, .constant = 3});
+    const qint64 plain = row({.type = "T"});
     const qint64 onlyOp = row({.op = 2});
     account(plus, "5121");
     account(times, "5121");
@@ -205,6 +207,7 @@ TEST_F(StatementForm, Constants) {
     account(tripled, "5311");
     account(onlyOp, "5311");
     sums(total, tripled);
+    sums(plain, tripled);
     line("5121", "2024-02-01", 2500, 0);
     line("5311", "2024-02-01", 200, 0);
 
@@ -214,16 +217,19 @@ TEST_F(StatementForm, Constants) {
     EXPECT_EQ(values(absent), QStringList{QStringLiteral("|")});
     EXPECT_EQ(values(tripled), QStringList{QStringLiteral("0|600")});
     EXPECT_EQ(values(total), QStringList{QStringLiteral("10|210")});
+    EXPECT_EQ(values(plain), QStringList{QStringLiteral("0|200")});
     EXPECT_EQ(values(onlyOp), QStringList{QStringLiteral("0|200")});
     RecalculFormular(db, kForm, QStringLiteral("ana"));
     EXPECT_EQ(values(total), QStringList{QStringLiteral("0|600")});
+    EXPECT_EQ(values(plain), QStringList{QStringLiteral("0|600")});
 
     evaluateForm(db, year());
     EXPECT_EQ(values(plus), QStringList{QStringLiteral("0|2500")});
     EXPECT_EQ(values(total), QStringList{QStringLiteral("0|200")});
 }
 
-// "/" by 0 on a row with a value fails the evaluation and keeps the user's earlier rows.
+// "/" by 0 on a row with a value fails the evaluation at line 90 and keeps the user's earlier
+// rows.
 TEST_F(StatementForm, DivisionByZeroKeepsTheEarlierResult) {
     const qint64 divided = row({.op = 3, .constant = 0});
     account(divided, "5121");
@@ -234,8 +240,9 @@ TEST_F(StatementForm, DivisionByZeroKeepsTheEarlierResult) {
     try {
         evaluateForm(db, year(QStringLiteral("ana"), true));
         ADD_FAILURE() << "no error";
-    } catch (const platform::Error& e) {
+    } catch (const EvaluationError& e) {
         EXPECT_EQ(e.number(), 11);
+        EXPECT_EQ(e.line(), 90);
     }
     EXPECT_EQ(values(divided), QStringList{QStringLiteral("|")});
     evaluateForm(db, year());
@@ -262,17 +269,23 @@ TEST_F(StatementForm, EachUserHisOwnRows) {
               1);
 }
 
-// A row with both account and row links has a record from each.
+// A row with both account and row links has a record from each, the accounts' only when they
+// have a value.
 TEST_F(StatementForm, RowWithBothLinkKindsHasTwoRecords) {
     const qint64 both = row({.type = "T"});
+    const qint64 settled = row({.type = "T"});
     const qint64 detail = row({});
     account(both, "5121");
+    account(settled, "4111");
     account(detail, "5311");
     sums(both, detail);
+    sums(settled, detail);
     line("5121", "2024-02-01", 100, 0);
+    line("4111", "2024-02-01", 40, 40);
     line("5311", "2024-02-01", 30, 0);
     evaluateForm(db, year());
     EXPECT_EQ(values(both), (QStringList{QStringLiteral("0|30"), QStringLiteral("0|100")}));
+    EXPECT_EQ(values(settled), QStringList{QStringLiteral("0|30")});
 }
 
 }  // namespace

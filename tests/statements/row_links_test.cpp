@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "SeedTestPrint.h"
 #include "platform/Error.h"
 #include "statements/RowLinks.h"
 #include "statements/SeedLayout.h"
+#include "support/QStringPrint.h"
 
 using statements::RowLink;
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "SeedTestPrint.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "support/QStringPrint.h"
 #include "support/TempCompany.h"
 
 using platform::db::Connection;

@@ -7,11 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrint.h"
 
 namespace vouchertest {
 

@@ -168,7 +168,7 @@ void frmParamSoc::showDates(const ExerciseDates& dates) {
 }
 
 bool frmParamSoc::DateValide() {
-    return controls::accepted(saveDatesRefusal(pickerDates()), QStringLiteral("Validare"));
+    return controls::accepted(saveDatesRefusal(pickerDates()), platform::kTitluValidare);
 }
 
 FieldValues frmParamSoc::infoValues() const {

@@ -73,7 +73,7 @@ bool frmParamSoc::DTPicker1_Validate(int index) {
     ExerciseDates dates = pickerDates();
     const QString refusal = pickerRefusal(dates, index);
     showDates(dates);
-    return controls::accepted(refusal, QStringLiteral("Validare"));
+    return controls::accepted(refusal, platform::kTitluValidare);
 }
 
 }  // namespace shell

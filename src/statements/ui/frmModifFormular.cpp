@@ -103,7 +103,7 @@ void frmModifFormular::setHooks() {
                 return false;
             case CorrectedValue::NotNumeric:
                 platform::Dialogs::instance().standardMessage(
-                    kValoareNenumerica, platform::kMsgExclamation, kTitluValidare);
+                    kValoareNenumerica, platform::kMsgExclamation, platform::kTitluValidare);
                 return false;
             case CorrectedValue::None:
                 break;

@@ -4,7 +4,6 @@ namespace vat::declarations {
 
 const QString kOperandNenumeric =
     QStringLiteral("Valoare nenumerica-Pentru total trebuie rand nu cont!");
-const QString kTitluValidare = QStringLiteral("Validare");
 
 std::optional<QString> refuzOperand(const platform::Variant& tipRand,
                                     const platform::Variant& operand) {

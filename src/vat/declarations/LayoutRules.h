@@ -11,8 +11,6 @@ namespace vat::declarations {
 
 // The refusal of a total row's operand that names no row.
 extern const QString kOperandNenumeric;
-// The title of that refusal.
-extern const QString kTitluValidare;
 
 // The check of an operand typed for a row of kind `tipRand`: nullopt accepts it; an empty text
 // refuses it without a message (an emptied cell keeps its operand); any other text is the

@@ -20,11 +20,7 @@
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrint.h"
 
 namespace {
 

@@ -18,14 +18,10 @@
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
+#include "support/QStringPrint.h"
 #include "support/TableRows.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -11,12 +11,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
+#include "support/QStringPrint.h"
 #include "support/TempCompany.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace banktest {
 

@@ -188,7 +188,7 @@ void frmRapDeclarTVA::setHooks() {
             refuzOperand(randCurent(QStringLiteral("TROW")), value);
         if (refuz && !refuz->isEmpty())
             controls::AfiseazaMesaj(*refuz, platform::kMsgOkOnly | platform::kMsgExclamation,
-                                    kTitluValidare);
+                                    platform::kTitluValidare);
         return !refuz.has_value();
     };
     operanzi_->setHooks(operanzi);

@@ -21,12 +21,8 @@
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
+#include "support/QStringPrint.h"
 #include "support/ui/GridEditing.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace cashtest {
 

@@ -22,11 +22,7 @@
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
-
-// Texts as gtest shows them in a failure.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/QStringPrint.h"
 
 namespace invoicetest {
 
