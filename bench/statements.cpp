@@ -1,145 +1,136 @@
-// The evaluation of statement forms for the financial year on a company of a million journal
-// lines: "Calcul" of a balance sheet, from the reads to the commit of the user's rows, and of a
-// profit and loss account beside it, then the totals made again from the stored rows. The forms
-// are made over the company's own chart before any timing: a detail row per three-digit group
-// linked to every account of the chart in the group, a total per class and a grand total over
-// the closed row links. The year's lines and the forms' links are counted before any timing.
+// The balance sheet (form 10) and the profit and loss account (form 20) as the template seeds
+// them, on a company of a million journal lines in its fiscal year: "Calcul" of their windows,
+// from the click to the commit of the user's rows (the company connection opened as the window
+// opens it, the evaluation without constants), and the print's page model made from the stored
+// rows (the rows and identity read, the report generated and every page laid out, as the preview
+// gets them). The year's lines and each form's account links are counted before any timing; the
+// rows written and the pages are each run's counters.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QMap>
+#include <QApplication>
+#include <QPushButton>
 
+#include "data/DataEnv.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
-#include "statements/Evaluation.h"
+#include "platform/report/PageModel.h"
+#include "statements/StatementPrint.h"
+#include "statements/ui/frmRapFormular.h"
 #include "support/BenchRun.h"
+#include "support/LoggedIn.h"
 #include "support/Repetitions.h"
 
 namespace {
 
 constexpr int kRepetitions = 10;
-constexpr int kBalanceSheet = 110;
-constexpr int kProfitAndLoss = 120;
+constexpr int kBalanceSheet = 10;
+constexpr int kProfitAndLoss = 20;
 
+// The million lines in the company's fiscal year, January to December 2026.
 const bench::BenchCompany& company() {
-    return bench::benchCompany(QStringLiteral("Statements.mdb"));
-}
-
-class FormWriter {
-public:
-    FormWriter(platform::db::Connection& db, int code) : db_(db), code_(code) {
-        db_.execute(QStringLiteral("INSERT INTO VU_FLST (CODE, FORM) VALUES (?, ?)"),
-                    {code, QStringLiteral("Formular %1").arg(code)});
-    }
-
-    qint64 row(const char* type) {
-        db_.execute(QStringLiteral("INSERT INTO VU_FROW (CODE, TRow, NRow, DROW, NRow_INT) "
-                                   "VALUES (?, ?, ?, 'rand', ?)"),
-                    {code_, QString::fromLatin1(type), ++rows_, rows_});
-        return db_.lastInsertId();
-    }
-
-    void account(qint64 row, const QString& cont, bool plus) {
-        db_.execute(QStringLiteral("INSERT INTO \"Randuri - Conturi\" (ID_ParentROW, ID_Book, "
-                                   "Cont, IsPlus, Tip) VALUES (?, ?, ?, ?, '')"),
-                    {row, code_, cont, plus ? -1 : 0});
-    }
-
-    void sums(qint64 total, qint64 child, bool plus, const platform::Variant& source) {
-        db_.execute(QStringLiteral("INSERT INTO \"Randuri - Randuri\" (ID_ParentROW, "
-                                   "ID_ChildROW, IsPlus, IsDerivat, RowSource) "
-                                   "VALUES (?, ?, ?, ?, ?)"),
-                    {total, child, plus ? -1 : 0, source.isNull() ? 0 : -1, source});
-    }
-
-private:
-    platform::db::Connection& db_;
-    int code_;
-    int rows_ = 0;
-};
-
-// A form over the chart's accounts of `classes`: a detail row per three-digit group, a total per
-// class, a grand total; accounts of `minusClass` subtracted.
-void makeForm(platform::db::Connection& db, int code, const QString& classes, QChar minusClass) {
-    QMap<QString, QStringList> groups;
-    for (auto r = db.query(QStringLiteral("SELECT CONT FROM Vu_PC WHERE length(CONT) >= 3"));
-         !r.eof(); r.moveNext()) {
-        const QString cont = r.value(0).toText();
-        if (classes.contains(cont.front())) groups[cont.left(3)] << cont;
-    }
-    FormWriter form(db, code);
-    const qint64 grand = form.row("T");
-    QMap<QChar, qint64> classTotals;
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        const QChar cls = group.key().front();
-        if (!classTotals.contains(cls)) {
-            classTotals[cls] = form.row("T");
-            form.sums(grand, classTotals[cls], true, platform::Variant::null());
-        }
-        const qint64 detail = form.row("D");
-        for (const QString& cont : group.value()) form.account(detail, cont, cls != minusClass);
-        form.sums(classTotals[cls], detail, true, platform::Variant::null());
-        form.sums(grand, detail, true, classTotals[cls]);
-    }
-}
-
-statements::EvaluationRequest yearOf(int code) {
-    return {code,
-            company().summary.firstDay.year(),
-            company().summary.firstDay,
-            company().summary.lastDay,
-            false,
-            QStringLiteral("ADMIN")};
+    return bench::benchCompany(
+        QStringLiteral("Statements.mdb"),
+        [](bench::CompanyOptions& options) { options.until = QDate(2026, 12, 31); });
 }
 
 void prepare() {
+    bench::logIn(company());
+    data::InitParaSoc();
     platform::db::Connection db(company().path);
-    {
-        platform::db::Transaction transaction(db);
-        makeForm(db, kBalanceSheet, QStringLiteral("12345"), QChar());
-        makeForm(db, kProfitAndLoss, QStringLiteral("67"), QLatin1Char('7'));
-        transaction.commit();
-    }
     const auto context = [&db](const char* name, const QString& sql,
                                const platform::db::Params& p) {
         benchmark::AddCustomContext(name, db.scalar(sql, p).toText().toStdString());
     };
     context("year_lines",
             QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ?"),
-            {company().summary.firstDay, company().summary.lastDay.addDays(1)});
-    for (const int code : {kBalanceSheet, kProfitAndLoss})
-        context(code == kBalanceSheet ? "balance_sheet_account_links" : "profit_loss_account_links",
-                QStringLiteral("SELECT count(*) FROM \"Randuri - Conturi\" WHERE ID_Book = ?"),
-                {code});
+            {data::DataInceputExercitiu, data::DataSfarsitExercitiu.addDays(1)});
+    const QString links =
+        QStringLiteral("SELECT count(*) FROM \"Randuri - Conturi\" WHERE ID_Book = ?");
+    context("balance_sheet_account_links", links, {kBalanceSheet});
+    context("profit_loss_account_links", links, {kProfitAndLoss});
 }
 
-void evaluate(benchmark::State& state, int code) {
+// Fails the run with the message the window or the print showed, if any.
+bool quiet(benchmark::State& state, const platform::ScriptedResponder& responder) {
+    for (const platform::DialogRequest& request : responder.requests())
+        if (request.kind != platform::DialogRequest::Kind::Preview) {
+            state.SkipWithError(request.text.toStdString().c_str());
+            return false;
+        }
+    return true;
+}
+
+void calcul(benchmark::State& state, statements::ui::frmRapFormular& window) {
+    platform::ScriptedResponder responder;
     platform::db::Connection db(company().path);
-    for (auto _ : state) statements::evaluateForm(db, yearOf(code));
-    state.counters["rows"] =
-        db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = ?"), {code})
-            .toDouble();
+    for (auto _ : state) {
+        window.cmdRecalcul->click();
+        state.PauseTiming();
+        if (!quiet(state, responder)) break;
+        state.counters["rows"] =
+            db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = ? AND "
+                                     "UserName = ?"),
+                      {window.CodFormular, data::NumeUtilizator})
+                .toDouble();
+        state.ResumeTiming();
+    }
 }
 
-void BM_BalanceSheetCalcul(benchmark::State& state) { evaluate(state, kBalanceSheet); }
-void BM_ProfitAndLossCalcul(benchmark::State& state) { evaluate(state, kProfitAndLoss); }
-
-void BM_BalanceSheetTotalsAgain(benchmark::State& state) {
-    platform::db::Connection db(company().path);
-    statements::evaluateForm(db, yearOf(kBalanceSheet));
-    for (auto _ : state) statements::RecalculFormular(db, kBalanceSheet, QStringLiteral("ADMIN"));
+void BM_BalanceSheetCalcul(benchmark::State& state) {
+    statements::ui::frmRapBilant window;
+    calcul(state, window);
 }
-
 BENCHMARK(BM_BalanceSheetCalcul)->Apply(bench::repeated<kRepetitions>);
+
+void BM_ProfitAndLossCalcul(benchmark::State& state) {
+    statements::ui::frmRapCPP window;
+    calcul(state, window);
+}
 BENCHMARK(BM_ProfitAndLossCalcul)->Apply(bench::repeated<kRepetitions>);
-BENCHMARK(BM_BalanceSheetTotalsAgain)->Apply(bench::repeated<kRepetitions>);
+
+// The form evaluated once for the fiscal year, then its print to the pages laid out; each
+// run's document freed with the clock stopped.
+void pageModel(benchmark::State& state, statements::ui::frmRapFormular& window,
+               const statements::PrintSettings& settings) {
+    platform::ScriptedResponder responder;
+    window.cmdRecalcul->click();
+    data::DataEnv env;
+    env.setConnectionString(data::StrConexiune);
+    for (auto _ : state) {
+        statements::printStatement(env, data::NumeUtilizator, settings);
+        state.PauseTiming();
+        if (!quiet(state, responder)) break;
+        if (responder.requests().empty()) {
+            state.SkipWithError("no preview");
+            break;
+        }
+        state.counters["pages"] = static_cast<double>(responder.last().document->pages.size());
+        responder.clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BalanceSheetPageModel(benchmark::State& state) {
+    statements::ui::frmRapBilant window;
+    pageModel(state, window, statements::balanceSheetPrint(data::DataSfarsitExercitiu));
+}
+BENCHMARK(BM_BalanceSheetPageModel)->Apply(bench::repeated<kRepetitions>);
+
+void BM_ProfitAndLossPageModel(benchmark::State& state) {
+    statements::ui::frmRapCPP window;
+    pageModel(
+        state, window,
+        statements::profitAndLossPrint(data::DataInceputExercitiu, data::DataSfarsitExercitiu));
+}
+BENCHMARK(BM_ProfitAndLossPageModel)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     bench::registerCommitBaselines(kRepetitions);
     return bench::runBenchmarks(argc, argv, [] {
         company();

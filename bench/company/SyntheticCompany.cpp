@@ -8,6 +8,7 @@
 #include "LineWriter.h"
 #include "MasterData.h"
 #include "Planner.h"
+#include "StatementForms.h"
 #include "Summary.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -66,6 +67,7 @@ CompanySummary makeCompany(const CompanyOptions& options) {
     platform::db::Transaction transaction(connection);
     writeCompany(connection, period);
     const Chart chart = Chart::write(connection);
+    seedStatementForms(connection);
     writeCurrencies(connection, random, period);
     writeJournals(connection);
     writeVatRates(connection);
