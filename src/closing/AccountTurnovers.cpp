@@ -1,27 +1,11 @@
 #include "closing/AccountTurnovers.h"
 
-#include <QStringList>
-
 #include "data/OpenLines.h"
+#include "data/PeriodSplit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 namespace closing {
-
-namespace {
-
-using platform::db::Params;
-
-QString isoDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
-QString isoMonth(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM")); }
-
-// A stretch of days read from the lines: from `from` to the day before `until`.
-struct Days {
-    QDate from;
-    QDate until;
-};
-
-}  // namespace
 
 QDate monthBegin(const QDate& day) { return QDate(day.year(), day.month(), 1); }
 
@@ -31,37 +15,22 @@ std::vector<AccountTurnover> accountTurnovers(platform::db::Connection& db, cons
                                               const std::optional<QDate>& first,
                                               const QDate& last) {
     const QString pattern = data::tiparPrefix(prefix);
-    const QDate end = last.addDays(1);
-    QList<Days> cut;
-    if (first && first->day() != 1)
-        cut << Days{*first, std::min(monthBegin(*first).addMonths(1), end)};
-    if (end.day() != 1 && !(first && first->day() != 1 && monthBegin(*first) == monthBegin(last)))
-        cut << Days{first ? std::max(monthBegin(last), *first) : monthBegin(last), end};
+    const data::PeriodSplit split = data::splitPeriod(first, last);
 
-    QString totals = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT CONT, DEBIT AS D, CREDIT AS C FROM Vu_RULAJE "
         "WHERE CONT LIKE ? ESCAPE '\\' AND LUNA IS NOT NULL AND LUNA < ?");
-    Params params{pattern, isoMonth(monthBegin(end))};
+    platform::db::Params params{pattern, split.untilMonth};
     if (first) {
-        totals += QStringLiteral(" AND LUNA >= ?");
-        params.push_back(isoMonth(*first));
+        sql += QStringLiteral(" AND LUNA >= ?");
+        params.push_back(split.fromMonth);
     }
-    for (const Days& days : cut) {
-        totals += QStringLiteral(" AND LUNA <> ?");
-        params.push_back(isoMonth(days.from));
-    }
-    QString sql = totals;
-    if (!cut.isEmpty()) {
-        QStringList ranges;
+    if (!split.cutDays.isEmpty()) {
         params.push_back(pattern);
-        for (const Days& days : cut) {
-            ranges << QStringLiteral("(DATAINR >= ? AND DATAINR < ?)");
-            params.insert(params.end(), {isoDay(days.from), isoDay(days.until)});
-        }
         sql += QStringLiteral(
                    " UNION ALL SELECT CONT, DEBIT, CREDIT FROM Vu_LINII "
-                   "WHERE CONT LIKE ? ESCAPE '\\' AND (%1)")
-                   .arg(ranges.join(QStringLiteral(" OR ")));
+                   "WHERE CONT LIKE ? ESCAPE '\\' AND %1")
+                   .arg(data::dayRangesSql(split.cutDays, params));
     }
     std::vector<AccountTurnover> rows;
     for (platform::db::Recordset r = db.query(

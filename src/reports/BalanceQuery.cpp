@@ -3,15 +3,15 @@
 #include <QStringList>
 
 #include "data/OpenLines.h"
+#include "data/PeriodSplit.h"
 
 namespace reports {
 
 namespace {
 
+using data::isoDay;
+using data::isoMonth;
 using platform::db::Params;
-
-QString isoDay(QDate day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
-QString isoMonth(QDate day) { return day.toString(QStringLiteral("yyyy-MM")); }
 
 // Rows (K key, R reopening, W 0 before the start / 1 in the period / 2 after the end, D, C)
 // of one source, with the filters every source shares.
@@ -44,43 +44,31 @@ Source fromLines(const BalanceQuery& q, const QString& key, const QString& amoun
     return s;
 }
 
-// The months the period only partly covers: their lines are read one by one, the other months
-// from the journal totals.
-QList<QDate> cutMonths(const BalanceQuery& q) {
-    QList<QDate> months;
-    if (q.start.day() != 1) months << QDate(q.start.year(), q.start.month(), 1);
-    const QDate endMonth(q.end.year(), q.end.month(), 1);
-    if (q.end.day() != q.end.daysInMonth() && !months.contains(endMonth)) months << endMonth;
-    return months;
-}
-
 // Account balances: whole months from Vu_RULAJE, the cut months from the lines.
 QList<Source> accountSources(const BalanceQuery& q, const QString& debit, const QString& credit) {
     const QString key = QStringLiteral("substr(CONT, 1, ?)");
     const QString amounts = QStringLiteral("coalesce(%1, 0), coalesce(%2, 0)").arg(debit, credit);
-    const QList<QDate> cut = cutMonths(q);
+    // The months the period only partly covers: their lines are read one by one, the other
+    // months from the journal totals.
+    const QList<data::CutMonth> cut = data::splitPeriod(q.start, q.end).cutMonths;
 
     Source totals{QStringLiteral("SELECT %1, REDESCHIDERE, CASE WHEN LUNA < ? THEN 0 "
                                  "WHEN LUNA <= ? THEN 1 ELSE 2 END, %2, %3 FROM Vu_RULAJE "
                                  "WHERE 1 = 1")
                       .arg(key, debit, credit),
                   {q.groupingLength, isoMonth(q.start), isoMonth(q.end)}};
-    for (const QDate& month : cut) {
+    QList<data::DayRange> months;
+    for (const data::CutMonth& month : cut) {
         totals.sql += QStringLiteral(" AND (LUNA IS NULL OR LUNA <> ?)");
-        totals.params.push_back(isoMonth(month));
+        totals.params.push_back(month.luna);
+        months << month.month;
     }
     addFilters(q, totals);
     if (cut.isEmpty()) return {totals};
 
-    QStringList ranges;
     Params rangeParams;
-    for (const QDate& month : cut) {
-        ranges << QStringLiteral("(DATAINR >= ? AND DATAINR < ?)");
-        rangeParams.insert(rangeParams.end(), {isoDay(month), isoDay(month.addMonths(1))});
-    }
-    Source lines = fromLines(
-        q, key, amounts, QLatin1Char('(') + ranges.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-        rangeParams);
+    const QString ranges = data::dayRangesSql(months, rangeParams);
+    Source lines = fromLines(q, key, amounts, ranges, rangeParams);
     lines.params.insert(lines.params.begin(), q.groupingLength);
     return {totals, lines};
 }

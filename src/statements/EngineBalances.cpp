@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/ParametriSocietate.h"
+#include "data/PeriodSplit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -13,8 +14,6 @@ namespace statements {
 namespace {
 
 using platform::db::Params;
-
-QString isoMonth(QDate day) { return day.toString(QStringLiteral("yyyy-MM")); }
 
 // One source of the sums: rows of (CONT, end amount, end lines, opening amount, opening lines).
 struct Source {
@@ -32,21 +31,6 @@ struct Sums {
 Value cents(double amount, std::int64_t lines) {
     if (lines <= 0) return std::nullopt;
     return std::llround(amount * 100);
-}
-
-// The whole months of the period, [start, end) by day; both the day after the period when it
-// has none.
-struct WholeMonths {
-    QDate start;
-    QDate end;
-};
-
-WholeMonths wholeMonths(QDate first, QDate last) {
-    const QDate afterLast = last.addDays(1);
-    const QDate start = first.day() == 1 ? first : first.addDays(1 - first.day()).addMonths(1);
-    const QDate end = afterLast.addDays(1 - afterLast.day());
-    if (start >= end) return {afterLast, afterLast};
-    return {start, end};
 }
 
 // The sources of the sums: the journal totals of the whole months and of the reopening document,
@@ -72,33 +56,31 @@ std::vector<Source> sources(const QString& linked, const Params& accounts,
                          QString::number(data::ClasaVenituri) + QLatin1Char('%')};
     const QString closing =
         QStringLiteral("coalesce(DOC LIKE '%INCHIDERE%', 0) AND (CONT LIKE ? OR CONT LIKE ?)");
-    const WholeMonths whole = wholeMonths(request.first, request.last);
-    const QDate afterLast = request.last.addDays(1);
+    const data::PeriodSplit split = data::splitPeriod(request.first, request.last);
 
-    if (whole.start < whole.end) {
+    if (split.hasWholeMonths()) {
         totals(QStringLiteral("sum(DEBIT - CREDIT), sum(NRLINII), 0, 0"),
-               QStringLiteral("LUNA >= ? AND LUNA < ?"),
-               {isoMonth(whole.start), isoMonth(whole.end)});
+               QStringLiteral("LUNA >= ? AND LUNA < ?"), {split.fromMonth, split.untilMonth});
         // The closing documents' lines of those months on the expense and revenue classes,
-        // taken out again.
-        Params params{whole.start, whole.end};
+        // taken out again. The rowid subquery picks them by a covering scan of the Doc index (a
+        // leading wildcard allows no seek) rather than reading every line of the months by
+        // DATAINR.
+        Params params;
+        const QString days = data::dayRangesSql({split.wholeDays}, params);
         params.insert(params.end(), classes.begin(), classes.end());
         lines(QStringLiteral("-sum(DEBIT - CREDIT), -count(*), 0, 0"),
               QStringLiteral("rowid IN (SELECT rowid FROM Vu_LINII WHERE DOC LIKE '%INCHIDERE%') "
-                             "AND DATAINR >= ? AND DATAINR < ? AND ") +
+                             "AND %1 AND ")
+                      .arg(days) +
                   closing,
               params);
     }
-    for (const auto& [from, to] :
-         {std::pair{request.first, whole.start}, std::pair{whole.end, afterLast}})
-        if (from < to) {
-            Params params{from, to};
-            params.insert(params.end(), classes.begin(), classes.end());
-            lines(end,
-                  QStringLiteral("DATAINR >= ? AND DATAINR < ? AND NOT (") + closing +
-                      QLatin1Char(')'),
-                  params);
-        }
+    for (const data::DayRange& range : split.cutDays) {
+        Params params;
+        const QString days = data::dayRangesSql({range}, params);
+        params.insert(params.end(), classes.begin(), classes.end());
+        lines(end, days + QStringLiteral(" AND NOT (") + closing + QLatin1Char(')'), params);
+    }
 
     const QDate january(request.openingYear, 1, 1);
     totals(QStringLiteral("0, 0, sum(DEBIT - CREDIT), sum(NRLINII)"),

@@ -1,0 +1,51 @@
+#include "data/PeriodSplit.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace data {
+
+QString isoDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString isoMonth(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM")); }
+
+PeriodSplit splitPeriod(const std::optional<QDate>& first, const QDate& last) {
+    const QDate after = last.addDays(1);
+    const QDate until(after.year(), after.month(), 1);
+    PeriodSplit split;
+    split.untilMonth = isoMonth(until);
+    split.wholeDays.until = isoDay(until);
+    const auto cut = [&split](const QDate& month, const QDate& from, const QDate& to) {
+        split.cutMonths.push_back({isoMonth(month), {isoDay(month), isoDay(month.addMonths(1))}});
+        if (from >= to) return;
+        if (!split.cutDays.isEmpty() && split.cutDays.back().until == isoDay(from))
+            split.cutDays.back().until = isoDay(to);
+        else
+            split.cutDays.push_back({isoDay(from), isoDay(to)});
+    };
+
+    const bool cutsFirst = first && first->day() != 1;
+    if (first) {
+        const QDate month(first->year(), first->month(), 1);
+        const QDate from = cutsFirst ? month.addMonths(1) : *first;
+        split.fromMonth = isoMonth(from);
+        split.wholeDays.from = isoDay(from);
+        if (cutsFirst) cut(month, *first, std::min(from, after));
+    }
+    const QDate lastMonth(last.year(), last.month(), 1);
+    if (after.day() != 1 && !(cutsFirst && first->addDays(1 - first->day()) == lastMonth))
+        cut(lastMonth, first ? std::max(lastMonth, *first) : lastMonth, after);
+    return split;
+}
+
+QString dayRangesSql(const QList<DayRange>& ranges, platform::db::Params& params) {
+    QStringList terms;
+    for (const DayRange& range : ranges) {
+        terms << QStringLiteral("(DATAINR >= ? AND DATAINR < ?)");
+        params.insert(params.end(), {range.from, range.until});
+    }
+    const QString sql = terms.join(QStringLiteral(" OR "));
+    return terms.size() > 1 ? QLatin1Char('(') + sql + QLatin1Char(')') : sql;
+}
+
+}  // namespace data
