@@ -9,9 +9,15 @@ QString isoDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-d
 
 QString isoMonth(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM")); }
 
+namespace {
+
+QDate monthOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+}  // namespace
+
 PeriodSplit splitPeriod(const std::optional<QDate>& first, const QDate& last) {
     const QDate after = last.addDays(1);
-    const QDate until(after.year(), after.month(), 1);
+    const QDate until = monthOf(after);
     PeriodSplit split;
     split.untilMonth = isoMonth(until);
     split.wholeDays.until = isoDay(until);
@@ -26,14 +32,13 @@ PeriodSplit splitPeriod(const std::optional<QDate>& first, const QDate& last) {
 
     const bool cutsFirst = first && first->day() != 1;
     if (first) {
-        const QDate month(first->year(), first->month(), 1);
-        const QDate from = cutsFirst ? month.addMonths(1) : *first;
+        const QDate from = cutsFirst ? monthOf(*first).addMonths(1) : *first;
         split.fromMonth = isoMonth(from);
         split.wholeDays.from = isoDay(from);
-        if (cutsFirst) cut(month, *first, std::min(from, after));
+        if (cutsFirst) cut(monthOf(*first), *first, std::min(from, after));
     }
-    const QDate lastMonth(last.year(), last.month(), 1);
-    if (after.day() != 1 && !(cutsFirst && first->addDays(1 - first->day()) == lastMonth))
+    const QDate lastMonth = monthOf(last);
+    if (after.day() != 1 && !(cutsFirst && monthOf(*first) == lastMonth))
         cut(lastMonth, first ? std::max(lastMonth, *first) : lastMonth, after);
     return split;
 }

@@ -50,8 +50,6 @@ template <typename Step>
 auto atLine(int line, Step step) {
     try {
         return step();
-    } catch (const EvaluationError&) {
-        throw;
     } catch (const platform::Error& e) {
         throw EvaluationError(e, line);
     }
@@ -76,9 +74,11 @@ void applyConstants(std::vector<Record>& records) {
 void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
     platform::db::Transaction transaction =
         atLine(50, [&] { return platform::db::Transaction(db); });
-    const FormDefinition form = atLine(40, [&] { return readForm(db, request.code); });
-    std::vector<Record> records = atLine(40, [&] {
-        return evaluate(
+    FormDefinition form;
+    std::vector<Record> records;
+    atLine(40, [&] {
+        form = readForm(db, request.code);
+        records = evaluate(
             form, accountValues(form.accountLinks, readBalances(db, form.accountLinks, request)));
     });
     // The constants act on the values before they are stored.
@@ -96,7 +96,7 @@ void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request
                         stored(r.end), request.user, r.row->nrowInt, r.row->trow,
                         static_cast<long long>(r.row->id)});
     });
-    transaction.commit();
+    atLine(120, [&] { transaction.commit(); });
 }
 
 void RecalculFormular(platform::db::Connection& db, int code, const QString& user) {

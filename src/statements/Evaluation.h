@@ -22,8 +22,9 @@ struct EvaluationRequest {
     QString user;            // the login, the key of the rows written
 };
 
-// A failed evaluation with the line its error form names: 40 the reads, 60 the earlier rows'
-// deletion, 70 the insert, 80, 90, 100 and 110 the constants of "*", "/", "+" and "-".
+// A failed evaluation with the line its error form names: 50 the transaction begun, 40 the
+// reads, 60 the earlier rows' deletion, 70 the insert, 80, 90, 100 and 110 the constants of "*",
+// "/", "+" and "-", 120 the commit.
 class EvaluationError : public platform::Error {
 public:
     EvaluationError(const platform::Error& error, int line) : platform::Error(error), line_(line) {}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include "platform/db/Recordset.h"
 #include "statements/StatementForm.h"
@@ -90,6 +91,31 @@ TEST_F(EvaluationProcesses, AKilledEvaluationKeepsTheEarlierRows) {
     EXPECT_EQ(stored(QStringLiteral("ana")), before);
     evaluateForm(db, year());
     EXPECT_EQ(stored(QStringLiteral("ana")).first(), QStringLiteral("%1|0|1017").arg(total));
+}
+
+// The journal is read under the write lock, so no posting lands between two of the reads.
+TEST_F(EvaluationProcesses, ReadsTheJournalUnderTheWriteLock) {
+    line("5121", "2024-01-01", 7, 0);
+    db.close();
+    ASSERT_EQ(platform::db::openHandleCount(), 0);
+
+    testsupport::Pipe reached;
+    testsupport::Pipe never;
+    const pid_t child = testsupport::otherInstance([&] {
+        platform::db::Connection own(company.path());
+        testsupport::stopInTrigger(own,
+                                   QStringLiteral("CREATE TEMP VIEW Vu_LINII AS SELECT * FROM "
+                                                  "main.Vu_LINII WHERE stopHere() IS NULL"),
+                                   reached, never);
+        evaluateForm(own, year());
+    });
+    reached.wait();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(company.path().toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    sqlite3_close(other);
+    kill(child, SIGKILL);
+    EXPECT_EQ(testsupport::exitCode(child), -1);
 }
 
 }  // namespace

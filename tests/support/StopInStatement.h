@@ -24,9 +24,10 @@ inline void stopHere(sqlite3_context* context, int, sqlite3_value**) {
 
 }  // namespace detail
 
-// In another program instance: makes `trigger`, a TEMP trigger on the handle of `connection` that
-// calls stopHere(), so that the statement firing it signals `reached` and then waits on `never`
-// for ever, for the test to kill the instance in the middle of that statement.
+// In another program instance: makes `trigger`, a TEMP trigger (or view) on the handle of
+// `connection` that calls stopHere(), so that the statement firing (or reading) it signals
+// `reached` and then waits on `never` for ever, for the test to kill the instance in the middle
+// of that statement.
 inline void stopInTrigger(platform::db::Connection& connection, const QString& trigger,
                           Pipe& reached, Pipe& never) {
     detail::reachedFd = reached.ends[1];

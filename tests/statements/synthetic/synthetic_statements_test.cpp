@@ -155,21 +155,26 @@ TEST_P(SyntheticStatements, YearsEndBalancesAndTheResultIsTheClosingNotes) {
                   {static_cast<qint64>(ndi)})
             .toDouble();
     const QHash<int, double> rows = evaluate(20, 2026, false);
-    EXPECT_EQ(rows.value(result >= 0 ? 69 : 70), std::floor(std::fabs(result)))
+    EXPECT_EQ(rows.value(result >= 0 ? 69 : 70),
+              std::floor(std::round(std::fabs(result) * 100) / 100))
         << "result " << result << ", row 69 " << rows.value(69) << ", row 70 " << rows.value(70);
     EXPECT_EQ(rows.value(result >= 0 ? 70 : 69), 0);
 }
 
-// The new year opens balanced from the reopening's note.
+// The new year opens balanced from the reopening's note, each row at its value of the year's end.
 TEST_P(SyntheticStatements, OpeningAfterTheReopeningBalances) {
     closeTheYear();
+    const QHash<int, double> yearEnd = evaluate(10, 2026, false);
     closing::ReopeningRequest request;
     request.closingDate = kYearEnd;
     request.roots = data::RadaciniConturi::curente();
     ASSERT_TRUE(
         closing::redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri}))
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
-    expectBalanced(evaluate(10, 2027, true));
+    const QHash<int, double> opening = evaluate(10, 2027, true);
+    expectBalanced(opening);
+    for (auto row = yearEnd.cbegin(); row != yearEnd.cend(); ++row)
+        EXPECT_EQ(opening.value(row.key()), row.value()) << "row " << row.key();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SyntheticStatements, ::testing::Values(1, 7));
