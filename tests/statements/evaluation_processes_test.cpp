@@ -39,8 +39,24 @@ protected:
         return out;
     }
 
+    // Another instance evaluating the year, stopped where `statement` (a TEMP trigger or view
+    // calling stopHere()) is reached; the test's handle closed first.
+    pid_t stoppedEvaluation(const QString& statement) {
+        db.close();
+        EXPECT_EQ(platform::db::openHandleCount(), 0);
+        const pid_t child = testsupport::otherInstance([&] {
+            platform::db::Connection own(company.path());
+            testsupport::stopInTrigger(own, statement, reached, never);
+            evaluateForm(own, year());
+        });
+        reached.wait();
+        return child;
+    }
+
     qint64 total = 0;
     std::vector<qint64> details;
+    testsupport::Pipe reached;
+    testsupport::Pipe never;
 };
 
 // Two users evaluating the form at once, again and again, each end with one set of his own.
@@ -67,22 +83,10 @@ TEST_F(EvaluationProcesses, AKilledEvaluationKeepsTheEarlierRows) {
     evaluateForm(db, year());
     const QStringList before = stored(QStringLiteral("ana"));
     line("5121", "2024-03-01", 900, 0);
-    db.close();
-    ASSERT_EQ(platform::db::openHandleCount(), 0);
-
-    testsupport::Pipe reached;
-    testsupport::Pipe never;
-    const pid_t child = testsupport::otherInstance([&] {
-        platform::db::Connection own(company.path());
-        testsupport::stopInTrigger(
-            own,
-            QStringLiteral("CREATE TEMP TRIGGER stop AFTER INSERT ON main.VU_FORML WHEN NEW.ID_Row "
-                           "= %1 BEGIN SELECT stopHere(); END")
-                .arg(details[1]),
-            reached, never);
-        evaluateForm(own, year());
-    });
-    reached.wait();
+    const pid_t child = stoppedEvaluation(
+        QStringLiteral("CREATE TEMP TRIGGER stop AFTER INSERT ON main.VU_FORML WHEN NEW.ID_Row "
+                       "= %1 BEGIN SELECT stopHere(); END")
+            .arg(details[1]));
     kill(child, SIGKILL);
     EXPECT_EQ(testsupport::exitCode(child), -1);
 
@@ -96,20 +100,8 @@ TEST_F(EvaluationProcesses, AKilledEvaluationKeepsTheEarlierRows) {
 // The journal is read under the write lock, so no posting lands between two of the reads.
 TEST_F(EvaluationProcesses, ReadsTheJournalUnderTheWriteLock) {
     line("5121", "2024-01-01", 7, 0);
-    db.close();
-    ASSERT_EQ(platform::db::openHandleCount(), 0);
-
-    testsupport::Pipe reached;
-    testsupport::Pipe never;
-    const pid_t child = testsupport::otherInstance([&] {
-        platform::db::Connection own(company.path());
-        testsupport::stopInTrigger(own,
-                                   QStringLiteral("CREATE TEMP VIEW Vu_LINII AS SELECT * FROM "
-                                                  "main.Vu_LINII WHERE stopHere() IS NULL"),
-                                   reached, never);
-        evaluateForm(own, year());
-    });
-    reached.wait();
+    const pid_t child = stoppedEvaluation(QStringLiteral(
+        "CREATE TEMP VIEW Vu_LINII AS SELECT * FROM main.Vu_LINII WHERE stopHere() IS NULL"));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(company.path().toUtf8().constData(), &other), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
