@@ -62,10 +62,10 @@ void identityCaptions(Band& band) {
     };
     int n = 0;
     for (const auto& c : captions)
-        // Those designed two lines high wrap.
+        // Small enough to fit the designed widths; those designed two lines high wrap.
         styled(band.addLabel(QStringLiteral("Label%1").arg(++n), QLatin1String(c.caption), c.left,
                              c.top, c.width, c.height),
-               Qt::AlignLeft, 8.25)
+               Qt::AlignLeft, 7.5)
             .canGrow = c.height > kBoxHeight;
 }
 
