@@ -47,8 +47,7 @@ bool redeschideExercitiul(const ReopeningRequest& request, const ResultClasses& 
     try {
         if (!checksPass(request, classes)) return false;
     } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
-                                platform::kTitluValidare);
+        controls::AfiseazaMesaj(e.description(), platform::kMsgCritical, platform::kTitluValidare);
         return false;
     }
     return SalvareInDiverse(request, verificaSiSalveaza(request, classes));
