@@ -103,7 +103,7 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
     lstRows->setAllColumnsShowFocus(true);
     for (const int hidden : {2, 3, 4, 6, 8, 9}) lstRows->setColumnHidden(hidden, true);
     lstRows->setColumnWidth(0, 40);
-    lstRows->setColumnWidth(1, 70);
+    lstRows->setColumnWidth(1, 80);
     lstRows->setColumnWidth(5, 55);
     lstRows->installEventFilter(this);
     cmdUP->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -116,6 +116,7 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
     txtDROW_Bold->setFixedHeight(3 * txtDROW->sizeHint().height());
     cboOp->addItems(
         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
+    cboOp->setCurrentIndex(-1);
     txtConstanta->setAlignment(Qt::AlignRight);
 
     auto* editor = new QGridLayout(frmRows);
