@@ -31,6 +31,7 @@ using controls::named;
 
 const QString kForm = QStringLiteral("frmConfBilant");
 const QString kNewRowKey = QStringLiteral("KN");
+const QString kCrLf = QStringLiteral("\r\n");  // a line break of a stored name
 constexpr int kKeyRole = Qt::UserRole;
 enum Column { Index, Tip, Code, DrowBold, Drow, NrRand, IdRow, Nume, IdOperator, Constanta };
 
@@ -205,11 +206,12 @@ void RowsPanel::lstRows_ItemClick(QTreeWidgetItem* item) {
     cboTip->setCurrentIndex(type == QLatin1String("D") ? 0 : type == QLatin1String("T") ? 1 : -1);
     if (cboTip->currentIndex() < 0) cboTip->clearEditText();
     txtIndex->setText(item->text(Index));
-    txtDROW_Bold->setPlainText(item->text(DrowBold));
+    txtDROW_Bold->setPlainText(QString(item->text(DrowBold)).replace(kCrLf, QStringLiteral("\n")));
     txtDROW->setText(item->text(Drow));
     txtNrRand->setText(item->text(NrRand));
-    const int op = item->text(IdOperator).toInt();
-    cboOp->setCurrentIndex(op >= 0 && op < cboOp->count() ? op : -1);
+    bool number = false;
+    const int op = item->text(IdOperator).toInt(&number);
+    cboOp->setCurrentIndex(number && op < cboOp->count() ? op : -1);
     txtConstanta->setText(item->text(Constanta));
 }
 
@@ -241,7 +243,8 @@ void RowsPanel::cmdSave_Click() {
         return;
     }
     const bool insert = isNewRow(item);
-    const QString bold = txtDROW_Bold->toPlainText(), drow = txtDROW->text();
+    const QString bold = txtDROW_Bold->toPlainText().replace(QLatin1Char('\n'), kCrLf);
+    const QString drow = txtDROW->text();
     try {
         const RowValues values = rowValues({cboTip->currentText(), txtNrRand->text(), bold, drow,
                                             cboOp->currentIndex(), txtConstanta->text()});

@@ -181,14 +181,14 @@ TEST_F(RowsPanelTest, ANewRowOnAnEmptyForm) {
               QStringList{box(QStringLiteral("Trebuie sa salvati randul!"))});
     EXPECT_EQ(d.entries().size(), 1);
 
-    d.panel->txtDROW_Bold->setPlainText(QStringLiteral("Creante  "));
+    d.panel->txtDROW_Bold->setPlainText(QStringLiteral("Creante\nde incasat  "));
     d.panel->txtDROW->setText(QStringLiteral("d'incasat"));
     d.panel->cboOp->setCurrentIndex(1);
     d.panel->txtConstanta->setText(QStringLiteral("2,5"));
     d.panel->cmdSave->click();
     EXPECT_TRUE(takeMessages(responder).isEmpty());
     const qint64 id = db.scalar(QStringLiteral("SELECT MAX(ID_Row) FROM VU_FROW")).toInt64();
-    EXPECT_EQ(stored(), QStringLiteral("%1:1:Creante  :1:2.5 0 0 0").arg(id));
+    EXPECT_EQ(stored(), QStringLiteral("%1:1:Creante\r\nde incasat  :1:2.5 0 0 0").arg(id));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRow FROM VU_FROW WHERE ID_Row = ?"), {id}),
               platform::Variant(""));
     EXPECT_TRUE(
@@ -196,8 +196,13 @@ TEST_F(RowsPanelTest, ANewRowOnAnEmptyForm) {
     EXPECT_EQ(
         d.entries(),
         QStringList{
-            QStringLiteral("K%1|0||90|Creante  |d'incasat||%1|Creante d'incasat|1|2,5").arg(id)});
-    EXPECT_EQ(d.nodes(), QStringList{QStringLiteral("K%1|() Creante   d'incasat| %1").arg(id)});
+            QStringLiteral("K%1|0||90|Creante\r\nde incasat  |d'incasat||%1|Creante\r\nde incasat "
+                           "d'incasat|1|2,5")
+                .arg(id)});
+    EXPECT_EQ(d.nodes(),
+              QStringList{QStringLiteral("K%1|() Creante de incasat   d'incasat| %1").arg(id)});
+    d.click(0);
+    EXPECT_EQ(d.panel->txtDROW_Bold->toPlainText(), QStringLiteral("Creante\nde incasat  "));
 
     d.panel->cmdAdaugaRand->click();
     EXPECT_EQ(d.entries().value(1), QStringLiteral("KN|1|RAND NOU||||||||"));
@@ -230,6 +235,10 @@ TEST_F(RowsPanelTest, ListsAndShowsTheRows) {
     EXPECT_EQ(d.panel->cboOp->currentIndex(), -1);
     EXPECT_EQ(d.panel->txtConstanta->text(), QString());
     EXPECT_EQ(d.panel->txtIndex->text(), QStringLiteral("1"));
+    d.click(0);
+    d.click(2);  // the new row: no type, no operator
+    EXPECT_EQ(d.panel->cboTip->currentText(), QString());
+    EXPECT_EQ(d.panel->cboOp->currentIndex(), -1);
 }
 
 // An update writes the editor's type and number and renames the node; a number that is no
