@@ -60,7 +60,7 @@ QStringList columnsOf(const QTreeWidgetItem* item) {
     return columns;
 }
 
-QStringList columnsOf(const FormRow& row) {
+QStringList columnsOf(const DesignerRow& row) {
     const QString bold = row.drowBold.textOrEmpty(), drow = row.drow.textOrEmpty();
     return {row.trow.textOrEmpty(),
             row.code.textOrEmpty(),
@@ -184,15 +184,15 @@ void RowsPanel::loadForm(int code) {
 }
 
 void RowsPanel::PopulateListView(int code) {
-    std::vector<FormRow> rows;
+    std::vector<DesignerRow> rows;
     try {
         platform::db::Connection db = connection();
-        rows = formRows(db, code);
+        rows = designerRows(db, code);
     } catch (const platform::Error& e) {
         report(e, QStringLiteral("PopulateListView"));
     }
     lstRows->clear();
-    for (const FormRow& row : rows) {
+    for (const DesignerRow& row : rows) {
         auto* item = new QTreeWidgetItem(lstRows, {QString::number(lstRows->topLevelItemCount())});
         item->setData(0, kKeyRole, rowKey(row.idRow));
         showColumns(item, columnsOf(row));
@@ -246,7 +246,7 @@ void RowsPanel::cmdSave_Click() {
     const QString bold = txtDROW_Bold->toPlainText().replace(QLatin1Char('\n'), kCrLf);
     const QString drow = txtDROW->text();
     try {
-        const RowValues values = rowValues({cboTip->currentText(), txtNrRand->text(), bold, drow,
+        const RowFields values = rowFields({cboTip->currentText(), txtNrRand->text(), bold, drow,
                                             cboOp->currentIndex(), txtConstanta->text()});
         platform::db::Connection db = connection();
         std::int64_t idRow = item->text(IdRow).toLongLong();
