@@ -160,12 +160,14 @@ TEST_F(LinksPanel, AccountsLinkAndUnlink) {
         for (const QString& account : c.accounts)
             EXPECT_NE(accountLinks(d1).find(account.toStdString()), std::string::npos);
     }
-    EXPECT_EQ(accountLinks(d1), "371 0 ,401 null C,411 0 C,4111 -1 ,5121 -1 ");
-    EXPECT_EQ(panel.lstConturiNeasoc->topLevelItemCount(), offered - 3);
+    doubleClick(panel.lstConturiNeasoc, QStringLiteral("1012"));
+    EXPECT_EQ(items(panel.lstConturiAsoc).last(), "1012|-|C");
+    EXPECT_EQ(accountLinks(d1), "1012 0 C,371 0 ,401 null C,411 0 C,4111 -1 ,5121 -1 ");
+    EXPECT_EQ(panel.lstConturiNeasoc->topLevelItemCount(), offered - 4);
 
     doubleClick(panel.lstConturiAsoc, QStringLiteral("371"));
     EXPECT_EQ(items(panel.lstConturiNeasoc).last(), "371");
-    EXPECT_EQ(accountLinks(d1), "401 null C,411 0 C,4111 -1 ,5121 -1 ");
+    EXPECT_EQ(accountLinks(d1), "1012 0 C,401 null C,411 0 C,4111 -1 ,5121 -1 ");
     EXPECT_TRUE(responder.requests().empty());
 
     // Linked to D1, still offered to D2.
@@ -250,6 +252,8 @@ TEST_F(LinksPanel, ARowReachedThroughATotalShowsInNeitherList) {
     select(t2);
     choose(panel.lstRanduriNeasoc, {QStringLiteral("12")});
     panel.cmdDreapta->click();
+    // The rows copied into T2 stay offered until the lists are read again.
+    EXPECT_EQ(items(panel.lstRanduriNeasoc), (QStringList{"05|D", "07|D"}));
     select(t1);
     select(t2);
     EXPECT_EQ(items(panel.lstAsoc), QStringList{"12|T|+"});
