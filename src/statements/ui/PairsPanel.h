@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "statements/DesignerPairs.h"
+
+namespace platform {
+class Error;
+}
 
 class QComboBox;
 class QPushButton;
@@ -35,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTreeWidgetItem* selectedPair() const;
     void PopulatePerechi();
     void lstPerechi_ItemClick();
     void lstPerechi_KeyDown();
@@ -44,6 +50,9 @@ private:
     // Selects the first item whose text is `text`, letter case counting; reports a text that no
     // item has when `showMessage`.
     void PutValueInCombo(QComboBox* combo, const QString& text, bool showMessage);
+    // Asks `question`; on Yes deletes the selected pair, in the list only when it is unsaved.
+    void deleteSelected(const QString& question,
+                        const std::function<void(const platform::Error&)>& report);
 
     int code_ = 0;
 };
