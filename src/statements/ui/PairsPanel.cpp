@@ -161,6 +161,9 @@ void PairsPanel::PopulatePerechi() {
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("PopulatePerechi"));
     }
+    // Nothing chosen yet: a filled box would otherwise show its first item as chosen.
+    cboRandDoi->setCurrentIndex(-1);
+    cboRandUnu->setCurrentIndex(-1);
     if (QTreeWidgetItem* first = lstPerechi->topLevelItem(0)) lstPerechi->setCurrentItem(first);
 }
 

@@ -343,4 +343,28 @@ TEST_F(PairsPanelTest, ClickingAPairAlignsTheCombos) {
     EXPECT_TRUE(responder.requests().empty());
 }
 
+// A filled combo chooses nothing by itself: a pair whose first row is no longer offered is not
+// saved with the form's first total in its place, and a form without pairs shows no rows.
+TEST_F(PairsPanelTest, AFillChoosesNoRow) {
+    db.execute(QStringLiteral("UPDATE VU_FROW SET TRow = 'D' WHERE NRow = 1"));
+    panel->loadForm(kForm);
+    EXPECT_EQ(panel->cboRandUnu->currentIndex(), -1);
+    EXPECT_EQ(panel->cboRandUnu->currentText(), QString());
+    EXPECT_EQ(panel->cboRandDoi->currentText(), QStringLiteral("5"));
+    const QStringList before = tables();
+    panel->cmdSavePereche->click();
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              QStringList{"Trebuie sa alegeti 2 randuri!|48|Atentie"});
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(items(), QStringList{item(stored, 1, 5)});
+
+    db.execute(QStringLiteral("DELETE FROM \"Randuri - Perechi\""));
+    panel->loadForm(kForm);
+    for (QComboBox* combo : {panel->cboRandUnu, panel->cboRandDoi}) {
+        EXPECT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_EQ(combo->currentText(), QString());
+    }
+}
+
 }  // namespace
