@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "statements/StepError.h"
 
 namespace statements {
 
@@ -14,24 +15,12 @@ using platform::db::Params;
 
 const QString kRowLinks = QStringLiteral("\"Randuri - Randuri\"");
 
-// Runs a numbered step, its errors raised with the step's line.
-template <typename Step>
-auto step(int line, Step&& run) {
-    try {
-        return run();
-    } catch (const LinkError&) {
-        throw;
-    } catch (const platform::Error& e) {
-        throw LinkError(e, line);
-    }
-}
-
 void execute(Connection& db, int line, const QString& sql, const Params& params) {
-    step(line, [&] { db.execute(sql, params); });
+    atLine(line, [&] { db.execute(sql, params); });
 }
 
 void commit(platform::db::Transaction& transaction, int line) {
-    step(line, [&] { transaction.commit(); });
+    atLine(line, [&] { transaction.commit(); });
 }
 
 Variant id(std::int64_t value) { return Variant(static_cast<long long>(value)); }
@@ -128,7 +117,7 @@ std::vector<RowItem> linkedRows(Connection& db, std::int64_t total) {
 void linkRow(Connection& db, std::int64_t total, std::int64_t child, bool plus) {
     const int sign = plus ? -1 : 0;
     platform::db::Transaction transaction(db);
-    const Variant position = step(110, [&] {
+    const Variant position = atLine(110, [&] {
         return db.scalar(QStringLiteral("SELECT NRow_INT FROM VU_FROW WHERE ID_Row = ?"),
                          {id(total)});
     });

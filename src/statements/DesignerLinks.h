@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Error.h"
 #include "platform/Variant.h"
 
 namespace platform::db {
@@ -15,16 +14,6 @@ class Connection;
 // What the forms designer links to a row: accounts to a detail row ([Randuri - Conturi]) and
 // rows to a total row ([Randuri - Randuri]), with the lists its association panel shows.
 namespace statements {
-
-// A failed write with the numbered step that raised it, for the "Linia:" of the report.
-class LinkError : public platform::Error {
-public:
-    LinkError(const platform::Error& error, int line) : platform::Error(error), line_(line) {}
-    int line() const { return line_; }
-
-private:
-    int line_;
-};
 
 // "+" for a stored yes (-1), "-" for no and Null.
 QString signText(const platform::Variant& isPlus);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "statements/StepError.h"
 
 namespace statements {
 
@@ -16,6 +17,15 @@ void setFlags(platform::db::Connection& db, std::int64_t idFirst, std::int64_t i
               bool flag) {
     db.execute(QStringLiteral("UPDATE VU_FROW SET GetValoarePozitiva = ? WHERE ID_Row IN (?, ?)"),
                {flag ? -1 : 0, idFirst, idSecond});
+}
+
+// The last step of a save: the new rows flagged and the save committed.
+void setFlagsAndCommit(platform::db::Connection& db, platform::db::Transaction& transaction,
+                       std::int64_t idFirst, std::int64_t idSecond) {
+    atLine(410, [&] {
+        setFlags(db, idFirst, idSecond, true);
+        transaction.commit();
+    });
 }
 
 }  // namespace
@@ -53,25 +63,29 @@ PairRefusal pairRefusal(const QString& first, const QString& second, bool firstL
 }
 
 std::int64_t addPair(platform::db::Connection& db, std::int64_t idFirst, std::int64_t idSecond) {
-    platform::db::Transaction transaction(db);
-    db.execute(QStringLiteral("INSERT INTO \"Randuri - Perechi\" (ID_RowUnu, ID_RowDoi) "
-                              "VALUES (?, ?)"),
-               {idFirst, idSecond});
-    const std::int64_t id = db.lastInsertId();
-    setFlags(db, idFirst, idSecond, true);
-    transaction.commit();
+    platform::db::Transaction transaction =
+        atLine(200, [&] { return platform::db::Transaction(db); });
+    const std::int64_t id = atLine(200, [&] {
+        db.execute(QStringLiteral("INSERT INTO \"Randuri - Perechi\" (ID_RowUnu, ID_RowDoi) "
+                                  "VALUES (?, ?)"),
+                   {idFirst, idSecond});
+        return db.lastInsertId();
+    });
+    setFlagsAndCommit(db, transaction, idFirst, idSecond);
     return id;
 }
 
 void changePair(platform::db::Connection& db, const RowPair& pair, std::int64_t idFirst,
                 std::int64_t idSecond) {
-    platform::db::Transaction transaction(db);
-    db.execute(QStringLiteral("UPDATE \"Randuri - Perechi\" SET ID_RowUnu = ?, ID_RowDoi = ? "
-                              "WHERE ID_Asociere = ?"),
-               {idFirst, idSecond, pair.id});
-    setFlags(db, pair.idFirst, pair.idSecond, false);
-    setFlags(db, idFirst, idSecond, true);
-    transaction.commit();
+    platform::db::Transaction transaction =
+        atLine(320, [&] { return platform::db::Transaction(db); });
+    atLine(320, [&] {
+        db.execute(QStringLiteral("UPDATE \"Randuri - Perechi\" SET ID_RowUnu = ?, ID_RowDoi = ? "
+                                  "WHERE ID_Asociere = ?"),
+                   {idFirst, idSecond, pair.id});
+    });
+    atLine(330, [&] { setFlags(db, pair.idFirst, pair.idSecond, false); });
+    setFlagsAndCommit(db, transaction, idFirst, idSecond);
 }
 
 void deletePair(platform::db::Connection& db, const RowPair& pair) {

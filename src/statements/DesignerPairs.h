@@ -43,7 +43,9 @@ enum class PairRefusal { None, MissingRow, SameRow, UnlistedRow };
 PairRefusal pairRefusal(const QString& first, const QString& second, bool firstListed,
                         bool secondListed);
 
-// Each in one transaction. A new pair and its rows' flags; its ID_Asociere.
+// Each in one transaction. The saves' errors are StepErrors: 200 the insert, 320 the pair's
+// update, 330 the old rows' flags cleared, 410 the new rows' flags set and the commit.
+// A new pair and its rows' flags; its ID_Asociere.
 std::int64_t addPair(platform::db::Connection& db, std::int64_t idFirst, std::int64_t idSecond);
 // The pair's rows changed: the flags of the rows it held cleared, those of the new rows set.
 void changePair(platform::db::Connection& db, const RowPair& pair, std::int64_t idFirst,

@@ -45,16 +45,6 @@ std::vector<Record> evaluate(const FormDefinition& form,
     return records;
 }
 
-// Runs `step`, its error raised again with the step's line.
-template <typename Step>
-auto atLine(int line, Step step) {
-    try {
-        return step();
-    } catch (const platform::Error& e) {
-        throw EvaluationError(e, line);
-    }
-}
-
 // The constants' lines, by operator.
 int constantLine(int op) { return op == 2 ? 80 : op == 3 ? 90 : op == 0 ? 100 : 110; }
 

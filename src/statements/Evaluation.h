@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "platform/Error.h"
+#include "statements/StepError.h"
 
 namespace platform::db {
 class Connection;
@@ -25,14 +25,7 @@ struct EvaluationRequest {
 // A failed evaluation with the line its error form names: 50 the transaction begun, 40 the
 // reads, 60 the earlier rows' deletion, 70 the insert, 80, 90, 100 and 110 the constants of "*",
 // "/", "+" and "-", 120 the commit.
-class EvaluationError : public platform::Error {
-public:
-    EvaluationError(const platform::Error& error, int line) : platform::Error(error), line_(line) {}
-    int line() const { return line_; }
-
-private:
-    int line_;
-};
+using EvaluationError = StepError;
 
 // Replaces the user's rows of the form in VU_FORML by the form's rows with their two values,
 // read and written in one write transaction on `db`, so the sums see one journal. Errors go to

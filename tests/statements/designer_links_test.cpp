@@ -6,6 +6,7 @@
 
 #include "statements/DesignerLinks.h"
 #include "statements/StatementForm.h"
+#include "statements/StepError.h"
 #include "support/QStringPrint.h"
 
 using platform::Variant;
@@ -123,7 +124,7 @@ TEST_F(DesignerLinks, ADuplicateAccountLinkWritesNothing) {
     try {
         statements::linkAccounts(db, d1, kForm, {"371", "401", "5121"}, true, "");
         FAIL() << "linked twice";
-    } catch (const statements::LinkError& e) {
+    } catch (const statements::StepError& e) {
         EXPECT_EQ(e.line(), 100);
         EXPECT_TRUE(platform::db::isConstraintViolation(e));
     }
@@ -229,7 +230,7 @@ TEST_F(DesignerLinks, AFailedStepWritesNothing) {
         try {
             k.run();
             ADD_FAILURE() << "no failure";
-        } catch (const statements::LinkError& e) {
+        } catch (const statements::StepError& e) {
             EXPECT_EQ(e.line(), k.line);
             EXPECT_EQ(e.description(), "tabela blocata");
         }

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "statements/DesignerPairs.h"
 #include "statements/StatementForm.h"
+#include "statements/StepError.h"
 #include "support/QStringPrint.h"
 #include "support/TableRows.h"
 
@@ -25,16 +26,18 @@ protected:
     // The rows' flags, "NRow:flag" in form order.
     QStringList flags() {
         return testsupport::tableRows(
-            db, QStringLiteral("SELECT NRow || ':' || GetValoarePozitiva FROM VU_FROW "
-                               "WHERE CODE = %1 ORDER BY NRow_INT")
-                    .arg(kForm));
+            db,
+            QStringLiteral("SELECT NRow || ':' || GetValoarePozitiva FROM VU_FROW "
+                           "WHERE CODE = ? ORDER BY NRow_INT"),
+            {kForm});
     }
     QStringList pairs() {
         return testsupport::tableRows(
-            db, QStringLiteral("SELECT ID_Asociere, ID_RowUnu, ID_RowDoi FROM "
-                               "\"Randuri - Perechi\" WHERE ID_RowUnu IN (SELECT ID_Row FROM "
-                               "VU_FROW WHERE CODE = %1) ORDER BY ID_Asociere")
-                    .arg(kForm));
+            db,
+            QStringLiteral("SELECT ID_Asociere, ID_RowUnu, ID_RowDoi FROM "
+                           "\"Randuri - Perechi\" WHERE ID_RowUnu IN (SELECT ID_Row FROM "
+                           "VU_FROW WHERE CODE = ?) ORDER BY ID_Asociere"),
+            {kForm});
     }
     QString pair(std::int64_t id, std::int64_t first, std::int64_t second) {
         return QStringLiteral("%1|%2|%3").arg(id).arg(first).arg(second);
@@ -139,6 +142,40 @@ TEST_F(DesignerPairs, AFailedWriteChangesNothing) {
     EXPECT_EQ(pairs(), pairsBefore);
     EXPECT_EQ(flags(), flagsBefore);
     EXPECT_EQ(db.transactionDepth(), 0);
+}
+
+// A failed save names its step: the insert, the pair's update, the old rows' flags cleared or
+// the new rows' flags set.
+TEST_F(DesignerPairs, AFailedSaveNamesItsStep) {
+    const std::int64_t ab = statements::addPair(db, a, b);
+    const struct {
+        const char* trigger;
+        bool added;
+        int line;
+    } cases[] = {
+        {"BEFORE INSERT ON \"Randuri - Perechi\"", true, 200},
+        {"BEFORE UPDATE ON VU_FROW", true, 410},
+        {"BEFORE UPDATE ON \"Randuri - Perechi\"", false, 320},
+        {"BEFORE UPDATE ON VU_FROW WHEN NEW.GetValoarePozitiva = 0", false, 330},
+        {"BEFORE UPDATE ON VU_FROW WHEN NEW.GetValoarePozitiva <> 0", false, 410},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.trigger);
+        db.execute(QStringLiteral("CREATE TRIGGER blocat ") + QString::fromLatin1(step.trigger) +
+                   QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'tabela blocata'); END"));
+        try {
+            if (step.added)
+                statements::addPair(db, b, c);
+            else
+                statements::changePair(db, stored(ab, a, b), a, c);
+            ADD_FAILURE() << "no error";
+        } catch (const statements::StepError& e) {
+            EXPECT_EQ(e.line(), step.line);
+            EXPECT_EQ(e.description(), QStringLiteral("tabela blocata"));
+        }
+        db.execute(QStringLiteral("DROP TRIGGER blocat"));
+    }
+    EXPECT_EQ(pairs(), QStringList{pair(ab, a, b)});
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 namespace testsupport {
 
 // The rows of a statement, each its fields joined by "|", Null shown empty.
-inline QStringList tableRows(platform::db::Connection& db, const QString& sql) {
+inline QStringList tableRows(platform::db::Connection& db, const QString& sql,
+                             const platform::db::Params& params = {}) {
     QStringList out;
-    for (auto r = db.query(sql); !r.eof(); r.moveNext()) {
+    for (auto r = db.query(sql, params); !r.eof(); r.moveNext()) {
         QStringList fields;
         for (int i = 0; i < r.fieldCount(); ++i) fields << r.value(i).textOrEmpty();
         out << fields.join(QLatin1Char('|'));

@@ -10,11 +10,12 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/Named.h"
-#include "data/DatabaseAccess.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "statements/DesignerLinks.h"
+#include "statements/StepError.h"
+#include "statements/ui/DesignerPanels.h"
 #include "statements/ui/DesignerTree.h"
 
 namespace statements::ui {
@@ -22,23 +23,6 @@ namespace statements::ui {
 namespace {
 
 using controls::named;
-
-const QString kForm = QStringLiteral("frmConfBilant");
-
-platform::db::Connection conexiune() {
-    platform::db::Connection db;
-    data::DeschideConexiune(db);
-    return db;
-}
-
-int lineOf(const platform::Error& e) {
-    const auto* step = dynamic_cast<const LinkError*>(&e);
-    return step ? step->line() : 0;
-}
-
-void report(const platform::Error& e, const QString& procedure) {
-    controls::AfiseazaMesaj(platform::designerErrorReport(e, procedure, kForm, lineOf(e)));
-}
 
 // A report-style list with the columns, the key and tag of each item held as item data.
 QTreeWidget* list(const QString& name, const QStringList& columns, bool several = false) {
@@ -210,9 +194,9 @@ void AssociationPanel::PopulatelstConturi(std::int64_t idRow) {
     const QString procedure = QStringLiteral("PopulatelstConturi");
     platform::db::Connection db;
     try {
-        db = conexiune();
+        db = designerConnection();
     } catch (const platform::Error& e) {
-        report(e, procedure);
+        reportDesignerError(e, procedure);
         return;
     }
     try {
@@ -221,7 +205,7 @@ void AssociationPanel::PopulatelstConturi(std::int64_t idRow) {
         for (const AccountItem& a : linked)
             item(lstConturiAsoc, {a.cont, a.op, a.kind}, QLatin1Char('K') + a.cont);
     } catch (const platform::Error& e) {
-        report(e, procedure);
+        reportDesignerError(e, procedure);
     }
     try {
         const QStringList unlinked = unlinkedAccounts(db, idRow);
@@ -229,14 +213,14 @@ void AssociationPanel::PopulatelstConturi(std::int64_t idRow) {
         for (const QString& cont : unlinked)
             item(lstConturiNeasoc, {cont}, QLatin1Char('K') + cont);
     } catch (const platform::Error& e) {
-        report(e, procedure);
+        reportDesignerError(e, procedure);
     }
 }
 
 // Both lists read before either changes, so that a failure leaves them as they were.
 void AssociationPanel::PopulateLstRowAsoc(std::int64_t idRow, int code) {
     try {
-        platform::db::Connection db = conexiune();
+        platform::db::Connection db = designerConnection();
         const std::vector<RowItem> unlinked = unlinkedRows(db, idRow, code);
         const std::vector<RowItem> linked = linkedRows(db, idRow);
         lstRanduriNeasoc->clear();
@@ -244,7 +228,7 @@ void AssociationPanel::PopulateLstRowAsoc(std::int64_t idRow, int code) {
         lstAsoc->clear();
         for (const RowItem& r : linked) rowItem(lstAsoc, r, true);
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("PopulateLstRowAsoc"));
+        reportDesignerError(e, QStringLiteral("PopulateLstRowAsoc"));
     }
 }
 
@@ -261,11 +245,11 @@ void AssociationPanel::cmdContDreapta_Click() {
     if (chosen.isEmpty() || !selectedRow(idRow, code)) return;
     const QString kind = storedKind(cboContTip->currentText());
     try {
-        platform::db::Connection db = conexiune();
+        platform::db::Connection db = designerConnection();
         linkAccounts(db, idRow, code, accounts,
                      cboContOperator->currentText() == QLatin1String("+"), kind);
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("cmdContDreapta_Click"));
+        reportDesignerError(e, QStringLiteral("cmdContDreapta_Click"));
         return;
     }
     for (QTreeWidgetItem* it : chosen) {
@@ -281,10 +265,10 @@ void AssociationPanel::cmdContStanga_Click() {
     int code = 0;
     if (!chosen || !selectedRow(idRow, code)) return;
     try {
-        platform::db::Connection db = conexiune();
+        platform::db::Connection db = designerConnection();
         unlinkAccount(db, idRow, code, chosen->text(0));
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("cmdContStanga_Click"));
+        reportDesignerError(e, QStringLiteral("cmdContStanga_Click"));
         return;
     }
     item(lstConturiNeasoc, {chosen->text(0)}, nodeKey(chosen));
@@ -304,10 +288,10 @@ void AssociationPanel::cmdDreapta_Click() {
     int code = 0;
     if (!chosen || !selectedRow(total, code)) return;
     try {
-        platform::db::Connection db = conexiune();
+        platform::db::Connection db = designerConnection();
         linkRow(db, total, nodeTag(chosen).toLongLong(), op == QLatin1String("+"));
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("cmdDreapta_Click"));
+        reportDesignerError(e, QStringLiteral("cmdDreapta_Click"));
         return;
     }
     item(lstAsoc, {chosen->text(0), chosen->text(1), op}, nodeKey(chosen), nodeTag(chosen));
@@ -320,10 +304,10 @@ void AssociationPanel::cmdStanga_Click() {
     int code = 0;
     if (!chosen || !selectedRow(total, code)) return;
     try {
-        platform::db::Connection db = conexiune();
+        platform::db::Connection db = designerConnection();
         unlinkRow(db, total, nodeTag(chosen).toLongLong());
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("cmdStanga_Click"));
+        reportDesignerError(e, QStringLiteral("cmdStanga_Click"));
         return;
     }
     item(lstRanduriNeasoc, {chosen->text(0), chosen->text(1)}, nodeKey(chosen), nodeTag(chosen));
@@ -336,12 +320,12 @@ void AssociationPanel::cmdStergeAsoc_Click() {
     int code = 0;
     if (!selectedRow(total, code)) return;
     try {
-        platform::db::Connection db = conexiune();
+        platform::db::Connection db = designerConnection();
         clearRowLinks(db, total);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             platform::standardErrorReport(e, QStringLiteral("cmdStergeAsoc_Click"),
-                                          platform::ObjectKind::Form, kForm, lineOf(e)));
+                                          platform::ObjectKind::Form, kDesignerForm, stepLine(e)));
         return;
     }
     loadRow(total, code, true);

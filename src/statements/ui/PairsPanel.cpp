@@ -16,11 +16,13 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/Named.h"
-#include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "statements/DesignerPairs.h"
+#include "statements/ui/DesignerPanels.h"
+#include "statements/ui/DesignerTree.h"
 
 namespace statements::ui {
 
@@ -28,22 +30,11 @@ namespace {
 
 using controls::named;
 
-const QString kFereastra = QStringLiteral("frmConfBilant");
 const QString kNewKey = QStringLiteral("KN");
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kTagRole = Qt::UserRole + 1;
 enum Column { Rand1, Rand2, IdRand1, IdRand2 };
 
 // The error of a second item with the key of the unsaved pair.
 constexpr long kErrKeyNotUnique = 35602;
-
-platform::db::Connection newConnection() {
-    return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-}
-
-void reportError(const platform::Error& e, const QString& procedure, int line = 0) {
-    controls::AfiseazaMesaj(platform::designerErrorReport(e, procedure, kFereastra, line));
-}
 
 QComboBox* pairCombo(const QString& name) {
     auto* combo = named(new QComboBox, name);
@@ -53,16 +44,16 @@ QComboBox* pairCombo(const QString& name) {
     return combo;
 }
 
-bool isNew(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString() == kNewKey; }
+bool isNew(const QTreeWidgetItem* item) { return nodeKey(item) == kNewKey; }
 
 RowPair pairOf(const QTreeWidgetItem* item) {
-    return {item->data(0, kTagRole).toLongLong(), item->text(Rand1), item->text(Rand2),
+    return {nodeTag(item).toLongLong(), item->text(Rand1), item->text(Rand2),
             item->text(IdRand1).toLongLong(), item->text(IdRand2).toLongLong()};
 }
 
 void showPair(QTreeWidgetItem* item, const RowPair& pair) {
-    item->setData(0, kKeyRole, QStringLiteral("K%1").arg(pair.id));
-    item->setData(0, kTagRole, QVariant::fromValue<qlonglong>(pair.id));
+    item->setData(0, kNodeKeyRole, QStringLiteral("K%1").arg(pair.id));
+    item->setData(0, kNodeTagRole, QString::number(pair.id));
     item->setText(Rand1, pair.first);
     item->setText(Rand2, pair.second);
     item->setText(IdRand1, QString::number(pair.idFirst));
@@ -152,14 +143,14 @@ void PairsPanel::PopulatePerechi() {
     cboRandDoi->clear();
     cboRandUnu->clear();
     try {
-        platform::db::Connection db = newConnection();
+        platform::db::Connection db = designerConnection();
         for (const RowPair& pair : formPairs(db, code_))
             showPair(new QTreeWidgetItem(lstPerechi), pair);
         for (const PairableRow& row : pairableRows(db, code_))
             for (QComboBox* combo : {cboRandDoi, cboRandUnu})
                 combo->addItem(row.number, QVariant::fromValue<qlonglong>(row.idRow));
     } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("PopulatePerechi"));
+        reportDesignerError(e, QStringLiteral("PopulatePerechi"));
     }
     // Nothing chosen yet: a filled box would otherwise show its first item as chosen.
     cboRandDoi->setCurrentIndex(-1);
@@ -196,13 +187,13 @@ void PairsPanel::PutValueInCombo(QComboBox* combo, const QString& text, bool sho
 void PairsPanel::cmdAddPereche_Click() {
     for (int i = 0; i < lstPerechi->topLevelItemCount(); ++i)
         if (isNew(lstPerechi->topLevelItem(i))) {
-            reportError(platform::Error(kErrKeyNotUnique,
-                                        QStringLiteral("Key is not unique in collection")),
-                        QStringLiteral("cmdAddPereche_Click"), 20);
+            reportDesignerError(platform::Error(kErrKeyNotUnique,
+                                                QStringLiteral("Key is not unique in collection")),
+                                QStringLiteral("cmdAddPereche_Click"), 20);
             return;
         }
     auto* item = new QTreeWidgetItem(lstPerechi, {QStringLiteral("Pereche NOUA")});
-    item->setData(0, kKeyRole, kNewKey);
+    item->setData(0, kNodeKeyRole, kNewKey);
     lstPerechi->setCurrentItem(item);
     cboRandUnu->setFocus();
     cboRandUnu->setEditText(QString());
@@ -232,13 +223,13 @@ void PairsPanel::cmdSavePereche_Click() {
     const bool added = isNew(item);
     RowPair pair = added ? RowPair{} : pairOf(item);
     try {
-        platform::db::Connection db = newConnection();
+        platform::db::Connection db = designerConnection();
         if (added)
             pair.id = addPair(db, *first, *second);
         else
             changePair(db, pair, *first, *second);
     } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("cmdSavePereche_Click"), added ? 200 : 320);
+        reportDesignerError(e, QStringLiteral("cmdSavePereche_Click"));
         return;
     }
     showPair(item,
@@ -253,14 +244,14 @@ void PairsPanel::cmdStergePereche_Click() {
     deleteSelected(QStringLiteral("Sigur doriti sa stergeti perechea?"),
                    [](const platform::Error& e) {
                        controls::AfiseazaEroare(e, QStringLiteral("cmdStergePereche_Click"),
-                                                platform::ObjectKind::Form, kFereastra, 120);
+                                                platform::ObjectKind::Form, kDesignerForm, 120);
                    });
 }
 
 void PairsPanel::lstPerechi_KeyDown() {
     if (!selectedPair()) return;
     deleteSelected(QStringLiteral("Sigur doriti sa stergeti?"), [](const platform::Error& e) {
-        reportError(e, QStringLiteral("lstPerechi_KeyDown"));
+        reportDesignerError(e, QStringLiteral("lstPerechi_KeyDown"));
     });
 }
 
@@ -270,7 +261,7 @@ void PairsPanel::deleteSelected(const QString& question,
     QTreeWidgetItem* item = selectedPair();
     if (!isNew(item)) {
         try {
-            platform::db::Connection db = newConnection();
+            platform::db::Connection db = designerConnection();
             deletePair(db, pairOf(item));
         } catch (const platform::Error& e) {
             report(e);

@@ -3,8 +3,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "statements/DesignerPairs.h"
-
 namespace platform {
 class Error;
 }

@@ -16,11 +16,11 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/Named.h"
-#include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "statements/DesignerRows.h"
+#include "statements/ui/DesignerPanels.h"
 #include "statements/ui/DesignerTree.h"
 
 namespace statements::ui {
@@ -29,21 +29,12 @@ namespace {
 
 using controls::named;
 
-const QString kForm = QStringLiteral("frmConfBilant");
 const QString kNewRowKey = QStringLiteral("KN");
 const QString kCrLf = QStringLiteral("\r\n");  // a line break of a stored name
 constexpr int kKeyRole = Qt::UserRole;
 enum Column { Index, Tip, Code, DrowBold, Drow, NrRand, IdRow, Nume, IdOperator, Constanta };
 
 QLabel* label(const QString& text) { return new QLabel(text); }
-
-platform::db::Connection connection() {
-    return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-}
-
-void report(const platform::Error& e, const QString& procedure, int line = 0) {
-    controls::AfiseazaMesaj(platform::designerErrorReport(e, procedure, kForm, line));
-}
 
 QString key(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString(); }
 
@@ -186,10 +177,10 @@ void RowsPanel::loadForm(int code) {
 void RowsPanel::PopulateListView(int code) {
     std::vector<DesignerRow> rows;
     try {
-        platform::db::Connection db = connection();
+        platform::db::Connection db = designerConnection();
         rows = designerRows(db, code);
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("PopulateListView"));
+        reportDesignerError(e, QStringLiteral("PopulateListView"));
     }
     lstRows->clear();
     for (const DesignerRow& row : rows) {
@@ -237,9 +228,10 @@ void RowsPanel::cmdAdaugaRand_Click() {
 void RowsPanel::cmdSave_Click() {
     QTreeWidgetItem* item = lstRows->currentItem();
     if (!item) {
-        report(platform::Error(platform::kErrObjectNotSet,
-                               QStringLiteral("Object variable or With block variable not set")),
-               QStringLiteral("cmdSave_Click"), 40);
+        reportDesignerError(
+            platform::Error(platform::kErrObjectNotSet,
+                            QStringLiteral("Object variable or With block variable not set")),
+            QStringLiteral("cmdSave_Click"), 40);
         return;
     }
     const bool insert = isNewRow(item);
@@ -248,7 +240,7 @@ void RowsPanel::cmdSave_Click() {
     try {
         const RowFields values = rowFields({cboTip->currentText(), txtNrRand->text(), bold, drow,
                                             cboOp->currentIndex(), txtConstanta->text()});
-        platform::db::Connection db = connection();
+        platform::db::Connection db = designerConnection();
         std::int64_t idRow = item->text(IdRow).toLongLong();
         if (insert) {
             idRow = insertRow(db, code_, lstRows->indexOfTopLevelItem(item) + 1, values);
@@ -266,7 +258,7 @@ void RowsPanel::cmdSave_Click() {
             updateRowNode(tree_, idRow, values.trow, text);
         }
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("cmdSave_Click"), insert ? 60 : 290);
+        reportDesignerError(e, QStringLiteral("cmdSave_Click"), insert ? 60 : 290);
     }
 }
 
@@ -286,11 +278,11 @@ void RowsPanel::cmdDown_Click() {
 void RowsPanel::MoveItem(QTreeWidgetItem* first, QTreeWidgetItem* second) {
     if (isNewRow(first) || isNewRow(second)) return;
     try {
-        platform::db::Connection db = connection();
+        platform::db::Connection db = designerConnection();
         placeRows(db, second->text(IdRow).toLongLong(), lstRows->indexOfTopLevelItem(first) + 1,
                   first->text(IdRow).toLongLong(), lstRows->indexOfTopLevelItem(second) + 1);
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("MoveItem"));
+        reportDesignerError(e, QStringLiteral("MoveItem"));
         return;
     }
     const QStringList moved = columnsOf(first);
@@ -312,10 +304,10 @@ void RowsPanel::lstRows_KeyDown() {
     const int index = lstRows->indexOfTopLevelItem(item);
     const std::int64_t idRow = item->text(IdRow).toLongLong();
     try {
-        platform::db::Connection db = connection();
+        platform::db::Connection db = designerConnection();
         if (!deleteRow(db, idRow, item->text(Code).toInt(), index + 1)) return;
     } catch (const platform::Error& e) {
-        report(e, QStringLiteral("lstRows_KeyDown"));
+        reportDesignerError(e, QStringLiteral("lstRows_KeyDown"));
         return;
     }
     for (int i = index + 1; i < lstRows->topLevelItemCount(); ++i)
@@ -339,11 +331,11 @@ void RowsPanel::cmdStergeAsocieri_Click() {
                                 platform::kMsgYesNo, title) != platform::kAnswerYes)
         return;
     try {
-        platform::db::Connection db = connection();
+        platform::db::Connection db = designerConnection();
         deleteFormRowLinks(db, code_);
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("cmdStergeAsocieri_Click"),
-                                 platform::ObjectKind::Form, kForm);
+                                 platform::ObjectKind::Form, kDesignerForm);
         return;
     }
     controls::AfiseazaMesaj(QStringLiteral("Stergere efectuata"), platform::kMsgInformation, title);

@@ -86,13 +86,17 @@ protected:
     // "NRow:flag" of the rows, and the form's pairs "NRow/NRow".
     QStringList tables() {
         return testsupport::tableRows(
-                   db, QStringLiteral("SELECT NRow || ':' || GetValoarePozitiva FROM VU_FROW "
-                                      "WHERE CODE = 90 ORDER BY NRow_INT")) +
+                   db,
+                   QStringLiteral("SELECT NRow || ':' || GetValoarePozitiva FROM VU_FROW "
+                                  "WHERE CODE = ? ORDER BY NRow_INT"),
+                   {kForm}) +
                testsupport::tableRows(
-                   db, QStringLiteral("SELECT u.NRow || '/' || d.NRow FROM \"Randuri - Perechi\" "
-                                      "p JOIN VU_FROW u ON u.ID_Row = p.ID_RowUnu JOIN VU_FROW d "
-                                      "ON d.ID_Row = p.ID_RowDoi WHERE u.CODE = 90 "
-                                      "ORDER BY p.ID_Asociere"));
+                   db,
+                   QStringLiteral("SELECT u.NRow || '/' || d.NRow FROM \"Randuri - Perechi\" "
+                                  "p JOIN VU_FROW u ON u.ID_Row = p.ID_RowUnu JOIN VU_FROW d "
+                                  "ON d.ID_Row = p.ID_RowDoi WHERE u.CODE = ? "
+                                  "ORDER BY p.ID_Asociere"),
+                   {kForm});
     }
     // The texts typed into the combos.
     void type(const QString& first, const QString& second) {
@@ -302,14 +306,14 @@ TEST_F(PairsPanelTest, AFailedWriteChangesNothing) {
         QString message;
     } handlers[] = {
         {"new pair", [this] { panel->cmdSavePereche->click(); },
-         blocked + "cmdSavePereche_Click of Form frmConfBilant Linia: 200|0|Dureska"},
+         blocked + "cmdSavePereche_Click of Form frmConfBilant Linia: 410|0|Dureska"},
         {"changed pair",
          [this] {
              panel->lstPerechi->setCurrentItem(panel->lstPerechi->topLevelItem(0));
              pick(QStringLiteral("1"), QStringLiteral("10"));
              panel->cmdSavePereche->click();
          },
-         blocked + "cmdSavePereche_Click of Form frmConfBilant Linia: 320|0|Dureska"},
+         blocked + "cmdSavePereche_Click of Form frmConfBilant Linia: 330|0|Dureska"},
         {"delete button", [this] { panel->cmdStergePereche->click(); },
          "Eroare 1811 - tabela blocata in procedura cmdStergePereche_Click din Form "
          "frmConfBilant Linia: 120|0|Dureska"},
