@@ -1,5 +1,6 @@
 #include "statements/DesignerLinks.h"
 
+#include "platform/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -40,10 +41,7 @@ QString signText(const Variant& isPlus) {
     return !isPlus.isNull() && isPlus.toInt64() == -1 ? QStringLiteral("+") : QStringLiteral("-");
 }
 
-QString rowNumberText(const Variant& nrow) {
-    return nrow.isNull() ? QString()
-                         : QStringLiteral("%1").arg(nrow.toInt64(), 2, 10, QLatin1Char('0'));
-}
+QString rowNumberText(const Variant& nrow) { return platform::Format(nrow, QStringLiteral("00")); }
 
 QString storedKind(const QString& kindBox) {
     return kindBox.isEmpty() || kindBox.startsWith(QLatin1Char('T')) ? QString() : kindBox.left(1);
@@ -53,23 +51,21 @@ QString shownKind(const QString& kind) { return kind.isEmpty() ? QStringLiteral(
 
 std::vector<AccountItem> linkedAccounts(Connection& db, std::int64_t idRow) {
     std::vector<AccountItem> items;
-    for (auto rs = db.query(QStringLiteral("SELECT DISTINCT c.ID_Book, c.Cont, c.IsPlus, c.Tip "
-                                           "FROM \"Randuri - Conturi\" c JOIN VU_FROW r ON "
-                                           "r.ID_Row = c.ID_ParentROW WHERE r.ID_Row = ? "
-                                           "ORDER BY c.Cont"),
+    for (auto rs = db.query(QStringLiteral("SELECT Cont, IsPlus, Tip FROM \"Randuri - Conturi\" "
+                                           "WHERE ID_ParentROW = ? ORDER BY Cont"),
                             {id(idRow)});
          !rs.eof(); rs.moveNext())
-        items.push_back({rs.value(1).textOrEmpty(), signText(rs.value(2)),
-                         shownKind(rs.value(3).textOrEmpty())});
+        items.push_back({rs.value(0).textOrEmpty(), signText(rs.value(1)),
+                         shownKind(rs.value(2).textOrEmpty())});
     return items;
 }
 
 QStringList unlinkedAccounts(Connection& db, std::int64_t idRow) {
     QStringList accounts;
     for (auto rs = db.query(QStringLiteral("SELECT p.CONT FROM vu_PC p WHERE NOT EXISTS (SELECT "
-                                           "1 FROM \"Randuri - Conturi\" c JOIN VU_FROW r ON "
-                                           "r.ID_Row = c.ID_ParentROW WHERE r.ID_Row = ? AND "
-                                           "c.Cont = p.CONT) ORDER BY p.CONT"),
+                                           "1 FROM \"Randuri - Conturi\" c WHERE "
+                                           "c.ID_ParentROW = ? AND c.Cont = p.CONT) "
+                                           "ORDER BY p.CONT"),
                             {id(idRow)});
          !rs.eof(); rs.moveNext())
         accounts << rs.value(0).textOrEmpty();

@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "statements/DesignerPairs.h"
 #include "statements/RowLinks.h"
 #include "statements/SeedMapping.h"
 
@@ -62,14 +63,7 @@ void writeForm(platform::db::Connection& db, const StatutoryForm& form, const Fo
     for (const SeedRowTerm& term : seed.rowTerms)
         direct.push_back({ids[term.parent], ids[term.child], term.plus});
     insertRowLinks(db, closeRowLinks(direct));
-    for (const auto& [first, second] : seed.pairs) {
-        db.execute(QStringLiteral("INSERT INTO \"Randuri - Perechi\" (ID_RowUnu, ID_RowDoi) "
-                                  "VALUES (?, ?)"),
-                   {ids[first], ids[second]});
-        db.execute(QStringLiteral("UPDATE VU_FROW SET GetValoarePozitiva = -1 WHERE ID_Row IN "
-                                  "(?, ?)"),
-                   {ids[first], ids[second]});
-    }
+    for (const auto& [first, second] : seed.pairs) addPair(db, ids[first], ids[second]);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(DesignerLinkTexts, SignsNumbersAndKinds) {
     const struct {
         Variant nrow;
         const char* shown;
-    } numbersShown[] = {{5, "05"}, {12, "12"}, {105, "105"}, {Variant::null(), ""}};
+    } numbersShown[] = {{5, "05"}, {12, "12"}, {105, "105"}, {-5, "-05"}, {Variant::null(), ""}};
     for (const auto& c : numbersShown) EXPECT_EQ(statements::rowNumberText(c.nrow), c.shown);
     const struct {
         const char *box, *stored, *shown;
