@@ -210,6 +210,8 @@ TEST_F(LinksPanel, RowsLinkUnlinkAndClear) {
 
     panel.cboOperator->setCurrentText(QString());
     doubleClick(panel.lstRanduriNeasoc, QStringLiteral("05"));
+    ASSERT_EQ(responder.requests().size(), 1U);
+    EXPECT_EQ(responder.last().kind, platform::DialogRequest::Kind::StandardMessage);
     EXPECT_EQ(testsupport::takeMessages(responder),
               QStringList{"Trebuie sa precizati operatorul!|48|Atentie..."});
     EXPECT_EQ(responder.requests().size(), 0U);
@@ -284,6 +286,7 @@ TEST_F(LinksPanel, AFailedWriteChangesNothing) {
         const char* trigger;
         std::function<void()> act;
         const char* shown;
+        platform::DialogRequest::Kind kind;  // the program's box, the system's for the Clear
     } cases[] = {
         {"link accounts", [] {}, d1,
          "BEFORE INSERT ON \"Randuri - Conturi\" WHEN NEW.Cont = '5121'",
@@ -291,20 +294,24 @@ TEST_F(LinksPanel, AFailedWriteChangesNothing) {
              choose(panel.lstConturiNeasoc, {QStringLiteral("4111"), QStringLiteral("5121")});
              panel.cmdContDreapta->click();
          },
-         ") in procedure cmdContDreapta_Click of Form frmConfBilant Linia: 100"},
+         ") in procedure cmdContDreapta_Click of Form frmConfBilant Linia: 100",
+         platform::DialogRequest::Kind::ProgramMessage},
         {"link a row", [] {}, t2, "BEFORE INSERT ON \"Randuri - Randuri\" WHEN NEW.IsDerivat <> 0",
          [&] {
              choose(panel.lstRanduriNeasoc, {QStringLiteral("12")});
              panel.cmdDreapta->click();
          },
-         ") in procedure cmdDreapta_Click of Form frmConfBilant Linia: 260"},
+         ") in procedure cmdDreapta_Click of Form frmConfBilant Linia: 260",
+         platform::DialogRequest::Kind::ProgramMessage},
         {"unlink a row", held, t1, "BEFORE DELETE ON \"Randuri - Randuri\" WHEN OLD.IsDerivat <> 0",
          [&] { doubleClick(panel.lstAsoc, QStringLiteral("05")); },
-         ") in procedure cmdStanga_Click of Form frmConfBilant Linia: 70"},
+         ") in procedure cmdStanga_Click of Form frmConfBilant Linia: 70",
+         platform::DialogRequest::Kind::ProgramMessage},
         {"clear a total", [] {}, t2,
          "BEFORE DELETE ON \"Randuri - Randuri\" WHEN OLD.IsDerivat <> 0",
          [&] { panel.cmdStergeAsoc->click(); },
-         " in procedura cmdStergeAsoc_Click din Form frmConfBilant Linia: 40"},
+         " in procedura cmdStergeAsoc_Click din Form frmConfBilant Linia: 40",
+         platform::DialogRequest::Kind::StandardMessage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,6 +325,7 @@ TEST_F(LinksPanel, AFailedWriteChangesNothing) {
         c.act();
         db.execute(QStringLiteral("DROP TRIGGER blocat"));
         ASSERT_EQ(responder.requests().size(), 1U);
+        EXPECT_EQ(responder.last().kind, c.kind);
         EXPECT_TRUE(responder.last().text.contains(QStringLiteral("tabela blocata")));
         EXPECT_TRUE(responder.last().text.endsWith(QString::fromLatin1(c.shown)))
             << responder.last().text.toStdString();
