@@ -26,17 +26,16 @@ int addForm(platform::db::Connection& db, const QString& code, const QString& na
 }
 
 void deleteForm(platform::db::Connection& db, int code) {
-    static const char* const kDeletions[] = {
-        "DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW IN (%1)",
-        "DELETE FROM \"Randuri - Perechi\" WHERE ID_RowUnu IN (%1)",
-        "DELETE FROM \"Randuri - Conturi\" WHERE ID_ParentROW IN (%1)",
-        "DELETE FROM VU_FROW WHERE CODE = ?",
-        "DELETE FROM VU_FLST WHERE CODE = ?",
+    const QString rows = QStringLiteral("(SELECT ID_Row FROM VU_FROW WHERE CODE = ?)");
+    const QString deletions[] = {
+        QStringLiteral("DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW IN ") + rows,
+        QStringLiteral("DELETE FROM \"Randuri - Perechi\" WHERE ID_RowUnu IN ") + rows,
+        QStringLiteral("DELETE FROM \"Randuri - Conturi\" WHERE ID_ParentROW IN ") + rows,
+        QStringLiteral("DELETE FROM VU_FROW WHERE CODE = ?"),
+        QStringLiteral("DELETE FROM VU_FLST WHERE CODE = ?"),
     };
-    const QString rows = QStringLiteral("SELECT ID_Row FROM VU_FROW WHERE CODE = ?");
     platform::db::Transaction transaction(db);
-    for (const char* deletion : kDeletions)
-        db.execute(QString::fromLatin1(deletion).arg(rows), {code});
+    for (const QString& deletion : deletions) db.execute(deletion, {code});
     transaction.commit();
 }
 
@@ -53,7 +52,7 @@ std::vector<FormNodeData> namedForms(platform::db::Connection& db) {
     return forms;
 }
 
-std::vector<RowNodeData> formRows(platform::db::Connection& db) {
+std::vector<RowNodeData> treeRows(platform::db::Connection& db) {
     std::vector<RowNodeData> rows;
     for (platform::db::Recordset r =
              db.query(QStringLiteral("SELECT CODE, ID_Row, TRow, NRow, DROW_BOLD, DROW "

@@ -43,11 +43,11 @@ std::vector<FormNodeData> namedForms(platform::db::Connection& db);
 struct RowNodeData {
     int code = 0;
     std::int64_t idRow = 0;
-    platform::Variant type;  // TRow
+    platform::Variant type;                // TRow
     platform::Variant number, bold, rest;  // NRow, DROW_BOLD, DROW
 };
 
 // The rows of every form, by form and place.
-std::vector<RowNodeData> formRows(platform::db::Connection& db);
+std::vector<RowNodeData> treeRows(platform::db::Connection& db);
 
 }  // namespace statements

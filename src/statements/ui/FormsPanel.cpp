@@ -65,9 +65,8 @@ FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
     layout->addWidget(grdFormulare, 1);
     layout->addWidget(frmFormularInsert);
 
-    rstFormulare->setColumns(
-        {{QStringLiteral("CODE"), QStringLiteral("COD")},
-         {QStringLiteral("FORM"), QStringLiteral("Nume Formular")}});
+    rstFormulare->setColumns({{QStringLiteral("CODE"), QStringLiteral("COD")},
+                              {QStringLiteral("FORM"), QStringLiteral("Nume Formular")}});
     controls::WriteThroughModel::Hooks hooks;
     hooks.afterUpdate = [this](int row) { renameNode(row); };
     rstFormulare->setHooks(hooks);
@@ -75,7 +74,8 @@ FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
         db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
         rstFormulare->setRecordset(formsList(db_));
     } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(platform::designerErrorReport(e, QStringLiteral("Form_Load"), kForm));
+        controls::AfiseazaMesaj(
+            platform::designerErrorReport(e, QStringLiteral("Form_Load"), kForm));
     }
     grdFormulare->setModel(rstFormulare);
     grdFormulare->setColumnLocked(0);
