@@ -13,8 +13,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/AfiseazaMesaj.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/Named.h"
+#include "data/LoginState.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "statements/DesignerRows.h"
+#include "statements/ui/DesignerTree.h"
 
 namespace statements::ui {
 
@@ -22,7 +29,48 @@ namespace {
 
 using controls::named;
 
+const QString kForm = QStringLiteral("frmConfBilant");
+const QString kNewRowKey = QStringLiteral("KN");
+constexpr int kKeyRole = Qt::UserRole;
+enum Column { Index, Tip, Code, DrowBold, Drow, NrRand, IdRow, Nume, IdOperator, Constanta };
+
 QLabel* label(const QString& text) { return new QLabel(text); }
+
+platform::db::Connection connection() {
+    return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
+}
+
+void report(const platform::Error& e, const QString& procedure, int line = 0) {
+    controls::AfiseazaMesaj(platform::designerErrorReport(e, procedure, kForm, line));
+}
+
+QString key(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString(); }
+
+bool isNewRow(const QTreeWidgetItem* item) { return key(item) == kNewRowKey; }
+
+// The columns Tip to Constanta of a row's entry.
+void showColumns(QTreeWidgetItem* item, const QStringList& columns) {
+    for (int c = Tip; c <= Constanta; ++c) item->setText(c, columns.value(c - Tip));
+}
+
+QStringList columnsOf(const QTreeWidgetItem* item) {
+    QStringList columns;
+    for (int c = Tip; c <= Constanta; ++c) columns << item->text(c);
+    return columns;
+}
+
+QStringList columnsOf(const FormRow& row) {
+    const QString bold = row.drowBold.textOrEmpty(), drow = row.drow.textOrEmpty();
+    return {row.trow.textOrEmpty(),
+            row.code.textOrEmpty(),
+            bold,
+            drow,
+            row.nrow.textOrEmpty(),
+            QString::number(row.idRow),
+            rowName(bold, drow),
+            row.idOperator.isNull() ? QStringLiteral("-1") : row.idOperator.toText(),
+            row.constanta.textOrEmpty()};
+}
 
 }  // namespace
 
@@ -133,15 +181,168 @@ void RowsPanel::loadForm(int code) {
     cmdAdaugaRand_Click();
 }
 
-void RowsPanel::PopulateListView(int) {}
-void RowsPanel::lstRows_ItemClick(QTreeWidgetItem*) {}
-void RowsPanel::lstRows_KeyDown() {}
-void RowsPanel::cmdAdaugaRand_Click() {}
-void RowsPanel::cmdSave_Click() {}
-void RowsPanel::cmdUP_Click() {}
-void RowsPanel::cmdDown_Click() {}
-void RowsPanel::MoveItem(QTreeWidgetItem*, QTreeWidgetItem*) {}
-bool RowsPanel::txtConstanta_Validate() { return true; }
-void RowsPanel::cmdStergeAsocieri_Click() {}
+void RowsPanel::PopulateListView(int code) {
+    std::vector<FormRow> rows;
+    try {
+        platform::db::Connection db = connection();
+        rows = formRows(db, code);
+    } catch (const platform::Error& e) {
+        report(e, QStringLiteral("PopulateListView"));
+    }
+    lstRows->clear();
+    for (const FormRow& row : rows) {
+        auto* item = new QTreeWidgetItem(lstRows, {QString::number(lstRows->topLevelItemCount())});
+        item->setData(0, kKeyRole, rowKey(row.idRow));
+        showColumns(item, columnsOf(row));
+    }
+    lstRows->setCurrentItem(lstRows->topLevelItem(0));
+}
+
+void RowsPanel::lstRows_ItemClick(QTreeWidgetItem* item) {
+    if (!item) return;
+    const QString type = item->text(Tip);
+    cboTip->setCurrentIndex(type == QLatin1String("D") ? 0 : type == QLatin1String("T") ? 1 : -1);
+    if (cboTip->currentIndex() < 0) cboTip->clearEditText();
+    txtIndex->setText(item->text(Index));
+    txtDROW_Bold->setPlainText(item->text(DrowBold));
+    txtDROW->setText(item->text(Drow));
+    txtNrRand->setText(item->text(NrRand));
+    const int op = item->text(IdOperator).toInt();
+    cboOp->setCurrentIndex(op >= 0 && op < cboOp->count() ? op : -1);
+    txtConstanta->setText(item->text(Constanta));
+}
+
+void RowsPanel::cmdAdaugaRand_Click() {
+    const int count = lstRows->topLevelItemCount();
+    if (count > 0 && isNewRow(lstRows->topLevelItem(count - 1))) {
+        controls::AfiseazaMesaj(QStringLiteral("Trebuie sa salvati randul!"));
+        return;
+    }
+    auto* item = new QTreeWidgetItem(lstRows, {QString::number(count)});
+    item->setData(0, kKeyRole, kNewRowKey);
+    item->setText(Tip, QStringLiteral("RAND NOU"));
+    lstRows->setCurrentItem(item);
+    cboTip->setCurrentIndex(-1);
+    cboTip->clearEditText();
+    txtDROW->clear();
+    txtDROW_Bold->clear();
+    txtNrRand->clear();
+    txtIndex->setText(item->text(Index));
+    cboTip->setFocus();
+}
+
+void RowsPanel::cmdSave_Click() {
+    QTreeWidgetItem* item = lstRows->currentItem();
+    if (!item) {
+        report(platform::Error(platform::kErrObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set")),
+               QStringLiteral("cmdSave_Click"), 40);
+        return;
+    }
+    const bool insert = isNewRow(item);
+    const QString bold = txtDROW_Bold->toPlainText(), drow = txtDROW->text();
+    try {
+        const RowValues values = rowValues({cboTip->currentText(), txtNrRand->text(), bold, drow,
+                                            cboOp->currentIndex(), txtConstanta->text()});
+        platform::db::Connection db = connection();
+        std::int64_t idRow = item->text(IdRow).toLongLong();
+        if (insert) {
+            idRow = insertRow(db, code_, lstRows->indexOfTopLevelItem(item) + 1, values);
+        } else if (!updateRow(db, idRow, values)) {
+            return;
+        }
+        showColumns(item, {values.trow.toText(), QString::number(code_), bold, drow,
+                           txtNrRand->text(), QString::number(idRow), rowName(bold, drow),
+                           QString::number(cboOp->currentIndex()), txtConstanta->text()});
+        const QString text = rowText(values.nrow, bold, drow);
+        if (insert) {
+            item->setData(0, kKeyRole, rowKey(idRow));
+            addRowNode(tree_, code_, idRow, values.trow, text);
+        } else {
+            updateRowNode(tree_, idRow, values.trow, text);
+        }
+    } catch (const platform::Error& e) {
+        report(e, QStringLiteral("cmdSave_Click"), insert ? 60 : 290);
+    }
+}
+
+void RowsPanel::cmdUP_Click() {
+    QTreeWidgetItem* item = lstRows->currentItem();
+    const int index = lstRows->indexOfTopLevelItem(item);
+    if (index > 0) MoveItem(item, lstRows->topLevelItem(index - 1));
+}
+
+void RowsPanel::cmdDown_Click() {
+    QTreeWidgetItem* item = lstRows->currentItem();
+    const int index = lstRows->indexOfTopLevelItem(item);
+    if (item && index + 1 < lstRows->topLevelItemCount())
+        MoveItem(item, lstRows->topLevelItem(index + 1));
+}
+
+void RowsPanel::MoveItem(QTreeWidgetItem* first, QTreeWidgetItem* second) {
+    if (isNewRow(first) || isNewRow(second)) return;
+    try {
+        platform::db::Connection db = connection();
+        placeRows(db, second->text(IdRow).toLongLong(), lstRows->indexOfTopLevelItem(first) + 1,
+                  first->text(IdRow).toLongLong(), lstRows->indexOfTopLevelItem(second) + 1);
+    } catch (const platform::Error& e) {
+        report(e, QStringLiteral("MoveItem"));
+        return;
+    }
+    const QStringList moved = columnsOf(first);
+    showColumns(first, columnsOf(second));
+    showColumns(second, moved);
+    lstRows->setCurrentItem(second);
+}
+
+void RowsPanel::lstRows_KeyDown() {
+    QTreeWidgetItem* item = lstRows->currentItem();
+    if (!item) return;
+    if (isNewRow(item)) {
+        delete item;
+        return;
+    }
+    if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti randul din formular?"),
+                                platform::kMsgYesNo) != platform::kAnswerYes)
+        return;
+    const int index = lstRows->indexOfTopLevelItem(item);
+    const std::int64_t idRow = item->text(IdRow).toLongLong();
+    try {
+        platform::db::Connection db = connection();
+        if (!deleteRow(db, idRow, item->text(Code).toInt(), index + 1)) return;
+    } catch (const platform::Error& e) {
+        report(e, QStringLiteral("lstRows_KeyDown"));
+        return;
+    }
+    for (int i = index + 1; i < lstRows->topLevelItemCount(); ++i)
+        lstRows->topLevelItem(i)->setText(Index, QString::number(i - 1));
+    removeNode(tree_, rowKey(idRow));
+    delete item;
+}
+
+bool RowsPanel::txtConstanta_Validate() {
+    const QString text = txtConstanta->text().trimmed();
+    double value = 0;
+    if (text.isEmpty() || platform::parseRomanianNumber(text, &value)) return true;
+    controls::AfiseazaMesaj(QStringLiteral("Trebuie sa introduceti o valoare numerica"),
+                            platform::kMsgInformation);
+    return false;
+}
+
+void RowsPanel::cmdStergeAsocieri_Click() {
+    const QString title = QStringLiteral("Atentie...");
+    if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti asocierile de randuri!"),
+                                platform::kMsgYesNo, title) != platform::kAnswerYes)
+        return;
+    try {
+        platform::db::Connection db = connection();
+        deleteFormRowLinks(db, code_);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaEroare(e, QStringLiteral("cmdStergeAsocieri_Click"),
+                                 platform::ObjectKind::Form, kForm);
+        return;
+    }
+    controls::AfiseazaMesaj(QStringLiteral("Stergere efectuata"), platform::kMsgInformation, title);
+}
 
 }  // namespace statements::ui

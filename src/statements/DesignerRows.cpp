@@ -1,0 +1,104 @@
+#include "statements/DesignerRows.h"
+
+#include <cmath>
+
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace statements {
+
+namespace {
+
+using platform::Variant;
+
+// Null for an empty text, the number otherwise (whole numbers as integers); error 13 for a
+// text that is no number.
+Variant number(const QString& text) {
+    if (text.trimmed().isEmpty()) return Variant::null();
+    double value = 0;
+    if (!platform::parseRomanianNumber(text.trimmed(), &value))
+        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    if (value == std::trunc(value) && std::abs(value) < 9e15)
+        return Variant(static_cast<long long>(value));
+    return value;
+}
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
+    return text.left(end);
+}
+
+}  // namespace
+
+std::vector<FormRow> formRows(platform::db::Connection& db, int code) {
+    std::vector<FormRow> rows;
+    for (auto r = db.query(QStringLiteral("SELECT ID_Row, CODE, TRow, NRow, DROW_BOLD, DROW, "
+                                          "ID_Operator, Constanta FROM VU_FROW WHERE CODE = ? "
+                                          "ORDER BY NRow_INT"),
+                           {code});
+         !r.eof(); r.moveNext())
+        rows.push_back({r.value(0).toInt64(), r.value(1), r.value(2), r.value(3), r.value(4),
+                        r.value(5), r.value(6), r.value(7)});
+    return rows;
+}
+
+RowValues rowValues(const RowEntry& entry) {
+    return {entry.type.left(1),
+            number(entry.number),
+            entry.drowBold,
+            entry.drow,
+            entry.op < 0 ? Variant::null() : Variant(entry.op),
+            number(entry.constant)};
+}
+
+QString rowName(const QString& drowBold, const QString& drow) {
+    return withoutTrailingBlanks(drowBold) + QLatin1Char(' ') + withoutTrailingBlanks(drow);
+}
+
+std::int64_t insertRow(platform::db::Connection& db, int code, int position, const RowValues& row) {
+    db.execute(QStringLiteral("INSERT INTO VU_FROW (CODE, TRow, NRow, DROW_BOLD, DROW, NRow_INT, "
+                              "ID_Operator, Constanta) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {code, row.trow, row.nrow, row.drowBold, row.drow, position, row.idOperator,
+                row.constanta});
+    return db.lastInsertId();
+}
+
+bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowValues& row) {
+    db.execute(QStringLiteral("UPDATE VU_FROW SET TRow = ?, DROW_BOLD = ?, DROW = ?, NRow = ?, "
+                              "ID_Operator = ?, Constanta = ? WHERE ID_Row = ?"),
+               {row.trow, row.drowBold, row.drow, row.nrow, row.idOperator, row.constanta, idRow});
+    return db.rowsAffected() > 0;
+}
+
+void placeRows(platform::db::Connection& db, std::int64_t firstId, int firstPosition,
+               std::int64_t secondId, int secondPosition) {
+    const QString place = QStringLiteral("UPDATE VU_FROW SET NRow_INT = ? WHERE ID_Row = ?");
+    platform::db::Transaction transaction(db);
+    db.execute(place, {firstPosition, firstId});
+    db.execute(place, {secondPosition, secondId});
+    transaction.commit();
+}
+
+bool deleteRow(platform::db::Connection& db, std::int64_t idRow, int code, int position) {
+    platform::db::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM VU_FROW WHERE ID_Row = ?"), {idRow});
+    if (db.rowsAffected() == 0) return false;
+    db.execute(QStringLiteral("UPDATE VU_FROW SET NRow_INT = NRow_INT - 1 "
+                              "WHERE NRow_INT > ? AND CODE = ?"),
+               {position, code});
+    transaction.commit();
+    return true;
+}
+
+void deleteFormRowLinks(platform::db::Connection& db, int code) {
+    platform::db::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW IN "
+                              "(SELECT ID_Row FROM VU_FROW WHERE CODE = ?)"),
+               {code});
+    transaction.commit();
+}
+
+}  // namespace statements

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Variant.h"
+
+namespace platform::db {
+class Connection;
+}
+
+// The rows of a statement form as the forms designer edits them: their list, a row's insert and
+// update, the exchange of two neighbours' places, a deletion that closes the gap, and the
+// clearing of the form's row links.
+namespace statements {
+
+// A row of VU_FROW as the designer lists it.
+struct FormRow {
+    std::int64_t idRow = 0;
+    platform::Variant code, trow, nrow, drowBold, drow, idOperator, constanta;
+};
+
+// The rows of form `code` by NRow_INT.
+std::vector<FormRow> formRows(platform::db::Connection& db, int code);
+
+// A row's editor as typed.
+struct RowEntry {
+    QString type;  // the type box: its first character is stored
+    QString number;
+    QString drowBold, drow;
+    int op = -1;  // the operator's index, -1 for none
+    QString constant;
+};
+
+// The values a row is written with: the type's first character, the number and the constant
+// read as numbers (Null when empty), the operator (Null for none). A number or constant that is
+// no number raises error 13, so that nothing is written.
+struct RowValues {
+    platform::Variant trow, nrow, drowBold, drow, idOperator, constanta;
+};
+RowValues rowValues(const RowEntry& entry);
+
+// "DROW_BOLD DROW", each without trailing blanks.
+QString rowName(const QString& drowBold, const QString& drow);
+
+// Inserts the row at `position` of form `code`; its ID_Row.
+std::int64_t insertRow(platform::db::Connection& db, int code, int position, const RowValues& row);
+// Rewrites the row's type, names, number, operator and constant; false when it is gone.
+bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowValues& row);
+
+// Two rows take the positions given, in one transaction.
+void placeRows(platform::db::Connection& db, std::int64_t firstId, int firstPosition,
+               std::int64_t secondId, int secondPosition);
+
+// Deletes the row at `position` of form `code` and moves the later rows up one place, in one
+// transaction; false, changing nothing, when the row is gone. Its links and pairs stay.
+bool deleteRow(platform::db::Connection& db, std::int64_t idRow, int code, int position);
+
+// Deletes every row link, direct or derived, whose parent row belongs to form `code`.
+void deleteFormRowLinks(platform::db::Connection& db, int code);
+
+}  // namespace statements
