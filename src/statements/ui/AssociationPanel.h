@@ -4,7 +4,6 @@
 #include <cstdint>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,7 +12,7 @@ namespace statements::ui {
 
 // "pctASOC": the links of the row selected in the designer's tree. A total row shows its row
 // links (pctAsocRanduri), any other row its account links (pctConturi). Linking and unlinking
-// change the lists item by item after the write; the lists are read again by loadRow.
+// write first and then move the items between the lists; loadRow reads the lists again.
 class AssociationPanel : public QWidget {
     Q_OBJECT
 
@@ -40,9 +39,9 @@ public:
     QTreeWidget* lstAsoc;
 
 private:
-    void buildAccounts();
-    void buildRows();
-    void PopulatelstConturi();
+    void layOut();
+    void connectHandlers();
+    void PopulatelstConturi(std::int64_t idRow);
     void PopulateLstRowAsoc(std::int64_t idRow, int code);
     void cmdContDreapta_Click();
     void cmdContStanga_Click();
@@ -50,9 +49,10 @@ private:
     void cmdStanga_Click();
     void cmdStergeAsoc_Click();
 
+    // The row of the tree's selected node and the code of its form; false for another node.
+    bool selectedRow(std::int64_t& idRow, int& code) const;
+
     QTreeWidget* tree_;
-    std::int64_t idRow_ = 0;
-    int code_ = 0;
 };
 
 }  // namespace statements::ui
