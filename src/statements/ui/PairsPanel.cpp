@@ -93,9 +93,7 @@ PairsPanel::PairsPanel(QTreeWidget*, QWidget* parent)
                                  QStringLiteral("ID_Rand1"), QStringLiteral("ID_Rand2")});
     lstPerechi->setColumnHidden(IdRand1, true);
     lstPerechi->setColumnHidden(IdRand2, true);
-    lstPerechi->header()->setStretchLastSection(false);
-    lstPerechi->header()->resizeSection(Rand1, 120);
-    lstPerechi->header()->resizeSection(Rand2, 120);
+    lstPerechi->header()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* frame = new QGroupBox;
     auto* rows = new QGridLayout;

@@ -26,7 +26,8 @@ public:
     // The tree is the designer's; pairs change none of its nodes.
     PairsPanel(QTreeWidget* tree, QWidget* parent = nullptr);
 
-    // Fills the list and the combos for the form, then aligns the combos with the selected pair.
+    // Fills the list and the combos for the form whose node is selected (its tag the code), the
+    // first pair selected, then aligns the combos with it.
     void loadForm(int code);
 
     QTreeWidget* lstPerechi;
