@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "statements/DesignerPairs.h"
+
+namespace platform {
+class Error;
+}
 
 class QComboBox;
 class QPushButton;
@@ -21,7 +26,8 @@ public:
     // The tree is the designer's; pairs change none of its nodes.
     PairsPanel(QTreeWidget* tree, QWidget* parent = nullptr);
 
-    // Fills the list and the combos for the form, then aligns the combos with the selected pair.
+    // Fills the list and the combos for the form whose node is selected (its tag the code), the
+    // first pair selected, then aligns the combos with it.
     void loadForm(int code);
 
     QTreeWidget* lstPerechi;
@@ -35,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTreeWidgetItem* selectedPair() const;
     void PopulatePerechi();
     void lstPerechi_ItemClick();
     void lstPerechi_KeyDown();
@@ -44,6 +51,9 @@ private:
     // Selects the first item whose text is `text`, letter case counting; reports a text that no
     // item has when `showMessage`.
     void PutValueInCombo(QComboBox* combo, const QString& text, bool showMessage);
+    // Asks `question`; on Yes deletes the selected pair, in the list only when it is unsaved.
+    void deleteSelected(const QString& question,
+                        const std::function<void(const platform::Error&)>& report);
 
     int code_ = 0;
 };
