@@ -77,13 +77,9 @@ frmConfBilant::frmConfBilant(QWidget* parent)
     for (QWidget* panel :
          {static_cast<QWidget*>(pctFormulare), pctFormular, static_cast<QWidget*>(pctASOC)})
         panels->addWidget(panel);
-    panels->setFixedWidth(kPanelColumnTwips / kTwipsPerPixel);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(treeFormulare);
-    layout->addWidget(panels);
+    treeFormulare->setParent(this);
+    panels->setParent(this);
     setMinimumWidth(kLayoutMinimumTwips / kTwipsPerPixel);
 
     PopulateTree();
@@ -141,11 +137,15 @@ void frmConfBilant::showOption() {
         optionPanels->setCurrentWidget(pctTiparire);
 }
 
-// The tree takes the width the panels leave; below the rule's minimum nothing moves.
+// The tree takes the width the panels leave, both the whole height; below the rule's minimum
+// nothing moves.
 void frmConfBilant::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (const std::optional<int> tree = treeWidthTwips(event->size().width() * kTwipsPerPixel))
-        treeFormulare->setFixedWidth((*tree + kTwipsPerPixel - 1) / kTwipsPerPixel);
+    const std::optional<int> tree = treeWidthTwips(width() * kTwipsPerPixel);
+    if (!tree) return;
+    const int treeWidth = (*tree + kTwipsPerPixel - 1) / kTwipsPerPixel;
+    treeFormulare->setGeometry(0, 0, treeWidth, height());
+    panels->setGeometry(treeWidth, 0, width() - treeWidth, height());
 }
 
 }  // namespace statements::ui
