@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include "StatementsMainWindow.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/GridView.h"
 #include "data/DataEnv.h"
@@ -45,32 +46,11 @@ using statements::ui::nodeKey;
 
 namespace {
 
-// The main window with the statement commands over the template company (forms 10 and 20),
-// the fiscal year 2024.
-class DesignerWindow : public ::testing::Test {
+// The designer over the template company (forms 10 and 20).
+class DesignerWindow : public testsupport::StatementsMainWindow {
 protected:
-    DesignerWindow() : db(login.company.path()) {
-        data::ClasaCheltuieli = 6;
-        data::ClasaVenituri = 7;
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
-        data::DataEnvSocietate = std::make_unique<data::DataEnv>();
-        data::DataEnvSocietate->setConnectionString(data::StrConexiune);
-        main = new shell::frmMain({statements::commands()});
-        main->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
-        main->show();
-    }
-    ~DesignerWindow() override {
-        main->close();
-        delete main.data();
-        data::DataEnvSocietate.reset();
-        data::DataInceputExercitiu = data::DataSfarsitExercitiu = QDate();
-    }
-
     frmConfBilant* open() {
-        main->openCommandWindow(QStringLiteral("RapConfigurare"));
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<frmConfBilant*>(sub->widget()) : nullptr;
+        return StatementsMainWindow::open<frmConfBilant>(QStringLiteral("RapConfigurare"));
     }
 
     // The form nodes under the root, "key:text" in tree order.
@@ -93,11 +73,6 @@ protected:
     void select(frmConfBilant& window, const QString& key) {
         window.treeFormulare->setCurrentItem(findNode(window.treeFormulare, key));
     }
-
-    testsupport::LoggedInCompany login;
-    platform::db::Connection db;
-    platform::ScriptedResponder responder;
-    QPointer<shell::frmMain> main;
 };
 
 }  // namespace
