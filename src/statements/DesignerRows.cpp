@@ -33,8 +33,8 @@ QString withoutTrailingBlanks(const QString& text) {
 
 }  // namespace
 
-std::vector<FormRow> formRows(platform::db::Connection& db, int code) {
-    std::vector<FormRow> rows;
+std::vector<DesignerRow> designerRows(platform::db::Connection& db, int code) {
+    std::vector<DesignerRow> rows;
     for (auto r = db.query(QStringLiteral("SELECT ID_Row, CODE, TRow, NRow, DROW_BOLD, DROW, "
                                           "ID_Operator, Constanta FROM VU_FROW WHERE CODE = ? "
                                           "ORDER BY NRow_INT"),
@@ -45,7 +45,7 @@ std::vector<FormRow> formRows(platform::db::Connection& db, int code) {
     return rows;
 }
 
-RowValues rowValues(const RowEntry& entry) {
+RowFields rowFields(const RowEditorTexts& entry) {
     return {entry.type.left(1),
             number(entry.number),
             entry.drowBold,
@@ -58,7 +58,7 @@ QString rowName(const QString& drowBold, const QString& drow) {
     return withoutTrailingBlanks(drowBold) + QLatin1Char(' ') + withoutTrailingBlanks(drow);
 }
 
-std::int64_t insertRow(platform::db::Connection& db, int code, int position, const RowValues& row) {
+std::int64_t insertRow(platform::db::Connection& db, int code, int position, const RowFields& row) {
     db.execute(QStringLiteral("INSERT INTO VU_FROW (CODE, TRow, NRow, DROW_BOLD, DROW, NRow_INT, "
                               "ID_Operator, Constanta) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {code, row.trow, row.nrow, row.drowBold, row.drow, position, row.idOperator,
@@ -66,7 +66,7 @@ std::int64_t insertRow(platform::db::Connection& db, int code, int position, con
     return db.lastInsertId();
 }
 
-bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowValues& row) {
+bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowFields& row) {
     db.execute(QStringLiteral("UPDATE VU_FROW SET TRow = ?, DROW_BOLD = ?, DROW = ?, NRow = ?, "
                               "ID_Operator = ?, Constanta = ? WHERE ID_Row = ?"),
                {row.trow, row.drowBold, row.drow, row.nrow, row.idOperator, row.constanta, idRow});

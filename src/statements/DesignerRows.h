@@ -16,16 +16,16 @@ class Connection;
 namespace statements {
 
 // A row of VU_FROW as the designer lists it.
-struct FormRow {
+struct DesignerRow {
     std::int64_t idRow = 0;
     platform::Variant code, trow, nrow, drowBold, drow, idOperator, constanta;
 };
 
 // The rows of form `code` by NRow_INT.
-std::vector<FormRow> formRows(platform::db::Connection& db, int code);
+std::vector<DesignerRow> designerRows(platform::db::Connection& db, int code);
 
 // A row's editor as typed.
-struct RowEntry {
+struct RowEditorTexts {
     QString type;  // the type box: its first character is stored
     QString number;
     QString drowBold, drow;
@@ -36,18 +36,18 @@ struct RowEntry {
 // The values a row is written with: the type's first character, the number and the constant
 // read as numbers (Null when empty), the operator (Null for none). A number or constant that is
 // no number raises error 13, so that nothing is written.
-struct RowValues {
+struct RowFields {
     platform::Variant trow, nrow, drowBold, drow, idOperator, constanta;
 };
-RowValues rowValues(const RowEntry& entry);
+RowFields rowFields(const RowEditorTexts& entry);
 
 // "DROW_BOLD DROW", each without trailing blanks.
 QString rowName(const QString& drowBold, const QString& drow);
 
 // Inserts the row at `position` of form `code`; its ID_Row.
-std::int64_t insertRow(platform::db::Connection& db, int code, int position, const RowValues& row);
+std::int64_t insertRow(platform::db::Connection& db, int code, int position, const RowFields& row);
 // Rewrites the row's type, names, number, operator and constant; false when it is gone.
-bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowValues& row);
+bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowFields& row);
 
 // Two rows take the positions given, in one transaction.
 void placeRows(platform::db::Connection& db, std::int64_t firstId, int firstPosition,

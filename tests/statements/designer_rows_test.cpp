@@ -30,7 +30,7 @@ protected:
     // "ID_Row:NRow_INT" of the form's rows by position.
     std::string order() {
         QStringList out;
-        for (const FormRow& r : formRows(db, kForm))
+        for (const DesignerRow& r : designerRows(db, kForm))
             out << QStringLiteral("%1:%2").arg(r.idRow).arg(
                 db.scalar(QStringLiteral("SELECT NRow_INT FROM VU_FROW WHERE ID_Row = ?"),
                           {r.idRow})
@@ -63,7 +63,7 @@ protected:
 // boxes as Null; a number or constant that is no number is refused before any write.
 TEST(DesignerRowValues, StoredAsTyped) {
     const struct {
-        RowEntry entry;
+        RowEditorTexts entry;
         Variant trow, nrow, op, constant;
     } cases[] = {
         {{"D - Detaliu", "7", "Active", "imobilizate", 0, "12,5"}, "D", 7, 0, 12.5},
@@ -73,7 +73,7 @@ TEST(DesignerRowValues, StoredAsTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry.type.toStdString());
-        const RowValues v = rowValues(c.entry);
+        const RowFields v = rowFields(c.entry);
         EXPECT_EQ(v.trow, c.trow);
         EXPECT_EQ(v.nrow, c.nrow);
         EXPECT_EQ(v.idOperator, c.op);
@@ -81,10 +81,10 @@ TEST(DesignerRowValues, StoredAsTyped) {
         EXPECT_EQ(v.drowBold, Variant(c.entry.drowBold));
         EXPECT_EQ(v.drow, Variant(c.entry.drow));
     }
-    for (const RowEntry& bad :
-         {RowEntry{"D", "abc", "", "", -1, ""}, RowEntry{"D", "1", "", "", 0, "abc"}}) {
+    for (const RowEditorTexts& bad :
+         {RowEditorTexts{"D", "abc", "", "", -1, ""}, RowEditorTexts{"D", "1", "", "", 0, "abc"}}) {
         try {
-            rowValues(bad);
+            rowFields(bad);
             ADD_FAILURE() << "accepted " << bad.number.toStdString();
         } catch (const platform::Error& e) {
             EXPECT_EQ(e.number(), platform::kErrTypeMismatch);
@@ -98,8 +98,8 @@ TEST(DesignerRowValues, StoredAsTyped) {
 // meanwhile; a name with an apostrophe saves; the pair flag reads false.
 TEST_F(DesignerRows, InsertTakesItsOwnId) {
     platform::db::Connection other(company.path());
-    const RowValues mine = rowValues({"D", "1", "Clienti", "d'incasat", 0, "2"});
-    const RowValues theirs = rowValues({"T", "2", "Total", "", -1, ""});
+    const RowFields mine = rowFields({"D", "1", "Clienti", "d'incasat", 0, "2"});
+    const RowFields theirs = rowFields({"T", "2", "Total", "", -1, ""});
     const std::int64_t first = insertRow(db, kForm, 1, mine);
     const std::int64_t second = insertRow(other, kForm, 1, theirs);
     EXPECT_NE(first, second);
@@ -125,8 +125,8 @@ TEST_F(DesignerRows, InsertTakesItsOwnId) {
 TEST_F(DesignerRows, UpdateKeepsPlaceFormAndLinks) {
     const std::vector<qint64> ids = five();
     account(ids[1], "5121");
-    ASSERT_TRUE(updateRow(db, ids[1], rowValues({"T", "", "O'Brien", "", -1, ""})));
-    const FormRow r = formRows(db, kForm)[1];
+    ASSERT_TRUE(updateRow(db, ids[1], rowFields({"T", "", "O'Brien", "", -1, ""})));
+    const DesignerRow r = designerRows(db, kForm)[1];
     EXPECT_EQ(r.idRow, ids[1]);
     EXPECT_EQ(r.trow, Variant("T"));
     EXPECT_TRUE(r.nrow.isNull());
@@ -135,7 +135,7 @@ TEST_F(DesignerRows, UpdateKeepsPlaceFormAndLinks) {
     EXPECT_EQ(order(), expected(ids));
     EXPECT_EQ(count("Randuri - Conturi"), 1);
     db.execute(QStringLiteral("DELETE FROM VU_FROW WHERE ID_Row = ?"), {ids[1]});
-    EXPECT_FALSE(updateRow(db, ids[1], rowValues({"D", "", "", "", -1, ""})));
+    EXPECT_FALSE(updateRow(db, ids[1], rowFields({"D", "", "", "", -1, ""})));
 }
 
 // The third of five moved up: rows 2 and 3 exchange their places and nothing else moves; a

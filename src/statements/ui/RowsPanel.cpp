@@ -31,6 +31,7 @@ using controls::named;
 
 const QString kForm = QStringLiteral("frmConfBilant");
 const QString kNewRowKey = QStringLiteral("KN");
+const QString kCrLf = QStringLiteral("\r\n");  // a line break of a stored name
 constexpr int kKeyRole = Qt::UserRole;
 enum Column { Index, Tip, Code, DrowBold, Drow, NrRand, IdRow, Nume, IdOperator, Constanta };
 
@@ -59,7 +60,7 @@ QStringList columnsOf(const QTreeWidgetItem* item) {
     return columns;
 }
 
-QStringList columnsOf(const FormRow& row) {
+QStringList columnsOf(const DesignerRow& row) {
     const QString bold = row.drowBold.textOrEmpty(), drow = row.drow.textOrEmpty();
     return {row.trow.textOrEmpty(),
             row.code.textOrEmpty(),
@@ -103,7 +104,7 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
     lstRows->setAllColumnsShowFocus(true);
     for (const int hidden : {2, 3, 4, 6, 8, 9}) lstRows->setColumnHidden(hidden, true);
     lstRows->setColumnWidth(0, 40);
-    lstRows->setColumnWidth(1, 70);
+    lstRows->setColumnWidth(1, 80);
     lstRows->setColumnWidth(5, 55);
     lstRows->installEventFilter(this);
     cmdUP->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -116,6 +117,7 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
     txtDROW_Bold->setFixedHeight(3 * txtDROW->sizeHint().height());
     cboOp->addItems(
         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")});
+    cboOp->setCurrentIndex(-1);
     txtConstanta->setAlignment(Qt::AlignRight);
 
     auto* editor = new QGridLayout(frmRows);
@@ -182,15 +184,15 @@ void RowsPanel::loadForm(int code) {
 }
 
 void RowsPanel::PopulateListView(int code) {
-    std::vector<FormRow> rows;
+    std::vector<DesignerRow> rows;
     try {
         platform::db::Connection db = connection();
-        rows = formRows(db, code);
+        rows = designerRows(db, code);
     } catch (const platform::Error& e) {
         report(e, QStringLiteral("PopulateListView"));
     }
     lstRows->clear();
-    for (const FormRow& row : rows) {
+    for (const DesignerRow& row : rows) {
         auto* item = new QTreeWidgetItem(lstRows, {QString::number(lstRows->topLevelItemCount())});
         item->setData(0, kKeyRole, rowKey(row.idRow));
         showColumns(item, columnsOf(row));
@@ -204,11 +206,12 @@ void RowsPanel::lstRows_ItemClick(QTreeWidgetItem* item) {
     cboTip->setCurrentIndex(type == QLatin1String("D") ? 0 : type == QLatin1String("T") ? 1 : -1);
     if (cboTip->currentIndex() < 0) cboTip->clearEditText();
     txtIndex->setText(item->text(Index));
-    txtDROW_Bold->setPlainText(item->text(DrowBold));
+    txtDROW_Bold->setPlainText(QString(item->text(DrowBold)).replace(kCrLf, QStringLiteral("\n")));
     txtDROW->setText(item->text(Drow));
     txtNrRand->setText(item->text(NrRand));
-    const int op = item->text(IdOperator).toInt();
-    cboOp->setCurrentIndex(op >= 0 && op < cboOp->count() ? op : -1);
+    bool number = false;
+    const int op = item->text(IdOperator).toInt(&number);
+    cboOp->setCurrentIndex(number && op < cboOp->count() ? op : -1);
     txtConstanta->setText(item->text(Constanta));
 }
 
@@ -240,9 +243,10 @@ void RowsPanel::cmdSave_Click() {
         return;
     }
     const bool insert = isNewRow(item);
-    const QString bold = txtDROW_Bold->toPlainText(), drow = txtDROW->text();
+    const QString bold = txtDROW_Bold->toPlainText().replace(QLatin1Char('\n'), kCrLf);
+    const QString drow = txtDROW->text();
     try {
-        const RowValues values = rowValues({cboTip->currentText(), txtNrRand->text(), bold, drow,
+        const RowFields values = rowFields({cboTip->currentText(), txtNrRand->text(), bold, drow,
                                             cboOp->currentIndex(), txtConstanta->text()});
         platform::db::Connection db = connection();
         std::int64_t idRow = item->text(IdRow).toLongLong();
