@@ -48,7 +48,12 @@ QTreeWidget* list(const QString& name, const QStringList& columns, bool several 
     view->setUniformRowHeights(true);
     view->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
                                    : QAbstractItemView::SingleSelection);
-    view->header()->setSectionResizeMode(QHeaderView::Stretch);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->header()->setMinimumSectionSize(24);
+    // The short sign and kind columns as wide as their texts, the others sharing the rest.
+    for (int c = 0; c < columns.size(); ++c)
+        view->header()->setSectionResizeMode(
+            c, columns.at(c).size() <= 3 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
     return view;
 }
 
@@ -84,23 +89,26 @@ QTreeWidgetItem* selected(const QTreeWidget* view) {
     return items.isEmpty() ? nullptr : items.first();
 }
 
-// The middle column: the sign and kind boxes above the buttons.
-QWidget* middle(std::initializer_list<QWidget*> widgets) {
+// The middle column, `width` pixels wide: the sign and kind boxes above the buttons.
+QWidget* middle(int width, std::initializer_list<QWidget*> widgets) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
     for (QWidget* w : widgets) layout->addWidget(w);
     layout->addStretch();
-    column->setFixedWidth(92);
+    column->setFixedWidth(width);
     return column;
 }
 
+// The caption, then the left list, the middle column and the right list; `below` under the
+// right list when given.
 QWidget* subPanel(const QString& name, const QString& caption, QTreeWidget* left, QWidget* column,
-                  QTreeWidget* right) {
+                  QTreeWidget* right, QWidget* below = nullptr) {
     auto* panel = named(new QWidget, name);
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(4);
     auto* title = new QLabel(caption);
     QFont bold = title->font();
     bold.setBold(true);
@@ -109,6 +117,7 @@ QWidget* subPanel(const QString& name, const QString& caption, QTreeWidget* left
     layout->addWidget(left, 1, 0);
     layout->addWidget(column, 1, 1);
     layout->addWidget(right, 1, 2);
+    if (below) layout->addWidget(below, 2, 2);
     layout->setRowStretch(1, 1);
     return panel;
 }
@@ -147,16 +156,17 @@ AssociationPanel::AssociationPanel(QTreeWidget* tree, QWidget* parent)
 void AssociationPanel::layOut() {
     pctConturi =
         subPanel(QStringLiteral("pctConturi"), QStringLiteral("Asocieri Conturi"), lstConturiNeasoc,
-                 middle({label(QStringLiteral("Operator"), cboContOperator), cboContOperator,
-                         label(QStringLiteral("Tip"), cboContTip), cboContTip, cmdContDreapta,
-                         cmdContStanga}),
+                 middle(84, {label(QStringLiteral("Operator"), cboContOperator), cboContOperator,
+                             label(QStringLiteral("Tip"), cboContTip), cboContTip, cmdContDreapta,
+                             cmdContStanga}),
                  lstConturiAsoc);
     pctAsocRanduri = subPanel(QStringLiteral("pctAsocRanduri"), QStringLiteral("Asocieri Randuri"),
                               lstRanduriNeasoc,
-                              middle({label(QStringLiteral("Operator"), cboOperator), cboOperator,
-                                      cmdDreapta, cmdStanga, cmdStergeAsoc}),
-                              lstAsoc);
+                              middle(64, {label(QStringLiteral("Operator"), cboOperator),
+                                          cboOperator, cmdDreapta, cmdStanga}),
+                              lstAsoc, cmdStergeAsoc);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pctConturi);
     layout->addWidget(pctAsocRanduri);
     pctAsocRanduri->hide();

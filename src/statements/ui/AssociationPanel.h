@@ -11,8 +11,9 @@ class QTreeWidgetItem;
 namespace statements::ui {
 
 // "pctASOC": the links of the row selected in the designer's tree. A total row shows its row
-// links (pctAsocRanduri), any other row its account links (pctConturi). Linking and unlinking
-// write first and then move the items between the lists; loadRow reads the lists again.
+// links (pctAsocRanduri), any other row its account links (pctConturi). The buttons act on the
+// row of the tree's current node: they write first, then move the items between the lists;
+// loadRow reads the lists again.
 class AssociationPanel : public QWidget {
     Q_OBJECT
 
