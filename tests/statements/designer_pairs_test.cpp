@@ -26,15 +26,15 @@ protected:
     QStringList flags() {
         return testsupport::tableRows(
             db, QStringLiteral("SELECT NRow || ':' || GetValoarePozitiva FROM VU_FROW "
-                               "WHERE CODE = " +
-                               QString::number(kForm) + " ORDER BY NRow_INT"));
+                               "WHERE CODE = %1 ORDER BY NRow_INT")
+                    .arg(kForm));
     }
     QStringList pairs() {
         return testsupport::tableRows(
             db, QStringLiteral("SELECT ID_Asociere, ID_RowUnu, ID_RowDoi FROM "
                                "\"Randuri - Perechi\" WHERE ID_RowUnu IN (SELECT ID_Row FROM "
-                               "VU_FROW WHERE CODE = " +
-                               QString::number(kForm) + ") ORDER BY ID_Asociere"));
+                               "VU_FROW WHERE CODE = %1) ORDER BY ID_Asociere")
+                    .arg(kForm));
     }
     QString pair(std::int64_t id, std::int64_t first, std::int64_t second) {
         return QStringLiteral("%1|%2|%3").arg(id).arg(first).arg(second);
