@@ -264,16 +264,19 @@ TEST_F(DesignerWindow, ShowsThePanelOfTheSelectedNode) {
     };
     frmConfBilant* window = open();
     testsupport::saveScreenshot(*window, QStringLiteral("frmConfBilant_forms"));
+    EXPECT_TRUE(testsupport::fitsInside(*window, window->rect())) << "forms";
     select(*window, QStringLiteral("F10"));
     EXPECT_FALSE(window->pctFormulare->isVisible());
     EXPECT_TRUE(window->frmAntet->isVisible());
     EXPECT_TRUE(window->pctRows->isVisible());
     EXPECT_EQ(window->pctRows->lstRows->topLevelItemCount(), 120);
     testsupport::saveScreenshot(*window, QStringLiteral("frmConfBilant_rows"));
+    EXPECT_TRUE(testsupport::fitsInside(*window, window->rect())) << "rows";
     window->optTiparire->click();
     EXPECT_TRUE(window->pctTiparire->isVisible());
     EXPECT_FALSE(window->pctRows->isVisible());
     testsupport::saveScreenshot(*window, QStringLiteral("frmConfBilant_print"));
+    EXPECT_TRUE(testsupport::fitsInside(*window, window->rect())) << "print";
 
     select(*window, statements::ui::rowKey(firstRow("T")));
     EXPECT_FALSE(window->frmAntet->isVisible());
@@ -297,6 +300,7 @@ TEST_F(DesignerWindow, ShowsThePanelOfTheSelectedNode) {
     EXPECT_TRUE(window->pctRanduriPerechi->isVisible());
     EXPECT_EQ(window->pctRanduriPerechi->lstPerechi->topLevelItemCount(), 4);
     testsupport::saveScreenshot(*window, QStringLiteral("frmConfBilant_pairs"));
+    EXPECT_TRUE(testsupport::fitsInside(*window, window->rect())) << "pairs";
 
     window->pctRows->lstRows->clear();
     window->PutPictureBox(QStringLiteral("F20"));
