@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -27,17 +26,13 @@
 
 namespace statements::ui {
 
-namespace {
-
 using controls::kTwipsPerPixel;
 using controls::named;
 
-}  // namespace
-
 frmConfBilant::frmConfBilant(QWidget* parent)
     : QWidget(parent),
-      treeFormulare(named(new QTreeWidget, QStringLiteral("treeFormulare"))),
-      panels(named(new QStackedWidget, QStringLiteral("panels"))),
+      treeFormulare(named(new QTreeWidget(this), QStringLiteral("treeFormulare"))),
+      panels(named(new QStackedWidget(this), QStringLiteral("panels"))),
       pctFormulare(new FormsPanel(treeFormulare, this)),
       pctFormular(named(new QWidget, QStringLiteral("pctFormular"))),
       frmAntet(named(new QGroupBox(QStringLiteral("Configurare Randuri / Tiparire")),
@@ -65,8 +60,7 @@ frmConfBilant::frmConfBilant(QWidget* parent)
             if (on) showOption();
         });
     }
-    for (QWidget* panel : {static_cast<QWidget*>(pctRows), static_cast<QWidget*>(pctRanduriPerechi),
-                           static_cast<QWidget*>(pctTiparire)})
+    for (QWidget* panel : std::initializer_list<QWidget*>{pctRows, pctRanduriPerechi, pctTiparire})
         optionPanels->addWidget(panel);
     auto* form = new QVBoxLayout(pctFormular);
     form->setContentsMargins(0, 0, 0, 0);
@@ -74,12 +68,8 @@ frmConfBilant::frmConfBilant(QWidget* parent)
     form->addWidget(optionPanels, 1);
     optADD->setChecked(true);
 
-    for (QWidget* panel :
-         {static_cast<QWidget*>(pctFormulare), pctFormular, static_cast<QWidget*>(pctASOC)})
+    for (QWidget* panel : std::initializer_list<QWidget*>{pctFormulare, pctFormular, pctASOC})
         panels->addWidget(panel);
-
-    treeFormulare->setParent(this);
-    panels->setParent(this);
     setMinimumWidth(kLayoutMinimumTwips / kTwipsPerPixel);
 
     PopulateTree();
