@@ -1,8 +1,7 @@
 #include "statements/ui/FormsPanel.h"
 
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -28,12 +27,6 @@ using controls::named;
 const QString kForm = QStringLiteral("frmConfBilant");
 constexpr int kNameLength = 100;
 
-QLabel* eticheta(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 }  // namespace
 
 FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
@@ -49,16 +42,14 @@ FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
     setObjectName(QStringLiteral("pctFormulare"));
     txtFormular->setMaxLength(kNameLength);
 
-    auto* insert = new QGridLayout(frmFormularInsert);
-    insert->addWidget(eticheta(QStringLiteral("COD"), txtCod), 0, 0);
-    insert->addWidget(txtCod, 0, 1);
-    insert->addWidget(eticheta(QStringLiteral("Formular"), txtFormular), 1, 0);
-    insert->addWidget(txtFormular, 1, 1);
+    auto* insert = new QFormLayout(frmFormularInsert);
+    insert->addRow(QStringLiteral("COD"), txtCod);
+    insert->addRow(QStringLiteral("Formular"), txtFormular);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdAdauga);
     buttons->addWidget(cmdStergeFormular);
-    insert->addLayout(buttons, 2, 0, 1, 2);
+    insert->addRow(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

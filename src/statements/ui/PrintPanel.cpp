@@ -1,9 +1,8 @@
 #include "statements/ui/PrintPanel.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,18 +19,8 @@
 
 namespace statements::ui {
 
-namespace {
-
 using controls::button;
 using controls::named;
-
-QLabel* eticheta(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
-}  // namespace
 
 PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
     : QWidget(parent),
@@ -46,14 +35,12 @@ PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
     dtDataDeLa->setDate(data::DataInceputExercitiu);
     dtDataPanaLa->setDate(data::DataSfarsitExercitiu);
 
-    auto* perioada = new QGridLayout(fraTiparire);
-    perioada->addWidget(eticheta(QStringLiteral("Data de la :"), dtDataDeLa), 0, 0);
-    perioada->addWidget(dtDataDeLa, 0, 1);
-    perioada->addWidget(eticheta(QStringLiteral("pana la :"), dtDataPanaLa), 1, 0);
-    perioada->addWidget(dtDataPanaLa, 1, 1);
+    auto* perioada = new QFormLayout(fraTiparire);
+    perioada->addRow(QStringLiteral("Data de la :"), dtDataDeLa);
+    perioada->addRow(QStringLiteral("pana la :"), dtDataPanaLa);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdRecalcul, cmdModificare, cmdOK}) buttons->addWidget(b);
-    perioada->addLayout(buttons, 2, 0, 1, 2);
+    perioada->addRow(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
