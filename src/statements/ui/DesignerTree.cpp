@@ -45,6 +45,25 @@ QTreeWidgetItem* findNode(const QTreeWidget* tree, const QString& key) {
     return nullptr;
 }
 
+QTreeWidgetItem* addRootNode(QTreeWidget* tree) {
+    auto* root = new QTreeWidgetItem(tree, QStringList{QStringLiteral("Formulare")});
+    root->setData(0, kNodeKeyRole, QStringLiteral("F"));
+    QFont font = root->font(0);
+    font.setBold(true);
+    root->setFont(0, font);
+    return root;
+}
+
+QTreeWidgetItem* addFormNode(QTreeWidget* tree, int code, const QString& name) {
+    QTreeWidgetItem* root = findNode(tree, QStringLiteral("F"));
+    auto* node = new QTreeWidgetItem(root, QStringList{name});
+    node->setData(0, kNodeKeyRole, formKey(code));
+    node->setData(0, kNodeTagRole, QString::number(code));
+    node->setFont(0, root->font(0));
+    node->setForeground(0, Qt::red);
+    return node;
+}
+
 QTreeWidgetItem* addRowNode(QTreeWidget* tree, int code, std::int64_t idRow,
                             const platform::Variant& trow, const QString& text) {
     QTreeWidgetItem* form = findNode(tree, formKey(code));

@@ -30,6 +30,10 @@ QString nodeTag(const QTreeWidgetItem* node);
 // The node of `key`, nullptr when the tree has none.
 QTreeWidgetItem* findNode(const QTreeWidget* tree, const QString& key);
 
+// The root "F" "Formulare", bold, as the tree's first top-level node.
+QTreeWidgetItem* addRootNode(QTreeWidget* tree);
+// A form node appended under the root, bold and red.
+QTreeWidgetItem* addFormNode(QTreeWidget* tree, int code, const QString& name);
 // A row node appended under its form's node (nothing when the form has no node); the node.
 QTreeWidgetItem* addRowNode(QTreeWidget* tree, int code, std::int64_t idRow,
                             const platform::Variant& trow, const QString& text);

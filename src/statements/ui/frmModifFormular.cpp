@@ -16,7 +16,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/ui/WidgetDialogs.h"
 #include "statements/Correction.h"
+#include "statements/Evaluation.h"
 
 namespace statements::ui {
 
@@ -118,6 +120,21 @@ void frmModifFormular::setHooks() {
 void frmModifFormular::done(int result) {
     dgrModif->commitRow();
     QDialog::done(result);
+}
+
+void modificaFormular(int code, QWidget* parent) {
+    {
+        frmModifFormular modificare(code, parent);
+        platform::execModal(modificare);
+    }
+    try {
+        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+        RecalculFormular(db, code, data::NumeUtilizator);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(platform::designerErrorReport(e, QStringLiteral("RecalculFormular"),
+                                                              platform::ObjectKind::Module,
+                                                              QStringLiteral("Module1")));
+    }
 }
 
 }  // namespace statements::ui

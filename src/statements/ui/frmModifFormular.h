@@ -41,4 +41,8 @@ private:
     controls::WriteThroughModel* datPrimaryRS;
 };
 
+// The correction of the user's last evaluation of the form in frmModifFormular, then its totals
+// made again from the stored rows (a failure named RecalculFormular of Module Module1).
+void modificaFormular(int code, QWidget* parent);
+
 }  // namespace statements::ui

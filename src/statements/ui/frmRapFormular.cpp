@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -17,7 +16,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/WidgetDialogs.h"
 #include "statements/Evaluation.h"
 #include "statements/ui/StatementListing.h"
 #include "statements/ui/frmModifFormular.h"
@@ -100,18 +98,7 @@ void frmRapFormular::cmdRecalcul_Click() {
 
 // Corrects the last evaluation, whatever the pickers show now.
 void frmRapFormular::cmdModificare_Click() {
-    {
-        frmModifFormular modificare(CodFormular, this);
-        platform::execModal(modificare);
-    }
-    try {
-        platform::db::Connection db = conexiune();
-        RecalculFormular(db, CodFormular, data::NumeUtilizator);
-    } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(platform::designerErrorReport(e, QStringLiteral("RecalculFormular"),
-                                                              platform::ObjectKind::Module,
-                                                              QStringLiteral("Module1")));
-    }
+    modificaFormular(CodFormular, this);
     cmdOK_Click();
 }
 

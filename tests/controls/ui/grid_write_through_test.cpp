@@ -336,3 +336,24 @@ TEST_F(GridTest, HooksBeforeWritingAndDeletingARow) {
     EXPECT_TRUE(model.removeRows(3, 1));
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "x", "c"}));
 }
+
+// afterUpdate follows each row written, the table already holding it; a failed write is
+// followed by nothing.
+TEST_F(GridTest, AfterUpdateFollowsEachWrittenRow) {
+    open();
+    window.show();
+    QStringList notices;
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.afterUpdate = [&](int row) {
+        notices << QString::number(row) + QLatin1Char(':') + tableColumn("NUME").join(',');
+    };
+    model.setHooks(hooks);
+    QTableView* table = grid->table();
+
+    typeInto(table, model.index(1, kNume), QStringLiteral("x"));
+    table->setCurrentIndex(model.index(2, kNume));
+    typeInto(table, model.index(2, kNume), QStringLiteral("a"));  // taken by row 0
+    table->setCurrentIndex(model.index(3, kNume));
+    EXPECT_EQ(notices, QStringList{QStringLiteral("1:a,x,c,d")});
+    EXPECT_EQ(responder.requests().size(), 1U);
+}

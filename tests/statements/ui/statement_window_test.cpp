@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "StatementsMainWindow.h"
 #include "controls/ui/GridView.h"
 #include "data/DataEnv.h"
 #include "data/ParametriSocietate.h"
@@ -29,28 +30,13 @@ namespace {
 // The main window with the statement commands over a company whose forms 10 and 20 are each
 // two detail rows, A on 5121 and B on 371 (B with a constant the windows leave out), and two
 // totals, A + B and A - B; the fiscal year 2024.
-class StatementWindow : public ::testing::Test {
+class StatementWindow : public testsupport::StatementsMainWindow {
 protected:
-    StatementWindow() : db(login.company.path()) {
-        data::ClasaCheltuieli = 6;
-        data::ClasaVenituri = 7;
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
-        data::DataEnvSocietate = std::make_unique<data::DataEnv>();
-        data::DataEnvSocietate->setConnectionString(data::StrConexiune);
+    StatementWindow() {
         db.execute(
             QStringLiteral("DELETE FROM VU_FROW; DELETE FROM \"Randuri - Conturi\"; "
                            "DELETE FROM \"Randuri - Randuri\"; DELETE FROM VU_FLST"));
         for (const int code : {10, 20}) form(code);
-        main = new shell::frmMain({statements::commands()});
-        main->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
-        main->show();
-    }
-    ~StatementWindow() override {
-        main->close();
-        delete main.data();
-        data::DataEnvSocietate.reset();
-        data::DataInceputExercitiu = data::DataSfarsitExercitiu = QDate();
     }
 
     void form(int code) {
@@ -87,9 +73,7 @@ protected:
     }
 
     frmRapFormular* open(const QString& command) {
-        main->openCommandWindow(command);
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<frmRapFormular*>(sub->widget()) : nullptr;
+        return StatementsMainWindow::open<frmRapFormular>(command);
     }
 
     // The user's rows of the form in print order, "NRow:SOLDIN/SOLDSF", Null as "-".
@@ -103,11 +87,6 @@ protected:
             out << r.value(0).toText();
         return out.join(QLatin1Char(' ')).toStdString();
     }
-
-    testsupport::LoggedInCompany login;
-    platform::db::Connection db;
-    platform::ScriptedResponder responder;
-    QPointer<shell::frmMain> main;
 };
 
 const struct {

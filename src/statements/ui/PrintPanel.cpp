@@ -1,0 +1,87 @@
+#include "statements/ui/PrintPanel.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "controls/ui/Named.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "statements/Evaluation.h"
+#include "statements/ui/DesignerTree.h"
+#include "statements/ui/StatementListing.h"
+#include "statements/ui/frmModifFormular.h"
+
+namespace statements::ui {
+
+using controls::button;
+using controls::named;
+
+PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
+    : QWidget(parent),
+      fraTiparire(named(new QGroupBox(QStringLiteral("Tiparire")), QStringLiteral("fraTiparire"))),
+      dtDataDeLa(controls::dateBox(QStringLiteral("dtDataDeLa"))),
+      dtDataPanaLa(controls::dateBox(QStringLiteral("dtDataPanaLa"))),
+      cmdRecalcul(button(QStringLiteral("cmdRecalcul"), QStringLiteral("&Calcul"))),
+      cmdModificare(button(QStringLiteral("cmdModificare"), QStringLiteral("&Modificare"))),
+      cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("&Listare"))),
+      tree_(tree) {
+    setObjectName(QStringLiteral("pctTiparire"));
+    dtDataDeLa->setDate(data::DataInceputExercitiu);
+    dtDataPanaLa->setDate(data::DataSfarsitExercitiu);
+
+    auto* perioada = new QFormLayout(fraTiparire);
+    perioada->addRow(QStringLiteral("Data de la :"), dtDataDeLa);
+    perioada->addRow(QStringLiteral("pana la :"), dtDataPanaLa);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdRecalcul, cmdModificare, cmdOK}) buttons->addWidget(b);
+    perioada->addRow(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fraTiparire);
+    layout->addStretch();
+
+    connect(cmdRecalcul, &QPushButton::clicked, this, &PrintPanel::cmdRecalcul_Click);
+    connect(cmdModificare, &QPushButton::clicked, this, &PrintPanel::cmdModificare_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &PrintPanel::cmdOK_Click);
+}
+
+int PrintPanel::code() const { return nodeKey(tree_->currentItem()).mid(1).toInt(); }
+
+// The period as the pickers show it, the opening from the first day's year; a failure in the
+// system box naming the step's line.
+void PrintPanel::cmdRecalcul_Click() {
+    EvaluationRequest cerere;
+    cerere.code = code();
+    cerere.openingYear = dtDataDeLa->date().year();
+    cerere.first = dtDataDeLa->date();
+    cerere.last = dtDataPanaLa->date();
+    cerere.constants = true;
+    cerere.user = data::NumeUtilizator;
+    const auto report = [](const platform::Error& e, int line) {
+        platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
+            e, QStringLiteral("InsertBilantInTemp"), QStringLiteral("frmConfBilant"), line));
+    };
+    try {
+        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+        evaluateForm(db, cerere);
+    } catch (const EvaluationError& e) {
+        report(e, e.line());
+    } catch (const platform::Error& e) {
+        report(e, 0);
+    }
+}
+
+void PrintPanel::cmdModificare_Click() { modificaFormular(code(), this); }
+
+void PrintPanel::cmdOK_Click() {
+    listarebilant(code(), tree_->currentItem()->text(0), dtDataPanaLa->date());
+}
+
+}  // namespace statements::ui
