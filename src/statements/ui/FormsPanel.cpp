@@ -12,9 +12,9 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
-#include "data/LoginState.h"
 #include "platform/MessageCodes.h"
 #include "statements/DesignerForms.h"
+#include "statements/ui/DesignerPanels.h"
 #include "statements/ui/DesignerTree.h"
 
 namespace statements::ui {
@@ -24,7 +24,6 @@ namespace {
 using controls::button;
 using controls::named;
 
-const QString kForm = QStringLiteral("frmConfBilant");
 constexpr int kNameLength = 100;
 
 }  // namespace
@@ -62,11 +61,10 @@ FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
     hooks.afterUpdate = [this](int row) { renameNode(row); };
     rstFormulare->setHooks(hooks);
     try {
-        db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
+        db_ = designerConnection();
         rstFormulare->setRecordset(formsList(db_));
     } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(
-            platform::designerErrorReport(e, QStringLiteral("Form_Load"), kForm));
+        reportDesignerError(e, QStringLiteral("Form_Load"));
     }
     grdFormulare->setModel(rstFormulare);
     grdFormulare->setColumnLocked(0);
@@ -97,8 +95,7 @@ void FormsPanel::cmdAdauga_Click() {
         addFormNode(tree_, code, txtFormular->text());
         rstFormulare->requery();
     } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(
-            platform::designerErrorReport(e, QStringLiteral("cmdAdauga_Click"), kForm));
+        reportDesignerError(e, QStringLiteral("cmdAdauga_Click"));
         return;
     }
     txtCod->clear();
@@ -123,7 +120,7 @@ void FormsPanel::cmdStergeFormular_Click() {
         rstFormulare->requery();
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("cmdStergeFormular_Click"),
-                                 platform::ObjectKind::Form, kForm);
+                                 platform::ObjectKind::Form, kDesignerForm);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "statements/Evaluation.h"
+#include "statements/StepError.h"
+#include "statements/ui/DesignerPanels.h"
 #include "statements/ui/DesignerTree.h"
 #include "statements/ui/StatementListing.h"
 #include "statements/ui/frmModifFormular.h"
@@ -64,17 +66,12 @@ void PrintPanel::cmdRecalcul_Click() {
     cerere.last = dtDataPanaLa->date();
     cerere.constants = true;
     cerere.user = data::NumeUtilizator;
-    const auto report = [](const platform::Error& e, int line) {
-        platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
-            e, QStringLiteral("InsertBilantInTemp"), QStringLiteral("frmConfBilant"), line));
-    };
     try {
-        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+        platform::db::Connection db = designerConnection();
         evaluateForm(db, cerere);
-    } catch (const EvaluationError& e) {
-        report(e, e.line());
     } catch (const platform::Error& e) {
-        report(e, 0);
+        platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
+            e, QStringLiteral("InsertBilantInTemp"), kDesignerForm, stepLine(e)));
     }
 }
 

@@ -9,15 +9,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "controls/AfiseazaMesaj.h"
 #include "controls/ColumnWidthFile.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
-#include "data/LoginState.h"
 #include "platform/db/Connection.h"
 #include "statements/DesignerForms.h"
 #include "statements/ui/AssociationPanel.h"
 #include "statements/ui/DesignerLayout.h"
+#include "statements/ui/DesignerPanels.h"
 #include "statements/ui/DesignerTree.h"
 #include "statements/ui/FormsPanel.h"
 #include "statements/ui/PairsPanel.h"
@@ -84,15 +83,14 @@ frmConfBilant::frmConfBilant(QWidget* parent)
 void frmConfBilant::PopulateTree() {
     QTreeWidgetItem* root = addRootNode(treeFormulare);
     try {
-        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+        platform::db::Connection db = designerConnection();
         for (const FormNodeData& form : namedForms(db))
             addFormNode(treeFormulare, form.code, form.name);
         for (const RowNodeData& row : treeRows(db))
             addRowNode(treeFormulare, row.code, row.idRow, row.type,
                        rowText(row.number, row.bold, row.rest));
     } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(
-            platform::designerErrorReport(e, QStringLiteral("PopulateTree"), objectName()));
+        reportDesignerError(e, QStringLiteral("PopulateTree"));
     }
     root->setExpanded(true);
     treeFormulare->setCurrentItem(root);
