@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -149,7 +150,9 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
 
     auto* checks = new controls::LeaveChecks(*this);
     checks->watch(*txtConstanta, [this] { return txtConstanta_Validate(); });
-    connect(lstRows, &QTreeWidget::itemClicked, this,
+    // The editor follows the current entry, clicked, reached by the keys or left to a neighbour
+    // by a deletion; the panel's own selections load it themselves.
+    connect(lstRows, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { lstRows_ItemClick(item); });
     connect(cmdAdaugaRand, &QPushButton::clicked, this, [this] { cmdAdaugaRand_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
@@ -182,6 +185,7 @@ void RowsPanel::PopulateListView(int code) {
     } catch (const platform::Error& e) {
         reportDesignerError(e, QStringLiteral("PopulateListView"));
     }
+    const QSignalBlocker quiet(lstRows);
     lstRows->clear();
     for (const DesignerRow& row : rows) {
         auto* item = new QTreeWidgetItem(lstRows, {QString::number(lstRows->topLevelItemCount())});
@@ -215,7 +219,10 @@ void RowsPanel::cmdAdaugaRand_Click() {
     auto* item = new QTreeWidgetItem(lstRows, {QString::number(count)});
     item->setData(0, kKeyRole, kNewRowKey);
     item->setText(Tip, QStringLiteral("RAND NOU"));
-    lstRows->setCurrentItem(item);
+    {
+        const QSignalBlocker quiet(lstRows);
+        lstRows->setCurrentItem(item);
+    }
     cboTip->setCurrentIndex(-1);
     cboTip->clearEditText();
     txtDROW->clear();
@@ -288,6 +295,7 @@ void RowsPanel::MoveItem(QTreeWidgetItem* first, QTreeWidgetItem* second) {
     const QStringList moved = columnsOf(first);
     showColumns(first, columnsOf(second));
     showColumns(second, moved);
+    const QSignalBlocker quiet(lstRows);
     lstRows->setCurrentItem(second);
 }
 
@@ -330,12 +338,14 @@ void RowsPanel::cmdStergeAsocieri_Click() {
     if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti asocierile de randuri!"),
                                 platform::kMsgYesNo, title) != platform::kAnswerYes)
         return;
+    int line = 50;
     try {
         platform::db::Connection db = designerConnection();
+        line = 100;
         deleteFormRowLinks(db, code_);
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("cmdStergeAsocieri_Click"),
-                                 platform::ObjectKind::Form, kDesignerForm);
+                                 platform::ObjectKind::Form, kDesignerForm, line);
         return;
     }
     controls::AfiseazaMesaj(QStringLiteral("Stergere efectuata"), platform::kMsgInformation, title);

@@ -339,7 +339,7 @@ TEST_F(RowsPanelTest, MovingRows) {
 
 // Delete on the second of five asks, and on "Da" closes the gap in the table and the list and
 // removes the node; the row's links stay. "Nu" changes nothing; the new row goes unasked;
-// Shift+Delete deletes too.
+// Shift+Delete deletes too. The editor follows the entry left current.
 TEST_F(RowsPanelTest, DeletingRows) {
     const std::vector<qint64> ids = five();
     db.execute(QStringLiteral("INSERT INTO \"Randuri - Conturi\" (ID_ParentROW, ID_Book, Cont, "
@@ -371,6 +371,10 @@ TEST_F(RowsPanelTest, DeletingRows) {
     EXPECT_EQ(d.entries()[1],
               QString(entries[2]).replace(QStringLiteral("|2|D|"), QStringLiteral("|1|D|")));
     EXPECT_EQ(d.nodes(), (QStringList{nodes[0], nodes[2], nodes[3], nodes[4]}));
+    // The editor no longer holds the deleted row: a save writes no other row over.
+    const QString afterDelete = stored();
+    d.panel->cmdSave->click();
+    EXPECT_EQ(stored(), afterDelete);
 
     takeMessages(responder);
     d.click(4);
@@ -485,7 +489,7 @@ TEST_F(RowsPanelTest, AFailedWriteChangesNothing) {
              responder.answer(platform::kAnswerYes);
              d.panel->cmdStergeAsocieri->click();
          },
-         "in procedura cmdStergeAsocieri_Click din Form frmConfBilant Linia: 0"},
+         "in procedura cmdStergeAsocieri_Click din Form frmConfBilant Linia: 100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
