@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedLayout>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,11 +35,14 @@ QTreeWidget* list(const QString& name, const QStringList& columns, bool several 
     view->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
                                    : QAbstractItemView::SingleSelection);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Each column as wide as its caption and texts, the last one taking the rest.
     view->header()->setMinimumSectionSize(24);
-    // The short sign and kind columns as wide as their texts, the others sharing the rest.
-    for (int c = 0; c < columns.size(); ++c)
-        view->header()->setSectionResizeMode(
-            c, columns.at(c).size() <= 3 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setStretchLastSection(true);
+    // Never narrower than its captions beside the scroll bar.
+    int captions = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columns.size(); ++c) captions += view->header()->sectionSizeHint(c);
+    view->setMinimumWidth(captions);
     return view;
 }
 
@@ -73,15 +78,18 @@ QTreeWidgetItem* selected(const QTreeWidget* view) {
     return items.isEmpty() ? nullptr : items.first();
 }
 
-// The middle column, `width` pixels wide: the sign and kind boxes above the buttons.
-QWidget* middle(int width, std::initializer_list<QWidget*> widgets) {
+// The middle column, as wide as its widgets need: the sign and kind boxes above the buttons.
+QWidget* middle(std::initializer_list<QWidget*> widgets) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    for (QWidget* w : widgets) layout->addWidget(w);
+    // The buttons may narrow down to the boxes above them when the lists need the room.
+    for (QWidget* w : widgets) {
+        if (qobject_cast<QPushButton*>(w)) w->setMinimumWidth(1);
+        layout->addWidget(w);
+    }
     layout->addStretch();
-    column->setFixedWidth(width);
     return column;
 }
 
@@ -92,7 +100,7 @@ QWidget* subPanel(const QString& name, const QString& caption, QTreeWidget* left
     auto* panel = named(new QWidget, name);
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(4);
+    layout->setHorizontalSpacing(2);
     auto* title = new QLabel(caption);
     QFont bold = title->font();
     bold.setBold(true);
@@ -140,20 +148,21 @@ AssociationPanel::AssociationPanel(QTreeWidget* tree, QWidget* parent)
 void AssociationPanel::layOut() {
     pctConturi =
         subPanel(QStringLiteral("pctConturi"), QStringLiteral("Asocieri Conturi"), lstConturiNeasoc,
-                 middle(84, {label(QStringLiteral("Operator"), cboContOperator), cboContOperator,
-                             label(QStringLiteral("Tip"), cboContTip), cboContTip, cmdContDreapta,
-                             cmdContStanga}),
+                 middle({label(QStringLiteral("Operator"), cboContOperator), cboContOperator,
+                         label(QStringLiteral("Tip"), cboContTip), cboContTip, cmdContDreapta,
+                         cmdContStanga}),
                  lstConturiAsoc);
     pctAsocRanduri = subPanel(QStringLiteral("pctAsocRanduri"), QStringLiteral("Asocieri Randuri"),
                               lstRanduriNeasoc,
-                              middle(64, {label(QStringLiteral("Operator"), cboOperator),
-                                          cboOperator, cmdDreapta, cmdStanga}),
+                              middle({label(QStringLiteral("Operator"), cboOperator), cboOperator,
+                                      cmdDreapta, cmdStanga}),
                               lstAsoc, cmdStergeAsoc);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pctConturi);
-    layout->addWidget(pctAsocRanduri);
-    pctAsocRanduri->hide();
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(2, 4, 2, 4);
+    views_ = new QStackedLayout;
+    views_->addWidget(pctConturi);
+    views_->addWidget(pctAsocRanduri);
+    frame->addLayout(views_);
 }
 
 void AssociationPanel::connectHandlers() {
@@ -176,8 +185,7 @@ void AssociationPanel::loadRow(std::int64_t idRow, int code, bool total) {
         PopulateLstRowAsoc(idRow, code);
     else
         PopulatelstConturi(idRow);
-    pctConturi->setVisible(!total);
-    pctAsocRanduri->setVisible(total);
+    views_->setCurrentWidget(total ? pctAsocRanduri : pctConturi);
 }
 
 bool AssociationPanel::selectedRow(std::int64_t& idRow, int& code) const {

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QPushButton;
+class QStackedLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -54,6 +55,7 @@ private:
     bool selectedRow(std::int64_t& idRow, int& code) const;
 
     QTreeWidget* tree_;
+    QStackedLayout* views_ = nullptr;
 };
 
 }  // namespace statements::ui

@@ -284,10 +284,12 @@ TEST_F(DesignerWindow, ShowsThePanelOfTheSelectedNode) {
     EXPECT_TRUE(window->pctASOC->pctAsocRanduri->isVisible());
     EXPECT_FALSE(window->pctASOC->pctConturi->isVisible());
     testsupport::saveScreenshot(*window, QStringLiteral("frmConfBilant_rowlinks"));
+    EXPECT_TRUE(testsupport::fitsInside(*window, window->rect())) << "row links";
     select(*window, statements::ui::rowKey(firstRow("D")));
     EXPECT_TRUE(window->pctASOC->pctConturi->isVisible());
     EXPECT_FALSE(window->pctASOC->pctAsocRanduri->isVisible());
     testsupport::saveScreenshot(*window, QStringLiteral("frmConfBilant_accounts"));
+    EXPECT_TRUE(testsupport::fitsInside(*window, window->rect())) << "accounts";
     select(*window, QStringLiteral("F"));
     EXPECT_TRUE(window->pctFormulare->isVisible());
     EXPECT_FALSE(window->pctASOC->isVisible());
