@@ -60,6 +60,7 @@ FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
     controls::WriteThroughModel::Hooks hooks;
     hooks.afterUpdate = [this](int row) { renameNode(row); };
     rstFormulare->setHooks(hooks);
+    rstFormulare->setOptimisticLocking(true);
     try {
         db_ = designerConnection();
         rstFormulare->setRecordset(formsList(db_));
