@@ -94,11 +94,10 @@ bool deleteRow(platform::db::Connection& db, std::int64_t idRow, int code, int p
 }
 
 void deleteFormRowLinks(platform::db::Connection& db, int code) {
-    platform::db::Transaction transaction(db);
+    // One statement: all of the form's row links or none.
     db.execute(QStringLiteral("DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW IN "
                               "(SELECT ID_Row FROM VU_FROW WHERE CODE = ?)"),
                {code});
-    transaction.commit();
 }
 
 }  // namespace statements

@@ -192,8 +192,8 @@ bool AssociationPanel::selectedRow(std::int64_t& idRow, int& code) const {
     const QTreeWidgetItem* node = tree_->currentItem();
     const QString key = nodeKey(node);
     if (!key.startsWith(QLatin1Char('K')) || !node->parent()) return false;
-    idRow = key.mid(1).toLongLong();
-    code = nodeKey(node->parent()).mid(1).toInt();
+    idRow = keyNumber(key);
+    code = static_cast<int>(keyNumber(nodeKey(node->parent())));
     return true;
 }
 

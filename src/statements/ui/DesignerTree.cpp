@@ -35,6 +35,8 @@ QString nodeKey(const QTreeWidgetItem* node) {
     return node ? node->data(0, kNodeKeyRole).toString() : QString();
 }
 
+std::int64_t keyNumber(const QString& key) { return key.mid(1).toLongLong(); }
+
 QString nodeTag(const QTreeWidgetItem* node) {
     return node ? node->data(0, kNodeTagRole).toString() : QString();
 }

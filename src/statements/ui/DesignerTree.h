@@ -25,6 +25,8 @@ QString rowText(const platform::Variant& nrow, const platform::Variant& drowBold
 QString rowTag(const platform::Variant& trow, std::int64_t idRow);
 
 QString nodeKey(const QTreeWidgetItem* node);
+// The number a form or row key holds after its letter: the form's CODE, the row's ID_Row.
+std::int64_t keyNumber(const QString& key);
 QString nodeTag(const QTreeWidgetItem* node);
 
 // The node of `key`, nullptr when the tree has none.

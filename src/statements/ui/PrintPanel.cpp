@@ -54,7 +54,7 @@ PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &PrintPanel::cmdOK_Click);
 }
 
-int PrintPanel::code() const { return nodeKey(tree_->currentItem()).mid(1).toInt(); }
+int PrintPanel::code() const { return static_cast<int>(keyNumber(nodeKey(tree_->currentItem()))); }
 
 // The period as the pickers show it, the opening from the first day's year; a failure in the
 // system box naming the step's line.

@@ -103,7 +103,7 @@ void frmConfBilant::PutPictureBox(const QString& key) {
     if (key == QLatin1String("F")) {
         panels->setCurrentWidget(pctFormulare);
     } else if (key.startsWith(QLatin1Char('F'))) {
-        const int code = key.mid(1).toInt();
+        const int code = static_cast<int>(keyNumber(key));
         panels->setCurrentWidget(pctFormular);
         optADD->setChecked(true);
         showOption();
@@ -111,7 +111,7 @@ void frmConfBilant::PutPictureBox(const QString& key) {
         pctRanduriPerechi->loadForm(code);
     } else if (key.startsWith(QLatin1Char('K'))) {
         panels->setCurrentWidget(pctASOC);
-        pctASOC->loadRow(key.mid(1).toLongLong(), nodeKey(node->parent()).mid(1).toInt(),
+        pctASOC->loadRow(keyNumber(key), static_cast<int>(keyNumber(nodeKey(node->parent()))),
                          nodeTag(node).startsWith(QLatin1Char('T')));
     }
 }
