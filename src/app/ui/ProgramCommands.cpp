@@ -7,6 +7,7 @@
 #include "documents/invoices/ui/InvoiceCommands.h"
 #include "journal/ui/JournalCommands.h"
 #include "ledger/ui/LedgerCommands.h"
+#include "management/ui/ManagementCommands.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "settlement/ui/SettlementCommands.h"
@@ -33,7 +34,8 @@ std::vector<controls::CommandTable> programCommands() {
             vat::journals::commands(),
             vat::declarations::commands(),
             closing::commands(),
-            statements::commands()};
+            statements::commands(),
+            management::commands()};
 }
 
 }  // namespace app

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "management/RateText.h"
+
+namespace {
+
+TEST(RateText, ReadsDecimalPointOrCommaAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        std::optional<double> rate;
+    };
+    const Case cases[] = {
+        {"", 0.0},  {"  ", 0.0},  {"4,5", 4.5}, {"4.5", 4.5},  {" 0,25 ", 0.25}, {",5", 0.5},
+        {"5", 5.0}, {"-2", -2.0}, {"abc", {}},  {"4,5,1", {}}, {"1.234,5", {}},  {"4.5x", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(management::readRate(QString::fromUtf8(c.text)), c.rate) << c.text;
+}
+
+TEST(RateText, ShowsUpToFourDecimals) {
+    EXPECT_EQ(management::rateText(4.9750), QStringLiteral("4,975"));
+    EXPECT_EQ(management::rateText(5), QStringLiteral("5"));
+    EXPECT_EQ(management::rateText(4.97505), QStringLiteral("4,9751"));
+    EXPECT_EQ(management::rateText(0), QStringLiteral("0"));
+}
+
+TEST(RateText, ConvertsOnlyWithACurrencyAndARateAboveZero) {
+    EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), 0.25), 0.25);
+    EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), 0.4), 0.4);
+    EXPECT_EQ(management::conversionRate(QString(), 4.5), std::nullopt);
+    EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), 0), std::nullopt);
+    EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), -1), std::nullopt);
+}
+
+}  // namespace
