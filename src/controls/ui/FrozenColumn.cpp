@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace controls {
 
-FrozenColumn::FrozenColumn(QTableView* table) : QTableView(table), table_(table) {
+FrozenColumn::FrozenColumn(QTableView* table, int count)
+    : QTableView(table), table_(table), count_(std::max(count, 1)) {
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::NoFrame);
     verticalHeader()->hide();
@@ -21,13 +23,15 @@ FrozenColumn::FrozenColumn(QTableView* table) : QTableView(table), table_(table)
 
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) {
-                if (column != 0) return;
-                setColumnWidth(0, size);
+                if (column >= count_) return;
+                setColumnHidden(column, size == 0 || table_->isColumnHidden(column));
+                if (size > 0) setColumnWidth(column, size);
                 place();
             });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) {
-                if (column == 0 && table_->columnWidth(0) != size) table_->setColumnWidth(0, size);
+                if (column < count_ && size > 0 && table_->columnWidth(column) != size)
+                    table_->setColumnWidth(column, size);
             });
     connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int row, int, int size) { setRowHeight(row, size); });
@@ -42,6 +46,19 @@ FrozenColumn::FrozenColumn(QTableView* table) : QTableView(table), table_(table)
     place();
 }
 
+void FrozenColumn::setCount(int count) {
+    count_ = std::max(count, 1);
+    hideOtherColumns();
+}
+
+int FrozenColumn::count() const { return count_; }
+
+int FrozenColumn::coveredWidth() const {
+    int width = 0;
+    for (int column = 0; column < count_; ++column) width += table_->columnWidth(column);
+    return width;
+}
+
 void FrozenColumn::followModel() {
     if (model()) disconnect(model(), nullptr, this, nullptr);
     setModel(table_->model());
@@ -54,9 +71,11 @@ void FrozenColumn::followModel() {
 
 void FrozenColumn::hideOtherColumns() {
     if (!model()) return;
-    for (int column = 0; column < model()->columnCount(); ++column)
-        setColumnHidden(column, column != 0);
-    setColumnWidth(0, table_->columnWidth(0));
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        setColumnHidden(column, column >= count_ || table_->isColumnHidden(column));
+        if (column < count_ && !table_->isColumnHidden(column))
+            setColumnWidth(column, table_->columnWidth(column));
+    }
     for (int row = 0; row < model()->rowCount(); ++row) setRowHeight(row, table_->rowHeight(row));
     place();
 }
@@ -68,7 +87,7 @@ void FrozenColumn::place() {
     const int frame = table_->frameWidth();
     const int left =
         frame + (table_->verticalHeader()->isVisible() ? table_->verticalHeader()->width() : 0);
-    setGeometry(left, frame, table_->columnWidth(0),
+    setGeometry(left, frame, coveredWidth(),
                 table_->viewport()->height() + table_->horizontalHeader()->height());
     verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
 }

@@ -4,20 +4,26 @@
 
 namespace controls {
 
-// The first column of a table laid over it, so that the column stays in place while the others
-// scroll beneath. It shows the table's model and selection, follows its vertical scroll, row
-// heights and heading height, and shares the first column's width both ways (a width set here
-// sets the table's). The user cannot resize it. It takes no focus: the table keeps the current
-// cell.
+// The first columns of a table laid over it, so that they stay in place while the others scroll
+// beneath. It shows the table's model and selection, follows its vertical scroll, row heights,
+// heading height and hidden columns, and shares the widths of its columns both ways (a width set
+// here sets the table's). The user cannot resize them. It takes no focus: the table keeps the
+// current cell.
 class FrozenColumn : public QTableView {
     Q_OBJECT
 
 public:
-    explicit FrozenColumn(QTableView* table);
+    FrozenColumn(QTableView* table, int count);
+
+    // How many of the table's first columns it holds (at least 1).
+    void setCount(int count);
+    int count() const;
+    // The width it covers: its columns' widths, hidden ones counting 0.
+    int coveredWidth() const;
 
     // Takes the table's model and selection again (after the table got a new model).
     void followModel();
-    // Lays the column over the table's first one.
+    // Lays the columns over the table's first ones.
     void place();
 
 protected:
@@ -27,6 +33,7 @@ private:
     void hideOtherColumns();
 
     QTableView* table_;
+    int count_;
 };
 
 }  // namespace controls

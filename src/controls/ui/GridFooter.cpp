@@ -12,9 +12,14 @@ namespace controls {
 
 namespace {
 
-bool firstColumnFrozen(const QTableView* table) {
+int frozenColumns(const QTableView* table) {
     const auto* grid = qobject_cast<const GridTable*>(table);
-    return grid && grid->isFirstColumnFrozen();
+    return grid ? grid->frozenColumns() : 0;
+}
+
+int frozenWidth(const QTableView* table) {
+    const auto* grid = qobject_cast<const GridTable*>(table);
+    return grid ? grid->frozenWidth() : 0;
 }
 
 }  // namespace
@@ -40,9 +45,8 @@ QRect GridFooter::sectionRect(int column) const {
     if (column < 0 || column >= header->count() || header->isSectionHidden(column)) return QRect();
     const int left =
         table_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
-    const int position = column == 0 && firstColumnFrozen(table_)
-                             ? header->sectionPosition(0)
-                             : header->sectionViewportPosition(column);
+    const int position = column < frozenColumns(table_) ? header->sectionPosition(column)
+                                                        : header->sectionViewportPosition(column);
     return QRect(left + position, 0, header->sectionSize(column), height());
 }
 
@@ -57,12 +61,13 @@ void GridFooter::paintEvent(QPaintEvent*) {
         table_->viewport()->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)),
         table_->viewport()->size());
     const QRect all(viewport.left(), 0, viewport.width(), height());
-    // With the first column frozen the others scroll beneath it.
-    const int frozen = firstColumnFrozen(table_) ? table_->columnWidth(0) : 0;
+    // With frozen columns the others scroll beneath them.
+    const int frozenCount = frozenColumns(table_);
+    const int frozen = frozenWidth(table_);
     for (auto it = texts_.cbegin(); it != texts_.cend(); ++it) {
         const QRect cell = sectionRect(it.key());
         if (cell.isEmpty()) continue;
-        painter.setClipRect(it.key() == 0 ? all : all.adjusted(frozen, 0, 0, 0));
+        painter.setClipRect(it.key() < frozenCount ? all : all.adjusted(frozen, 0, 0, 0));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         const GridSource* source = gridSource(table_->model());

@@ -43,15 +43,18 @@ void GridTable::setAllowDelete(bool allow) { allowDelete_ = allow; }
 
 void GridTable::setEnterMovesToNextCell(bool moves) { enterMovesNext_ = moves; }
 
-void GridTable::setFirstColumnFrozen(bool frozen) {
-    if (frozen == isFirstColumnFrozen()) return;
-    if (frozen)
-        frozen_ = new FrozenColumn(this);
-    else
+void GridTable::setFrozenColumns(int count) {
+    if (count <= 0)
         delete frozen_;
+    else if (frozen_)
+        frozen_->setCount(count);
+    else
+        frozen_ = new FrozenColumn(this, count);
 }
 
-bool GridTable::isFirstColumnFrozen() const { return frozen_ != nullptr; }
+int GridTable::frozenColumns() const { return frozen_ ? frozen_->count() : 0; }
+
+int GridTable::frozenWidth() const { return frozen_ ? frozen_->coveredWidth() : 0; }
 
 QTableView* GridTable::frozenColumn() const { return frozen_; }
 
@@ -65,11 +68,11 @@ void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QScrollBar* across = horizontalScrollBar();
     const int kept = across->value();
     QTableView::scrollTo(index, hint);
-    if (index.column() == 0) {
+    if (index.column() < frozen_->count()) {
         across->setValue(kept);
         return;
     }
-    const int covered = columnWidth(0) - visualRect(index).left();
+    const int covered = frozen_->coveredWidth() - visualRect(index).left();
     if (covered > 0) across->setValue(across->value() - covered);
 }
 

@@ -31,14 +31,16 @@ public:
     bool isColumnLocked(int column) const;
     void setAllowDelete(bool allow);
     void setEnterMovesToNextCell(bool moves);
-    // Keeps the first column in place while the others scroll (a FrozenColumn over it).
-    void setFirstColumnFrozen(bool frozen);
-    bool isFirstColumnFrozen() const;
+    // Keeps the first `count` columns in place while the others scroll (a FrozenColumn over
+    // them); 0: none.
+    void setFrozenColumns(int count);
+    int frozenColumns() const;
+    int frozenWidth() const;           // the width the frozen columns cover, 0 when none
     QTableView* frozenColumn() const;  // null when not frozen
     // The headings wrap at blanks onto up to `lines` lines (GridHeader); 1: one line.
     void setHeadingLines(int lines);
 
-    // Scrolls a cell of another column out from under the frozen one.
+    // Scrolls a cell of another column out from under the frozen ones.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:

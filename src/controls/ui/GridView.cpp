@@ -89,8 +89,8 @@ void GridView::setAllowDelete(bool allow) { table_->setAllowDelete(allow); }
 
 void GridView::setEnterMovesToNextCell(bool moves) { table_->setEnterMovesToNextCell(moves); }
 
-void GridView::setFirstColumnFrozen(bool frozen) {
-    table_->setFirstColumnFrozen(frozen);
+void GridView::setFrozenColumns(int count) {
+    table_->setFrozenColumns(count);
     footer_->update();
 }
 

@@ -67,9 +67,9 @@ public:
     // the editor there; Enter moves on also when no editor is open.
     void setEnterMovesToNextCell(bool moves);
 
-    // The first column stays in place at the left while the others scroll; printing and the
-    // snapshot see each column once.
-    void setFirstColumnFrozen(bool frozen);
+    // The first `count` columns stay in place at the left while the others scroll (0: none);
+    // printing and the snapshot see each column once.
+    void setFrozenColumns(int count);
 
     // The column headings wrap at blanks onto up to `lines` lines, the header as tall as the
     // tallest wrapped heading needs (fitted again when a column's width or a heading changes);

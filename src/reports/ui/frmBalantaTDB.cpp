@@ -87,7 +87,7 @@ void frmBalantaTDB::setSolduriInitiale(bool opening) { solduriInitiale_ = openin
 
 void frmBalantaTDB::setNrColoaneBalanta(int layout) {
     nrColoane_ = layout;
-    grdBalanta->setFirstColumnFrozen(true);
+    grdBalanta->setFrozenColumns(1);
     SetGridColumns();
 }
 

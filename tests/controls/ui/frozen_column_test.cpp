@@ -17,7 +17,7 @@ TEST_F(GridTest, FrozenFirstColumnStaysWhileTheOthersScroll) {
         file.db().execute(QStringLiteral("INSERT INTO W (NUME, SUMA) VALUES (?, ?)"),
                           {QStringLiteral("n%1").arg(i), i});
     open();
-    grid->setFirstColumnFrozen(true);
+    grid->setFrozenColumns(1);
     grid->resize(320, 200);
     QTableView* table = grid->table();
     for (int c = 0; c < model.columnCount(); ++c) table->setColumnWidth(c, 90);
@@ -61,4 +61,57 @@ TEST_F(GridTest, FrozenFirstColumnStaysWhileTheOthersScroll) {
     EXPECT_EQ(frozen->width(), 130);
     EXPECT_EQ(controls::gridSnapshot(*grid, false).columns.size(),
               static_cast<std::size_t>(model.columnCount()));
+}
+
+// Three frozen columns stay together over the left of the rows: the footers of all three stay in
+// place while the fourth scrolls beneath them, a cell moved to is not left under them, a column
+// the table hides leaves the pane, and the snapshot still holds each column once.
+TEST_F(GridTest, FrozenColumnsStayTogetherWhileTheOthersScroll) {
+    for (int i = 0; i < 10; ++i)
+        file.db().execute(QStringLiteral("INSERT INTO W (NUME, SUMA) VALUES (?, ?)"),
+                          {QStringLiteral("n%1").arg(i), i});
+    open();
+    grid->setFrozenColumns(3);
+    grid->resize(320, 200);
+    QTableView* table = grid->table();
+    for (int c = 0; c < model.columnCount(); ++c) table->setColumnWidth(c, 70);
+    for (int c = 0; c < model.columnCount(); ++c) grid->setFooterText(c, QString::number(c));
+    window.show();
+    auto* gridTable = static_cast<controls::GridTable*>(table);
+    QTableView* frozen = gridTable->frozenColumn();
+    ASSERT_NE(frozen, nullptr);
+    for (int c = 0; c < model.columnCount(); ++c) EXPECT_EQ(frozen->isColumnHidden(c), c >= 3) << c;
+    EXPECT_EQ(frozen->width(), 210);
+
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    EXPECT_GT(table->horizontalScrollBar()->value(), 0);
+    const int rowsLeft = table->viewport()->mapTo(grid, QPoint(0, 0)).x();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(grid->footer()->mapTo(grid, grid->footerSectionRect(c).topLeft()).x(),
+                  rowsLeft + 70 * c)
+            << c;
+    EXPECT_EQ(grid->footer()->mapTo(grid, grid->footerSectionRect(3).topLeft()).x(),
+              rowsLeft + table->columnViewportPosition(3));
+
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    table->setCurrentIndex(model.index(1, 3));
+    EXPECT_GE(table->columnViewportPosition(3), 210);
+
+    frozen->horizontalHeader()->resizeSection(2, 90);
+    EXPECT_EQ(table->columnWidth(2), 90);
+    table->setColumnHidden(1, true);
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+    EXPECT_EQ(frozen->width(), 160);
+    table->setColumnHidden(1, false);
+    EXPECT_FALSE(frozen->isColumnHidden(1));
+    EXPECT_EQ(frozen->width(), 230);
+
+    EXPECT_EQ(controls::gridSnapshot(*grid, false).columns.size(),
+              static_cast<std::size_t>(model.columnCount()));
+    grid->setFrozenColumns(1);
+    EXPECT_EQ(gridTable->frozenColumn(), frozen);
+    EXPECT_EQ(frozen->width(), 70);
+    for (int c = 1; c < model.columnCount(); ++c) EXPECT_TRUE(frozen->isColumnHidden(c)) << c;
+    grid->setFrozenColumns(0);
+    EXPECT_EQ(gridTable->frozenColumn(), nullptr);
 }
