@@ -1,0 +1,75 @@
+#include "management/ui/RateBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ComboFill.h"
+#include "controls/ui/LeaveChecks.h"
+#include "data/ExchangeRates.h"
+#include "data/ListFilling.h"
+#include "management/RateText.h"
+#include "platform/MessageCodes.h"
+
+namespace management::ui {
+
+RateBox::RateBox(QComboBox& currency, QLineEdit& rate, controls::LeaveChecks& checks,
+                 std::function<QDate()> date, bool rewrite)
+    : QObject(&currency),
+      currency_(currency),
+      rate_(rate),
+      date_(std::move(date)),
+      rewrite_(rewrite) {
+    currency_.setEditable(true);
+    currency_.setInsertPolicy(QComboBox::NoInsert);
+    const data::RecordsetPtr codes =
+        data::LoadDataCombo(QStringLiteral("SELECT COD FROM VU_VAL Order By Cod"),
+                            QStringLiteral("COD"), QStringLiteral("COD"));
+    if (codes)
+        controls::bindDataCombo(currency_, *codes, QStringLiteral("COD"), QStringLiteral("COD"));
+    currency_.setCurrentIndex(-1);
+    currency_.setEditText(QString());
+    rate_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rate_.setText(QStringLiteral("0"));
+
+    currency_.view()->window()->installEventFilter(this);
+    connect(&currency_, &QComboBox::activated, this, [this] {
+        if (fromList_) pick();
+    });
+    checks.watch(rate_, [this] { return check(); });
+}
+
+std::optional<double> RateBox::divisor() const {
+    return conversionRate(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0));
+}
+
+bool RateBox::eventFilter(QObject* watched, QEvent* event) {
+    // An item taken from the open list is activated as the list closes; other activations (a
+    // code typed and Enter, the wheel) come with the list closed.
+    if (event->type() == QEvent::Hide) {
+        fromList_ = true;
+        QTimer::singleShot(0, this, [this] { fromList_ = false; });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RateBox::pick() {
+    rate_.setText(rateText(data::GetCursValutar(currency_.currentText(), date_())));
+}
+
+bool RateBox::check() {
+    if (rate_.text().isEmpty()) rate_.setText(QStringLiteral("0"));
+    const std::optional<double> rate = readRate(rate_.text());
+    if (!rate) {
+        controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"),
+                                platform::kMsgInformation);
+        return false;
+    }
+    if (rewrite_) rate_.setText(rateText(*rate));
+    return true;
+}
+
+}  // namespace management::ui
