@@ -35,7 +35,7 @@ QString cellText(const Variant& value, const GridColumn& column) {
     if (value.type() == Variant::Type::Boolean)
         return value.toBool() ? QStringLiteral("Da") : QStringLiteral("Nu");
     if (column.secret) return QStringLiteral("\u2022\u2022\u2022\u2022\u2022\u2022");
-    if (!column.mask.isEmpty()) return platform::Format(value, column.mask);
+    if (!column.mask.isEmpty()) return platform::Format(value, column.mask, column.rounding);
     return value.toText();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/Format.h"
 #include "platform/Variant.h"
 
 namespace controls {
@@ -32,6 +33,8 @@ struct GridColumn {
     // A date edited in a date box that can hold no date (OptionalDateEdit), opening on the
     // cell's date; the cell changes only when the user picks a date or clears the box.
     bool optionalDate = false;
+    // How the mask rounds a half of its last digit.
+    platform::Rounding rounding = platform::Rounding::HalfEven;
 };
 
 // How one row is drawn; an invalid colour keeps the grid's own.

@@ -88,6 +88,12 @@ void RecordsetModel::setEditable(bool editable) { editable_ = editable; }
 
 bool RecordsetModel::isEditable() const { return editable_; }
 
+void RecordsetModel::setColumnStyle(int column, RowStyle style) {
+    columnStyles_[column] = style;
+    if (rowCount() > 0 && column < columnCount())
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
 void RecordsetModel::setRowStyleRule(RowStyleRule rule) {
     rowStyle_ = std::move(rule);
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -199,9 +205,15 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
         case Qt::BackgroundRole: {
             const bool total = isTotalRow(index.row());
-            if (!rowStyle_ && !total) return QVariant();
+            const auto own = columnStyles_.find(index.column());
+            if (!rowStyle_ && !total && own == columnStyles_.end()) return QVariant();
             RowStyle style = rowStyle_ ? rowStyle_(index.row()) : RowStyle{};
             style.bold = style.bold || total;
+            if (own != columnStyles_.end()) {
+                style.bold = style.bold || own->second.bold;
+                if (own->second.foreground.isValid()) style.foreground = own->second.foreground;
+                if (own->second.background.isValid()) style.background = own->second.background;
+            }
             if (role == Qt::ForegroundRole)
                 return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
             if (role == Qt::BackgroundRole)

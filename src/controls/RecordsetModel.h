@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void setEditable(bool editable);
     bool isEditable() const;
     void setRowStyleRule(RowStyleRule rule);
+    // A column's cells drawn in a style of their own: its bold and colours over the row's.
+    void setColumnStyle(int column, RowStyle style);
     // Rows whose field `field` holds a true value (a total row of a report) are drawn bold and
     // left out of columnSum; rows without that field, or an empty name, mark no row.
     void setTotalRowField(const QString& field);
@@ -109,6 +112,7 @@ private:
     bool explicitColumns_ = false;
     bool editable_ = false;
     RowStyleRule rowStyle_;
+    std::map<int, RowStyle> columnStyles_;
     QString totalRowField_;
     ErrorHandler errorHandler_;
 };

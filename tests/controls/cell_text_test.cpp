@@ -24,3 +24,26 @@ TEST(CellText, YesNoValuesShowInRomanian) {
         EXPECT_EQ(controls::cellText(c.value, c.column), QString::fromLatin1(c.text))
             << c.value.toText().toStdString();
 }
+
+// A column's mask rounds a half as the column says: to the even digit unless it asks for away
+// from zero, on both sides of zero.
+TEST(CellText, MaskRoundsHalvesAsTheColumnSays) {
+    GridColumn even{QStringLiteral("X"), {}, QStringLiteral("###,###,###")};
+    GridColumn away = even;
+    away.rounding = platform::Rounding::HalfAwayFromZero;
+    const struct {
+        double value;
+        const char* even;
+        const char* away;
+    } cases[] = {
+        {987.5, "988", "988"},    {988.5, "988", "989"},
+        {-988.5, "-988", "-989"}, {1234567.5, "1.234.568", "1.234.568"},
+        {2.4, "2", "2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(controls::cellText(Variant(c.value), even), QString::fromLatin1(c.even))
+            << c.value;
+        EXPECT_EQ(controls::cellText(Variant(c.value), away), QString::fromLatin1(c.away))
+            << c.value;
+    }
+}

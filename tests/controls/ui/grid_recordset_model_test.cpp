@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QFont>
 #include <QSignalSpy>
 
@@ -29,6 +30,35 @@ TEST_F(GridTest, ReadOnlyModelShowsValueListsMasksAndRowStyles) {
     EXPECT_TRUE(shown.index(2, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(shown.flags(shown.index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(shown.setData(shown.index(0, 0), QStringLiteral("x")));
+}
+
+// A column's own style is drawn over the row's: its background and bold win in every row, the
+// row's style still holds in the other columns.
+TEST_F(GridTest, ColumnStyleIsDrawnOverTheRowStyle) {
+    controls::RecordsetModel shown;
+    shown.setRecordset(
+        file.db().query(QStringLiteral("SELECT NUME, SUMA, NDI FROM W ORDER BY ID")));
+    shown.setRowStyleRule([&](int row) {
+        controls::RowStyle style;
+        style.bold = shown.fieldValue(row, QStringLiteral("NDI")) == Variant(1);
+        style.background = style.bold ? QColor(Qt::yellow) : QColor(Qt::white);
+        return style;
+    });
+    QSignalSpy changed(&shown, &QAbstractItemModel::dataChanged);
+    controls::RowStyle green;
+    green.background = Qt::green;
+    shown.setColumnStyle(1, green);
+    EXPECT_EQ(changed.count(), 1);
+
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        const bool detail = shown.fieldValue(row, QStringLiteral("NDI")) == Variant(1);
+        EXPECT_EQ(shown.index(row, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green))
+            << row;
+        EXPECT_EQ(shown.index(row, 0).data(Qt::BackgroundRole).value<QColor>(),
+                  detail ? QColor(Qt::yellow) : QColor(Qt::white))
+            << row;
+        EXPECT_EQ(shown.index(row, 1).data(Qt::FontRole).value<QFont>().bold(), detail) << row;
+    }
 }
 
 TEST_F(GridTest, LocallyChangeableModelKeepsEditsInMemory) {
