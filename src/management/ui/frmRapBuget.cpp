@@ -1,0 +1,322 @@
+#include "management/ui/frmRapBuget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <array>
+#include <set>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/GridHtml.h"
+#include "controls/RecordsetModel.h"
+#include "controls/ui/ButtonStrip.h"
+#include "controls/ui/ComboFill.h"
+#include "controls/ui/GridPrinting.h"
+#include "controls/ui/GridView.h"
+#include "controls/ui/LeaveChecks.h"
+#include "controls/ui/MdiChild.h"
+#include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
+#include "controls/ui/extTDBGrid.h"
+#include "data/ListFilling.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "management/BudgetExecution.h"
+#include "management/ui/RateBox.h"
+#include "management/ui/frmRapBugetGrid.h"
+#include "platform/Files.h"
+#include "platform/WaitCursor.h"
+
+namespace management::ui {
+
+namespace {
+
+using controls::button;
+using controls::named;
+
+const QString kForm = QStringLiteral("frmRapBuget");
+const QString kTitle = QStringLiteral("E X E C U T I E   B U G E T");
+const QColor kDesktop(0x3A, 0x6E, 0xA5);
+
+// Widths in pixels by grid position: the group keys, the code, its name, the 26 amounts, the name
+// in another language, the detail mark (the last width serves every later column).
+const std::array<int, 33> kWidths = [] {
+    std::array<int, 33> widths{70, 70, 70, 70, 220};
+    for (int column = kFirstAmountColumn; column <= kLastAmountColumn; ++column)
+        widths[static_cast<std::size_t>(column)] = 84;
+    widths[31] = 220;
+    widths[32] = 60;
+    return widths;
+}();
+
+QLabel* label(const QString& name, const QString& text, QWidget* buddy) {
+    auto* shown = named(new QLabel(text), name);
+    shown->setBuddy(buddy);
+    return shown;
+}
+
+QDateEdit* periodBox(const QString& name, const QDate& date) {
+    QDateEdit* box = controls::dateBox(name);
+    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    box->setDateRange(data::DataInceputExercitiu, data::DataSfarsitExercitiu);
+    box->setDate(date);
+    return box;
+}
+
+void paint(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// The headings and the footer strip as the screen shows them (light text on the desktop colour)
+// or as the print is made (bold black on white).
+void setGridLook(controls::GridView& grid, bool print) {
+    const QColor background = print ? QColor(Qt::white) : kDesktop;
+    const QColor text = print ? QColor(Qt::black) : QColor(Qt::white);
+    grid.setStyleSheet(QStringLiteral("QHeaderView::section:horizontal { background-color: %1;"
+                                      " color: %2; padding: 1px 3px; border: none;"
+                                      " border-right: 1px solid %3; border-bottom: 1px solid %3;"
+                                      " %4 }")
+                           .arg(background.name(), text.name(),
+                                print ? QStringLiteral("black") : QStringLiteral("white"),
+                                print ? QStringLiteral("font-weight: bold;") : QString()));
+    QPalette footer = grid.footer()->palette();
+    footer.setColor(QPalette::Button, background);
+    footer.setColor(QPalette::ButtonText, text);
+    grid.footer()->setPalette(footer);
+    grid.footer()->setAutoFillBackground(true);
+}
+
+controls::GridPrintSettings printSettings() {
+    controls::GridPrintSettings settings;
+    settings.pageHeader = kTitle;
+    settings.headerBold = true;
+    settings.headingsOnEveryPage = true;
+    settings.footersOnEveryPage = true;
+    settings.headingLines = 2;
+    settings.previewCaption = kTitle;
+    settings.previewMaximized = true;
+    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska\\tPagina: \\p");
+    settings.selectedRowsOnly = true;
+    return settings;
+}
+
+QList<int> selectedRows(const QTableView& table) {
+    std::set<int> rows;
+    for (const QItemSelectionRange& range : table.selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.insert(row);
+    return {rows.begin(), rows.end()};
+}
+
+}  // namespace
+
+frmRapBuget::frmRapBuget(QWidget* parent)
+    : QWidget(parent),
+      frmHeader(named(new QFrame, QStringLiteral("frmHeader"))),
+      Dt1(periodBox(QStringLiteral("Dt1"), data::DataInceputExercitiu)),
+      Dt2(periodBox(QStringLiteral("Dt2"), data::DataSfarsitExercitiu)),
+      cboDeviza(named(new QComboBox, QStringLiteral("cboDeviza"))),
+      txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
+      CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("&Calculeaza"))),
+      grdDetalii(named(new controls::GridView, QStringLiteral("grdDetalii"))),
+      extTDBGrid(named(new controls::extTDBGrid(this), QStringLiteral("extTDBGrid"))),
+      cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"))),
+      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"))),
+      rows_(new controls::RecordsetModel(this)) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Executie bugetara"));
+    controls::openMaximised(this);
+    buildControls();
+    Form_Load();
+}
+
+frmRapBuget::~frmRapBuget() = default;
+
+void frmRapBuget::buildControls() {
+    controls::setWhiteBackground(*this);
+    lblDt1 = label(QStringLiteral("lblDt1"), QStringLiteral("De la"), Dt1);
+    lblDt2 = label(QStringLiteral("lblDt2"), QStringLiteral("pana  la"), Dt2);
+    lblDeviza = label(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
+    lblCurs = label(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
+    // The period stays within the fiscal year, its end not before its start.
+    connect(Dt1, &QDateEdit::dateChanged, Dt2, &QDateEdit::setMinimumDate);
+    connect(Dt2, &QDateEdit::dateChanged, Dt1, &QDateEdit::setMaximumDate);
+    Dt1->setMaximumDate(Dt2->date());
+    Dt2->setMinimumDate(Dt1->date());
+    cboDeviza->setMinimumContentsLength(6);
+    txtCurs->setMaximumWidth(txtCurs->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+
+    controls::setWhiteBackground(*frmHeader);
+    auto* header = new QHBoxLayout(frmHeader);
+    for (QWidget* control : std::initializer_list<QWidget*>{lblDt1, Dt1, lblDt2, Dt2, lblDeviza,
+                                                            cboDeviza, lblCurs, txtCurs, CmdArata})
+        header->addWidget(control);
+    header->addStretch(1);
+
+    picButtons = named(controls::buttonStrip({cmdListare, cmdClose}), QStringLiteral("picButtons"));
+    paint(*picButtons, kDesktop);
+    extTDBGrid->hide();  // it sorts the grid; nothing of it is shown
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(frmHeader);
+    layout->addWidget(grdDetalii, 1);
+    layout->addWidget(picButtons);
+
+    rows_->setColumns(budgetGridColumns());
+    controls::RowStyle green;
+    green.background = Qt::green;
+    rows_->setColumnStyle(kFirstAmountColumn, green);
+    rows_->setColumnStyle(kFirstAmountColumn + 1, green);
+    const QColor tooltip = QToolTip::palette().color(QPalette::ToolTipBase);
+    rows_->setRowStyleRule([this, tooltip](int row) {
+        return budgetRowStyle(rows_->fieldValue(row, QStringLiteral("UTILIZABIL")), tooltip);
+    });
+    grdDetalii->setModel(rows_);
+    grdDetalii->setHeadingLines(2);
+    grdDetalii->setFrozenColumns(3);
+    grdDetalii->setGroupingAreaVisible(true);
+    grdDetalii->setGroupingCaption(QStringLiteral(
+        "Aduceti aici, cu drag/drop numele coloanei dupa care doriti sa se faca gruparea."));
+    QTableView* table = grdDetalii->table();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (int column = kFirstAmountColumn; column <= kLastAmountColumn; ++column)
+        grdDetalii->setFooterText(column, QString());
+    setGridLook(*grdDetalii, false);
+    extTDBGrid->setTDBGrid(grdDetalii);
+
+    auto* checks = new controls::LeaveChecks(*this);
+    rate_ = new RateBox(
+        *cboDeviza, *txtCurs, *checks, [this] { return Dt2->date(); }, true);
+
+    const QList<QWidget*> tabs{Dt1,      Dt2,        cboDeviza,  txtCurs,
+                               CmdArata, grdDetalii, cmdListare, cmdClose};
+    for (int at = 1; at < tabs.size(); ++at) setTabOrder(tabs[at - 1], tabs[at]);
+    connect(CmdArata, &QPushButton::clicked, this, &frmRapBuget::CmdArata_Click);
+    connect(cmdListare, &QPushButton::clicked, this, &frmRapBuget::cmdListare_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+}
+
+// The pass over the fiscal year and its rows; without budget codes the grid stays empty.
+void frmRapBuget::Form_Load() {
+    const platform::WaitCursor wait;
+    try {
+        db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
+    } catch (const platform::Error& error) {
+        reportError(error, QStringLiteral("Form_Load"));
+        return;
+    }
+    if (!haveCodes(QStringLiteral("Form_Load"))) return;
+    if (std::optional<platform::db::Recordset> rows = pass())
+        showRows(std::move(*rows), std::nullopt);
+}
+
+// The pass over the chosen period, shown in the chosen currency; the start stays as it is from
+// now on. A failed pass leaves the grid as it was.
+void frmRapBuget::CmdArata_Click() {
+    Dt1->setEnabled(false);
+    reloadCurrencies();
+    if (!haveCodes(QStringLiteral("CmdArata_Click"))) return;
+    const platform::WaitCursor wait;
+    if (std::optional<platform::db::Recordset> rows = pass())
+        showRows(std::move(*rows), rate_->divisor());
+}
+
+bool frmRapBuget::haveCodes(const QString& procedure) {
+    try {
+        if (!budgetCodes(db_).isEmpty()) return true;
+        controls::AfiseazaMesaj(QStringLiteral("Nu exista centre de cost definite"));
+    } catch (const platform::Error& error) {
+        reportError(error, procedure);
+    }
+    return false;
+}
+
+std::optional<platform::db::Recordset> frmRapBuget::pass() {
+    try {
+        return budgetPass(db_, {Dt1->date(), Dt2->date()}, data::ClasaCheltuieli,
+                          data::ClasaVenituri);
+    } catch (const platform::Error& error) {
+        reportError(error, QStringLiteral("pRealizat"));
+        return std::nullopt;
+    }
+}
+
+// The footers total the rows in lei and divide the totals; the cells are divided in the rows
+// themselves, hidden months included.
+void frmRapBuget::showRows(platform::db::Recordset rows, std::optional<double> divisor) {
+    const BudgetTotals totals = screenTotals(rows, divisor);
+    if (divisor) convertAmounts(rows, *divisor);
+    rows_->setRecordset(std::move(rows));
+
+    QTableView* table = grdDetalii->table();
+    const QList<int> shown = monthColumns(periodMonths({Dt1->date(), Dt2->date()}));
+    for (int column = 0; column < rows_->columnCount(); ++column) {
+        table->setColumnHidden(column, column >= budgetColumn(1) && column <= kLastAmountColumn &&
+                                           !shown.contains(column));
+        table->setColumnWidth(
+            column, kWidths[std::min(static_cast<std::size_t>(column), kWidths.size() - 1)]);
+    }
+    showFooters(totals);
+}
+
+void frmRapBuget::showFooters(const BudgetTotals& totals) {
+    for (int column = kFirstAmountColumn; column <= kLastAmountColumn; ++column)
+        grdDetalii->setFooterText(
+            column,
+            budgetFooterText(totals[static_cast<std::size_t>(column - kFirstAmountColumn)]));
+}
+
+// The list read again; the currency chosen before stays chosen.
+void frmRapBuget::reloadCurrencies() {
+    const QString chosen = cboDeviza->currentText();
+    const data::RecordsetPtr codes =
+        data::LoadDataCombo(QStringLiteral("SELECT COD FROM VU_VAL Order By Cod"),
+                            QStringLiteral("COD"), QStringLiteral("COD"));
+    if (!codes) return;
+    controls::bindDataCombo(*cboDeviza, *codes, QStringLiteral("COD"), QStringLiteral("COD"));
+    cboDeviza->setCurrentIndex(cboDeviza->findText(chosen));
+    cboDeviza->setEditText(chosen);
+}
+
+// The selected rows previewed with their totals, then copied to ExecutieBuget.htm in place of
+// the last copy; the window is minimised meanwhile and comes back maximised whether the listing
+// ended or failed.
+void frmRapBuget::cmdListare_Click() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame) frame = this;
+    frame->showMinimized();
+    setGridLook(*grdDetalii, true);
+    try {
+        showFooters(printTotals(rowAmounts(*rows_, selectedRows(*grdDetalii->table()))));
+        controls::printGrid(*grdDetalii, printSettings());
+        controls::writeGridHtml(
+            controls::gridSnapshot(*grdDetalii, true),
+            QDir(platform::files::programFolder()).filePath(QStringLiteral("ExecutieBuget.htm")),
+            controls::HtmlWrite::Replace);
+    } catch (const platform::Error& error) {
+        reportError(error, QStringLiteral("cmdListare_Click"));
+    }
+    setGridLook(*grdDetalii, false);
+    frame->showMaximized();
+}
+
+void frmRapBuget::reportError(const platform::Error& error, const QString& procedure) {
+    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, kForm);
+}
+
+}  // namespace management::ui

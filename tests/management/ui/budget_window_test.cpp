@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFont>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include "controls/RecordsetModel.h"
+#include "controls/ui/GridView.h"
+#include "data/ParametriSocietate.h"
+#include "management/ui/ManagementCommands.h"
+#include "management/ui/frmRapBuget.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "shell/ui/frmMain.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "support/QStringPrint.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
+
+using management::ui::frmRapBuget;
+using platform::Variant;
+
+namespace {
+
+constexpr int kTotalBudget = 5, kTotalRealised = 6, kLastAmount = 30;
+
+// The main window with the management commands over a template company of the year 2024
+// (classes 6 and 7); the program folder a folder of the test's own.
+class BudgetWindow : public ::testing::Test {
+protected:
+    BudgetWindow() : db(login.company.path()) {
+        qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
+        data::ClasaCheltuieli = 6;
+        data::ClasaVenituri = 7;
+        data::DataInceputExercitiu = QDate(2024, 1, 1);
+        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        db.execute(QStringLiteral("INSERT OR IGNORE INTO vu_VAL (COD) VALUES ('EUR')"));
+        main = new shell::frmMain({management::commands()});
+        main->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+        main->show();
+    }
+    ~BudgetWindow() override {
+        main->close();
+        delete main.data();
+        data::DataInceputExercitiu = data::DataSfarsitExercitiu = QDate();
+        qunsetenv("DURESKA_PROGRAM_DIR");
+    }
+
+    // Codes "1" (a total code), "11", "112" and "1121" with budget rows, "1122" without one;
+    // 601 debits of 2024 on "1121": 100 in January, 40 in March, 70 in June.
+    void seed() {
+        const struct {
+            const char* code;
+            const char* detail;  // nullptr: Null
+        } codes[] = {{"1", "N"}, {"11", "n"}, {"112", "D"}, {"1121", nullptr}, {"1122", "D"}};
+        for (const auto& c : codes)
+            db.execute(QStringLiteral("INSERT INTO vu_cc (COD, TITLU, UTILIZABIL, TIP) VALUES "
+                                      "(?, ?, ?, ' ')"),
+                       {QString::fromLatin1(c.code), QStringLiteral("Centru ") + c.code,
+                        c.detail ? Variant(QString::fromLatin1(c.detail)) : Variant::null()});
+        const struct {
+            const char* code;
+            double budget;  // every month
+        } budgets[] = {{"1", 1000}, {"11", 500}, {"112", 300}, {"1121", 1234.5}};
+        for (const auto& b : budgets) {
+            QString months;
+            for (int m = 1; m <= 12; ++m) months += QStringLiteral(", B%1").arg(m);
+            db.execute(
+                QStringLiteral("INSERT INTO vu_CC_VAL (COD") + months +
+                    QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(12) +
+                    QLatin1Char(')'),
+                {QString::fromLatin1(b.code), b.budget, b.budget, b.budget, b.budget, b.budget,
+                 b.budget, b.budget, b.budget, b.budget, b.budget, b.budget, b.budget});
+        }
+        const struct {
+            const char* date;
+            double debit;
+        } lines[] = {{"2024-01-15", 100}, {"2024-03-15", 40}, {"2024-06-15", 70}};
+        for (const auto& l : lines)
+            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, CODBUG, DEBIT, "
+                                      "CREDIT) VALUES (1, ?, '601', '1121', ?, 0)"),
+                       {QString::fromLatin1(l.date), l.debit});
+    }
+
+    frmRapBuget* open() {
+        main->openCommandWindow(QStringLiteral("mnuExecutieBugetara"));
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<frmRapBuget*>(sub->widget()) : nullptr;
+    }
+
+    static const controls::RecordsetModel& rows(const frmRapBuget& window) {
+        return *static_cast<const controls::RecordsetModel*>(window.grdDetalii->model());
+    }
+
+    // The model row of a code.
+    static int rowOf(const frmRapBuget& window, const QString& code) {
+        const controls::RecordsetModel& model = rows(window);
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.fieldValue(row, QStringLiteral("CODBUG")).toText() == code) return row;
+        return -1;
+    }
+
+    // The monthly columns (7 to 30) the grid shows.
+    static QList<int> shownMonths(const frmRapBuget& window) {
+        QList<int> shown;
+        for (int column = kTotalRealised + 1; column <= kLastAmount; ++column)
+            if (!window.grdDetalii->table()->isColumnHidden(column)) shown << column;
+        return shown;
+    }
+
+    static QStringList footers(const frmRapBuget& window) {
+        QStringList texts;
+        for (int column = kTotalBudget; column <= kLastAmount; ++column)
+            texts << window.grdDetalii->footerText(column);
+        return texts;
+    }
+
+    static void choose(frmRapBuget& window, const QString& currency, const QString& rate) {
+        window.cboDeviza->setCurrentIndex(window.cboDeviza->findText(currency));
+        window.cboDeviza->setEditText(currency);
+        window.txtCurs->setText(rate);
+    }
+
+    static QList<int> allMonths() {
+        QList<int> columns;
+        for (int column = kTotalRealised + 1; column <= kLastAmount; ++column) columns << column;
+        return columns;
+    }
+
+    QTemporaryDir programFolder;
+    testsupport::LoggedInCompany login;
+    platform::db::Connection db;
+    platform::ScriptedResponder responder;
+    QPointer<shell::frmMain> main;
+};
+
+const QString kNoCodes = QStringLiteral("Nu exista centre de cost definite|0|Dureska");
+
+}  // namespace
+
+// Without a cost centre that has a budget row the window opens on an empty grid with the message,
+// and "Calculeaza" locks the start before giving the same message.
+TEST_F(BudgetWindow, WithoutBudgetCodesTheMessageOnOpeningAndOnCalculeaza) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_cc (COD, TITLU, TIP) VALUES ('1', 'Fara buget', ' ')"));
+    ASSERT_NE(main->command(QStringLiteral("mnuExecutieBugetara")), nullptr);
+    EXPECT_TRUE(main->command(QStringLiteral("mnuExecutieBugetara"))->isEnabled());
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{kNoCodes});
+    EXPECT_EQ(window->grdDetalii->model()->rowCount(), 0);
+
+    window->CmdArata->click();
+    EXPECT_FALSE(window->Dt1->isEnabled());
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{kNoCodes});
+    EXPECT_EQ(window->grdDetalii->model()->rowCount(), 0);
+}
+
+// Each opening is a new maximised window over the year: every month shown, the screen totals of
+// the codes longer than three characters (a code without a budget row adding nothing), rounded
+// a half away from zero; "Calculeaza" up to March shows January to March alone, totals of three
+// months; a total code "N" is bold on the tooltip colour, every other row white.
+TEST_F(BudgetWindow, OpensOnTheYearAndShowsThePeriodsMonths) {
+    seed();
+    frmRapBuget* first = open();
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(first, window);
+    EXPECT_TRUE(window->parentWidget()->isMaximized());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Executie bugetara"));
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
+    EXPECT_EQ(window->Dt1->date(), QDate(2024, 1, 1));
+    EXPECT_EQ(window->Dt2->date(), QDate(2024, 12, 31));
+    EXPECT_EQ(window->Dt1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(rows(*window).rowCount(), 5);
+    EXPECT_EQ(shownMonths(*window), allMonths());
+    EXPECT_EQ(window->grdDetalii->footerText(kTotalBudget), QStringLiteral("14.814"));
+    EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised), QStringLiteral("210"));
+    EXPECT_EQ(window->grdDetalii->footerText(7), QStringLiteral("1.235"));  // 1234,5
+    EXPECT_EQ(window->grdDetalii->footerText(8), QStringLiteral("100"));
+    EXPECT_EQ(window->grdDetalii->footerText(10), QString());  // nothing in February
+    const int detail = rowOf(*window, QStringLiteral("1121"));
+    EXPECT_EQ(rows(*window).index(detail, 7).data().toString(), QStringLiteral("1.235"));
+    EXPECT_EQ(rows(*window).index(detail, kTotalBudget).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::green));
+
+    window->Dt2->setDate(QDate(2024, 3, 31));
+    window->CmdArata->click();
+    EXPECT_FALSE(window->Dt1->isEnabled());
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
+    EXPECT_EQ(shownMonths(*window), (QList<int>{7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(window->grdDetalii->footerText(kTotalBudget), QStringLiteral("3.704"));  // 3703,5
+    EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised), QStringLiteral("140"));
+    for (int column : {kTotalBudget, kTotalRealised})
+        EXPECT_EQ(rows(*window).index(detail, column).data(Qt::BackgroundRole).value<QColor>(),
+                  QColor(Qt::green));
+
+    const QColor tooltip = QToolTip::palette().color(QPalette::ToolTipBase);
+    const struct {
+        const char* code;
+        bool total;
+    } styles[] = {{"1", true}, {"11", false}, {"112", false}, {"1121", false}, {"1122", false}};
+    for (const auto& s : styles) {
+        const QModelIndex cell = rows(*window).index(rowOf(*window, s.code), 4);
+        EXPECT_EQ(cell.data(Qt::FontRole).value<QFont>().bold(), s.total) << s.code;
+        EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(),
+                  s.total ? tooltip : QColor(Qt::white))
+            << s.code;
+    }
+}
+
+// With a currency and a rate above 0 every amount cell, hidden months included, and every screen
+// total is divided by the rate, which keeps its decimals; a rate without a currency divides
+// nothing. The database keeps lei.
+TEST_F(BudgetWindow, ARateWithACurrencyDividesEveryAmountCell) {
+    seed();
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* currency;
+        const char* rate;
+        double divisor;
+    } cases[] = {{"EUR", "4,5", 4.5}, {"EUR", "0,4", 0.4}, {"", "4,5", 1}};
+    for (const auto& c : cases) {
+        choose(*window, QString::fromLatin1(c.currency), QString::fromLatin1(c.rate));
+        window->Dt2->setDate(QDate(2024, 3, 31));
+        window->CmdArata->click();
+        EXPECT_EQ(testsupport::takeMessages(responder), QStringList()) << c.rate;
+        EXPECT_EQ(window->cboDeviza->currentText(), QString::fromLatin1(c.currency));
+        const int row = rowOf(*window, QStringLiteral("1121"));
+        for (int column = kTotalBudget; column <= kLastAmount; ++column) {
+            const double lei = column == kTotalBudget     ? 3 * 1234.5
+                               : column == kTotalRealised ? 140
+                               : column % 2 == 1          ? 1234.5
+                               : column == 8              ? 100
+                               : column == 12             ? 40
+                               : column == 18             ? 70
+                                                          : 0;
+            EXPECT_DOUBLE_EQ(rows(*window).value(row, column).toDouble(), lei / c.divisor)
+                << c.currency << " " << c.rate << " column " << column;
+        }
+        // A code without a budget row: its empty cells become 0 when divided.
+        EXPECT_EQ(rows(*window).value(rowOf(*window, QStringLiteral("1122")), 9).isNull(),
+                  c.divisor == 1);
+        EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised),
+                  c.divisor == 4.5   ? QStringLiteral("31")
+                  : c.divisor == 0.4 ? QStringLiteral("350")
+                                     : QStringLiteral("140"))
+            << c.rate;
+    }
+    EXPECT_DOUBLE_EQ(
+        db.query(QStringLiteral("SELECT B1 FROM vu_CC_VAL WHERE COD = '1121'")).value(0).toDouble(),
+        1234.5);
+}
+
+// "Listare" totals the selected rows whatever their code, the cells as they stand (converted, not
+// divided again), previews them under the report's title and replaces ExecutieBuget.htm with
+// them; with no row selected the footers are empty. The window ends maximised.
+TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
+    seed();
+    QFile earlier(programFolder.filePath(QStringLiteral("ExecutieBuget.htm")));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier list");
+    earlier.close();
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    choose(*window, QStringLiteral("EUR"), QStringLiteral("4"));
+    window->CmdArata->click();
+    QTableView* table = window->grdDetalii->table();
+    table->clearSelection();
+    window->cmdListare->click();
+    EXPECT_EQ(footers(*window), QStringList(26, QString()));
+    EXPECT_TRUE(window->parentWidget()->isMaximized());
+
+    table->selectRow(rowOf(*window, QStringLiteral("1")));
+    table->selectionModel()->select(rows(*window).index(rowOf(*window, QStringLiteral("1121")), 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    responder.clear();
+    window->cmdListare->click();
+    // B1: (1000 + 1234,5) / 4; R1: (100 + 100) / 4, the group row holding its descendants'.
+    EXPECT_EQ(window->grdDetalii->footerText(7), QStringLiteral("559"));
+    EXPECT_EQ(window->grdDetalii->footerText(8), QStringLiteral("50"));
+    EXPECT_TRUE(window->parentWidget()->isMaximized());
+
+    const platform::DialogRequest& preview = responder.last();
+    ASSERT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
+    ASSERT_TRUE(preview.document);
+    EXPECT_TRUE(preview.maximized);
+    QStringList texts;
+    for (const platform::report::TextItem& text : preview.document->pages[0].texts)
+        texts << text.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("E X E C U T I E   B U G E T")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Centru 1121")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Centru 112")))
+        << texts.join(QLatin1Char('|')).toStdString();
+
+    QFile page(programFolder.filePath(QStringLiteral("ExecutieBuget.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_FALSE(html.contains("an earlier list"));
+    EXPECT_TRUE(html.contains("Centru 1121"));
+    EXPECT_FALSE(html.contains("Centru 1122"));
+    EXPECT_EQ(html.count("<table"), 1);
+}
+
+// A pass that fails is reported once in pRealizat's form and the window keeps what it showed.
+TEST_F(BudgetWindow, AFailedPassIsReportedOnceAndTheGridStays) {
+    seed();
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    db.execute(
+        QStringLiteral("CREATE TRIGGER stop_budget BEFORE UPDATE ON vu_CC_VAL "
+                       "BEGIN SELECT RAISE(ABORT, 'oprit'); END"));
+    window->Dt2->setDate(QDate(2024, 3, 31));
+    window->CmdArata->click();
+    const QStringList messages = testsupport::takeMessages(responder);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Eroare "))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(
+        QStringLiteral(" in procedura pRealizat din Form frmRapBuget Linia: ")))
+        << messages[0].toStdString();
+    EXPECT_EQ(rows(*window).rowCount(), 5);
+    EXPECT_EQ(shownMonths(*window), allMonths());
+    EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised), QStringLiteral("210"));
+}
+
+// The period stays within the fiscal year, its end never before its start.
+TEST_F(BudgetWindow, ThePeriodStaysWithinTheYear) {
+    seed();
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    window->Dt1->setDate(QDate(2023, 6, 1));
+    EXPECT_EQ(window->Dt1->date(), QDate(2024, 1, 1));
+    window->Dt2->setDate(QDate(2025, 2, 1));
+    EXPECT_EQ(window->Dt2->date(), QDate(2024, 12, 31));
+    window->Dt1->setDate(QDate(2024, 5, 1));
+    window->Dt2->setDate(QDate(2024, 4, 1));
+    EXPECT_EQ(window->Dt2->date(), QDate(2024, 5, 1));
+    window->Dt2->setDate(QDate(2024, 8, 31));
+    window->Dt1->setDate(QDate(2024, 9, 1));
+    EXPECT_EQ(window->Dt1->date(), QDate(2024, 8, 31));
+    window->Dt1->setDate(QDate(2024, 8, 1));
+    window->CmdArata->click();
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
+    EXPECT_EQ(shownMonths(*window), (QList<int>{21, 22}));
+    EXPECT_FALSE(testsupport::saveScreenshot(*main, QStringLiteral("frmRapBuget")).isEmpty());
+}
