@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolTip>
 
 #include "controls/RecordsetModel.h"
@@ -260,6 +262,14 @@ TEST_F(BudgetWindow, ARateWithACurrencyDividesEveryAmountCell) {
                                      : QStringLiteral("140"))
             << c.rate;
     }
+    // A valid rate is written back with up to four decimals as the focus leaves the box.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    window->txtCurs->setFocus(Qt::TabFocusReason);
+    window->txtCurs->setText(QStringLiteral("4.9750"));
+    window->CmdArata->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
     EXPECT_DOUBLE_EQ(
         db.query(QStringLiteral("SELECT B1 FROM vu_CC_VAL WHERE COD = '1121'")).value(0).toDouble(),
         1234.5);
@@ -302,6 +312,10 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     for (const platform::report::TextItem& text : preview.document->pages[0].texts)
         texts << text.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("E X E C U T I E   B U G E T")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Pagina: 1")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("Editat de Tavelo Dureska")).size(), 1)
         << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Centru 1121")))
         << texts.join(QLatin1Char('|')).toStdString();
