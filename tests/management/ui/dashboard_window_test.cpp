@@ -28,6 +28,7 @@
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -296,7 +297,8 @@ TEST_F(DashboardWindow, NothingFoundOrAFailureKeepsTheGrid) {
 }
 
 // "Listare" previews the selected rows under "R A P O R T" and replaces Tablou.htm with them;
-// before any computation both hold no row. The window ends maximised either way.
+// before any computation both hold no row. The window is minimised during the preview and ends
+// maximised, a file that cannot be written reported.
 TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     frmTablouBord* window = open();
     ASSERT_NE(window, nullptr);
@@ -318,7 +320,15 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
         selection->select(model.index(row, 1),
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     responder.clear();
+    bool minimisedDuringPreview = false;
+    responder.answer(platform::kAnswerOk).answerWith([&](const platform::DialogRequest&, QWidget*) {
+        minimisedDuringPreview = frame->isMinimized();
+        platform::DialogAnswer ok;
+        ok.value = platform::kAnswerOk;
+        return ok;
+    });
     window->cmdListare->click();
+    EXPECT_TRUE(minimisedDuringPreview);
     EXPECT_TRUE(frame->isMaximized());
     ASSERT_EQ(responder.requests().size(), 2u);
     EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
@@ -332,10 +342,22 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     for (const char* held : {"DEBITORI", "CREDITORI", "-250,00", "850,00"})
         EXPECT_TRUE(page.contains(held)) << held;
     EXPECT_FALSE(page.contains("BANCA"));
+
+    responder.clear();
+    frame->showNormal();
+    {
+        const testsupport::ReadOnlyFolder readOnly(programFolder.path());
+        window->cmdListare->click();
+    }
+    EXPECT_TRUE(frame->isMaximized());
+    const QStringList errors = messages().filter(QStringLiteral("Eroare "));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(
+        QStringLiteral(" in procedura cmdListare_Click din Form frmTablouBord Linia: ")));
 }
 
 // Each menu choice opens one more maximised window, whole inside the client area; each keeps
-// its own result when the other computes.
+// its own result when the other computes; "Iesire" closes its own.
 TEST_F(DashboardWindow, TwoWindowsKeepTheirOwnResults) {
     ASSERT_NE(main->command(QStringLiteral("mnuTablouBord")), nullptr);
     EXPECT_TRUE(main->command(QStringLiteral("mnuTablouBord"))->isEnabled());
@@ -359,4 +381,8 @@ TEST_F(DashboardWindow, TwoWindowsKeepTheirOwnResults) {
     main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
     first->grdDetalii->bandedModel()->setExpanded(0, true);
     EXPECT_FALSE(testsupport::saveScreenshot(*main, QStringLiteral("frmTablouBord")).isEmpty());
+
+    second->cmdClose->click();
+    QApplication::processEvents();
+    EXPECT_EQ(main->mdiArea->subWindowList().size(), 1);
 }
