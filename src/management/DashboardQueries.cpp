@@ -47,6 +47,9 @@ QString placeholders(std::size_t rows, int columns) {
     return all.join(QStringLiteral(", "));
 }
 
+// The accounts that lines use: each has its journal totals.
+const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)");
+
 const QString kPivotColumns =
     QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
 
@@ -107,14 +110,14 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
     const double divisor = request.divisor.value_or(1.0);
     params.insert(params.end(), {request.date.addDays(1), divisor, divisor});
 
-    // The accounts of each category (every account of the lines has its journal totals), then
-    // one pass over the lines summing them by category, partner or account root, and interval.
-    // The partners' balances over every account at the date are summed once.
+    // The accounts of each category, then one pass over the lines summing them by category, partner
+    // or account root, and interval. The partners' balances over every account at the date are
+    // summed once.
     db.execute(QStringLiteral(
                    "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
                    "conturi AS MATERIALIZED ("
-                   " SELECT DISTINCT r.CONT AS CONT, c.Tip AS Tip, c.Partener AS Partener"
-                   " FROM Vu_RULAJE r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
+                   " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Partener AS Partener"
+                   " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
                    "varste AS MATERIALIZED ("
                    " SELECT k.Tip AS Tip, k.Partener AS Partener,"
                    "  CASE WHEN k.Partener THEN l.TERT END AS TERT,"
@@ -134,7 +137,7 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
                    "SELECT v.Radacina, i.Denumire, sum(v.Sold) / ?, v.Tip"
                    " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
                    " WHERE NOT v.Partener GROUP BY v.Tip, v.Radacina COLLATE NOCASE, i.Denumire")
-                   .arg(categories, interval),
+                   .arg(categories, interval, kAccounts),
                params);
 }
 
@@ -163,36 +166,50 @@ void fillCrosstab(platform::db::Connection& db) {
 }
 
 void fillBalances(platform::db::Connection& db, const DashboardRequest& request) {
+    // Stocks by their two-character root, cash and bank by account (a null length).
+    Params params{QStringLiteral("STOCURI"),
+                  data::tiparPrefix(QStringLiteral("3")),
+                  2,
+                  3,
+                  QStringLiteral("CASA"),
+                  data::tiparPrefix(request.roots.casa),
+                  platform::Variant::null(),
+                  4,
+                  QStringLiteral("BANCA"),
+                  data::tiparPrefix(request.roots.banca),
+                  platform::Variant::null(),
+                  5};
     // Whole months from the journal totals, the date's month up to the date from the lines.
     const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.date);
-    Params params{split.untilMonth};
-    QString balances = QStringLiteral(
-        "SELECT CONT, DEBIT - CREDIT AS Sold FROM Vu_RULAJE WHERE LUNA IS NOT NULL AND LUNA < ?");
+    params.push_back(split.untilMonth);
+    QString cutDays;
     if (!split.cutDays.isEmpty())
-        balances += QStringLiteral(" UNION ALL SELECT CONT, DEBIT - CREDIT FROM Vu_LINII WHERE ") +
-                    data::dayRangesSql(split.cutDays, params);
-    // Stocks by their two-character root, cash and bank by account (a null length).
-    params.insert(params.end(),
-                  {QStringLiteral("STOCURI"), data::tiparPrefix(QStringLiteral("3")), 2, 3,
-                   QStringLiteral("CASA"), data::tiparPrefix(request.roots.casa),
-                   platform::Variant::null(), 4, QStringLiteral("BANCA"),
-                   data::tiparPrefix(request.roots.banca), platform::Variant::null(), 5});
+        cutDays = QStringLiteral(
+                      " UNION ALL SELECT k.Ordine, k.Tip, k.Cheie, l.DEBIT - l.CREDIT"
+                      " FROM conturi k JOIN Vu_LINII l ON l.CONT = k.CONT WHERE ") +
+                  data::dayRangesSql(split.cutDays, params);
     const double divisor = request.divisor.value_or(1.0);
     params.insert(params.end(), {divisor, divisor, true});
-    db.execute(QStringLiteral(
-                   "WITH solduri AS (%1), "
-                   "categorii (Tip, Tipar, Lungime, Ordine) AS (VALUES %2), "
-                   "conturi AS ("
-                   " SELECT c.Ordine, c.Tip, substr(s.CONT, 1, coalesce(c.Lungime, length(s.CONT)))"
-                   "  COLLATE NOCASE AS Cont, sum(s.Sold) AS Sold"
-                   " FROM solduri s JOIN categorii c ON s.CONT LIKE c.Tipar ESCAPE '\\'"
-                   " GROUP BY c.Ordine, c.Tip, 3) "
-                   "INSERT INTO temp.tmp_TablouBord_Pivot "
-                   "(Nume, \"< 30 Days\", Total, Tip, Intrare, Ordine) "
-                   "SELECT p.TITLU, a.Sold / ?, a.Sold / ?, a.Tip, ?, a.Ordine"
-                   " FROM conturi a JOIN vu_PC p ON p.CONT = a.Cont ORDER BY a.Ordine, a.Cont")
-                   .arg(balances, placeholders(3, 4)),
-               params);
+    db.execute(
+        QStringLiteral(
+            "WITH categorii (Tip, Tipar, Lungime, Ordine) AS (VALUES %1), "
+            "conturi AS MATERIALIZED ("
+            " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Ordine AS Ordine,"
+            "  substr(r.CONT, 1, coalesce(c.Lungime, length(r.CONT))) AS Cheie"
+            " FROM %2 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
+            "solduri (Ordine, Tip, Cheie, Sold) AS ("
+            " SELECT k.Ordine, k.Tip, k.Cheie, u.DEBIT - u.CREDIT"
+            " FROM conturi k JOIN Vu_RULAJE u ON u.CONT = k.CONT"
+            " WHERE u.LUNA IS NOT NULL AND u.LUNA < ?%3), "
+            "sume AS ("
+            " SELECT Ordine, Tip, Cheie COLLATE NOCASE AS Cont, sum(Sold) AS Sold FROM solduri"
+            " GROUP BY Ordine, Tip, Cheie COLLATE NOCASE) "
+            "INSERT INTO temp.tmp_TablouBord_Pivot "
+            "(Nume, \"< 30 Days\", Total, Tip, Intrare, Ordine) "
+            "SELECT p.TITLU, a.Sold / ?, a.Sold / ?, a.Tip, ?, a.Ordine"
+            " FROM sume a JOIN vu_PC p ON p.CONT = a.Cont ORDER BY a.Ordine, a.Cont")
+            .arg(placeholders(3, 4), kAccounts, cutDays),
+        params);
 }
 
 platform::db::ShapedRecordset readRows(platform::db::Connection& db) {
