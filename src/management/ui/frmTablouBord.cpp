@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/BandedModel.h"
@@ -142,26 +141,26 @@ frmTablouBord::~frmTablouBord() = default;
 
 // A computation that fails or finds nothing leaves the grid and its footers as they were.
 void frmTablouBord::cmdArata_Click() {
-    std::optional<DashboardResult> result;
     try {
-        const platform::WaitCursor wait;
-        result = pShowData(db_, {dtLuna->date(),
-                                 rate_->divisor(),
-                                 {data::ContClienti, data::ContFurnizori, data::ContDebitori,
-                                  data::ContCreditori, data::ContCasa, data::ContBanca}});
+        DashboardResult result = [this] {
+            const platform::WaitCursor wait;
+            return pShowData(db_, {dtLuna->date(),
+                                   rate_->divisor(),
+                                   {data::ContClienti, data::ContFurnizori, data::ContDebitori,
+                                    data::ContCreditori, data::ContCasa, data::ContBanca}});
+        }();
+        if (result.empty) {
+            controls::AfiseazaMesaj(QStringLiteral("Nu exista inregistrari"),
+                                    platform::kMsgInformation);
+            return;
+        }
+        rows_->setRows(std::move(result.rows));
+        for (int at = 0; at < int(result.net.size()); ++at)
+            grdDetalii->setFooterText(Sub30 + at,
+                                      platform::Format(result.net[at], QStringLiteral("Standard")));
     } catch (const platform::Error& error) {
         reportError(error, QStringLiteral("pShowData"));
-        return;
     }
-    if (result->empty) {
-        controls::AfiseazaMesaj(QStringLiteral("Nu exista inregistrari"),
-                                platform::kMsgInformation);
-        return;
-    }
-    rows_->setRows(std::move(result->rows));
-    for (int at = 0; at < int(result->net.size()); ++at)
-        grdDetalii->setFooterText(Sub30 + at,
-                                  platform::Format(result->net[at], QStringLiteral("Standard")));
 }
 
 // The selected rows previewed, then copied to Tablou.htm in place of the last copy; the window
