@@ -1,11 +1,13 @@
 #include "management/ui/ManagementCommands.h"
 
 #include "management/ui/frmRapBuget.h"
+#include "management/ui/frmTablouBord.h"
 
 namespace management {
 
 controls::CommandTable commands() {
     return {
+        controls::windowCommand<ui::frmTablouBord>("mnuTablouBord", controls::WindowMode::NewChild),
         controls::windowCommand<ui::frmRapBuget>("mnuExecutieBugetara",
                                                  controls::WindowMode::NewChild),
     };

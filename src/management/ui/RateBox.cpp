@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include "controls/AfiseazaMesaj.h"
@@ -56,8 +57,18 @@ bool RateBox::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// A failed lookup is reported in the standard form, named after the window that holds the box.
 void RateBox::pick() {
-    rate_.setText(rateText(data::GetCursValutar(currency_.currentText(), date_())));
+    try {
+        rate_.setText(rateText(data::GetCursValutar(currency_.currentText(), date_())));
+    } catch (const platform::Error& error) {
+        const QWidget* form = &currency_;
+        while (form->parentWidget() && !form->isWindow() &&
+               !qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+            form = form->parentWidget();
+        controls::AfiseazaEroare(error, QStringLiteral("cboDeviza_Click"),
+                                 platform::ObjectKind::Form, form->objectName());
+    }
 }
 
 bool RateBox::check() {

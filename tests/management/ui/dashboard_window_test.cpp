@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "controls/BandedModel.h"
+#include "controls/ui/BandedGrid.h"
+#include "data/ParametriSocietate.h"
+#include "management/ui/ManagementCommands.h"
+#include "management/ui/frmTablouBord.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
+#include "platform/db/Connection.h"
+#include "shell/ui/frmMain.h"
+#include "support/LoggedInCompany.h"
+#include "support/Messages.h"
+#include "support/QStringPrint.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WindowFit.h"
+
+using management::ui::frmTablouBord;
+
+namespace {
+
+const QDate kDate(2026, 3, 31);
+
+// The main window with the management commands over a company at kDate: client ALFA owes 1000
+// from 100 days back and paid 400 ten days back, client GAMA owes 300 from 5 days back, supplier
+// BETA is owed 250 from 40 days back, the bank holds 200; EUR is worth 4,975 on kDate only.
+class DashboardWindow : public ::testing::Test {
+protected:
+    DashboardWindow() : db(login.company.path()) {
+        qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
+        for (auto& [root, code] : roots()) *root = QString::fromLatin1(code);
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'ALFA SRL', 'C'), "
+            "(2, 'BETA SRL', 'F'), (3, 'GAMA SRL', 'C');"
+            "INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', '2026-03-31', 4.975)"));
+        line(kDate.addDays(-100), QStringLiteral("4111"), 1000, 0, 1);
+        line(kDate.addDays(-10), QStringLiteral("4111"), 0, 400, 1);
+        line(kDate.addDays(-5), QStringLiteral("4111"), 300, 0, 3);
+        line(kDate.addDays(-40), QStringLiteral("401"), 0, 250, 2);
+        line(kDate.addDays(-50), QStringLiteral("5121"), 200, 0, platform::Variant::null());
+        main = new shell::frmMain({management::commands()});
+        main->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+        main->show();
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    ~DashboardWindow() override {
+        main->close();
+        delete main.data();
+        for (auto& [root, code] : roots()) root->clear();
+        qunsetenv("DURESKA_PROGRAM_DIR");
+    }
+
+    static std::vector<std::pair<QString*, const char*>> roots() {
+        return {{&data::ContClienti, "4111"}, {&data::ContFurnizori, "401"},
+                {&data::ContDebitori, "461"}, {&data::ContCreditori, "462"},
+                {&data::ContCasa, "5311"},    {&data::ContBanca, "5121"}};
+    }
+
+    void line(const QDate& day, const QString& account, double debit, double credit,
+              const platform::Variant& partner) {
+        ++note_;
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
+                                  "CREDIT, TERT) VALUES (?, 1, ?, ?, ?, ?, ?)"),
+                   {note_, day, account, debit, credit, partner});
+    }
+
+    frmTablouBord* open() {
+        main->openCommandWindow(QStringLiteral("mnuTablouBord"));
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<frmTablouBord*>(sub->widget()) : nullptr;
+    }
+
+    // Computes at the date.
+    static void compute(frmTablouBord& window, const QDate& date) {
+        window.dtLuna->setDate(date);
+        window.CmdArata->click();
+    }
+
+    // The code chosen by a click in the combo's open list.
+    static void pick(QComboBox* combo, const QString& code) {
+        const int item = combo->findText(code);
+        ASSERT_GE(item, 0) << code.toStdString();
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        const QModelIndex index = view->model()->index(item, combo->modelColumn());
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QApplication::processEvents();
+        QApplication::setActiveWindow(combo->window());
+    }
+
+    // The user leaves the rate box for the "Calculeaza" button.
+    static void leaveRate(frmTablouBord& window) {
+        window.txtCurs->setFocus(Qt::TabFocusReason);
+        window.CmdArata->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    static QStringList footers(const frmTablouBord& window) {
+        QStringList texts;
+        for (int column = 0; column < window.grdDetalii->model()->columnCount(); ++column)
+            texts << window.grdDetalii->footerText(column);
+        return texts;
+    }
+
+    static QString shown(const frmTablouBord& window, int row, int column) {
+        return window.grdDetalii->model()->index(row, column).data().toString();
+    }
+
+    static QStringList categories(const frmTablouBord& window) {
+        const controls::BandedModel& rows = *window.grdDetalii->bandedModel();
+        QStringList names;
+        for (int block = 0; block < rows.blockCount(); ++block)
+            names << shown(window, rows.firstRowOfBlock(block), 1);
+        return names;
+    }
+
+    // The messages shown as "text|buttons" (titled with the program's name); forgets them.
+    QStringList messages() {
+        QStringList texts;
+        for (const QString& m : testsupport::takeMessages(responder))
+            texts << m.section(QLatin1Char('|'), 0, -2);
+        return texts;
+    }
+
+    QByteArray html() const {
+        QFile file(programFolder.filePath(QStringLiteral("Tablou.htm")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The texts of the pages of the last preview.
+    QStringList previewTexts() {
+        QStringList texts;
+        for (auto it = responder.requests().rbegin(); it != responder.requests().rend(); ++it) {
+            if (it->kind != platform::DialogRequest::Kind::Preview) continue;
+            EXPECT_TRUE(it->title.startsWith(QStringLiteral("R A P O R T")))
+                << it->title.toStdString();
+            EXPECT_TRUE(it->maximized);
+            for (const auto& page : it->document->pages)
+                for (const platform::report::TextItem& text : page.texts) texts << text.text;
+            return texts;
+        }
+        ADD_FAILURE() << "no preview";
+        return texts;
+    }
+
+    QTemporaryDir programFolder;
+    testsupport::LoggedInCompany login;
+    platform::db::Connection db;
+    platform::ScriptedResponder responder;
+    QPointer<shell::frmMain> main;
+
+private:
+    int note_ = 0;
+};
+
+const QStringList kNetSums = {"", "", "100,00", "-250,00", "0,00", "1.000,00", "850,00", "",
+                              "", "", "",       "",        "",     "",         ""};
+
+}  // namespace
+
+// A currency picked from the list takes its rate on the window's date, 0 when none is recorded
+// that day; changing the date or typing a code fetches nothing; a lookup that fails is reported.
+TEST_F(DashboardWindow, APickFromTheListFetchesTheRateOfTheDate) {
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->cboDeviza->currentText(), QString());
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
+
+    window->dtLuna->setDate(kDate.addDays(-1));
+    pick(window->cboDeviza, QStringLiteral("EUR"));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
+    window->dtLuna->setDate(kDate);
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
+    pick(window->cboDeviza, QStringLiteral("EUR"));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
+    window->dtLuna->setDate(kDate.addDays(-1));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
+
+    window->txtCurs->setText(QStringLiteral("1"));
+    window->dtLuna->setDate(kDate);
+    window->cboDeviza->setCurrentIndex(-1);
+    window->cboDeviza->lineEdit()->setText(QStringLiteral("EUR"));
+    QSignalSpy activations(window->cboDeviza, &QComboBox::activated);
+    QTest::keyClick(window->cboDeviza->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(activations.count(), 1);
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("1"));
+    EXPECT_EQ(messages(), QStringList());
+
+    db.execute(QStringLiteral("ALTER TABLE vu_VAL2 RENAME TO vu_VAL2_vechi"));
+    pick(window->cboDeviza, QStringLiteral("EUR"));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("1"));
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_TRUE(responder.last().text.contains(
+        QStringLiteral(" in procedura cboDeviza_Click din Form frmTablouBord Linia: ")));
+}
+
+// Leaving the rate box: an empty box shows "0", a number stays as typed, anything else is
+// refused with the message and keeps the focus.
+TEST_F(DashboardWindow, TheRateIsCheckedWhenLeft) {
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    } cases[] = {{"", "0", false}, {"4.5", "4.5", false}, {"abc", "abc", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->txtCurs->setText(QString::fromLatin1(c.typed));
+        leaveRate(*window);
+        EXPECT_EQ(window->txtCurs->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(window->txtCurs->hasFocus(), c.refused);
+        EXPECT_EQ(messages(), c.refused ? QStringList{"Va rog introduceti o valoare numerica|64"}
+                                        : QStringList{});
+    }
+}
+
+// "Calculeaza" shows the categories in their order, each opening onto its partners, with the
+// net sums under the intervals and the total; the order, the intrare flag and the detail's
+// category stay hidden. A chosen currency with a rate divides every amount; a rate without a
+// currency converts nothing.
+TEST_F(DashboardWindow, CalculeazaShowsTheCategoriesAndTheNetSums) {
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    compute(*window, kDate);
+    ASSERT_EQ(categories(*window), (QStringList{"DEBITORI", "BANCA", "CREDITORI"}));
+    EXPECT_EQ(shown(*window, 0, 2), QStringLiteral("-100,00"));
+    EXPECT_EQ(shown(*window, 1, 2), QStringLiteral("200,00"));
+    EXPECT_EQ(shown(*window, 1, 3), QString());  // Null
+    EXPECT_EQ(shown(*window, 0, 5), QStringLiteral("1.000,00"));
+    EXPECT_EQ(shown(*window, 0, 6), QStringLiteral("900,00"));
+    EXPECT_EQ(footers(*window), kNetSums);
+    QTableView* table = window->grdDetalii->table();
+    for (int column = 0; column < 15; ++column)
+        EXPECT_EQ(table->isColumnHidden(column), column == 0 || column == 7 || column == 14)
+            << column;
+    window->grdDetalii->bandedModel()->setExpanded(0, true);
+    EXPECT_EQ(shown(*window, 0, 8), QStringLiteral("ALFA SRL"));
+    EXPECT_EQ(shown(*window, 0, 13), QStringLiteral("600,00"));
+    EXPECT_EQ(shown(*window, 1, 8), QStringLiteral("GAMA SRL"));
+    EXPECT_EQ(shown(*window, 1, 9), QStringLiteral("300,00"));
+
+    const struct {
+        const char* currency;
+        const char* rate;
+        const char* netTotal;
+    } cases[] = {{"EUR", "4", "212,50"}, {"", "4", "850,00"}, {"EUR", "0", "850,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.currency) + " " + c.rate);
+        window->cboDeviza->setEditText(QString::fromLatin1(c.currency));
+        window->txtCurs->setText(QString::fromLatin1(c.rate));
+        window->CmdArata->click();
+        EXPECT_EQ(window->grdDetalii->footerText(6), QString::fromLatin1(c.netTotal));
+    }
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+// A computation that finds nothing, or fails, says so and leaves the grid and its footers.
+TEST_F(DashboardWindow, NothingFoundOrAFailureKeepsTheGrid) {
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    compute(*window, kDate);
+    ASSERT_EQ(categories(*window).size(), 3);
+
+    compute(*window, QDate(2025, 1, 1));
+    EXPECT_EQ(messages(), QStringList{"Nu exista inregistrari|64"});
+    EXPECT_EQ(categories(*window), (QStringList{"DEBITORI", "BANCA", "CREDITORI"}));
+    EXPECT_EQ(footers(*window), kNetSums);
+
+    db.execute(QStringLiteral("ALTER TABLE Vu_LINII RENAME TO Vu_LINII_vechi"));
+    compute(*window, kDate);
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("Eroare ")));
+    EXPECT_TRUE(responder.last().text.contains(
+        QStringLiteral(" in procedura pShowData din Form frmTablouBord Linia: ")));
+    EXPECT_EQ(categories(*window).size(), 3);
+    EXPECT_EQ(footers(*window), kNetSums);
+}
+
+// "Listare" previews the selected rows under "R A P O R T" and replaces Tablou.htm with them;
+// before any computation both hold no row. The window is minimised during the preview and ends
+// maximised, a file that cannot be written reported.
+TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    QMdiSubWindow* frame = main->mdiArea->activeSubWindow();
+    frame->showNormal();
+    window->cmdListare->click();
+    EXPECT_TRUE(frame->isMaximized());
+    QStringList texts = previewTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("R A P O R T")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("DEBITORI")));
+    EXPECT_EQ(html().count("<td"), 0);
+    EXPECT_TRUE(html().contains("31/60 Days"));
+
+    compute(*window, kDate);
+    frame->showNormal();
+    QItemSelectionModel* selection = window->grdDetalii->table()->selectionModel();
+    const QAbstractItemModel& model = *window->grdDetalii->model();
+    for (int row : {0, 2})
+        selection->select(model.index(row, 1),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    responder.clear();
+    bool minimisedDuringPreview = false;
+    responder.answer(platform::kAnswerOk).answerWith([&](const platform::DialogRequest&, QWidget*) {
+        minimisedDuringPreview = frame->isMinimized();
+        platform::DialogAnswer ok;
+        ok.value = platform::kAnswerOk;
+        return ok;
+    });
+    window->cmdListare->click();
+    EXPECT_TRUE(minimisedDuringPreview);
+    EXPECT_TRUE(frame->isMaximized());
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
+    texts = previewTexts();
+    for (const char* held : {"R A P O R T", "Editat de Tavelo Dureska", "Pagina: 1", "DEBITORI",
+                             "CREDITORI", "1.000,00"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(held))) << held;
+    EXPECT_FALSE(texts.contains(QStringLiteral("BANCA")));
+    const QByteArray page = html();
+    EXPECT_EQ(page.count("<table"), 1);
+    for (const char* held : {"DEBITORI", "CREDITORI", "-250,00", "850,00"})
+        EXPECT_TRUE(page.contains(held)) << held;
+    EXPECT_FALSE(page.contains("BANCA"));
+
+    responder.clear();
+    frame->showNormal();
+    {
+        const testsupport::ReadOnlyFolder readOnly(programFolder.path());
+        window->cmdListare->click();
+    }
+    EXPECT_TRUE(frame->isMaximized());
+    const QStringList errors = messages().filter(QStringLiteral("Eroare "));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(
+        QStringLiteral(" in procedura cmdListare_Click din Form frmTablouBord Linia: ")));
+}
+
+// Each menu choice opens one more maximised window, whole inside the client area; each keeps
+// its own result when the other computes; "Iesire" closes its own.
+TEST_F(DashboardWindow, TwoWindowsKeepTheirOwnResults) {
+    ASSERT_NE(main->command(QStringLiteral("mnuTablouBord")), nullptr);
+    EXPECT_TRUE(main->command(QStringLiteral("mnuTablouBord"))->isEnabled());
+    frmTablouBord* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Tablou de bord"));
+    EXPECT_TRUE(first->parentWidget()->isMaximized());
+    compute(*first, kDate);
+    frmTablouBord* second = open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second->parentWidget()->isMaximized());
+    compute(*second, kDate.addDays(-95));  // ALFA's invoice alone, 5 days old
+
+    EXPECT_EQ(categories(*second), QStringList{"DEBITORI"});
+    EXPECT_EQ(second->grdDetalii->footerText(6), QStringLiteral("1.000,00"));
+    EXPECT_EQ(categories(*first), (QStringList{"DEBITORI", "BANCA", "CREDITORI"}));
+    EXPECT_EQ(footers(*first), kNetSums);
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_TRUE(testsupport::fitsInside(*first->parentWidget(), main->mdiArea->viewport()->rect()));
+    main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    first->grdDetalii->bandedModel()->setExpanded(0, true);
+    EXPECT_FALSE(testsupport::saveScreenshot(*main, QStringLiteral("frmTablouBord")).isEmpty());
+
+    second->cmdClose->click();
+    QApplication::processEvents();
+    EXPECT_EQ(main->mdiArea->subWindowList().size(), 1);
+}
