@@ -1,12 +1,10 @@
 #include "management/ui/frmRapBuget.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -35,6 +33,7 @@
 #include "management/BudgetExecution.h"
 #include "management/ui/RateBox.h"
 #include "management/ui/frmRapBugetGrid.h"
+#include "management/ui/frmTablouBordColumns.h"
 #include "platform/Files.h"
 #include "platform/WaitCursor.h"
 
@@ -79,25 +78,6 @@ void paint(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
-}
-
-// The headings and the footer strip as the screen shows them (light text on the desktop colour)
-// or as the print is made (bold black on white).
-void setGridLook(controls::GridView& grid, bool print) {
-    const QColor background = print ? QColor(Qt::white) : kDesktop;
-    const QColor text = print ? QColor(Qt::black) : QColor(Qt::white);
-    grid.setStyleSheet(QStringLiteral("QHeaderView::section:horizontal { background-color: %1;"
-                                      " color: %2; padding: 1px 3px; border: none;"
-                                      " border-right: 1px solid %3; border-bottom: 1px solid %3;"
-                                      " %4 }")
-                           .arg(background.name(), text.name(),
-                                print ? QStringLiteral("black") : QStringLiteral("white"),
-                                print ? QStringLiteral("font-weight: bold;") : QString()));
-    QPalette footer = grid.footer()->palette();
-    footer.setColor(QPalette::Button, background);
-    footer.setColor(QPalette::ButtonText, text);
-    grid.footer()->setPalette(footer);
-    grid.footer()->setAutoFillBackground(true);
 }
 
 controls::GridPrintSettings printSettings() {

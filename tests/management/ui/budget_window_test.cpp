@@ -23,6 +23,7 @@
 #include "management/ui/ManagementCommands.h"
 #include "management/ui/frmRapBuget.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
@@ -298,7 +299,13 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     table->selectionModel()->select(rows(*window).index(rowOf(*window, QStringLiteral("1121")), 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     responder.clear();
+    bool minimisedInPreview = false;
+    responder.answer(platform::kAnswerOk).answerWith([&](const platform::DialogRequest&, QWidget*) {
+        minimisedInPreview = window->parentWidget()->isMinimized();
+        return platform::DialogAnswer{};
+    });
     window->cmdListare->click();
+    EXPECT_TRUE(minimisedInPreview);
     // B1: (1000 + 1234,5) / 4; R1: (100 + 100) / 4, the group row holding its descendants'.
     EXPECT_EQ(window->grdDetalii->footerText(7), QStringLiteral("559"));
     EXPECT_EQ(window->grdDetalii->footerText(8), QStringLiteral("50"));
@@ -352,7 +359,8 @@ TEST_F(BudgetWindow, AFailedPassIsReportedOnceAndTheGridStays) {
     EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised), QStringLiteral("210"));
 }
 
-// The period stays within the fiscal year, its end never before its start.
+// The period stays within the fiscal year, its end never before its start; "Iesire" closes the
+// window.
 TEST_F(BudgetWindow, ThePeriodStaysWithinTheYear) {
     seed();
     frmRapBuget* window = open();
@@ -372,4 +380,8 @@ TEST_F(BudgetWindow, ThePeriodStaysWithinTheYear) {
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
     EXPECT_EQ(shownMonths(*window), (QList<int>{21, 22}));
     EXPECT_FALSE(testsupport::saveScreenshot(*main, QStringLiteral("frmRapBuget")).isEmpty());
+
+    window->cmdClose->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(main->mdiArea->subWindowList().isEmpty());
 }
