@@ -154,7 +154,7 @@ const QString kNoCodes = QStringLiteral("Nu exista centre de cost definite|0|Dur
 }  // namespace
 
 // Without a cost centre that has a budget row the window opens on an empty grid with the message,
-// and "Calculeaza" locks the start before giving the same message.
+// and "Calculeaza" locks the start before giving the same message; the empty grid still lists.
 TEST_F(BudgetWindow, WithoutBudgetCodesTheMessageOnOpeningAndOnCalculeaza) {
     db.execute(
         QStringLiteral("INSERT INTO vu_cc (COD, TITLU, TIP) VALUES ('1', 'Fara buget', ' ')"));
@@ -169,6 +169,13 @@ TEST_F(BudgetWindow, WithoutBudgetCodesTheMessageOnOpeningAndOnCalculeaza) {
     EXPECT_FALSE(window->Dt1->isEnabled());
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList{kNoCodes});
     EXPECT_EQ(window->grdDetalii->model()->rowCount(), 0);
+
+    // The empty grid lists without a failure.
+    window->cmdListare->click();
+    for (const platform::DialogRequest& request : responder.requests())
+        EXPECT_NE(request.kind, platform::DialogRequest::Kind::ProgramMessage)
+            << request.text.toStdString();
+    EXPECT_TRUE(QFile::exists(programFolder.filePath(QStringLiteral("ExecutieBuget.htm"))));
 }
 
 // Each opening is a new maximised window over the year: every month shown, the screen totals of
