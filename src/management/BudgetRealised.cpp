@@ -37,7 +37,8 @@ QList<Turnover> turnovers(platform::db::Connection& db, const BudgetPeriod& peri
     if (!split.cutDays.isEmpty()) {
         const QString days = data::dayRangesSql(split.cutDays, params);
         parts << QStringLiteral(
-                     "SELECT CODBUG, substr(DATAINR, 6, 2), DEBIT, CREDIT FROM Vu_LINII "
+                     "SELECT CODBUG, substr(DATAINR, 6, 2) AS M, DEBIT AS D, CREDIT AS C "
+                     "FROM Vu_LINII "
                      "WHERE ") +
                      days + classes;
         params.insert(params.end(), classParams.begin(), classParams.end());

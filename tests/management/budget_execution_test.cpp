@@ -146,6 +146,10 @@ TEST_F(BudgetExecution, PassWritesThePeriodsMonthsAndTotals) {
         {period(1, 11, 3, 9),
          {"1 0 0 0 7 7 60 0", "11 0 0 0 7 7 60 0", "112 0 0 0 7 7 60 0", "113 0 0 0 7 7 60 0",
           "12 0 0 0 7 7 40 0", "T9 7 7 7 7 7 60 21"}},
+        // A period without a whole month reads the lines alone.
+        {period(3, 1, 3, 20),
+         {"1 7 7 -150 7 7 30 -150", "11 7 7 150 7 7 30 150", "112 7 - 100 7 7 30 100",
+          "113 7 7 150 7 7 30 150", "12 7 7 -300 7 7 30 -300", "T9 7 7 7 7 7 30 7"}},
     };
     for (const auto& c : cases) {
         testsupport::TempCompany fresh;
