@@ -1,5 +1,6 @@
 #include "management/RateText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -25,6 +26,11 @@ QString rateText(double rate) {
     if (text == QStringLiteral("-0")) text = QStringLiteral("0");
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
+}
+
+QString exactRateText(double rate) {
+    return QString::number(rate, 'f', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 std::optional<double> conversionRate(const QString& currency, double rate) {

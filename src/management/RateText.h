@@ -14,6 +14,10 @@ std::optional<double> readRate(const QString& text);
 // decimal comma, no grouping (4.975 gives "4,975", 5 gives "5").
 QString rateText(double rate);
 
+// The rate as a currency pick writes it: every decimal it holds (the shortest text that reads
+// back to the same number), decimal comma, no grouping (0.012345 gives "0,012345").
+QString exactRateText(double rate);
+
 // The divisor that converts lei into the currency: the rate when a currency is chosen and the
 // rate is above 0; none otherwise, and the amounts stay in lei.
 std::optional<double> conversionRate(const QString& currency, double rate);

@@ -24,6 +24,20 @@ TEST(RateText, ShowsUpToFourDecimals) {
     EXPECT_EQ(management::rateText(0), QStringLiteral("0"));
 }
 
+// Every decimal kept and read back unchanged, small rates without an exponent.
+TEST(RateText, ExactTextKeepsEveryDecimal) {
+    const struct {
+        double rate;
+        const char* text;
+    } cases[] = {{4.975, "4,975"},           {0.012345, "0,012345"}, {5, "5"},
+                 {0.00001234, "0,00001234"}, {4.97505, "4,97505"},   {0, "0"}};
+    for (const auto& c : cases) {
+        const QString text = management::exactRateText(c.rate);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        EXPECT_EQ(management::readRate(text), c.rate) << c.text;
+    }
+}
+
 TEST(RateText, ConvertsOnlyWithACurrencyAndARateAboveZero) {
     EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), 0.25), 0.25);
     EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), 0.4), 0.4);

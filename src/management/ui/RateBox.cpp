@@ -26,19 +26,13 @@ RateBox::RateBox(QComboBox& currency, QLineEdit& rate, controls::LeaveChecks& ch
       rewrite_(rewrite) {
     currency_.setEditable(true);
     currency_.setInsertPolicy(QComboBox::NoInsert);
-    const data::RecordsetPtr codes =
-        data::LoadDataCombo(QStringLiteral("SELECT COD FROM VU_VAL Order By Cod"),
-                            QStringLiteral("COD"), QStringLiteral("COD"));
-    if (codes)
-        controls::bindDataCombo(currency_, *codes, QStringLiteral("COD"), QStringLiteral("COD"));
-    currency_.setCurrentIndex(-1);
-    currency_.setEditText(QString());
+    reloadCurrencies();
     rate_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rate_.setText(QStringLiteral("0"));
 
     currency_.view()->window()->installEventFilter(this);
     connect(&currency_, &QComboBox::activated, this, [this] {
-        if (fromList_) pick();
+        if (fromList_ || currency_.view()->isVisible()) pick();
     });
     checks.watch(rate_, [this] { return check(); });
 }
@@ -47,9 +41,21 @@ std::optional<double> RateBox::divisor() const {
     return conversionRate(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0));
 }
 
+void RateBox::reloadCurrencies() {
+    const QString chosen = currency_.currentText();
+    const data::RecordsetPtr codes =
+        data::LoadDataCombo(QStringLiteral("SELECT COD FROM VU_VAL Order By Cod"),
+                            QStringLiteral("COD"), QStringLiteral("COD"));
+    if (!codes) return;
+    controls::bindDataCombo(currency_, *codes, QStringLiteral("COD"), QStringLiteral("COD"));
+    currency_.setCurrentIndex(currency_.findText(chosen));
+    currency_.setEditText(chosen);
+}
+
 bool RateBox::eventFilter(QObject* watched, QEvent* event) {
-    // An item taken from the open list is activated as the list closes; other activations (a
-    // code typed and Enter, the wheel) come with the list closed.
+    // An item taken from the open list is activated while the list shows or as it closes (some
+    // styles hide it only after the activation); other activations (a code typed and Enter, the
+    // wheel) come with the list closed.
     if (event->type() == QEvent::Hide) {
         fromList_ = true;
         QTimer::singleShot(0, this, [this] { fromList_ = false; });
@@ -60,7 +66,7 @@ bool RateBox::eventFilter(QObject* watched, QEvent* event) {
 // A failed lookup is reported in the standard form, named after the window that holds the box.
 void RateBox::pick() {
     try {
-        rate_.setText(rateText(data::GetCursValutar(currency_.currentText(), date_())));
+        rate_.setText(exactRateText(data::GetCursValutar(currency_.currentText(), date_())));
     } catch (const platform::Error& error) {
         const QWidget* form = &currency_;
         while (form->parentWidget() && !form->isWindow() &&
@@ -79,7 +85,7 @@ bool RateBox::check() {
                                 platform::kMsgInformation);
         return false;
     }
-    if (rewrite_) rate_.setText(rateText(*rate));
+    if (rewrite_) rate_.setText(exactRateText(*rate));
     return true;
 }
 

@@ -16,7 +16,8 @@ namespace management::ui {
 
 // The currency and exchange-rate boxes of a management report. The combo lists the codes of
 // VU_VAL, none chosen (lei); an item picked in its open list writes that currency's rate on the
-// window's date into the rate box (0 when none is recorded); typing a code fetches nothing. The
+// window's date into the rate box, every decimal of it (0 when none is recorded); typing a code
+// fetches nothing. The
 // rate box starts at "0" and, when the focus leaves it, turns empty into "0" and refuses a text
 // that is no number; with `rewrite` a valid number is written back as rateText shows it.
 class RateBox : public QObject {
@@ -27,6 +28,9 @@ public:
 
     // What the amounts are divided by: none when they stay in lei (conversionRate).
     std::optional<double> divisor() const;
+
+    // The list read again; the currency chosen before stays chosen.
+    void reloadCurrencies();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

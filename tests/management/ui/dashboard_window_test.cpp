@@ -213,6 +213,30 @@ TEST_F(DashboardWindow, APickFromTheListFetchesTheRateOfTheDate) {
         QStringLiteral(" in procedura cboDeviza_Click din Form frmTablouBord Linia: ")));
 }
 
+// A picked rate keeps every decimal it is stored with, and the amounts are divided by it.
+TEST_F(DashboardWindow, APickedRateDividesWithEveryDecimal) {
+    db.execute(QStringLiteral("UPDATE vu_VAL2 SET CURS = 0.012345"));
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    window->dtLuna->setDate(kDate);
+    // Styles that close the list only after the activation still make it a pick.
+    QComboBox* combo = window->cboDeviza;
+    combo->showPopup();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("EUR")));
+    emit combo->activated(combo->currentIndex());
+    combo->hidePopup();
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0,012345"));
+
+    window->txtCurs->setText(QStringLiteral("0"));
+    pick(combo, QStringLiteral("EUR"));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0,012345"));
+    leaveRate(*window);
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0,012345"));
+    window->CmdArata->click();
+    EXPECT_EQ(window->grdDetalii->footerText(6), QStringLiteral("68.853,79"));  // not 69.105,69
+    EXPECT_TRUE(responder.requests().empty());
+}
+
 // Leaving the rate box: an empty box shows "0", a number stays as typed, anything else is
 // refused with the message and keeps the focus.
 TEST_F(DashboardWindow, TheRateIsCheckedWhenLeft) {
