@@ -2,12 +2,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolTip>
@@ -16,25 +14,20 @@
 #include <set>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/GridHtml.h"
 #include "controls/RecordsetModel.h"
 #include "controls/ui/ButtonStrip.h"
-#include "controls/ui/ComboFill.h"
-#include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
-#include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "management/BudgetExecution.h"
 #include "management/ui/RateBox.h"
+#include "management/ui/ReportListing.h"
 #include "management/ui/frmRapBugetGrid.h"
-#include "management/ui/frmTablouBordColumns.h"
-#include "platform/Files.h"
 #include "platform/WaitCursor.h"
 
 namespace management::ui {
@@ -46,10 +39,9 @@ using controls::named;
 
 const QString kForm = QStringLiteral("frmRapBuget");
 const QString kTitle = QStringLiteral("E X E C U T I E   B U G E T");
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
 // Widths in pixels by grid position: the group keys, the code, its name, the 26 amounts, the name
-// in another language, the detail mark (the last width serves every later column).
+// in another language, the detail mark.
 const std::array<int, 33> kWidths = [] {
     std::array<int, 33> widths{70, 70, 70, 70, 220};
     for (int column = kFirstAmountColumn; column <= kLastAmountColumn; ++column)
@@ -73,24 +65,10 @@ QDateEdit* periodBox(const QString& name, const QDate& date) {
     return box;
 }
 
-void paint(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 controls::GridPrintSettings printSettings() {
-    controls::GridPrintSettings settings;
-    settings.pageHeader = kTitle;
-    settings.headerBold = true;
-    settings.headingsOnEveryPage = true;
+    controls::GridPrintSettings settings = listingSettings(kTitle);
     settings.footersOnEveryPage = true;
     settings.headingLines = 2;
-    settings.previewCaption = kTitle;
-    settings.previewMaximized = true;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska\\tPagina: \\p");
-    settings.selectedRowsOnly = true;
     return settings;
 }
 
@@ -147,7 +125,7 @@ void frmRapBuget::buildControls() {
     header->addStretch(1);
 
     picButtons = named(controls::buttonStrip({cmdListare, cmdClose}), QStringLiteral("picButtons"));
-    paint(*picButtons, kDesktop);
+    setButtonStripLook(*picButtons);
     extTDBGrid->hide();  // it sorts the grid; nothing of it is shown
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -209,7 +187,7 @@ void frmRapBuget::Form_Load() {
 // now on. A failed pass leaves the grid as it was.
 void frmRapBuget::CmdArata_Click() {
     Dt1->setEnabled(false);
-    reloadCurrencies();
+    rate_->reloadCurrencies();
     if (!haveCodes(QStringLiteral("CmdArata_Click"))) return;
     const platform::WaitCursor wait;
     if (std::optional<platform::db::Recordset> rows = pass())
@@ -241,16 +219,19 @@ std::optional<platform::db::Recordset> frmRapBuget::pass() {
 void frmRapBuget::showRows(platform::db::Recordset rows, std::optional<double> divisor) {
     const BudgetTotals totals = screenTotals(rows, divisor);
     if (divisor) convertAmounts(rows, *divisor);
+    const bool firstRows = rows_->columnCount() == 0;
     rows_->setRecordset(std::move(rows));
 
     QTableView* table = grdDetalii->table();
+    // The columns come with the first rows; the header keeps their widths (the user's too) when
+    // later rows replace them.
+    if (firstRows)
+        for (int column = 0; column < rows_->columnCount(); ++column)
+            table->setColumnWidth(column, kWidths[static_cast<std::size_t>(column)]);
     const QList<int> shown = monthColumns(periodMonths({Dt1->date(), Dt2->date()}));
-    for (int column = 0; column < rows_->columnCount(); ++column) {
+    for (int column = 0; column < rows_->columnCount(); ++column)
         table->setColumnHidden(column, column >= budgetColumn(1) && column <= kLastAmountColumn &&
                                            !shown.contains(column));
-        table->setColumnWidth(
-            column, kWidths[std::min(static_cast<std::size_t>(column), kWidths.size() - 1)]);
-    }
     showFooters(totals);
 }
 
@@ -261,38 +242,11 @@ void frmRapBuget::showFooters(const BudgetTotals& totals) {
             budgetFooterText(totals[static_cast<std::size_t>(column - kFirstAmountColumn)]));
 }
 
-// The list read again; the currency chosen before stays chosen.
-void frmRapBuget::reloadCurrencies() {
-    const QString chosen = cboDeviza->currentText();
-    const data::RecordsetPtr codes =
-        data::LoadDataCombo(QStringLiteral("SELECT COD FROM VU_VAL Order By Cod"),
-                            QStringLiteral("COD"), QStringLiteral("COD"));
-    if (!codes) return;
-    controls::bindDataCombo(*cboDeviza, *codes, QStringLiteral("COD"), QStringLiteral("COD"));
-    cboDeviza->setCurrentIndex(cboDeviza->findText(chosen));
-    cboDeviza->setEditText(chosen);
-}
-
-// The selected rows previewed with their totals, then copied to ExecutieBuget.htm in place of
-// the last copy; the window is minimised meanwhile and comes back maximised whether the listing
-// ended or failed.
+// The selected rows listed with their own totals and copied to ExecutieBuget.htm.
 void frmRapBuget::cmdListare_Click() {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame) frame = this;
-    frame->showMinimized();
-    setGridLook(*grdDetalii, true);
-    try {
+    listGrid(*this, *grdDetalii, printSettings(), QStringLiteral("ExecutieBuget.htm"), [this] {
         showFooters(printTotals(rowAmounts(*rows_, selectedRows(*grdDetalii->table()))));
-        controls::printGrid(*grdDetalii, printSettings());
-        controls::writeGridHtml(
-            controls::gridSnapshot(*grdDetalii, true),
-            QDir(platform::files::programFolder()).filePath(QStringLiteral("ExecutieBuget.htm")),
-            controls::HtmlWrite::Replace);
-    } catch (const platform::Error& error) {
-        reportError(error, QStringLiteral("cmdListare_Click"));
-    }
-    setGridLook(*grdDetalii, false);
-    frame->showMaximized();
+    });
 }
 
 void frmRapBuget::reportError(const platform::Error& error, const QString& procedure) {

@@ -62,7 +62,6 @@ private:
     std::optional<platform::db::Recordset> pass();
     void showRows(platform::db::Recordset rows, std::optional<double> divisor);
     void showFooters(const BudgetTotals& totals);
-    void reloadCurrencies();
     void reportError(const platform::Error& error, const QString& procedure);
 
     platform::db::Connection db_;

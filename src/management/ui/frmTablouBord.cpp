@@ -6,26 +6,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/BandedModel.h"
-#include "controls/GridHtml.h"
 #include "controls/ui/BandedGrid.h"
 #include "controls/ui/ButtonStrip.h"
-#include "controls/ui/GridPrinting.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "management/Dashboard.h"
 #include "management/ui/RateBox.h"
+#include "management/ui/ReportListing.h"
 #include "management/ui/frmTablouBordColumns.h"
-#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
@@ -38,31 +36,11 @@ using controls::button;
 using controls::named;
 
 const QString kForm = QStringLiteral("frmTablouBord");
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
 QLabel* label(const QString& text, QWidget* buddy) {
     auto* shown = new QLabel(text);
     shown->setBuddy(buddy);
     return shown;
-}
-
-void paint(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-controls::GridPrintSettings printSettings() {
-    controls::GridPrintSettings settings;
-    settings.pageHeader = QStringLiteral("R A P O R T");
-    settings.headerBold = true;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska\\tPagina: \\p");
-    settings.headingsOnEveryPage = true;
-    settings.previewCaption = settings.pageHeader;
-    settings.previewMaximized = true;
-    settings.selectedRowsOnly = true;
-    return settings;
 }
 
 void reportError(const platform::Error& error, const QString& procedure) {
@@ -85,7 +63,7 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Tablou de bord"));
     controls::openMaximised(this);
-    paint(*this, Qt::white);
+    controls::setWhiteBackground(*this);
 
     lblData = named(label(QStringLiteral("Data"), dtLuna), QStringLiteral("lblData"));
     lblDeviza = named(label(QStringLiteral("Deviza"), cboDeviza), QStringLiteral("lblDeviza"));
@@ -94,7 +72,7 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     cboDeviza->setMinimumContentsLength(6);
     txtCurs->setMaximumWidth(txtCurs->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
 
-    paint(*frmHeader, Qt::white);
+    controls::setWhiteBackground(*frmHeader);
     auto* header = new QHBoxLayout(frmHeader);
     for (QWidget* control : std::initializer_list<QWidget*>{lblData, dtLuna, lblDeviza, cboDeviza,
                                                             lblCurs, txtCurs, CmdArata})
@@ -103,7 +81,7 @@ frmTablouBord::frmTablouBord(QWidget* parent)
 
     picButtons = named(controls::buttonStrip({cmdListare, cmdClose}), QStringLiteral("picButtons"));
     picButtons->layout()->setContentsMargins(6, 4, 6, 4);
-    paint(*picButtons, kDesktop);
+    setButtonStripLook(*picButtons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -141,46 +119,36 @@ frmTablouBord::~frmTablouBord() = default;
 
 // A computation that fails or finds nothing leaves the grid and its footers as they were.
 void frmTablouBord::cmdArata_Click() {
+    DashboardResult result;
     try {
-        DashboardResult result = [this] {
-            const platform::WaitCursor wait;
-            return pShowData(db_, {dtLuna->date(),
-                                   rate_->divisor(),
-                                   {data::ContClienti, data::ContFurnizori, data::ContDebitori,
-                                    data::ContCreditori, data::ContCasa, data::ContBanca}});
-        }();
-        if (result.empty) {
-            controls::AfiseazaMesaj(QStringLiteral("Nu exista inregistrari"),
-                                    platform::kMsgInformation);
-            return;
-        }
+        const platform::WaitCursor wait;
+        result = pShowData(db_, {dtLuna->date(),
+                                 rate_->divisor(),
+                                 {data::ContClienti, data::ContFurnizori, data::ContDebitori,
+                                  data::ContCreditori, data::ContCasa, data::ContBanca}});
+    } catch (const platform::Error& error) {
+        reportError(error, QStringLiteral("pShowData"));
+        return;
+    }
+    if (result.empty) {
+        controls::AfiseazaMesaj(QStringLiteral("Nu exista inregistrari"),
+                                platform::kMsgInformation);
+        return;
+    }
+    try {
         rows_->setRows(std::move(result.rows));
         for (int at = 0; at < int(result.net.size()); ++at)
             grdDetalii->setFooterText(Sub30 + at,
                                       platform::Format(result.net[at], QStringLiteral("Standard")));
     } catch (const platform::Error& error) {
-        reportError(error, QStringLiteral("pShowData"));
+        reportError(error, QStringLiteral("cmdArata_Click"));
     }
 }
 
-// The selected rows previewed, then copied to Tablou.htm in place of the last copy; the window
-// is minimised meanwhile and comes back maximised whether the listing ended or failed.
+// The selected rows listed under "R A P O R T" and copied to Tablou.htm.
 void frmTablouBord::cmdListare_Click() {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame) frame = this;
-    frame->showMinimized();
-    setGridLook(*grdDetalii, true);
-    try {
-        controls::printGrid(*grdDetalii, printSettings());
-        controls::writeGridHtml(controls::gridSnapshot(*grdDetalii, true),
-                                platform::files::findNoCase(platform::files::programFolder(),
-                                                            QStringLiteral("Tablou.htm")),
-                                controls::HtmlWrite::Replace);
-    } catch (const platform::Error& error) {
-        reportError(error, QStringLiteral("cmdListare_Click"));
-    }
-    setGridLook(*grdDetalii, false);
-    frame->showMaximized();
+    listGrid(*this, *grdDetalii, listingSettings(QStringLiteral("R A P O R T")),
+             QStringLiteral("Tablou.htm"));
 }
 
 }  // namespace management::ui

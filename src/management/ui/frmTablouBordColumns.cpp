@@ -1,11 +1,9 @@
 #include "management/ui/frmTablouBordColumns.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QToolTip>
 
 #include "controls/BandedModel.h"
-#include "controls/ui/GridView.h"
 #include "management/Dashboard.h"
 
 namespace management::ui {
@@ -15,7 +13,6 @@ namespace {
 using controls::GridColumn;
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
 GridColumn amount(const QString& field) {
     return {field, QString(), QStringLiteral("Standard"), {}, kRight};
@@ -45,23 +42,6 @@ void setDashboardBands(controls::BandedModel& model) {
     tooltip.background = QToolTip::palette().color(QPalette::ToolTipBase);
     for (int column = Ordine; column < DetailTip; ++column)
         if (column != Tip && column != Nume) model.setColumnStyle(column, tooltip);
-}
-
-void setGridLook(controls::GridView& grid, bool print) {
-    const QColor background = print ? QColor(Qt::white) : kDesktop;
-    const QColor heading =
-        print ? QColor(Qt::black) : QApplication::palette().color(QPalette::Base);
-    grid.setStyleSheet(QStringLiteral("QHeaderView::section:horizontal { background-color: %1;"
-                                      " color: %2; font-weight: bold; padding: 1px 3px;"
-                                      " border: none; border-right: 1px solid %3;"
-                                      " border-bottom: 1px solid %3; }")
-                           .arg(background.name(), heading.name(),
-                                print ? QStringLiteral("black") : QStringLiteral("white")));
-    QPalette footer = grid.footer()->palette();
-    footer.setColor(QPalette::Button, background);
-    footer.setColor(QPalette::ButtonText, print ? QColor(Qt::black) : QColor(Qt::white));
-    grid.footer()->setPalette(footer);
-    grid.footer()->setAutoFillBackground(true);
 }
 
 }  // namespace management::ui

@@ -2,7 +2,6 @@
 
 namespace controls {
 class BandedModel;
-class GridView;
 }  // namespace controls
 
 namespace management::ui {
@@ -22,9 +21,5 @@ enum DashboardColumn {
 // Both bands over the computation's fields, captions the field names, amounts "Standard" and
 // right-aligned on the tooltip colour (as every column but the names and the detail's Tip).
 void setDashboardBands(controls::BandedModel& model);
-
-// The headings and the footer strip as the screen shows them (bold light text on the desktop
-// colour) or as the print is made (bold black on white).
-void setGridLook(controls::GridView& grid, bool print);
 
 }  // namespace management::ui

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
@@ -95,6 +96,13 @@ protected:
             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, CODBUG, DEBIT, "
                                       "CREDIT) VALUES (1, ?, '601', '1121', ?, 0)"),
                        {QString::fromLatin1(l.date), l.debit});
+    }
+
+    // An earlier list in the program folder, under the given name.
+    void earlierList(const QString& name) {
+        QFile earlier(programFolder.filePath(name));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier list");
     }
 
     frmRapBuget* open() {
@@ -206,9 +214,14 @@ TEST_F(BudgetWindow, OpensOnTheYearAndShowsThePeriodsMonths) {
     EXPECT_EQ(rows(*window).index(detail, kTotalBudget).data(Qt::BackgroundRole).value<QColor>(),
               QColor(Qt::green));
 
+    QTableView* table = window->grdDetalii->table();
+    EXPECT_EQ(table->columnWidth(4), 220);
+    table->setColumnWidth(4, 300);  // the user widens the names
+
     window->Dt2->setDate(QDate(2024, 3, 31));
     window->CmdArata->click();
     EXPECT_FALSE(window->Dt1->isEnabled());
+    EXPECT_EQ(table->columnWidth(4), 300);
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
     EXPECT_EQ(shownMonths(*window), (QList<int>{7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(window->grdDetalii->footerText(kTotalBudget), QStringLiteral("3.704"));  // 3703,5
@@ -288,10 +301,7 @@ TEST_F(BudgetWindow, ARateWithACurrencyDividesEveryAmountCell) {
 // them; with no row selected the footers are empty. The window ends maximised.
 TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     seed();
-    QFile earlier(programFolder.filePath(QStringLiteral("ExecutieBuget.htm")));
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("an earlier list");
-    earlier.close();
+    earlierList(QStringLiteral("ExecutieBuget.htm"));
     frmRapBuget* window = open();
     ASSERT_NE(window, nullptr);
     choose(*window, QStringLiteral("EUR"), QStringLiteral("4"));
@@ -343,6 +353,21 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     EXPECT_TRUE(html.contains("Centru 1121"));
     EXPECT_FALSE(html.contains("Centru 1122"));
     EXPECT_EQ(html.count("<table"), 1);
+}
+
+// An earlier list written under another letter case is the one replaced.
+TEST_F(BudgetWindow, ListareReplacesTheEarlierListWhateverItsCase) {
+    seed();
+    earlierList(QStringLiteral("executiebuget.htm"));
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    window->grdDetalii->table()->selectRow(rowOf(*window, QStringLiteral("1121")));
+    window->cmdListare->click();
+    EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("executiebuget.htm")});
+    QFile page(programFolder.filePath(QStringLiteral("executiebuget.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Centru 1121"));
 }
 
 // A pass that fails is reported once in pRealizat's form and the window keeps what it showed.

@@ -1,0 +1,78 @@
+#include "management/ui/ReportListing.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPalette>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/GridHtml.h"
+#include "controls/ui/GridView.h"
+#include "platform/Files.h"
+
+namespace management::ui {
+
+namespace {
+
+const QColor kDesktop(0x3A, 0x6E, 0xA5);
+
+}  // namespace
+
+void setGridLook(controls::GridView& grid, bool print) {
+    const QColor background = print ? QColor(Qt::white) : kDesktop;
+    const QColor heading =
+        print ? QColor(Qt::black) : QApplication::palette().color(QPalette::Base);
+    grid.setStyleSheet(QStringLiteral("QHeaderView::section:horizontal { background-color: %1;"
+                                      " color: %2; font-weight: bold; padding: 1px 3px;"
+                                      " border: none; border-right: 1px solid %3;"
+                                      " border-bottom: 1px solid %3; }")
+                           .arg(background.name(), heading.name(),
+                                print ? QStringLiteral("black") : QStringLiteral("white")));
+    QPalette footer = grid.footer()->palette();
+    footer.setColor(QPalette::Button, background);
+    footer.setColor(QPalette::ButtonText, print ? QColor(Qt::black) : QColor(Qt::white));
+    grid.footer()->setPalette(footer);
+    grid.footer()->setAutoFillBackground(true);
+}
+
+void setButtonStripLook(QWidget& strip) {
+    QPalette palette = strip.palette();
+    palette.setColor(QPalette::Window, kDesktop);
+    strip.setPalette(palette);
+    strip.setAutoFillBackground(true);
+}
+
+controls::GridPrintSettings listingSettings(const QString& title) {
+    controls::GridPrintSettings settings;
+    settings.pageHeader = title;
+    settings.headerBold = true;
+    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska\\tPagina: \\p");
+    settings.headingsOnEveryPage = true;
+    settings.previewCaption = title;
+    settings.previewMaximized = true;
+    settings.selectedRowsOnly = true;
+    return settings;
+}
+
+void listGrid(QWidget& window, controls::GridView& grid,
+              const controls::GridPrintSettings& settings, const QString& fileName,
+              const std::function<void()>& beforePrint) {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!frame) frame = &window;
+    frame->showMinimized();
+    setGridLook(grid, true);
+    try {
+        if (beforePrint) beforePrint();
+        controls::printGrid(grid, settings);
+        controls::writeGridHtml(
+            controls::gridSnapshot(grid, true),
+            platform::files::findNoCase(platform::files::programFolder(), fileName),
+            controls::HtmlWrite::Replace);
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, QStringLiteral("cmdListare_Click"),
+                                 platform::ObjectKind::Form, window.objectName());
+    }
+    setGridLook(grid, false);
+    frame->showMaximized();
+}
+
+}  // namespace management::ui
