@@ -162,6 +162,26 @@ TEST_F(BudgetExecution, PassWritesThePeriodsMonthsAndTotals) {
     }
 }
 
+// A fiscal year from October: the months run from October of one year to March of the next,
+// each month of its own year (March of the year before counts nowhere); April to September kept.
+TEST_F(BudgetExecution, PassAcrossTheYearEnd) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, CODBUG, DEBIT, CREDIT) VALUES "
+        "(1, '2024-11-10', '601', '112', 80, 0), (1, '2025-02-10', '7011', '12', 0, 40)"));
+    management::budgetPass(db, {QDate(2024, 10, 1), QDate(2025, 3, 31)}, kExpenses, kRevenues);
+    platform::db::Recordset rows = db.query(QStringLiteral("SELECT * FROM vu_CC_VAL ORDER BY COD"));
+    EXPECT_EQ(rowTexts(rows, {"COD", "R1", "R2", "R3", "R4", "R9", "R10", "R11", "R12",
+                              "PLANIFICAT", "REALIZAT"}),
+              (QStringList{
+                  "1 2470 -40 -150 7 7 0 80 0 60 2360",
+                  "11 1234 0 150 7 7 0 80 0 60 1464",
+                  "112 1234 0 100 7 7 0 80 0 60 1414",
+                  "113 1234 0 150 7 7 0 80 0 60 1464",
+                  "12 1236 -40 -300 7 7 0 0 0 40 896",
+                  "T9 7 7 7 7 7 7 7 7 60 42",
+              }));
+}
+
 // The rows shown are every code of vu_cc in code order, with its groups and its budget row as
 // the pass left it; a code without a budget row has empty amounts.
 TEST_F(BudgetExecution, PassShowsWhatItWrote) {
