@@ -85,7 +85,7 @@ bool RateBox::check() {
                                 platform::kMsgInformation);
         return false;
     }
-    if (rewrite_) rate_.setText(exactRateText(*rate));
+    if (rewrite_) rate_.setText(rateText(*rate));
     return true;
 }
 

@@ -286,11 +286,17 @@ TEST_F(BudgetWindow, ARateWithACurrencyDividesEveryAmountCell) {
     // A valid rate is written back with up to four decimals as the focus leaves the box.
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    window->txtCurs->setFocus(Qt::TabFocusReason);
-    window->txtCurs->setText(QStringLiteral("4.9750"));
-    window->CmdArata->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } rewrites[] = {{"4.9750", "4,975"}, {"4,97505", "4,9751"}};
+    for (const auto& r : rewrites) {
+        window->txtCurs->setFocus(Qt::TabFocusReason);
+        window->txtCurs->setText(QString::fromLatin1(r.typed));
+        window->CmdArata->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(window->txtCurs->text(), QString::fromLatin1(r.shown));
+    }
     EXPECT_DOUBLE_EQ(
         db.query(QStringLiteral("SELECT B1 FROM vu_CC_VAL WHERE COD = '1121'")).value(0).toDouble(),
         1234.5);
