@@ -115,9 +115,10 @@ void appendDecimals(QString& out, const NumberMask& m, QStringView digits) {
     }
 }
 
-QString formatWithNumberMask(double value, const NumberMask& m) {
+QString formatWithNumberMask(double value, const NumberMask& m, Rounding rounding) {
     const auto decimals = static_cast<int>(m.decimalKinds.size());
-    const double rounded = roundHalfEven(value, decimals);
+    const double rounded = rounding == Rounding::HalfEven ? roundHalfEven(value, decimals)
+                                                          : roundHalfAwayFromZero(value, decimals);
     const QString plain = QString::number(std::fabs(rounded), 'f', decimals);
     const qsizetype point = plain.indexOf(QLatin1Char('.'));
     const QStringView integerDigits = QStringView(plain).left(point < 0 ? plain.size() : point);
@@ -281,12 +282,14 @@ enum class MaskKind { Text, GeneralNumber, YesNo, Number, Date };
 
 struct Formatter::Compiled {
     MaskKind kind = MaskKind::Text;
+    Rounding rounding = Rounding::HalfEven;
     NumberMask number;
     std::vector<DatePart> date;
 };
 
-Formatter::Formatter(const QString& name) : mask_(name) {
+Formatter::Formatter(const QString& name, Rounding rounding) : mask_(name) {
     auto compiled = std::make_unique<Compiled>();
+    compiled->rounding = rounding;
     if (name.isEmpty()) {
         compiled->kind = MaskKind::Text;
     } else if (name.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0) {
@@ -327,9 +330,9 @@ QString Formatter::operator()(const Variant& value) const {
             if (value.isText()) {
                 double number = 0;
                 if (!parseRomanianNumber(value.toText(), &number)) return value.toText();
-                return formatWithNumberMask(number, compiled_->number);
+                return formatWithNumberMask(number, compiled_->number, compiled_->rounding);
             }
-            return formatWithNumberMask(value.toDouble(), compiled_->number);
+            return formatWithNumberMask(value.toDouble(), compiled_->number, compiled_->rounding);
         case MaskKind::Date:
             break;
     }
@@ -349,15 +352,15 @@ QString Formatter::operator()(const Variant& value) const {
     return formatWithDateMask(value.toDateTime(), compiled_->date);
 }
 
-QString Format(const Variant& value, const QString& mask) {
+QString Format(const Variant& value, const QString& mask, Rounding rounding) {
     if (value.isNull() || value.isEmpty()) return QString();
-    return Formatter(mask)(value);
+    return Formatter(mask, rounding)(value);
 }
 
 QString formatNumber(double value, int decimals, bool thousands) {
     QString mask = thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
     if (decimals > 0) mask += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-    return formatWithNumberMask(value, parseNumberMask(mask));
+    return formatWithNumberMask(value, parseNumberMask(mask), Rounding::HalfEven);
 }
 
 QString formatDate(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// How a number mask rounds a half of its last digit: to the even digit (2,5 -> 2), or away from
+// zero (2,5 -> 3, -2,5 -> -3).
+enum class Rounding { HalfEven, HalfAwayFromZero };
+
 // Formats a value with a mask, always in the Romanian regional form (decimal comma,
 // thousands point). Number masks: "0" a digit always shown, "#" a digit shown when
 // significant, "," thousands grouping, "." the decimal point, other characters literal
@@ -17,13 +21,13 @@ namespace platform {
 // decimal, no grouping), "Short Date" (dd.MM.yyyy), "Yes/No" ("Da" for a number other than 0,
 // "Nu" for 0); names compare without regard to letter case.
 // Null and Empty give the empty text; a text that reads as a number or date is formatted
-// as one, other texts are returned unchanged.
-QString Format(const Variant& value, const QString& mask);
+// as one, other texts are returned unchanged. Number masks round halves as `rounding` says.
+QString Format(const Variant& value, const QString& mask, Rounding rounding = Rounding::HalfEven);
 
 // A mask read once, to format many values as Format does.
 class Formatter {
 public:
-    explicit Formatter(const QString& mask);
+    explicit Formatter(const QString& mask, Rounding rounding = Rounding::HalfEven);
     ~Formatter();
     Formatter(Formatter&&) noexcept;
     Formatter& operator=(Formatter&&) noexcept;

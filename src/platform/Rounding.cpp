@@ -6,7 +6,9 @@
 
 namespace platform {
 
-double roundHalfEven(double x, int decimals) {
+namespace {
+
+double roundHalf(double x, int decimals, bool toEven) {
     if (!std::isfinite(x) || x == 0.0) return x;
     char buf[64];
     // Shortest form that reads back as x, as d.ddddde[+-]XX.
@@ -28,7 +30,7 @@ double roundHalfEven(double x, int decimals) {
     if (cut == 5) {
         const bool restNonZero = digits.find_first_not_of('0', keep + 1) != std::string::npos;
         const int previous = keep > 0 ? digits[keep - 1] - '0' : 0;
-        roundUp = restNonZero || previous % 2 == 1;
+        roundUp = !toEven || restNonZero || previous % 2 == 1;
     }
     std::string kept = digits.substr(0, keep);
     int newExponent = exponent;
@@ -49,6 +51,12 @@ double roundHalfEven(double x, int decimals) {
     std::from_chars(out.data(), out.data() + out.size(), value);
     return std::copysign(value, x);
 }
+
+}  // namespace
+
+double roundHalfEven(double x, int decimals) { return roundHalf(x, decimals, true); }
+
+double roundHalfAwayFromZero(double x, int decimals) { return roundHalf(x, decimals, false); }
 
 QString invariantNumber(double x, int decimals) {
     double rounded = roundHalfEven(x, decimals);

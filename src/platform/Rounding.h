@@ -8,6 +8,9 @@ namespace platform {
 // decimal form of x as exact: 0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.68.
 double roundHalfEven(double x, int decimals);
 
+// The same with ties away from zero: 2.5 -> 3, -2.5 -> -3, 2.675 -> 2.68 at two decimals.
+double roundHalfAwayFromZero(double x, int decimals);
+
 // An amount to the ban, as money is kept: two decimals, ties to the even digit.
 inline double laBan(double x) { return roundHalfEven(x, 2); }
 

@@ -65,6 +65,45 @@ TEST_F(FormatTest, NumberMasks) {
     });
 }
 
+// The same mask rounds a half to the even digit by default, away from zero on request; the
+// Formatter keeps the choice for every value it formats.
+TEST_F(FormatTest, NumberMasksRoundAHalfAsAsked) {
+    struct Case {
+        Variant value;
+        const char* mask;
+        const char* halfEven;
+        const char* halfAway;
+    };
+    const Case cases[] = {
+        {987.5, "###,###,###", "988", "988"},
+        {988.5, "###,###,###", "988", "989"},
+        {1234567.5, "###,###,###", "1.234.568", "1.234.568"},
+        {1234566.5, "###,###,###", "1.234.566", "1.234.567"},
+        {-1234, "###,###,###", "-1.234", "-1.234"},
+        {-2.5, "###,###,###", "-2", "-3"},
+        {-0.5, "###,###,###", "", "-1"},
+        {0.5, "###,###,###", "", "1"},
+        {0.4, "###,###,###", "", ""},
+        {1234567890.5, "###,###,###", "1.234.567.890", "1.234.567.891"},
+        {0.125, "0.00", "0,12", "0,13"},
+        {2.675, "0.00", "2,68", "2,68"},
+        {"988,5", "###,###,###", "988", "989"},
+    };
+    const platform::Formatter away(QStringLiteral("###,###,###"),
+                                   platform::Rounding::HalfAwayFromZero);
+    for (const Case& c : cases) {
+        const QString mask = QString::fromUtf8(c.mask);
+        const std::string label = c.value.toText().toStdString() + " with " + c.mask;
+        EXPECT_EQ(Format(c.value, mask), QString::fromUtf8(c.halfEven)) << label;
+        EXPECT_EQ(Format(c.value, mask, platform::Rounding::HalfAwayFromZero),
+                  QString::fromUtf8(c.halfAway))
+            << label;
+        if (mask == away.mask()) {
+            EXPECT_EQ(away(c.value), QString::fromUtf8(c.halfAway)) << label;
+        }
+    }
+}
+
 TEST_F(FormatTest, DateMasks) {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
     expectAll({

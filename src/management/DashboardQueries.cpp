@@ -1,0 +1,197 @@
+#include "management/DashboardQueries.h"
+
+#include <vector>
+
+#include "data/OpenLines.h"
+#include "data/PeriodSplit.h"
+
+namespace management::detail {
+
+namespace {
+
+using platform::db::Params;
+
+struct Category {
+    int tip;  // 1 to 8 age the lines; 0 for the balances
+    QString nume;
+    bool intrare;  // assets; liabilities are signed -1
+    int ordine;
+};
+
+const std::vector<Category> kLedger = {
+    {1, QStringLiteral("DEBITORI"), true, 1},
+    {2, QStringLiteral("CREDITORI"), false, 6},
+    {3, QStringLiteral("ALTI DEBITORI"), true, 2},
+    {4, QStringLiteral("ALTI CREDITORI"), false, 7},
+    {5, QStringLiteral("SALARII SI ASIGURARI SOCIALE"), false, 8},
+    {6, QStringLiteral("DIVIDENTE"), false, 9},
+    {7, QStringLiteral("IMPOZIT PE PROFIT"), false, 10},
+    {8, QStringLiteral("CREDITE BANCARE"), false, 11},
+};
+
+// The account roots of the categories 5 to 8.
+const std::vector<std::pair<int, QString>> kAccountRoots = {
+    {5, QStringLiteral("421")}, {5, QStringLiteral("431")}, {5, QStringLiteral("437")},
+    {5, QStringLiteral("444")}, {5, QStringLiteral("447")}, {6, QStringLiteral("457")},
+    {7, QStringLiteral("441")}, {8, QStringLiteral("519")},
+};
+
+// "(?, ?), (?, ?)" for a VALUES list of `rows` rows of `columns` values.
+QString placeholders(std::size_t rows, int columns) {
+    QStringList row, all;
+    for (int c = 0; c < columns; ++c) row << QStringLiteral("?");
+    const QString one = QLatin1Char('(') + row.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (std::size_t r = 0; r < rows; ++r) all << one;
+    return all.join(QStringLiteral(", "));
+}
+
+const QString kPivotColumns =
+    QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
+
+}  // namespace
+
+void makeTables(platform::db::Connection& db) {
+    db.execute(QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS Intervale_Timp "
+        "(Denumire TEXT COLLATE NOCASE, Inceput INTEGER, Sfarsit INTEGER);"
+        "CREATE TEMP TABLE IF NOT EXISTS tmp_TablouBord "
+        "(Nume TEXT COLLATE RO_NOCASE, Denumire TEXT COLLATE NOCASE, Sold REAL, Tip INTEGER);"
+        "CREATE TEMP TABLE IF NOT EXISTS tmp_TablouBord_Pivot (Nume TEXT COLLATE RO_NOCASE, "
+        "\"< 30 Days\" REAL, \"31/60 Days\" REAL, \"61/90 Days\" REAL, \"> 90 Days\" REAL, "
+        "Total REAL, Tip TEXT COLLATE NOCASE, Intrare BOOLEAN, Ordine INTEGER)"));
+}
+
+void seedIntervals(platform::db::Connection& db) {
+    db.execute(QStringLiteral("DELETE FROM temp.Intervale_Timp"));
+    const std::vector<std::pair<int, platform::Variant>> bounds = {
+        {1, 30}, {30, 60}, {60, 90}, {90, platform::Variant::null()}};
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        db.execute(QStringLiteral("INSERT INTO temp.Intervale_Timp (Denumire, Inceput, Sfarsit) "
+                                  "VALUES (?, ?, ?)"),
+                   {kIntervals[static_cast<int>(i)], bounds[i].first, bounds[i].second});
+}
+
+void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
+    const DashboardRoots& roots = request.roots;
+    Params params;
+    for (const auto& [tip, root] : std::vector<std::pair<int, QString>>{
+             {1, roots.clienti}, {2, roots.furnizori}, {3, roots.debitori}, {4, roots.creditori}})
+        params.insert(params.end(), {tip, data::tiparPrefix(root), true});
+    for (const auto& [tip, root] : kAccountRoots)
+        params.insert(params.end(), {tip, data::tiparPrefix(root), false});
+    const QString categories = placeholders(4 + kAccountRoots.size(), 3);
+    const double divisor = request.divisor.value_or(1.0);
+    params.insert(params.end(), {request.date, request.date.addDays(1), divisor, divisor});
+
+    // One pass over the lines up to the date, summed by account, partner and interval (ages in
+    // whole days, a time of day belonging to its day); the categories, the partners' balances
+    // over every account and the names come from those sums.
+    db.execute(
+        QStringLiteral(
+            "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
+            "linii AS MATERIALIZED ("
+            " SELECT l.CONT AS CONT, l.TERT AS TERT, i.Denumire AS Denumire,"
+            "  sum(l.DEBIT - l.CREDIT) AS Sold"
+            " FROM (SELECT CONT, TERT, DEBIT, CREDIT,"
+            "   CAST(julianday(?) - julianday(date(DATAINR)) AS INTEGER) AS Zile"
+            "   FROM Vu_LINII NOT INDEXED WHERE DATAINR < ?) l"
+            " CROSS JOIN temp.Intervale_Timp i"
+            " WHERE l.Zile >= 0 AND l.Zile >= i.Inceput AND (i.Sfarsit IS NULL OR l.Zile < "
+            "i.Sfarsit)"
+            " GROUP BY l.CONT, l.TERT, i.Denumire), "
+            "neinchisi AS ("
+            " SELECT TERT FROM linii WHERE TERT IS NOT NULL GROUP BY TERT"
+            " HAVING round_half_even(sum(Sold), 2) <> 0) "
+            "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
+            "SELECT t.NUME, g.Denumire, sum(g.Sold) / ?, c.Tip"
+            " FROM linii g JOIN categorii c ON c.Partener AND g.CONT LIKE c.Tipar ESCAPE '\\'"
+            " LEFT JOIN neinchisi n ON n.TERT = g.TERT LEFT JOIN Vu_TER t ON t.COD = n.TERT"
+            " GROUP BY c.Tip, t.NUME, g.Denumire "
+            "UNION ALL "
+            "SELECT substr(g.CONT, 1, 3), g.Denumire, sum(g.Sold) / ?, c.Tip"
+            " FROM linii g JOIN categorii c ON NOT c.Partener AND g.CONT LIKE c.Tipar ESCAPE '\\'"
+            " GROUP BY c.Tip, substr(g.CONT, 1, 3) COLLATE NOCASE, g.Denumire")
+            .arg(categories),
+        params);
+}
+
+void fillCrosstab(platform::db::Connection& db) {
+    Params params;
+    for (const Category& c : kLedger)
+        params.insert(params.end(), {c.tip, c.nume, c.intrare ? 1 : -1, c.intrare, c.ordine});
+    QStringList amounts;
+    for (const QString& interval : kIntervals) {
+        amounts << QStringLiteral(
+            "c.Semn * coalesce(sum(CASE WHEN b.Denumire = ? THEN b.Sold "
+            "END), 0) + 0.0");
+        params.push_back(interval);
+    }
+    // "+ 0.0": a liability's empty cell is 0, not -0.
+    amounts << QStringLiteral("c.Semn * coalesce(sum(b.Sold), 0) + 0.0");
+    db.execute(
+        QStringLiteral("WITH categorii (Tip, Nume, Semn, Intrare, Ordine) AS (VALUES %1) "
+                       "INSERT INTO temp.tmp_TablouBord_Pivot (Nume, %2, Tip, Intrare, Ordine) "
+                       "SELECT b.Nume, %3, c.Nume, c.Intrare, c.Ordine"
+                       " FROM temp.tmp_TablouBord b JOIN categorii c ON c.Tip = b.Tip"
+                       " GROUP BY c.Ordine, b.Nume ORDER BY c.Ordine, b.Nume")
+            .arg(placeholders(kLedger.size(), 5), kPivotColumns,
+                 amounts.join(QStringLiteral(", "))),
+        params);
+}
+
+void fillBalances(platform::db::Connection& db, const DashboardRequest& request) {
+    // Whole months from the journal totals, the date's month up to the date from the lines.
+    const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.date);
+    Params params{split.untilMonth};
+    QString balances = QStringLiteral(
+        "SELECT CONT, DEBIT - CREDIT AS Sold FROM Vu_RULAJE WHERE LUNA IS NOT NULL AND LUNA < ?");
+    if (!split.cutDays.isEmpty())
+        balances += QStringLiteral(" UNION ALL SELECT CONT, DEBIT - CREDIT FROM Vu_LINII WHERE ") +
+                    data::dayRangesSql(split.cutDays, params);
+    // Stocks by their two-character root, cash and bank by account (a null length).
+    params.insert(params.end(),
+                  {QStringLiteral("STOCURI"), data::tiparPrefix(QStringLiteral("3")), 2, 3,
+                   QStringLiteral("CASA"), data::tiparPrefix(request.roots.casa),
+                   platform::Variant::null(), 4, QStringLiteral("BANCA"),
+                   data::tiparPrefix(request.roots.banca), platform::Variant::null(), 5});
+    const double divisor = request.divisor.value_or(1.0);
+    params.insert(params.end(), {divisor, divisor, true});
+    db.execute(QStringLiteral(
+                   "WITH solduri AS (%1), "
+                   "categorii (Tip, Tipar, Lungime, Ordine) AS (VALUES %2), "
+                   "conturi AS ("
+                   " SELECT c.Ordine, c.Tip, substr(s.CONT, 1, coalesce(c.Lungime, length(s.CONT)))"
+                   "  COLLATE NOCASE AS Cont, sum(s.Sold) AS Sold"
+                   " FROM solduri s JOIN categorii c ON s.CONT LIKE c.Tipar ESCAPE '\\'"
+                   " GROUP BY c.Ordine, c.Tip, 3) "
+                   "INSERT INTO temp.tmp_TablouBord_Pivot "
+                   "(Nume, \"< 30 Days\", Total, Tip, Intrare, Ordine) "
+                   "SELECT p.TITLU, a.Sold / ?, a.Sold / ?, a.Tip, ?, a.Ordine"
+                   " FROM conturi a JOIN vu_PC p ON p.CONT = a.Cont ORDER BY a.Ordine, a.Cont")
+                   .arg(balances, placeholders(3, 4)),
+               params);
+}
+
+platform::db::ShapedRecordset readRows(platform::db::Connection& db) {
+    QStringList sums;
+    for (const QString& column : kIntervals + QStringList{QStringLiteral("Total")})
+        sums << QStringLiteral("sum(\"%1\") AS \"%1\"").arg(column);
+    const platform::db::ShapeStatement parent{
+        QStringLiteral("SELECT Ordine, Tip, %1, Intrare FROM temp.tmp_TablouBord_Pivot"
+                       " GROUP BY Ordine, Tip, Intrare ORDER BY Ordine")
+            .arg(sums.join(QStringLiteral(", "))),
+        {}};
+    // Within a category, the rows as written: partners by name, accounts by code.
+    platform::db::Relate detalii{
+        QStringLiteral("Detalii"),
+        {QStringLiteral("SELECT Nume, %1, Tip FROM temp.tmp_TablouBord_Pivot"
+                        " ORDER BY Ordine, rowid")
+             .arg(kPivotColumns),
+         {}},
+        {{QStringLiteral("Tip"), QStringLiteral("Tip")}},
+        {}};
+    return platform::db::ShapedRecordset::open(db, parent,
+                                               std::vector<platform::db::Relate>{detalii});
+}
+
+}  // namespace management::detail

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "management/Dashboard.h"
+
+// The dashboard's statements on the handle's TEMP tables; each runs inside the caller's
+// transaction.
+namespace management::detail {
+
+// Intervale_Timp, tmp_TablouBord and tmp_TablouBord_Pivot, made when missing.
+void makeTables(platform::db::Connection& db);
+void seedIntervals(platform::db::Connection& db);
+
+// tmp_TablouBord: the lines up to the date of the eight ledger categories, by category,
+// partner name (Null for settled partners and lines without partner) or three-character
+// account root, and age interval; divided by the divisor when there is one.
+void fillAgeing(platform::db::Connection& db, const DashboardRequest& request);
+
+// tmp_TablouBord_Pivot from tmp_TablouBord: one row per category and name, each interval a
+// column, signed so that liabilities show positive.
+void fillCrosstab(platform::db::Connection& db);
+
+// tmp_TablouBord_Pivot: the stocks by two-character class-3 root, cash and bank by account,
+// their whole balance at the date in the first interval and the total.
+void fillBalances(platform::db::Connection& db, const DashboardRequest& request);
+
+// The categories in display order, each with its rows in the chapter "Detalii".
+platform::db::ShapedRecordset readRows(platform::db::Connection& db);
+
+}  // namespace management::detail
