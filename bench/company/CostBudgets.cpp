@@ -76,8 +76,9 @@ void writeCostBudgets(platform::db::Connection& connection, const Ledger& ledger
     const QString insert = QStringLiteral("INSERT INTO vu_CC_VAL (%1) VALUES (%2)")
                                .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     const auto write = [&](const QString& code, const Months& months) {
-        platform::db::Params row{code};
-        for (const double amount : months) row.push_back(amount);
+        platform::db::Params row(months.size() + 1);
+        row[0] = code;
+        for (std::size_t m = 0; m < months.size(); ++m) row[m + 1] = months[m];
         connection.execute(insert, row);
     };
 
