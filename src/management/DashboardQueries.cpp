@@ -1,9 +1,11 @@
 #include "management/DashboardQueries.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
+#include "platform/db/Recordset.h"
 
 namespace management::detail {
 
@@ -45,8 +47,32 @@ QString placeholders(std::size_t rows, int columns) {
     return all.join(QStringLiteral(", "));
 }
 
+// The accounts that lines use: each has its journal totals.
+const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)");
+
 const QString kPivotColumns =
     QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
+
+// "CASE WHEN DATAINR >= ? AND DATAINR < ? THEN <its rowid> ... END": the interval of
+// Intervale_Timp that holds a line's age in whole days at the date, as a range of days (a time
+// of day belongs to its day); Null for a line after the date.
+QString intervalCase(platform::db::Connection& db, const QDate& date, Params& params) {
+    QString sql = QStringLiteral("CASE");
+    for (platform::db::Recordset r = db.query(QStringLiteral(
+             "SELECT rowid, Inceput, Sfarsit FROM temp.Intervale_Timp WHERE Inceput IS NOT NULL "
+             "ORDER BY rowid"));
+         !r.eof(); r.moveNext()) {
+        sql += QStringLiteral(" WHEN l.DATAINR < ?");
+        params.push_back(date.addDays(1 - std::max<qint64>(r.value(1).toInt64(), 0)));
+        if (!r.value(2).isNull()) {
+            sql += QStringLiteral(" AND l.DATAINR >= ?");
+            params.push_back(date.addDays(1 - r.value(2).toInt64()));
+        }
+        sql += QStringLiteral(" THEN ?");
+        params.push_back(r.value(0));
+    }
+    return sql + QStringLiteral(" END");
+}
 
 }  // namespace
 
@@ -80,39 +106,39 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
     for (const auto& [tip, root] : kAccountRoots)
         params.insert(params.end(), {tip, data::tiparPrefix(root), false});
     const QString categories = placeholders(4 + kAccountRoots.size(), 3);
+    const QString interval = intervalCase(db, request.date, params);
     const double divisor = request.divisor.value_or(1.0);
-    params.insert(params.end(), {request.date, request.date.addDays(1), divisor, divisor});
+    params.insert(params.end(), {request.date.addDays(1), divisor, divisor});
 
-    // One pass over the lines up to the date, summed by account, partner and interval (ages in
-    // whole days, a time of day belonging to its day); the categories, the partners' balances
-    // over every account and the names come from those sums.
-    db.execute(
-        QStringLiteral(
-            "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
-            "linii AS MATERIALIZED ("
-            " SELECT l.CONT AS CONT, l.TERT AS TERT, i.Denumire AS Denumire,"
-            "  sum(l.DEBIT - l.CREDIT) AS Sold"
-            " FROM (SELECT CONT, TERT, DEBIT, CREDIT,"
-            "   CAST(julianday(?) - julianday(date(DATAINR)) AS INTEGER) AS Zile"
-            "   FROM Vu_LINII NOT INDEXED WHERE DATAINR < ?) l"
-            " CROSS JOIN temp.Intervale_Timp i"
-            " WHERE l.Zile >= 0 AND l.Zile >= i.Inceput AND (i.Sfarsit IS NULL OR l.Zile < "
-            "i.Sfarsit)"
-            " GROUP BY l.CONT, l.TERT, i.Denumire), "
-            "neinchisi AS ("
-            " SELECT TERT FROM linii WHERE TERT IS NOT NULL GROUP BY TERT"
-            " HAVING round_half_even(sum(Sold), 2) <> 0) "
-            "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
-            "SELECT t.NUME, g.Denumire, sum(g.Sold) / ?, c.Tip"
-            " FROM linii g JOIN categorii c ON c.Partener AND g.CONT LIKE c.Tipar ESCAPE '\\'"
-            " LEFT JOIN neinchisi n ON n.TERT = g.TERT LEFT JOIN Vu_TER t ON t.COD = n.TERT"
-            " GROUP BY c.Tip, t.NUME, g.Denumire "
-            "UNION ALL "
-            "SELECT substr(g.CONT, 1, 3), g.Denumire, sum(g.Sold) / ?, c.Tip"
-            " FROM linii g JOIN categorii c ON NOT c.Partener AND g.CONT LIKE c.Tipar ESCAPE '\\'"
-            " GROUP BY c.Tip, substr(g.CONT, 1, 3) COLLATE NOCASE, g.Denumire")
-            .arg(categories),
-        params);
+    // The accounts of each category, then one pass over the lines summing them by category, partner
+    // or account root, and interval. The partners' balances over every account at the date are
+    // summed once.
+    db.execute(QStringLiteral(
+                   "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
+                   "conturi AS MATERIALIZED ("
+                   " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Partener AS Partener"
+                   " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
+                   "varste AS MATERIALIZED ("
+                   " SELECT k.Tip AS Tip, k.Partener AS Partener,"
+                   "  CASE WHEN k.Partener THEN l.TERT END AS TERT,"
+                   "  CASE WHEN NOT k.Partener THEN substr(l.CONT, 1, 3) END AS Radacina,"
+                   "  %2 AS Interval, sum(l.DEBIT - l.CREDIT) AS Sold"
+                   " FROM Vu_LINII l NOT INDEXED CROSS JOIN conturi k ON k.CONT = l.CONT"
+                   " WHERE Interval IS NOT NULL GROUP BY 1, 3, 4, 5), "
+                   "neinchisi AS MATERIALIZED ("
+                   " SELECT TERT FROM Vu_LINII NOT INDEXED WHERE DATAINR < ? AND TERT IS NOT NULL"
+                   " GROUP BY TERT HAVING round_half_even(sum(DEBIT - CREDIT), 2) <> 0) "
+                   "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
+                   "SELECT t.NUME, i.Denumire, sum(v.Sold) / ?, v.Tip"
+                   " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
+                   " LEFT JOIN neinchisi n ON n.TERT = v.TERT LEFT JOIN Vu_TER t ON t.COD = n.TERT"
+                   " WHERE v.Partener GROUP BY v.Tip, t.NUME, i.Denumire "
+                   "UNION ALL "
+                   "SELECT v.Radacina, i.Denumire, sum(v.Sold) / ?, v.Tip"
+                   " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
+                   " WHERE NOT v.Partener GROUP BY v.Tip, v.Radacina COLLATE NOCASE, i.Denumire")
+                   .arg(categories, interval, kAccounts),
+               params);
 }
 
 void fillCrosstab(platform::db::Connection& db) {
@@ -140,36 +166,50 @@ void fillCrosstab(platform::db::Connection& db) {
 }
 
 void fillBalances(platform::db::Connection& db, const DashboardRequest& request) {
+    // Stocks by their two-character root, cash and bank by account (a null length).
+    Params params{QStringLiteral("STOCURI"),
+                  data::tiparPrefix(QStringLiteral("3")),
+                  2,
+                  3,
+                  QStringLiteral("CASA"),
+                  data::tiparPrefix(request.roots.casa),
+                  platform::Variant::null(),
+                  4,
+                  QStringLiteral("BANCA"),
+                  data::tiparPrefix(request.roots.banca),
+                  platform::Variant::null(),
+                  5};
     // Whole months from the journal totals, the date's month up to the date from the lines.
     const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.date);
-    Params params{split.untilMonth};
-    QString balances = QStringLiteral(
-        "SELECT CONT, DEBIT - CREDIT AS Sold FROM Vu_RULAJE WHERE LUNA IS NOT NULL AND LUNA < ?");
+    params.push_back(split.untilMonth);
+    QString cutDays;
     if (!split.cutDays.isEmpty())
-        balances += QStringLiteral(" UNION ALL SELECT CONT, DEBIT - CREDIT FROM Vu_LINII WHERE ") +
-                    data::dayRangesSql(split.cutDays, params);
-    // Stocks by their two-character root, cash and bank by account (a null length).
-    params.insert(params.end(),
-                  {QStringLiteral("STOCURI"), data::tiparPrefix(QStringLiteral("3")), 2, 3,
-                   QStringLiteral("CASA"), data::tiparPrefix(request.roots.casa),
-                   platform::Variant::null(), 4, QStringLiteral("BANCA"),
-                   data::tiparPrefix(request.roots.banca), platform::Variant::null(), 5});
+        cutDays = QStringLiteral(
+                      " UNION ALL SELECT k.Ordine, k.Tip, k.Cheie, l.DEBIT - l.CREDIT"
+                      " FROM conturi k JOIN Vu_LINII l ON l.CONT = k.CONT WHERE ") +
+                  data::dayRangesSql(split.cutDays, params);
     const double divisor = request.divisor.value_or(1.0);
     params.insert(params.end(), {divisor, divisor, true});
-    db.execute(QStringLiteral(
-                   "WITH solduri AS (%1), "
-                   "categorii (Tip, Tipar, Lungime, Ordine) AS (VALUES %2), "
-                   "conturi AS ("
-                   " SELECT c.Ordine, c.Tip, substr(s.CONT, 1, coalesce(c.Lungime, length(s.CONT)))"
-                   "  COLLATE NOCASE AS Cont, sum(s.Sold) AS Sold"
-                   " FROM solduri s JOIN categorii c ON s.CONT LIKE c.Tipar ESCAPE '\\'"
-                   " GROUP BY c.Ordine, c.Tip, 3) "
-                   "INSERT INTO temp.tmp_TablouBord_Pivot "
-                   "(Nume, \"< 30 Days\", Total, Tip, Intrare, Ordine) "
-                   "SELECT p.TITLU, a.Sold / ?, a.Sold / ?, a.Tip, ?, a.Ordine"
-                   " FROM conturi a JOIN vu_PC p ON p.CONT = a.Cont ORDER BY a.Ordine, a.Cont")
-                   .arg(balances, placeholders(3, 4)),
-               params);
+    db.execute(
+        QStringLiteral(
+            "WITH categorii (Tip, Tipar, Lungime, Ordine) AS (VALUES %1), "
+            "conturi AS MATERIALIZED ("
+            " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Ordine AS Ordine,"
+            "  substr(r.CONT, 1, coalesce(c.Lungime, length(r.CONT))) AS Cheie"
+            " FROM %2 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
+            "solduri (Ordine, Tip, Cheie, Sold) AS ("
+            " SELECT k.Ordine, k.Tip, k.Cheie, u.DEBIT - u.CREDIT"
+            " FROM conturi k JOIN Vu_RULAJE u ON u.CONT = k.CONT"
+            " WHERE u.LUNA IS NOT NULL AND u.LUNA < ?%3), "
+            "sume AS ("
+            " SELECT Ordine, Tip, Cheie COLLATE NOCASE AS Cont, sum(Sold) AS Sold FROM solduri"
+            " GROUP BY Ordine, Tip, Cheie COLLATE NOCASE) "
+            "INSERT INTO temp.tmp_TablouBord_Pivot "
+            "(Nume, \"< 30 Days\", Total, Tip, Intrare, Ordine) "
+            "SELECT p.TITLU, a.Sold / ?, a.Sold / ?, a.Tip, ?, a.Ordine"
+            " FROM sume a JOIN vu_PC p ON p.CONT = a.Cont ORDER BY a.Ordine, a.Cont")
+            .arg(placeholders(3, 4), kAccounts, cutDays),
+        params);
 }
 
 platform::db::ShapedRecordset readRows(platform::db::Connection& db) {
