@@ -37,6 +37,7 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
         const char* expected;
         const char* clienti = "4111";
         const char* setup = "";
+        const char* debitori = "461";
     };
     const Case cases[] = {
         {"on the date", {{"4111", 0, 100}}, "DEBITORI", ": 100.00|0.00|0.00|0.00|100.00"},
@@ -140,6 +141,13 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
          "DEBITORI",
          ": 130.00|0.00|0.00|0.00|130.00",
          ""},
+        {"an account under two categories counts once in the balance",
+         {{"4111", 5, 100, 0, 1}, {"401", 5, 0, 100, 1}},
+         "ALTI DEBITORI",
+         ": 100.00|0.00|0.00|0.00|100.00",
+         "4111",
+         "",
+         "41"},
         {"a root's wildcard taken literally",
          {{"4111", 5, 100}, {"4_11", 5, 7}},
          "DEBITORI",
@@ -152,6 +160,7 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
         if (*c.setup) company.db.execute(QString::fromUtf8(c.setup));
         DashboardRequest r = request();
         r.roots.clienti = QString::fromLatin1(c.clienti);
+        r.roots.debitori = QString::fromLatin1(c.debitori);
         EXPECT_EQ(details(pShowData(company.db, r), QString::fromLatin1(c.category)),
                   QString::fromUtf8(c.expected))
             << c.name;
