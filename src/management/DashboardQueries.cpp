@@ -13,8 +13,9 @@ namespace {
 
 using platform::db::Params;
 
+// The categories whose lines are aged.
 struct Category {
-    int tip;  // 1 to 8 age the lines; 0 for the balances
+    int tip;
     QString nume;
     bool intrare;  // assets; liabilities are signed -1
     int ordine;
@@ -128,7 +129,7 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
             "  sum(l.DEBIT - l.CREDIT) AS Sold"
             " FROM Vu_LINII l NOT INDEXED LEFT JOIN conturi k ON k.CONT = l.CONT"
             " WHERE l.DATAINR < ? AND (l.TERT IS NOT NULL OR k.Tip IS NOT NULL)"
-            " GROUP BY 1, 2, 4, 5 COLLATE NOCASE, 6), "
+            " GROUP BY 1, 2, 3, 4, 5 COLLATE NOCASE, 6), "
             "neinchisi AS MATERIALIZED ("
             " SELECT TERT FROM linii WHERE TERT IS NOT NULL AND (Tip IS NULL OR Primul)"
             " GROUP BY TERT HAVING round_half_even(sum(Sold), 2) <> 0) "
@@ -171,18 +172,18 @@ void fillCrosstab(platform::db::Connection& db) {
 
 void fillBalances(platform::db::Connection& db, const DashboardRequest& request) {
     // Stocks by their two-character root, cash and bank by account (a null length).
-    Params params{QStringLiteral("STOCURI"),
-                  data::tiparPrefix(QStringLiteral("3")),
-                  2,
-                  3,
-                  QStringLiteral("CASA"),
-                  data::tiparPrefix(request.roots.casa),
-                  platform::Variant::null(),
-                  4,
-                  QStringLiteral("BANCA"),
-                  data::tiparPrefix(request.roots.banca),
-                  platform::Variant::null(),
-                  5};
+    const struct {
+        const char* tip;
+        QString root;
+        platform::Variant length;
+        int ordine;
+    } balances[] = {{"STOCURI", QStringLiteral("3"), 2, 3},
+                    {"CASA", request.roots.casa, platform::Variant::null(), 4},
+                    {"BANCA", request.roots.banca, platform::Variant::null(), 5}};
+    Params params;
+    for (const auto& b : balances)
+        params.insert(params.end(),
+                      {QString::fromLatin1(b.tip), data::tiparPrefix(b.root), b.length, b.ordine});
     // Whole months from the journal totals, the date's month up to the date from the lines.
     const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.date);
     params.push_back(split.untilMonth);
