@@ -110,6 +110,11 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
         {"profit tax", {{"4411", 5, 0, 8}}, "IMPOZIT PE PROFIT", "441: 8.00|0.00|0.00|0.00|8.00"},
         {"bank loans", {{"5191", 95, 0, 9}}, "CREDITE BANCARE", "519: 0.00|0.00|0.00|9.00|9.00"},
         {"stocks", {{"4111", 5, 1}, {"371", 5, 500}}, "STOCURI", "Mărfuri: 500.00||||500.00"},
+        {"stocks by account",
+         {{"4111", 5, 1}, {"371", 5, 500}, {"301", 5, 20}},
+         "STOCURI",
+         "Stocuri de materii prime şi materiale: 20.00||||20.00\n"
+         "Mărfuri: 500.00||||500.00"},
         {"stocks without their two-character account",
          {{"4111", 5, 1}, {"371", 5, 500}},
          "STOCURI",
