@@ -112,36 +112,40 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
     params.insert(params.end(), {request.date.addDays(1), divisor, divisor});
 
     // One pass over the lines up to the date, summed by partner and, on the accounts of the
-    // categories, by category, account root and age interval. An account under two categories gives
-    // each line twice, so the partners' balances over every account take each line once, from its
-    // first category ("Primul"). Names are unique, so partners are grouped by code.
+    // categories, by account and category ("Id") and age interval. An account under two
+    // categories gives each line twice, so the partners' balances over every account take each
+    // line once, from its first category ("Primul"). Names are unique, so partners are grouped
+    // by code.
     db.execute(
         QStringLiteral(
             "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
             "conturi AS MATERIALIZED ("
-            " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Partener AS Partener,"
-            "  c.Tip = min(c.Tip) OVER (PARTITION BY r.CONT) AS Primul"
+            " SELECT row_number() OVER () AS Id, r.CONT AS CONT, c.Tip AS Tip,"
+            "  c.Partener AS Partener, c.Tip = min(c.Tip) OVER (PARTITION BY r.CONT) AS Primul"
             " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
             "linii AS MATERIALIZED ("
-            " SELECT l.TERT AS TERT, k.Tip AS Tip, k.Partener AS Partener, k.Primul AS Primul,"
-            "  CASE WHEN NOT k.Partener THEN substr(l.CONT, 1, 3) END AS Radacina,"
-            "  CASE WHEN k.Tip IS NOT NULL THEN %2 END AS Interval,"
+            " SELECT l.TERT AS TERT, k.Id AS Id, CASE WHEN k.Id IS NOT NULL THEN %2 END AS "
+            "Interval,"
             "  sum(l.DEBIT - l.CREDIT) AS Sold"
             " FROM Vu_LINII l NOT INDEXED LEFT JOIN conturi k ON k.CONT = l.CONT"
-            " WHERE l.DATAINR < ? AND (l.TERT IS NOT NULL OR k.Tip IS NOT NULL)"
-            " GROUP BY 1, 2, 3, 4, 5 COLLATE NOCASE, 6), "
+            " WHERE l.DATAINR < ? AND (l.TERT IS NOT NULL OR k.Id IS NOT NULL)"
+            " GROUP BY 1, 2, 3), "
             "neinchisi AS MATERIALIZED ("
-            " SELECT TERT FROM linii WHERE TERT IS NOT NULL AND (Tip IS NULL OR Primul)"
-            " GROUP BY TERT HAVING round_half_even(sum(Sold), 2) <> 0) "
+            " SELECT g.TERT FROM linii g LEFT JOIN conturi k ON k.Id = g.Id"
+            " WHERE g.TERT IS NOT NULL AND (k.Id IS NULL OR k.Primul)"
+            " GROUP BY g.TERT HAVING round_half_even(sum(g.Sold), 2) <> 0), "
+            "varste AS ("
+            " SELECT k.Tip, k.Partener, k.CONT, g.TERT, i.Denumire, g.Sold"
+            " FROM linii g JOIN conturi k ON k.Id = g.Id"
+            " JOIN temp.Intervale_Timp i ON i.rowid = g.Interval) "
             "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
-            "SELECT min(t.NUME), i.Denumire, sum(g.Sold) / ?, g.Tip"
-            " FROM linii g JOIN temp.Intervale_Timp i ON i.rowid = g.Interval"
-            " LEFT JOIN neinchisi n ON n.TERT = g.TERT LEFT JOIN Vu_TER t ON t.COD = n.TERT"
-            " WHERE g.Partener GROUP BY g.Tip, t.COD, i.Denumire "
+            "SELECT min(t.NUME), v.Denumire, sum(v.Sold) / ?, v.Tip"
+            " FROM varste v LEFT JOIN neinchisi n ON n.TERT = v.TERT"
+            " LEFT JOIN Vu_TER t ON t.COD = n.TERT"
+            " WHERE v.Partener GROUP BY v.Tip, t.COD, v.Denumire "
             "UNION ALL "
-            "SELECT g.Radacina, i.Denumire, sum(g.Sold) / ?, g.Tip"
-            " FROM linii g JOIN temp.Intervale_Timp i ON i.rowid = g.Interval"
-            " WHERE NOT g.Partener GROUP BY g.Tip, g.Radacina COLLATE NOCASE, i.Denumire")
+            "SELECT substr(v.CONT, 1, 3), v.Denumire, sum(v.Sold) / ?, v.Tip FROM varste v"
+            " WHERE NOT v.Partener GROUP BY v.Tip, substr(v.CONT, 1, 3) COLLATE NOCASE, v.Denumire")
             .arg(categories, interval, kAccounts),
         params);
 }
