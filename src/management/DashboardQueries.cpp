@@ -13,8 +13,9 @@ namespace {
 
 using platform::db::Params;
 
+// The categories whose lines are aged.
 struct Category {
-    int tip;  // 1 to 8 age the lines; 0 for the balances
+    int tip;
     QString nume;
     bool intrare;  // assets; liabilities are signed -1
     int ordine;
@@ -53,14 +54,14 @@ const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)"
 const QString kPivotColumns =
     QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
 
-// "CASE WHEN DATAINR >= ? AND DATAINR < ? THEN <its rowid> ... END": the interval of
+// "CASE WHEN l.DATAINR < ? AND l.DATAINR >= ? THEN <its rowid> ... END": the interval of
 // Intervale_Timp that holds a line's age in whole days at the date, as a range of days (a time
-// of day belongs to its day); Null for a line after the date.
+// of day belongs to its day). The oldest first: most lines are old.
 QString intervalCase(platform::db::Connection& db, const QDate& date, Params& params) {
     QString sql = QStringLiteral("CASE");
-    for (platform::db::Recordset r = db.query(QStringLiteral(
-             "SELECT rowid, Inceput, Sfarsit FROM temp.Intervale_Timp WHERE Inceput IS NOT NULL "
-             "ORDER BY rowid"));
+    for (platform::db::Recordset r =
+             db.query(QStringLiteral("SELECT rowid, Inceput, Sfarsit FROM temp.Intervale_Timp "
+                                     "WHERE Inceput IS NOT NULL ORDER BY Inceput DESC"));
          !r.eof(); r.moveNext()) {
         sql += QStringLiteral(" WHEN l.DATAINR < ?");
         params.push_back(date.addDays(1 - std::max<qint64>(r.value(1).toInt64(), 0)));
@@ -110,35 +111,43 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
     const double divisor = request.divisor.value_or(1.0);
     params.insert(params.end(), {request.date.addDays(1), divisor, divisor});
 
-    // The accounts of each category, then one pass over the lines summing them by category, partner
-    // or account root, and interval. The partners' balances over every account at the date are
-    // summed once.
-    db.execute(QStringLiteral(
-                   "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
-                   "conturi AS MATERIALIZED ("
-                   " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Partener AS Partener"
-                   " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
-                   "varste AS MATERIALIZED ("
-                   " SELECT k.Tip AS Tip, k.Partener AS Partener,"
-                   "  CASE WHEN k.Partener THEN l.TERT END AS TERT,"
-                   "  CASE WHEN NOT k.Partener THEN substr(l.CONT, 1, 3) END AS Radacina,"
-                   "  %2 AS Interval, sum(l.DEBIT - l.CREDIT) AS Sold"
-                   " FROM Vu_LINII l NOT INDEXED CROSS JOIN conturi k ON k.CONT = l.CONT"
-                   " WHERE Interval IS NOT NULL GROUP BY 1, 3, 4, 5), "
-                   "neinchisi AS MATERIALIZED ("
-                   " SELECT TERT FROM Vu_LINII NOT INDEXED WHERE DATAINR < ? AND TERT IS NOT NULL"
-                   " GROUP BY TERT HAVING round_half_even(sum(DEBIT - CREDIT), 2) <> 0) "
-                   "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
-                   "SELECT t.NUME, i.Denumire, sum(v.Sold) / ?, v.Tip"
-                   " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
-                   " LEFT JOIN neinchisi n ON n.TERT = v.TERT LEFT JOIN Vu_TER t ON t.COD = n.TERT"
-                   " WHERE v.Partener GROUP BY v.Tip, t.NUME, i.Denumire "
-                   "UNION ALL "
-                   "SELECT v.Radacina, i.Denumire, sum(v.Sold) / ?, v.Tip"
-                   " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
-                   " WHERE NOT v.Partener GROUP BY v.Tip, v.Radacina COLLATE NOCASE, i.Denumire")
-                   .arg(categories, interval, kAccounts),
-               params);
+    // One pass over the lines up to the date, summed by partner and, on the accounts of the
+    // categories, by account and category ("Id") and age interval. An account under two
+    // categories gives each line twice, so the partners' balances over every account take each
+    // line once, from its first category ("Primul"). Names are unique, so partners are grouped
+    // by code.
+    db.execute(
+        QStringLiteral(
+            "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
+            "conturi AS MATERIALIZED ("
+            " SELECT row_number() OVER () AS Id, r.CONT AS CONT, c.Tip AS Tip,"
+            "  c.Partener AS Partener, c.Tip = min(c.Tip) OVER (PARTITION BY r.CONT) AS Primul"
+            " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
+            "linii AS MATERIALIZED ("
+            " SELECT l.TERT AS TERT, k.Id AS Id, CASE WHEN k.Id IS NOT NULL THEN %2 END AS "
+            "Interval,"
+            "  sum(l.DEBIT - l.CREDIT) AS Sold"
+            " FROM Vu_LINII l NOT INDEXED LEFT JOIN conturi k ON k.CONT = l.CONT"
+            " WHERE l.DATAINR < ? AND (l.TERT IS NOT NULL OR k.Id IS NOT NULL)"
+            " GROUP BY 1, 2, 3), "
+            "neinchisi AS MATERIALIZED ("
+            " SELECT g.TERT FROM linii g LEFT JOIN conturi k ON k.Id = g.Id"
+            " WHERE g.TERT IS NOT NULL AND (k.Id IS NULL OR k.Primul)"
+            " GROUP BY g.TERT HAVING round_half_even(sum(g.Sold), 2) <> 0), "
+            "varste AS ("
+            " SELECT k.Tip, k.Partener, k.CONT, g.TERT, i.Denumire, g.Sold"
+            " FROM linii g JOIN conturi k ON k.Id = g.Id"
+            " JOIN temp.Intervale_Timp i ON i.rowid = g.Interval) "
+            "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
+            "SELECT min(t.NUME), v.Denumire, sum(v.Sold) / ?, v.Tip"
+            " FROM varste v LEFT JOIN neinchisi n ON n.TERT = v.TERT"
+            " LEFT JOIN Vu_TER t ON t.COD = n.TERT"
+            " WHERE v.Partener GROUP BY v.Tip, t.COD, v.Denumire "
+            "UNION ALL "
+            "SELECT substr(v.CONT, 1, 3), v.Denumire, sum(v.Sold) / ?, v.Tip FROM varste v"
+            " WHERE NOT v.Partener GROUP BY v.Tip, substr(v.CONT, 1, 3) COLLATE NOCASE, v.Denumire")
+            .arg(categories, interval, kAccounts),
+        params);
 }
 
 void fillCrosstab(platform::db::Connection& db) {
@@ -159,7 +168,7 @@ void fillCrosstab(platform::db::Connection& db) {
                        "INSERT INTO temp.tmp_TablouBord_Pivot (Nume, %2, Tip, Intrare, Ordine) "
                        "SELECT b.Nume, %3, c.Nume, c.Intrare, c.Ordine"
                        " FROM temp.tmp_TablouBord b JOIN categorii c ON c.Tip = b.Tip"
-                       " GROUP BY c.Ordine, b.Nume ORDER BY c.Ordine, b.Nume")
+                       " GROUP BY c.Ordine, b.Nume COLLATE NOCASE ORDER BY c.Ordine, b.Nume")
             .arg(placeholders(kLedger.size(), 5), kPivotColumns,
                  amounts.join(QStringLiteral(", "))),
         params);
@@ -167,18 +176,18 @@ void fillCrosstab(platform::db::Connection& db) {
 
 void fillBalances(platform::db::Connection& db, const DashboardRequest& request) {
     // Stocks by their two-character root, cash and bank by account (a null length).
-    Params params{QStringLiteral("STOCURI"),
-                  data::tiparPrefix(QStringLiteral("3")),
-                  2,
-                  3,
-                  QStringLiteral("CASA"),
-                  data::tiparPrefix(request.roots.casa),
-                  platform::Variant::null(),
-                  4,
-                  QStringLiteral("BANCA"),
-                  data::tiparPrefix(request.roots.banca),
-                  platform::Variant::null(),
-                  5};
+    const struct {
+        const char* tip;
+        QString root;
+        platform::Variant length;
+        int ordine;
+    } balances[] = {{"STOCURI", QStringLiteral("3"), 2, 3},
+                    {"CASA", request.roots.casa, platform::Variant::null(), 4},
+                    {"BANCA", request.roots.banca, platform::Variant::null(), 5}};
+    Params params;
+    for (const auto& b : balances)
+        params.insert(params.end(),
+                      {QString::fromLatin1(b.tip), data::tiparPrefix(b.root), b.length, b.ordine});
     // Whole months from the journal totals, the date's month up to the date from the lines.
     const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.date);
     params.push_back(split.untilMonth);
