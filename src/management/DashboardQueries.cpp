@@ -32,14 +32,14 @@ const std::vector<Category> kLedger = {
     {8, QStringLiteral("CREDITE BANCARE"), false, 11},
 };
 
-// The account roots of the categories 5 to 8.
-const std::vector<std::pair<int, QString>> kAccountRoots = {
-    {5, QStringLiteral("421")}, {5, QStringLiteral("431")}, {5, QStringLiteral("437")},
-    {5, QStringLiteral("444")}, {5, QStringLiteral("447")}, {6, QStringLiteral("457")},
-    {7, QStringLiteral("441")}, {8, QStringLiteral("519")},
-};
+// The accounts that lines use: each has its journal totals.
+const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)");
 
-// "(?, ?), (?, ?)" for a VALUES list of `rows` rows of `columns` values.
+const QString kPivotColumns =
+    QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
+
+}  // namespace
+
 QString placeholders(std::size_t rows, int columns) {
     QStringList row, all;
     for (int c = 0; c < columns; ++c) row << QStringLiteral("?");
@@ -47,35 +47,6 @@ QString placeholders(std::size_t rows, int columns) {
     for (std::size_t r = 0; r < rows; ++r) all << one;
     return all.join(QStringLiteral(", "));
 }
-
-// The accounts that lines use: each has its journal totals.
-const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)");
-
-const QString kPivotColumns =
-    QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
-
-// "CASE WHEN l.DATAINR < ? AND l.DATAINR >= ? THEN <its rowid> ... END": the interval of
-// Intervale_Timp that holds a line's age in whole days at the date, as a range of days (a time
-// of day belongs to its day). The oldest first: most lines are old.
-QString intervalCase(platform::db::Connection& db, const QDate& date, Params& params) {
-    QString sql = QStringLiteral("CASE");
-    for (platform::db::Recordset r =
-             db.query(QStringLiteral("SELECT rowid, Inceput, Sfarsit FROM temp.Intervale_Timp "
-                                     "WHERE Inceput IS NOT NULL ORDER BY Inceput DESC"));
-         !r.eof(); r.moveNext()) {
-        sql += QStringLiteral(" WHEN l.DATAINR < ?");
-        params.push_back(date.addDays(1 - std::max<qint64>(r.value(1).toInt64(), 0)));
-        if (!r.value(2).isNull()) {
-            sql += QStringLiteral(" AND l.DATAINR >= ?");
-            params.push_back(date.addDays(1 - r.value(2).toInt64()));
-        }
-        sql += QStringLiteral(" THEN ?");
-        params.push_back(r.value(0));
-    }
-    return sql + QStringLiteral(" END");
-}
-
-}  // namespace
 
 void makeTables(platform::db::Connection& db) {
     db.execute(QStringLiteral(
@@ -96,58 +67,6 @@ void seedIntervals(platform::db::Connection& db) {
         db.execute(QStringLiteral("INSERT INTO temp.Intervale_Timp (Denumire, Inceput, Sfarsit) "
                                   "VALUES (?, ?, ?)"),
                    {kIntervals[static_cast<int>(i)], bounds[i].first, bounds[i].second});
-}
-
-void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
-    const DashboardRoots& roots = request.roots;
-    Params params;
-    for (const auto& [tip, root] : std::vector<std::pair<int, QString>>{
-             {1, roots.clienti}, {2, roots.furnizori}, {3, roots.debitori}, {4, roots.creditori}})
-        params.insert(params.end(), {tip, data::tiparPrefix(root), true});
-    for (const auto& [tip, root] : kAccountRoots)
-        params.insert(params.end(), {tip, data::tiparPrefix(root), false});
-    const QString categories = placeholders(4 + kAccountRoots.size(), 3);
-    const QString interval = intervalCase(db, request.date, params);
-    const double divisor = request.divisor.value_or(1.0);
-    params.insert(params.end(), {request.date.addDays(1), divisor, divisor});
-
-    // One pass over the lines up to the date, summed by partner and, on the accounts of the
-    // categories, by account and category ("Id") and age interval. An account under two
-    // categories gives each line twice, so the partners' balances over every account take each
-    // line once, from its first category ("Primul"). Names are unique, so partners are grouped
-    // by code.
-    db.execute(
-        QStringLiteral(
-            "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
-            "conturi AS MATERIALIZED ("
-            " SELECT row_number() OVER () AS Id, r.CONT AS CONT, c.Tip AS Tip,"
-            "  c.Partener AS Partener, c.Tip = min(c.Tip) OVER (PARTITION BY r.CONT) AS Primul"
-            " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
-            "linii AS MATERIALIZED ("
-            " SELECT l.TERT AS TERT, k.Id AS Id, CASE WHEN k.Id IS NOT NULL THEN %2 END AS "
-            "Interval,"
-            "  sum(l.DEBIT - l.CREDIT) AS Sold"
-            " FROM Vu_LINII l NOT INDEXED LEFT JOIN conturi k ON k.CONT = l.CONT"
-            " WHERE l.DATAINR < ? AND (l.TERT IS NOT NULL OR k.Id IS NOT NULL)"
-            " GROUP BY 1, 2, 3), "
-            "neinchisi AS MATERIALIZED ("
-            " SELECT g.TERT FROM linii g LEFT JOIN conturi k ON k.Id = g.Id"
-            " WHERE g.TERT IS NOT NULL AND (k.Id IS NULL OR k.Primul)"
-            " GROUP BY g.TERT HAVING round_half_even(sum(g.Sold), 2) <> 0), "
-            "varste AS ("
-            " SELECT k.Tip, k.Partener, k.CONT, g.TERT, i.Denumire, g.Sold"
-            " FROM linii g JOIN conturi k ON k.Id = g.Id"
-            " JOIN temp.Intervale_Timp i ON i.rowid = g.Interval) "
-            "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
-            "SELECT min(t.NUME), v.Denumire, sum(v.Sold) / ?, v.Tip"
-            " FROM varste v LEFT JOIN neinchisi n ON n.TERT = v.TERT"
-            " LEFT JOIN Vu_TER t ON t.COD = n.TERT"
-            " WHERE v.Partener GROUP BY v.Tip, t.COD, v.Denumire "
-            "UNION ALL "
-            "SELECT substr(v.CONT, 1, 3), v.Denumire, sum(v.Sold) / ?, v.Tip FROM varste v"
-            " WHERE NOT v.Partener GROUP BY v.Tip, substr(v.CONT, 1, 3) COLLATE NOCASE, v.Denumire")
-            .arg(categories, interval, kAccounts),
-        params);
 }
 
 void fillCrosstab(platform::db::Connection& db) {
