@@ -175,13 +175,13 @@ private:
 Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& accounts,
                const Intervals& intervals) {
     sqlite3* handle = db.handle();
-    const QByteArray sql = QByteArrayLiteral(
-        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT FROM Vu_LINII NOT INDEXED WHERE DATAINR < ?");
+    const QByteArray sql =
+        QByteArrayLiteral("SELECT CONT, TERT, DATAINR, DEBIT - CREDIT FROM Vu_LINII NOT INDEXED");
     sqlite3_stmt* prepared = nullptr;
     const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     if (rc != SQLITE_OK) platform::db::raiseSqlite(handle, rc);
     platform::db::Statement lines(handle, prepared);
-    lines.bind({date.addDays(1)});
+    const std::string end = utf8(date.addDays(1).toString(Qt::ISODate));
 
     static const std::vector<Membership> kNone;
     std::unordered_map<std::string, const std::vector<Membership>*> memberships;
@@ -189,6 +189,22 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
     Sums sums(count, accounts.roots.size());
     while (lines.step()) {
         sqlite3_stmt* row = lines.get();
+        // Lines up to the date: a text day before the next day's (compared as SQL compares
+        // the column's texts); a number sorts before every text, a Null or a blob never.
+        std::string_view day;
+        switch (sqlite3_column_type(row, 2)) {
+            case SQLITE_TEXT:
+                day = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
+                                       std::size_t(sqlite3_column_bytes(row, 2)));
+                if (day >= end) continue;
+                day = day.substr(0, 10);  // a time of day belongs to its day
+                break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                break;
+            default:
+                continue;
+        }
         const bool hasPartner = sqlite3_column_type(row, 1) != SQLITE_NULL;
         const std::size_t slot = hasPartner ? sums.slot(sqlite3_column_int64(row, 1)) : 0;
         const double amount = sqlite3_column_double(row, 3);
@@ -204,13 +220,6 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
                          .first;
         }
         if (cached->second->empty()) continue;
-        // A day that is not a text (a number) sorts before every day, as in SQL.
-        const std::string_view day =
-            sqlite3_column_type(row, 2) == SQLITE_TEXT
-                ? std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
-                                   std::size_t(sqlite3_column_bytes(row, 2)))
-                      .substr(0, 10)
-                : std::string_view();
         const int interval = intervals.of(day);
         if (interval < 0) continue;
         for (const Membership& m : *cached->second) {
