@@ -147,27 +147,17 @@ struct Sums {
     const Cell* partner(std::size_t slot) const { return &partnerCells[slot * width]; }
 
     std::size_t slot(std::int64_t code) {
-        // Codes are mostly small numbers: their slots are looked up by position.
-        constexpr std::int64_t kDirect = 1 << 22;
-        std::size_t* found;
-        if (code >= 0 && code < kDirect) {
-            if (std::size_t(code) >= direct_.size()) direct_.resize(std::size_t(code) + 1);
-            found = &direct_[std::size_t(code)];
-        } else {
-            found = &others_[code];
-        }
-        if (*found == 0) {
-            *found = partners.size();
+        const auto [found, added] = slots_.try_emplace(code, partners.size());
+        if (added) {
             partners.push_back(code);
             balances.push_back(0);
             partnerCells.resize(partnerCells.size() + width);
         }
-        return *found;
+        return found->second;
     }
 
 private:
-    std::vector<std::size_t> direct_;  // 0: no slot yet
-    std::unordered_map<std::int64_t, std::size_t> others_;
+    std::unordered_map<std::int64_t, std::size_t> slots_;
 };
 
 // One forward pass over the lines up to the date: each line once in its partner's balance and
