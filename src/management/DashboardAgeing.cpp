@@ -173,10 +173,18 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
     platform::db::Statement lines(handle, prepared);
     const std::string end = utf8(date.addDays(1).toString(Qt::ISODate));
 
+    // The lines are read first and summed after the read, so that the sums stay in the caches
+    // while the file's pages stream through them.
+    struct Line {
+        std::int64_t partner;
+        const std::vector<Membership>* members;
+        int interval;
+        bool hasPartner;
+        double amount;
+    };
+    std::vector<Line> read;
     static const std::vector<Membership> kNone;
     std::unordered_map<std::string, const std::vector<Membership>*> memberships;
-    const std::size_t count = intervals.names.size();
-    Sums sums(count, accounts.roots.size());
     while (lines.step()) {
         sqlite3_stmt* row = lines.get();
         // Lines up to the date: a text day before the next day's (compared as SQL compares
@@ -195,10 +203,9 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
             default:
                 continue;
         }
-        const bool hasPartner = sqlite3_column_type(row, 1) != SQLITE_NULL;
-        const std::size_t slot = hasPartner ? sums.slot(sqlite3_column_int64(row, 1)) : 0;
-        const double amount = sqlite3_column_double(row, 3);
-        sums.balances[slot] += amount;
+        Line line{0, &kNone, -1, sqlite3_column_type(row, 1) != SQLITE_NULL,
+                  sqlite3_column_double(row, 3)};
+        if (line.hasPartner) line.partner = sqlite3_column_int64(row, 1);
 
         const std::string cont(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
                                std::size_t(sqlite3_column_bytes(row, 0)));
@@ -209,16 +216,25 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
                          .emplace(cont, found == accounts.byAccount.end() ? &kNone : &found->second)
                          .first;
         }
-        if (cached->second->empty()) continue;
-        const int interval = intervals.of(day);
-        if (interval < 0) continue;
-        for (const Membership& m : *cached->second) {
+        if (!cached->second->empty()) {
+            line.interval = intervals.of(day);
+            if (line.interval >= 0) line.members = cached->second;
+        }
+        if (line.hasPartner || !line.members->empty()) read.push_back(line);
+    }
+
+    const std::size_t count = intervals.names.size();
+    Sums sums(count, accounts.roots.size());
+    for (const Line& line : read) {
+        const std::size_t slot = line.hasPartner ? sums.slot(line.partner) : 0;
+        sums.balances[slot] += line.amount;
+        for (const Membership& m : *line.members) {
             const std::size_t column =
-                std::size_t(m.tip - (m.partener ? 1 : 5)) * count + std::size_t(interval);
+                std::size_t(m.tip - (m.partener ? 1 : 5)) * count + std::size_t(line.interval);
             if (m.partener)
-                sums.partner(slot)[column].add(amount);
+                sums.partner(slot)[column].add(line.amount);
             else
-                sums.rootCells[std::size_t(m.root) * sums.width + column].add(amount);
+                sums.rootCells[std::size_t(m.root) * sums.width + column].add(line.amount);
         }
     }
     return sums;
