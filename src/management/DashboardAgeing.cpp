@@ -147,27 +147,17 @@ struct Sums {
     const Cell* partner(std::size_t slot) const { return &partnerCells[slot * width]; }
 
     std::size_t slot(std::int64_t code) {
-        // Codes are mostly small numbers: their slots are looked up by position.
-        constexpr std::int64_t kDirect = 1 << 22;
-        std::size_t* found;
-        if (code >= 0 && code < kDirect) {
-            if (std::size_t(code) >= direct_.size()) direct_.resize(std::size_t(code) + 1);
-            found = &direct_[std::size_t(code)];
-        } else {
-            found = &others_[code];
-        }
-        if (*found == 0) {
-            *found = partners.size();
+        const auto [found, added] = slots_.try_emplace(code, partners.size());
+        if (added) {
             partners.push_back(code);
             balances.push_back(0);
             partnerCells.resize(partnerCells.size() + width);
         }
-        return *found;
+        return found->second;
     }
 
 private:
-    std::vector<std::size_t> direct_;  // 0: no slot yet
-    std::unordered_map<std::int64_t, std::size_t> others_;
+    std::unordered_map<std::int64_t, std::size_t> slots_;
 };
 
 // One forward pass over the lines up to the date: each line once in its partner's balance and
@@ -175,24 +165,47 @@ private:
 Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& accounts,
                const Intervals& intervals) {
     sqlite3* handle = db.handle();
-    const QByteArray sql = QByteArrayLiteral(
-        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT FROM Vu_LINII NOT INDEXED WHERE DATAINR < ?");
+    const QByteArray sql =
+        QByteArrayLiteral("SELECT CONT, TERT, DATAINR, DEBIT - CREDIT FROM Vu_LINII NOT INDEXED");
     sqlite3_stmt* prepared = nullptr;
     const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     if (rc != SQLITE_OK) platform::db::raiseSqlite(handle, rc);
     platform::db::Statement lines(handle, prepared);
-    lines.bind({date.addDays(1)});
+    const std::string end = utf8(date.addDays(1).toString(Qt::ISODate));
 
+    // The lines are read first and summed after the read, so that the sums stay in the caches
+    // while the file's pages stream through them.
+    struct Line {
+        std::int64_t partner;
+        const std::vector<Membership>* members;
+        int interval;
+        bool hasPartner;
+        double amount;
+    };
+    std::vector<Line> read;
     static const std::vector<Membership> kNone;
     std::unordered_map<std::string, const std::vector<Membership>*> memberships;
-    const std::size_t count = intervals.names.size();
-    Sums sums(count, accounts.roots.size());
     while (lines.step()) {
         sqlite3_stmt* row = lines.get();
-        const bool hasPartner = sqlite3_column_type(row, 1) != SQLITE_NULL;
-        const std::size_t slot = hasPartner ? sums.slot(sqlite3_column_int64(row, 1)) : 0;
-        const double amount = sqlite3_column_double(row, 3);
-        sums.balances[slot] += amount;
+        // Lines up to the date: a text day before the next day's (compared as SQL compares
+        // the column's texts); a number sorts before every text, a Null or a blob never.
+        std::string_view day;
+        switch (sqlite3_column_type(row, 2)) {
+            case SQLITE_TEXT:
+                day = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
+                                       std::size_t(sqlite3_column_bytes(row, 2)));
+                if (day >= end) continue;
+                day = day.substr(0, 10);  // a time of day belongs to its day
+                break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                break;
+            default:
+                continue;
+        }
+        Line line{0, &kNone, -1, sqlite3_column_type(row, 1) != SQLITE_NULL,
+                  sqlite3_column_double(row, 3)};
+        if (line.hasPartner) line.partner = sqlite3_column_int64(row, 1);
 
         const std::string cont(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
                                std::size_t(sqlite3_column_bytes(row, 0)));
@@ -203,23 +216,25 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
                          .emplace(cont, found == accounts.byAccount.end() ? &kNone : &found->second)
                          .first;
         }
-        if (cached->second->empty()) continue;
-        // A day that is not a text (a number) sorts before every day, as in SQL.
-        const std::string_view day =
-            sqlite3_column_type(row, 2) == SQLITE_TEXT
-                ? std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
-                                   std::size_t(sqlite3_column_bytes(row, 2)))
-                      .substr(0, 10)
-                : std::string_view();
-        const int interval = intervals.of(day);
-        if (interval < 0) continue;
-        for (const Membership& m : *cached->second) {
+        if (!cached->second->empty()) {
+            line.interval = intervals.of(day);
+            if (line.interval >= 0) line.members = cached->second;
+        }
+        if (line.hasPartner || !line.members->empty()) read.push_back(line);
+    }
+
+    const std::size_t count = intervals.names.size();
+    Sums sums(count, accounts.roots.size());
+    for (const Line& line : read) {
+        const std::size_t slot = line.hasPartner ? sums.slot(line.partner) : 0;
+        sums.balances[slot] += line.amount;
+        for (const Membership& m : *line.members) {
             const std::size_t column =
-                std::size_t(m.tip - (m.partener ? 1 : 5)) * count + std::size_t(interval);
+                std::size_t(m.tip - (m.partener ? 1 : 5)) * count + std::size_t(line.interval);
             if (m.partener)
-                sums.partner(slot)[column].add(amount);
+                sums.partner(slot)[column].add(line.amount);
             else
-                sums.rootCells[std::size_t(m.root) * sums.width + column].add(amount);
+                sums.rootCells[std::size_t(m.root) * sums.width + column].add(line.amount);
         }
     }
     return sums;

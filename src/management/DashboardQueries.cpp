@@ -86,7 +86,7 @@ void fillCrosstab(platform::db::Connection& db) {
         QStringLiteral("WITH categorii (Tip, Nume, Semn, Intrare, Ordine) AS (VALUES %1) "
                        "INSERT INTO temp.tmp_TablouBord_Pivot (Nume, %2, Tip, Intrare, Ordine) "
                        "SELECT b.Nume, %3, c.Nume, c.Intrare, c.Ordine"
-                       " FROM temp.tmp_TablouBord b JOIN categorii c ON c.Tip = b.Tip"
+                       " FROM temp.tmp_TablouBord b CROSS JOIN categorii c ON c.Tip = b.Tip"
                        " GROUP BY c.Ordine, b.Nume COLLATE NOCASE ORDER BY c.Ordine, b.Nume")
             .arg(placeholders(kLedger.size(), 5), kPivotColumns,
                  amounts.join(QStringLiteral(", "))),

@@ -158,6 +158,15 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
          "DEBITORI",
          ": 7.00|0.00|0.00|0.00|7.00",
          "4_11"},
+        {"an account's letter case ignored",
+         {{"411a", 5, 7}, {"411A", 5, 3}},
+         "DEBITORI",
+         ": 10.00|0.00|0.00|0.00|10.00",
+         "411A"},
+        {"a partner code without its partner",
+         {{"4111", 5, 100, 0, 9}},
+         "DEBITORI",
+         ": 100.00|0.00|0.00|0.00|100.00"},
     };
     for (const Case& c : cases) {
         DashboardCompany company;
