@@ -50,7 +50,7 @@ Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
         post(base, value, !sale);
         base.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
         base.group = static_cast<std::int16_t>(rate + 1);
-        base.costCentre = costCentre(kCostCentrePerMille);
+        base.costCentre = costCentre(kCostCentrePerMille, sale);
         bases[rate] += value;
     }
     for (std::size_t rate = 0; rate < bases.size(); ++rate) {
@@ -80,6 +80,7 @@ Planner::Draft Planner::currencyInvoice(int day, bool sale) {
         post(base, value, toLei(value, rate), !sale);
         base.vatRate = 0;
         base.group = 1;
+        base.costCentre = costCentre(kCostCentrePerMille, sale);
     }
     finishInvoice(note, partner, sale, currency, rate);
     return note;

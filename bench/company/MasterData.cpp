@@ -127,6 +127,11 @@ void writeCompany(Connection& connection, const Period& period) {
         QStringLiteral("UPDATE vu_PAR SET DATAIN = ?, DATASN = ?, DATAIN1 = ?, DATASN1 = ?, "
                        "DATAIC = ?, DATASC = ?"),
         {first, last, first.addYears(1), last.addYears(1), first, last});
+    // The key accounts' roots; the bank's takes the lei and the currency accounts.
+    connection.execute(
+        QStringLiteral("UPDATE vu_PAR SET Client = ?, Furniz = ?, Debitori = ?, "
+                       "Creditori = ?, Casa = ?, Banca = ?"),
+        {text("4111"), text("401"), text("461"), text("462"), text("5311"), text("512")});
     connection.execute(
         QStringLiteral("UPDATE Vu_Info SET DENUMIRE = ?, CODFISCAL = ?, NREGCOM = ?, ORAS1 = ?"),
         {text("SINTETIC PRODCOM S.R.L."), text("RO14399840"), text("J40/1234/2001"),

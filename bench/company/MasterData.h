@@ -12,7 +12,8 @@ class Connection;
 
 namespace bench {
 
-// The company's financial year becomes the year of the period's last day.
+// The company's financial year becomes the year of the period's last day; its key accounts
+// name the partner, cash and bank roots of the chart.
 void writeCompany(platform::db::Connection& connection, const Period& period);
 // EUR and USD with a rate for every working day of the period, kept in period.rates.
 void writeCurrencies(platform::db::Connection& connection, Random& random, Period& period);
@@ -24,6 +25,9 @@ std::vector<QString> writeCostCentres(platform::db::Connection& connection);
 // The journal a note is posted in and its own account.
 const char* journalCode(NoteKind kind, Currency currency);
 const char* journalAccount(NoteKind kind, Currency currency);
+
+// The group of the cost centres that sales are booked on.
+inline constexpr const char* kSalesCentres = "VNZ";
 
 // Treasury codes of receipts and payments.
 inline constexpr const char* kReceiptsCode = "T01";

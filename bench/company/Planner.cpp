@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MasterData.h"
 #include "platform/Rounding.h"
 
 namespace bench {
@@ -16,9 +17,11 @@ constexpr std::array kFateWeights = {720, 120, 80, 80};
 constexpr int kCedillaPerMille = 170;
 constexpr Cents kCashLimit = 100000;  // purchases below it are sometimes paid in cash
 constexpr int kCashPerMille = 300;
-// Lines kept free for the VAT closing on the last day of a month: the largest document may
-// overrun the mark by 8 lines and still leave the closing's 7 and two more.
-constexpr std::int64_t kClosingRoom = 7 + 8 + 2;
+// Lines kept free for the last day of a month: the largest document may overrun the mark by 8
+// lines and still leave the VAT closing's 7, the month end's 19 at most and two more.
+constexpr std::int64_t kMonthEndRoom = 7 + 19 + 8 + 2;
+// Notes kept free for it: the VAT closing and five more.
+constexpr std::int64_t kMonthEndNotes = 6;
 
 }  // namespace
 
@@ -47,16 +50,23 @@ Line& Planner::Draft::add(Role role, int account) {
 }
 
 Planner::Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
-                 int costCentres, Random& random, Budget budget, std::int64_t cashTransfers)
+                 const std::vector<QString>& costCentres, Random& random, Budget budget,
+                 std::int64_t cashTransfers)
     : chart_(chart),
       partners_(partners),
       period_(period),
-      costCentres_(costCentres),
       random_(random),
       budget_(budget),
       cashTransfers_(cashTransfers),
       supplierSeries_(partners.size() + 1, 0) {
     ledger_.texts = fixedTexts();
+    for (std::size_t i = 0; i < costCentres.size(); ++i) {
+        centres_.push_back(static_cast<std::int16_t>(i));
+        if (costCentres[i].startsWith(QLatin1String(kSalesCentres)))
+            salesCentres_.push_back(centres_.back());
+    }
+    for (const char* code : kPayrollLiabilities)
+        payrollAccounts_.push_back(chart.account(QLatin1String(code)));
     for (const Partner& partner : partners) {
         switch (partner.kind) {
             case PartnerKind::Client:
@@ -97,12 +107,14 @@ void Planner::plan(int day) {
         return;
     }
     // The VAT closing ends the month's VAT: the notes that follow it that day carry none.
-    const std::int64_t room = budget_.unit() == Budget::Unit::Lines ? kClosingRoom : 1;
+    const std::int64_t room =
+        budget_.unit() == Budget::Unit::Lines ? kMonthEndRoom : kMonthEndNotes;
     while (!budget_.done() && budget_.used() < target - room) newDocument(day);
     Draft closing = vatClosing(day);
     if (!closing.lines.empty()) commit(closing);
     collected_ = {};
     deductible_ = {};
+    monthEnd(day);
     settleDue(day);
     while (!budget_.done() && budget_.used() < target) {
         Draft note = consumption(day, static_cast<int>(random_.between(2, 6)));
@@ -165,6 +177,7 @@ bool Planner::commit(Draft& draft) {
         else
             deductible_[rate] += line.debit;
     }
+    for (const Line& line : draft.lines) accrue(note.kind, line);
     ledger_.lines.insert(ledger_.lines.end(), draft.lines.begin(), draft.lines.end());
     ledger_.notes.push_back(note);
     return true;
@@ -245,9 +258,11 @@ Cents Planner::amount(Cents low, Cents high) {
     return low + static_cast<Cents>(static_cast<double>(high - low) * u * u);
 }
 
-std::int16_t Planner::costCentre(int perMille) {
-    if (costCentres_ == 0 || !random_.chance(perMille)) return -1;
-    return static_cast<std::int16_t>(random_.below(costCentres_));
+std::int16_t Planner::costCentre(int perMille, bool sale) {
+    const std::vector<std::int16_t>& pool =
+        sale && !salesCentres_.empty() ? salesCentres_ : centres_;
+    if (pool.empty() || !random_.chance(perMille)) return -1;
+    return pool[static_cast<std::size_t>(random_.below(static_cast<std::int64_t>(pool.size())))];
 }
 
 }  // namespace bench

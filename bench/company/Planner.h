@@ -15,11 +15,13 @@ namespace bench {
 
 // Plans the journal in memory, day by day over the period: the day's share of invoices and
 // sundry notes, the payments that fall due that day, and at the end of each month the VAT
-// closing. Notes follow each other in posting order, each balanced to the cent.
+// closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes follow each
+// other in posting order, each balanced to the cent.
 class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
-            int costCentres, Random& random, Budget budget, std::int64_t cashTransfers = 0);
+            const std::vector<QString>& costCentres, Random& random, Budget budget,
+            std::int64_t cashTransfers = 0);
     Ledger run();
 
 private:
@@ -59,7 +61,8 @@ private:
     Draft draft(NoteKind kind, int day);
     int pickPartner(const std::vector<int>& codes);
     Cents amount(Cents low, Cents high);
-    std::int16_t costCentre(int perMille);
+    // A cost centre now and then, a sale's among the sales centres.
+    std::int16_t costCentre(int perMille, bool sale = false);
 
     // Invoices.cpp
     Draft leiInvoice(int day, bool sale, bool person);
@@ -71,6 +74,17 @@ private:
     void settleDue(int day);
     Draft leiPayment(int day, const DueKey& key, const std::vector<Payment>& payments);
     Draft currencyPayment(int day, const DueKey& key, const Payment& payment);
+
+    // Obligations.cpp
+    void accrue(NoteKind kind, const Line& line);
+    void monthEnd(int day);
+    void payrollFunds(int day);
+    void payPayroll(int day);
+    void profitTax(int day, int month);
+    void dividends(int day, int month);
+    void serveLoan(int day);
+    Draft twoLines(NoteKind kind, int day, int debit, int credit, Cents value, int phrase);
+    int leiBank() const;  // the lei bank journal's account
 
     // CashTransfers.cpp
     void transferCash(int day);
@@ -89,7 +103,8 @@ private:
     const Chart& chart_;
     const std::vector<Partner>& partners_;
     const Period& period_;
-    const int costCentres_;
+    std::vector<std::int16_t> centres_;       // every cost centre, by index
+    std::vector<std::int16_t> salesCentres_;  // those of the sales group
     Random& random_;
     Budget budget_;
     const std::int64_t cashTransfers_;  // notes to make over the period
@@ -102,6 +117,20 @@ private:
     std::array<Cents, 3> collected_{};      // VAT of the month, by rate
     std::array<Cents, 3> deductible_{};
     bool cedillas_ = false;  // the note being drafted writes ş and ţ
+    // What the month's ends book and pay: the payroll liabilities, taxes, dividends, a loan.
+    struct Owed {
+        std::map<int, Cents> payroll;     // the month's payroll liabilities, by account
+        std::map<int, Cents> payrollDue;  // the month before's, paid at this month's end
+        Cents grossPay = 0;               // of the month
+        Cents monthSales = 0;
+        Cents quarterSales = 0;
+        Cents yearSales = 0;
+        Cents profitTax = 0;  // booked for the last quarter, paid a month later
+        Cents dividends = 0;  // declared, not paid yet
+        Cents loan = 0;       // left to repay
+        Cents instalment = 0;
+    } owed_;
+    std::vector<int> payrollAccounts_;  // the payroll liabilities' accounts
 };
 
 // Fixed explanations of lines.
@@ -121,12 +150,25 @@ enum Phrase : int {
     kExchangeDifference,
     kVatClosing,
     kCashWithdrawn,
-    kCashDeposited
+    kCashDeposited,
+    kUnemployment,
+    kDisabilityFund,
+    kPayrollPaid,
+    kProfitTax,
+    kProfitTaxPaid,
+    kDividends,
+    kDividendsPaid,
+    kLoanDrawn,
+    kLoanRepaid
 };
 
 // Puts an amount on the debit or the credit side of a line, in lei or in its currency too.
 void post(Line& line, Cents lei, bool debit);
 void post(Line& line, Cents amount, Cents lei, bool debit);
+
+// The payroll's liabilities, paid from the bank at the next month's end.
+inline constexpr std::array kPayrollLiabilities = {"421", "4315", "4316", "444",
+                                                   "436", "4371", "447"};
 
 // The VAT rates that invoices use, in percent; a VAT line's group is its rate's index + 1.
 inline constexpr std::array<int, 3> kVatRates = {19, 9, 5};

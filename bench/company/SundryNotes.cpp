@@ -26,7 +26,16 @@ constexpr std::array kPhrases = {"Salarii brute",
                                  "Diferențe de curs valutar",
                                  "NOTA T.V.A.",
                                  "Ridicare numerar de la bancă",
-                                 "Depunere numerar la bancă"};
+                                 "Depunere numerar la bancă",
+                                 "Contribuția unității la fondul de șomaj",
+                                 "Fondul pentru persoanele cu handicap",
+                                 "Plata salariilor și a contribuțiilor",
+                                 "Impozitul pe profit al trimestrului",
+                                 "Plata impozitului pe profit",
+                                 "Dividende repartizate asociaților",
+                                 "Plata dividendelor",
+                                 "Credit bancar pe termen scurt",
+                                 "Rambursarea creditului și dobânda"};
 
 // Materials consumed, each against its stock account.
 constexpr std::array kMaterials = {"6021", "6022", "6028"};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Calendar.h"
+#include "CostBudgets.h"
 #include "Indexes.h"
 #include "LineWriter.h"
 #include "MasterData.h"
@@ -76,11 +77,11 @@ CompanySummary makeCompany(const CompanyOptions& options) {
         writePartners(connection, random, options.partners, period.days.front());
     const Budget budget = options.lines > 0 ? Budget(Budget::Unit::Lines, options.lines)
                                             : Budget(Budget::Unit::Notes, options.notes);
-    const Ledger ledger = Planner(chart, partners, period, static_cast<int>(centres.size()), random,
-                                  budget, options.cashTransfers)
-                              .run();
+    const Ledger ledger =
+        Planner(chart, partners, period, centres, random, budget, options.cashTransfers).run();
     withoutIndexes(connection, QStringLiteral("Vu_LINII"),
                    [&] { writeLines(connection, ledger, chart, partners, period, centres); });
+    writeCostBudgets(connection, ledger, chart, period, centres, random);
     transaction.commit();
     return summarize(ledger, chart, partners, period);
 }

@@ -13,8 +13,9 @@ namespace {
 
 using platform::db::Params;
 
+// The categories whose lines are aged.
 struct Category {
-    int tip;  // 1 to 8 age the lines; 0 for the balances
+    int tip;
     QString nume;
     bool intrare;  // assets; liabilities are signed -1
     int ordine;
@@ -31,14 +32,14 @@ const std::vector<Category> kLedger = {
     {8, QStringLiteral("CREDITE BANCARE"), false, 11},
 };
 
-// The account roots of the categories 5 to 8.
-const std::vector<std::pair<int, QString>> kAccountRoots = {
-    {5, QStringLiteral("421")}, {5, QStringLiteral("431")}, {5, QStringLiteral("437")},
-    {5, QStringLiteral("444")}, {5, QStringLiteral("447")}, {6, QStringLiteral("457")},
-    {7, QStringLiteral("441")}, {8, QStringLiteral("519")},
-};
+// The accounts that lines use: each has its journal totals.
+const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)");
 
-// "(?, ?), (?, ?)" for a VALUES list of `rows` rows of `columns` values.
+const QString kPivotColumns =
+    QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
+
+}  // namespace
+
 QString placeholders(std::size_t rows, int columns) {
     QStringList row, all;
     for (int c = 0; c < columns; ++c) row << QStringLiteral("?");
@@ -46,35 +47,6 @@ QString placeholders(std::size_t rows, int columns) {
     for (std::size_t r = 0; r < rows; ++r) all << one;
     return all.join(QStringLiteral(", "));
 }
-
-// The accounts that lines use: each has its journal totals.
-const QString kAccounts = QStringLiteral("(SELECT DISTINCT CONT FROM Vu_RULAJE)");
-
-const QString kPivotColumns =
-    QStringLiteral("\"< 30 Days\", \"31/60 Days\", \"61/90 Days\", \"> 90 Days\", Total");
-
-// "CASE WHEN DATAINR >= ? AND DATAINR < ? THEN <its rowid> ... END": the interval of
-// Intervale_Timp that holds a line's age in whole days at the date, as a range of days (a time
-// of day belongs to its day); Null for a line after the date.
-QString intervalCase(platform::db::Connection& db, const QDate& date, Params& params) {
-    QString sql = QStringLiteral("CASE");
-    for (platform::db::Recordset r = db.query(QStringLiteral(
-             "SELECT rowid, Inceput, Sfarsit FROM temp.Intervale_Timp WHERE Inceput IS NOT NULL "
-             "ORDER BY rowid"));
-         !r.eof(); r.moveNext()) {
-        sql += QStringLiteral(" WHEN l.DATAINR < ?");
-        params.push_back(date.addDays(1 - std::max<qint64>(r.value(1).toInt64(), 0)));
-        if (!r.value(2).isNull()) {
-            sql += QStringLiteral(" AND l.DATAINR >= ?");
-            params.push_back(date.addDays(1 - r.value(2).toInt64()));
-        }
-        sql += QStringLiteral(" THEN ?");
-        params.push_back(r.value(0));
-    }
-    return sql + QStringLiteral(" END");
-}
-
-}  // namespace
 
 void makeTables(platform::db::Connection& db) {
     db.execute(QStringLiteral(
@@ -97,50 +69,6 @@ void seedIntervals(platform::db::Connection& db) {
                    {kIntervals[static_cast<int>(i)], bounds[i].first, bounds[i].second});
 }
 
-void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
-    const DashboardRoots& roots = request.roots;
-    Params params;
-    for (const auto& [tip, root] : std::vector<std::pair<int, QString>>{
-             {1, roots.clienti}, {2, roots.furnizori}, {3, roots.debitori}, {4, roots.creditori}})
-        params.insert(params.end(), {tip, data::tiparPrefix(root), true});
-    for (const auto& [tip, root] : kAccountRoots)
-        params.insert(params.end(), {tip, data::tiparPrefix(root), false});
-    const QString categories = placeholders(4 + kAccountRoots.size(), 3);
-    const QString interval = intervalCase(db, request.date, params);
-    const double divisor = request.divisor.value_or(1.0);
-    params.insert(params.end(), {request.date.addDays(1), divisor, divisor});
-
-    // The accounts of each category, then one pass over the lines summing them by category, partner
-    // or account root, and interval. The partners' balances over every account at the date are
-    // summed once.
-    db.execute(QStringLiteral(
-                   "WITH categorii (Tip, Tipar, Partener) AS (VALUES %1), "
-                   "conturi AS MATERIALIZED ("
-                   " SELECT r.CONT AS CONT, c.Tip AS Tip, c.Partener AS Partener"
-                   " FROM %3 r JOIN categorii c ON r.CONT LIKE c.Tipar ESCAPE '\\'), "
-                   "varste AS MATERIALIZED ("
-                   " SELECT k.Tip AS Tip, k.Partener AS Partener,"
-                   "  CASE WHEN k.Partener THEN l.TERT END AS TERT,"
-                   "  CASE WHEN NOT k.Partener THEN substr(l.CONT, 1, 3) END AS Radacina,"
-                   "  %2 AS Interval, sum(l.DEBIT - l.CREDIT) AS Sold"
-                   " FROM Vu_LINII l NOT INDEXED CROSS JOIN conturi k ON k.CONT = l.CONT"
-                   " WHERE Interval IS NOT NULL GROUP BY 1, 3, 4, 5), "
-                   "neinchisi AS MATERIALIZED ("
-                   " SELECT TERT FROM Vu_LINII NOT INDEXED WHERE DATAINR < ? AND TERT IS NOT NULL"
-                   " GROUP BY TERT HAVING round_half_even(sum(DEBIT - CREDIT), 2) <> 0) "
-                   "INSERT INTO temp.tmp_TablouBord (Nume, Denumire, Sold, Tip) "
-                   "SELECT t.NUME, i.Denumire, sum(v.Sold) / ?, v.Tip"
-                   " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
-                   " LEFT JOIN neinchisi n ON n.TERT = v.TERT LEFT JOIN Vu_TER t ON t.COD = n.TERT"
-                   " WHERE v.Partener GROUP BY v.Tip, t.NUME, i.Denumire "
-                   "UNION ALL "
-                   "SELECT v.Radacina, i.Denumire, sum(v.Sold) / ?, v.Tip"
-                   " FROM varste v JOIN temp.Intervale_Timp i ON i.rowid = v.Interval"
-                   " WHERE NOT v.Partener GROUP BY v.Tip, v.Radacina COLLATE NOCASE, i.Denumire")
-                   .arg(categories, interval, kAccounts),
-               params);
-}
-
 void fillCrosstab(platform::db::Connection& db) {
     Params params;
     for (const Category& c : kLedger)
@@ -158,8 +86,8 @@ void fillCrosstab(platform::db::Connection& db) {
         QStringLiteral("WITH categorii (Tip, Nume, Semn, Intrare, Ordine) AS (VALUES %1) "
                        "INSERT INTO temp.tmp_TablouBord_Pivot (Nume, %2, Tip, Intrare, Ordine) "
                        "SELECT b.Nume, %3, c.Nume, c.Intrare, c.Ordine"
-                       " FROM temp.tmp_TablouBord b JOIN categorii c ON c.Tip = b.Tip"
-                       " GROUP BY c.Ordine, b.Nume ORDER BY c.Ordine, b.Nume")
+                       " FROM temp.tmp_TablouBord b CROSS JOIN categorii c ON c.Tip = b.Tip"
+                       " GROUP BY c.Ordine, b.Nume COLLATE NOCASE ORDER BY c.Ordine, b.Nume")
             .arg(placeholders(kLedger.size(), 5), kPivotColumns,
                  amounts.join(QStringLiteral(", "))),
         params);
@@ -167,18 +95,18 @@ void fillCrosstab(platform::db::Connection& db) {
 
 void fillBalances(platform::db::Connection& db, const DashboardRequest& request) {
     // Stocks by their two-character root, cash and bank by account (a null length).
-    Params params{QStringLiteral("STOCURI"),
-                  data::tiparPrefix(QStringLiteral("3")),
-                  2,
-                  3,
-                  QStringLiteral("CASA"),
-                  data::tiparPrefix(request.roots.casa),
-                  platform::Variant::null(),
-                  4,
-                  QStringLiteral("BANCA"),
-                  data::tiparPrefix(request.roots.banca),
-                  platform::Variant::null(),
-                  5};
+    const struct {
+        const char* tip;
+        QString root;
+        platform::Variant length;
+        int ordine;
+    } balances[] = {{"STOCURI", QStringLiteral("3"), 2, 3},
+                    {"CASA", request.roots.casa, platform::Variant::null(), 4},
+                    {"BANCA", request.roots.banca, platform::Variant::null(), 5}};
+    Params params;
+    for (const auto& b : balances)
+        params.insert(params.end(),
+                      {QString::fromLatin1(b.tip), data::tiparPrefix(b.root), b.length, b.ordine});
     // Whole months from the journal totals, the date's month up to the date from the lines.
     const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.date);
     params.push_back(split.untilMonth);

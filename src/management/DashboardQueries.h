@@ -6,6 +6,9 @@
 // transaction.
 namespace management::detail {
 
+// "(?, ?), (?, ?)" for a VALUES list of `rows` rows of `columns` values.
+QString placeholders(std::size_t rows, int columns);
+
 // Intervale_Timp, tmp_TablouBord and tmp_TablouBord_Pivot, made when missing.
 void makeTables(platform::db::Connection& db);
 void seedIntervals(platform::db::Connection& db);

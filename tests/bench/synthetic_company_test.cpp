@@ -63,7 +63,7 @@ QStringList rows(const QString& path) {
     Connection db(path);
     QStringList out;
     for (const char* table : {"Vu_LINII", "Vu_TER", "vu_PC", "vu_VAL", "vu_VAL2", "Vu_JUR",
-                              "vu_COTE", "vu_cc", "vu_PAR", "Vu_Info"}) {
+                              "vu_COTE", "vu_cc", "vu_CC_VAL", "vu_PAR", "Vu_Info"}) {
         auto rs = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
         for (; !rs.eof(); rs.moveNext()) {
             QStringList fields;
@@ -267,6 +267,106 @@ TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
                                        "COD, DATA HAVING count(*) > 1)")),
               0);
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT COD) FROM vu_VAL2")), 2);
+}
+
+// The accounts the dashboard ages have lines, the key accounts' roots take the company's partner,
+// cash and bank accounts, and each month's payroll is paid by the next month's end.
+TEST(SyntheticCompanyContent, BooksPayrollTaxesDividendsAndALoanUnderTheKeyRoots) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    bench::makeCompany(optionsFor(kCases[0], path));
+    Connection db(path);
+
+    for (const char* root : {"421", "431", "437", "444", "447", "457", "441", "519", "3"})
+        EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE CONT LIKE ?"),
+                        {QLatin1String(root) + QLatin1Char('%')}),
+                  0)
+            << root;
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM vu_PAR p WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM Vu_LINII WHERE CONT LIKE p.Client || '%') "
+                                       "OR NOT EXISTS (SELECT 1 FROM Vu_LINII WHERE CONT LIKE "
+                                       "p.Furniz || '%') OR NOT EXISTS (SELECT 1 FROM Vu_LINII "
+                                       "WHERE CONT LIKE p.Debitori || '%') OR NOT EXISTS (SELECT 1 "
+                                       "FROM Vu_LINII WHERE CONT LIKE p.Creditori || '%')")),
+              0);
+    // Every cash and bank line, in lei or in a currency, is under the cash or the bank root; the
+    // loan is not.
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII, vu_PAR p WHERE CONT LIKE "
+                                       "'5%' AND CONT NOT LIKE '519%' AND JURNAL IN ('BL', 'BE', "
+                                       "'BU', 'CL') AND CONT NOT LIKE p.Banca || '%' AND CONT NOT "
+                                       "LIKE p.Casa || '%'")),
+              0);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII, vu_PAR p WHERE CONT LIKE "
+                                       "p.Banca || '%' AND COD <> 'LEI'")),
+              0);
+    // At each whole month's end the payroll liabilities hold that month's payroll alone.
+    const QString payroll =
+        QStringLiteral("CONT IN ('421', '4315', '4316', '444', '436', '4371', '447')");
+    EXPECT_EQ(
+        count(db,
+              QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT substr(DATAINR, 1, 7) AS m "
+                             "FROM Vu_LINII WHERE %1) months WHERE m < substr(?, 1, 7) AND "
+                             "round_half_even((SELECT sum(CREDIT - DEBIT) FROM Vu_LINII WHERE %1 "
+                             "AND substr(DATAINR, 1, 7) <= months.m) - (SELECT sum(CREDIT) FROM "
+                             "Vu_LINII WHERE %1 AND JURNAL = 'JD' AND substr(DATAINR, 1, 7) = "
+                             "months.m), 2) <> 0")
+                  .arg(payroll),
+              {kCases[0].until}),
+        0);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE JURNAL = 'BL' AND "
+                                       "DEBIT > 0 AND ") +
+                            payroll),
+              0);
+}
+
+// About 60 % of the invoice items carry a cost centre, and every cost centre has a budget row
+// planned near what the journal books on its expense and revenue accounts each month, its group
+// of three characters the sum of its details.
+TEST(SyntheticCompanyContent, PlansABudgetForEveryCostCentre) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    bench::makeCompany(optionsFor(kCases[0], path));
+    Connection db(path);
+
+    const QString items = QStringLiteral(
+        "FROM Vu_LINII WHERE JURNAL IN ('JC', 'IM', 'JV', 'VE') AND CONT NOT LIKE '4111%' AND "
+        "CONT NOT LIKE '401%' AND CONT NOT LIKE '442%'");
+    const double share =
+        static_cast<double>(count(db, QStringLiteral("SELECT count(CODBUG) ") + items)) /
+        static_cast<double>(count(db, QStringLiteral("SELECT count(*) ") + items));
+    EXPECT_NEAR(share, 0.6, 0.05);
+
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM vu_CC_VAL")), 16);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM vu_cc c WHERE TIP = ' ' AND "
+                                       "(SELECT count(*) FROM vu_CC_VAL v WHERE v.COD = c.COD) "
+                                       "<> 1")),
+              0);
+    for (int month = 1; month <= 12; ++month) {
+        const QString b = QStringLiteral("B%1").arg(month);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM vu_CC_VAL g WHERE length(COD) = "
+                                           "3 AND (%1 <> (SELECT sum(%1) FROM vu_CC_VAL d WHERE "
+                                           "length(d.COD) > 3 AND d.COD LIKE g.COD || '%') OR "
+                                           "%1 = 0 OR %1 % 100 <> 0)")
+                                .arg(b)),
+                  0)
+            << month;
+        // The months of the year with lines: within 85 % to 115 % of what they book, give or
+        // take the rounding to hundreds.
+        EXPECT_EQ(count(db,
+                        QStringLiteral(
+                            "SELECT count(*) FROM (SELECT v.%1 AS b, (SELECT sum(DEBIT - CREDIT) "
+                            "FROM Vu_LINII l WHERE l.CODBUG = v.COD AND substr(CONT, 1, 1) IN "
+                            "('6', '7') AND length(CONT) > 1 AND substr(DATAINR, 1, 7) = ?) AS r "
+                            "FROM vu_CC_VAL v WHERE length(COD) > 3) WHERE r <> 0 AND b NOT "
+                            "BETWEEN min(0.85 * r, 1.15 * r) - 50 AND max(0.85 * r, 1.15 * r) + "
+                            "50")
+                            .arg(b),
+                        {QStringLiteral("%1-%2")
+                             .arg(kCases[0].until.year())
+                             .arg(month, 2, 10, QLatin1Char('0'))}),
+                  0)
+            << month;
+    }
 }
 
 TEST(SyntheticCompanyRuns, SameOptionsGiveTheSameRowsAndAnotherSeedOthers) {

@@ -37,6 +37,7 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
         const char* expected;
         const char* clienti = "4111";
         const char* setup = "";
+        const char* debitori = "461";
     };
     const Case cases[] = {
         {"on the date", {{"4111", 0, 100}}, "DEBITORI", ": 100.00|0.00|0.00|0.00|100.00"},
@@ -109,6 +110,11 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
         {"profit tax", {{"4411", 5, 0, 8}}, "IMPOZIT PE PROFIT", "441: 8.00|0.00|0.00|0.00|8.00"},
         {"bank loans", {{"5191", 95, 0, 9}}, "CREDITE BANCARE", "519: 0.00|0.00|0.00|9.00|9.00"},
         {"stocks", {{"4111", 5, 1}, {"371", 5, 500}}, "STOCURI", "Mărfuri: 500.00||||500.00"},
+        {"stocks by account",
+         {{"4111", 5, 1}, {"371", 5, 500}, {"301", 5, 20}},
+         "STOCURI",
+         "Stocuri de materii prime şi materiale: 20.00||||20.00\n"
+         "Mărfuri: 500.00||||500.00"},
         {"stocks without their two-character account",
          {{"4111", 5, 1}, {"371", 5, 500}},
          "STOCURI",
@@ -140,11 +146,27 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
          "DEBITORI",
          ": 130.00|0.00|0.00|0.00|130.00",
          ""},
+        {"an account under two categories counts once in the balance",
+         {{"4111", 5, 100, 0, 1}, {"401", 5, 0, 100, 1}},
+         "ALTI DEBITORI",
+         ": 100.00|0.00|0.00|0.00|100.00",
+         "4111",
+         "",
+         "41"},
         {"a root's wildcard taken literally",
          {{"4111", 5, 100}, {"4_11", 5, 7}},
          "DEBITORI",
          ": 7.00|0.00|0.00|0.00|7.00",
          "4_11"},
+        {"an account's letter case ignored",
+         {{"411a", 5, 7}, {"411A", 5, 3}},
+         "DEBITORI",
+         ": 10.00|0.00|0.00|0.00|10.00",
+         "411A"},
+        {"a partner code without its partner",
+         {{"4111", 5, 100, 0, 9}},
+         "DEBITORI",
+         ": 100.00|0.00|0.00|0.00|100.00"},
     };
     for (const Case& c : cases) {
         DashboardCompany company;
@@ -152,6 +174,7 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
         if (*c.setup) company.db.execute(QString::fromUtf8(c.setup));
         DashboardRequest r = request();
         r.roots.clienti = QString::fromLatin1(c.clienti);
+        r.roots.debitori = QString::fromLatin1(c.debitori);
         EXPECT_EQ(details(pShowData(company.db, r), QString::fromLatin1(c.category)),
                   QString::fromUtf8(c.expected))
             << c.name;
