@@ -24,9 +24,7 @@ constexpr int kRepetitions = 10;
 
 // The million lines in the company's fiscal year, January to December 2026.
 const bench::BenchCompany& company() {
-    return bench::benchCompany(
-        QStringLiteral("Management.mdb"),
-        [](bench::CompanyOptions& options) { options.until = QDate(2026, 12, 31); });
+    return bench::wholeYearCompany(QStringLiteral("Management.mdb"));
 }
 
 void prepare() {

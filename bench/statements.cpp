@@ -30,9 +30,7 @@ constexpr int kProfitAndLoss = 20;
 
 // The million lines in the company's fiscal year, January to December 2026.
 const bench::BenchCompany& company() {
-    return bench::benchCompany(
-        QStringLiteral("Statements.mdb"),
-        [](bench::CompanyOptions& options) { options.until = QDate(2026, 12, 31); });
+    return bench::wholeYearCompany(QStringLiteral("Statements.mdb"));
 }
 
 void prepare() {

@@ -28,6 +28,11 @@ const BenchCompany& benchCompany(const QString& fileName,
     return made;
 }
 
+const BenchCompany& wholeYearCompany(const QString& fileName) {
+    return benchCompany(fileName,
+                        [](CompanyOptions& options) { options.until = QDate(2026, 12, 31); });
+}
+
 namespace {
 
 void commitBaseline(benchmark::State& state, bool writes) {

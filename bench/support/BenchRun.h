@@ -19,6 +19,8 @@ struct BenchCompany {
 // folder at the first call, before any timed loop; later calls return it as made.
 const BenchCompany& benchCompany(const QString& fileName,
                                  const std::function<void(CompanyOptions&)>& adjust = {});
+// The same company with lines over the whole year 2026, for the reports of a year's end.
+const BenchCompany& wholeYearCompany(const QString& fileName);
 
 // Registers, on the company's file, what every write pays on this disk: a transaction that
 // writes nothing and one that writes a small row, each committed, `repetitions` times apiece.

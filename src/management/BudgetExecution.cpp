@@ -43,9 +43,10 @@ void writeRealised(platform::db::Connection& db, const QList<int>& months,
         const QString* prefix = longestPrefix(row.value(1).textOrEmpty(), listed);
         if (!prefix) continue;
         const MonthValues& value = values[*prefix];
-        platform::db::Params params;
-        for (int month : months) params.push_back(value[month]);
-        params.push_back(row.value(0));
+        platform::db::Params params(static_cast<std::size_t>(months.size()) + 1);
+        for (qsizetype i = 0; i < months.size(); ++i)
+            params[static_cast<std::size_t>(i)] = value[months[i]];
+        params.back() = row.value(0);
         db.execute(update, params);
     }
 }
