@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,12 +42,10 @@ using controls::named;
 const QString kForm = QStringLiteral("frmRapBuget");
 const QString kTitle = QStringLiteral("E X E C U T I E   B U G E T");
 
-// Widths in pixels by grid position: the group keys, the code, its name, the 26 amounts, the name
-// in another language, the detail mark.
+// Widths in pixels by grid position of the columns other than the amounts: the group keys, the
+// code, its name, the name in another language, the detail mark.
 const std::array<int, 33> kWidths = [] {
     std::array<int, 33> widths{70, 70, 70, 70, 220};
-    for (int column = kFirstAmountColumn; column <= kLastAmountColumn; ++column)
-        widths[static_cast<std::size_t>(column)] = 84;
     widths[31] = 220;
     widths[32] = 60;
     return widths;
@@ -225,9 +225,18 @@ void frmRapBuget::showRows(platform::db::Recordset rows, std::optional<double> d
     QTableView* table = grdDetalii->table();
     // The columns come with the first rows; the header keeps their widths (the user's too) when
     // later rows replace them.
-    if (firstRows)
+    if (firstRows) {
+        // Amounts of hundreds of millions in full, on the bold total rows too.
+        QFont bold = table->font();
+        bold.setBold(true);
+        const int amount =
+            QFontMetrics(bold).horizontalAdvance(QStringLiteral("-999.999.999")) + 14;
         for (int column = 0; column < rows_->columnCount(); ++column)
-            table->setColumnWidth(column, kWidths[static_cast<std::size_t>(column)]);
+            table->setColumnWidth(column,
+                                  column >= kFirstAmountColumn && column <= kLastAmountColumn
+                                      ? amount
+                                      : kWidths[static_cast<std::size_t>(column)]);
+    }
     const QList<int> shown = monthColumns(periodMonths({Dt1->date(), Dt2->date()}));
     for (int column = 0; column < rows_->columnCount(); ++column)
         table->setColumnHidden(column, column >= budgetColumn(1) && column <= kLastAmountColumn &&

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,9 +93,12 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     setDashboardBands(*rows_);
     grdDetalii->setModel(rows_);
     grdDetalii->setHeadingLines(2);
-    // Names as long as "SALARII SI ASIGURARI SOCIALE" in full; the grid scrolls sideways.
+    // Names as long as "SALARII SI ASIGURARI SOCIALE" and amounts of hundreds of millions in
+    // full; the grid scrolls sideways.
+    const QFontMetrics metrics(grdDetalii->table()->font());
+    const int amount = metrics.horizontalAdvance(QStringLiteral("-999.999.999,99")) + 12;
     for (int column = 0; column < rows_->columnCount(); ++column)
-        grdDetalii->table()->setColumnWidth(column, column == Tip || column == Nume ? 210 : 90);
+        grdDetalii->table()->setColumnWidth(column, column == Tip || column == Nume ? 210 : amount);
     for (int column : {Ordine, Intrare, DetailTip})
         grdDetalii->table()->setColumnHidden(column, true);
     setGridLook(*grdDetalii, false);
