@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSizePolicy>
 #include <QString>
@@ -22,6 +23,13 @@ inline QPushButton* button(const QString& name, const QString& caption,
     if (!toolTip.isEmpty()) b->setToolTip(toolTip);
     b->setAutoDefault(true);
     return b;
+}
+
+// A named label whose mnemonic takes the focus to `buddy`.
+inline QLabel* buddyLabel(const QString& name, const QString& text, QWidget* buddy) {
+    auto* label = named(new QLabel(text), name);
+    label->setBuddy(buddy);
+    return label;
 }
 
 // A named date box showing today as "dd.MM.yyyy", with a calendar to pick from.

@@ -51,12 +51,6 @@ const std::array<int, 33> kWidths = [] {
     return widths;
 }();
 
-QLabel* label(const QString& name, const QString& text, QWidget* buddy) {
-    auto* shown = named(new QLabel(text), name);
-    shown->setBuddy(buddy);
-    return shown;
-}
-
 QDateEdit* periodBox(const QString& name, const QDate& date) {
     QDateEdit* box = controls::dateBox(name);
     box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -105,10 +99,11 @@ frmRapBuget::~frmRapBuget() = default;
 
 void frmRapBuget::buildControls() {
     controls::setWhiteBackground(*this);
-    lblDt1 = label(QStringLiteral("lblDt1"), QStringLiteral("De la"), Dt1);
-    lblDt2 = label(QStringLiteral("lblDt2"), QStringLiteral("pana  la"), Dt2);
-    lblDeviza = label(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
-    lblCurs = label(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
+    lblDt1 = controls::buddyLabel(QStringLiteral("lblDt1"), QStringLiteral("De la"), Dt1);
+    lblDt2 = controls::buddyLabel(QStringLiteral("lblDt2"), QStringLiteral("pana  la"), Dt2);
+    lblDeviza =
+        controls::buddyLabel(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
+    lblCurs = controls::buddyLabel(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
     // The period stays within the fiscal year, its end not before its start.
     connect(Dt1, &QDateEdit::dateChanged, Dt2, &QDateEdit::setMinimumDate);
     connect(Dt2, &QDateEdit::dateChanged, Dt1, &QDateEdit::setMaximumDate);

@@ -38,12 +38,6 @@ using controls::named;
 
 const QString kForm = QStringLiteral("frmTablouBord");
 
-QLabel* label(const QString& text, QWidget* buddy) {
-    auto* shown = new QLabel(text);
-    shown->setBuddy(buddy);
-    return shown;
-}
-
 void reportError(const platform::Error& error, const QString& procedure) {
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, kForm);
 }
@@ -66,9 +60,10 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     controls::openMaximised(this);
     controls::setWhiteBackground(*this);
 
-    lblData = named(label(QStringLiteral("Data"), dtLuna), QStringLiteral("lblData"));
-    lblDeviza = named(label(QStringLiteral("Deviza"), cboDeviza), QStringLiteral("lblDeviza"));
-    lblCurs = named(label(QStringLiteral("Curs"), txtCurs), QStringLiteral("lblCurs"));
+    lblData = controls::buddyLabel(QStringLiteral("lblData"), QStringLiteral("Data"), dtLuna);
+    lblDeviza =
+        controls::buddyLabel(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
+    lblCurs = controls::buddyLabel(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
     dtLuna->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cboDeviza->setMinimumContentsLength(6);
     txtCurs->setMaximumWidth(txtCurs->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
