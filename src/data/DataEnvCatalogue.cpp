@@ -32,6 +32,15 @@ DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                   QStringLiteral("Ziua")}};
 }
 
+// The cash flow's accounts by their roots, so that the account index serves; `table` is the
+// alias and a dot, or nothing.
+QString cashFlowAccounts(const QString& table) {
+    return QStringLiteral(
+               "(%1CONT LIKE '5121%' OR %1CONT LIKE '5124%' OR %1CONT LIKE '5311%' OR "
+               "%1CONT LIKE '5314%')")
+        .arg(table);
+}
+
 std::vector<DataEnvCommand>& catalogue() {
     static std::vector<DataEnvCommand> commands = {
         // The company's identity row, for report headings.
@@ -67,6 +76,28 @@ std::vector<DataEnvCommand>& catalogue() {
                           QStringLiteral("'' AS NrAnexa, EXPL, DEVDEBIT AS Incasari, DEVCREDIT AS "
                                          "Plati, DEVDEBIT - DEVCREDIT AS Sold, CONT, COD"),
                           QStringLiteral("DEVDEBIT, DEVCREDIT, CONT, COD"), true),
+        // The cash flow: the balance of the bank and cash accounts (5121, 5124, 5311, 5314) before
+        // a day, as TS, from the months before its month in the journal totals and from the
+        // lines of its month before it.
+        {QStringLiteral("CASHFLOW_SOLDA"),
+         QStringLiteral("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) AS TS FROM (SELECT DEBIT, CREDIT "
+                        "FROM Vu_RULAJE WHERE LUNA < substr(?, 1, 7) AND %1 UNION ALL SELECT "
+                        "DEBIT, CREDIT FROM Vu_LINII WHERE DATAINR >= date(?, 'start of month') "
+                        "AND DATAINR < ? AND %1)")
+             .arg(cashFlowAccounts(QString())),
+         {DataEnvParam::Date, DataEnvParam::Date, DataEnvParam::Date}},
+        // The cash flow's movements from the first to the last day (a line dated with a time of
+        // day belongs to its day), by day, treasury code of vu_cc and its title, account and the
+        // line's own debit; the larger debits first, then by day, code and account.
+        {QStringLiteral("CASHFLOW_LEI"),
+         QStringLiteral("SELECT SUM(l.DEBIT) AS TD, SUM(l.CREDIT) AS TC, SUM(l.DEBIT) - "
+                        "SUM(l.CREDIT) AS TS, date(l.DATAINR) AS DATAINR, l.CODTREZO, l.CONT, "
+                        "c.TITLU AS EXPL FROM Vu_LINII l JOIN vu_cc c ON l.CODTREZO = c.COD "
+                        "WHERE l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND ") +
+             cashFlowAccounts(QStringLiteral("l.")) +
+             QStringLiteral(" GROUP BY date(l.DATAINR), l.CODTREZO, c.TITLU, l.CONT, l.DEBIT "
+                            "ORDER BY l.DEBIT DESC, date(l.DATAINR), l.CODTREZO, l.CONT"),
+         {DataEnvParam::Date, DataEnvParam::Date}},
         // The VAT return's sections by COD, each with the rows of its code written under the
         // user name, by NROW.
         {QStringLiteral("lstDecTVA_Parent"),
