@@ -32,13 +32,10 @@ DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                   QStringLiteral("Ziua")}};
 }
 
-// The cash flow's accounts by their roots, so that the account index serves; `table` is the
-// alias and a dot, or nothing.
-QString cashFlowAccounts(const QString& table) {
+// The cash flow's accounts by their roots, so that the account index serves.
+QString cashFlowAccounts() {
     return QStringLiteral(
-               "(%1CONT LIKE '5121%' OR %1CONT LIKE '5124%' OR %1CONT LIKE '5311%' OR "
-               "%1CONT LIKE '5314%')")
-        .arg(table);
+        "(CONT LIKE '5121%' OR CONT LIKE '5124%' OR CONT LIKE '5311%' OR CONT LIKE '5314%')");
 }
 
 std::vector<DataEnvCommand>& catalogue() {
@@ -84,19 +81,20 @@ std::vector<DataEnvCommand>& catalogue() {
                         "FROM Vu_RULAJE WHERE LUNA < substr(?, 1, 7) AND %1 UNION ALL SELECT "
                         "DEBIT, CREDIT FROM Vu_LINII WHERE DATAINR >= date(?, 'start of month') "
                         "AND DATAINR < ? AND %1)")
-             .arg(cashFlowAccounts(QString())),
+             .arg(cashFlowAccounts()),
          {DataEnvParam::Date, DataEnvParam::Date, DataEnvParam::Date}},
         // The cash flow's movements from the first to the last day (a line dated with a time of
-        // day belongs to its day), by day, treasury code of vu_cc and its title, account and the
-        // line's own debit; the larger debits first, then by day, code and account.
+        // day belongs to its day), by day, treasury code, account and the line's own debit, with
+        // the code's title in vu_cc; the larger debits first, then by day, code and account. The
+        // dates under a unary plus leave the lines to the account index.
         {QStringLiteral("CASHFLOW_LEI"),
-         QStringLiteral("SELECT SUM(l.DEBIT) AS TD, SUM(l.CREDIT) AS TC, SUM(l.DEBIT) - "
-                        "SUM(l.CREDIT) AS TS, date(l.DATAINR) AS DATAINR, l.CODTREZO, l.CONT, "
-                        "c.TITLU AS EXPL FROM Vu_LINII l JOIN vu_cc c ON l.CODTREZO = c.COD "
-                        "WHERE l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND ") +
-             cashFlowAccounts(QStringLiteral("l.")) +
-             QStringLiteral(" GROUP BY date(l.DATAINR), l.CODTREZO, c.TITLU, l.CONT, l.DEBIT "
-                            "ORDER BY l.DEBIT DESC, date(l.DATAINR), l.CODTREZO, l.CONT"),
+         QStringLiteral("SELECT g.TD, g.TC, g.TD - g.TC AS TS, g.DATAINR, g.CODTREZO, g.CONT, "
+                        "c.TITLU AS EXPL FROM (SELECT SUM(DEBIT) AS TD, SUM(CREDIT) AS TC, "
+                        "date(DATAINR) AS DATAINR, CODTREZO, CONT, DEBIT FROM Vu_LINII WHERE "
+                        "+DATAINR >= ? AND +DATAINR < date(?, '+1 day') AND %1 GROUP BY DEBIT, "
+                        "date(DATAINR), CODTREZO, CONT) g JOIN vu_cc c ON g.CODTREZO = c.COD "
+                        "ORDER BY g.DEBIT DESC, g.DATAINR, g.CODTREZO, g.CONT")
+             .arg(cashFlowAccounts()),
          {DataEnvParam::Date, DataEnvParam::Date}},
         // The VAT return's sections by COD, each with the rows of its code written under the
         // user name, by NROW.

@@ -79,8 +79,8 @@ TEST_F(CashFlow, PrintsTheMovementsBetweenTheBalances) {
         QString opening, totalReceipts, totalPayments, totalBalance, closing;
     } cases[] = {
         {"the period's bounds, a time of day on the last day",
-         {{"2023-12-31", "5311", 50, 0, nullptr},
-          {"2024-01-01", "5121", 100, 0, "T1"},
+         {{"2023-12-31 23:59:00", "5311", 50, 0, nullptr},
+          {"2024-01-01 08:00:00", "5121", 100, 0, "T1"},
           {"2024-12-31 15:30:00", "5121", 0, 30, "T1"},
           {"2025-01-01", "5121", 0, 1000, "T1"}},
          {"Incasari clienti", "Incasari clienti"},
@@ -237,6 +237,7 @@ TEST_F(CashFlow, NumbersThePagesOfTheRun) {
 TEST_F(CashFlow, APeriodWithoutMovementsGivesTheMessage) {
     add({{"2023-12-31", "5311", 50, 0, "T1"},
          {"2024-03-01", "5121", 0, 20, nullptr},
+         {"2024-12-10", "5311", 0, 5, nullptr},
          {"2024-12-31", "5121", 7, 0, "T1"}});
     const struct {
         const char* name;
@@ -245,9 +246,9 @@ TEST_F(CashFlow, APeriodWithoutMovementsGivesTheMessage) {
         double opening, closing;
     } cases[] = {
         {"no movement", QDate(2024, 1, 1), QDate(2024, 12, 30),
-         QStringLiteral("Nu exista inregistrari in perioada 01.01.2024 - 30.12.2024"), 50, 30},
+         QStringLiteral("Nu exista inregistrari in perioada 01.01.2024 - 30.12.2024"), 50, 25},
         {"start after end", QDate(2024, 12, 31), QDate(2024, 1, 1),
-         QStringLiteral("Nu exista inregistrari in perioada 31.12.2024 - 01.01.2024"), 30, 50},
+         QStringLiteral("Nu exista inregistrari in perioada 31.12.2024 - 01.01.2024"), 25, 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
