@@ -128,6 +128,14 @@ Variant openMark(NoteKind kind) {
     return Variant::null();
 }
 
+// A bank or cash note's treasury code: a few notes carry none and a few one that vu_cc lacks.
+Variant treasuryCodeOf(bool receipt, int ndi) {
+    constexpr int kUncodedEvery = 499;
+    if (ndi % kUncodedEvery == 0) return Variant::null();
+    if (ndi % kUncodedEvery == kUncodedEvery / 2) return QString::fromLatin1(kUnknownTreasuryCode);
+    return QString::fromLatin1(receipt ? kReceiptsCode : kPaymentsCode);
+}
+
 // A payment's lines name the invoice they pay or the partner; the others carry a fixed text.
 QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, bool receipt,
                     const Line& line) {
@@ -193,9 +201,8 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
         const bool isCash = cash(kind);
         const bool in = receipt(kind);
         const Variant openForm = openMark(kind);
-        const Variant treasuryCode =
-            isBank || isCash ? Variant(in ? kReceiptsCode : kPaymentsCode) : null;
         row[NDI] = ++ndi;
+        const Variant treasuryCode = isBank || isCash ? treasuryCodeOf(in, ndi) : null;
         row[JURNAL] = journalCode(kind, lines[0].currency);
         row[DATAINR] = date;
         row[DOC] = number;

@@ -32,5 +32,7 @@ inline constexpr const char* kSalesCentres = "VNZ";
 // Treasury codes of receipts and payments.
 inline constexpr const char* kReceiptsCode = "T01";
 inline constexpr const char* kPaymentsCode = "T02";
+// A treasury code that vu_cc lacks.
+inline constexpr const char* kUnknownTreasuryCode = "T99";
 
 }  // namespace bench

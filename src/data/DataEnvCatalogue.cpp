@@ -32,6 +32,12 @@ DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                   QStringLiteral("Ziua")}};
 }
 
+// The cash flow's accounts by their roots, so that the account index serves.
+QString cashFlowAccounts() {
+    return QStringLiteral(
+        "(CONT LIKE '5121%' OR CONT LIKE '5124%' OR CONT LIKE '5311%' OR CONT LIKE '5314%')");
+}
+
 std::vector<DataEnvCommand>& catalogue() {
     static std::vector<DataEnvCommand> commands = {
         // The company's identity row, for report headings.
@@ -67,6 +73,29 @@ std::vector<DataEnvCommand>& catalogue() {
                           QStringLiteral("'' AS NrAnexa, EXPL, DEVDEBIT AS Incasari, DEVCREDIT AS "
                                          "Plati, DEVDEBIT - DEVCREDIT AS Sold, CONT, COD"),
                           QStringLiteral("DEVDEBIT, DEVCREDIT, CONT, COD"), true),
+        // The cash flow: the balance of the bank and cash accounts (5121, 5124, 5311, 5314) before
+        // a day, as TS, from the months before its month in the journal totals and from the
+        // lines of its month before it.
+        {QStringLiteral("CASHFLOW_SOLDA"),
+         QStringLiteral("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) AS TS FROM (SELECT DEBIT, CREDIT "
+                        "FROM Vu_RULAJE WHERE LUNA < substr(?, 1, 7) AND %1 UNION ALL SELECT "
+                        "DEBIT, CREDIT FROM Vu_LINII WHERE DATAINR >= date(?, 'start of month') "
+                        "AND DATAINR < ? AND %1)")
+             .arg(cashFlowAccounts()),
+         {DataEnvParam::Date, DataEnvParam::Date, DataEnvParam::Date}},
+        // The cash flow's movements from the first to the last day (a line dated with a time of
+        // day belongs to its day), by day, treasury code, account and the line's own debit, with
+        // the code's title in vu_cc; the larger debits first, then by day, code and account. The
+        // dates under a unary plus leave the lines to the account index.
+        {QStringLiteral("CASHFLOW_LEI"),
+         QStringLiteral("SELECT g.TD, g.TC, g.TD - g.TC AS TS, g.DATAINR, g.CODTREZO, g.CONT, "
+                        "c.TITLU AS EXPL FROM (SELECT SUM(DEBIT) AS TD, SUM(CREDIT) AS TC, "
+                        "date(DATAINR) AS DATAINR, CODTREZO, CONT, DEBIT FROM Vu_LINII WHERE "
+                        "+DATAINR >= ? AND +DATAINR < date(?, '+1 day') AND %1 GROUP BY DEBIT, "
+                        "date(DATAINR), CODTREZO, CONT) g JOIN vu_cc c ON g.CODTREZO = c.COD "
+                        "ORDER BY g.DEBIT DESC, g.DATAINR, g.CODTREZO, g.CONT")
+             .arg(cashFlowAccounts()),
+         {DataEnvParam::Date, DataEnvParam::Date}},
         // The VAT return's sections by COD, each with the rows of its code written under the
         // user name, by NROW.
         {QStringLiteral("lstDecTVA_Parent"),

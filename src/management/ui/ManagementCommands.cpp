@@ -1,6 +1,7 @@
 #include "management/ui/ManagementCommands.h"
 
 #include "management/ui/frmRapBuget.h"
+#include "management/ui/frmRapCashFlow.h"
 #include "management/ui/frmTablouBord.h"
 
 namespace management {
@@ -10,6 +11,8 @@ controls::CommandTable commands() {
         controls::windowCommand<ui::frmTablouBord>("mnuTablouBord", controls::WindowMode::NewChild),
         controls::windowCommand<ui::frmRapBuget>("mnuExecutieBugetara",
                                                  controls::WindowMode::NewChild),
+        controls::windowCommand<ui::frmRapCashFlow>("mnuCashFlow",
+                                                    controls::WindowMode::NewModalOwned),
     };
 }
 
