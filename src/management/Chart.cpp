@@ -2,8 +2,6 @@
 
 #include <numeric>
 
-#include "platform/Variant.h"
-
 namespace management {
 
 QStringList chartKindNames() {
@@ -49,13 +47,6 @@ QStringList percentLabels(const QList<double>& values) {
         labels << (total == 0 ? QString()
                               : QString::number(qRound(value / total * 100)) + QLatin1Char('%'));
     return labels;
-}
-
-std::optional<double> minimumAmount(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    const platform::Variant value(text);
-    if (!value.isNumeric()) return std::nullopt;
-    return value.toDouble();
 }
 
 }  // namespace management

@@ -50,8 +50,4 @@ QString monthLabel(int year, int month);
 // to nothing.
 QStringList percentLabels(const QList<double>& values);
 
-// The minimum line amount of the partner charts: empty text is 0; nullopt when the text is
-// not a number.
-std::optional<double> minimumAmount(const QString& text);
-
 }  // namespace management

@@ -238,14 +238,6 @@ TEST(ChartData, PercentLabels) {
     EXPECT_EQ(management::percentLabels({0, 0}), (QStringList{"", ""}));
 }
 
-TEST(ChartData, MinimumAmount) {
-    EXPECT_EQ(management::minimumAmount(QString()), 0.0);
-    EXPECT_EQ(management::minimumAmount(QStringLiteral("1000")), 1000.0);
-    EXPECT_EQ(management::minimumAmount(QStringLiteral("1000,5")), 1000.5);
-    EXPECT_EQ(management::minimumAmount(QStringLiteral("abc")), std::nullopt);
-    EXPECT_EQ(management::minimumAmount(QStringLiteral("0 OR 1=1")), std::nullopt);
-}
-
 TEST(ChartData, TypesAsDrawings) {
     using management::ChartDrawing;
     const ChartDrawing expected[] = {

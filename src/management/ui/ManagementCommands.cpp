@@ -1,5 +1,6 @@
 #include "management/ui/ManagementCommands.h"
 
+#include "management/ui/frmGrafice.h"
 #include "management/ui/frmRapBuget.h"
 #include "management/ui/frmTablouBord.h"
 
@@ -10,6 +11,7 @@ controls::CommandTable commands() {
         controls::windowCommand<ui::frmTablouBord>("mnuTablouBord", controls::WindowMode::NewChild),
         controls::windowCommand<ui::frmRapBuget>("mnuExecutieBugetara",
                                                  controls::WindowMode::NewChild),
+        controls::windowCommand<ui::frmGrafice>("mnuGrafice", controls::WindowMode::NewWindow),
     };
 }
 
