@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -159,6 +160,7 @@ QString drawn(const QChart& chart) {
 
 TEST_F(ChartsWindow, OpensFromTheMenuAsAWindowOfItsOwnCentredOnTheScreen) {
     shell::frmMain main({management::commands()});
+    EXPECT_TRUE(main.command(QStringLiteral("mnuGrafice"))->isEnabled());
     main.openCommandWindow(QStringLiteral("mnuGrafice"));
     main.openCommandWindow(QStringLiteral("mnuGrafice"));
     QList<frmGrafice*> windows;
