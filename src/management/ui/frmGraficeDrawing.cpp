@@ -41,7 +41,9 @@ QLineSeries* line(const ChartSeries& series, bool steps) {
 }
 
 QAreaSeries* area(const ChartSeries& series) {
-    auto* drawn = new QAreaSeries(line(series, false));
+    QLineSeries* upper = line(series, false);
+    auto* drawn = new QAreaSeries(upper);
+    upper->setParent(drawn);  // the area does not own its line
     drawn->setName(series.name);
     drawn->setOpacity(0.6);  // the areas overlap: each shows through the others
     return drawn;
