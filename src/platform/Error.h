@@ -30,6 +30,7 @@ inline constexpr long kErrPathNotFound = 76;
 inline constexpr long kErrObjectNotSet = 91;
 inline constexpr long kErrInvalidUseOfNull = 94;
 inline constexpr long kErrInvalidFormat = 321;
+inline constexpr long kErrPrinter = 482;                  // "Printer error"
 inline constexpr long kErrObjectErrorBase = -2147221504;  // vbObjectError
 // The program's own error: its description is the message for the user.
 inline constexpr long kErrProgramMessage = kErrObjectErrorBase + 1004;

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -69,6 +71,26 @@ TEST(Pdf, WritesEveryPageOnItsPaperAndReplacesAFileOnlyOnceWritten) {
     EXPECT_EQ(contents(path), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Raport.pdf")});
+}
+
+// A picture fills its rectangle at the painter's scale, under the rules drawn over it.
+TEST(Painter, PictureFillsItsRectangleUnderTheRules) {
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    report::Page page;
+    page.pictures.push_back({QRectF(10, 20, 40, 30), red});
+    page.lines.push_back({QLineF(0, 35, 100, 35), 2});
+    QImage device(200, 200, QImage::Format_RGB32);
+    device.fill(Qt::white);
+    {
+        QPainter painter(&device);
+        report::paintPage(painter, page, QPointF(5, 5), 2);
+    }
+    EXPECT_EQ(device.pixelColor(11, 31), Qt::red);    // the picture's top left corner
+    EXPECT_EQ(device.pixelColor(88, 88), Qt::red);    // its bottom right corner
+    EXPECT_EQ(device.pixelColor(92, 92), Qt::white);  // beyond it
+    EXPECT_EQ(device.pixelColor(9, 31), Qt::white);
+    EXPECT_EQ(device.pixelColor(50, 60), Qt::black);  // the rule over it
 }
 
 TEST(Dialogs, PageSetupGivesTheChosenLayoutOrNoneWhenCancelled) {

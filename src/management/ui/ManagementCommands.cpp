@@ -1,5 +1,6 @@
 #include "management/ui/ManagementCommands.h"
 
+#include "management/ui/frmGrafice.h"
 #include "management/ui/frmRapBuget.h"
 #include "management/ui/frmRapCashFlow.h"
 #include "management/ui/frmTablouBord.h"
@@ -13,6 +14,7 @@ controls::CommandTable commands() {
                                                  controls::WindowMode::NewChild),
         controls::windowCommand<ui::frmRapCashFlow>("mnuCashFlow",
                                                     controls::WindowMode::NewModalOwned),
+        controls::windowCommand<ui::frmGrafice>("mnuGrafice", controls::WindowMode::NewWindow),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QPageLayout>
 #include <QRectF>
@@ -50,10 +51,18 @@ struct RectItem {
     ItemSource source{};
 };
 
+// A picture scaled into its rectangle, under the rules and texts.
+struct PictureItem {
+    QRectF rect;
+    QImage image;
+    ItemSource source{};
+};
+
 struct Page {
     std::vector<TextItem> texts;
     std::vector<LineItem> lines;
     std::vector<RectItem> rects;
+    std::vector<PictureItem> pictures;
 };
 
 // Pages laid out for one paper size, orientation and margins.

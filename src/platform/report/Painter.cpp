@@ -24,13 +24,14 @@ void paintPage(QPainter& painter, const Page& page, const QPointF& origin, doubl
     const auto rect = [&](const QRectF& r) { return QRectF(point(r.topLeft()), r.size() * scale); };
     // A font's point size is drawn at the device's resolution: the rest of the scale on top.
     const double fontScale = scale * 72.0 / painter.device()->logicalDpiY();
-    // Filled rectangles first, so that rules and texts stand on them.
+    // Filled rectangles and pictures first, so that rules and texts stand on them.
     for (const RectItem& item : page.rects) {
         painter.setPen(item.width > 0 ? QPen(item.color, item.width * scale) : QPen(Qt::NoPen));
         painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
         painter.drawRect(rect(item.rect));
     }
     painter.setBrush(Qt::NoBrush);
+    for (const PictureItem& item : page.pictures) painter.drawImage(rect(item.rect), item.image);
     for (const LineItem& item : page.lines) {
         painter.setPen(QPen(item.color, item.width * scale));
         painter.drawLine(point(item.line.p1()), point(item.line.p2()));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// What a chart shows, without widgets: the window turns it into a drawing of the chosen type.
+namespace management {
+
+// The chart kinds in the order of the window's list.
+enum class ChartKind {
+    EvolutieCont,
+    RepartitieClasa,
+    CheltuieliVenituri,
+    RepartitieClienti,
+    RepartitieFurnizori
+};
+
+// The kinds' texts, in list order.
+QStringList chartKindNames();
+
+// Month by month kinds are drawn on the evolution chart, the others on the distribution chart.
+bool isEvolution(ChartKind kind);
+
+// The drawings of the chart types; the three-dimensional types are drawn as their flat kin.
+enum class ChartDrawing { Bars, Lines, Areas, Steps, Combination, Pie };
+
+// The eleven chart types' texts, in list order.
+QStringList chartTypeNames();
+ChartDrawing chartDrawing(int typeIndex);
+
+struct ChartSeries {
+    QString name;
+    QList<double> values;  // one per category
+};
+
+struct ChartDescription {
+    QString title;
+    std::optional<bool> legend;  // none: the chart keeps the legend it shows
+    QStringList categories;
+    std::vector<ChartSeries> series;
+};
+
+// A month as the charts label it: "03 / 2024".
+QString monthLabel(int year, int month);
+
+// Each value's share of the values' sum as a whole percent, "25%"; empty texts when they sum
+// to nothing.
+QStringList percentLabels(const QList<double>& values);
+
+}  // namespace management

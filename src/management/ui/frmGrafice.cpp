@@ -1,0 +1,250 @@
+#include "management/ui/frmGrafice.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/ComboFill.h"
+#include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
+#include "data/ListFilling.h"
+#include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
+#include "management/ChartQueries.h"
+#include "management/RateText.h"
+#include "management/ui/frmGraficeDrawing.h"
+#include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DefaultPrinter.h"
+
+namespace management::ui {
+
+namespace {
+
+using controls::named;
+
+const QString kForm = QStringLiteral("frmGrafice");
+
+QChartView* chartView(const QString& name) {
+    auto* view = named(new QChartView, name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(560, 360);
+    return view;
+}
+
+QDateEdit* periodBox(const QString& name, const QDate& date) {
+    QDateEdit* box = controls::dateBox(name);
+    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    box->setDate(date);
+    return box;
+}
+
+QGroupBox* frame(const QString& caption, QLayout* content) {
+    auto* box = new QGroupBox(caption);
+    box->setLayout(content);
+    return box;
+}
+
+}  // namespace
+
+frmGrafice::frmGrafice(QWidget* parent)
+    : QWidget(parent),
+      SSTab(named(new QTabWidget, QStringLiteral("SSTab"))),
+      cmbMod(named(new QComboBox, QStringLiteral("cmbMod"))),
+      cmbTip(named(new QComboBox, QStringLiteral("cmbTip"))),
+      CheckProcent(
+          named(new QCheckBox(QStringLiteral(" Arata procente")), QStringLiteral("CheckProcent"))),
+      TextValoare(named(new QLineEdit(QStringLiteral("0")), QStringLiteral("TextValoare"))),
+      DTPDeLa(periodBox(QStringLiteral("DTPDeLa"), data::DataInceputExercitiu)),
+      DTPLa(periodBox(QStringLiteral("DTPLa"), data::DataSfarsitExercitiu)),
+      cboCont(named(new QComboBox, QStringLiteral("cboCont"))),
+      cmdArata(controls::button(QStringLiteral("cmdArata"), QStringLiteral("Grafic"))),
+      MSChart(chartView(QStringLiteral("MSChart"))),
+      MSChartPie(chartView(QStringLiteral("MSChartPie"))),
+      CommandButton1(
+          controls::button(QStringLiteral("CommandButton1"), QStringLiteral("Tiparire Grafic"))) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Grafice"));
+    setWindowIcon(controls::programIcon());
+    controls::setWhiteBackground(*this);
+    SSTab->addTab(settingsTab(), QStringLiteral("Setari"));
+    SSTab->addTab(chartTab(), QStringLiteral("Grafic"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab);
+    connect(cmdArata, &QPushButton::clicked, this, &frmGrafice::cmdArata_Click);
+    connect(CommandButton1, &QPushButton::clicked, this, &frmGrafice::CommandButton1_Click);
+    Form_Load();
+}
+
+QWidget* frmGrafice::settingsTab() {
+    cmbMod->setToolTip(QStringLiteral(
+        "Selectati Evolutie cont,  Repartitie clasa, Comparativ Cheltuieli/Venituri"));
+    cmbTip->setToolTip(
+        QStringLiteral("Selectati forma de reprezentare a graficului: 2D/3D, bara, linie, "
+                       "diagrama circulara. "));
+    CheckProcent->setToolTip(QStringLiteral("Afiseaza procente pe diagrama circulara, sau nu"));
+    TextValoare->setToolTip(QStringLiteral("Alegeti o valoare minima"));
+    TextValoare->setAlignment(Qt::AlignRight);
+    QPalette tooltip = TextValoare->palette();
+    tooltip.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    TextValoare->setPalette(tooltip);
+    cboCont->setToolTip(QStringLiteral(
+        "Selectati un cont pentru evolutie cont, sau o clasa pentru repartitie pe clase"));
+    cboCont->setMinimumContentsLength(30);
+
+    auto* kind = new QVBoxLayout;
+    kind->addWidget(cmbMod);
+    auto* type = new QVBoxLayout;
+    type->addWidget(cmbTip);
+    type->addWidget(CheckProcent);
+    auto* minimum = new QHBoxLayout;
+    auto* minimumLabel = new QLabel(QStringLiteral(" Valoare minima"));
+    minimumLabel->setBuddy(TextValoare);
+    minimum->addWidget(minimumLabel);
+    minimum->addWidget(TextValoare);
+    type->addLayout(minimum);
+    auto* period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("De la")));
+    period->addWidget(DTPDeLa);
+    period->addWidget(new QLabel(QStringLiteral(" la")));
+    period->addWidget(DTPLa);
+    auto* account = new QVBoxLayout;
+    account->addWidget(cboCont);
+
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    grid->addWidget(frame(QStringLiteral("Tip grafic"), kind), 0, 0);
+    grid->addWidget(frame(QStringLiteral("Mod de prezentare grafic"), type), 0, 1);
+    grid->addWidget(frame(QStringLiteral("Perioada"), period), 1, 0);
+    grid->addWidget(frame(QStringLiteral("Cont"), account), 1, 1);
+    grid->addWidget(cmdArata, 2, 1, Qt::AlignRight);
+    grid->setRowStretch(3, 1);
+    return tab;
+}
+
+QWidget* frmGrafice::chartTab() {
+    MSChartPie->hide();
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(MSChart, 1);
+    layout->addWidget(MSChartPie, 1);
+    layout->addWidget(CommandButton1, 0, Qt::AlignRight);
+    return tab;
+}
+
+void frmGrafice::Form_Load() {
+    cmbMod->addItems(chartKindNames());
+    cmbTip->addItems(chartTypeNames());
+    const data::RecordsetPtr accounts = data::LoadDataCombo(
+        QStringLiteral("SELECT DISTINCT CONT, CONT || ' - ' || COALESCE(TITLU, '') AS Contul "
+                       "FROM vu_PC ORDER BY CONT"),
+        QStringLiteral("Contul"), QStringLiteral("CONT"));
+    if (accounts)
+        controls::bindDataCombo(*cboCont, *accounts, QStringLiteral("Contul"),
+                                QStringLiteral("CONT"));
+    cboCont->setCurrentIndex(-1);
+}
+
+void frmGrafice::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_ || !screen()) return;
+    centred_ = true;
+    move(screen()->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+void frmGrafice::cmdArata_Click() {
+    const QVariant account = cboCont->currentData();
+    if (cboCont->currentIndex() < 0 || !account.isValid()) {
+        controls::AfiseazaMesaj(QStringLiteral("Va rog selectati un cont !"),
+                                platform::kMsgCritical);
+        return;
+    }
+    const auto kind = static_cast<ChartKind>(cmbMod->currentIndex());
+    if (TextValoare->text().isEmpty()) TextValoare->setText(QStringLiteral("0"));
+    const std::optional<double> minimum = readRate(TextValoare->text());
+    if (!minimum &&
+        (kind == ChartKind::RepartitieClienti || kind == ChartKind::RepartitieFurnizori)) {
+        controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"),
+                                platform::kMsgInformation);
+        TextValoare->setFocus();
+        return;
+    }
+    ChartDescription chart;
+    try {
+        const platform::WaitCursor wait;
+        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
+        chart = chartData(
+            db,
+            {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(),
+             minimum.value_or(0)},
+            {data::ContFurnizori, data::ContClienti, data::ClasaCheltuieli, data::ClasaVenituri});
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, QStringLiteral("cmdArata_Click"),
+                                 platform::ObjectKind::Form, kForm);
+        return;
+    }
+    if (chart.categories.isEmpty()) {
+        controls::AfiseazaMesaj(QStringLiteral("Nu exista date pentru trasare grafic! "),
+                                platform::kMsgCritical);
+        return;
+    }
+    // The pie is the distribution chart's alone; any other type is both charts'.
+    const ChartDrawing drawing = chartDrawing(cmbTip->currentIndex());
+    distributionDrawing_ = drawing;
+    if (drawing != ChartDrawing::Pie) evolutionDrawing_ = drawing;
+    if (isEvolution(kind))
+        showChart(MSChart, chart, evolutionDrawing_);
+    else
+        showChart(MSChartPie, chart, distributionDrawing_);
+    SSTab->setCurrentIndex(1);
+}
+
+void frmGrafice::showChart(QChartView* view, const ChartDescription& chart, ChartDrawing drawing) {
+    QChart* previous = view->chart();
+    view->setChart(
+        drawChart(chart, drawing, CheckProcent->isChecked(), previous->legend()->isVisible()));
+    delete previous;
+    MSChart->setVisible(view == MSChart);
+    MSChartPie->setVisible(view == MSChartPie);
+}
+
+platform::report::Document frmGrafice::chartPage() const {
+    QChartView* shown = MSChartPie->isHidden() ? MSChart : MSChartPie;
+    const QImage picture = shown->grab().toImage();
+    // Pixels on the screen as points on paper.
+    const double points = 72.0 / shown->logicalDpiX();
+    platform::report::Document document{
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}};
+    platform::report::Page page;
+    page.pictures.push_back({QRectF(QPointF(0, 0), QSizeF(shown->size()) * points), picture});
+    document.pages.push_back(page);
+    return document;
+}
+
+void frmGrafice::CommandButton1_Click() {
+    try {
+        platform::printOnDefaultPrinter(chartPage(), windowTitle());
+    } catch (const platform::Error& error) {
+        controls::AfiseazaEroare(error, QStringLiteral("CommandButton1_Click"),
+                                 platform::ObjectKind::Form, kForm);
+    }
+}
+
+}  // namespace management::ui

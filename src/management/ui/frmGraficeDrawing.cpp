@@ -1,0 +1,137 @@
+#include "management/ui/frmGraficeDrawing.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace management::ui {
+
+namespace {
+
+QBarSeries* bars(const std::vector<ChartSeries>& series) {
+    auto* drawn = new QBarSeries;
+    for (const ChartSeries& s : series) {
+        auto* set = new QBarSet(s.name);
+        for (double value : s.values) set->append(value);
+        drawn->append(set);
+    }
+    return drawn;
+}
+
+// A point on each category, or a step held flat across each.
+QLineSeries* line(const ChartSeries& series, bool steps) {
+    auto* drawn = new QLineSeries;
+    drawn->setName(series.name);
+    for (int i = 0; i < series.values.size(); ++i) {
+        if (steps) {
+            drawn->append(i - 0.5, series.values[i]);
+            drawn->append(i + 0.5, series.values[i]);
+        } else {
+            drawn->append(i, series.values[i]);
+        }
+    }
+    return drawn;
+}
+
+QAreaSeries* area(const ChartSeries& series) {
+    QLineSeries* upper = line(series, false);
+    auto* drawn = new QAreaSeries(upper);
+    upper->setParent(drawn);  // the area does not own its line
+    drawn->setName(series.name);
+    drawn->setOpacity(0.6);  // the areas overlap: each shows through the others
+    return drawn;
+}
+
+QPieSeries* pie(const ChartDescription& chart, bool percents) {
+    auto* drawn = new QPieSeries;
+    if (chart.series.empty()) return drawn;
+    const QList<double>& values = chart.series.front().values;
+    const QStringList shares = percentLabels(values);
+    for (int i = 0; i < values.size(); ++i) {
+        QPieSlice* slice = drawn->append(chart.categories.value(i), values[i]);
+        if (!percents) continue;
+        slice->setLabel(shares[i]);
+        slice->setLabelPosition(QPieSlice::LabelOutside);
+        QFont font = slice->labelFont();
+        font.setPointSize(7);
+        slice->setLabelFont(font);
+        slice->setLabelVisible(true);
+    }
+    return drawn;
+}
+
+// The categories below, the amounts beside, for every series of the chart.
+// The axis holds each label once: a label met again (a partner on two accounts) gets a
+// trailing blank more at each repetition, so that it still reads the same.
+void addAxes(QChart& drawn, const ChartDescription& chart) {
+    const QStringList& categories = chart.categories;
+    auto* x = new QBarCategoryAxis;
+    QStringList labels;
+    for (QString label : categories) {
+        while (labels.contains(label)) label += QLatin1Char(' ');
+        labels << label;
+    }
+    x->append(labels);
+    auto* y = new QValueAxis;
+    drawn.addAxis(x, Qt::AlignBottom);
+    drawn.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : drawn.series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    // The amounts' axis spans every series from 0, whichever series it was attached to first.
+    double low = 0, high = 0;
+    for (const ChartSeries& s : chart.series)
+        for (double value : s.values) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    y->setRange(low, high > low ? high : low + 1);
+    y->applyNiceNumbers();
+}
+
+}  // namespace
+
+QChart* drawChart(const ChartDescription& chart, ChartDrawing drawing, bool percents, bool legend) {
+    auto* drawn = new QChart;
+    drawn->setTitle(chart.title);
+    switch (drawing) {
+        case ChartDrawing::Pie: {
+            QPieSeries* slices = pie(chart, percents);
+            drawn->addSeries(slices);
+            // The legend names the slices also when they show their shares.
+            const QList<QLegendMarker*> markers = drawn->legend()->markers(slices);
+            for (int i = 0; i < markers.size(); ++i)
+                markers[i]->setLabel(chart.categories.value(i));
+            break;
+        }
+        case ChartDrawing::Bars:
+            drawn->addSeries(bars(chart.series));
+            break;
+        case ChartDrawing::Combination:
+            if (!chart.series.empty()) drawn->addSeries(bars({chart.series.front()}));
+            for (std::size_t s = 1; s < chart.series.size(); ++s)
+                drawn->addSeries(line(chart.series[s], false));
+            break;
+        case ChartDrawing::Lines:
+        case ChartDrawing::Steps:
+            for (const ChartSeries& s : chart.series)
+                drawn->addSeries(line(s, drawing == ChartDrawing::Steps));
+            break;
+        case ChartDrawing::Areas:
+            for (const ChartSeries& s : chart.series) drawn->addSeries(area(s));
+            break;
+    }
+    if (drawing != ChartDrawing::Pie) addAxes(*drawn, chart);
+    drawn->legend()->setVisible(chart.legend.value_or(legend));
+    return drawn;
+}
+
+}  // namespace management::ui
