@@ -84,16 +84,16 @@ std::vector<DataEnvCommand>& catalogue() {
              .arg(cashFlowAccounts()),
          {DataEnvParam::Date, DataEnvParam::Date, DataEnvParam::Date}},
         // The cash flow's movements from the first to the last day (a line dated with a time of
-        // day belongs to its day), by day, treasury code, account and the line's own debit, with
-        // the code's title in vu_cc; the larger debits first, then by day, code and account. The
-        // dates under a unary plus leave the lines to the account index.
+        // day belongs to its day: dates are ISO text), by day, treasury code of vu_cc (unique),
+        // account and the line's own debit; the larger debits first, then by day, code and
+        // account. The dates under a unary plus leave the lines to the account index.
         {QStringLiteral("CASHFLOW_LEI"),
-         QStringLiteral("SELECT g.TD, g.TC, g.TD - g.TC AS TS, g.DATAINR, g.CODTREZO, g.CONT, "
-                        "c.TITLU AS EXPL FROM (SELECT SUM(DEBIT) AS TD, SUM(CREDIT) AS TC, "
-                        "date(DATAINR) AS DATAINR, CODTREZO, CONT, DEBIT FROM Vu_LINII WHERE "
-                        "+DATAINR >= ? AND +DATAINR < date(?, '+1 day') AND %1 GROUP BY DEBIT, "
-                        "date(DATAINR), CODTREZO, CONT) g JOIN vu_cc c ON g.CODTREZO = c.COD "
-                        "ORDER BY g.DEBIT DESC, g.DATAINR, g.CODTREZO, g.CONT")
+         QStringLiteral("SELECT SUM(l.DEBIT) AS TD, SUM(l.CREDIT) AS TC, SUM(l.DEBIT) - "
+                        "SUM(l.CREDIT) AS TS, substr(l.DATAINR, 1, 10) AS DATAINR, l.CODTREZO, "
+                        "l.CONT, c.TITLU AS EXPL FROM Vu_LINII l JOIN vu_cc c ON l.CODTREZO = "
+                        "c.COD WHERE +l.DATAINR >= ? AND +l.DATAINR < date(?, '+1 day') AND %1 "
+                        "GROUP BY l.DEBIT, substr(l.DATAINR, 1, 10), l.CODTREZO, l.CONT ORDER BY "
+                        "l.DEBIT DESC, 4, 5, 6")
              .arg(cashFlowAccounts()),
          {DataEnvParam::Date, DataEnvParam::Date}},
         // The VAT return's sections by COD, each with the rows of its code written under the
