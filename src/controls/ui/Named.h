@@ -32,12 +32,17 @@ inline QLabel* buddyLabel(const QString& name, const QString& text, QWidget* bud
     return label;
 }
 
-// A named date box showing today as "dd.MM.yyyy", with a calendar to pick from.
-inline QDateEdit* dateBox(const QString& name) {
-    auto* box = named(new QDateEdit(QDate::currentDate()), name);
-    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+// A named date box showing `date` in `format`, with a calendar to pick from.
+inline QDateEdit* dateBox(const QString& name, const QString& format, const QDate& date) {
+    auto* box = named(new QDateEdit(date), name);
+    box->setDisplayFormat(format);
     box->setCalendarPopup(true);
     return box;
+}
+
+// A named date box showing today as "dd.MM.yyyy".
+inline QDateEdit* dateBox(const QString& name) {
+    return dateBox(name, QStringLiteral("dd.MM.yyyy"), QDate::currentDate());
 }
 
 // Kept in its place while hidden, so that showing it moves nothing.

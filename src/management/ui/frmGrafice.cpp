@@ -49,13 +49,6 @@ QChartView* chartView(const QString& name) {
     return view;
 }
 
-QDateEdit* periodBox(const QString& name, const QDate& date) {
-    QDateEdit* box = controls::dateBox(name);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    box->setDate(date);
-    return box;
-}
-
 QGroupBox* frame(const QString& caption, QLayout* content) {
     auto* box = new QGroupBox(caption);
     box->setLayout(content);
@@ -72,8 +65,10 @@ frmGrafice::frmGrafice(QWidget* parent)
       CheckProcent(
           named(new QCheckBox(QStringLiteral(" Arata procente")), QStringLiteral("CheckProcent"))),
       TextValoare(named(new QLineEdit(QStringLiteral("0")), QStringLiteral("TextValoare"))),
-      DTPDeLa(periodBox(QStringLiteral("DTPDeLa"), data::DataInceputExercitiu)),
-      DTPLa(periodBox(QStringLiteral("DTPLa"), data::DataSfarsitExercitiu)),
+      DTPDeLa(controls::dateBox(QStringLiteral("DTPDeLa"), QStringLiteral("dd/MM/yyyy"),
+                                data::DataInceputExercitiu)),
+      DTPLa(controls::dateBox(QStringLiteral("DTPLa"), QStringLiteral("dd/MM/yyyy"),
+                              data::DataSfarsitExercitiu)),
       cboCont(named(new QComboBox, QStringLiteral("cboCont"))),
       cmdArata(controls::button(QStringLiteral("cmdArata"), QStringLiteral("Grafic"))),
       MSChart(chartView(QStringLiteral("MSChart"))),

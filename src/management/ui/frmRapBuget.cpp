@@ -52,8 +52,7 @@ const std::array<int, 33> kWidths = [] {
 }();
 
 QDateEdit* periodBox(const QString& name, const QDate& date) {
-    QDateEdit* box = controls::dateBox(name);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    QDateEdit* box = controls::dateBox(name, QStringLiteral("dd/MM/yyyy"), date);
     box->setDateRange(data::DataInceputExercitiu, data::DataSfarsitExercitiu);
     box->setDate(date);
     return box;

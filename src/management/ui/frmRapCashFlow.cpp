@@ -23,9 +23,11 @@ frmRapCashFlow::frmRapCashFlow(QWidget* parent)
     : QDialog(parent),
       fraData(named(new QGroupBox(QStringLiteral("&Perioada")), QStringLiteral("fraData"))),
       lblDatadela(named(new QLabel(QStringLiteral("De la")), QStringLiteral("lblDatadela"))),
-      DTPickerdela(controls::dateBox(QStringLiteral("DTPickerdela"))),
+      DTPickerdela(controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"),
+                                     QDate::currentDate())),
       lblDatapanala(named(new QLabel(QStringLiteral("la")), QStringLiteral("lblDatapanala"))),
-      DTPickerla(controls::dateBox(QStringLiteral("DTPickerla"))),
+      DTPickerla(controls::dateBox(QStringLiteral("DTPickerla"), QStringLiteral("dd/MM/yyyy"),
+                                   QDate::currentDate())),
       cmdOK(controls::button(QStringLiteral("cmdOK"), QStringLiteral("Ok"))),
       cmdCancel(controls::button(QStringLiteral("cmdCancel"), QStringLiteral("Iesire"))) {
     setObjectName(QStringLiteral("frmRapCashFlow"));

@@ -57,6 +57,8 @@ TEST(CashFlowWindow, RunsThePeriodsAskedUntilClosed) {
         EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Iesire"));
         EXPECT_EQ(form->DTPickerdela->date(), QDate(2024, 1, 1));
         EXPECT_EQ(form->DTPickerla->date(), QDate(2024, 12, 31));
+        EXPECT_EQ(form->DTPickerdela->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(form->DTPickerla->displayFormat(), QStringLiteral("dd/MM/yyyy"));
         EXPECT_TRUE(form->DTPickerdela->isEnabled() && form->DTPickerla->isEnabled());
         form->show();
         testsupport::saveScreenshot(*form, QStringLiteral("frmRapCashFlow"));
