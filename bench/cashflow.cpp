@@ -8,7 +8,7 @@
 
 #include "data/DataEnv.h"
 #include "data/ParametriSocietate.h"
-#include "management/ui/frmRapCashFlowReport.h"
+#include "management/ui/CashFlowRun.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"

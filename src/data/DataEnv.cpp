@@ -108,4 +108,15 @@ DataEnv& DataEnv::defaultInstance() {
     return instance;
 }
 
+QString companyName(DataEnv& env) {
+    const QString command = QStringLiteral("Get_Info");
+    if (env.rs(command).isOpen()) env.rs(command).close();
+    env.run(command);
+    platform::db::Recordset& info = env.rs(command);
+    const QString name =
+        info.eof() ? QString() : info.value(QStringLiteral("DENUMIRE")).textOrEmpty();
+    info.close();
+    return name;
+}
+
 }  // namespace data

@@ -43,6 +43,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The company's name for a report header: DENUMIRE of "Get_Info" (empty when missing or Null),
+// run afresh and closed again. Raises the command's errors.
+QString companyName(DataEnv& env);
+
 // The instance through which forms and routines run commands; set by the start-up.
 extern std::unique_ptr<DataEnv> DataEnvSocietate;
 

@@ -1,6 +1,5 @@
 #include "ledger/CostCentreLedgerLayout.h"
 
-#include <QPageSize>
 #include <iterator>
 
 #include "platform/Format.h"
@@ -32,21 +31,6 @@ constexpr Column kBalance{9213, 1587};
 const int kLineRules[] = {0, 700, 1160, 2160, 3310, 5900, 7560, 9170, kRightEdge};
 // The rules of the account bands: around the amounts.
 const int kAccountRules[] = {0, 5900, 7560, 9170, kRightEdge};
-
-Control& right(Control& control) {
-    control.alignment = Qt::AlignRight;
-    return control;
-}
-
-Control& centred(Control& control) {
-    control.alignment = Qt::AlignHCenter;
-    return control;
-}
-
-void rules(Band& band, const QString& prefix, const int* begin, const int* end) {
-    for (const int* left = begin; left != end; ++left)
-        band.addLine(prefix + QString::number(*left), *left, 0, 0, band.height);
-}
 
 // Debit, credit and balance fields in the amount columns.
 void amounts(Band& band, const QStringList& names, const QStringList& fields, int top) {
@@ -100,7 +84,7 @@ void pageHeader(Band& band) {
     note.alignment = Qt::AlignLeft;
     note.left += 60;
     note.width -= 60;
-    rules(band, QStringLiteral("LH"), std::begin(kLineRules), std::end(kLineRules));
+    band.addRules(QStringLiteral("LH"), kLineRules, 0, band.height);
     band.addLine(QStringLiteral("LHTop"), 0, 0, kRightEdge, 0);
     band.addLine(QStringLiteral("LHBottom"), 0, band.height, kRightEdge, 0);
 }
@@ -126,7 +110,7 @@ void accountHeader(Band& band) {
         band,
         {QStringLiteral("txtDebitSI"), QStringLiteral("txtCreditSI"), QStringLiteral("txtSoldSI")},
         {QStringLiteral("DEBITSI"), QStringLiteral("CREDITSI"), QStringLiteral("SoldSI")}, 45);
-    rules(band, QStringLiteral("LA"), std::begin(kAccountRules), std::end(kAccountRules));
+    band.addRules(QStringLiteral("LA"), kAccountRules, 0, band.height);
     band.addLine(QStringLiteral("LATop"), 0, 0, kRightEdge, 0);
 }
 
@@ -147,7 +131,7 @@ void lines(Band& band) {
     amounts(band,
             {QStringLiteral("txtDebit"), QStringLiteral("txtCredit"), QStringLiteral("txtSold")},
             {QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("Sold")}, 45);
-    rules(band, QStringLiteral("LD"), std::begin(kLineRules), std::end(kLineRules));
+    band.addRules(QStringLiteral("LD"), kLineRules, 0, band.height);
 }
 
 void accountFooter(Band& band) {
@@ -158,7 +142,7 @@ void accountFooter(Band& band) {
         .font.bold = true;
     amounts(band, {QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7")},
             {QStringLiteral("DEBITu"), QStringLiteral("CREDITu"), QStringLiteral("Sold")}, 45);
-    rules(band, QStringLiteral("LF"), std::begin(kAccountRules), std::end(kAccountRules));
+    band.addRules(QStringLiteral("LF"), kAccountRules, 0, band.height);
     band.addLine(QStringLiteral("LFTop"), 0, 0, kRightEdge, 0);
     band.addLine(QStringLiteral("LFBottom"), 0, band.height, kRightEdge, 0);
 }
@@ -255,10 +239,6 @@ ReportDefinition DataRep_CM_CC(const CostCentreLedgerSettings& settings, const Q
     return report;
 }
 
-QPageLayout costCentreLedgerPage() {
-    const double margin = platform::report::twipsToPoints(500);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
+QPageLayout costCentreLedgerPage() { return platform::report::a4Portrait(500); }
 
 }  // namespace ledger

@@ -1,7 +1,5 @@
 #include "ledger/LedgerReportLayout.h"
 
-#include <QPageSize>
-
 #include "platform/report/PageNumbers.h"
 
 namespace ledger {
@@ -233,10 +231,6 @@ ReportDefinition ledgerReportDesign() {
     return report;
 }
 
-QPageLayout ledgerReportPage() {
-    const double margin = platform::report::twipsToPoints(500);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
+QPageLayout ledgerReportPage() { return platform::report::a4Portrait(500); }
 
 }  // namespace ledger

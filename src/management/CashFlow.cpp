@@ -28,8 +28,4 @@ double cashFlowBalanceBefore(data::DataEnv& env, const QDate& day) {
     return balance;
 }
 
-CashFlowBalances cashFlowBalances(data::DataEnv& env, const QDate& start, const QDate& end) {
-    return {cashFlowBalanceBefore(env, start), cashFlowBalanceBefore(env, end.addDays(1))};
-}
-
 }  // namespace management

@@ -28,6 +28,5 @@ struct CashFlowBalances {
     double opening = 0;  // the lines before the first day
     double closing = 0;  // the lines up to the last day, that day included
 };
-CashFlowBalances cashFlowBalances(data::DataEnv& env, const QDate& start, const QDate& end);
 
 }  // namespace management

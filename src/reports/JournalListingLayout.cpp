@@ -1,7 +1,5 @@
 #include "reports/JournalListingLayout.h"
 
-#include <QPageSize>
-
 #include "data/Formats.h"
 #include "platform/report/PageNumbers.h"
 
@@ -16,21 +14,6 @@ using platform::report::ReportDefinition;
 constexpr int kRightEdge = 11232;
 constexpr int kTextHeight = 225;
 const int kColumnRules[] = {0, 454, 1446, 2835, 4871, 6543, 7734, 9520, kRightEdge};
-
-Control& centred(Control& control) {
-    control.alignment = Qt::AlignHCenter;
-    return control;
-}
-
-Control& right(Control& control) {
-    control.alignment = Qt::AlignRight;
-    return control;
-}
-
-void columnRules(Band& band, const QString& prefix, int top, int height) {
-    for (const int left : kColumnRules)
-        band.addLine(prefix + QString::number(left), left, top, 0, height);
-}
 
 void reportHeader(Band& band) {
     band.name = QStringLiteral("Section4");
@@ -64,7 +47,7 @@ void pageHeader(Band& band) {
     for (const auto& c : captions)
         centred(band.addLabel(QLatin1String(c.name), QLatin1String(c.caption), c.left, 10, c.width,
                               kTextHeight));
-    columnRules(band, QStringLiteral("LH"), 10, 278);
+    band.addRules(QStringLiteral("LH"), kColumnRules, 10, 278);
     band.addLine(QStringLiteral("LHTop"), 0, 10, kRightEdge, 0);
     band.addLine(QStringLiteral("LHBottom"), 0, 288, kRightEdge, 0);
 }
@@ -85,7 +68,7 @@ void detail(Band& band) {
         band.addField(QStringLiteral("txtDebit"), QStringLiteral("SumDebit"), 7791, 10, 1695, 200));
     right(band.addField(QStringLiteral("txtCredit"), QStringLiteral("SumCredit"), 9548, 10, 1680,
                         200));
-    columnRules(band, QStringLiteral("LD"), 0, 225);
+    band.addRules(QStringLiteral("LD"), kColumnRules, 0, 225);
     band.addLine(QStringLiteral("LDT"), 0, 0, kRightEdge, 0);
 }
 
@@ -195,10 +178,6 @@ ReportDefinition DataRep_Jurnale(const JournalListingSettings& settings, const Q
     return report;
 }
 
-QPageLayout journalListingPage() {
-    const double margin = platform::report::twipsToPoints(300);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
+QPageLayout journalListingPage() { return platform::report::a4Portrait(300); }
 
 }  // namespace reports

@@ -14,11 +14,6 @@ inline platform::report::Control& amount(platform::report::Control& control) {
     return control;
 }
 
-inline platform::report::Control& centred(platform::report::Control& control) {
-    control.alignment = Qt::AlignHCenter;
-    return control;
-}
-
 // A rule of the band, named by its position among the band's controls.
 inline void rule(platform::report::Band& band, int left, int top, int width, int height) {
     band.addLine(QStringLiteral("Line%1").arg(band.controls.size() + 1), left, top, width, height);

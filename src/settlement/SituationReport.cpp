@@ -1,7 +1,5 @@
 #include "settlement/SituationReport.h"
 
-#include <QPageSize>
-
 #include "controls/AfiseazaMesaj.h"
 #include "data/Lookups.h"
 #include "platform/Dialogs.h"
@@ -31,11 +29,7 @@ std::shared_ptr<const platform::report::GeneratedReport> generateFollowUpReport(
         report, platform::report::ReportData(partners, {kFollowUpReferences, kFollowUpLines}));
 }
 
-QPageLayout situationReportPage() {
-    const double margin = platform::report::twipsToPoints(500);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
+QPageLayout situationReportPage() { return platform::report::a4Portrait(500); }
 
 void showSituationReport(const SituationQueryRequest& query, data::ShapedStart opened,
                          const SituationReportSettings& settings) {

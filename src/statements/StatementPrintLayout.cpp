@@ -20,14 +20,14 @@ Control& styled(Control& control, Qt::Alignment alignment, double size = 8.25, b
     return control;
 }
 
-Control& centred(Control& control) { return styled(control, Qt::AlignHCenter); }
+Control& centredPlain(Control& control) { return styled(control, Qt::AlignHCenter); }
 
 // Boxes named `prefix` 1..n, one character each, centred at the given lefts.
 void characterBoxes(Band& band, const QString& prefix, std::initializer_list<int> lefts, int top,
                     int width) {
     int n = 0;
     for (const int left : lefts)
-        centred(
+        centredPlain(
             band.addLabel(prefix + QString::number(++n), QString(), left, top, width, kBoxHeight));
 }
 
@@ -83,10 +83,10 @@ void identityValues(Band& band) {
         {"lblNRC", 1077, 2069, 2778},
     };
     for (const auto& v : values)
-        centred(
+        centredPlain(
             band.addLabel(QLatin1String(v.name), QString(), v.left, v.top, v.width, kBoxHeight));
-    centred(band.addLabel(QStringLiteral("lblDenCAEN"), QStringLiteral("den grupa CAEN"), 5102, 964,
-                          4366, kBoxHeight));
+    centredPlain(band.addLabel(QStringLiteral("lblDenCAEN"), QStringLiteral("den grupa CAEN"), 5102,
+                               964, 4366, kBoxHeight));
     characterBoxes(band, QStringLiteral("lblFormaProp"), {8589, 8816, 9043, 9269}, 142, 195);
     characterBoxes(band, QStringLiteral("lblCodCAEN"), {8589, 8816, 9043, 9269}, 1276, 180);
     characterBoxes(band, QStringLiteral("lbl"),

@@ -182,10 +182,7 @@ void frmRapCarteMare::cmdCMOK_Click() {
         }
         data::DataEnvSocietate = std::make_unique<data::DataEnv>();
         data::DataEnvSocietate->setConnectionString(data::StrConexiune);
-        data::DataEnvSocietate->run(QStringLiteral("Get_Info"));
-        platform::db::Recordset& info = data::DataEnvSocietate->rs(QStringLiteral("Get_Info"));
-        run.report.company =
-            info.eof() ? QString() : info.value(QStringLiteral("DENUMIRE")).toText();
+        run.report.company = data::companyName(*data::DataEnvSocietate);
         const data::ShapedRecordsetPtr groups = runLedgerQuery(run.query);
         if (!groups) return;
         if (groups->recordCount() == 0) {

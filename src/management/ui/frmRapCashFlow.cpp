@@ -12,7 +12,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "data/ParametriSocietate.h"
-#include "management/ui/frmRapCashFlowReport.h"
+#include "management/ui/CashFlowRun.h"
 #include "platform/Error.h"
 
 namespace management::ui {

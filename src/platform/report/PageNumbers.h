@@ -16,6 +16,20 @@ struct PageNumberPlaces {
     int pagesLeft = 0, pagesWidth = 0;
 };
 
+// The footer's places on an A4 portrait page with half-inch margins (the cash reports').
+inline constexpr PageNumberPlaces kHalfInchPortraitFooter{.top = 60,
+                                                          .height = 240,
+                                                          .messageLeft = 28,
+                                                          .messageWidth = 3200,
+                                                          .captionLeft = 8300,
+                                                          .captionWidth = 700,
+                                                          .pageLeft = 9000,
+                                                          .pageWidth = 450,
+                                                          .slashLeft = 9450,
+                                                          .slashWidth = 150,
+                                                          .pagesLeft = 9600,
+                                                          .pagesWidth = 560};
+
 // The page footer the program's reports share: "Editat de Tavelo Dureska" (lblPageMessage) and,
 // each a label of its own, "Pagina:" (lblPag), the page number (lblp1, right-aligned), "/" (lblm,
 // centred) and the page count (lblp2).

@@ -1,8 +1,16 @@
 #include "platform/report/ReportDefinition.h"
 
+#include <QPageSize>
+
 #include "platform/Error.h"
 
 namespace platform::report {
+
+QPageLayout a4Portrait(int marginTwips) {
+    const double margin = twipsToPoints(marginTwips);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(margin, margin, margin, margin));
+}
 
 namespace {
 
@@ -63,6 +71,10 @@ Control& Band::addSum(const QString& controlName, const QString& field, int sumL
 
 Control& Band::addLine(const QString& controlName, int left, int top, int width, int height) {
     return add(made(ControlKind::Line, controlName, left, top, width, height));
+}
+
+void Band::addRules(const QString& prefix, std::span<const int> lefts, int top, int height) {
+    for (const int left : lefts) addLine(prefix + QString::number(left), left, top, 0, height);
 }
 
 Control& Band::addRectangle(const QString& controlName, int left, int top, int width, int height) {

@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/report/PageModel.h"
@@ -16,6 +18,9 @@ class BandFormat;
 
 // Twips (1/1440 inch), the unit of report designs, in points.
 constexpr double twipsToPoints(double twips) { return twips / 20.0; }
+
+// An A4 portrait page with the same margin, in twips, on every side.
+QPageLayout a4Portrait(int marginTwips);
 
 // The family every report prints in: a sans font metric-compatible with the designs' Arial,
 // installed with the program, so that widths and page breaks are alike everywhere.
@@ -52,6 +57,22 @@ struct Control {
     bool canGrow = false;          // a text that wraps, the control growing downwards
 };
 
+// A control right-aligned, centred or bold, for a layout's chain of settings.
+inline Control& right(Control& control) {
+    control.alignment = Qt::AlignRight;
+    return control;
+}
+
+inline Control& centred(Control& control) {
+    control.alignment = Qt::AlignHCenter;
+    return control;
+}
+
+inline Control& bold(Control& control) {
+    control.font.bold = true;
+    return control;
+}
+
 enum class BandKind {
     ReportHeader,
     PageHeader,
@@ -83,6 +104,8 @@ struct Band {
     Control& addSum(const QString& controlName, const QString& field, int sumLevel, int left,
                     int top, int width, int height);
     Control& addLine(const QString& controlName, int left, int top, int width, int height);
+    // Vertical rules at `lefts`, each named `prefix` and its left, `height` down from `top`.
+    void addRules(const QString& prefix, std::span<const int> lefts, int top, int height);
     Control& addRectangle(const QString& controlName, int left, int top, int width, int height);
 };
 

@@ -48,11 +48,7 @@ SituationAccounts companyAccounts() {
 QString companyName() {
     data::DataEnvSocietate = std::make_unique<data::DataEnv>();
     data::DataEnvSocietate->setConnectionString(data::StrConexiune);
-    data::DataEnvSocietate->run(QStringLiteral("Get_Info"));
-    platform::db::Recordset& info = data::DataEnvSocietate->rs(QStringLiteral("Get_Info"));
-    const QString name = info.eof() ? QString() : info.value(QStringLiteral("DENUMIRE")).toText();
-    info.close();
-    return name;
+    return data::companyName(*data::DataEnvSocietate);
 }
 
 }  // namespace

@@ -131,16 +131,6 @@ Control& text(Band& band, const QString& caption, int left, int top, int width, 
     return c;
 }
 
-Control& bold(Control& c) {
-    c.font.bold = true;
-    return c;
-}
-
-Control& centred(Control& c) {
-    c.alignment = Qt::AlignHCenter;
-    return c;
-}
-
 // A frame, named by its position among the band's controls.
 void frame(Band& band, int left, int top, int width, int height = kRand) {
     band.addRectangle(QStringLiteral("Shape%1").arg(band.controls.size() + 1), left, top, width,

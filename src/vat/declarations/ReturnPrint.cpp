@@ -1,6 +1,5 @@
 #include "vat/declarations/ReturnPrint.h"
 
-#include <QPageSize>
 #include <tuple>
 
 #include "data/Formats.h"
@@ -14,11 +13,7 @@ namespace {
 const QString kTitluRaport = QStringLiteral("Listare Decont Taxa pe Valoarea Adaugata");
 
 // A4 upright, margins of 500 twips.
-QPageLayout paginaDecont() {
-    const double margin = platform::report::twipsToPoints(500);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
+QPageLayout paginaDecont() { return platform::report::a4Portrait(500); }
 
 void seteaza(platform::report::Band& band, const QString& control, const QString& text) {
     band.control(control).caption = text;

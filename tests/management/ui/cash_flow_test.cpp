@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/DataEnv.h"
-#include "management/ui/frmRapCashFlowReport.h"
+#include "management/ui/CashFlowRun.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"

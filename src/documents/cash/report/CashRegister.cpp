@@ -10,8 +10,6 @@ namespace cash::report {
 
 namespace {
 
-const QString kInfo = QStringLiteral("Get_Info");
-
 // Closes the results a run opens, when open; at the end of the run, however it ends.
 class ResultsClosed {
 public:
@@ -22,7 +20,6 @@ public:
 
 private:
     void close() {
-        if (env_.rs(kInfo).isOpen()) env_.rs(kInfo).close();
         for (const bool inCurrency : {false, true}) {
             if (env_.rs(openingCommand(inCurrency)).isOpen())
                 env_.rs(openingCommand(inCurrency)).close();
@@ -40,12 +37,6 @@ platform::db::Params commandParams(const CashRegisterSettings& s, bool withEnd) 
     params.push_back(s.account.trimmed());
     if (s.inCurrency) params.push_back(s.currency.trimmed());
     return params;
-}
-
-QString companyName(data::DataEnv& env) {
-    env.run(kInfo);
-    platform::db::Recordset& info = env.rs(kInfo);
-    return info.eof() ? QString() : info.value(QStringLiteral("DENUMIRE")).toText();
 }
 
 }  // namespace
@@ -79,7 +70,7 @@ double openingBalance(data::DataEnv& env, const CashRegisterSettings& settings) 
 void showCashRegister(data::DataEnv& env, const CashRegisterRequest& request) {
     try {
         const ResultsClosed closed(env);
-        const QString company = companyName(env);
+        const QString company = data::companyName(env);
         const CashRegisterRun run = prepareCashRegister(request);
         if (!run.refusal.isEmpty()) {
             controls::AfiseazaMesaj(run.refusal, run.icon);

@@ -1,7 +1,5 @@
 #include "documents/cash/report/CashRegisterLayout.h"
 
-#include <QPageSize>
-
 #include "data/Formats.h"
 #include "documents/cash/report/CashRegisterHooks.h"
 #include "platform/Format.h"
@@ -21,21 +19,6 @@ constexpr int kTextHeight = 240;
 // The column rules of the table, in twips from the left.
 constexpr int kColumnRules[] = {kLeftEdge, 354,  637,  1077, 1502,
                                 2521,      4706, 6518, 8333, kRightEdge};
-
-Control& right(Control& control) {
-    control.alignment = Qt::AlignRight;
-    return control;
-}
-
-Control& centred(Control& control) {
-    control.alignment = Qt::AlignHCenter;
-    return control;
-}
-
-void columnRules(Band& band, const QString& prefix, int top, int height) {
-    for (const int left : kColumnRules)
-        band.addLine(prefix + QString::number(left), left, top, 0, height);
-}
 
 // The column headings, in a ruled row from 1814 to 2353.
 void headings(Band& band) {
@@ -130,7 +113,7 @@ void detail(Band& band) {
                         kTextHeight));
     right(band.addField(QStringLiteral("txtSold"), QStringLiteral("Sold"), 8362, kTop, 1800,
                         kTextHeight));
-    columnRules(band, QStringLiteral("LD"), 0, 448);
+    band.addRules(QStringLiteral("LD"), kColumnRules, 0, 448);
     band.addLine(QStringLiteral("LDBottom"), kLeftEdge, 448, kRightEdge - kLeftEdge, 0);
 }
 
@@ -160,18 +143,7 @@ void dayFooter(Band& band) {
 void pageFooter(Band& band) {
     band.name = QStringLiteral("Section3");
     band.height = 360;
-    platform::report::addPageNumbers(band, {.top = 60,
-                                            .height = kTextHeight,
-                                            .messageLeft = 28,
-                                            .messageWidth = 3200,
-                                            .captionLeft = 8300,
-                                            .captionWidth = 700,
-                                            .pageLeft = 9000,
-                                            .pageWidth = 450,
-                                            .slashLeft = 9450,
-                                            .slashWidth = 150,
-                                            .pagesLeft = 9600,
-                                            .pagesWidth = 560});
+    platform::report::addPageNumbers(band, platform::report::kHalfInchPortraitFooter);
 }
 
 void reportFooter(Band& band) {
@@ -223,10 +195,6 @@ ReportDefinition DataRep_RC(const CashRegisterSettings& settings, const QString&
     return report;
 }
 
-QPageLayout cashRegisterPage() {
-    const double margin = platform::report::twipsToPoints(720);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
+QPageLayout cashRegisterPage() { return platform::report::a4Portrait(720); }
 
 }  // namespace cash::report

@@ -1,12 +1,6 @@
-#include "management/ui/frmRapCashFlowReport.h"
+#include "management/ui/CashFlowReport.h"
 
-#include <QPageSize>
-#include <memory>
-
-#include "controls/AfiseazaMesaj.h"
-#include "data/DatabaseAccess.h"
-#include "platform/Dialogs.h"
-#include "platform/Error.h"
+#include "management/CashFlow.h"
 #include "platform/report/PageNumbers.h"
 #include "platform/report/ReportEngine.h"
 
@@ -17,8 +11,6 @@ namespace {
 using platform::report::Band;
 using platform::report::Control;
 using platform::report::ReportDefinition;
-
-const QString kInfo = QStringLiteral("Get_Info");
 
 constexpr int kLeftEdge = 14;
 constexpr int kRightEdge = 10176;
@@ -50,21 +42,6 @@ constexpr Column kColumns[] = {
 constexpr const char* kTotals[] = {"txtTotalIncasari", "txtTotalPlati", "txtTotalSold"};
 constexpr int kFirstAmount = 2;
 
-Control& right(Control& control) {
-    control.alignment = Qt::AlignRight;
-    return control;
-}
-
-Control& bold(Control& control) {
-    control.font.bold = true;
-    return control;
-}
-
-void rules(Band& band, const QString& prefix, int top, int height) {
-    for (const int left : kColumnRules)
-        band.addLine(prefix + QString::number(left), left, top, 0, height);
-}
-
 void reportHeader(Band& band) {
     band.name = QStringLiteral("Section4");
     band.height = 2835;
@@ -82,7 +59,7 @@ void reportHeader(Band& band) {
         band.addLabel(QLatin1String(c.heading), QLatin1String(c.caption), c.left, 1964, c.width,
                       kTextHeight)
             .alignment = Qt::AlignHCenter;
-    rules(band, QStringLiteral("LH"), kTop, kBottom - kTop);
+    band.addRules(QStringLiteral("LH"), kColumnRules, kTop, kBottom - kTop);
     band.addLine(QStringLiteral("LHTop"), kLeftEdge, kTop, kRightEdge - kLeftEdge, 0);
     band.addLine(QStringLiteral("LHBottom"), kLeftEdge, kBottom, kRightEdge - kLeftEdge, 0);
     bold(band.addLabel(QStringLiteral("Label1"), QStringLiteral("Sold precedent"), 28, 2494, 2400,
@@ -100,24 +77,13 @@ void detail(Band& band) {
         if (c.amount) right(box);
         if (c.masked) box.mask = kCashFlowAmountMask;
     }
-    rules(band, QStringLiteral("LD"), 0, band.height);
+    band.addRules(QStringLiteral("LD"), kColumnRules, 0, band.height);
 }
 
 void pageFooter(Band& band) {
     band.name = QStringLiteral("Section3");
     band.height = 360;
-    platform::report::addPageNumbers(band, {.top = 60,
-                                            .height = kTextHeight,
-                                            .messageLeft = 28,
-                                            .messageWidth = 3200,
-                                            .captionLeft = 8300,
-                                            .captionWidth = 700,
-                                            .pageLeft = 9000,
-                                            .pageWidth = 450,
-                                            .slashLeft = 9450,
-                                            .slashWidth = 150,
-                                            .pagesLeft = 9600,
-                                            .pagesWidth = 560});
+    platform::report::addPageNumbers(band, platform::report::kHalfInchPortraitFooter);
     // This report's names for the page number, the slash and the page count.
     for (const auto& [shared, own] :
          {std::pair{"lblp1", "Label3"}, {"lblm", "Label5"}, {"lblp2", "Label4"}})
@@ -148,20 +114,6 @@ void formatTotals(platform::report::BandFormat& band) {
     for (const char* total : kTotals) band.control(QLatin1String(total)).mask = kCashFlowAmountMask;
 }
 
-QString companyName(data::DataEnv& env) {
-    if (env.rs(kInfo).isOpen()) env.rs(kInfo).close();
-    env.run(kInfo);
-    const platform::db::Recordset& info = env.rs(kInfo);
-    if (info.eof()) return QString();
-    const platform::Variant name = info.value(QStringLiteral("DENUMIRE"));
-    return name.isNull() ? QString() : name.toText();
-}
-
-void closeResults(data::DataEnv& env) {
-    for (const QString& command : {kInfo, kCashFlowBalance, kCashFlowLines})
-        if (env.rs(command).isOpen()) env.rs(command).close();
-}
-
 }  // namespace
 
 ReportDefinition DataRep_CashFlow(const CashFlowCaptions& captions) {
@@ -179,55 +131,6 @@ ReportDefinition DataRep_CashFlow(const CashFlowCaptions& captions) {
     header.control(QStringLiteral("lblSoldAnterior")).caption = captions.opening;
     report.reportFooter().control(QStringLiteral("lblSoldFinal")).caption = captions.closing;
     return report;
-}
-
-QPageLayout cashFlowPage() {
-    const double margin = platform::report::twipsToPoints(720);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(margin, margin, margin, margin));
-}
-
-std::optional<CashFlowBalances> showCashFlow(data::DataEnv& env, const QDate& start,
-                                             const QDate& end) {
-    int line = 10;
-    try {
-        line = 50;
-        CashFlowCaptions captions{companyName(env), cashFlowPeriod(start, end), {}, {}};
-        line = 150;
-        CashFlowBalances balances;
-        balances.opening = cashFlowBalanceBefore(env, start);
-        captions.opening = cashFlowAmount(balances.opening);
-        line = 300;
-        balances.closing = cashFlowBalanceBefore(env, end.addDays(1));
-        captions.closing = cashFlowAmount(balances.closing);
-        line = 430;
-        if (env.rs(kCashFlowLines).isOpen()) env.rs(kCashFlowLines).close();
-        env.run(kCashFlowLines, {start, end});
-        line = 470;
-        const platform::db::Recordset& rows = env.rs(kCashFlowLines);
-        if (rows.recordCount() > 0) {
-            line = 510;
-            ReportDefinition report = DataRep_CashFlow(captions);
-            const platform::report::ReportData data(
-                std::make_shared<platform::db::Recordset>(rows.clone()));
-            platform::Dialogs::instance().preview(platform::report::reportPreview(
-                platform::report::generate(report, data), QStringLiteral("Listare Cash Flow"),
-                cashFlowPage()));
-        } else {
-            line = 540;
-            controls::AfiseazaMesaj(cashFlowNoLines(start, end));
-        }
-        line = 570;
-        closeResults(env);
-        line = 600;
-        data::InchideConexiune(env.DBFCon());
-        return balances;
-    } catch (const platform::Error& e) {
-        controls::AfiseazaEroare(e, QStringLiteral("cmdOK_Click"), platform::ObjectKind::Form,
-                                 QStringLiteral("frmRapCashFlow"), line);
-        closeResults(env);
-        return std::nullopt;
-    }
 }
 
 }  // namespace management::ui
