@@ -22,11 +22,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "data/ParametriSocietate.h"
 #include "management/Chart.h"
 #include "management/ui/ManagementCommands.h"
 #include "management/ui/frmGrafice.h"
+#include "management/ui/frmGraficeDrawing.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Painter.h"
@@ -284,6 +286,17 @@ TEST_F(ChartsWindow, PieLeavesTheEvolutionChartInItsType) {
         drawn(*window.MSChartPie->chart()).endsWith(QStringLiteral("line Cont 0:120,1:40")));
 }
 
+// The axis holds each label once: a repeated label gets the fewest trailing blanks that make it
+// new, also where a label with blanks of its own is met.
+TEST(ChartsDrawing, RepeatedLabelsStayApartOnTheAxis) {
+    const management::ChartDescription chart{
+        {}, false, {"Alfa ", "Alfa", "Alfa", "Alfa ", "Beta"}, {{"NUME", {1, 2, 3, 4, 5}}}};
+    const std::unique_ptr<QChart> drawing(
+        management::ui::drawChart(chart, management::ChartDrawing::Bars, false, false));
+    EXPECT_EQ(drawn(*drawing), QStringLiteral(" | legend off | Alfa ,Alfa,Alfa  ,Alfa   ,Beta | "
+                                              "bars NUME 1,2,3,4,5"));
+}
+
 // Each drawing of the types and each kind, drawn offscreen into a picture.
 TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
     const struct {
@@ -293,9 +306,7 @@ TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
         {Bare2D, "bars Cheltuieli 80,0 | bars Venituri 120,40"},
         {Linii3D, "line Cheltuieli 0:80,1:0 | line Venituri 0:120,1:40"},
         {Suprafata2D, "area Cheltuieli 0:80,1:0 | area Venituri 0:120,1:40"},
-        {Scara2D,
-         "line Cheltuieli -0.5:80,0.5:80,0.5:0,1.5:0 | "
-         "line Venituri -0.5:120,0.5:120,0.5:40,1.5:40"},
+        {Scara2D, "line Cheltuieli 0:80,1:80,1:0,1.5:0 | line Venituri 0:120,1:120,1:40,1.5:40"},
         {Combinatie3D, "bars Cheltuieli 80,0 | line Venituri 0:120,1:40"},
     };
     QTemporaryDir folder;
