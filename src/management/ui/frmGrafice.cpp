@@ -23,6 +23,7 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
+#include "data/DatabaseAccess.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
@@ -31,7 +32,6 @@
 #include "management/ui/frmGraficeDrawing.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/DefaultPrinter.h"
 
 namespace management::ui {
@@ -181,20 +181,17 @@ void frmGrafice::cmdArata_Click() {
         TextValoare->setFocus();
         return;
     }
-    ChartDescription chart;
-    try {
+    const ChartStatement statement = chartStatement(
+        {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(),
+         minimum.value_or(0)},
+        {data::ContFurnizori, data::ContClienti, data::ClasaCheltuieli, data::ClasaVenituri});
+    data::RecordsetPtr rows;
+    {
         const platform::WaitCursor wait;
-        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
-        chart = chartData(
-            db,
-            {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(),
-             minimum.value_or(0)},
-            {data::ContFurnizori, data::ContClienti, data::ClasaCheltuieli, data::ClasaVenituri});
-    } catch (const platform::Error& error) {
-        controls::AfiseazaEroare(error, QStringLiteral("cmdArata_Click"),
-                                 platform::ObjectKind::Form, kForm);
-        return;
+        rows = data::getDisconectedRecordset(statement.sql, false, statement.params);
     }
+    if (!rows) return;  // getDisconectedRecordset has shown the error
+    const ChartDescription chart = chartFromRows(statement, *rows);
     if (chart.categories.isEmpty()) {
         controls::AfiseazaMesaj(QStringLiteral("Nu exista date pentru trasare grafic! "),
                                 platform::kMsgCritical);

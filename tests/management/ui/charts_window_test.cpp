@@ -237,6 +237,7 @@ TEST_F(ChartsWindow, RefusesWithoutAnAccountRowsOrANumericMinimum) {
         const char* account;
         const char* minimum;
         const char* message;
+        bool linesAway = false;
     } cases[] = {
         {Cont, nullptr, "0", "Va rog selectati un cont !|16|Dureska"},
         {CheltVen, nullptr, "0", "Va rog selectati un cont !|16|Dureska"},
@@ -245,6 +246,11 @@ TEST_F(ChartsWindow, RefusesWithoutAnAccountRowsOrANumericMinimum) {
         {Clienti, "999", "5000", "Nu exista date pentru trasare grafic! |16|Dureska"},
         {Clienti, "999", "1000 OR 1=1", "Va rog introduceti o valoare numerica|64|Dureska"},
         {Furnizori, "999", "abc", "Va rog introduceti o valoare numerica|64|Dureska"},
+        // The lines' table renamed away: the read reports its failure.
+        {Cont, "401", "0",
+         "Eroare 1 - no such table: Vu_LINII in procedura getDisconectedRecordset din Module "
+         "Module1 Linia: 0|0|Dureska",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -252,7 +258,9 @@ TEST_F(ChartsWindow, RefusesWithoutAnAccountRowsOrANumericMinimum) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.linesAway) db.execute(QStringLiteral("ALTER TABLE Vu_LINII RENAME TO Vu_LINII_"));
         draw(window, c.kind, c.account, Bare2D, false, c.minimum);
+        if (c.linesAway) db.execute(QStringLiteral("ALTER TABLE Vu_LINII_ RENAME TO Vu_LINII"));
         EXPECT_EQ(testsupport::takeMessages(responder), QStringList{c.message});
         EXPECT_EQ(window.SSTab->currentIndex(), 0);
         EXPECT_TRUE(window.MSChart->chart()->series().isEmpty());
