@@ -28,9 +28,9 @@
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "management/ChartQueries.h"
-#include "management/RateText.h"
 #include "management/ui/frmGraficeDrawing.h"
 #include "platform/MessageCodes.h"
+#include "platform/Variant.h"
 #include "platform/WaitCursor.h"
 #include "platform/ui/DefaultPrinter.h"
 
@@ -173,8 +173,8 @@ void frmGrafice::cmdArata_Click() {
     }
     const auto kind = static_cast<ChartKind>(cmbMod->currentIndex());
     if (TextValoare->text().isEmpty()) TextValoare->setText(QStringLiteral("0"));
-    const std::optional<double> minimum = readRate(TextValoare->text());
-    if (!minimum &&
+    double minimum = 0;
+    if (!platform::parseRomanianNumber(TextValoare->text(), &minimum) &&
         (kind == ChartKind::RepartitieClienti || kind == ChartKind::RepartitieFurnizori)) {
         controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"),
                                 platform::kMsgInformation);
@@ -182,8 +182,7 @@ void frmGrafice::cmdArata_Click() {
         return;
     }
     const ChartStatement statement = chartStatement(
-        {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(),
-         minimum.value_or(0)},
+        {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(), minimum},
         {data::ContFurnizori, data::ContClienti, data::ClasaCheltuieli, data::ClasaVenituri});
     data::RecordsetPtr rows;
     {

@@ -216,6 +216,10 @@ TEST_F(ChartsWindow, DrawsEachKindFromTheJournal) {
          "Repartitie clasa 7 - Conturi de venituri | legend on | pie 7011,704 120,40"},
         {"clients above 1000 as bars", Clienti, "999", Bare3D, false, "1000", true,
          "Repartitie Clienti | legend on | Alfa,Alfa  | bars NUME 1500,3000"},
+        {"a minimum with thousands grouped", Clienti, "999", Bare3D, false, "1.000", true,
+         "Repartitie Clienti | legend on | Alfa,Alfa  | bars NUME 1500,3000"},
+        {"a minimum with decimals", Clienti, "999", Bare3D, false, "1.000,50", true,
+         "Repartitie Clienti | legend on | Alfa,Alfa  | bars NUME 1500,3000"},
         {"suppliers", Furnizori, "999", Pie, false, "", true,
          "Repartitie Furnizori | legend on | pie Beta 150"},
     };
