@@ -224,7 +224,9 @@ platform::report::Document frmGrafice::chartPage() const {
     platform::report::Document document{
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}};
     platform::report::Page page;
-    page.pictures.push_back({QRectF(QPointF(0, 0), QSizeF(shown->size()) * points), picture});
+    page.pictures.push_back({QRectF(QPointF(0, 0), QSizeF(shown->size()) * points),
+                             picture,
+                             {QString(), shown->objectName()}});
     document.pages.push_back(page);
     return document;
 }

@@ -340,24 +340,37 @@ TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
 }
 
 TEST_F(ChartsWindow, PrintsTheChartShown) {
+    const struct {
+        Kind kind;
+        const char* account;
+        Type type;
+        const char* source;
+    } cases[] = {
+        {Cont, "401", Bare2D, "MSChart"},
+        {Clienti, "999", Pie, "MSChartPie"},
+    };
     QTemporaryDir folder;
     frmGrafice window;
     window.resize(800, 600);
     window.show();
     draw(window, Cont, "401");
-    draw(window, Clienti, "999", Pie, true, "1000");
-    ASSERT_EQ(shown(window), window.MSChartPie);
-    const platform::report::Document document = window.chartPage();
-    ASSERT_EQ(document.pages.size(), 1u);
-    ASSERT_EQ(document.pages[0].pictures.size(), 1u);
-    const auto& picture = document.pages[0].pictures[0];
-    const double points = 72.0 / window.MSChartPie->logicalDpiX();
-    EXPECT_EQ(picture.rect, QRectF(0, 0, window.MSChartPie->width() * points,
-                                   window.MSChartPie->height() * points));
-    EXPECT_EQ(picture.image.size(), window.MSChartPie->grab().toImage().size());
-    const QString path = folder.filePath(QStringLiteral("grafic.pdf"));
-    platform::report::writePdf(document, path);
-    EXPECT_EQ(testsupport::pdfPageCount(path), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        draw(window, c.kind, c.account, c.type, true, "1000");
+        QChartView* view = shown(window);
+        ASSERT_EQ(view->objectName(), QString::fromLatin1(c.source));
+        const platform::report::Document document = window.chartPage();
+        ASSERT_EQ(document.pages.size(), 1u);
+        ASSERT_EQ(document.pages[0].pictures.size(), 1u);
+        const auto& picture = document.pages[0].pictures[0];
+        EXPECT_EQ(picture.source.control, QString::fromLatin1(c.source));
+        const double points = 72.0 / view->logicalDpiX();
+        EXPECT_EQ(picture.rect, QRectF(0, 0, view->width() * points, view->height() * points));
+        EXPECT_EQ(picture.image.size(), view->grab().toImage().size());
+        const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(c.source));
+        platform::report::writePdf(document, path);
+        EXPECT_EQ(testsupport::pdfPageCount(path), 1);
+    }
 
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer would print";
     window.CommandButton1->click();
