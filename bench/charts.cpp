@@ -1,11 +1,12 @@
 // The charts over a company of a million journal lines in its fiscal year (2026): "Evolutie
 // Cheltuieli / Venituri" and "Repartitie Clienti" (minimum 0) over the year, from the request
-// to the chart description. The lines of the year are counted before any timing; the
-// categories (months, partner slices) are each run's counters.
+// to the chart description, the rows read as the window reads them. The lines of the year are
+// counted before any timing; the categories (months, partner slices) are each run's counters.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "management/ChartQueries.h"
@@ -44,9 +45,15 @@ void chartOfYear(benchmark::State& state, management::ChartKind kind) {
                                            0};
     const management::ChartAccounts accounts{data::ContFurnizori, data::ContClienti,
                                              data::ClasaCheltuieli, data::ClasaVenituri};
-    platform::db::Connection db(company().path);
     for (auto _ : state) {
-        const management::ChartDescription chart = management::chartData(db, request, accounts);
+        const management::ChartStatement statement = management::chartStatement(request, accounts);
+        const data::RecordsetPtr rows =
+            data::getDisconectedRecordset(statement.sql, false, statement.params);
+        if (!rows) {
+            state.SkipWithError("getDisconectedRecordset");
+            break;
+        }
+        const management::ChartDescription chart = management::chartFromRows(statement, *rows);
         benchmark::DoNotOptimize(chart.series);
         if (chart.categories.isEmpty()) {
             state.SkipWithError("Nu exista date pentru trasare grafic! ");

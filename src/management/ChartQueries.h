@@ -2,9 +2,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "management/Chart.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 namespace management {
 
@@ -19,15 +22,26 @@ struct ChartRequest {
     double minimum = 0;
 };
 
-// The company's key accounts.
+// The company's key accounts; an empty parameter gives an empty root or class 0.
 struct ChartAccounts {
     QString suppliers;  // ContFurnizori
     QString clients;    // ContClienti
-    int expenseClass = 6;
-    int revenueClass = 7;
+    int expenseClass = 0;
+    int revenueClass = 0;
 };
 
-// The chart of the request from the journal lines; no categories when no line counts.
+// The statement of a chart and how its rows read: a category per row from the first column (a
+// "yyyy-MM" month when `months`), then a column per series.
+struct ChartStatement {
+    QString sql;
+    platform::db::Params params;
+    QStringList series;
+    bool months = false;
+    QString title;
+    std::optional<bool> legend;
+};
+
+// The statement of the request over the journal lines:
 //  - "Evolutie cont": per month, the credit turnover of an account on the supplier root's first
 //    two characters ("RulajCreditor"), else the debit turnover of one on the client root's
 //    ("RulajDebitor"), both absolute, else the net movement ("Sold"); legend off.
@@ -38,7 +52,11 @@ struct ChartAccounts {
 //  - "Repartitie Clienti" / "Furnizori": per account and partner name on the client / supplier
 //    root's first two characters, the debits / credits of the lines above the minimum.
 // Months are (year, month) in time order.
-ChartDescription chartData(platform::db::Connection& db, const ChartRequest& request,
-                           const ChartAccounts& accounts);
+ChartStatement chartStatement(const ChartRequest& request, const ChartAccounts& accounts);
+
+// The chart of the statement's rows, from the first; an empty amount counts nothing. No
+// categories without rows.
+ChartDescription chartFromRows(const ChartStatement& statement,
+                               const platform::db::Recordset& rows);
 
 }  // namespace management

@@ -5,6 +5,7 @@
 
 #include "management/ChartQueries.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
 
 namespace charttest {
@@ -39,8 +40,12 @@ public:
                         l.tert ? platform::Variant(l.tert) : platform::Variant::null()});
     }
 
-    static management::ChartAccounts accounts() {
-        return {QStringLiteral("401"), QStringLiteral("4111"), 6, 7};
+    // The chart of the request, its statement run on this connection.
+    management::ChartDescription chart(const management::ChartRequest& request) {
+        const management::ChartStatement statement = management::chartStatement(
+            request, {QStringLiteral("401"), QStringLiteral("4111"), 6, 7});
+        return management::chartFromRows(
+            statement, platform::db::Recordset::open(db, statement.sql, statement.params));
     }
 
     testsupport::TempCompany company;

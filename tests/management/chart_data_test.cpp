@@ -187,9 +187,7 @@ TEST(ChartData, SeriesOfEachKind) {
         request.start = c.start;
         request.end = c.end;
         request.minimum = c.minimum;
-        EXPECT_EQ(charttest::seriesText(management::chartData(company.db, request,
-                                                              charttest::ChartCompany::accounts())),
-                  QString::fromLatin1(c.expected));
+        EXPECT_EQ(charttest::seriesText(company.chart(request)), QString::fromLatin1(c.expected));
     }
 }
 
@@ -211,8 +209,7 @@ TEST(ChartData, TitlesAndLegend) {
         ChartRequest request{
             c.kind, QString::fromLatin1(c.account), QStringLiteral("401 - Furnizori"), kJan, kDec,
             0};
-        const auto chart =
-            management::chartData(company.db, request, charttest::ChartCompany::accounts());
+        const auto chart = company.chart(request);
         EXPECT_EQ(chart.title, QString::fromLatin1(c.title));
         EXPECT_EQ(chart.legend, c.legend) << c.title;
     }
@@ -225,8 +222,7 @@ TEST(ChartData, CodeTakenLiterally) {
     for (const char* code : {"5_2", "5%", "5'1"}) {
         ChartRequest request{
             ChartKind::RepartitieClasa, QString::fromLatin1(code), QString(), kJan, kDec, 0};
-        EXPECT_EQ(charttest::seriesText(management::chartData(company.db, request,
-                                                              charttest::ChartCompany::accounts())),
+        EXPECT_EQ(charttest::seriesText(company.chart(request)),
                   QString::fromLatin1(std::string_view(code) == "5'1" ? "Cont: 5'1=20" : "(none)"))
             << code;
     }

@@ -23,15 +23,15 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
+#include "data/DatabaseAccess.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "management/ChartQueries.h"
-#include "management/RateText.h"
 #include "management/ui/frmGraficeDrawing.h"
 #include "platform/MessageCodes.h"
+#include "platform/Variant.h"
 #include "platform/WaitCursor.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/DefaultPrinter.h"
 
 namespace management::ui {
@@ -173,28 +173,24 @@ void frmGrafice::cmdArata_Click() {
     }
     const auto kind = static_cast<ChartKind>(cmbMod->currentIndex());
     if (TextValoare->text().isEmpty()) TextValoare->setText(QStringLiteral("0"));
-    const std::optional<double> minimum = readRate(TextValoare->text());
-    if (!minimum &&
+    double minimum = 0;
+    if (!platform::parseRomanianNumber(TextValoare->text(), &minimum) &&
         (kind == ChartKind::RepartitieClienti || kind == ChartKind::RepartitieFurnizori)) {
         controls::AfiseazaMesaj(QStringLiteral("Va rog introduceti o valoare numerica"),
                                 platform::kMsgInformation);
         TextValoare->setFocus();
         return;
     }
-    ChartDescription chart;
-    try {
+    const ChartStatement statement = chartStatement(
+        {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(), minimum},
+        {data::ContFurnizori, data::ContClienti, data::ClasaCheltuieli, data::ClasaVenituri});
+    data::RecordsetPtr rows;
+    {
         const platform::WaitCursor wait;
-        platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
-        chart = chartData(
-            db,
-            {kind, account.toString(), cboCont->currentText(), DTPDeLa->date(), DTPLa->date(),
-             minimum.value_or(0)},
-            {data::ContFurnizori, data::ContClienti, data::ClasaCheltuieli, data::ClasaVenituri});
-    } catch (const platform::Error& error) {
-        controls::AfiseazaEroare(error, QStringLiteral("cmdArata_Click"),
-                                 platform::ObjectKind::Form, kForm);
-        return;
+        rows = data::getDisconectedRecordset(statement.sql, false, statement.params);
     }
+    if (!rows) return;  // getDisconectedRecordset has shown the error
+    const ChartDescription chart = chartFromRows(statement, *rows);
     if (chart.categories.isEmpty()) {
         controls::AfiseazaMesaj(QStringLiteral("Nu exista date pentru trasare grafic! "),
                                 platform::kMsgCritical);
@@ -228,7 +224,9 @@ platform::report::Document frmGrafice::chartPage() const {
     platform::report::Document document{
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}};
     platform::report::Page page;
-    page.pictures.push_back({QRectF(QPointF(0, 0), QSizeF(shown->size()) * points), picture});
+    page.pictures.push_back({QRectF(QPointF(0, 0), QSizeF(shown->size()) * points),
+                             picture,
+                             {QString(), shown->objectName()}});
     document.pages.push_back(page);
     return document;
 }

@@ -25,7 +25,7 @@ public:
     explicit frmGrafice(QWidget* parent = nullptr);
 
     // The page printed: the picture of the chart shown, at the paper's corner, in its size on
-    // the screen.
+    // the screen, the chart's name as its source control.
     platform::report::Document chartPage() const;
 
     QTabWidget* SSTab;

@@ -5,9 +5,11 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QHash>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QSet>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -25,17 +27,16 @@ QBarSeries* bars(const std::vector<ChartSeries>& series) {
     return drawn;
 }
 
-// A point on each category, or a step held flat across each.
+// A point on each category, or steps: each value held flat from its category to the next, where
+// the next value rises or falls, the last to the axis' edge.
 QLineSeries* line(const ChartSeries& series, bool steps) {
     auto* drawn = new QLineSeries;
     drawn->setName(series.name);
-    for (int i = 0; i < series.values.size(); ++i) {
-        if (steps) {
-            drawn->append(i - 0.5, series.values[i]);
-            drawn->append(i + 0.5, series.values[i]);
-        } else {
-            drawn->append(i, series.values[i]);
-        }
+    const qsizetype count = series.values.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = static_cast<double>(i);
+        drawn->append(x, series.values[i]);
+        if (steps) drawn->append(i + 1 < count ? x + 1 : x + 0.5, series.values[i]);
     }
     return drawn;
 }
@@ -67,18 +68,27 @@ QPieSeries* pie(const ChartDescription& chart, bool percents) {
     return drawn;
 }
 
-// The categories below, the amounts beside, for every series of the chart.
-// The axis holds each label once: a label met again (a partner on two accounts) gets a
-// trailing blank more at each repetition, so that it still reads the same.
-void addAxes(QChart& drawn, const ChartDescription& chart) {
-    const QStringList& categories = chart.categories;
-    auto* x = new QBarCategoryAxis;
+// The axis holds each label once: a label met again (a partner on two accounts) gets the
+// fewest trailing blanks that make it new, so that it still reads the same.
+QStringList uniqueLabels(const QStringList& categories) {
     QStringList labels;
-    for (QString label : categories) {
-        while (labels.contains(label)) label += QLatin1Char(' ');
+    QSet<QString> used;
+    QHash<QString, int> blanks;  // where the search for each category's next label resumes
+    for (const QString& category : categories) {
+        int& count = blanks[category];
+        QString label = category + QString(count, QLatin1Char(' '));
+        for (; used.contains(label); ++count) label += QLatin1Char(' ');
+        used.insert(label);
+        ++count;
         labels << label;
     }
-    x->append(labels);
+    return labels;
+}
+
+// The categories below, the amounts beside, for every series of the chart.
+void addAxes(QChart& drawn, const ChartDescription& chart) {
+    auto* x = new QBarCategoryAxis;
+    x->append(uniqueLabels(chart.categories));
     auto* y = new QValueAxis;
     drawn.addAxis(x, Qt::AlignBottom);
     drawn.addAxis(y, Qt::AlignLeft);

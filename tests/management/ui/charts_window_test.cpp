@@ -22,11 +22,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "data/ParametriSocietate.h"
 #include "management/Chart.h"
 #include "management/ui/ManagementCommands.h"
 #include "management/ui/frmGrafice.h"
+#include "management/ui/frmGraficeDrawing.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Painter.h"
@@ -214,6 +216,10 @@ TEST_F(ChartsWindow, DrawsEachKindFromTheJournal) {
          "Repartitie clasa 7 - Conturi de venituri | legend on | pie 7011,704 120,40"},
         {"clients above 1000 as bars", Clienti, "999", Bare3D, false, "1000", true,
          "Repartitie Clienti | legend on | Alfa,Alfa  | bars NUME 1500,3000"},
+        {"a minimum with thousands grouped", Clienti, "999", Bare3D, false, "1.000", true,
+         "Repartitie Clienti | legend on | Alfa,Alfa  | bars NUME 1500,3000"},
+        {"a minimum with decimals", Clienti, "999", Bare3D, false, "1.000,50", true,
+         "Repartitie Clienti | legend on | Alfa,Alfa  | bars NUME 1500,3000"},
         {"suppliers", Furnizori, "999", Pie, false, "", true,
          "Repartitie Furnizori | legend on | pie Beta 150"},
     };
@@ -235,6 +241,7 @@ TEST_F(ChartsWindow, RefusesWithoutAnAccountRowsOrANumericMinimum) {
         const char* account;
         const char* minimum;
         const char* message;
+        bool linesAway = false;
     } cases[] = {
         {Cont, nullptr, "0", "Va rog selectati un cont !|16|Dureska"},
         {CheltVen, nullptr, "0", "Va rog selectati un cont !|16|Dureska"},
@@ -243,6 +250,11 @@ TEST_F(ChartsWindow, RefusesWithoutAnAccountRowsOrANumericMinimum) {
         {Clienti, "999", "5000", "Nu exista date pentru trasare grafic! |16|Dureska"},
         {Clienti, "999", "1000 OR 1=1", "Va rog introduceti o valoare numerica|64|Dureska"},
         {Furnizori, "999", "abc", "Va rog introduceti o valoare numerica|64|Dureska"},
+        // The lines' table renamed away: the read reports its failure.
+        {Cont, "401", "0",
+         "Eroare 1 - no such table: Vu_LINII in procedura getDisconectedRecordset din Module "
+         "Module1 Linia: 0|0|Dureska",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -250,7 +262,9 @@ TEST_F(ChartsWindow, RefusesWithoutAnAccountRowsOrANumericMinimum) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.linesAway) db.execute(QStringLiteral("ALTER TABLE Vu_LINII RENAME TO Vu_LINII_"));
         draw(window, c.kind, c.account, Bare2D, false, c.minimum);
+        if (c.linesAway) db.execute(QStringLiteral("ALTER TABLE Vu_LINII_ RENAME TO Vu_LINII"));
         EXPECT_EQ(testsupport::takeMessages(responder), QStringList{c.message});
         EXPECT_EQ(window.SSTab->currentIndex(), 0);
         EXPECT_TRUE(window.MSChart->chart()->series().isEmpty());
@@ -284,6 +298,17 @@ TEST_F(ChartsWindow, PieLeavesTheEvolutionChartInItsType) {
         drawn(*window.MSChartPie->chart()).endsWith(QStringLiteral("line Cont 0:120,1:40")));
 }
 
+// The axis holds each label once: a repeated label gets the fewest trailing blanks that make it
+// new, also where a label with blanks of its own is met.
+TEST(ChartsDrawing, RepeatedLabelsStayApartOnTheAxis) {
+    const management::ChartDescription chart{
+        {}, false, {"Alfa ", "Alfa", "Alfa", "Alfa ", "Beta"}, {{"NUME", {1, 2, 3, 4, 5}}}};
+    const std::unique_ptr<QChart> drawing(
+        management::ui::drawChart(chart, management::ChartDrawing::Bars, false, false));
+    EXPECT_EQ(drawn(*drawing), QStringLiteral(" | legend off | Alfa ,Alfa,Alfa  ,Alfa   ,Beta | "
+                                              "bars NUME 1,2,3,4,5"));
+}
+
 // Each drawing of the types and each kind, drawn offscreen into a picture.
 TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
     const struct {
@@ -293,9 +318,7 @@ TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
         {Bare2D, "bars Cheltuieli 80,0 | bars Venituri 120,40"},
         {Linii3D, "line Cheltuieli 0:80,1:0 | line Venituri 0:120,1:40"},
         {Suprafata2D, "area Cheltuieli 0:80,1:0 | area Venituri 0:120,1:40"},
-        {Scara2D,
-         "line Cheltuieli -0.5:80,0.5:80,0.5:0,1.5:0 | "
-         "line Venituri -0.5:120,0.5:120,0.5:40,1.5:40"},
+        {Scara2D, "line Cheltuieli 0:80,1:80,1:0,1.5:0 | line Venituri 0:120,1:120,1:40,1.5:40"},
         {Combinatie3D, "bars Cheltuieli 80,0 | line Venituri 0:120,1:40"},
     };
     QTemporaryDir folder;
@@ -317,24 +340,37 @@ TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
 }
 
 TEST_F(ChartsWindow, PrintsTheChartShown) {
+    const struct {
+        Kind kind;
+        const char* account;
+        Type type;
+        const char* source;
+    } cases[] = {
+        {Cont, "401", Bare2D, "MSChart"},
+        {Clienti, "999", Pie, "MSChartPie"},
+    };
     QTemporaryDir folder;
     frmGrafice window;
     window.resize(800, 600);
     window.show();
     draw(window, Cont, "401");
-    draw(window, Clienti, "999", Pie, true, "1000");
-    ASSERT_EQ(shown(window), window.MSChartPie);
-    const platform::report::Document document = window.chartPage();
-    ASSERT_EQ(document.pages.size(), 1u);
-    ASSERT_EQ(document.pages[0].pictures.size(), 1u);
-    const auto& picture = document.pages[0].pictures[0];
-    const double points = 72.0 / window.MSChartPie->logicalDpiX();
-    EXPECT_EQ(picture.rect, QRectF(0, 0, window.MSChartPie->width() * points,
-                                   window.MSChartPie->height() * points));
-    EXPECT_EQ(picture.image.size(), window.MSChartPie->grab().toImage().size());
-    const QString path = folder.filePath(QStringLiteral("grafic.pdf"));
-    platform::report::writePdf(document, path);
-    EXPECT_EQ(testsupport::pdfPageCount(path), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        draw(window, c.kind, c.account, c.type, true, "1000");
+        QChartView* view = shown(window);
+        ASSERT_EQ(view->objectName(), QString::fromLatin1(c.source));
+        const platform::report::Document document = window.chartPage();
+        ASSERT_EQ(document.pages.size(), 1u);
+        ASSERT_EQ(document.pages[0].pictures.size(), 1u);
+        const auto& picture = document.pages[0].pictures[0];
+        EXPECT_EQ(picture.source.control, QString::fromLatin1(c.source));
+        const double points = 72.0 / view->logicalDpiX();
+        EXPECT_EQ(picture.rect, QRectF(0, 0, view->width() * points, view->height() * points));
+        EXPECT_EQ(picture.image.size(), view->grab().toImage().size());
+        const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(c.source));
+        platform::report::writePdf(document, path);
+        EXPECT_EQ(testsupport::pdfPageCount(path), 1);
+    }
 
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer would print";
     window.CommandButton1->click();
