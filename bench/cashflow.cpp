@@ -72,5 +72,6 @@ BENCHMARK(BM_CashFlowOfTheYear)->Apply(bench::repeated<kRepetitions>);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    bench::registerCommitBaselines(kRepetitions);
     return bench::runBenchmarks(argc, argv, prepare);
 }

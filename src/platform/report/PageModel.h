@@ -18,8 +18,8 @@ struct TextStyle {
     bool bold = false;
 };
 
-// Where an item comes from in a banded report: the band's and the control's names; empty for
-// items laid out otherwise.
+// Where an item comes from: in a banded report the band's and the control's names; elsewhere
+// what its maker names, or nothing.
 struct ItemSource {
     QString band;
     QString control;
