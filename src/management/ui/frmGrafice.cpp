@@ -45,7 +45,7 @@ const QString kForm = QStringLiteral("frmGrafice");
 QChartView* chartView(const QString& name) {
     auto* view = named(new QChartView, name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(560, 360);
+    view->setMinimumSize(760, 440);
     return view;
 }
 

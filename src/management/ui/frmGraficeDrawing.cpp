@@ -85,11 +85,16 @@ QStringList uniqueLabels(const QStringList& categories) {
     return labels;
 }
 
+constexpr qsizetype kLevelLabels = 6;
+
 // The categories below, the amounts beside, for every series of the chart.
 void addAxes(QChart& drawn, const ChartDescription& chart) {
     auto* x = new QBarCategoryAxis;
     x->append(uniqueLabels(chart.categories));
+    // Many labels stand upright, whole, rather than cut to fit their columns.
+    if (chart.categories.size() > kLevelLabels) x->setLabelsAngle(-90);
     auto* y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%.0f"));
     drawn.addAxis(x, Qt::AlignBottom);
     drawn.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : drawn.series()) {
@@ -116,7 +121,9 @@ QChart* drawChart(const ChartDescription& chart, ChartDrawing drawing, bool perc
         case ChartDrawing::Pie: {
             QPieSeries* slices = pie(chart, percents);
             drawn->addSeries(slices);
-            // The legend names the slices also when they show their shares.
+            // The legend names the slices also when they show their shares, one under another
+            // beside the pie, so that many names stay readable.
+            drawn->legend()->setAlignment(Qt::AlignRight);
             const QList<QLegendMarker*> markers = drawn->legend()->markers(slices);
             for (int i = 0; i < markers.size(); ++i)
                 markers[i]->setLabel(chart.categories.value(i));
