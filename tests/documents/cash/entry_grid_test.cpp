@@ -153,8 +153,9 @@ TEST_F(CashEntryGrid, ClickDispatch) {
         {"NRLINIE", "371", null, null, false, kToateListele, Niciuna, {}, {}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.camp) +
-                     (c.cont.isNull() ? "" : " " + c.cont.toText().toStdString()));
+        SCOPED_TRACE((QString::fromLatin1(c.camp) +
+                      (c.cont.isNull() ? QString() : QLatin1Char(' ') + c.cont.toText()))
+                         .toStdString());
         const ClicCelula clic = clicCelula(QString::fromLatin1(c.camp),
                                            {c.cont, c.tert, c.numeTert}, c.contCuTert, radacini());
         EXPECT_TRUE(clic.mesaj.isEmpty());
