@@ -32,11 +32,13 @@ struct Company {
 // the journal's missing indexes.
 const Company& company() {
     static const Company made = [] {
-        const bench::BenchCompany& made =
-            bench::benchCompany(QStringLiteral("Tavelo01.mdb"), [](bench::CompanyOptions& options) {
+        const bench::BenchCompany& made = bench::benchCompany(
+            QStringLiteral("Tavelo01.mdb"),
+            [](bench::CompanyOptions& options) {
                 options.years = 4;
                 options.until = QDate::currentDate();
-            });
+            },
+            bench::FileUse::Reads);
         Company c{made.path, made.summary, {}};
         bench::logIn(made);
         platform::db::Connection db(c.path);

@@ -1,7 +1,7 @@
 // The journal listing of 50,000 lines on a company of a million lines in one year: from the query
 // to the complete page model of the preview (the page count known).
 // The journal is the one with the most lines, from the first day of the year to the day of its
-// 50,000th line.
+// 50,000th line (its last in a smaller company).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -38,9 +38,9 @@ const Listing& listing() {
         const QString journal = db.scalar(QStringLiteral("SELECT JURNAL FROM Vu_LINII GROUP BY "
                                                          "JURNAL ORDER BY count(*) DESC LIMIT 1"))
                                     .toText();
-        const QDate last = db.scalar(QStringLiteral("SELECT date(DATAINR) FROM Vu_LINII WHERE "
-                                                    "JURNAL = ? ORDER BY DATAINR LIMIT 1 OFFSET "
-                                                    "49999"),
+        const QDate last = db.scalar(QStringLiteral("SELECT date(max(DATAINR)) FROM (SELECT "
+                                                    "DATAINR FROM Vu_LINII WHERE JURNAL = ? "
+                                                    "ORDER BY DATAINR LIMIT 50000) AS first"),
                                      {journal})
                                .toDate();
         Listing l;

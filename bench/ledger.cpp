@@ -1,8 +1,8 @@
 // The general ledger over a company of a million lines in one year: a range of accounts in lei
 // with all lines and the opening row shown, from the first account of class 4 to the account of
-// the range's 50,000th line of the year; its query alone (the groups with their sums and lines
-// read back whole), and the query with the report's complete page model (the page count known).
-// What they made is freed after the clock stops.
+// the range's 50,000th line of the year (its last in a smaller company); its query alone (the
+// groups with their sums and lines read back whole), and the query with the report's complete page
+// model (the page count known). What they made is freed after the clock stops.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -45,10 +45,12 @@ const Range& range() {
             "DATAINR >= ? AND DATAINR < date(?, '+1 day') AND CONT >= ? AND CONT IN (SELECT CONT "
             "FROM vu_PC)");
         const platform::db::Params bounds = {r.request.start, r.request.end, r.request.lower};
-        r.request.upper = db.scalar(QStringLiteral("SELECT CONT FROM Vu_LINII WHERE ") + period +
-                                        QStringLiteral(" ORDER BY CONT LIMIT 1 OFFSET 49999"),
-                                    bounds)
-                              .toText();
+        r.request.upper =
+            db.scalar(QStringLiteral("SELECT max(CONT) FROM (SELECT CONT FROM "
+                                     "Vu_LINII WHERE ") +
+                          period + QStringLiteral(" ORDER BY CONT LIMIT 50000) AS first"),
+                      bounds)
+                .toText();
         r.lines = db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE ") + period +
                                 QStringLiteral(" AND CONT <= ?"),
                             {r.request.start, r.request.end, r.request.lower, r.request.upper})

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kScreenRows = 40;
 
-const QString& companyFile() { return bench::benchCompany(QStringLiteral("Paged.mdb")).path; }
+const QString& companyFile() {
+    return bench::benchCompany(QStringLiteral("Paged.mdb"), {}, bench::FileUse::Reads).path;
+}
 
 PagedQueryModel::Query journalByDate() {
     PagedQueryModel::Query q;

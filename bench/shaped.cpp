@@ -36,14 +36,16 @@ struct Period {
     QDate afterLast;  // the day after the last
 };
 
-// The whole year, and the days from its start that hold about 50,000 lines.
+// The whole year, and the days from its start that hold about 50,000 lines (all but the last
+// day's in a smaller company).
 const std::pair<Period, Period>& periods() {
     static const std::pair<Period, Period> made = [] {
-        const bench::BenchCompany& c = bench::benchCompany(kFileName);
+        const bench::BenchCompany& c = bench::benchCompany(kFileName, {}, bench::FileUse::Reads);
         bench::logIn(c);
         platform::db::Connection db(c.path);
-        const QDate day = db.scalar(QStringLiteral("SELECT date(DATAINR) FROM Vu_LINII ORDER BY "
-                                                   "DATAINR LIMIT 1 OFFSET 50000"))
+        const QDate day = db.scalar(QStringLiteral("SELECT date(max(DATAINR)) FROM (SELECT DATAINR "
+                                                   "FROM Vu_LINII ORDER BY DATAINR LIMIT 50001) "
+                                                   "AS first"))
                               .toDate();
         const Period year{c.summary.firstDay, c.summary.lastDay.addDays(1)};
         return std::make_pair(year, Period{c.summary.firstDay, day});

@@ -47,4 +47,9 @@ struct CompanySummary {
 // platform::Error when the file cannot be written.
 CompanySummary makeCompany(const CompanyOptions& options);
 
+// The summary of a company file that makeCompany made, read from the file: the same values as
+// long as nothing has written to it since, its first and last days being those of its first and
+// last lines (the period's own when the journal has more than a few notes).
+CompanySummary readSummary(const QString& path);
+
 }  // namespace bench

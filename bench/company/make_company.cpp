@@ -35,6 +35,8 @@ bench::CompanyOptions readOptions(const QCoreApplication& app) {
     option("partners", "Partners (default 2000, at least 6).", "n");
     option("years", "Years of entries up to the month of --until (default 1).", "n");
     option("seed", "Seed of the random draws (default 1).", "n");
+    option("cash-transfers", "Cash transfers to or from the bank among the notes (default 0).",
+           "n");
     option("until", "Last entry date, yyyy-mm-dd (default today).", "date");
     option("output", "The company file to write (default Synthetic.mdb).", "file");
     option("template", "The template company file.", "file");
@@ -47,6 +49,7 @@ bench::CompanyOptions readOptions(const QCoreApplication& app) {
     options.partners = number<int>(parser, QStringLiteral("partners"), options.partners);
     options.years = number<int>(parser, QStringLiteral("years"), options.years);
     options.seed = number<std::uint64_t>(parser, QStringLiteral("seed"), options.seed);
+    options.cashTransfers = number<std::int64_t>(parser, QStringLiteral("cash-transfers"), 0);
     if (parser.isSet(QStringLiteral("until"))) {
         options.until = QDate::fromString(parser.value(QStringLiteral("until")), Qt::ISODate);
         if (!options.until.isValid()) throw std::invalid_argument("--until takes yyyy-mm-dd");

@@ -3,23 +3,61 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 namespace bench {
 
+namespace {
+
+// A whole number from the environment, or `fallback` when the variable is not set.
+std::int64_t environmentNumber(const char* name, std::int64_t fallback) {
+    const QString text = qEnvironmentVariable(name);
+    if (text.isEmpty()) return fallback;
+    bool ok = false;
+    const std::int64_t value = text.toLongLong(&ok);
+    if (!ok) throw std::invalid_argument(std::string(name) + " takes a number");
+    return value;
+}
+
+// The file the environment names, in place, or for a program that writes a copy of it under
+// `fileName` in `dir`; its summary read from it.
+BenchCompany givenCompany(const QString& given, const QTemporaryDir& dir, const QString& fileName,
+                          FileUse use) {
+    const QFileInfo file(given);
+    if (!file.isFile()) throw std::runtime_error("no company file " + given.toStdString());
+    BenchCompany company{file.absolutePath() + QLatin1Char('/'), file.absoluteFilePath(), {}};
+    if (use == FileUse::Writes) {
+        company.folder = dir.path() + QLatin1Char('/');
+        company.path = dir.filePath(fileName);
+        if (!QFile::copy(file.absoluteFilePath(), company.path) ||
+            !QFile::setPermissions(company.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw std::runtime_error("cannot copy " + given.toStdString());
+    }
+    benchmark::AddCustomContext("company", company.path.toStdString());
+    company.summary = readSummary(company.path);
+    return company;
+}
+
+}  // namespace
+
 const BenchCompany& benchCompany(const QString& fileName,
-                                 const std::function<void(CompanyOptions&)>& adjust) {
+                                 const std::function<void(CompanyOptions&)>& adjust, FileUse use) {
     static QTemporaryDir dir;
     static const BenchCompany made = [&] {
         if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+        const QString given = qEnvironmentVariable("DURESKA_BENCH_COMPANY");
+        if (!given.isEmpty()) return givenCompany(given, dir, fileName, use);
         CompanyOptions options;
         options.output = dir.filePath(fileName);
         options.templateFile = QStringLiteral(DURESKA_TEMPLATE_DB);
-        options.lines = 1'000'000;
+        options.lines = environmentNumber("DURESKA_BENCH_LINES", 1'000'000);
         options.partners = 20'000;
         options.until = QDate(2026, 6, 30);
         if (adjust) adjust(options);

@@ -14,11 +14,19 @@ struct BenchCompany {
     CompanySummary summary;
 };
 
-// The company a benchmark program measures on: 1,000,000 lines and 20,000 partners up to 30 June
-// 2026 unless `adjust` changes the options, made from the build's template into a temporary
-// folder at the first call, before any timed loop; later calls return it as made.
+// What a benchmark program does to its company file: only reads it, or writes to it.
+enum class FileUse { Writes, Reads };
+
+// The company a benchmark program measures on, got at the first call, before any timed loop;
+// later calls return it as got. When DURESKA_BENCH_COMPANY names a company file that
+// make_company made, it is that file with its summary read from it: used in place by a program
+// that only reads it, copied under `fileName` into a temporary folder for one that writes.
+// Otherwise it is made from the build's template into a temporary folder: DURESKA_BENCH_LINES
+// lines (1,000,000 unless given) and 20,000 partners up to 30 June 2026, unless `adjust`
+// changes the options.
 const BenchCompany& benchCompany(const QString& fileName,
-                                 const std::function<void(CompanyOptions&)>& adjust = {});
+                                 const std::function<void(CompanyOptions&)>& adjust = {},
+                                 FileUse use = FileUse::Writes);
 // The same company with lines over the whole year 2026, for the reports of a year's end.
 const BenchCompany& wholeYearCompany(const QString& fileName);
 

@@ -60,7 +60,7 @@ Supplier addSupplier(platform::db::Connection& db, const QDate& rateDay) {
 const Supplier& supplierCompany(const QString& fileName, const QDate& rateDay) {
     static const Supplier s = [&] {
         const BenchCompany& c =
-            benchCompany(fileName, [](CompanyOptions& o) { o.lines = 1000000 - kSupplierLines; });
+            benchCompany(fileName, [](CompanyOptions& o) { o.lines -= kSupplierLines; });
         Supplier added;
         {
             platform::db::Connection db(c.path);

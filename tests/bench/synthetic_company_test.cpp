@@ -224,6 +224,32 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
 INSTANTIATE_TEST_SUITE_P(Cases, SyntheticCompany, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The summary read back from a file of a few thousand lines, or of two years with six partners,
+// is the one its making returned, field by field.
+TEST(SyntheticCompanyContent, SummaryReadFromTheFileIsTheOneMade) {
+    for (const Case& c : {kCases[1], kCases[2]}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+        const CompanySummary made = bench::makeCompany(optionsFor(c, path));
+        const CompanySummary read = bench::readSummary(path);
+        EXPECT_EQ(read.accounts, made.accounts);
+        EXPECT_EQ(read.partners, made.partners);
+        EXPECT_EQ(read.notes, made.notes);
+        EXPECT_EQ(read.lines, made.lines);
+        EXPECT_EQ(read.invoices, made.invoices);
+        EXPECT_EQ(read.settled, made.settled);
+        EXPECT_EQ(read.firstDay, made.firstDay);
+        EXPECT_EQ(read.lastDay, made.lastDay);
+        EXPECT_EQ(read.busyPartner, made.busyPartner);
+        EXPECT_EQ(read.busyPartnerName, made.busyPartnerName);
+        EXPECT_EQ(read.busyPartnerLines, made.busyPartnerLines);
+        EXPECT_EQ(read.document, made.document);
+        EXPECT_EQ(read.documentPartner, made.documentPartner);
+        EXPECT_EQ(read.documentLines, made.documentLines);
+    }
+}
+
 // The master data and the kinds of notes a benchmark relies on, in a year of a few thousand
 // lines.
 TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
