@@ -11,7 +11,7 @@ WidgetProgress::~WidgetProgress() { setProgressDisplay(previous_); }
 
 void WidgetProgress::show(const QString& title, const QString& step, int done, int total) {
     if (!dialog_) {
-        dialog_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+        dialog_ = std::make_unique<QProgressDialog>();
         dialog_->setCancelButton(nullptr);
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setMinimumDuration(0);

@@ -8,8 +8,8 @@ class QProgressDialog;
 
 namespace platform {
 
-// A long task's progress on the screen, in a window without a cancel button over the active
-// window; installed for the object's lifetime.
+// A long task's progress on the screen, in an application-modal window without a cancel button;
+// installed for the object's lifetime.
 class WidgetProgress : public ProgressDisplay {
 public:
     WidgetProgress();
