@@ -25,8 +25,8 @@ struct Partner {
     QString reference;  // one of its documents
 };
 
-// The company, made once per run outside the timed loops, with the indexes the login makes; the
-// partner with the most lines and its busiest reference.
+// The company, made once per run outside the timed loops, logged into; the partner with the most
+// lines and its busiest reference.
 const Partner& busyPartner() {
     static const Partner partner = [] {
         const bench::BenchCompany& c = bench::benchCompany(QStringLiteral("Facturi.mdb"));

@@ -8,7 +8,6 @@
 
 #include "controls/ui/ConditionEditor.h"
 #include "controls/ui/GridView.h"
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "journal/ui/frmLinii.h"
 #include "platform/Dialogs.h"
@@ -28,8 +27,7 @@ struct Company {
     QString document;  // the DOC of the summary's invoice
 };
 
-// The company, made once per run outside the timed loops, and logged into: the login makes
-// the journal's missing indexes.
+// The company, made once per run outside the timed loops, and logged into.
 const Company& company() {
     static const Company made = [] {
         const bench::BenchCompany& made = bench::benchCompany(

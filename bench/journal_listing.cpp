@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "data/DatabaseAccess.h"
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "platform/db/Connection.h"

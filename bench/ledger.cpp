@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "ledger/LedgerQuery.h"
 #include "ledger/LedgerReport.h"

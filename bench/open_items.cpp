@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
@@ -23,7 +22,7 @@ struct Partner {
     QString account;  // the partner's account with the most lines
 };
 
-// The company, made once per run outside the timed loops, with the indexes the login makes.
+// The company, made once per run outside the timed loops, logged into.
 const Partner& busyPartner() {
     static const Partner partner = [] {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 
 #include "controls/Condition.h"
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "masterdata/PartnerList.h"
 #include "masterdata/PartnerSearch.h"
@@ -20,7 +19,7 @@ namespace {
 
 const QString kFileName = QStringLiteral("Terti.mdb");
 
-// The company, made once per run outside the timed loops, with the indexes the login makes.
+// The company, made once per run outside the timed loops, logged into.
 const bench::CompanySummary& company() {
     static const bench::CompanySummary& made = []() -> const bench::CompanySummary& {
         const bench::BenchCompany& c = bench::benchCompany(kFileName);

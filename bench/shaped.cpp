@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

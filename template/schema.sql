@@ -146,7 +146,7 @@ CREATE TABLE Vu_LINII (
     TVAINC BOOLEAN DEFAULT 0  -- VAT on collection
 );
 
--- Index names are database-wide: no other table may use these ten.
+-- Index names are database-wide: no other table may use these twelve.
 CREATE INDEX Cont ON Vu_LINII (CONT);
 CREATE INDEX DataInr ON Vu_LINII (DATAINR);
 CREATE INDEX NDI ON Vu_LINII (NDI);
@@ -156,6 +156,9 @@ CREATE INDEX Marca ON Vu_LINII (MARCA);
 CREATE INDEX Doc ON Vu_LINII (DOC);
 CREATE INDEX Debit ON Vu_LINII (DEBIT);
 CREATE INDEX Credit ON Vu_LINII (CREDIT);
+-- A partner's balances by account read from the index alone, and a partner's document.
+CREATE INDEX TertSolduri ON Vu_LINII (TERT, CONT, DEBIT, CREDIT);
+CREATE INDEX TertMarca ON Vu_LINII (TERT, MARCA);
 -- An account's lines by date, the account trimmed as the cash register matches it.
 CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR);
 

@@ -27,7 +27,7 @@ struct Supplier {
 Supplier addSupplier(platform::db::Connection& db, const QDate& rateDay);
 
 // The company of the reference-list programs: made once per run outside the timed loops with
-// the supplier added, a million lines in all, and logged in with the indexes the login makes.
+// the supplier added, a million lines in all, and logged in.
 const Supplier& supplierCompany(const QString& fileName, const QDate& rateDay);
 
 // The key roots the reference lists run with: 4111, 401, 404, 461, 462, 542.

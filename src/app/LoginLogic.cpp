@@ -4,7 +4,6 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/DatabaseAccess.h"
-#include "data/JournalIndexes.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "data/SessionRegistry.h"
@@ -92,7 +91,6 @@ bool ConfirmaLogin(const DateLogin& date) {
     shell::VerificaVersiuneBD(date.actualizareFortata);
     data::TipUtilizatorCurent = data::TipUtilizator(date.utilizator);
     data::NumeUtilizatorAfisat = date.utilizator.trimmed().toUpper();
-    data::CreeazaIndexiLinii();
     data::InitParaSoc();
     data::registerThisSession(data::CaleBazeDate + data::NumeBazaDate, data::NumeUtilizator);
     return true;

@@ -30,10 +30,10 @@ struct DateLogin {
 };
 
 // The confirmation of the login window on the company NumeBazaDate of CaleBazeDate: checks
-// the user and the password, sets the login state, checks the file's structure, makes the
-// journal-line indexes, loads the company parameters and records the session in the file's
-// session registry. False, after its message, when no company is chosen or the user or
-// password is wrong.
+// the user and the password, sets the login state, checks the file's structure, loads the
+// company parameters and records the session in the file's session registry; it builds no index
+// (the template and the structure upgrade give the file its indexes). False, after its message,
+// when no company is chosen or the user or password is wrong.
 bool ConfirmaLogin(const DateLogin& date);
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/Progress.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
@@ -36,6 +37,9 @@ using platform::db::TableDefinition;
 const QString kMain = QStringLiteral("main");
 const QString kTemplate = QStringLiteral("tpl");
 const QString kObject = QStringLiteral("clsCompareBD");
+
+// The groups of steps the progress shows (runSteps).
+constexpr int kProgressSteps = 6;
 
 // Tables every template has.
 const QStringList kTemplateTables = {QStringLiteral("vu_PAR"), QStringLiteral("Vu_Info"),
@@ -159,18 +163,25 @@ bool clsCompareBD::ComparaBazeDate() {
 
 // Errors of the steps that name no routine are those of ComparaBazeDate. The journal-line
 // corrections run after the comparison, which gives the journal lines every column they use;
-// the journal totals are made last, after every rebuild of the lines.
+// the journal totals are made last, after every rebuild of the lines. The progress names each
+// group of steps as it begins.
 void clsCompareBD::runSteps(Connection& db) {
+    platform::Progress progress(QStringLiteral("Actualizare baza de date"), kProgressSteps);
+    progress.step(QStringLiteral("Chei primare"));
     dropTemplateOwnedTables(db, stampOlderThanRevision(db));
     for (const QString& table : kKeylessWorkTables) DeletePK(db, table);
     CreatePK(db, QStringLiteral("vu_Casa"), true);
     CreatePK(db, QStringLiteral("vu_Div"), true);
     CreatePK(db, QStringLiteral("vu_PAR"), false);
+    progress.step(QStringLiteral("Tabele si coloane"));
     compareWithTemplate(db);
     addTemplatePlanAccounts(db, kTemplate);
+    progress.step(QStringLiteral("Corectii ale liniilor jurnalului"));
     correctJournalLines(db);
+    progress.step(QStringLiteral("Vederi si indecsi"));
     createTemplateViews(db);
     createTemplateIndexes(db);
+    progress.step(QStringLiteral("Tabele de import"));
     rebuildImportTables(db);
     numberImportPartners(db);
     const QString declarations = findTable(db, kMain, QStringLiteral("VU_LDECIMP"));
@@ -178,6 +189,7 @@ void clsCompareBD::runSteps(Connection& db) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
+    progress.step(QStringLiteral("Rulaje"));
     fillJournalTotals(db);
 }
 

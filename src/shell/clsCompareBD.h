@@ -18,7 +18,8 @@ public:
     // The company file is CaleBazeDate + NumeBazaDate, the template CaleBazeDate + "Tavelo.mdb".
     clsCompareBD();
 
-    // Runs the whole upgrade in one transaction. The statement forms and VAT-return layouts are
+    // Runs the whole upgrade in one transaction, its progress shown group of steps by group
+    // (platform::Progress). The statement forms and VAT-return layouts are
     // replaced by the template's only when the file's stamp (Vu_Info.VERSIUNE) is Null or older
     // than the program revision; otherwise (a forced upgrade of a current file, a file stamped
     // by a newer program) they keep their rows. On a failure nothing is changed: the error is

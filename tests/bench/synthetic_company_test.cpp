@@ -87,6 +87,13 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
     Connection db(path());
 
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toText(), QStringLiteral("ok"));
+    // The journal has the template's indexes, those of the partners' balances among them.
+    const QString indexes = QStringLiteral(
+        "SELECT group_concat(sql, '; ') FROM (SELECT sql FROM sqlite_schema WHERE type = 'index' "
+        "AND tbl_name = 'Vu_LINII' ORDER BY name)");
+    Connection templateFile(testsupport::templatePath());
+    EXPECT_EQ(db.scalar(indexes), templateFile.scalar(indexes));
+    EXPECT_TRUE(db.scalar(indexes).toText().contains(QStringLiteral("TertSolduri ON Vu_LINII")));
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII")), made.lines);
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII")), made.notes);
     EXPECT_EQ(c.lines > 0 ? made.lines : made.notes, c.lines > 0 ? c.lines : c.notes);

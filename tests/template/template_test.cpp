@@ -107,11 +107,18 @@ TEST(Template, JournalLinesTable) {
 
     // ContTrim's first column is the expression trim(CONT), which has no column name.
     const QStringList expected = {
-        QStringLiteral("Cont (CONT)"),       QStringLiteral("ContTrim (,DATAINR)"),
-        QStringLiteral("Credit (CREDIT)"),   QStringLiteral("DataInr (DATAINR)"),
-        QStringLiteral("Debit (DEBIT)"),     QStringLiteral("Doc (DOC)"),
-        QStringLiteral("Marca (MARCA)"),     QStringLiteral("NDI (NDI)"),
-        QStringLiteral("NrLinie (NRLINIE)"), QStringLiteral("Tert (TERT)"),
+        QStringLiteral("Cont (CONT)"),
+        QStringLiteral("ContTrim (,DATAINR)"),
+        QStringLiteral("Credit (CREDIT)"),
+        QStringLiteral("DataInr (DATAINR)"),
+        QStringLiteral("Debit (DEBIT)"),
+        QStringLiteral("Doc (DOC)"),
+        QStringLiteral("Marca (MARCA)"),
+        QStringLiteral("NDI (NDI)"),
+        QStringLiteral("NrLinie (NRLINIE)"),
+        QStringLiteral("Tert (TERT)"),
+        QStringLiteral("TertMarca (TERT,MARCA)"),
+        QStringLiteral("TertSolduri (TERT,CONT,DEBIT,CREDIT)"),
     };
     EXPECT_EQ(describe(db.indexes(QStringLiteral("Vu_LINII"))), expected);
 }

@@ -2,13 +2,14 @@
 
 #include "controls/Help.h"
 #include "controls/ui/ProgramDialogs.h"
+#include "platform/ui/WidgetProgress.h"
 
 namespace controls {
 
 // The program's windows set up as at start-up, for as long as the object lives: the
-// toolkit in Romanian, the program's dialogs shown for platform::Dialogs, the program's icon
-// on every window, and the help handed to the desktop. The program's main and the main of the
-// window tests each make one.
+// toolkit in Romanian, the program's dialogs shown for platform::Dialogs, a long task's
+// progress for platform::Progress, the program's icon on every window, and the help handed to
+// the desktop. The program's main and the main of the window tests each make one.
 class ProgramUi {
 public:
     ProgramUi();
@@ -18,6 +19,7 @@ public:
 
 private:
     ProgramDialogs dialogs_;
+    platform::WidgetProgress progress_;
     HelpLauncherScope help_;
 };
 

@@ -8,12 +8,12 @@
 
 #include "LoginFixture.h"
 #include "app/ui/frmLogin.h"
-#include "data/JournalIndexes.h"
 #include "data/ParametriSocietate.h"
 #include "fixtures/Fixtures.h"
 #include "platform/AppInfo.h"
 #include "platform/MessageCodes.h"
 #include "platform/RowsetXml.h"
+#include "platform/db/Connection.h"
 #include "support/OlderNames.h"
 
 using platform::DialogRequest;
@@ -100,9 +100,21 @@ TEST_F(LoginTest, RefusesUnknownUsersAndWrongPasswords) {
     }
 }
 
+// The login builds no index, even on a file that lacks some of the journal's.
 TEST_F(LoginTest, AdminInAnyCaseLogsInAndLoadsTheCompany) {
     putTemplate(programFolder());
     app::frmLogin login;
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    platform::db::Connection connection(company);
+    connection.execute(
+        QStringLiteral("DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX Cont"));
+    const auto indexes = [&] {
+        QStringList names;
+        for (const platform::db::IndexInfo& index : connection.indexes(QStringLiteral("Vu_LINII")))
+            names << index.name;
+        return names;
+    };
+    const QStringList before = indexes();
     // The connection is built from the folder the window shows, whatever is stored meanwhile.
     data::SalveazaCaleBazeDate(QStringLiteral("/nu/exista/"));
 
@@ -112,7 +124,6 @@ TEST_F(LoginTest, AdminInAnyCaseLogsInAndLoadsTheCompany) {
         << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(login.OK);
     EXPECT_TRUE(login.isHidden());
-    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
     EXPECT_EQ(data::StrConexiune,
               QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + company +
                   QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False; "
@@ -122,8 +133,7 @@ TEST_F(LoginTest, AdminInAnyCaseLogsInAndLoadsTheCompany) {
     EXPECT_EQ(data::TipUtilizatorCurent, 0);
     EXPECT_EQ(data::NumeSocietate, QStringLiteral("SOCIETATE"));
     EXPECT_EQ(data::DenumireSocietate, QStringLiteral("SOCIETATE"));
-    platform::db::Connection connection(company);
-    EXPECT_TRUE(data::ExistaIndex(QStringLiteral("Vu_LINII"), QStringLiteral("Cont"), connection));
+    EXPECT_EQ(indexes(), before);
     EXPECT_EQ(data::ContClienti, QStringLiteral("4111"));
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Progress.h"
+
+class QProgressDialog;
+
+namespace platform {
+
+// A long task's progress on the screen, in an application-modal window without a cancel button;
+// installed for the object's lifetime.
+class WidgetProgress : public ProgressDisplay {
+public:
+    WidgetProgress();
+    ~WidgetProgress() override;
+    WidgetProgress(const WidgetProgress&) = delete;
+    WidgetProgress& operator=(const WidgetProgress&) = delete;
+
+    void show(const QString& title, const QString& step, int done, int total) override;
+    void close() override;
+
+private:
+    ProgressDisplay* previous_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace platform

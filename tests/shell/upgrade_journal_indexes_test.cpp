@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "UpgradeFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/Progress.h"
+#include "shell/clsCompareBD.h"
+
+using platform::db::Connection;
+using upgradetest::rows;
+using upgradetest::UpgradeFolder;
+
+namespace {
+
+// The steps of the last task shown, "done/total text", and whether its display was closed.
+class RecordedProgress : public platform::ProgressDisplay {
+public:
+    RecordedProgress() : previous_(platform::setProgressDisplay(this)) {}
+    ~RecordedProgress() override { platform::setProgressDisplay(previous_); }
+    RecordedProgress(const RecordedProgress&) = delete;
+    RecordedProgress& operator=(const RecordedProgress&) = delete;
+
+    void show(const QString& title, const QString& step, int done, int total) override {
+        EXPECT_EQ(title, QStringLiteral("Actualizare baza de date"));
+        if (done == 0) {  // a new task
+            steps.clear();
+            closed = false;
+        }
+        steps << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(step);
+    }
+    void close() override { closed = true; }
+
+    QStringList steps;
+    bool closed = false;
+
+private:
+    platform::ProgressDisplay* previous_;
+};
+
+const QStringList kSteps = {
+    "0/6 Chei primare",      "1/6 Tabele si coloane", "2/6 Corectii ale liniilor jurnalului",
+    "3/6 Vederi si indecsi", "4/6 Tabele de import",  "5/6 Rulaje",
+};
+
+// The indexes of the journal lines, "name|statement" in small letters.
+QStringList journalIndexes(Connection& db) {
+    return rows(db, QStringLiteral("SELECT lower(name), lower(sql) FROM sqlite_schema WHERE type "
+                                   "= 'index' AND tbl_name = 'Vu_LINII' ORDER BY lower(name)"));
+}
+
+}  // namespace
+
+// A file that lacks journal-line indexes gets them from the template over its rows (the same
+// note and line twice, Null partners and references), in the upgrade's one transaction with its
+// progress; a second upgrade finds nothing to add.
+TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
+    const struct {
+        const char* what;
+        const char* before;
+        bool fails;
+    } cases[] = {
+        {"a file without the partner indexes", "DROP INDEX TertSolduri; DROP INDEX TertMarca;",
+         false},
+        {"a file with only its account index, named in capitals",
+         "DROP INDEX Cont; DROP INDEX DataInr; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
+         "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
+         "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; "
+         "CREATE INDEX CONT ON Vu_LINII (CONT);",
+         false},
+        {"a failure at the last step",
+         "DROP INDEX TertSolduri; DROP INDEX TertMarca; "
+         "DROP INDEX RulajeCheie; CREATE VIEW RulajeCheie AS SELECT 1;",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpgradeFolder files;
+        Connection& db = files.company();
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, TERT, MARCA, CONT, DEBIT) VALUES "
+                           "(1, 1, 7, 'F1', '4111', 10), (1, 1, 7, 'F1', '4111', 10), "
+                           "(2, 1, NULL, NULL, '5311', 5), (2, 2, NULL, '', '5311', 5)"));
+        db.execute(QString::fromLatin1(c.before));
+        const QStringList before = journalIndexes(db);
+        platform::ScriptedResponder responder;
+        RecordedProgress progress;
+
+        EXPECT_EQ(shell::clsCompareBD().ComparaBazeDate(), !c.fails);
+
+        EXPECT_EQ(progress.steps, kSteps);
+        EXPECT_TRUE(progress.closed);
+        EXPECT_EQ(db.transactionDepth(), 0);
+        if (c.fails) {
+            EXPECT_EQ(journalIndexes(db), before);
+            EXPECT_EQ(responder.requests().size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(responder.requests().empty());
+        Connection templateFile(files.templatePath());
+        const QStringList expected = journalIndexes(templateFile);
+        EXPECT_TRUE(expected.contains(QStringLiteral(
+            "tertsolduri|create index tertsolduri on vu_linii (tert, cont, debit, credit)")));
+        EXPECT_TRUE(expected.contains(
+            QStringLiteral("tertmarca|create index tertmarca on vu_linii (tert, marca)")));
+        EXPECT_EQ(journalIndexes(db), expected);
+
+        const QMap<QString, QString> upgraded = upgradetest::structure(db);
+        ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
+        EXPECT_EQ(upgradetest::structure(db), upgraded);
+    }
+}
