@@ -108,36 +108,32 @@ void Paginator::place(const BandBlock& block, double from, double to) {
     const int pageIndex = static_cast<int>(document_.pages.size());
     for (const RectItem& rect : block.items.rects) {
         if (!inside(rect.rect.top(), rect.rect.bottom())) continue;
-        RectItem placed = rect;
-        placed.rect.setTop(clip(rect.rect.top()));
-        placed.rect.setBottom(clip(rect.rect.bottom()));
-        placed.rect.translate(offset);
-        page_.rects.push_back(std::move(placed));
+        QRectF& placed = page_.rects.emplace_back(rect).rect;
+        placed.setTop(clip(rect.rect.top()));
+        placed.setBottom(clip(rect.rect.bottom()));
+        placed.translate(offset);
     }
     for (const LineItem& line : block.items.lines) {
         const double top = std::min(line.line.y1(), line.line.y2());
         const double bottom = std::max(line.line.y1(), line.line.y2());
         if (!inside(top, bottom)) continue;
-        LineItem placed = line;
-        placed.line =
+        page_.lines.emplace_back(line).line =
             QLineF(line.line.x1(), clip(line.line.y1()), line.line.x2(), clip(line.line.y2()))
                 .translated(offset);
-        page_.lines.push_back(std::move(placed));
     }
     for (const TextItem& text : block.items.texts) {
         if (text.rect.top() < from - kSlack || text.rect.top() >= to - kSlack) continue;
-        TextItem placed = text;
+        TextItem& placed = page_.texts.emplace_back(text);
         placed.rect.translate(offset);
         if (block.pageNumbers) {
             placed.text.replace(QLatin1String("%p"), QString::number(pageIndex + 1));
             // The page count is shown once every page is laid out.
             if (placed.text.contains(QLatin1String("%P"))) {
                 pageCountTexts_.push_back(
-                    {static_cast<std::size_t>(pageIndex), page_.texts.size(), placed.text});
+                    {static_cast<std::size_t>(pageIndex), page_.texts.size() - 1, placed.text});
                 placed.text.replace(QLatin1String("%P"), QString());
             }
         }
-        page_.texts.push_back(std::move(placed));
     }
     top_ += to - from;
     bodyEmpty_ = false;
