@@ -47,7 +47,8 @@ void reportError(const platform::Error& error, const QString& procedure) {
 frmTablouBord::frmTablouBord(QWidget* parent)
     : QWidget(parent),
       frmHeader(named(new QFrame, QStringLiteral("frmHeader"))),
-      dtLuna(controls::dateBox(QStringLiteral("dtLuna"))),
+      dtLuna(controls::dateBox(QStringLiteral("dtLuna"), QStringLiteral("dd/MM/yyyy"),
+                               QDate::currentDate())),
       cboDeviza(named(new QComboBox, QStringLiteral("cboDeviza"))),
       txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
       CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("&Calculeaza"))),
@@ -64,7 +65,6 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     lblDeviza =
         controls::buddyLabel(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
     lblCurs = controls::buddyLabel(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
-    dtLuna->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     cboDeviza->setMinimumContentsLength(6);
     txtCurs->setMaximumWidth(txtCurs->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
 
