@@ -11,6 +11,7 @@
 #include "Planner.h"
 #include "StatementForms.h"
 #include "Summary.h"
+#include "data/JournalTotals.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -79,8 +80,13 @@ CompanySummary makeCompany(const CompanyOptions& options) {
                                             : Budget(Budget::Unit::Notes, options.notes);
     const Ledger ledger =
         Planner(chart, partners, period, centres, random, budget, options.cashTransfers).run();
-    withoutIndexes(connection, QStringLiteral("Vu_LINII"),
-                   [&] { writeLines(connection, ledger, chart, partners, period, centres); });
+    // The lines written without their indexes and without the totals' triggers; the totals
+    // made from them at once.
+    withoutIndexes(connection, QStringLiteral("Vu_LINII"), [&] {
+        data::remakeJournalTotals(connection, QStringLiteral("main"), [&] {
+            writeLines(connection, ledger, chart, partners, period, centres);
+        });
+    });
     writeCostBudgets(connection, ledger, chart, period, centres, random);
     transaction.commit();
     return summarize(ledger, chart, partners, period);

@@ -6,6 +6,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
 #include "data/BackupFolder.h"
+#include "data/JournalTotals.h"
 #include "data/LoginState.h"
 #include "journal/AuditLog.h"
 #include "platform/Error.h"
@@ -48,20 +49,14 @@ long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
                            "FROM Vu_LINII WHERE DATAINR IS NULL OR DATAINR >= ?")
                 .arg(list),
             {day});
-        QStringList triggers;
-        for (platform::db::Recordset t = connection.query(
-                 QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' "
-                                "AND tbl_name = 'Vu_LINII' COLLATE NOCASE"));
-             !t.eof(); t.moveNext()) {
-            connection.execute(QStringLiteral("DROP TRIGGER main.\"%1\"").arg(t.value(0).toText()));
-            triggers << t.value(1).toText();
-        }
-        // Without triggers, both tables are emptied whole rather than row by row.
-        connection.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RULAJE"));
-        for (const QString& trigger : triggers) connection.execute(trigger);
-        connection.execute(QStringLiteral("INSERT INTO Vu_LINII (rowid, %1) SELECT RANDID, %1 "
-                                          "FROM temp.LiniiPastrate")
-                               .arg(list));
+        // Without the totals' triggers the table is emptied whole rather than row by row, and
+        // the totals are made again from the lines that stay.
+        data::remakeJournalTotals(connection, QStringLiteral("main"), [&] {
+            connection.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+            connection.execute(QStringLiteral("INSERT INTO Vu_LINII (rowid, %1) SELECT RANDID, "
+                                              "%1 FROM temp.LiniiPastrate")
+                                   .arg(list));
+        });
         connection.execute(QStringLiteral("DROP TABLE temp.LiniiPastrate"));
     }
     savepoint.commit();

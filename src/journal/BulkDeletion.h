@@ -19,8 +19,9 @@ QString freeBackupPath(const QString& folder, const QString& name);
 // Deletes the lines dated before `day` (a line with a time of day counts on its day; lines
 // without a date stay) in a savepoint of the caller's write transaction, the journal totals
 // following, and returns their number. When they are most of the journal, the lines that stay
-// are kept aside, the table and its totals emptied at once and the kept lines put back under
-// their row ids, so that a year's deletion does not pay index and totals upkeep line by line.
+// are kept aside, the table emptied at once, the kept lines put back under their row ids and
+// the totals made again from them, so that a year's deletion does not pay index and totals
+// upkeep line by line.
 // Errors go to the caller.
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day);
 

@@ -9,6 +9,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "data/CompanyFiles.h"
 #include "data/CopyTable.h"
+#include "data/JournalTotals.h"
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -190,7 +191,7 @@ void clsCompareBD::runSteps(Connection& db) {
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
     progress.step(QStringLiteral("Rulaje"));
-    fillJournalTotals(db);
+    data::remakeJournalTotals(db, kTemplate);
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout

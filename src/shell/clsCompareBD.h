@@ -36,7 +36,6 @@ private:
     void correctJournalLines(Connection& db);
     void createTemplateViews(Connection& db);
     void createTemplateIndexes(Connection& db);
-    void fillJournalTotals(Connection& db);
     void rebuildImportTables(Connection& db);
     void numberImportPartners(Connection& db);
 

@@ -7,6 +7,7 @@
 #include "company/SyntheticCompany.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "support/JournalTotals.h"
 #include "support/TempCompany.h"
 
 using bench::CompanyOptions;
@@ -94,6 +95,12 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
     Connection templateFile(testsupport::templatePath());
     EXPECT_EQ(db.scalar(indexes), templateFile.scalar(indexes));
     EXPECT_TRUE(db.scalar(indexes).toText().contains(QStringLiteral("TertSolduri ON Vu_LINII")));
+    // The journal totals agree with the lines, with the template's tables, indexes and triggers.
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    const QString totals = QStringLiteral(
+        "SELECT group_concat(sql, '; ') FROM (SELECT sql FROM sqlite_schema WHERE tbl_name LIKE "
+        "'Vu_RULAJE%' OR type = 'trigger' ORDER BY name)");
+    EXPECT_EQ(db.scalar(totals), templateFile.scalar(totals));
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII")), made.lines);
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII")), made.notes);
     EXPECT_EQ(c.lines > 0 ? made.lines : made.notes, c.lines > 0 ? c.lines : c.notes);

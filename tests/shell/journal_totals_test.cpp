@@ -31,8 +31,13 @@ int totalRows(Connection& db) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM Vu_RULAJE")).toInt();
 }
 
-// The upgrade gives a company file the totals and their triggers, and makes the totals again
-// from the lines, whatever state it finds them in.
+// The totals' tables, indexes and triggers, with their statements.
+const QString kTotalsObjects = QStringLiteral(
+    "SELECT type || ' ' || name || ': ' || sql FROM sqlite_schema WHERE tbl_name LIKE "
+    "'Vu_RULAJE%' OR (type = 'trigger' AND tbl_name = 'Vu_LINII') ORDER BY type, name");
+
+// The upgrade gives a company file the totals and their triggers as the template has them, and
+// makes the totals again from the lines, whatever state it finds them in.
 TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
     const struct {
         const char* what;
@@ -40,7 +45,16 @@ TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
     } cases[] = {
         {"a file without the totals",
          "DROP TRIGGER RulajeAdaugare; DROP TRIGGER RulajeStergere; "
-         "DROP TRIGGER RulajeModificare; DROP TABLE Vu_RULAJE;"},
+         "DROP TRIGGER RulajeModificare; DROP TABLE Vu_RULAJE; "
+         "DROP TRIGGER RulajeTertAdaugare; DROP TRIGGER RulajeTertStergere; "
+         "DROP TRIGGER RulajeTertModificare; DROP TABLE Vu_RULAJE_TERT; "
+         "DROP TRIGGER RulajeZiAdaugare; DROP TRIGGER RulajeZiStergere; "
+         "DROP TRIGGER RulajeZiModificare; DROP TABLE Vu_RULAJE_ZI;"},
+        {"a file with the monthly totals only",
+         "DROP TRIGGER RulajeTertAdaugare; DROP TRIGGER RulajeTertStergere; "
+         "DROP TRIGGER RulajeTertModificare; DROP TABLE Vu_RULAJE_TERT; "
+         "DROP TRIGGER RulajeZiAdaugare; DROP TRIGGER RulajeZiStergere; "
+         "DROP TRIGGER RulajeZiModificare; DROP TABLE Vu_RULAJE_ZI;"},
         {"totals of the older layout, by partner too",
          "DROP TRIGGER RulajeAdaugare; DROP TABLE Vu_RULAJE; "
          "CREATE TABLE Vu_RULAJE (CONT TEXT, TERT INTEGER, CODBUG TEXT, COD TEXT, LUNA TEXT, "
@@ -50,9 +64,13 @@ TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
          "CREATE TRIGGER RulajeAdaugare AFTER INSERT ON Vu_LINII BEGIN INSERT INTO Vu_RULAJE "
          "(CONT, TERT, LUNA, REDESCHIDERE, NRLINII) VALUES (NEW.CONT, NEW.TERT, "
          "substr(NEW.DATAINR, 1, 7), 0, 1); END;"},
-        {"totals out of step",
-         "UPDATE Vu_RULAJE SET DEBIT = 0; DELETE FROM Vu_RULAJE WHERE "
-         "REDESCHIDERE = 1;"},
+        {"totals out of step, a trigger that keeps nothing, an index missing",
+         "UPDATE Vu_RULAJE SET DEBIT = 0; DELETE FROM Vu_RULAJE WHERE REDESCHIDERE = 1; "
+         "UPDATE Vu_RULAJE_TERT SET CREDIT = CREDIT + 1; DELETE FROM Vu_RULAJE_ZI WHERE "
+         "CONT = '5121'; INSERT INTO Vu_RULAJE_ZI (CONT, ZI, REDESCHIDERE, NRLINII) VALUES "
+         "('401', '2005-06-30', 0, 1); DROP TRIGGER RulajeTertAdaugare; CREATE TRIGGER "
+         "RulajeTertAdaugare AFTER INSERT ON Vu_LINII BEGIN SELECT 1; END; "
+         "DROP INDEX RulajeZiCheie;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,11 +82,14 @@ TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
 
         ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
 
+        Connection templateFile(files.templatePath());
+        EXPECT_EQ(upgradetest::rows(db, kTotalsObjects),
+                  upgradetest::rows(templateFile, kTotalsObjects));
         EXPECT_EQ(totalRows(db), 4);
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
         db.execute(
-            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) "
-                           "VALUES (4, 1, '2006-01-01', '401', 1)"));
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, TERT) "
+                           "VALUES (4, 1, '2006-01-01', '401', 1, 2)"));
         db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 2"));
         db.execute(QStringLiteral("UPDATE Vu_LINII SET CONT = '402' WHERE NDI = 3"));
         EXPECT_EQ(totalRows(db), 4);

@@ -13,14 +13,19 @@ using journal::cBLLNoteContabile;
 
 namespace {
 
+const QString kPartnerKeys = QStringLiteral("TERT, CONT, CODBUG, COD, LUNA, REDESCHIDERE");
+const QString kDayKeys = QStringLiteral("CONT, CODBUG, COD, ZI, REDESCHIDERE");
+
 class JournalTotals : public vouchertest::VoucherTest {
 protected:
-    // Every row of the totals, "CONT|CODBUG|COD|LUNA|REDESCHIDERE|DEBIT|CREDIT|DEVDEBIT|DEVCREDIT|
-    // NRLINII", Null as "-".
-    QStringList totals() {
+    // Every row of a table of totals in the order of its keys, its columns joined by "|" (for
+    // Vu_RULAJE "CONT|CODBUG|COD|LUNA|REDESCHIDERE|DEBIT|CREDIT|DEVDEBIT|DEVCREDIT|NRLINII"),
+    // Null as "-".
+    QStringList totals(
+        const QString& table = QStringLiteral("Vu_RULAJE"),
+        const QString& keys = QStringLiteral("CONT, CODBUG, COD, LUNA, REDESCHIDERE")) {
         QStringList shown;
-        for (auto r = db.query(QStringLiteral(
-                 "SELECT * FROM Vu_RULAJE ORDER BY CONT, CODBUG, COD, LUNA, REDESCHIDERE"));
+        for (auto r = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, keys));
              !r.eof(); r.moveNext()) {
             QStringList fields;
             for (int f = 0; f < r.fieldCount(); ++f)
@@ -41,6 +46,14 @@ protected:
         set(line);
         line.AddNota(db, false);
         return line.NDI();
+    }
+
+    // A write of one statement that changes at least one line.
+    std::function<void()> change(const char* statement) {
+        return [this, statement] {
+            db.execute(QString::fromLatin1(statement));
+            EXPECT_GT(db.rowsAffected(), 0);
+        };
     }
 
     long postVoucher() {
@@ -76,14 +89,34 @@ TEST_F(JournalTotals, ARowGroupsTheLinesOfItsKey) {
     EXPECT_EQ(totals(),
               (QStringList{"401|-|EUR|2026-01|0|0|0|3|0|1", "401|CC1|LEI|2026-01|0|12,5|1|0|0|2",
                            "401|CC1|LEI|2026-01|1|0|7|0|0|2", "401|CC1|LEI|2026-02|0|4|0|0|0|1"}));
+    // By partner, the line without one left out; by day.
+    EXPECT_EQ(
+        totals(QStringLiteral("Vu_RULAJE_TERT"), kPartnerKeys),
+        (QStringList{"7|401|CC1|LEI|2026-01|0|10|0|0|0|1", "7|401|CC1|LEI|2026-01|1|0|7|0|0|2",
+                     "7|401|CC1|LEI|2026-02|0|4|0|0|0|1", "8|401|CC1|LEI|2026-01|0|2,5|1|0|0|1"}));
+    EXPECT_EQ(
+        totals(QStringLiteral("Vu_RULAJE_ZI"), kDayKeys),
+        (QStringList{"401|-|EUR|2026-01-10|0|0|0|3|0|1", "401|CC1|LEI|2026-01-01|1|0|7|0|0|2",
+                     "401|CC1|LEI|2026-01-05|0|2,5|1|0|0|1", "401|CC1|LEI|2026-01-31|0|10|0|0|0|1",
+                     "401|CC1|LEI|2026-02-01|0|4|0|0|0|1"}));
 
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI IN (2, 4)"));
     db.execute(QStringLiteral("UPDATE Vu_LINII SET DOC = 'F3' WHERE NDI = 3 AND NRLINIE = 1"));
     EXPECT_EQ(totals(), (QStringList{"401|CC1|LEI|2026-01|0|12,5|7|0|0|3",
                                      "401|CC1|LEI|2026-01|1|0|1|0|0|1"}));
+    EXPECT_EQ(
+        totals(QStringLiteral("Vu_RULAJE_TERT"), kPartnerKeys),
+        (QStringList{"7|401|CC1|LEI|2026-01|0|10|6|0|0|2", "7|401|CC1|LEI|2026-01|1|0|1|0|0|1",
+                     "8|401|CC1|LEI|2026-01|0|2,5|1|0|0|1"}));
+    EXPECT_EQ(totals(QStringLiteral("Vu_RULAJE_ZI"), kDayKeys),
+              (QStringList{
+                  "401|CC1|LEI|2026-01-01|0|0|6|0|0|1", "401|CC1|LEI|2026-01-01|1|0|1|0|0|1",
+                  "401|CC1|LEI|2026-01-05|0|2,5|1|0|0|1", "401|CC1|LEI|2026-01-31|0|10|0|0|0|1"}));
 }
 
-// After every kind of write of journal lines the totals equal the sums of the lines.
+// After every kind of write of journal lines the totals equal the sums of the lines. A key or
+// amount column updated alone shows a column a trigger does not watch: the totals stay out of
+// step from then on.
 TEST_F(JournalTotals, FollowEveryWriteOfLines) {
     long voucher = 0;
     const struct {
@@ -113,6 +146,9 @@ TEST_F(JournalTotals, FollowEveryWriteOfLines) {
                  "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, DOC) VALUES "
                  "(90, 1, '2026-01-31 23:59:59', '5121', 3, NULL), "
                  "(90, 2, '2026-02-01 00:00:01', '5121', 4, 'redeschidere')"));
+             db.execute(QStringLiteral(
+                 "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, CREDIT, TERT, COD) VALUES "
+                 "(91, 1, '2026-02-10', '401', 8, 5, NULL)"));
          }},
         {"voucher posting", [&] { voucher = postVoucher(); }},
         {"red reversal",
@@ -137,6 +173,26 @@ TEST_F(JournalTotals, FollowEveryWriteOfLines) {
                  QStringLiteral("UPDATE Vu_LINII SET CONT = '5311', TERT = 2, CODBUG = "
                                 "NULL, COD = 'USD' WHERE CONT = '5121'"));
          }},
+        {"partner changed alone", change("UPDATE Vu_LINII SET TERT = 3 WHERE TERT = 1")},
+        {"partner taken off", change("UPDATE Vu_LINII SET TERT = NULL WHERE NDI = 90")},
+        {"partner given", change("UPDATE Vu_LINII SET TERT = 4 WHERE CONT = '7588'")},
+        {"account alone", change("UPDATE Vu_LINII SET CONT = '4112' WHERE CONT = '4111'")},
+        {"cost centre alone", change("UPDATE Vu_LINII SET CODBUG = 'CC2' WHERE CODBUG = 'CC1'")},
+        {"cost centre to and from Null",
+         change("UPDATE Vu_LINII SET CODBUG = CASE WHEN CODBUG IS NULL THEN 'CC3' END "
+                "WHERE TERT IS NOT NULL")},
+        {"currency to and from Null",
+         change("UPDATE Vu_LINII SET COD = CASE WHEN COD IS NULL THEN 'EUR' END "
+                "WHERE TERT IS NOT NULL")},
+        {"date moved to another day of its month",
+         change("UPDATE Vu_LINII SET DATAINR = '2026-02-20 09:30:00' WHERE NDI = 91")},
+        {"debit alone", change("UPDATE Vu_LINII SET DEBIT = DEBIT + 1.25 WHERE TERT IS NOT NULL")},
+        {"credit alone",
+         change("UPDATE Vu_LINII SET CREDIT = CREDIT + 2.5 WHERE TERT IS NOT NULL")},
+        {"currency debit alone",
+         change("UPDATE Vu_LINII SET DEVDEBIT = DEVDEBIT + 3 WHERE TERT IS NOT NULL")},
+        {"currency credit alone",
+         change("UPDATE Vu_LINII SET DEVCREDIT = DEVCREDIT + 4 WHERE TERT IS NOT NULL")},
         {"date moved to another month",
          [&] {
              db.execute(QStringLiteral("UPDATE Vu_LINII SET DATAINR = '2026-05-02 08:00:00' "
@@ -152,6 +208,7 @@ TEST_F(JournalTotals, FollowEveryWriteOfLines) {
                  QStringLiteral("UPDATE Vu_LINII SET DOC = NULL WHERE DOC = "
                                 "'REDESCHIDERE'"));
          }},
+        {"a partner's line deleted", change("DELETE FROM Vu_LINII WHERE NDI = 91")},
         {"note deletion", [&] { journal::deleteNote(db, voucher, QString()); }},
         {"bulk deletion up to 31.01.2026",
          [&] { journal::deleteLinesUpTo(db, QDate(2026, 1, 31), [] {}); }},

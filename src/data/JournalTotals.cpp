@@ -1,0 +1,117 @@
+#include "data/JournalTotals.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDefinition.h"
+
+namespace data {
+
+namespace {
+
+using platform::db::qualifiedName;
+using platform::db::quoteIdentifier;
+
+const QString kMain = QStringLiteral("main");
+const QString kLines = QStringLiteral("Vu_LINII");
+
+// A table of totals: its key columns, and where its rows come from: the source's rows that
+// count, grouped by the same keys read from them, and how they count their lines.
+struct Totals {
+    QString table;
+    QStringList keys;
+    QString source;
+    QStringList sourceKeys;
+    QString condition;  // empty for every row
+    QString lineCount;
+};
+
+const QString kReopening = QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')");
+const QString kLineCount = QStringLiteral("count(*)");
+
+// In the order they are filled. The lines are read in one pass and sorted: the columns under a
+// unary plus keep the planner off the journal's indexes, whose lookup per line is slower.
+// The monthly totals are the day totals summed, a fraction of the lines.
+const Totals kTotals[] = {
+    {QStringLiteral("Vu_RULAJE_ZI"),
+     {QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"), QStringLiteral("ZI"),
+      QStringLiteral("REDESCHIDERE")},
+     kLines,
+     {QStringLiteral("+CONT"), QStringLiteral("+CODBUG"), QStringLiteral("+COD"),
+      QStringLiteral("substr(DATAINR, 1, 10)"), kReopening},
+     QString(),
+     kLineCount},
+    {QStringLiteral("Vu_RULAJE"),
+     {QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"),
+      QStringLiteral("LUNA"), QStringLiteral("REDESCHIDERE")},
+     QStringLiteral("Vu_RULAJE_ZI"),
+     {QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"),
+      QStringLiteral("substr(ZI, 1, 7)"), QStringLiteral("REDESCHIDERE")},
+     QString(),
+     QStringLiteral("sum(NRLINII)")},
+    {QStringLiteral("Vu_RULAJE_TERT"),
+     {QStringLiteral("TERT"), QStringLiteral("CONT"), QStringLiteral("CODBUG"),
+      QStringLiteral("COD"), QStringLiteral("LUNA"), QStringLiteral("REDESCHIDERE")},
+     kLines,
+     {QStringLiteral("+TERT"), QStringLiteral("+CONT"), QStringLiteral("+CODBUG"),
+      QStringLiteral("+COD"), QStringLiteral("substr(DATAINR, 1, 7)"), kReopening},
+     QStringLiteral("+TERT IS NOT NULL"),
+     kLineCount},
+};
+
+// The table's rows from its source, one per key.
+QString fillSql(const Totals& totals) {
+    QStringList groups;
+    for (int k = 1; k <= totals.keys.size(); ++k) groups << QString::number(k);
+    return QStringLiteral(
+               "INSERT INTO %1 (%2, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, NRLINII) SELECT %3, "
+               "total(DEBIT), total(CREDIT), total(DEVDEBIT), total(DEVCREDIT), %4 "
+               "FROM %5%6 GROUP BY %7")
+        .arg(qualifiedName(kMain, totals.table), totals.keys.join(QStringLiteral(", ")),
+             totals.sourceKeys.join(QStringLiteral(", ")), totals.lineCount,
+             qualifiedName(kMain, totals.source),
+             totals.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + totals.condition,
+             groups.join(QStringLiteral(", ")));
+}
+
+struct Definitions {
+    std::vector<platform::db::SchemaObject> tables, indexes, triggers;
+};
+
+Definitions readDefinitions(platform::db::Connection& db, const QString& schema) {
+    Definitions definitions;
+    platform::db::Recordset objects = db.query(
+        QStringLiteral("SELECT type, name, sql FROM %1.sqlite_schema WHERE sql IS NOT NULL AND "
+                       "(type = 'trigger' AND tbl_name = ? COLLATE NOCASE OR "
+                       "tbl_name COLLATE NOCASE IN (?, ?, ?)) ORDER BY rowid")
+            .arg(quoteIdentifier(schema)),
+        {kLines, kTotals[0].table, kTotals[1].table, kTotals[2].table});
+    for (; !objects.eof(); objects.moveNext()) {
+        const platform::db::SchemaObject object{
+            objects.value(0).toText(), objects.value(1).toText(), objects.value(2).toText()};
+        if (object.type == QLatin1String("table"))
+            definitions.tables.push_back(object);
+        else if (object.type == QLatin1String("index"))
+            definitions.indexes.push_back(object);
+        else if (object.type == QLatin1String("trigger"))
+            definitions.triggers.push_back(object);
+    }
+    return definitions;
+}
+
+}  // namespace
+
+void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
+                         const std::function<void()>& write) {
+    const Definitions definitions = readDefinitions(db, schema);
+    for (const platform::db::SchemaObject& trigger : definitions.triggers)
+        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
+    for (const Totals& totals : kTotals)
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, totals.table));
+    if (write) write();
+    for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
+    for (const Totals& totals : kTotals) db.execute(fillSql(totals));
+    for (const platform::db::SchemaObject& index : definitions.indexes) db.execute(index.sql);
+    for (const platform::db::SchemaObject& trigger : definitions.triggers) db.execute(trigger.sql);
+}
+
+}  // namespace data

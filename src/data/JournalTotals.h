@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace platform::db {
+class Connection;
+}
+
+// The kept totals of the journal lines: Vu_RULAJE (by account, cost centre, currency, month and
+// reopening flag), Vu_RULAJE_TERT (the same by partner too, lines with a partner only) and
+// Vu_RULAJE_ZI (the same by day in place of month), kept by the triggers on Vu_LINII.
+namespace data {
+
+// Makes the totals again as `schema` ("main", or an attached template) defines them, in the
+// caller's transaction: the triggers on Vu_LINII that `schema` has and main's totals tables are
+// dropped, `write` runs (lines it writes keep no totals), then the tables are made and filled
+// from the lines (the monthly totals from the day totals), their indexes made after their rows,
+// and last the triggers. Whatever main's totals held before, they end equal to the lines.
+void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
+                         const std::function<void()>& write = {});
+
+}  // namespace data
