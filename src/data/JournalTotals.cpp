@@ -28,16 +28,18 @@ struct Totals {
 const QString kReopening = QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')");
 const QString kLineCount = QStringLiteral("count(*)");
 
-// In the order they are filled. The lines are read in one pass and sorted: the columns under a
-// unary plus keep the planner off the journal's indexes, whose lookup per line is slower.
-// The monthly totals are the day totals summed, a fraction of the lines.
+// In the order they are filled, each grouped by its keys in their order here. The lines are
+// read in one pass and sorted: the columns under a unary plus keep the planner off the
+// journal's indexes, whose lookup per line is slower. The day comes first, as the lines mostly
+// lie in date order, which makes the sort cheaper. The monthly totals are the day totals
+// summed, a fraction of the lines.
 const Totals kTotals[] = {
     {QStringLiteral("Vu_RULAJE_ZI"),
-     {QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"), QStringLiteral("ZI"),
+     {QStringLiteral("ZI"), QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"),
       QStringLiteral("REDESCHIDERE")},
      kLines,
-     {QStringLiteral("+CONT"), QStringLiteral("+CODBUG"), QStringLiteral("+COD"),
-      QStringLiteral("substr(DATAINR, 1, 10)"), kReopening},
+     {QStringLiteral("substr(DATAINR, 1, 10)"), QStringLiteral("+CONT"), QStringLiteral("+CODBUG"),
+      QStringLiteral("+COD"), kReopening},
      QString(),
      kLineCount},
     {QStringLiteral("Vu_RULAJE"),
