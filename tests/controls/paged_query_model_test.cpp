@@ -118,7 +118,7 @@ TEST_F(PagedTest, FootersAreTheSqlAggregatesAndFollowRequery) {
 // not all give are computed over the rows.
 TEST_F(PagedTest, KeptTotalsGiveTheCountAndTheSumsTheyName) {
     db.execute(QStringLiteral("CREATE TABLE Kept (N INTEGER, DEBIT REAL)"));
-    db.execute(QStringLiteral("INSERT INTO Kept VALUES (?, 1.5)"), {kLines - 20});
+    db.execute(QStringLiteral("INSERT INTO Kept VALUES (?, ?)"), {kLines - 20, 1.5});
     PagedQueryModel::Query query{company.path(), kSql, {kFirstNote}, {"NDI", "NRLINIE"}};
     query.totals = QStringLiteral("SELECT N, DEBIT AS debit FROM Kept WHERE N > ?");
     query.totalsParams = {0};
@@ -129,7 +129,7 @@ TEST_F(PagedTest, KeptTotalsGiveTheCountAndTheSumsTheyName) {
     Recordset expected = oracle(QStringLiteral("NDI, NRLINIE"));
     expectRow(kLines - 21, expected);
 
-    db.execute(QStringLiteral("UPDATE Kept SET DEBIT = 2.5"));
+    db.execute(QStringLiteral("UPDATE Kept SET DEBIT = ?"), {2.5});
     model.requery();
     EXPECT_EQ(model.footerValue(kDebit), Variant(2.5));
 

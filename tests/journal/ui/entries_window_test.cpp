@@ -130,15 +130,17 @@ TEST_F(BrowserTest, CountAndTotalsAreThoseOfTheLines) {
         const char* where;
     } searches[] = {
         {nullptr, nullptr, "1 = 1"},
-        {"DOC", "F1", "DOC = 'F1'"},
-        {"Nume", "ALFA SRL", "NUME = 'ALFA SRL'"},
-        {"Vu_Linii.COD", "EUR", "Vu_LINII.COD = 'EUR'"},
+        {"DOC", "F1", "DOC = ?"},
+        {"Nume", "ALFA SRL", "NUME = ?"},
+        {"Vu_Linii.COD", "EUR", "Vu_LINII.COD = ?"},
     };
     for (const auto& search : searches) {
         SCOPED_TRACE(search.where);
         setCondition(form, search.field, search.text);
         form.cmdCauta->click();
-        expectLines(form, QLatin1String(search.where), {});
+        platform::db::Params values;
+        if (search.text) values.emplace_back(QString::fromLatin1(search.text));
+        expectLines(form, QLatin1String(search.where), values);
         EXPECT_EQ(form.lblNoInreg->text(), QString::number(form.TDBGrid1->model()->rowCount()));
     }
 
