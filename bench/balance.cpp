@@ -1,6 +1,7 @@
 // The trial balances of a year over a company of a million journal lines: the synthetic balance
 // with its class totals written and read back for the grid, the analytic balance on the longest
-// account code, the balance of a period cut inside its months, and the clients' balance.
+// account code, the synthetic and analytic balances of a period cut inside its months, and the
+// clients' balance.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -54,13 +55,18 @@ void BM_AnalyticYearLongestCode(benchmark::State& state) {
     for (auto _ : state) setCounters(state, reports::balanceRows(db, q));
 }
 
-void BM_AnalyticCutPeriod(benchmark::State& state) {
+// The year less its first and last 14 days: two months cut, read by day.
+void cutPeriod(benchmark::State& state, int groupingLength) {
     platform::db::Connection db(company().path);
-    reports::BalanceQuery q = yearBalance(16);
+    reports::BalanceQuery q = yearBalance(groupingLength);
     q.start = q.start.addDays(14);
     q.end = q.end.addDays(-14);
     for (auto _ : state) setCounters(state, reports::balanceRows(db, q));
 }
+
+void BM_SyntheticCutPeriod(benchmark::State& state) { cutPeriod(state, 3); }
+
+void BM_AnalyticCutPeriod(benchmark::State& state) { cutPeriod(state, 16); }
 
 void BM_ClientsYear(benchmark::State& state) {
     platform::db::Connection db(company().path);
@@ -72,6 +78,7 @@ void BM_ClientsYear(benchmark::State& state) {
 
 BENCHMARK(BM_SyntheticYearWithClassTotals)->Apply(bench::repeated<kRepetitions>);
 BENCHMARK(BM_AnalyticYearLongestCode)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK(BM_SyntheticCutPeriod)->Apply(bench::repeated<kRepetitions>);
 BENCHMARK(BM_AnalyticCutPeriod)->Apply(bench::repeated<kRepetitions>);
 BENCHMARK(BM_ClientsYear)->Apply(bench::repeated<kRepetitions>);
 

@@ -1,14 +1,17 @@
-// The entries browser over a company of a million journal lines in four years: opening it until
-// its first screen of rows and its totals show, searches by partner and by document, and a
-// search without a condition with the memory it takes at its peak.
+// The entries browser over a company of a million journal lines in four years: opening it, and
+// searches by partner, by document and without a condition with the memory it takes at its
+// peak, each until its first screen of rows, its totals and its count show.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <algorithm>
 
 #include "controls/ui/ConditionEditor.h"
 #include "controls/ui/GridView.h"
 #include "data/LoginState.h"
+#include "journal/EntriesQuery.h"
 #include "journal/ui/frmLinii.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
@@ -48,12 +51,17 @@ const Company& company() {
     return made;
 }
 
-// Reads every cell of the first screen, as the grid paints it.
+// Reads what the first screen shows: every cell of its rows from the current one on, as the
+// grid paints them, the footers' totals and the count.
 void readScreen(const frmLinii& form) {
     const QAbstractItemModel* model = form.TDBGrid1->model();
-    for (int row = 0; row < kScreenRows && row < model->rowCount(); ++row)
+    const int first = std::max(form.TDBGrid1->currentRow(), 0);
+    for (int row = first; row < first + kScreenRows && row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column)
             benchmark::DoNotOptimize(model->index(row, column).data());
+    for (const int column : journal::kAmountColumns)
+        benchmark::DoNotOptimize(form.TDBGrid1->footerText(column));
+    benchmark::DoNotOptimize(form.lblNoInreg->text());
 }
 
 // Starts a new measure of the peak resident memory.

@@ -66,6 +66,11 @@ CompanySummary makeCompany(const CompanyOptions& options) {
 
     Random random(options.seed);
     platform::db::Connection connection(options.output);
+    // The company is written in one transaction: a page cache that holds the file's working
+    // set keeps SQLite from spilling the same pages to the journal again and again, and each
+    // insert's statement journal stays in memory.
+    connection.execute(QStringLiteral("PRAGMA cache_size = -2000000"));
+    connection.execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
     platform::db::Transaction transaction(connection);
     writeCompany(connection, period);
     const Chart chart = Chart::write(connection);

@@ -1,4 +1,6 @@
 // The footers of a PagedQueryModel: sums and counts of its columns over all its rows.
+#include <algorithm>
+
 #include "controls/CellText.h"
 #include "controls/PagedQueryModel.h"
 #include "platform/db/Recordset.h"
@@ -27,9 +29,24 @@ void PagedQueryModel::checkFooters(const std::vector<Footer>& footers, std::size
             raiseBadArguments();
 }
 
+bool PagedQueryModel::takeKeptFooters() const {
+    std::vector<Variant> values;
+    for (const Footer& footer : footers_) {
+        const QString& field = fieldNames_[fields_[static_cast<std::size_t>(footer.column)]];
+        const auto kept = std::find_if(keptSums_.begin(), keptSums_.end(), [&](const auto& sum) {
+            return sum.first.compare(field, Qt::CaseInsensitive) == 0;
+        });
+        if (footer.aggregate != pagedsql::Aggregate::Sum || kept == keptSums_.end()) return false;
+        values.push_back(kept->second);
+    }
+    footerValues_ = std::move(values);
+    return true;
+}
+
 void PagedQueryModel::readFooters() const {
     if (footersRead_ || failed_ || footers_.empty() || !connection_.isOpen()) return;
     footersRead_ = true;
+    if (takeKeptFooters()) return;
     std::vector<pagedsql::AggregateTerm> terms;
     for (const Footer& footer : footers_)
         terms.push_back(pagedsql::AggregateTerm{

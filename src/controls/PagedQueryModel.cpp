@@ -80,6 +80,7 @@ void PagedQueryModel::clear() {
     fields_.clear();
     if (!explicitColumns_) columns_.clear();
     forgetFooters();
+    keptSums_.clear();
     rows_ = 0;
     order_.clear();
     pageSql_.clear();
@@ -130,8 +131,16 @@ int PagedQueryModel::columnOfField(const QString& field) const {
 }
 
 void PagedQueryModel::count() {
-    rows_ = connection_.scalar(pagedsql::countSql(query_.sql), query_.params).toInt();
     forgetFooters();
+    keptSums_.clear();
+    if (query_.totals.isEmpty()) {
+        rows_ = connection_.scalar(pagedsql::countSql(query_.sql), query_.params).toInt();
+        return;
+    }
+    const Recordset totals = connection_.query(query_.totals, query_.totalsParams);
+    rows_ = totals.value(0).toInt();
+    for (int f = 1; f < totals.fieldCount(); ++f)
+        keptSums_.emplace_back(totals.field(f).name, totals.value(f));
 }
 
 std::vector<pagedsql::OrderTerm> PagedQueryModel::parseOrder(const QString& spec) const {
@@ -150,17 +159,24 @@ void PagedQueryModel::order(std::vector<pagedsql::OrderTerm> sort) {
     failed_ = false;
 }
 
-int PagedQueryModel::findRow(const QStringList& fields, const platform::db::Params& values) const {
+int PagedQueryModel::findRow(const QStringList& fields, const platform::db::Params& values,
+                             int within) const {
     if (!connection_.isOpen()) return -1;
     if (fields.isEmpty() || fields.size() != static_cast<qsizetype>(values.size()))
         raiseBadArguments();
     QStringList names;
     for (const QString& field : fields) names << fieldNames_[requireField(field)];
     platform::db::Params params = query_.params;
-    params.insert(params.end(), query_.params.begin(), query_.params.end());
+    QString sql;
+    if (within >= 0 && within < rows_) {
+        params.emplace_back(within);
+        sql = pagedsql::positionWithinSql(query_.sql, order_, names);
+    } else {
+        params.insert(params.end(), query_.params.begin(), query_.params.end());
+        sql = pagedsql::positionSql(query_.sql, order_, names);
+    }
     params.insert(params.end(), values.begin(), values.end());
-    const platform::Variant before =
-        connection_.scalar(pagedsql::positionSql(query_.sql, order_, names), params);
+    const platform::Variant before = connection_.scalar(sql, params);
     return before.isNull() ? -1 : before.toInt();
 }
 

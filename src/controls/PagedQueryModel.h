@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "controls/GridColumn.h"
@@ -15,11 +16,13 @@
 namespace controls {
 
 // A read-only table model over the rows of an SQL SELECT on a company file, for results too
-// large to hold: the row count comes from SQL, rows are read a page at a time when first asked
-// for, and only the pages used last are kept. A page is read from the nearer end of the order
-// (the order reversed near the end), so a jump anywhere reads only the page it lands on.
+// large to hold: the row count comes from SQL (a count of the rows, or totals the query says
+// are kept of them), rows are read a page at a time when first asked for, and only the pages
+// used last are kept. A page is read from the nearer end of the order (the order reversed near
+// the end), so a jump anywhere reads only the page it lands on.
 // The order is total: the sort, then the key fields. Footers are sums or counts of columns,
-// computed together by one SQL aggregate over the statement when first asked for.
+// computed together by one SQL aggregate over the statement when first asked for, unless the
+// query's kept totals give them all.
 // Rows written to the file after setQuery appear with requery. Roles: DisplayRole the shown
 // text (value list, mask, as RecordsetModel shows it), TextAlignmentRole.
 class PagedQueryModel : public QAbstractTableModel, public GridSource {
@@ -34,6 +37,12 @@ public:
         QStringList key{};
         // The sort text of the model's own order ("[DATAINR], [NDI]"); the key when empty.
         QString sort{};
+        // Totals kept of the statement's rows, read in place of a pass over them: a statement
+        // of one row, the number of rows first, then sums named by the fields they total (a
+        // footer summing such a field takes it); it takes `totalsParams`. Empty: the rows are
+        // counted, and the footers summed, over the statement.
+        QString totals{};
+        platform::db::Params totalsParams{};
     };
     struct Footer {
         int column = 0;
@@ -88,8 +97,11 @@ public:
 
     // The first row, in the model's order, whose fields (by name, letter case ignored) hold
     // the values, compared with IS; -1 when none. The first field is the one looked up through
-    // an index, the others are checked on its rows. Errors reach the caller.
-    int findRow(const QStringList& fields, const platform::db::Params& values) const;
+    // an index, the others are checked on its rows. With `within` not negative only the first
+    // `within` rows of the order are looked through: a row after them is not found. Errors
+    // reach the caller.
+    int findRow(const QStringList& fields, const platform::db::Params& values,
+                int within = -1) const;
 
     // The order by a sort text ("[DATAINR] DESC, [NDI]"), then the key; an empty text restores
     // the query's sort. Resets the model; a field the statement lacks raises error 3265.
@@ -119,6 +131,7 @@ private:
     static void checkFooters(const std::vector<Footer>& footers, std::size_t columns);
     void forgetFooters();
     void readFooters() const;
+    bool takeKeptFooters() const;  // false when the kept totals lack a footer
     void report(const platform::Error& error) const;
     const Page& pageOf(int row) const;
     platform::Variant rowValue(int row, int field) const;
@@ -134,6 +147,7 @@ private:
     std::vector<Footer> footers_;
     mutable std::vector<platform::Variant> footerValues_;  // one per footer, once read
     mutable bool footersRead_ = false;
+    std::vector<std::pair<QString, platform::Variant>> keptSums_;  // by field, from the totals
     int rows_ = 0;
     int pageRows_ = kPageRows;
     std::vector<pagedsql::OrderTerm> order_;  // the total order of the rows

@@ -82,6 +82,28 @@ QString positionSql(const QString& sql, const std::vector<OrderTerm>& order,
            orderTerms.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1) AS m");
 }
 
+QString positionWithinSql(const QString& sql, const std::vector<OrderTerm>& order,
+                          const QStringList& fields) {
+    // The rows looked through carry only the fields the order and the match read.
+    QStringList terms, read, match;
+    for (const OrderTerm& term : order) {
+        terms << quoteIdentifier(term.field) +
+                     (term.descending ? QStringLiteral(" DESC") : QString());
+        read << quoteIdentifier(term.field);
+    }
+    for (const QString& field : fields) {
+        if (!read.contains(quoteIdentifier(field), Qt::CaseInsensitive))
+            read << quoteIdentifier(field);
+        match << quoteIdentifier(field) + QStringLiteral(" IS ?");
+    }
+    const QString orderBy = QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT n FROM (SELECT ROW_NUMBER() OVER (") + orderBy +
+           QStringLiteral(") - 1 AS n, * FROM (SELECT ") + read.join(QStringLiteral(", ")) +
+           QLatin1Char(' ') + derived(sql) + QLatin1Char(' ') + orderBy +
+           QStringLiteral(" LIMIT ?) AS w) WHERE ") + match.join(QStringLiteral(" AND ")) +
+           QStringLiteral(" ORDER BY n LIMIT 1");
+}
+
 QString shapeSql(const QString& sql) {
     return QStringLiteral("SELECT * ") + derived(sql) + QStringLiteral(" LIMIT 0");
 }

@@ -41,6 +41,13 @@ QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms
 QString positionSql(const QString& sql, const std::vector<OrderTerm>& order,
                     const QStringList& fields);
 
+// The number of rows that come before the first row whose `fields` equal as many values
+// (compared with IS) among the first rows in an order: one row of one column, none when no row
+// of them matches. Takes the statement's parameters, the number of rows looked through, then
+// the values.
+QString positionWithinSql(const QString& sql, const std::vector<OrderTerm>& order,
+                          const QStringList& fields);
+
 // The statement's rows without any: its columns, for their names.
 QString shapeSql(const QString& sql);
 

@@ -43,10 +43,11 @@ PeriodSplit splitPeriod(const std::optional<QDate>& first, const QDate& last) {
     return split;
 }
 
-QString dayRangesSql(const QList<DayRange>& ranges, platform::db::Params& params) {
+QString dayRangesSql(const QList<DayRange>& ranges, platform::db::Params& params,
+                     const QString& column) {
     QStringList terms;
     for (const DayRange& range : ranges) {
-        terms << QStringLiteral("(DATAINR >= ? AND DATAINR < ?)");
+        terms << QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
         params.insert(params.end(), {range.from, range.until});
     }
     const QString sql = terms.join(QStringLiteral(" OR "));

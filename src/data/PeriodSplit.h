@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 
 // How a period of days is read from the journal: the months it covers whole from the totals
-// Vu_RULAJE by LUNA, the months it starts or ends inside from the lines Vu_LINII by DATAINR.
+// by LUNA, the months it starts or ends inside by day (the lines by DATAINR or the day totals).
 // Days are ISO texts and a range stops before its end, so that a DATAINR with a time of day
 // falls on its day.
 namespace data {
@@ -50,7 +50,9 @@ struct PeriodSplit {
 PeriodSplit splitPeriod(const std::optional<QDate>& first, const QDate& last);
 
 // "(DATAINR >= ? AND DATAINR < ?)" for each range, joined by OR and the whole put in
-// parentheses when there are several; their bounds are appended to `params`.
-QString dayRangesSql(const QList<DayRange>& ranges, platform::db::Params& params);
+// parentheses when there are several; their bounds are appended to `params`. `column` names
+// another column of days in place of DATAINR.
+QString dayRangesSql(const QList<DayRange>& ranges, platform::db::Params& params,
+                     const QString& column = QStringLiteral("DATAINR"));
 
 }  // namespace data

@@ -1,6 +1,7 @@
 #include "journal/EntriesQuery.h"
 
 #include "controls/PagedQuerySql.h"
+#include "data/PeriodSplit.h"
 #include "platform/db/Recordset.h"
 
 namespace journal {
@@ -17,22 +18,38 @@ const QString kJoins = QStringLiteral(
 const QString kOrder = QStringLiteral("[DATAINR] DESC, [NDI] DESC, [NRLINIE]");
 const QString kKey = QStringLiteral("IdLinie");
 
+// The count and amounts of the lines from kept totals, `from` naming the table and the rows of
+// it (Vu_RULAJE by month, the fewest rows for all lines; Vu_RULAJE_ZI by day, reached through
+// its index from a day on): the joins keep every line once, so they are the rows' too.
+QString keptTotals(const QString& from) {
+    return QStringLiteral(
+               "SELECT COALESCE(SUM(NRLINII), 0) AS LINII, COALESCE(SUM(DEBIT), 0) AS DEBIT, "
+               "COALESCE(SUM(CREDIT), 0) AS CREDIT, COALESCE(SUM(DEVDEBIT), 0) AS DEVDEBIT, "
+               "COALESCE(SUM(DEVCREDIT), 0) AS DEVCREDIT FROM ") +
+           from;
+}
+
 }  // namespace
 
 QString entriesSql() { return kSelect + kJoins; }
 
 controls::PagedQueryModel::Query recentEntries(const QString& path, const QDate& today) {
+    const QDate first(today.year(), today.month(), 1);
     return {path,
             entriesSql() + QStringLiteral(" WHERE vu_LINII.DATAINR >= ?"),
-            {QDate(today.year(), today.month(), 1)},
+            {first},
             {kKey},
-            kOrder};
+            kOrder,
+            keptTotals(QStringLiteral("Vu_RULAJE_ZI WHERE ZI >= ?")),
+            {data::isoDay(first)}};
 }
 
 controls::PagedQueryModel::Query searchedEntries(const QString& path, const QString& condition,
                                                  const platform::db::Params& params) {
     QString sql = QStringLiteral("SELECT * FROM (") + entriesSql() + QStringLiteral(") ");
-    if (!condition.isEmpty()) sql += QStringLiteral(" Where ") + condition;
+    if (condition.isEmpty())
+        return {path, sql, params, {kKey}, kOrder, keptTotals(QStringLiteral("Vu_RULAJE"))};
+    sql += QStringLiteral(" Where ") + condition;
     return {path, sql, params, {kKey}, kOrder};
 }
 

@@ -19,11 +19,12 @@ namespace journal {
 // tells rows apart. Lines without partner, employer or cost centre are kept.
 QString entriesSql();
 
-// Lines dated from the first day of `today`'s month on.
+// Lines dated from the first day of `today`'s month on, counted and summed from the kept
+// totals.
 controls::PagedQueryModel::Query recentEntries(const QString& path, const QDate& today);
 
 // The lines a search condition over the columns of entriesSql() selects: all of them when it
-// is empty. The condition takes `params`.
+// is empty, counted and summed from the kept totals. The condition takes `params`.
 controls::PagedQueryModel::Query searchedEntries(const QString& path, const QString& condition,
                                                  const platform::db::Params& params);
 

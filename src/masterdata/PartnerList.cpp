@@ -17,14 +17,15 @@ platform::db::Connection companyFile() {
     return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
 }
 
-// Every partner with its balance as a correlated sum, which SQLite evaluates only for the rows
-// that pass the outer condition: the derived table is flattened into the query that wraps it.
+// Every partner with its balance as a correlated sum of its kept totals, which SQLite evaluates
+// only for the rows that pass the outer condition: the derived table is flattened into the
+// query that wraps it.
 const QString kList = QStringLiteral(
     "SELECT Vu_TER.COD, Vu_TER.NUME, Vu_TER.TIP, Vu_TER.CODFISCAL, Vu_TER.AD, Vu_TER.CP, "
     "Vu_TER.ORAS, Vu_TER.TARA, Vu_TER.REPREZ, Vu_TER.TELEFON, Vu_TER.FAX, Vu_TER.EMAIL, "
     "Vu_TER.ADL, Vu_TER.CPL, Vu_TER.ORASL, Vu_TER.TARAL, Vu_TER.BANCA, Vu_TER.CONTBANCAR, "
-    "(SELECT round_half_even(sum(L.DEBIT - L.CREDIT), 2) FROM Vu_LINII L "
-    "WHERE L.TERT = Vu_TER.COD) AS SOLD, "
+    "(SELECT round_half_even(sum(R.DEBIT - R.CREDIT), 2) FROM Vu_RULAJE_TERT R "
+    "WHERE R.TERT = Vu_TER.COD) AS SOLD, "
     "Vu_TER.CodTert, Vu_TER.RegCom, Vu_TER.Judet, Vu_TER.CodVechi, Vu_TER.SerieBI, Vu_TER.NrBI, "
     "Vu_TER.EmisBI, Vu_TER.DataEmisBI, Vu_TER.PROCPEN, Vu_TER.Reprezentant, T.NUME AS Angajator, "
     "Vu_TER.Contract, T.COD AS CODAngajator, Vu_TER.ID_Angajator, Vu_TER.Observatii, "
@@ -158,8 +159,8 @@ void recomputeStoredBalances() {
     platform::db::Transaction transaction(company);
     company.execute(
         QStringLiteral("UPDATE Vu_TER SET SOLD = S.SOLD FROM (SELECT TERT, "
-                       "round_half_even(sum(DEBIT) - sum(CREDIT), 2) AS SOLD FROM Vu_LINII "
-                       "WHERE TERT IS NOT NULL AND substr(CONT, 1, 1) = '4' GROUP BY TERT) AS S "
+                       "round_half_even(sum(DEBIT) - sum(CREDIT), 2) AS SOLD FROM "
+                       "Vu_RULAJE_TERT WHERE substr(CONT, 1, 1) = '4' GROUP BY TERT) AS S "
                        "WHERE Vu_TER.COD = S.TERT"));
     transaction.commit();
 }

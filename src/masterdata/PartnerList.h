@@ -21,8 +21,9 @@ const QStringList& partnerListColumns();
 // The list as a disconnected snapshot, ordered by name: the partners that meet the condition
 // (for " Where " on the list, "" for all), each with SOLD, the sum of DEBIT minus CREDIT of all
 // its journal lines rounded to two decimals (Null without lines), and the employer's name and
-// code. The condition is applied before any balance is summed, so a narrow one sums only the
-// lines of the partners it finds. Errors go to the caller.
+// code, read from the partner totals Vu_RULAJE_TERT. The condition is applied before any
+// balance is summed, so a narrow one sums only the totals of the partners it finds. Errors go
+// to the caller.
 platform::db::Recordset partnerList(const QString& condition = QString(),
                                     const platform::db::Params& params = {});
 // The list of the one partner of that code (empty when there is none).
@@ -53,8 +54,8 @@ QString deletePartnerQuestion(const QString& name);
 QString deletePartner(long long code);
 
 // "Solduri": stores in SOLD of every partner with lines on class 4 accounts the sum of their
-// DEBIT minus CREDIT, rounded to two decimals; other partners keep theirs. One statement in one
-// write transaction; errors go to the caller with nothing changed.
+// DEBIT minus CREDIT, rounded to two decimals, from the partner totals; other partners keep
+// theirs. One statement in one write transaction; errors go to the caller with nothing changed.
 void recomputeStoredBalances();
 
 }  // namespace masterdata

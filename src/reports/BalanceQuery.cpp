@@ -20,6 +20,32 @@ struct Source {
     Params params;
 };
 
+// A table the balances read: its rows dated by a day or a month and marked as reopening.
+struct Table {
+    QString name;
+    QString date;
+    QString reopening;
+};
+
+const Table kLines{QStringLiteral("Vu_LINII"), QStringLiteral("DATAINR"),
+                   QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")};
+const Table kAccountMonths{QStringLiteral("Vu_RULAJE"), QStringLiteral("LUNA"),
+                           QStringLiteral("REDESCHIDERE")};
+const Table kAccountDays{QStringLiteral("Vu_RULAJE_ZI"), QStringLiteral("ZI"),
+                         QStringLiteral("REDESCHIDERE")};
+const Table kPartnerMonths{QStringLiteral("Vu_RULAJE_TERT"), QStringLiteral("LUNA"),
+                           QStringLiteral("REDESCHIDERE")};
+
+// What a balance groups by and sums, and which rows of a table it reads.
+struct Reading {
+    QString key;
+    Params keyParams;
+    QString debit;
+    QString credit;
+    QString where;
+    Params whereParams;
+};
+
 void addFilters(const BalanceQuery& q, Source& s) {
     if (!q.costCentre.isEmpty()) {
         s.sql += QStringLiteral(" AND CODBUG = ?");
@@ -31,53 +57,66 @@ void addFilters(const BalanceQuery& q, Source& s) {
     }
 }
 
-// The lines themselves: the key and the period from each line.
-Source fromLines(const BalanceQuery& q, const QString& key, const QString& amounts,
-                 const QString& where, const Params& whereParams) {
-    Source s{QStringLiteral("SELECT %1, (DOC IS NOT NULL AND lower(DOC) = 'redeschidere'), "
-                            "CASE WHEN DATAINR < ? THEN 0 WHEN DATAINR < ? THEN 1 ELSE 2 END, "
-                            "%2 FROM Vu_LINII WHERE %3")
-                 .arg(key, amounts, where),
-             {isoDay(q.start), isoDay(q.end.addDays(1))}};
-    s.params.insert(s.params.end(), whereParams.begin(), whereParams.end());
+// The rows of `t` kept by the reading's condition and `more`, placed against the period by
+// their date: before `from`, up to `until` (excluded) or after.
+Source read(const BalanceQuery& q, const Table& t, const Reading& r, const QString& from,
+            const QString& until, const QString& more, const Params& moreParams) {
+    Source s{QStringLiteral("SELECT %1, %2, CASE WHEN %3 < ? THEN 0 WHEN %3 < ? THEN 1 ELSE 2 "
+                            "END, coalesce(%4, 0), coalesce(%5, 0) FROM %6 WHERE %7%8")
+                 .arg(r.key, t.reopening, t.date, r.debit, r.credit, t.name, r.where, more),
+             r.keyParams};
+    s.params.insert(s.params.end(), {from, until});
+    s.params.insert(s.params.end(), r.whereParams.begin(), r.whereParams.end());
+    s.params.insert(s.params.end(), moreParams.begin(), moreParams.end());
     addFilters(q, s);
     return s;
 }
 
-// Account balances: whole months from Vu_RULAJE, the cut months from the lines.
-QList<Source> accountSources(const BalanceQuery& q, const QString& debit, const QString& credit) {
-    const QString key = QStringLiteral("substr(CONT, 1, ?)");
-    const QString amounts = QStringLiteral("coalesce(%1, 0), coalesce(%2, 0)").arg(debit, credit);
-    // The months the period only partly covers: their lines are read one by one, the other
-    // months from the journal totals.
+// The whole months from the month totals `months`, the months the period cuts by day from
+// `days` (the lines or the day totals).
+QList<Source> sources(const BalanceQuery& q, const Table& months, const Table& days,
+                      const Reading& r) {
     const QList<data::CutMonth> cut = data::splitPeriod(q.start, q.end).cutMonths;
-
-    Source totals{QStringLiteral("SELECT %1, REDESCHIDERE, CASE WHEN LUNA < ? THEN 0 "
-                                 "WHEN LUNA <= ? THEN 1 ELSE 2 END, %2, %3 FROM Vu_RULAJE "
-                                 "WHERE 1 = 1")
-                      .arg(key, debit, credit),
-                  {q.groupingLength, isoMonth(q.start), isoMonth(q.end)}};
-    QList<data::DayRange> months;
+    QString others;
+    Params luna;
+    QList<data::DayRange> cutDays;
     for (const data::CutMonth& month : cut) {
-        totals.sql += QStringLiteral(" AND (LUNA IS NULL OR LUNA <> ?)");
-        totals.params.push_back(month.luna);
-        months << month.month;
+        others += QStringLiteral(" AND (LUNA IS NULL OR LUNA <> ?)");
+        luna.push_back(month.luna);
+        cutDays << month.month;
     }
-    addFilters(q, totals);
-    if (cut.isEmpty()) return {totals};
+    const QDate after = q.end.addDays(1);
+    QList<Source> out{read(q, months, r, isoMonth(q.start), isoMonth(after), others, luna)};
+    if (cut.isEmpty()) return out;
 
     Params rangeParams;
-    const QString ranges = data::dayRangesSql(months, rangeParams);
-    Source lines = fromLines(q, key, amounts, ranges, rangeParams);
-    lines.params.insert(lines.params.begin(), q.groupingLength);
-    return {totals, lines};
+    const QString ranges = data::dayRangesSql(cutDays, rangeParams, days.date);
+    out << read(q, days, r, isoDay(q.start), isoDay(after), QStringLiteral(" AND ") + ranges,
+                rangeParams);
+    return out;
 }
 
-// Partner balances: the lines under the root account (a prefix, its wildcards taken as text).
-Source partnerSource(const BalanceQuery& q, const QString& debit, const QString& credit) {
-    return fromLines(q, QStringLiteral("TERT"),
-                     QStringLiteral("coalesce(%1, 0), coalesce(%2, 0)").arg(debit, credit),
-                     QStringLiteral("CONT LIKE ? ESCAPE '\\'"), {data::tiparPrefix(q.root)});
+// Account balances: whole months from Vu_RULAJE, the cut months from Vu_RULAJE_ZI.
+QList<Source> accountSources(const BalanceQuery& q, const QString& debit, const QString& credit) {
+    return sources(q, kAccountMonths, kAccountDays,
+                   {QStringLiteral("substr(CONT, 1, ?)"),
+                    {q.groupingLength},
+                    debit,
+                    credit,
+                    QStringLiteral("1 = 1"),
+                    {}});
+}
+
+// Partner balances under the root account (a prefix, its wildcards taken as text): whole
+// months from Vu_RULAJE_TERT, the cut months from the lines.
+QList<Source> partnerSources(const BalanceQuery& q, const QString& debit, const QString& credit) {
+    return sources(q, kPartnerMonths, kLines,
+                   {QStringLiteral("TERT"),
+                    {},
+                    debit,
+                    credit,
+                    QStringLiteral("CONT LIKE ? ESCAPE '\\'"),
+                    {data::tiparPrefix(q.root)}});
 }
 
 // The sums by key: SI the opening balances or the turnovers before the start, R the period's
@@ -99,12 +138,10 @@ QString sums(bool openingBalances) {
 platform::db::Recordset balanceRows(platform::db::Connection& connection, const BalanceQuery& q) {
     const QString debit = q.inCurrency ? QStringLiteral("DEVDEBIT") : QStringLiteral("DEBIT");
     const QString credit = q.inCurrency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
-    const QList<Source> sources = q.partners ? QList<Source>{partnerSource(q, debit, credit)}
-                                             : accountSources(q, debit, credit);
-
     QStringList parts;
     Params params;
-    for (const Source& s : sources) {
+    for (const Source& s :
+         q.partners ? partnerSources(q, debit, credit) : accountSources(q, debit, credit)) {
         parts << s.sql;
         params.insert(params.end(), s.params.begin(), s.params.end());
     }

@@ -64,16 +64,19 @@ TEST_P(PagedOrderTest, ShowsTheRowsOfTheFullQueryAfterJumpsAndWholeScrolls) {
 }
 
 // A row is found again by its key in every order, Null sort values and equal texts of other
-// letter case included.
+// letter case included; looked for within the first rows, only there.
 TEST_P(PagedOrderTest, FindsARowByItsKeyWhereTheOrderPutsIt) {
     open();
     GetParam().sort(model);
     Recordset expected = oracle(QString::fromLatin1(GetParam().expected));
     const int rows = expected.recordCount();
     const QStringList key{QStringLiteral("ndi"), QStringLiteral("NRLINIE")};
-    for (int row : {0, 1, 37, rows / 2, rows - 2, rows - 1}) {
+    constexpr int kWithin = 38;
+    for (int row : {0, 1, 37, 38, rows / 2, rows - 2, rows - 1}) {
         expected.setAbsolutePosition(row + 1);
-        EXPECT_EQ(model.findRow(key, {expected.value(kNdi), expected.value(kNrlinie)}), row);
+        const platform::db::Params values{expected.value(kNdi), expected.value(kNrlinie)};
+        EXPECT_EQ(model.findRow(key, values), row);
+        EXPECT_EQ(model.findRow(key, values, kWithin), row < kWithin ? row : -1);
     }
     EXPECT_EQ(model.findRow(key, {1, 1}), -1);  // before the first note of the statement
     int firstWithoutPartner = 0;
@@ -109,6 +112,33 @@ TEST_F(PagedTest, FootersAreTheSqlAggregatesAndFollowRequery) {
     EXPECT_EQ(model.footerValue(kDebit), sums.value(1));
     Recordset expected = oracle(QStringLiteral("DATAINR, NDI, NRLINIE"));
     expectRow(model.rowCount() - 1, expected);
+}
+
+// Kept totals give the count and the sums they name, read again by requery; footers they do
+// not all give are computed over the rows.
+TEST_F(PagedTest, KeptTotalsGiveTheCountAndTheSumsTheyName) {
+    db.execute(QStringLiteral("CREATE TABLE Kept (N INTEGER, DEBIT REAL)"));
+    db.execute(QStringLiteral("INSERT INTO Kept VALUES (?, ?)"), {kLines - 20, 1.5});
+    PagedQueryModel::Query query{company.path(), kSql, {kFirstNote}, {"NDI", "NRLINIE"}};
+    query.totals = QStringLiteral("SELECT N, DEBIT AS debit FROM Kept WHERE N > ?");
+    query.totalsParams = {0};
+    model.setFooters({{kDebit}});
+    model.setQuery(query);
+    EXPECT_EQ(model.rowCount(), kLines - 20);
+    EXPECT_EQ(model.footerValue(kDebit), Variant(1.5));
+    Recordset expected = oracle(QStringLiteral("NDI, NRLINIE"));
+    expectRow(kLines - 21, expected);
+
+    db.execute(QStringLiteral("UPDATE Kept SET DEBIT = ?"), {2.5});
+    model.requery();
+    EXPECT_EQ(model.footerValue(kDebit), Variant(2.5));
+
+    model.setFooters({{kDebit}, {kCredit}});
+    const Recordset sums =
+        db.query(QStringLiteral("SELECT sum(DEBIT), sum(CREDIT) FROM Vu_LINII WHERE NDI >= ?"),
+                 {kFirstNote});
+    EXPECT_EQ(model.footerValue(kDebit), sums.value(0));
+    EXPECT_EQ(model.footerValue(kCredit), sums.value(1));
 }
 
 TEST_F(PagedTest, EmptyResultHasNoRowsAndZeroFooters) {

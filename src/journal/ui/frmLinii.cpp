@@ -47,6 +47,9 @@ const QString kForm = QStringLiteral("frmLinii");
 constexpr int kConditionHeight = 137;  // 2055 twips
 constexpr int kButtonBarHeight = 45;   // 675 twips
 const QColor kDesktop(0x3a, 0x6e, 0xa5);
+// A search stays on the current line when it is among this many first rows of the result, so
+// that finding it never reads the whole journal.
+constexpr int kCurrentLineWithin = 10000;
 
 // Widths of the grid's columns in characters, in the order of entryColumns().
 constexpr int kColumnCharacters[] = {5, 3, 3,  10, 10, 16, 10, 26, 8,  20, 11, 11, 28, 10, 1, 8,
@@ -235,8 +238,8 @@ void frmLinii::cmdCauta_Click() {
         }
         showRows(searchedEntries(databasePath(), condition.sql, condition.params));
         shownCondition_ = condition.display;
-        const int found =
-            rs->findRow({QStringLiteral("NDI"), QStringLiteral("NRLINIE")}, {ndi, line});
+        const int found = rs->findRow({QStringLiteral("NDI"), QStringLiteral("NRLINIE")},
+                                      {ndi, line}, kCurrentLineWithin);
         standOn(found >= 0 ? found : 0);
         lblNoInreg->setText(QString::number(rs->rowCount()));
     } catch (const platform::Error& error) {

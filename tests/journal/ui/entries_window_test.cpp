@@ -11,11 +11,13 @@
 #include <QTest>
 
 #include "BrowserFixture.h"
+#include "controls/CellText.h"
 #include "controls/ui/ConditionEditor.h"
 #include "data/LoginState.h"
 #include "data/Registry.h"
 #include "journal/ui/frmStornare.h"
 #include "platform/MessageCodes.h"
+#include "platform/db/Recordset.h"
 
 using browsertest::BrowserTest;
 using journal::frmLinii;
@@ -90,6 +92,63 @@ TEST_F(BrowserTest, SearchesKeepTheCurrentLineWhenItIsStillListed) {
     form.cmdCauta->click();
     EXPECT_EQ(shown(), std::string("Valoare incorecta pentru DEBIT !|16|Dureska"));
     EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("0"));
+}
+
+// The count and the totals are those of a plain count and sums of the lines, at the opening
+// and after searches with and without a condition, lines of a later month and without a date
+// included; a search without a condition stays on the current line.
+TEST_F(BrowserTest, CountAndTotalsAreThoseOfTheLines) {
+    const QDate next = QDate::currentDate().addMonths(1);
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                              "CREDIT, DOC, COD, DEVDEBIT, DEVCREDIT, TERT) VALUES "
+                              "(6, 1, 'JD', ?, '401', 0, 12.25, 'N6', 'EUR', 0, 2.5, 1), "
+                              "(7, 1, 'JD', NULL, '628', 3, 0, 'N7', 'LEI', 0, 0, NULL)"),
+               {QDate(next.year(), next.month(), 28)});
+    const auto expectLines = [&](const frmLinii& form, const QString& where,
+                                 const platform::db::Params& params) {
+        platform::db::Recordset lines = db.query(
+            QStringLiteral("SELECT COUNT(*), SUM(DEBIT), SUM(CREDIT), SUM(DEVDEBIT), "
+                           "SUM(DEVCREDIT) FROM Vu_LINII LEFT JOIN Vu_TER ON Vu_LINII.TERT = "
+                           "Vu_TER.COD WHERE ") +
+                where,
+            params);
+        EXPECT_EQ(form.TDBGrid1->model()->rowCount(), lines.value(0).toInt());
+        QStringList totals;
+        for (int amount = 0; amount < 4; ++amount)
+            totals << controls::cellText(
+                lines.value(amount + 1),
+                journal::entryColumns()[static_cast<std::size_t>(journal::kAmountColumns[amount])]);
+        EXPECT_EQ(footers(form), totals);
+    };
+    const QDate today = QDate::currentDate();
+    frmLinii form;
+    expectLines(form, QStringLiteral("DATAINR >= ?"), {QDate(today.year(), today.month(), 1)});
+
+    const struct {
+        const char* field;
+        const char* text;
+        const char* where;
+    } searches[] = {
+        {nullptr, nullptr, "1 = 1"},
+        {"DOC", "F1", "DOC = ?"},
+        {"Nume", "ALFA SRL", "NUME = ?"},
+        {"Vu_Linii.COD", "EUR", "Vu_LINII.COD = ?"},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.where);
+        setCondition(form, search.field, search.text);
+        form.cmdCauta->click();
+        platform::db::Params values;
+        if (search.text) values.emplace_back(QString::fromLatin1(search.text));
+        expectLines(form, QLatin1String(search.where), values);
+        EXPECT_EQ(form.lblNoInreg->text(), QString::number(form.TDBGrid1->model()->rowCount()));
+    }
+
+    standOn(form, QStringLiteral("6/1"));
+    setCondition(form);
+    form.cmdCauta->click();
+    EXPECT_EQ(currentLine(form), QStringLiteral("6/1"));
+    EXPECT_EQ(shown(), "");
 }
 
 // Enter in a value of the condition runs the search.
