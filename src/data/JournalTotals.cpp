@@ -1,5 +1,7 @@
 #include "data/JournalTotals.h"
 
+#include <vector>
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
