@@ -2,7 +2,8 @@
 // with all lines and the opening row shown, from the first account of class 4 to the account of
 // the range's 50,000th line of the year (its last in a smaller company); its query alone (the
 // groups with their sums and lines read back whole), and the query with the report's complete page
-// model (the page count known). What they made is freed after the clock stops.
+// model (the page count known). What they made, the generated report too, is freed after the
+// clock stops.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -88,9 +89,9 @@ void BM_LedgerToPageModel(benchmark::State& state) {
     for (auto _ : state) {
         {
             const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(range().request);
+            const auto generated = ledger::generateLedgerReport(*ledger, chapter, settings);
             const platform::report::Document document =
-                ledger::generateLedgerReport(*ledger, chapter, settings)
-                    ->paginate(ledger::ledgerReportPage());
+                generated->paginate(ledger::ledgerReportPage());
             state.PauseTiming();
             state.counters["pages"] = static_cast<double>(document.pages.size());
             state.counters["lines"] = static_cast<double>(range().lines);

@@ -81,6 +81,34 @@ QString selectList(const Choices& choices) {
     return list;
 }
 
+// The group's sums over the lines up to the end date that the request admits, as the common
+// table k. An account's sums come from the kept totals: the months before the end's month, then
+// its days up to the end. A partner's, or those of one journal or of the open lines only, come
+// from the lines.
+QString groupSums(const LedgerQueryRequest& request, const Choices& choices, Params& params) {
+    if (choices.partners || choices.inJournal || choices.openOnly) {
+        const QString key =
+            choices.partners ? QStringLiteral("c.TERT, c.CONT") : QStringLiteral("c.CONT");
+        params.push_back(request.end);
+        const QString summed = admitted(QStringLiteral("c"), request, choices, params);
+        return QStringLiteral(
+                   "WITH k AS (SELECT %1, SUM(c.%2) AS DEBITCUMULI, SUM(c.%3) AS CREDITCUMULI "
+                   "FROM Vu_LINII c WHERE c.DATAINR < date(?, '+1 day') AND %4 GROUP BY %1) ")
+            .arg(key, choices.debit, choices.credit, summed);
+    }
+    params.push_back(request.end);
+    const QString months = admitted(QStringLiteral("r"), request, choices, params);
+    params.push_back(request.end);
+    params.push_back(request.end);
+    const QString days = admitted(QStringLiteral("z"), request, choices, params);
+    return QStringLiteral(
+               "WITH k AS (SELECT t.CONT, SUM(t.%1) AS DEBITCUMULI, SUM(t.%2) AS CREDITCUMULI "
+               "FROM (SELECT r.CONT, r.%1, r.%2 FROM Vu_RULAJE r WHERE r.LUNA < substr(?, 1, 7) "
+               "AND %3 UNION ALL SELECT z.CONT, z.%1, z.%2 FROM Vu_RULAJE_ZI z WHERE z.ZI >= "
+               "substr(?, 1, 7) AND z.ZI <= ? AND %4) AS t GROUP BY t.CONT) ")
+        .arg(choices.debit, choices.credit, months, days);
+}
+
 }  // namespace
 
 bool ledgerInCurrency(const QString& currency) {
@@ -98,24 +126,14 @@ QString ledgerChapter(const LedgerQueryRequest& request) {
     return name;
 }
 
-// The group's sums are read once per group, from the lines up to the end date that the request
-// admits, and joined to the period lines on the group's key. A date with a time of day counts on
-// its day at both ends of the period.
+// The group's sums are joined to the period lines on the group's key. A date with a time of day
+// counts on its day at both ends of the period.
 platform::db::ShapeStatement ledgerStatement(const LedgerQueryRequest& request) {
     const Choices choices = choicesOf(request);
-    const QString key =
-        choices.partners ? QStringLiteral("c.TERT, c.CONT") : QStringLiteral("c.CONT");
-
     platform::db::ShapeStatement statement;
     Params& params = statement.params;
-    params.push_back(request.end);
-    const QString summed = admitted(QStringLiteral("c"), request, choices, params);
-    statement.sql = QStringLiteral(
-                        "WITH k AS (SELECT %1, SUM(c.%2) AS DEBITCUMULI, SUM(c.%3) AS "
-                        "CREDITCUMULI FROM Vu_LINII c WHERE c.DATAINR < date(?, "
-                        "'+1 day') AND %4 GROUP BY %1) SELECT ")
-                        .arg(key, choices.debit, choices.credit, summed) +
-                    selectList(choices);
+    statement.sql =
+        groupSums(request, choices, params) + QStringLiteral("SELECT ") + selectList(choices);
     statement.sql += choices.partners
                          ? QStringLiteral(
                                " FROM Vu_LINII l JOIN Vu_TER t ON t.COD = l.TERT JOIN k ON k.TERT "

@@ -25,7 +25,8 @@ struct LedgerState {
 };
 
 QString amount(double value) {
-    return platform::Format(platform::Variant(value), QStringLiteral("###,##0.00"));
+    static const platform::Formatter format(QStringLiteral("###,##0.00"));
+    return format(platform::Variant(value));
 }
 
 void groupHeader(LedgerState& s, BandFormat& band) {

@@ -294,6 +294,32 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
     EXPECT_TRUE(responder.requests().empty());
 }
 
+// A period that ends inside a month sums the days up to its end, a time of day counting on its
+// day, and nothing of the month after it, in lei as in a currency.
+TEST_F(LedgerQuery, PeriodEndingInsideAMonthSumsItsDaysOnly) {
+    const struct {
+        const char* currency;
+        QStringList groups;
+    } cases[] = {
+        {"LEI",
+         {"401 Furnizori 0/9=-9 0/9: 13.1", "4111 Clienti 413/40=373 303/40: 3.1 4.1 12.1 5.1",
+          "4118 Clienti incerti 30/0=30 30/0: 4.2", "707 Venituri 0/100=-100 0/100: 3.2"}},
+        {"EUR", {"4111 Clienti 12/8=4 0/8: 5.1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currency);
+        LedgerQueryRequest request = march(LedgerFamily::Accounts);
+        request.currency = QLatin1String(c.currency);
+        request.end = QDate(2024, 3, 10);
+        const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
+        ASSERT_NE(ledger, nullptr);
+        EXPECT_EQ(groups(*ledger, ledger::ledgerChapter(request), false)
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  c.groups.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 // The columns of the groups and of their lines, by member; the document shown is DocExplicatie, or
 // DOC when that is the empty text.
 TEST_F(LedgerQuery, LinesCarryTheirColumns) {

@@ -94,7 +94,9 @@ BandBlock layBand(const Band& band, const std::vector<QString>& texts) {
     for (const Placed& item : placed) height = std::max(height, item.top + item.height);
 
     BandBlock block;
-    block.items.texts.reserve(placed.size());
+    qsizetype textLines = 0;
+    for (const Placed& item : placed) textLines += item.lineCount;
+    block.items.texts.reserve(static_cast<std::size_t>(textLines));
     block.items.lines.reserve(
         static_cast<std::size_t>(std::count_if(placed.begin(), placed.end(), [](const Placed& p) {
             return p.control->kind == ControlKind::Line;

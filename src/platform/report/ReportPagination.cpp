@@ -63,11 +63,15 @@ void Paginator::finishPage() {
         top_ = bottom_;
         placeFixed(*report_.pageFooter);
     }
-    // The next page likely holds as many items: room for them saves growing the lists.
+    // The next page likely holds no more items than the fullest page so far: room for them saves
+    // growing the lists, which copies every item placed.
+    most_.texts = std::max(most_.texts, page_.texts.size());
+    most_.lines = std::max(most_.lines, page_.lines.size());
+    most_.rects = std::max(most_.rects, page_.rects.size());
     Page next;
-    next.texts.reserve(page_.texts.size());
-    next.lines.reserve(page_.lines.size());
-    next.rects.reserve(page_.rects.size());
+    next.texts.reserve(most_.texts);
+    next.lines.reserve(most_.lines);
+    next.rects.reserve(most_.rects);
     document_.pages.push_back(std::move(page_));
     page_ = std::move(next);
 }

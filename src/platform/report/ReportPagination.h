@@ -47,6 +47,9 @@ private:
     double bodyTop_ = 0;  // under the page header
     bool bodyEmpty_ = true;
     std::vector<PageCountText> pageCountTexts_;
+    struct {
+        std::size_t texts = 0, lines = 0, rects = 0;
+    } most_;  // the items of the fullest page so far
 };
 
 }  // namespace platform::report
