@@ -1,9 +1,10 @@
 // The login and the structure upgrade on a company of a million journal lines: the login of
 // "admin" on a file the upgrade has brought up to date (the user and password checks, the
 // structure version check, the company parameters, the session record), and the upgrade of a
-// copy of the file that lacks the journal's partner indexes (TertSolduri, TertMarca), made
-// again before each run with the clock stopped, with the seconds of each group of its steps;
-// beside an empty commit on the same disk.
+// copy of the file shaped as the previous version left it: without the journal's partner
+// indexes (TertSolduri, TertMarca), its index in the browser's order (DataNota) and the partner
+// and day totals, made again before each run with the clock stopped, with the seconds of each
+// group of its steps; beside an empty commit on the same disk.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -40,13 +41,15 @@ const bench::BenchCompany& company() {
     return made;
 }
 
-// The company copied under kCopyName without the partner indexes, the login state on the copy.
-void copyWithoutPartnerIndexes() {
+// The company copied under kCopyName as the previous version left it, the login state on the
+// copy.
+void copyAsPreviousVersion() {
     const QString copy = company().folder + kCopyName;
     QFile::remove(copy);
     if (!QFile::copy(company().path, copy)) throw std::runtime_error("the copy failed");
     platform::db::Connection(copy).execute(
-        QStringLiteral("DROP INDEX TertSolduri; DROP INDEX TertMarca"));
+        QStringLiteral("DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX DataNota; "
+                       "DROP TABLE Vu_RULAJE_TERT; DROP TABLE Vu_RULAJE_ZI"));
     data::NumeBazaDate = kCopyName;
 }
 
@@ -87,7 +90,7 @@ void BM_UpgradeWithoutPartnerIndexes(benchmark::State& state) {
     StepClock steps;
     for (auto _ : state) {
         state.PauseTiming();
-        copyWithoutPartnerIndexes();
+        copyAsPreviousVersion();
         state.ResumeTiming();
         if (!upgrade(state)) break;
     }
@@ -104,7 +107,7 @@ BENCHMARK(BM_UpgradeWithoutPartnerIndexes)
 void upgradedCopy(benchmark::State& state) {
     static bool made = false;
     if (made) return;
-    copyWithoutPartnerIndexes();
+    copyAsPreviousVersion();
     if (!upgrade(state)) return;
     shell::ActualizareVersiuneBD(kCopyName);
     made = true;

@@ -148,7 +148,9 @@ CREATE TABLE Vu_LINII (
 
 -- Index names are database-wide: no other table may use these twelve.
 CREATE INDEX Cont ON Vu_LINII (CONT);
-CREATE INDEX DataInr ON Vu_LINII (DATAINR);
+-- The lines by date, and in the entries browser's order (newest first, a note's lines in their
+-- order), so that its first screen reads only its own lines.
+CREATE INDEX DataNota ON Vu_LINII (DATAINR, NDI, NRLINIE DESC);
 CREATE INDEX NDI ON Vu_LINII (NDI);
 CREATE INDEX NrLinie ON Vu_LINII (NRLINIE);
 CREATE INDEX Tert ON Vu_LINII (TERT);

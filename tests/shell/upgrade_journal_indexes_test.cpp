@@ -61,7 +61,7 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
         {"a file without the partner indexes", "DROP INDEX TertSolduri; DROP INDEX TertMarca;",
          false},
         {"a file with only its account index, named in capitals",
-         "DROP INDEX Cont; DROP INDEX DataInr; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
+         "DROP INDEX Cont; DROP INDEX DataNota; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
          "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
          "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",

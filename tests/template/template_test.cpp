@@ -110,7 +110,7 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("Cont (CONT)"),
         QStringLiteral("ContTrim (,DATAINR)"),
         QStringLiteral("Credit (CREDIT)"),
-        QStringLiteral("DataInr (DATAINR)"),
+        QStringLiteral("DataNota (DATAINR,NDI,NRLINIE)"),
         QStringLiteral("Debit (DEBIT)"),
         QStringLiteral("Doc (DOC)"),
         QStringLiteral("Marca (MARCA)"),
