@@ -27,7 +27,7 @@ struct Totals {
     QString lineCount;
 };
 
-const QString kReopening = QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')");
+const QString kReopening = reopeningLineSql();
 const QString kLineCount = QStringLiteral("count(*)");
 
 // In the order they are filled, each grouped by its keys in their order here. The lines are

@@ -20,4 +20,10 @@ namespace data {
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
                          const std::function<void()>& write = {});
 
+// The condition of a reopening line (DOC 'redeschidere' in any letter case; a Null DOC is not
+// one), as the totals' REDESCHIDERE records it.
+inline QString reopeningLineSql() {
+    return QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')");
+}
+
 }  // namespace data

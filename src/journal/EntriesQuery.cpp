@@ -8,13 +8,15 @@ namespace journal {
 
 namespace {
 
+// The cost centre's title looked up for each line, so that a line is one row even in a file
+// whose cost-centre codes repeat (older files may lack their unique index).
 const QString kSelect = QStringLiteral(
-    "SELECT vu_LINII.*, vu_ter.NUME, vu_CC.TITLU, vu_ter.CodTert, VU_TER_1.NUME AS Angajator, "
-    "vu_ter.ID_Angajator, vu_LINII.rowid AS IdLinie");
+    "SELECT vu_LINII.*, vu_ter.NUME, (SELECT vu_CC.TITLU FROM vu_CC WHERE vu_CC.COD = "
+    "vu_LINII.CODCC ORDER BY vu_CC.rowid LIMIT 1) AS TITLU, vu_ter.CodTert, "
+    "VU_TER_1.NUME AS Angajator, vu_ter.ID_Angajator, vu_LINII.rowid AS IdLinie");
 const QString kJoins = QStringLiteral(
-    " FROM ((vu_LINII LEFT JOIN vu_CC ON vu_LINII.CODCC = vu_CC.COD) LEFT JOIN vu_ter ON "
-    "vu_LINII.TERT = vu_ter.COD) LEFT JOIN VU_TER AS VU_TER_1 ON vu_ter.ID_Angajator = "
-    "VU_TER_1.COD");
+    " FROM (vu_LINII LEFT JOIN vu_ter ON vu_LINII.TERT = vu_ter.COD) LEFT JOIN VU_TER AS "
+    "VU_TER_1 ON vu_ter.ID_Angajator = VU_TER_1.COD");
 const QString kOrder = QStringLiteral("[DATAINR] DESC, [NDI] DESC, [NRLINIE]");
 const QString kKey = QStringLiteral("IdLinie");
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "data/JournalTotals.h"
 #include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
 
@@ -27,8 +28,7 @@ struct Table {
     QString reopening;
 };
 
-const Table kLines{QStringLiteral("Vu_LINII"), QStringLiteral("DATAINR"),
-                   QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")};
+const Table kLines{QStringLiteral("Vu_LINII"), QStringLiteral("DATAINR"), data::reopeningLineSql()};
 const Table kAccountMonths{QStringLiteral("Vu_RULAJE"), QStringLiteral("LUNA"),
                            QStringLiteral("REDESCHIDERE")};
 const Table kAccountDays{QStringLiteral("Vu_RULAJE_ZI"), QStringLiteral("ZI"),

@@ -66,6 +66,8 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",
          false},
+        {"a file with the date index of the previous version",
+         "DROP INDEX DataNota; CREATE INDEX DataInr ON Vu_LINII (DATAINR);", false},
         {"a failure at the last step",
          "DROP INDEX TertSolduri; DROP INDEX TertMarca; "
          "DROP INDEX RulajeCheie; CREATE VIEW RulajeCheie AS SELECT 1;",

@@ -98,11 +98,15 @@ TEST_F(BrowserTest, SearchesKeepTheCurrentLineWhenItIsStillListed) {
 // and after searches with and without a condition, lines of a later month and without a date
 // included; a search without a condition stays on the current line.
 TEST_F(BrowserTest, CountAndTotalsAreThoseOfTheLines) {
+    // A cost-centre code twice, as an older file may hold it: its line is still one row.
+    db.execute(
+        QStringLiteral("DROP INDEX vu_cc_COD; INSERT INTO vu_cc (COD, TITLU) VALUES "
+                       "('CC9', 'Centrul A'), ('CC9', 'Centrul B')"));
     const QDate next = QDate::currentDate().addMonths(1);
     db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
-                              "CREDIT, DOC, COD, DEVDEBIT, DEVCREDIT, TERT) VALUES "
-                              "(6, 1, 'JD', ?, '401', 0, 12.25, 'N6', 'EUR', 0, 2.5, 1), "
-                              "(7, 1, 'JD', NULL, '628', 3, 0, 'N7', 'LEI', 0, 0, NULL)"),
+                              "CREDIT, DOC, COD, DEVDEBIT, DEVCREDIT, TERT, CODCC) VALUES "
+                              "(6, 1, 'JD', ?, '401', 0, 12.25, 'N6', 'EUR', 0, 2.5, 1, 'CC9'), "
+                              "(7, 1, 'JD', NULL, '628', 3, 0, 'N7', 'LEI', 0, 0, NULL, NULL)"),
                {QDate(next.year(), next.month(), 28)});
     const auto expectLines = [&](const frmLinii& form, const QString& where,
                                  const platform::db::Params& params) {
