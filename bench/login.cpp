@@ -85,7 +85,7 @@ private:
     QElapsedTimer clock_;
 };
 
-void BM_UpgradeWithoutPartnerIndexes(benchmark::State& state) {
+void BM_UpgradeFromPreviousVersion(benchmark::State& state) {
     platform::ScriptedResponder responder;
     StepClock steps;
     for (auto _ : state) {
@@ -97,7 +97,7 @@ void BM_UpgradeWithoutPartnerIndexes(benchmark::State& state) {
     for (const auto& [step, seconds] : steps.seconds)
         state.counters[step] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_UpgradeWithoutPartnerIndexes)
+BENCHMARK(BM_UpgradeFromPreviousVersion)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
