@@ -173,6 +173,7 @@ TEST_F(BeforeAfter, BalanceRowsAsFromTheLines) {
         {"a single day", QDate(2026, 4, 14), QDate(2026, 4, 14)},
         {"first of a month to the end of another", QDate(2025, 11, 1), QDate(2026, 1, 31)},
         {"both inside, months apart", QDate(2025, 8, 9), QDate(2026, 5, 22)},
+        {"reversed, both inside months", QDate(2026, 3, 20), QDate(2026, 1, 10)},
     };
 
     QSet<QString> withRows;
