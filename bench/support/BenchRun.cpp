@@ -1,6 +1,7 @@
 #include "support/BenchRun.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Memory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -39,6 +41,10 @@ BenchCompany givenCompany(const QString& given, const QTemporaryDir& dir, const 
         if (!QFile::copy(file.absoluteFilePath(), company.path) ||
             !QFile::setPermissions(company.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw std::runtime_error("cannot copy " + given.toStdString());
+        // On the disk before anything is timed: its write-back would run beside the benchmarks.
+        QFile copy(company.path);
+        if (!copy.open(QIODevice::ReadOnly) || ::fsync(copy.handle()) != 0)
+            throw std::runtime_error("cannot write " + company.path.toStdString());
     }
     benchmark::AddCustomContext("company", company.path.toStdString());
     company.summary = readSummary(company.path);
@@ -107,6 +113,7 @@ long statusKilobytes(const char* field) {
 }
 
 int runBenchmarks(int argc, char** argv, const std::function<void()>& prepare) {
+    platform::keepFreedMemory();  // as the program does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     prepare();

@@ -57,6 +57,9 @@ std::shared_ptr<Handle> Handle::open(const QString& path) {
     sqlite3_busy_timeout(db, 10000);
     handle->execute(QStringLiteral("PRAGMA journal_mode=WAL"), {});
     handle->execute(QStringLiteral("PRAGMA synchronous=FULL"), {});
+    // 32 MB of pages: the inner pages of the journal's table and indexes stay in memory for a
+    // file of millions of lines, where the default 2 MB holds those of some hundred thousand.
+    handle->execute(QStringLiteral("PRAGMA cache_size=-32768"), {});
     const int frc = registerSqlFunctions(db);
     if (frc != SQLITE_OK) raiseSqlite(db, frc);
     slot = handle;

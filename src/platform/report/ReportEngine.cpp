@@ -31,8 +31,10 @@ BandFormat::BandFormat(ReportDefinition& report, const Band& band, const ReportD
     : report_(report), design_(band), data_(data), rows_(rows) {}
 
 Variant BandFormat::value(const QString& field) const {
-    for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level)
-        if (data_->fieldIndex(level, field) >= 0) return value(level, field);
+    for (int level = static_cast<int>(rows_.size()) - 1; level >= 0; --level) {
+        const int index = data_->fieldIndex(level, field);
+        if (index >= 0) return data_->value(level, rows_[static_cast<std::size_t>(level)], index);
+    }
     if (rows_.empty()) return {};
     throw Error(3265, QStringLiteral("Item not found: ") + field);
 }
