@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "data/OpenLines.h"
+#include "data/PeriodSplit.h"
 
 namespace ledger {
 
@@ -82,9 +83,9 @@ QString selectList(const Choices& choices) {
 }
 
 // The group's sums over the lines up to the end date that the request admits, as the common
-// table k. An account's sums come from the kept totals: the months before the end's month, then
-// its days up to the end. A partner's, or those of one journal or of the open lines only, come
-// from the lines.
+// table k. An account's sums come from the kept totals: the whole months up to the end, then
+// the days of the month it ends inside. A partner's, or those of one journal or of the open lines
+// only, come from the lines.
 QString groupSums(const LedgerQueryRequest& request, const Choices& choices, Params& params) {
     if (choices.partners || choices.inJournal || choices.openOnly) {
         const QString key =
@@ -96,17 +97,23 @@ QString groupSums(const LedgerQueryRequest& request, const Choices& choices, Par
                    "FROM Vu_LINII c WHERE c.DATAINR < date(?, '+1 day') AND %4 GROUP BY %1) ")
             .arg(key, choices.debit, choices.credit, summed);
     }
-    params.push_back(request.end);
-    const QString months = admitted(QStringLiteral("r"), request, choices, params);
-    params.push_back(request.end);
-    params.push_back(request.end);
-    const QString days = admitted(QStringLiteral("z"), request, choices, params);
+    const data::PeriodSplit split = data::splitPeriod(std::nullopt, request.end);
+    params.push_back(split.untilMonth);
+    QString sums =
+        QStringLiteral("SELECT r.CONT, r.%1, r.%2 FROM Vu_RULAJE r WHERE r.LUNA < ? AND %3")
+            .arg(choices.debit, choices.credit,
+                 admitted(QStringLiteral("r"), request, choices, params));
+    if (!split.cutDays.isEmpty()) {
+        const QString days = data::dayRangesSql(split.cutDays, params, QStringLiteral("z.ZI"));
+        sums += QStringLiteral(
+                    " UNION ALL SELECT z.CONT, z.%1, z.%2 FROM Vu_RULAJE_ZI z WHERE %3 AND %4")
+                    .arg(choices.debit, choices.credit, days,
+                         admitted(QStringLiteral("z"), request, choices, params));
+    }
     return QStringLiteral(
                "WITH k AS (SELECT t.CONT, SUM(t.%1) AS DEBITCUMULI, SUM(t.%2) AS CREDITCUMULI "
-               "FROM (SELECT r.CONT, r.%1, r.%2 FROM Vu_RULAJE r WHERE r.LUNA < substr(?, 1, 7) "
-               "AND %3 UNION ALL SELECT z.CONT, z.%1, z.%2 FROM Vu_RULAJE_ZI z WHERE z.ZI >= "
-               "substr(?, 1, 7) AND z.ZI <= ? AND %4) AS t GROUP BY t.CONT) ")
-        .arg(choices.debit, choices.credit, months, days);
+               "FROM (%3) AS t GROUP BY t.CONT) ")
+        .arg(choices.debit, choices.credit, sums);
 }
 
 }  // namespace

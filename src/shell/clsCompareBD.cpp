@@ -256,10 +256,8 @@ void clsCompareBD::createTemplateViews(Connection& db) {
 // A template index the company table lacks is made, unless another object has its name; a
 // unique index that the rows break is left out, and the rows stay as they are.
 void clsCompareBD::createTemplateIndexes(Connection& db) {
-    // Indexes of earlier versions that a template index has taken the place of.
-    for (const QString& replaced : {QStringLiteral("DataInr")})
-        db.execute(QStringLiteral("DROP INDEX IF EXISTS main.") +
-                   platform::db::quoteIdentifier(replaced));
+    // DataNota has taken the place of the earlier versions' DataInr.
+    db.execute(QStringLiteral("DROP INDEX IF EXISTS main.DataInr"));
     platform::db::Recordset indexes = platform::db::Recordset::open(
         db, QStringLiteral("SELECT name, tbl_name, sql FROM %1.sqlite_schema WHERE type = "
                            "'index' AND sql IS NOT NULL ORDER BY rowid")
