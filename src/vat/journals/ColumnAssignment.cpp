@@ -121,8 +121,10 @@ QStringList expresii(Lista lista) {
         QStringLiteral("CASE WHEN -(BITVA + TVA) = -TotalDoc THEN 0 ELSE -CSTVA END");
     const QString restIncasare = QStringLiteral(
         "CASE WHEN -(BITVA + TVA) = -TotalDoc OR BITVANeex <> 0 THEN 0 ELSE %1CSTVA END");
-    // Sales: the base of a rate group only beside its VAT.
+    // Sales: the base of a rate group only beside its VAT; under reverse charge the seller
+    // charges none, and the base stands alone.
     const QString bazaV = QStringLiteral("CASE WHEN TVA = 0 THEN 0 ELSE coalesce(BITVA, 0) END");
+    const QString bazaInversa = QStringLiteral("coalesce(BITVA, 0)");
     const QString scadenta = QStringLiteral("date(DataInr, '+90 days')");
     const QStringList exportScutite = {QStringLiteral("Export"), QStringLiteral("ExportFaraDD"),
                                        QStringLiteral("ScuDD"), QStringLiteral("SfaraDD")};
@@ -152,15 +154,15 @@ QStringList expresii(Lista lista) {
                                QStringLiteral("TVANeex")} +
                    exportScutite;
         case S2:
-            return QStringList{bazaV, QStringLiteral("TVA")} + exportScutite;
+            return QStringList{bazaInversa, QStringLiteral("TVA")} + exportScutite;
         case S3:
-            return QStringList{bazaV} + exportScutite;
+            return QStringList{bazaInversa} + exportScutite;
         case S4:
             return {QStringLiteral("TotalDoc")};
         case S5:
             return {bazaV, QStringLiteral("TVA"), scadenta};
         case S6:
-            return {bazaV, scadenta};
+            return {bazaInversa, scadenta};
         case S7:
             return {QStringLiteral("TotalDoc"), scadenta};
     }

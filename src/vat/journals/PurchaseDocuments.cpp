@@ -33,34 +33,33 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
         {k.avansTrezorerie, QStringLiteral("408"), QStringLiteral("446"), QStringLiteral("409"),
          QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
     return QStringLiteral(
-               "SELECT l.DOC AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF,"
-               " sum(-l.CREDIT) AS Total %1 AND (%2 OR (%3 AND l.CREDIT <> 0)) AND %4 GROUP BY %5")
-        .arg(liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
+               "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (%3 OR (%4 AND l.CREDIT <> 0)) AND %5"
+               " GROUP BY %6")
+        .arg(coloaneCheie(QStringLiteral("l")),
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, k)),
              cheieLinie(QStringLiteral("l")));
 }
 
-// The VAT lines, each once under its rate; Std 1 for the standard set, 0 for the other rates
-// (9 and 5 on the deductible account). With VAT on collection every rate of the deductible and
-// the non-exigible account is standard.
+// The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
+// collection), each once under its rate; Std 1 for the standard set, 0 for the other rates (9
+// and 5). With VAT on collection every rate is standard.
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
-    const QString conturi = c.laIncasare ? incepeCuOricare(p, QStringLiteral("l.CONT"),
-                                                           {k.tvaCumparare, k.tvaNeexigibila})
-                                         : incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare);
+    const QString conturi =
+        incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
     const QString standard = c.laIncasare
                                  ? QStringLiteral("1")
                                  : QStringLiteral("CASE WHEN v.Cota IN (%1, %2) THEN 0 ELSE 1 END")
                                        .arg(p.leaga(9), p.leaga(5));
     return QStringLiteral(
-               "SELECT v.NDI, v.CONT, v.TVA_LINREF, v.DEBIT, v.DOC, v.DATAINR, v.IDF, %1 AS Std"
-               " FROM (SELECT l.NDI AS NDI, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF,"
-               "  l.DEBIT AS DEBIT, l.DOC AS DOC, l.DATAINR AS DATAINR,"
-               "  ifnull(l.ID_Formula, -1) AS IDF, %2 AS Cota"
-               "  %3 AND %4) v WHERE v.Cota IS NOT NULL")
-        .arg(standard, cotaLinie(QStringLiteral("l")),
+               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, %2 AS Std"
+               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, l.DEBIT AS DEBIT,"
+               "  %4 AS Cota %5 AND %6) v WHERE v.Cota IS NOT NULL")
+        .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
+             cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi);
 }
 
@@ -78,20 +77,16 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
-            " TvaDoc AS (SELECT DOC, DATAINR, IDF, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) "
-            "AS TVA,"
-            "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx FROM Tva GROUP BY DOC, "
-            "DATAINR,"
-            "  IDF),"
-            " BazaLinii AS (SELECT b.DOC AS DOC, b.DATAINR AS DATAINR, ifnull(b.ID_Formula, -1) AS "
-            "IDF,"
-            "  b.DEBIT AS DEBIT, max(t.Std) AS Std FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
+            " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
+            "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx FROM Tva t GROUP BY %7),"
+            " BazaLinii AS (SELECT %8, b.DEBIT AS DEBIT, max(t.Std) AS Std"
+            "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
             "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
-            "  GROUP BY b.rowid, b.DOC, b.DATAINR, b.ID_Formula, b.DEBIT),"
-            " BazaDoc AS (SELECT DOC, DATAINR, IDF, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
-            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex FROM BazaLinii"
-            "  GROUP BY DOC, DATAINR, IDF)"
+            "  GROUP BY b.rowid, %9, b.DEBIT),"
+            " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
+            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex FROM BazaLinii b"
+            "  GROUP BY %10)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
             "  d.Tert AS Tert, d.IDF AS IDF, coalesce(t.Total, 0) AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
@@ -100,9 +95,11 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "   + coalesce(b.BITVANeex, 0), 2) AS CSTVA"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
             " LEFT JOIN BazaDoc b ON %6")
-            .arg(docs, total, tva, acelasiDocument(QStringLiteral("t"), QStringLiteral("d")),
-                 acelasiDocument(QStringLiteral("v"), QStringLiteral("d")),
-                 acelasiDocument(QStringLiteral("b"), QStringLiteral("d")));
+            .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
+                 acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
+                 acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
+                 cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
+                 cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")));
     return {sql, p.valori()};
 }
 

@@ -22,12 +22,22 @@ QString incepeCuOricare(ParametriSql& p, const QString& coloana, const QStringLi
 }
 
 QString cheieLinie(const QString& alias) {
-    return QStringLiteral("%1.DOC, %1.DATAINR, ifnull(%1.ID_Formula, -1)").arg(alias);
+    return QStringLiteral("%1.DOC, %1.DATAINR, ifnull(%1.ID_Formula, -1), %1.NDI").arg(alias);
 }
 
 QString coloaneCheie(const QString& alias) {
-    return QStringLiteral("%1.DOC AS DOC, %1.DATAINR AS DATAINR, ifnull(%1.ID_Formula, -1) AS IDF")
+    return QStringLiteral(
+               "%1.DOC AS DOC, %1.DATAINR AS DATAINR, ifnull(%1.ID_Formula, -1) AS IDF,"
+               " %1.NDI AS NDI")
         .arg(alias);
+}
+
+QString cheieDocument(const QString& alias) {
+    return QStringLiteral("%1.DOC, %1.DATAINR, %1.IDF, %1.NDI").arg(alias);
+}
+
+QString acelasiDocumentNota(const QString& a, const QString& b) {
+    return acelasiDocument(a, b) + QStringLiteral(" AND %1.NDI = %2.NDI").arg(a, b);
 }
 
 QString acelasiDocument(const QString& a, const QString& b) {
@@ -48,14 +58,16 @@ QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const
     // The partner is sought through the index on DOC and DATAINR, once per document: in the
     // grouped select the planner can't copy the subquery into the join with the partners.
     return QStringLiteral(
-               "SELECT k.DOC, k.DATAINR, k.IDF, k.Tert, t.NUME, t.CODFISCAL FROM ("
-               " SELECT %1,"
-               "  (SELECT x.TERT FROM temp.%2 x WHERE x.DOC = l.DOC AND x.DATAINR = l.DATAINR"
-               "   AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1) AND x.JURNAL = %3"
-               "   AND x.TERT IS NOT NULL AND (%4) ORDER BY x.NDI, x.NRLINIE LIMIT 1) AS Tert"
-               " %5 GROUP BY %6) k"
+               "SELECT %1, k.Tert, t.NUME, t.CODFISCAL FROM ("
+               " SELECT %2,"
+               "  (SELECT x.TERT FROM temp.%3 x WHERE x.DOC = l.DOC AND x.DATAINR = l.DATAINR"
+               "   AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1) AND x.NDI = l.NDI"
+               "   AND x.JURNAL = %4 AND x.TERT IS NOT NULL AND (%5) ORDER BY x.NRLINIE"
+               "   LIMIT 1) AS Tert"
+               " %6 GROUP BY %7) k"
                " LEFT JOIN Vu_TER t ON t.COD = k.Tert")
-        .arg(coloaneCheie(QStringLiteral("l")), kLiniiRulare, p.leaga(jurnal), conditiePartener,
+        .arg(cheieDocument(QStringLiteral("k")), coloaneCheie(QStringLiteral("l")), kLiniiRulare,
+             p.leaga(jurnal), conditiePartener,
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa),
              cheieLinie(QStringLiteral("l")));
 }

@@ -39,16 +39,24 @@ QString incepeCu(ParametriSql& p, const QString& coloana, const QString& radacin
 // The condition that `coloana` begins with any of the roots, each as incepeCu, in parentheses.
 QString incepeCuOricare(ParametriSql& p, const QString& coloana, const QStringList& radacini);
 
-// A journal line's document key under `alias`: DOC, DATAINR and ID_Formula, an empty
-// ID_Formula read as -1. "l.DOC, l.DATAINR, ifnull(l.ID_Formula, -1)".
+// A journal line's document key under `alias`: DOC, DATAINR, ID_Formula (an empty one read as
+// -1) and the note NDI, so that two partners' documents of one number and date stay apart.
+// "l.DOC, l.DATAINR, ifnull(l.ID_Formula, -1), l.NDI".
 QString cheieLinie(const QString& alias);
 
-// The condition that the rows under aliases `a` and `b` are of one document: the same DOC,
-// DATAINR and IDF (the ID_Formula of the key, -1 when empty).
-QString acelasiDocument(const QString& a, const QString& b);
-
-// The same key as the columns DOC, DATAINR and IDF of a select list.
+// The same key as the columns DOC, DATAINR, IDF and NDI of a select list.
 QString coloaneCheie(const QString& alias);
+
+// Those columns of a row under `alias` that has them, for a select list or a grouping.
+QString cheieDocument(const QString& alias);
+
+// The condition that the rows under aliases `a` and `b`, both with the key's columns, are of one
+// document.
+QString acelasiDocumentNota(const QString& a, const QString& b);
+
+// The condition that the rows under aliases `a` and `b` have the same DOC, DATAINR and IDF (the
+// ID_Formula, -1 when empty), whatever their notes.
+QString acelasiDocument(const QString& a, const QString& b);
 
 // The TEMP table of the run's journal lines (RunLines.h).
 inline constexpr QLatin1String kLiniiRulare("tmp_LiniiJurnal");
@@ -59,7 +67,7 @@ QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal
                     const QDate& panaLa);
 
 // The documents of those lines, one row each: DOC, DATAINR, IDF (ID_Formula, -1 when empty),
-// Tert (the partner of the document's first line, by NDI and NRLINIE, that has one and meets
+// NDI, Tert (the partner of the document's first line, by NRLINIE, that has one and meets
 // `conditiePartener` over "x", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH
 // clause.
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,

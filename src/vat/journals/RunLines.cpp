@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "vat/journals/QueryPieces.h"
+#include "vat/journals/SalesDocuments.h"
 
 namespace vat {
 
@@ -45,7 +46,8 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
                    "CREATE TEMP TABLE %1 (NDI INTEGER, NRLINIE INTEGER, JURNAL TEXT COLLATE NOCASE,"
                    " DATAINR DATE, CONT TEXT COLLATE NOCASE, DEBIT REAL, CREDIT REAL,"
                    " DOC TEXT COLLATE NOCASE, ID_Formula INTEGER, TERT INTEGER,"
-                   " TVA_LINREF INTEGER, COTATVA REAL, TVAINC INTEGER)")
+                   " TVA_LINREF INTEGER, COTATVA REAL, TVAINC INTEGER,"
+                   " STORNO INTEGER NOT NULL DEFAULT 0)")
                    .arg(kLiniiRulare));
     // The lines of the run's journals dated from `de` to before `panaLa`.
     const auto linii = [&c](ParametriSql& p, const QDate& de, const QDate& panaLa) {
@@ -74,6 +76,7 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
                      linii(f, c.inceputExercitiu, c.inceput)),
             f.valori());
     }
+    if (!cumparari) intoarceStornari(db, c);
     db.execute(
         QStringLiteral("CREATE INDEX temp.%1_Jurnal ON %1 (JURNAL, DATAINR)").arg(kLiniiRulare));
     db.execute(QStringLiteral("CREATE INDEX temp.%1_Doc ON %1 (DOC, DATAINR)").arg(kLiniiRulare));

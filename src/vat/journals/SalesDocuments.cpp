@@ -7,7 +7,8 @@ namespace vat {
 namespace {
 
 // An entry holding a settlement line (over "s" and its journal "j") is no sale: a collection,
-// an advance, a clearing with suppliers or a cash receipt.
+// an advance, a clearing with suppliers or a cash receipt. The client line that a reversal
+// credits (STORNO of the run's line "l") settles nothing.
 QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
     const auto cont = [&p](const QString& radacina) {
         return incepeCu(p, QStringLiteral("s.CONT"), radacina);
@@ -21,8 +22,14 @@ QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
     conditii << QStringLiteral("(j.TIP = %1 AND (%2 OR %3 OR %4))")
                     .arg(casa, cont(k.creditori), cont(k.furnizori.left(2)),
                          cont(QStringLiteral("472")));
-    conditii << QStringLiteral("(%1 AND (s.DEBIT = 0 OR j.TIP = %2))").arg(cont(k.clienti), casa);
+    conditii << QStringLiteral("(%1 AND ((s.DEBIT = 0 AND l.STORNO = 0) OR j.TIP = %2))")
+                    .arg(cont(k.clienti), casa);
     return conditii.join(QStringLiteral(" OR "));
+}
+
+// The accounts whose debits make a sale's total (over "l"): the client class and the cash.
+QString conturiTotal(ParametriSql& p, const ConturiCheie& k) {
+    return incepeCuOricare(p, QStringLiteral("l.CONT"), {k.clienti.left(2), k.casa});
 }
 
 // The rates outside the standard set: 9 % and 5 %, none with VAT on collection.
@@ -40,12 +47,10 @@ QString total(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, con
     const QString cont = QStringLiteral("l.CONT");
     const QString doc = QStringLiteral("l.DOC");
     return QStringLiteral(
-               "SELECT %1 AS DOC, l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF,"
-               " sum(l.DEBIT) AS Total %2"
-               " AND (((%3 OR %4) AND l.DEBIT <> 0) OR (%5 AND %6) OR %7) AND %8 GROUP BY %9")
-        .arg(doc, liniiJurnal(p, l, jurnal, de, panaLa), incepeCu(p, cont, k.clienti.left(2)),
-             incepeCu(p, cont, k.casa), incepeCu(p, cont, k.tvaCumparare),
-             incepeCu(p, doc, QStringLiteral("TVA IN VAMA")),
+               "SELECT %1, sum(l.DEBIT) AS Total %2"
+               " AND ((%3 AND l.DEBIT <> 0) OR (%4 AND %5) OR %6) AND %7 GROUP BY %8")
+        .arg(coloaneCheie(l), liniiJurnal(p, l, jurnal, de, panaLa), conturiTotal(p, k),
+             incepeCu(p, cont, k.tvaCumparare), incepeCu(p, doc, QStringLiteral("TVA IN VAMA")),
              incepeCu(p, doc, QStringLiteral("TAXARE")),
              faraLiniiDecontare(l, liniiDecontare(p, k)), cheieLinie(l));
 }
@@ -72,13 +77,13 @@ QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     sume << QStringLiteral("sum(CASE WHEN r.col = 'S' THEN r.CREDIT END) AS BITVA")
          << QStringLiteral("sum(CASE WHEN r.col = 'N' THEN r.CREDIT END) AS BITVANeex");
     return QStringLiteral(
-               "SELECT r.DOC, r.DATAINR, r.IDF, %1 FROM (SELECT v.DOC, v.DATAINR, v.IDF,"
-               " v.CREDIT, %2 AS col FROM (SELECT %3, l.CONT, l.CREDIT, l.COTATVA,"
-               " (SELECT min(a.ID_TipRadacina) FROM Asocieri_Radacini_Conturi a"
-               " WHERE a.Cont = l.CONT) AS tip %4 AND l.CREDIT <> 0) v"
-               " WHERE %5) r GROUP BY r.DOC, r.DATAINR, r.IDF")
+               "SELECT %6, %1 FROM (SELECT %7, v.CREDIT, %2 AS col FROM (SELECT %3, l.CONT,"
+               " l.CREDIT, l.COTATVA, (SELECT min(a.ID_TipRadacina) FROM Asocieri_Radacini_Conturi"
+               " a WHERE a.Cont = l.CONT) AS tip %4 AND l.CREDIT <> 0) v"
+               " WHERE %5) r GROUP BY %6")
         .arg(sume.join(QStringLiteral(", ")), coloana, coloaneCheie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), venit);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), venit,
+             cheieDocument(QStringLiteral("r")), cheieDocument(QStringLiteral("v")));
 }
 
 // Collected VAT credits, each line once under its rate: the standard set in TVA, 9 % and 5 %
@@ -93,18 +98,37 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
     const QString standard =
         c.laIncasare ? QStringLiteral("1") : QStringLiteral("x.cota IS NOT NULL");
     return QStringLiteral(
-               "SELECT x.DOC, x.DATAINR, x.IDF,"
+               "SELECT %6,"
                " sum(CASE WHEN %1 THEN 0 WHEN %2 THEN x.CREDIT ELSE 0 END) AS TVA,"
-               " sum(CASE WHEN %1 THEN x.CREDIT ELSE 0 END) AS TVANeex FROM (SELECT l.DOC AS DOC,"
-               " l.DATAINR AS DATAINR, ifnull(l.ID_Formula, -1) AS IDF, l.CREDIT, %3 AS cota"
-               " %4 AND l.CREDIT <> 0 AND (%5)"
+               " sum(CASE WHEN %1 THEN x.CREDIT ELSE 0 END) AS TVANeex FROM (SELECT %7,"
+               " l.CREDIT, %3 AS cota %4 AND l.CREDIT <> 0 AND (%5)"
                " AND EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = l.CONT)) x"
-               " GROUP BY x.DOC, x.DATAINR, x.IDF")
+               " GROUP BY %6")
         .arg(alta, standard, cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi,
+             cheieDocument(QStringLiteral("x")), coloaneCheie(QStringLiteral("l")));
 }
 
 }  // namespace
+
+void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
+    const ConturiCheie& k = c.conturi;
+    ParametriSql p;
+    const QString credit = QStringLiteral("%1 AND l.CREDIT <> 0").arg(conturiTotal(p, k));
+    const QString debit = QStringLiteral("%1 AND l.DEBIT <> 0").arg(conturiTotal(p, k));
+    const QString vanzare =
+        QStringLiteral("%1 AND l.DEBIT <> 0")
+            .arg(incepeCuOricare(
+                p, QStringLiteral("l.CONT"),
+                {k.tvaVanzare, QString::number(c.clasaVenituri), QStringLiteral("472")}));
+    db.execute(
+        QStringLiteral("UPDATE temp.%1 SET DEBIT = -CREDIT, CREDIT = -DEBIT, STORNO = 1"
+                       " WHERE (NDI, ifnull(ID_Formula, -1)) IN (SELECT l.NDI,"
+                       " ifnull(l.ID_Formula, -1) FROM temp.%1 l GROUP BY l.NDI,"
+                       " ifnull(l.ID_Formula, -1) HAVING max(%2) AND NOT max(%3) AND max(%4))")
+            .arg(kLiniiRulare, credit, debit, vanzare),
+        p.valori());
+}
 
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa) {
@@ -121,9 +145,9 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
             " FROM d JOIN t ON %5 LEFT JOIN v ON %6 LEFT JOIN x ON %7 WHERE t.Total <> 0")
             .arg(documente(p, jurnal, de, panaLa, client), total(p, c, jurnal, de, panaLa),
                  venituri(p, c, jurnal, de, panaLa), tva(p, c, jurnal, de, panaLa),
-                 acelasiDocument(QStringLiteral("d"), QStringLiteral("t")),
-                 acelasiDocument(QStringLiteral("d"), QStringLiteral("v")),
-                 acelasiDocument(QStringLiteral("d"), QStringLiteral("x")));
+                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("t")),
+                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("v")),
+                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("x")));
     return {sql, p.valori()};
 }
 

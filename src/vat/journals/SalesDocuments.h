@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/Connection.h"
 #include "vat/journals/JournalRequest.h"
 #include "vat/journals/QueryPieces.h"
 
@@ -18,5 +19,11 @@ namespace vat {
 // TVANeex (collected VAT at those rates). With VAT on collection every rate is standard.
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa);
+
+// Turns the sales reversed by exchanging debit and credit, among the run's lines, into negative
+// sales: an entry (NDI and ID_Formula) that credits the client or cash account, debits neither,
+// and debits the collected VAT account or a revenue account (its class, 472) gets each line's
+// DEBIT and CREDIT exchanged and negated, and STORNO 1.
+void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c);
 
 }  // namespace vat

@@ -40,6 +40,17 @@ Nota faraBaza() {
                       {QStringLiteral("401"), 0, 1190}}};
 }
 
+// 1578.24 = 1234.56 + 234.57 (19 %) + 100.10 + 9.01 (9 %) from a supplier under VAT on
+// collection, its VAT on the non-exigible account.
+Nota laIncasareFurnizor() {
+    return {.doc = QStringLiteral("N1"),
+            .linii = {{QStringLiteral("371"), 1234.56, 0, 1, {}, {}, -1},
+                      {QStringLiteral("4428.19"), 234.57, 0, 1, 19, {}, -1},
+                      {QStringLiteral("628"), 100.10, 0, 2, {}, {}, -1},
+                      {QStringLiteral("4428.09"), 9.01, 0, 2, 9, {}, -1},
+                      {QStringLiteral("401"), 0, 1578.24, {}, {}, {}, -1}}};
+}
+
 // 500 exempt.
 Nota scutita() {
     return {.doc = QStringLiteral("E1"),
@@ -89,6 +100,25 @@ TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
          3,
          INC,
          {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1100, COL7 199, COL11 1100, COL12 199"}},
+        {"N kind 3 C",
+         laIncasareFurnizor(),
+         "C",
+         3,
+         C,
+         {"N1 FURNIZOR SRL: TOTAL 1578.24, COL10 1234.56, COL11 234.57, COL14 100.1, COL15 9.01"}},
+        {"N kind 3 C1",
+         laIncasareFurnizor(),
+         "C",
+         3,
+         C1,
+         {"N1 FURNIZOR SRL: TOTAL 1578.24, COL6 1234.56, COL7 234.57, COL8 100.1, COL9 9.01"}},
+        {"N kind 3 collection",
+         laIncasareFurnizor(),
+         "C",
+         3,
+         INC,
+         {"N1 FURNIZOR SRL: TOTAL 1578.24, COL6 1334.66, COL7 243.58, COL13 1334.66, "
+          "COL14 243.58"}},
         {"U kind 1 C", faraBaza(), "C", 1, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1000"}},
         {"U kind 3 C", faraBaza(), "C", 3, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1190"}},
         {"E kind 4 C", scutita(), "C", 4, C, {"E1 FURNIZOR SRL: TOTAL 500, COL16 500"}},
@@ -106,9 +136,42 @@ TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         VatCompany f;
+        f.db.execute(
+            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+                           "(5, '4428.19', 19), (6, '4428.09', 9)"));
         f.jurnal(QStringLiteral("C01"), t.tip, t.fel);
         f.nota(t.nota);
-        EXPECT_EQ(construieste(f, t.macheta), t.expected);
+        EXPECT_EQ(vat_test::text(construieste(f, t.macheta)), vat_test::text(t.expected));
+    }
+}
+
+// Two suppliers' invoices of one number and date are two rows, each under its supplier.
+TEST(PurchaseJournal, PartnersDocumentsOfOneNumberAndDateAreTwo) {
+    VatCompany f;
+    f.db.execute(QStringLiteral(
+        "INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES (3, 'ALT FURNIZOR SRL', 'F', "
+        "'RO33')"));
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+    const auto factura = [](int ndi, int tert, double baza, double tva) {
+        return Nota{.ndi = ndi,
+                    .doc = QStringLiteral("DUP1"),
+                    .tert = tert,
+                    .linii = {{QStringLiteral("371"), baza, 0, 1},
+                              {QStringLiteral("4426.19"), tva, 0, 1, 19},
+                              {QStringLiteral("401"), 0, baza + tva}},
+                    .data = QStringLiteral("2026-03-30")};
+    };
+    f.nota(factura(1, 1, 1000.10, 190.02));
+    f.nota(factura(2, 3, 500.05, 95.01));
+    for (Macheta m : {C, C1}) {
+        QStringList randuri = construieste(f, m);
+        randuri.sort();
+        const QString c = m == C ? QStringLiteral("COL10 %1, COL11 %2") : "COL6 %1, COL7 %2";
+        EXPECT_EQ(
+            randuri,
+            (QStringList{
+                "DUP1 ALT FURNIZOR SRL: TOTAL 595.06, " + c.arg(QStringLiteral("500.05"), "95.01"),
+                "DUP1 FURNIZOR SRL: TOTAL 1190.12, " + c.arg(QStringLiteral("1000.1"), "190.02")}));
     }
 }
 

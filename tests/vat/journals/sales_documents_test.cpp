@@ -106,8 +106,9 @@ const std::vector<Linie> kVanzareS = {
     {1, "V01", "F1", "4427.09", 0, 9, {}, 9},    {1, "V01", "F1", "7074", 0, 500, {}, 19},
 };
 
-// One row per document: its client, total, VAT and base by rate set, revenue by root kind;
-// every line counted once, entries with a settlement line left out.
+// One row per document of a note: its client, total, VAT and base by rate set, revenue by root
+// kind; every line counted once, entries with a settlement line left out, a reversal that
+// exchanges debit and credit counted negative.
 TEST(SalesDocuments, OneRowPerDocument) {
     struct Case {
         const char* name;
@@ -184,6 +185,39 @@ TEST(SalesDocuments, OneRowPerDocument) {
           {1, "V01", "F1", "4111", 119, 0, 1}},
          {},
          "F1 CLIENT SRL 1 -1 | 119 | 100 19 | ~ 0 | 0 0 0 0"},
+        {"a reversal exchanging debit and credit is a negative sale beside the sale",
+         {{1, "V01", "FV0005172", "4111", 52.04, 0, 1},
+          {1, "V01", "FV0005172", "707", 0, 43.73, {}, 19},
+          {1, "V01", "FV0005172", "4427.19", 0, 8.31, {}, 19},
+          {2, "V01", "FV0005172", "4111", 0, 52.04, 1},
+          {2, "V01", "FV0005172", "707", 43.73, 0, {}, 19},
+          {2, "V01", "FV0005172", "4427.19", 8.31, 0, {}, 19}},
+         {},
+         "FV0005172 CLIENT SRL 1 -1 | -52,04 | -43,73 -8,31 | ~ 0 | 0 0 0 0; "
+         "FV0005172 CLIENT SRL 1 -1 | 52,04 | 43,73 8,31 | ~ 0 | 0 0 0 0"},
+        {"a client credited against a supplier is no sale",
+         {{1, "V01", "C1", "401", 100.5, 0, 1}, {1, "V01", "C1", "4111", 0, 100.5, 1}},
+         {},
+         ""},
+        {"two clients' documents of one number and date are two",
+         {{1, "V01", "DUP1", "4111", 1190.12, 0, 1},
+          {1, "V01", "DUP1", "707", 0, 1000.1, {}, 19},
+          {1, "V01", "DUP1", "4427.19", 0, 190.02, {}, 19},
+          {2, "V01", "DUP1", "4111", 595.05, 0, 2},
+          {2, "V01", "DUP1", "707", 0, 500.04, {}, 19},
+          {2, "V01", "DUP1", "4427.19", 0, 95.01, {}, 19}},
+         {},
+         "DUP1 ALT SRL 2 -1 | 595,05 | 500,04 95,01 | ~ 0 | 0 0 0 0; "
+         "DUP1 CLIENT SRL 1 -1 | 1190,12 | 1000,1 190,02 | ~ 0 | 0 0 0 0"},
+        {"a cash register note's documents stay apart",
+         {{1, "V01", "B1", "5311", 119, 0, {}, {}, 1},
+          {1, "V01", "B1", "707", 0, 100, {}, 19, 1},
+          {1, "V01", "B1", "4427.19", 0, 19, {}, 19, 1},
+          {1, "V01", "B1", "5311", 59.5, 0, {}, {}, 2},
+          {1, "V01", "B1", "707", 0, 50, {}, 19, 2},
+          {1, "V01", "B1", "4427.19", 0, 9.5, {}, 19, 2}},
+         {},
+         "B1 ~ ~ 1 | 119 | 100 19 | ~ 0 | 0 0 0 0; B1 ~ ~ 2 | 59,5 | 50 9,5 | ~ 0 | 0 0 0 0"},
         {"a cash sale has no client",
          {{1, "V01", "B1", "5311", 119, 0},
           {1, "V01", "B1", "707", 0, 100, {}, 19},

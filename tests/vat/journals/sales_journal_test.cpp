@@ -87,6 +87,25 @@ TEST(SalesJournal, RegimeAndLayoutChooseTheColumns) {
           .tert = 2,
           .linii = {{QStringLiteral("4111"), 500, 0}, {QStringLiteral("707"), 0, 500, {}, 19}},
           .data = QStringLiteral("2026-03-15")}}};
+    // A reverse-charge sale: no VAT.
+    const Nota fti1{
+        .jurnal = QStringLiteral("V01"),
+        .doc = QStringLiteral("FTI1"),
+        .tert = 2,
+        .linii = {{QStringLiteral("4111"), 1000.45, 0}, {QStringLiteral("707"), 0, 1000.45}},
+        .data = QStringLiteral("2026-03-15")};
+    // A sale and its reversal that exchanges debit and credit.
+    const Nota fv{.jurnal = QStringLiteral("V01"),
+                  .doc = QStringLiteral("FV0005172"),
+                  .tert = 2,
+                  .linii = {{QStringLiteral("4111"), 52.04, 0},
+                            {QStringLiteral("707"), 0, 43.73, {}, 19},
+                            {QStringLiteral("4427.19"), 0, 8.31, {}, 19}},
+                  .data = QStringLiteral("2026-03-15")};
+    Nota storno = fv;
+    storno.ndi = 2;
+    storno.data = QStringLiteral("2026-03-20");
+    for (Linie& l : storno.linii) std::swap(l.debit, l.credit);
     Nota cuBanca = vanzare();
     cuBanca.linii.push_back({QStringLiteral("5121"), 1799, 0});
     cuBanca.linii.push_back({QStringLiteral("4111"), 0, 1799});
@@ -102,6 +121,23 @@ TEST(SalesJournal, RegimeAndLayoutChooseTheColumns) {
          V1,
          {"F1 CLIENT SRL: TOTAL 1799, COL6 1000, COL7 190, COL8 100, COL9 9, COL12 500"}},
         {"kind 13 V", unul(13), V, {"F1 CLIENT SRL: TOTAL 1799, COL10 1000, COL11 190, COL12 500"}},
+        {"kind 13 without VAT V",
+         unul(13, fti1),
+         V,
+         {"FTI1 CLIENT SRL: TOTAL 1000.45, COL10 1000.45"}},
+        {"kind 13 without VAT V1",
+         unul(13, fti1),
+         V1,
+         {"FTI1 CLIENT SRL: TOTAL 1000.45, COL10 1000.45"}},
+        {"kind 13 without VAT collection",
+         unul(13, fti1),
+         INC,
+         {"FTI1 CLIENT SRL: TOTAL 1000.45, COL8 1000.45, DATAEX 13.06.2026"}},
+        {"a reversal exchanging debit and credit",
+         {{{QStringLiteral("V01"), 12}}, {fv, storno}},
+         V1,
+         {"FV0005172 CLIENT SRL: TOTAL 52.04, COL6 43.73, COL7 8.31",
+          "FV0005172 CLIENT SRL: TOTAL -52.04, COL6 -43.73, COL7 -8.31"}},
         {"kind 12 collection", unul(12), INC, {neincasata("13.06.2026")}},
         {"kind 12 collection, open since January",
          unul(12, vanzare(QStringLiteral("V01"), 1, QStringLiteral("F1"),

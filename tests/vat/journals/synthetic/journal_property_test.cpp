@@ -15,7 +15,8 @@ namespace {
 
 // A layout and the VAT its columns show: the `coloane` of the rows of the period's documents
 // sum the `suma` side of the period's lines on `conturi`, in the journals whose regime (`feluri`)
-// writes VAT in that layout. It holds whole because the generator's purchase, sales and cash
+// writes VAT in that layout; a purchase's VAT on 4426 or, from a supplier under VAT on
+// collection, on 4428. It holds whole because the generator's purchase, sales and cash
 // journals hold only invoices and receipts with a total, each VAT line beside its base on an
 // account with a rate; a document without total or in a settlement entry shows no VAT.
 struct Latura {
@@ -29,7 +30,20 @@ struct Latura {
 };
 
 const Latura kLaturi[] = {
-    {"PurchasesC1", Parte::Cumparari, Macheta::Omf1372, "COL7 + COL9", "DEBIT", {"4426"}, {3, 21}},
+    {"PurchasesC",
+     Parte::Cumparari,
+     Macheta::Model2007,
+     "COL11 + COL15",
+     "DEBIT",
+     {"4426", "4428"},
+     {3, 21}},
+    {"PurchasesC1",
+     Parte::Cumparari,
+     Macheta::Omf1372,
+     "COL7 + COL9",
+     "DEBIT",
+     {"4426", "4428"},
+     {3, 21}},
     {"PurchasesOnCollection",
      Parte::Cumparari,
      Macheta::Incasare,
