@@ -51,10 +51,12 @@ struct Grila {
     const char* fisierHtml;
     const char* separator;
     const char* comanda;
-    QStringList lipsa;  // the grid's fields its table lacks
+    QStringList lipsa;                       // the grid's fields its table lacks
+    QStringList totaluriTaxareInversa = {};  // the reverse-charge purchases' totals after the rest
 };
 
 const QStringList kCol2728{QStringLiteral("COL27"), QStringLiteral("COL28")};
+const QStringList kCol3132{QStringLiteral("COL31"), QStringLiteral("COL32")};
 
 const Grila kGrile[] = {
     {"C",
@@ -69,7 +71,8 @@ const Grila kGrile[] = {
      "Jurnal_Cumparari.htm",
      "  ",
      "mnumnuRapmnuJCT",
-     {}},
+     {},
+     kCol3132},
     {"C1",
      false,
      "TDB_Ordin_1372",
@@ -121,7 +124,8 @@ const Grila kGrile[] = {
      "Jurnal_Cumparari_TVAINC.htm",
      "  ",
      "mnumnuRapmnuJCT",
-     {}},
+     {},
+     kCol3132},
     {"V1",
      true,
      "TDBV_TVAINC",
@@ -152,7 +156,7 @@ TEST(GridLayouts, EachKindHasItsGrid) {
         const QStringList primele = QString::fromLatin1(g.primele).split(QLatin1Char(' '));
         EXPECT_EQ(campuri(m, false).mid(0, primele.size()), primele);
         EXPECT_EQ(campuri(m, true), g.ascunse);
-        EXPECT_EQ(m.totaluri, totalPana(g.ultimaTotal));
+        EXPECT_EQ(m.totaluri, totalPana(g.ultimaTotal) + g.totaluriTaxareInversa);
         QStringList faraTotal;
         for (const ColoanaGrila& c : m.coloane)
             if (esteSuma(c.camp) && !m.totaluri.contains(c.camp)) faraTotal << c.camp;
@@ -208,7 +212,8 @@ TEST(GridLayouts, NamedFormats) {
     }
 }
 
-// Headings keep their double and trailing blanks; the 2007 sales grid says "(Cota 19%)".
+// Headings keep their double and trailing blanks; the 2007 sales grid says "(Cota 19%)"; the
+// reverse-charge purchases of the 2007 and the collection layouts are captioned as in the OMF one.
 TEST(GridLayouts, HeadingsKeepTheirBlanks) {
     const struct {
         const char* tip;
@@ -226,6 +231,8 @@ TEST(GridLayouts, HeadingsKeepTheirBlanks) {
         {"V1", true, "COL19",
          "Exporturi si alte  livrari si prestari scutite cu drept de deducere"},
         {"V1", true, "COL15", "Prestari in UE Cu drept de deducere "},
+        {"C", false, "COL31", "Bunuri si servicii cnf. art 160/1 Baza de impozitare"},
+        {"C1", true, "COL32", "Bunuri si servicii cnf. art 160/1 Valoarea TVA"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.titlu);

@@ -58,9 +58,12 @@ protected:
         return found;
     }
 
-    static QStringList totals(int last) {
+    // TOTAL and COL6 to COL`last`; on purchases of the 2007 and collection layouts also the
+    // reverse-charge purchases' COL31 and COL32.
+    static QStringList totals(int last, bool taxareInversa = false) {
         QStringList found{QStringLiteral("TOTAL")};
         for (int c = 6; c <= last; ++c) found << QStringLiteral("COL%1").arg(c);
+        if (taxareInversa) found << QStringLiteral("COL31") << QStringLiteral("COL32");
         found.sort();
         return found;
     }
@@ -152,7 +155,9 @@ TEST_F(GridWindow, ShowsEachKindInItsLayout) {
         }
         EXPECT_EQ(fields(*w, false).mid(0, kind.leading.size()), kind.leading);
         EXPECT_EQ(fields(*w, true), kind.hidden);
-        EXPECT_EQ(footed(*w), totals(kind.lastTotal));
+        const bool taxareInversa =
+            kind.grid == QLatin1String("TDB") || kind.grid == QLatin1String("TDBC_TVAINC");
+        EXPECT_EQ(footed(*w), totals(kind.lastTotal, taxareInversa));
         EXPECT_EQ(column(*w, QStringLiteral("NUME")), (QStringList{"BETA SRL", "ALFA SRL"}));
         EXPECT_EQ(column(*w, QStringLiteral("NRC")), (QStringList{"1", "2"}));
         EXPECT_EQ(column(*w, QStringLiteral("DATA")), (QStringList{"02.03.2026", "05.03.2026"}));
