@@ -82,11 +82,12 @@ TEST_F(JournalGrid, TotalsOverTheUsersRows) {
             EXPECT_TRUE(sume.empty());
             continue;
         }
-        EXPECT_EQ(sume.size(), 24u);
+        EXPECT_EQ(sume.size(), 26u);  // TOTAL, COL6 to COL28, COL31 and COL32
         EXPECT_DOUBLE_EQ(sume.at(QStringLiteral("TOTAL")), t.total);
         EXPECT_DOUBLE_EQ(sume.at(QStringLiteral("COL6")), t.col6);
         EXPECT_DOUBLE_EQ(sume.at(QStringLiteral("COL7")), t.col7);
         EXPECT_DOUBLE_EQ(sume.at(QStringLiteral("COL28")), 0);
+        EXPECT_DOUBLE_EQ(sume.at(QStringLiteral("COL32")), 0);
     }
 }
 
