@@ -1,6 +1,7 @@
 #include "vat/journals/JournalRun.h"
 
 #include "data/PostingChecks.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "vat/journals/Collection.h"
@@ -42,13 +43,14 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
     }
     ParametriSql p(q.params);
     const QString utilizator = p.leaga(c.utilizator);
-    db.execute(QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, CODF, TOTAL, %2)"
-                              " SELECT %3, DataInr, Doc, Nume, CodFiscal, %4TotalDoc, %5"
-                              " FROM (%6) q WHERE TotalDoc <> 0 ORDER BY DataInr, Nume")
-                   .arg(tabelJurnal(c.parte), coloane.join(QStringLiteral(", ")), utilizator,
-                        cumparari(c) ? QStringLiteral("-") : QString(),
-                        valori.join(QStringLiteral(", ")), q.sql),
-               p.valori());
+    db.execute(
+        QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, CODF, TOTAL, %2)"
+                       " SELECT %3, DataInr, Doc, Nume, CodFiscal, %4TotalDoc, %5"
+                       " FROM (%6) q WHERE %7 <> 0 ORDER BY DataInr, Nume")
+            .arg(tabelJurnal(c.parte), coloane.join(QStringLiteral(", ")), utilizator,
+                 cumparari(c) ? QStringLiteral("-") : QString(), valori.join(QStringLiteral(", ")),
+                 q.sql, platform::laBanSql(QStringLiteral("TotalDoc"))),
+        p.valori());
 }
 
 // VAT on collection: the documents of the fiscal year before the period that are still open,

@@ -69,7 +69,42 @@ void vanzari(VatCompany& f) {
     f.nota(vanzare(1, "S1", "2026-01-15"));
 }
 
+// Document D1 of March 2026 and its reversal: the sum of its three payable (receivable) lines
+// 7,004.66, 5,980.90 and 13,955.46 falls a hair short of the 26,941.02 reversed.
+void anulat(VatCompany& f, Parte parte) {
+    const bool cumparari = parte == Parte::Cumparari;
+    const QString jurnal = cumparari ? QStringLiteral("C01") : QStringLiteral("V01");
+    f.jurnal(jurnal, cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+    const auto linie = [cumparari](const char* cont, double suma, bool partener) {
+        const bool debit = cumparari != partener;
+        return vat_test::Linie{QLatin1String(cont), debit ? suma : 0, debit ? 0 : suma};
+    };
+    const char* partener = cumparari ? "401" : "4111";
+    const char* baza = cumparari ? "371" : "707";
+    const char* tva = cumparari ? "4426.19" : "4427.19";
+    const double sume[] = {7004.66, 5980.90, 13955.46};
+    Nota n{.jurnal = jurnal, .doc = QStringLiteral("D1"), .tert = cumparari ? 1 : 2, .linii = {}};
+    for (const double suma : sume) n.linii.push_back(linie(partener, suma, true));
+    n.linii.push_back(linie(baza, 22639.51, false));
+    n.linii.push_back(linie(tva, 4301.51, false));
+    n.linii.push_back(linie(partener, -26941.02, true));
+    n.linii.push_back(linie(baza, -22639.51, false));
+    n.linii.push_back(linie(tva, -4301.51, false));
+    for (vat_test::Linie& l : n.linii) l.tvainc = cumparari ? -1 : 0;
+    f.nota(n);
+}
+
 }  // namespace
+
+// A document whose total is 0 to the ban has no row.
+TEST(CollectionRun, ADocumentWithoutTotalHasNoRow) {
+    for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
+        SCOPED_TRACE(parte == Parte::Cumparari ? "purchases" : "sales");
+        VatCompany f;
+        anulat(f, parte);
+        EXPECT_EQ(text(f.construieste(VatCompany::cerere(parte, Macheta::Incasare))), "");
+    }
+}
 
 // The period's invoices and the open one of January carry what was paid before and in the
 // period and their exigible and pending parts; the one settled before is left out. A second
