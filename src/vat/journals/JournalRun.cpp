@@ -24,6 +24,7 @@ void verificaConturi(const CerereJurnal& c) {
         data::contCheie(c.conturi.clienti, data::kContClienti);
         data::contCheie(c.conturi.tvaVanzare, data::kContTvaVanzare);
     }
+    if (c.laIncasare) data::contCheie(c.conturi.tvaNeexigibila, data::kContTvaNeexigibila);
 }
 
 // One journal's documents of [de, panaLa] with a total into the work table, in the columns of
@@ -57,7 +58,8 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
 // then the paid and pending parts of every row.
 void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal& c) {
     const QDate panaLa = c.inceput.addDays(-1);
-    if (cuPerioadaAnterioara(c)) {
+    // A period whose start follows its end holds no day and has no earlier documents either.
+    if (cuPerioadaAnterioara(c) && c.inceput <= c.sfarsit) {
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
             if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceputExercitiu, panaLa);

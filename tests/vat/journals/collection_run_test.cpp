@@ -162,3 +162,43 @@ TEST(CollectionRun, FailureInTheEarlierPassKeepsThePreviousRows) {
         EXPECT_EQ(f.liniiText(), linii);
     }
 }
+
+// A period whose start follows its end gives no row, as without VAT on collection; a run with
+// an empty non-exigible VAT account is refused naming it as the company parameters show it,
+// and leaves the user's previous rows.
+TEST(CollectionRun, ReversedPeriodAndEmptyNonExigibleAccount) {
+    const struct {
+        Parte parte;
+        void (*societate)(VatCompany&);
+        const char* tabel;
+        const char* etapa;
+    } cases[] = {
+        {Parte::Cumparari, facturi, "vu_jct_UE", "JCOMTVA_UE"},
+        {Parte::Vanzari, vanzari, "vu_jvt_UE", "JVTVA_UE"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.etapa);
+        VatCompany f;
+        t.societate(f);
+        vat::CerereJurnal c = VatCompany::cerere(t.parte, Macheta::Incasare);
+        const QStringList luna = f.construieste(c);
+        ASSERT_FALSE(luna.isEmpty());
+
+        std::swap(c.inceput, c.sfarsit);
+        for (const Macheta m : {Macheta::Omf1372, Macheta::Incasare}) {
+            c.laIncasare = m == Macheta::Incasare;
+            EXPECT_EQ(text(f.construieste(c)), "");
+        }
+
+        std::swap(c.inceput, c.sfarsit);
+        f.construieste(c);
+        c.conturi.tvaNeexigibila = QStringLiteral(" ");
+        const vat::RezultatJurnal r = vat::construiesteJurnal(f.db, c);
+        ASSERT_TRUE(r.eroare);
+        EXPECT_EQ(r.eroare->source(), QLatin1String(t.etapa));
+        EXPECT_EQ(r.eroare->description(),
+                  QStringLiteral("Va rog completati in parametrii societatii, pagina "
+                                 "\"Configurare1\": TVA Neexigibila"));
+        EXPECT_EQ(text(f.randuri(QLatin1String(t.tabel))), text(luna));
+    }
+}
