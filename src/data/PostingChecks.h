@@ -143,6 +143,7 @@ inline constexpr ContCheie kContTvaVanzare{"TVA Vanzare", "Configurare1"};
 inline constexpr ContCheie kContFurnizori{"Furnizori ", "Configurare1"};
 inline constexpr ContCheie kContTvaCumparare{"TVA Cumparare ", "Configurare1"};
 inline constexpr ContCheie kContFurnizoriImobilizari{"Furnizori Imobilizari", "Configurare1"};
+inline constexpr ContCheie kContTvaNeexigibila{"TVA Neexigibila", "Configurare1"};
 inline constexpr ContCheie kContCDifCurs{"Cont cheltuieli diferente curs valutar", "Configurare1"};
 inline constexpr ContCheie kContVDifCurs{"Cont venituri diferente curs valutar", "Configurare1"};
 inline constexpr ContCheie kContCDifConversie{"Cont Cheltuieli Diferenta Conversie",

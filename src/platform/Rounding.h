@@ -14,6 +14,11 @@ double roundHalfAwayFromZero(double x, int decimals);
 // An amount to the ban, as money is kept: two decimals, ties to the even digit.
 inline double laBan(double x) { return roundHalfEven(x, 2); }
 
+// The same in SQL, for comparing amounts in bani: "round_half_even(x, 2)" of an expression.
+inline QString laBanSql(const QString& expresie) {
+    return QStringLiteral("round_half_even(%1, 2)").arg(expresie);
+}
+
 // A number rounded to `decimals` (ties to even) in the invariant form files and messages
 // carry: "." for decimals whatever the locale, no grouping, no trailing zeros, never an
 // exponent, no "-0": "1234.5", "1000000", "-12.3", "0".

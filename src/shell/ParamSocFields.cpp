@@ -56,7 +56,7 @@ const std::array<AccountField, kAccountCount> kAccountFields{{
     {"TVAVanzare", data::kContTvaVanzare.eticheta, AccountPlace::Roots},
     {"TVACumparare", data::kContTvaCumparare.eticheta, AccountPlace::Roots},
     {"FurnizoriImobilizari", data::kContFurnizoriImobilizari.eticheta, AccountPlace::Roots},
-    {"TVANeexigibila", "TVA Neexigibila", AccountPlace::Roots},
+    {"TVANeexigibila", data::kContTvaNeexigibila.eticheta, AccountPlace::Roots},
     {"CONTVenitDifConversie", data::kContVDifConversie.eticheta,
      AccountPlace::ConversionDifference},
     {"CONTCheltDifConversie", data::kContCDifConversie.eticheta,

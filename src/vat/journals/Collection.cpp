@@ -1,6 +1,7 @@
 #include "vat/journals/Collection.h"
 
 #include "data/OpenLines.h"
+#include "platform/Rounding.h"
 #include "vat/journals/ColumnAssignment.h"
 
 namespace vat {
@@ -26,7 +27,8 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
             .arg(cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT"), numar,
                  incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
                  data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
-                 p.leaga(c.sfarsit.addDays(1)), data::referintaLinie(QStringLiteral("z")), total);
+                 p.leaga(c.sfarsit.addDays(1)), data::referintaLinie(QStringLiteral("z")),
+                 platform::laBanSql(total));
     // Per document: paid before the period and in it, and the period's latest payment.
     const QString sume = QStringLiteral(
                              "SELECT DOC, DATAINR, IDF,"
@@ -74,14 +76,17 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
 void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {
     const bool cumparari = c.parte == Parte::Cumparari;
     const QString tabel = tabelJurnal(c.parte);
+    // Amounts are compared in bani.
+    const auto ban = [](const QString& suma) { return platform::laBanSql(suma); };
     // Purchases of a supplier outside VAT on collection are exigible whole.
     const QString faraIncasare = cumparari ? QStringLiteral("TVAINC = 0 OR ") : QString();
     const platform::db::Params params{platform::Variant(c.utilizator),
                                       platform::Variant(c.inceput)};
 
     db.execute(QStringLiteral("DELETE FROM %1 WHERE UTILIZATOR = ?1 AND DATA < ?2 AND"
-                              " (DATAPL < ?2 OR %2COL7 = 0 OR TOTAL < 0 OR TOTAL <= SOLDI)")
-                   .arg(tabel, faraIncasare),
+                              " (DATAPL < ?2 OR %2%3 = 0 OR %4 < 0 OR %5 <= 0)")
+                   .arg(tabel, faraIncasare, ban(QStringLiteral("COL7")),
+                        ban(QStringLiteral("TOTAL")), ban(QStringLiteral("TOTAL - SOLDI"))),
                params);
 
     // A part of the total split into base and VAT in the document's proportion of each to its
@@ -92,10 +97,13 @@ void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {
     };
     const QString platit = QStringLiteral("COL10");
     const QString neplatit = QStringLiteral("TOTAL - COL10 - SOLDI");
-    const QString exigibil = QStringLiteral("%1(COL10 = 0 AND COL6 < 0)").arg(faraIncasare);
+    const QString exigibil = QStringLiteral("%1(%2 = 0 AND %3 < 0)")
+                                 .arg(faraIncasare, ban(platit), ban(QStringLiteral("COL6")));
     const QString fara = cumparari ? QStringLiteral("WHEN TVAINC = 0 THEN 0 ") : QString();
-    const QString cuPlata = QStringLiteral("COL10 > 0 AND COL6 <> 0 AND TOTAL <> 0");
-    const QString cuRest = QStringLiteral("%1 > 0 AND COL6 <> 0 AND TOTAL <> 0").arg(neplatit);
+    const QString cuBaza = QStringLiteral("%1 <> 0 AND %2 <> 0")
+                               .arg(ban(QStringLiteral("COL6")), ban(QStringLiteral("TOTAL")));
+    const QString cuPlata = QStringLiteral("%1 > 0 AND %2").arg(ban(platit), cuBaza);
+    const QString cuRest = QStringLiteral("%1 > 0 AND %2").arg(ban(neplatit), cuBaza);
     db.execute(QStringLiteral("UPDATE %1 SET"
                               " COL11 = CASE WHEN %2 THEN COL6 WHEN %3 THEN %4 ELSE 0 END,"
                               " COL12 = CASE WHEN %2 THEN COL7 WHEN %3 THEN %5 ELSE 0 END,"

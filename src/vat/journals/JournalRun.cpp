@@ -1,6 +1,7 @@
 #include "vat/journals/JournalRun.h"
 
 #include "data/PostingChecks.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "vat/journals/Collection.h"
@@ -23,6 +24,7 @@ void verificaConturi(const CerereJurnal& c) {
         data::contCheie(c.conturi.clienti, data::kContClienti);
         data::contCheie(c.conturi.tvaVanzare, data::kContTvaVanzare);
     }
+    if (c.laIncasare) data::contCheie(c.conturi.tvaNeexigibila, data::kContTvaNeexigibila);
 }
 
 // One journal's documents of [de, panaLa] with a total into the work table, in the columns of
@@ -42,20 +44,22 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
     }
     ParametriSql p(q.params);
     const QString utilizator = p.leaga(c.utilizator);
-    db.execute(QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, CODF, TOTAL, %2)"
-                              " SELECT %3, DataInr, Doc, Nume, CodFiscal, %4TotalDoc, %5"
-                              " FROM (%6) q WHERE TotalDoc <> 0 ORDER BY DataInr, Nume")
-                   .arg(tabelJurnal(c.parte), coloane.join(QStringLiteral(", ")), utilizator,
-                        cumparari(c) ? QStringLiteral("-") : QString(),
-                        valori.join(QStringLiteral(", ")), q.sql),
-               p.valori());
+    db.execute(
+        QStringLiteral("INSERT INTO %1 (UTILIZATOR, DATA, NDP, NUME, CODF, TOTAL, %2)"
+                       " SELECT %3, DataInr, Doc, Nume, CodFiscal, %4TotalDoc, %5"
+                       " FROM (%6) q WHERE %7 <> 0 ORDER BY DataInr, Nume")
+            .arg(tabelJurnal(c.parte), coloane.join(QStringLiteral(", ")), utilizator,
+                 cumparari(c) ? QStringLiteral("-") : QString(), valori.join(QStringLiteral(", ")),
+                 q.sql, platform::laBanSql(QStringLiteral("TotalDoc"))),
+        p.valori());
 }
 
 // VAT on collection: the documents of the fiscal year before the period that are still open,
 // then the paid and pending parts of every row.
 void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal& c) {
     const QDate panaLa = c.inceput.addDays(-1);
-    if (cuPerioadaAnterioara(c)) {
+    // A period whose start follows its end holds no day and has no earlier documents either.
+    if (cuPerioadaAnterioara(c) && c.inceput <= c.sfarsit) {
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
             if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceputExercitiu, panaLa);

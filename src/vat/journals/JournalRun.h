@@ -15,12 +15,13 @@ InterogareSql documenteJurnal(const CerereJurnal& c, const QString& jurnal, cons
                               const QDate& panaLa);
 
 // Builds the request's journal into its side's work table: refuses an empty supplier or
-// deductible VAT account (sales: client, collected VAT), then in one write transaction replaces
-// the user's rows with one row per document of the period with a total, of every journal
-// selected (the chosen one, or every purchase (sales) and cash journal), in the columns its
-// regime takes in the layout. With VAT on collection the rows carry what was paid up to the
-// period's end, the fiscal year's open documents before the period are added, and every row's
-// paid and pending parts are split into base and VAT. A failure leaves the user's previous rows.
+// deductible VAT account (sales: client, collected VAT), with VAT on collection also an empty
+// non-exigible VAT account, then in one write transaction replaces the user's rows with one row
+// per document of the period with a total, of every journal selected (the chosen one, or every
+// purchase (sales) and cash journal), in the columns its regime takes in the layout. With VAT
+// on collection the rows carry what was paid up to the period's end, the fiscal year's open
+// documents before the period are added, and every row's paid and pending parts are split into
+// base and VAT. A failure leaves the user's previous rows.
 RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurnal& c);
 
 }  // namespace vat

@@ -202,8 +202,8 @@ TEST_F(ParametersForm, KeyAccountsAreNamedAsTheWindowShowsThem) {
     frmParamSoc& f = open();
     for (const data::ContCheie& cont :
          {data::kContClienti, data::kContTvaVanzare, data::kContFurnizoriImobilizari,
-          data::kContCDifCurs, data::kContVDifCurs, data::kContCDifConversie,
-          data::kContVDifConversie}) {
+          data::kContTvaNeexigibila, data::kContCDifCurs, data::kContVDifCurs,
+          data::kContCDifConversie, data::kContVDifConversie}) {
         SCOPED_TRACE(cont.eticheta);
         QString pagini;
         for (const QLabel* label : f.findChildren<QLabel*>())

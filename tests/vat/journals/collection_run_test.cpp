@@ -69,7 +69,42 @@ void vanzari(VatCompany& f) {
     f.nota(vanzare(1, "S1", "2026-01-15"));
 }
 
+// Document D1 of March 2026 and its reversal: the sum of its three payable (receivable) lines
+// 7,004.66, 5,980.90 and 13,955.46 falls a hair short of the 26,941.02 reversed.
+void anulat(VatCompany& f, Parte parte) {
+    const bool cumparari = parte == Parte::Cumparari;
+    const QString jurnal = cumparari ? QStringLiteral("C01") : QStringLiteral("V01");
+    f.jurnal(jurnal, cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+    const auto linie = [cumparari](const char* cont, double suma, bool partener) {
+        const bool debit = cumparari != partener;
+        return vat_test::Linie{QLatin1String(cont), debit ? suma : 0, debit ? 0 : suma};
+    };
+    const char* partener = cumparari ? "401" : "4111";
+    const char* baza = cumparari ? "371" : "707";
+    const char* tva = cumparari ? "4426.19" : "4427.19";
+    const double sume[] = {7004.66, 5980.90, 13955.46};
+    Nota n{.jurnal = jurnal, .doc = QStringLiteral("D1"), .tert = cumparari ? 1 : 2, .linii = {}};
+    for (const double suma : sume) n.linii.push_back(linie(partener, suma, true));
+    n.linii.push_back(linie(baza, 22639.51, false));
+    n.linii.push_back(linie(tva, 4301.51, false));
+    n.linii.push_back(linie(partener, -26941.02, true));
+    n.linii.push_back(linie(baza, -22639.51, false));
+    n.linii.push_back(linie(tva, -4301.51, false));
+    for (vat_test::Linie& l : n.linii) l.tvainc = cumparari ? -1 : 0;
+    f.nota(n);
+}
+
 }  // namespace
+
+// A document whose total is 0 to the ban has no row.
+TEST(CollectionRun, ADocumentWithoutTotalHasNoRow) {
+    for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
+        SCOPED_TRACE(parte == Parte::Cumparari ? "purchases" : "sales");
+        VatCompany f;
+        anulat(f, parte);
+        EXPECT_EQ(text(f.construieste(VatCompany::cerere(parte, Macheta::Incasare))), "");
+    }
+}
 
 // The period's invoices and the open one of January carry what was paid before and in the
 // period and their exigible and pending parts; the one settled before is left out. A second
@@ -125,5 +160,45 @@ TEST(CollectionRun, FailureInTheEarlierPassKeepsThePreviousRows) {
             << r.eroare->description().toStdString();
         EXPECT_EQ(text(f.randuri(QLatin1String(t.tabel))), text(inainte));
         EXPECT_EQ(f.liniiText(), linii);
+    }
+}
+
+// A period whose start follows its end gives no row, as without VAT on collection; a run with
+// an empty non-exigible VAT account is refused naming it as the company parameters show it,
+// and leaves the user's previous rows.
+TEST(CollectionRun, ReversedPeriodAndEmptyNonExigibleAccount) {
+    const struct {
+        Parte parte;
+        void (*societate)(VatCompany&);
+        const char* tabel;
+        const char* etapa;
+    } cases[] = {
+        {Parte::Cumparari, facturi, "vu_jct_UE", "JCOMTVA_UE"},
+        {Parte::Vanzari, vanzari, "vu_jvt_UE", "JVTVA_UE"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.etapa);
+        VatCompany f;
+        t.societate(f);
+        vat::CerereJurnal c = VatCompany::cerere(t.parte, Macheta::Incasare);
+        const QStringList luna = f.construieste(c);
+        ASSERT_FALSE(luna.isEmpty());
+
+        std::swap(c.inceput, c.sfarsit);
+        for (const Macheta m : {Macheta::Omf1372, Macheta::Incasare}) {
+            c.laIncasare = m == Macheta::Incasare;
+            EXPECT_EQ(text(f.construieste(c)), "");
+        }
+
+        std::swap(c.inceput, c.sfarsit);
+        f.construieste(c);
+        c.conturi.tvaNeexigibila = QStringLiteral(" ");
+        const vat::RezultatJurnal r = vat::construiesteJurnal(f.db, c);
+        ASSERT_TRUE(r.eroare);
+        EXPECT_EQ(r.eroare->source(), QLatin1String(t.etapa));
+        EXPECT_EQ(r.eroare->description(),
+                  QStringLiteral("Va rog completati in parametrii societatii, pagina "
+                                 "\"Configurare1\": TVA Neexigibila"));
+        EXPECT_EQ(text(f.randuri(QLatin1String(t.tabel))), text(luna));
     }
 }

@@ -132,6 +132,42 @@ protected:
         }
     }
 
+    // Three payments of 7,004.66, 5,980.90 and 13,955.46 pay 26,941.02 in full, though their
+    // binary sum falls a hair short: E1 before the period, P1 in it, E2 partly in each. E1 is
+    // removed; the others have nothing pending.
+    void platiInBani() {
+        const bool cumparari = cerere.parte == Parte::Cumparari;
+        for (const char* doc : {"E1", "E2", "P1"})
+            linie(1, QStringLiteral("J1"), doc[0] == 'P' ? QDate(2026, 3, 10) : QDate(2026, 1, 15),
+                  cumparari ? QStringLiteral("401") : QStringLiteral("4111"),
+                  cumparari ? 0 : 26941.02, cumparari ? 26941.02 : 0, QString::fromLatin1(doc),
+                  Variant(QString::fromLatin1(doc)), 7, cumparari ? -1 : 0);
+        const double sume[] = {7004.66, 5980.90, 13955.46};
+        int ndi = 10;
+        for (const double suma : sume) {
+            plata(ndi++, QDate(2026, 2, 10), QStringLiteral("OPE1"), QStringLiteral("E1"), 7, suma);
+            plata(ndi++, QDate(2026, 3, 20), QStringLiteral("OPP1"), QStringLiteral("P1"), 7, suma);
+        }
+        plata(ndi++, QDate(2026, 2, 10), QStringLiteral("OPE2a"), QStringLiteral("E2"), 7, sume[0]);
+        plata(ndi++, QDate(2026, 2, 11), QStringLiteral("OPE2b"), QStringLiteral("E2"), 7, sume[1]);
+        plata(ndi++, QDate(2026, 3, 5), QStringLiteral("OPE2c"), QStringLiteral("E2"), 7, sume[2]);
+
+        construieste({
+            {"E1", QDate(2026, 1, 15), 7, 26941.02, 22639.51, 4301.51},
+            {"E2", QDate(2026, 1, 15), 7, 26941.02, 22639.51, 4301.51},
+            {"P1", QDate(2026, 3, 10), 7, 26941.02, 22639.51, 4301.51},
+        });
+
+        verifica({{"E2", 13955.46, 12985.56, 22639.51 * 13955.46 / 26941.02,
+                   4301.51 * 13955.46 / 26941.02, 0, 0, "OPE2c", QDate(2026, 3, 5)},
+                  {"P1", 26941.02, 0, 22639.51, 4301.51, 0, 0, "OPP1", QDate(2026, 3, 20)}},
+                 {"E1"});
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE COL13 <> 0 OR COL14 <> 0")
+                                .arg(tabel()))
+                      .toInt(),
+                  0);
+    }
+
     testsupport::TempCompany company;
     Connection db;
     CerereJurnal cerere;
@@ -234,4 +270,11 @@ TEST_F(Collection, SalesAndOtherUsers) {
     EXPECT_EQ(
         db.scalar(QStringLiteral("SELECT COL11 FROM vu_jvt_UE WHERE UTILIZATOR = 'B'")).toDouble(),
         5.0);
+}
+
+TEST_F(Collection, PurchasesPaidInFullToTheBan) { platiInBani(); }
+
+TEST_F(Collection, SalesPaidInFullToTheBan) {
+    cerere.parte = Parte::Vanzari;
+    platiInBani();
 }

@@ -49,6 +49,7 @@ protected:
         data::ContTVACumparare = QStringLiteral("4426");
         data::ContClienti = QStringLiteral("4111");
         data::ContTVAVanzare = QStringLiteral("4427");
+        data::ContTVANeexigibila = QStringLiteral("4428");
         data::DataInceputExercitiu = QDate(2026, 1, 1);
         data::DataSfarsitExercitiu = QDate(2026, 12, 31);
         main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         for (QString* cont : {&data::ContFurnizori, &data::ContTVACumparare, &data::ContClienti,
-                              &data::ContTVAVanzare})
+                              &data::ContTVAVanzare, &data::ContTVANeexigibila})
             cont->clear();
         data::DataInceputExercitiu = data::DataSfarsitExercitiu = QDate(1899, 12, 30);
     }
