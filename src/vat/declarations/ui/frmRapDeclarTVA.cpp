@@ -185,7 +185,9 @@ void frmRapDeclarTVA::setHooks() {
     operanzi.beforeColumnUpdate = [this](int, int column, const Variant& value) {
         if (column != 0) return true;
         const std::optional<QString> refuz =
-            refuzOperand(randCurent(QStringLiteral("TROW")), value);
+            refuzOperand({randCurent(QStringLiteral("TROW")), randCurent(QStringLiteral("VAL_ACC")),
+                          randCurent(QStringLiteral("TVA_ACC"))},
+                         value);
         if (refuz && !refuz->isEmpty())
             controls::AfiseazaMesaj(*refuz, platform::kMsgOkOnly | platform::kMsgExclamation,
                                     platform::kTitluValidare);
