@@ -171,7 +171,7 @@ TEST_F(LayoutEditor, NewRowsRenumberingAndDeleting) {
 
 // An operand of a total row is a row number: 5 passes, 4426B is refused with its message and
 // the cell keeps its value; an emptied operand is refused without one; a detail row takes any
-// account text.
+// account text, unless neither its amount nor its VAT applies (as just chosen, not yet written).
 TEST_F(LayoutEditor, OperandChecks) {
     frmRapDeclarTVA& w = open();
     QTableView* grid = w.dgrDescrRand->table();
@@ -191,6 +191,13 @@ TEST_F(LayoutEditor, OperandChecks) {
     EXPECT_TRUE(responder.requests().empty());
     EXPECT_EQ(layoutOperands(),
               (QStringList{"1 4426B + C C", "2 704 + C C", "5 2 -  ", "5 4 +  ", "5 5   "}));
+
+    pick(w, 1, kValoare, QStringLiteral("Nu"));
+    typeCell(grid, 0, kOperand, QStringLiteral("707"));
+    EXPECT_EQ(takeMessages(responder),
+              QStringList{QStringLiteral(
+                  "Randul nu are nici Valoare, nici TVA: operandul nu ar fi citit!|48|Validare")});
+    EXPECT_EQ(operands(w).index(0, kOperand).data().toString(), QStringLiteral("704"));
 }
 
 // A new operand takes the current row's number, also one typed and not yet written; with no
