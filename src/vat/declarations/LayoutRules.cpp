@@ -7,8 +7,8 @@ namespace vat::declarations {
 const QString kOperandNenumeric =
     QStringLiteral("Valoare nenumerica-Pentru total trebuie rand nu cont!");
 
-const QString kOperandFaraCelule =
-    QStringLiteral("Randul nu are nici Valoare, nici TVA: operandul nu ar fi citit!");
+const QString kRandFaraCelule =
+    QStringLiteral("Un rand de detaliu cu operanzi trebuie sa aiba Valoare sau TVA!");
 
 std::optional<QString> refuzOperand(const RandOperand& rand, const platform::Variant& operand) {
     const QString text = operand.textOrEmpty().trimmed();
@@ -17,10 +17,13 @@ std::optional<QString> refuzOperand(const RandOperand& rand, const platform::Var
         !platform::parseRomanianNumber(text, &number))
         return kOperandNenumeric;
     if (text.isEmpty()) return QString();
-    if (rand.tip.textOrEmpty() == QLatin1String("D") && Celula{{}, rand.valAcc}.nuSeAplica() &&
-        Celula{{}, rand.tvaAcc}.nuSeAplica())
-        return kOperandFaraCelule;
+    if (faraCelule(rand)) return kRandFaraCelule;
     return std::nullopt;
+}
+
+bool faraCelule(const RandOperand& rand) {
+    return rand.tip.textOrEmpty() == QLatin1String("D") && Celula{{}, rand.valAcc}.nuSeAplica() &&
+           Celula{{}, rand.tvaAcc}.nuSeAplica();
 }
 
 bool numarRandValid(const platform::Variant& numar) {

@@ -11,8 +11,9 @@ namespace vat::declarations {
 
 // The refusal of a total row's operand that names no row.
 extern const QString kOperandNenumeric;
-// The refusal of an operand of a detail row whose cells all do not apply: it would not be read.
-extern const QString kOperandFaraCelule;
+// The refusal of an operand of a detail row whose cells all do not apply (it would not be read),
+// and of the change that leaves a detail row with operands so.
+extern const QString kRandFaraCelule;
 
 // The row an operand is typed for: its kind (TROW) and flags (VAL_ACC, TVA_ACC).
 struct RandOperand {
@@ -26,6 +27,9 @@ struct RandOperand {
 // total row ("T") takes only numbers; a detail row any account text, which is not looked up,
 // unless neither its amount nor its VAT applies (both flags 0).
 std::optional<QString> refuzOperand(const RandOperand& rand, const platform::Variant& operand);
+
+// A detail row neither of whose cells applies (both flags 0): its operands would not be read.
+bool faraCelule(const RandOperand& rand);
 
 // The row numbers the computation can hold: 16-bit whole numbers.
 inline constexpr int kNumarRandMinim = -32768;

@@ -6,8 +6,8 @@
 #include "vat/declarations/LayoutRules.h"
 
 using platform::Variant;
-using vat::declarations::kOperandFaraCelule;
 using vat::declarations::kOperandNenumeric;
+using vat::declarations::kRandFaraCelule;
 using vat::declarations::refuzOperand;
 
 // A total row takes row numbers only; an emptied operand is refused without a message; a detail
@@ -33,7 +33,7 @@ TEST(LayoutRules, OperandCheck) {
         {"D", 1, 0, "707", std::nullopt},
         {"D", 0, 1, "4427", std::nullopt},
         {"D", nul, 0, "707", std::nullopt},
-        {"D", 0, 0, "707", kOperandFaraCelule},
+        {"D", 0, 0, "707", kRandFaraCelule},
         {"D", 0, 0, nul, QString()},
         {"D", 1, 1, nul, QString()},
         {nul, 0, 0, "4427", std::nullopt},
