@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "company/SyntheticCompany.h"
+#include "journal/Reversal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
 #include "vat/declarations/ReturnRun.h"
 #include "vat/declarations/ReturnUnread.h"
@@ -87,6 +89,32 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
             EXPECT_TRUE(cont.startsWith(QStringLiteral("4428"))) << cont.toStdString();
     }
     EXPECT_GE(luni, 10);
+}
+
+// A sale of May reversed black (debit and credit exchanged) takes its VAT out of the rows of its
+// rates and out of the VAT collected.
+TEST_P(ReturnProperty, ASaleReversedBlackLeavesTheReturn) {
+    Connection db(path());
+    const d::CerereDecont c{QStringLiteral("ana"), 5, 2026, false, QStringLiteral("100"),
+                            QDate(2026, 1, 1)};
+    ASSERT_FALSE(d::calculeazaDecont(db, c).eroareCalcul);
+    const double rand6 = tva(db, 6);
+    const double rand12 = tva(db, 12);
+    platform::db::Recordset vanzare = db.query(QStringLiteral(
+        "SELECT NDI, sum(CASE WHEN CONT = '4427.19' THEN CREDIT ELSE 0 END), sum(CREDIT) FROM "
+        "Vu_LINII WHERE CONT LIKE '4427%' AND DATAINR >= '2026-05-01' AND DATAINR < "
+        "'2026-05-20' AND DOC LIKE 'FV%' GROUP BY NDI HAVING sum(CASE WHEN CONT = '4427.19' "
+        "THEN CREDIT ELSE 0 END) > 0 ORDER BY NDI LIMIT 1"));
+    ASSERT_FALSE(vanzare.eof());
+    const double tva19 = vanzare.value(1).toDouble();
+    const double tvaVanzare = vanzare.value(2).toDouble();
+    ASSERT_GT(journal::StornareNota(db, vanzare.value(0).toInt64(), QDate(2026, 5, 20),
+                                    QStringLiteral("ST1"), journal::TipStornare::Negru),
+              0);
+
+    ASSERT_FALSE(d::calculeazaDecont(db, c).eroareCalcul);
+    EXPECT_EQ(bani(tva(db, 6)), bani(rand6 - tva19));
+    EXPECT_EQ(bani(tva(db, 12)), bani(rand12 - tvaVanzare));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReturnProperty, ::testing::Values(1, 2, 3));
