@@ -1,7 +1,8 @@
 // The VAT return of one month of a company of a million journal lines: "Calcul" from the delete
-// of the user's rows to the end of the second pass, on the template's layout whose detail rows
-// of the VAT collected and deducted read the company's accounts at 19 and 9 %. The month's lines
-// and the lines of the accounts the return reads are counted once, before any timing.
+// of the user's rows to the end of the second pass, on the template's layout, whose detail rows
+// of the VAT collected and deducted read the company's analytic accounts of each rate. The
+// month's lines and the lines of the accounts the return reads are counted once, before any
+// timing.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -29,19 +30,15 @@ void context(platform::db::Connection& db, const char* name, const QString& sql)
 void prepare() {
     bench::logIn(company());
     platform::db::Connection db(company().path);
-    db.execute(
-        QStringLiteral("UPDATE VU_TDES SET OPER_NR = '4427.19' WHERE NROW = 6;"
-                       "UPDATE VU_TDES SET OPER_NR = '4426.19' WHERE NROW = 18;"
-                       "INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES "
-                       "(7, '4427.09', '+', 'C', 'C'), (19, '4426.09', '+', 'C', 'D')"));
     benchmark::AddCustomContext("month", kMonth.toString(QStringLiteral("yyyy-MM")).toStdString());
     context(db, "month_lines",
             QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ?"));
     context(db, "return_account_lines",
             QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR >= '2026-01-01' AND "
-                           "DATAINR < ?2 AND (CONT IN (SELECT OPER_NR FROM VU_TDES WHERE "
-                           "PERIOADA = 'P') OR (DATAINR >= ?1 AND CONT IN (SELECT OPER_NR "
-                           "FROM VU_TDES WHERE PERIOADA = 'C')))"));
+                           "DATAINR < ?2 AND (EXISTS (SELECT 1 FROM VU_TDES WHERE PERIOADA = "
+                           "'P' AND CONT LIKE OPER_NR || '%') OR (DATAINR >= ?1 AND EXISTS "
+                           "(SELECT 1 FROM VU_TDES WHERE PERIOADA = 'C' AND CONT LIKE OPER_NR "
+                           "|| '%')))"));
 }
 
 void BM_VatReturnMonth(benchmark::State& state) {

@@ -2,9 +2,11 @@
 -- VAT (13-29), the difference of the period (30-31), and the balances carried from the previous
 -- return with the final balance (32-37). The computation gives rows 5, 10, 12, 16, 24, 29, 33
 -- and 35 fixed sums, which their operands repeat, and itself writes rows 25, 30, 31, 36 and 37,
--- which have no operands. Detail rows read one account each: a VAT account at its rate, or over
--- the previous period the VAT payable (4423) and recoverable (4424); the other detail rows have
--- no account and are typed in the correction window.
+-- which have no operands. Detail rows read VAT accounts with their analytics, each account at its
+-- own rate: the synthetic account at 19 % (and its analytics no closer operand reads), the
+-- analytics of the reduced rates of 9 and 5 %; over the previous period the VAT payable (4423)
+-- and recoverable (4424). The other detail rows have no account and are typed in the correction
+-- window. The balances (rows 30 to 37) carry VAT alone.
 INSERT INTO VU_TLST (CODE, Form, COD_ANTET, COD_SUBSOL) VALUES (30, 'DECONT TVA', NULL, NULL);
 
 INSERT INTO VU_LTVAT (TAXA, DENIND, VAL, TVA, LEI, COD) VALUES
@@ -22,7 +24,7 @@ INSERT INTO VU_TROW (NROW, TROW, DRow, VAL_ACC, TVA_ACC, COD) VALUES
     (4, 'D', 'Bunuri si servicii achizitionate pentru care cumparatorul este obligat la plata TVA (taxare inversa)', 1, 1, 1),
     (5, 'T', 'SUB-TOTAL (rd. 1 + rd. 2 + rd. 3 + rd. 4)', 1, 1, 1),
     (6, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cota de 19%', 1, 1, 1),
-    (7, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cota de 9%', 1, 1, 1),
+    (7, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cotele reduse de 9% si 5%', 1, 1, 1),
     (8, 'D', 'Livrari de bunuri si prestari de servicii scutite cu drept de deducere, altele decat cele de la rd. 1 si 2', 1, 0, 1),
     (9, 'D', 'Livrari de bunuri si prestari de servicii scutite fara drept de deducere', 1, 0, 1),
     (10, 'T', 'SUB-TOTAL (rd. 6 + rd. 7 + rd. 8 + rd. 9)', 1, 1, 1),
@@ -34,7 +36,7 @@ INSERT INTO VU_TROW (NROW, TROW, DRow, VAL_ACC, TVA_ACC, COD) VALUES
     (16, 'T', 'SUB-TOTAL (rd. 13 + rd. 14 + rd. 15)', 1, 1, 2),
     (17, 'T', 'Taxa dedusa aferenta operatiunilor de la rd. 16', 0, 1, 2),
     (18, 'D', 'Achizitii de bunuri si servicii taxabile cu cota de 19%', 1, 1, 2),
-    (19, 'D', 'Achizitii de bunuri si servicii taxabile cu cota de 9%', 1, 1, 2),
+    (19, 'D', 'Achizitii de bunuri si servicii taxabile cu cotele reduse de 9% si 5%', 1, 1, 2),
     (20, 'D', 'Achizitii de bunuri si servicii scutite de taxa sau neimpozabile', 1, 0, 2),
     (21, 'D', 'Importuri de bunuri, cu taxa achitata in vama', 1, 1, 2),
     (22, 'D', 'Alte achizitii de bunuri si servicii taxabile, altele decat cele de la rd. 18, 19 si 21', 1, 1, 2),
@@ -45,14 +47,14 @@ INSERT INTO VU_TROW (NROW, TROW, DRow, VAL_ACC, TVA_ACC, COD) VALUES
     (27, 'D', 'Regularizari taxa dedusa', 0, 1, 2),
     (28, 'D', 'Ajustari conform pro rata / ajustari de taxa', 0, 1, 2),
     (29, 'T', 'TOTAL TAXA DEDUSA (rd. 17 + rd. 25 + rd. 26 + rd. 27 + rd. 28)', 0, 1, 2),
-    (30, 'D', 'Suma negativa a TVA in perioada de raportare (rd. 29 - rd. 12)', 1, 1, 3),
-    (31, 'D', 'Taxa de plata in perioada de raportare (rd. 12 - rd. 29)', 1, 1, 3),
-    (32, 'D', 'Soldul TVA de plata din decontul perioadei fiscale precedente, neachitat pana la data depunerii decontului', 1, 1, 4),
-    (33, 'T', 'TVA de plata cumulat (rd. 31 + rd. 32)', 1, 1, 4),
-    (34, 'D', 'Soldul sumei negative a TVA reportat din perioada precedenta, pentru care nu s-a solicitat rambursare', 1, 1, 4),
-    (35, 'T', 'Suma negativa a TVA cumulata (rd. 30 + rd. 34)', 1, 1, 4),
-    (36, 'D', 'Sold suma negativa a TVA la sfarsitul perioadei de raportare (rd. 35 - rd. 33)', 1, 1, 4),
-    (37, 'D', 'Sold TVA de plata la sfarsitul perioadei de raportare (rd. 33 - rd. 35)', 1, 1, 4);
+    (30, 'D', 'Suma negativa a TVA in perioada de raportare (rd. 29 - rd. 12)', 0, 1, 3),
+    (31, 'D', 'Taxa de plata in perioada de raportare (rd. 12 - rd. 29)', 0, 1, 3),
+    (32, 'D', 'Soldul TVA de plata din decontul perioadei fiscale precedente, neachitat pana la data depunerii decontului', 0, 1, 4),
+    (33, 'T', 'TVA de plata cumulat (rd. 31 + rd. 32)', 0, 1, 4),
+    (34, 'D', 'Soldul sumei negative a TVA reportat din perioada precedenta, pentru care nu s-a solicitat rambursare', 0, 1, 4),
+    (35, 'T', 'Suma negativa a TVA cumulata (rd. 30 + rd. 34)', 0, 1, 4),
+    (36, 'D', 'Sold suma negativa a TVA la sfarsitul perioadei de raportare (rd. 35 - rd. 33)', 0, 1, 4),
+    (37, 'D', 'Sold TVA de plata la sfarsitul perioadei de raportare (rd. 33 - rd. 35)', 0, 1, 4);
 
 -- Total rows: the rows they add.
 INSERT INTO VU_TDES (NROW, OPER_NR, SEMN) VALUES
@@ -67,10 +69,12 @@ INSERT INTO VU_TDES (NROW, OPER_NR, SEMN) VALUES
     (33, '31', '+'), (33, '32', '+'),
     (35, '30', '+'), (35, '34', '+');
 
--- Detail rows: the VAT collected and deducted at 19 % over the period, and the VAT payable
--- (credit balance) and recoverable (debit balance) of the year before it.
+-- Detail rows: the VAT collected and deducted over the period at 19 % and at the reduced rates,
+-- and the VAT payable (credit balance) and recoverable (debit balance) of the year before it.
 INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES
     (6, '4427', '+', 'C', 'C'),
+    (7, '4427.09', '+', 'C', 'C'), (7, '4427.05', '+', 'C', 'C'),
     (18, '4426', '+', 'C', 'D'),
+    (19, '4426.09', '+', 'C', 'D'), (19, '4426.05', '+', 'C', 'D'),
     (32, '4423', '+', 'P', 'C'),
     (34, '4424', '+', 'P', 'D');

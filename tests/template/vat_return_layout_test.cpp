@@ -44,11 +44,12 @@ TEST_F(VatReturnLayout, RowsAndSections) {
     EXPECT_EQ(db_.scalar(QStringLiteral("select count(*) from VU_LTVA")).toInt(), 0);
 }
 
-// Exactly the cells the printed return crosses out are flagged as not applying.
+// Exactly the cells the printed return crosses out are flagged as not applying; the balances
+// (rows 30 to 37) carry VAT alone.
 TEST_F(VatReturnLayout, CellsThatDoNotApply) {
     EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where VAL_ACC = 0 order "
                                          "by NROW")),
-              QStringLiteral("17,25,26,27,28,29"));
+              QStringLiteral("17,25,26,27,28,29,30,31,32,33,34,35,36,37"));
     EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where TVA_ACC = 0 order "
                                          "by NROW")),
               QStringLiteral("1,2,8,9,20"));
@@ -111,34 +112,35 @@ TEST_F(VatReturnLayout, TotalRowsMatchTheirRules) {
               0);
 }
 
-// A detail row reads at most one account of the chart: the sales and purchase VAT accounts at
-// their rates over the period, on the collected and deducted sides; the VAT payable and
+// Detail rows read the sales and purchase VAT accounts over the period, on the collected and
+// deducted sides: the synthetic account at 19 % and the analytics of each reduced rate, the rates
+// named in the rows' texts, so that every rated account is read; and the VAT payable and
 // recoverable over the year before it, as the previous balances the cumulated rows add.
 TEST_F(VatReturnLayout, DetailOperandsReadTemplateAccounts) {
-    EXPECT_EQ(
-        db_.scalar(QStringLiteral(
-                       "select count(*) from VU_TDES d join VU_TROW r on r.NROW = d.NROW "
-                       "where r.TROW = 'D' and (d.SEMN <> '+' or d.SEMN is null or d.PERIOADA "
-                       "is null or d.CD is null or r.TVA_ACC <> 1 or d.OPER_NR not in "
-                       "(select CONT from vu_PC) or d.NROW in "
-                       "(select NROW from VU_TDES group by NROW having count(*) > 1))"))
-            .toInt(),
-        0);
-    // Over the period: a rated VAT account, the rate named in the row's text.
-    EXPECT_EQ(
-        column(db_,
-               QStringLiteral(
-                   "select r.COD || ':' || d.OPER_NR || ' ' || d.CD as x from VU_TDES d join "
-                   "VU_TROW r on r.NROW = d.NROW where r.TROW = 'D' and d.PERIOADA = 'C' and "
-                   "r.DRow like '%cota de ' || (select cast(c.PROCENT as integer) from vu_COTE c "
-                   "where c.CONT = d.OPER_NR order by c.COD limit 1) || '\\%%' escape '\\' "
-                   "order by r.COD")),
-        column(db_, QStringLiteral("select x from (select 1 as s, '1:' || TVAVanzare || ' C' as "
-                                   "x from vu_PAR union all select 2, '2:' || TVACumparare || ' "
-                                   "D' from vu_PAR) order by s")));
-    EXPECT_EQ(column(db_, QStringLiteral("select CONT as x from vu_COTE order by CONT")),
-              column(db_, QStringLiteral("select distinct OPER_NR as x from VU_TDES where "
-                                         "PERIOADA = 'C' order by OPER_NR")));
+    EXPECT_EQ(db_.scalar(QStringLiteral(
+                             "select count(*) from VU_TDES d join VU_TROW r on r.NROW = d.NROW "
+                             "where r.TROW = 'D' and (d.SEMN <> '+' or d.SEMN is null or "
+                             "d.PERIOADA is null or d.CD is null or r.TVA_ACC <> 1)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(column(db_, QStringLiteral("select d.NROW || ':' || d.OPER_NR || ' ' || d.CD as x "
+                                         "from VU_TDES d where d.PERIOADA = 'C' order by d.NROW, "
+                                         "d.OPER_NR")),
+              column(db_, QStringLiteral("select '6:' || TVAVanzare || ' C,7:' || TVAVanzare || "
+                                         "'.05 C,7:' || TVAVanzare || '.09 C,18:' || TVACumparare "
+                                         "|| ' D,19:' || TVACumparare || '.05 D,19:' || "
+                                         "TVACumparare || '.09 D' as x from vu_PAR")));
+    EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where DRow like '%cota de "
+                                         "19!%%' escape '!' order by NROW")),
+              QStringLiteral("6,18"));
+    EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where DRow like '%cotele "
+                                         "reduse de 9!% si 5!%%' escape '!' order by NROW")),
+              QStringLiteral("7,19"));
+    EXPECT_EQ(db_.scalar(QStringLiteral("select count(*) from vu_COTE c where not exists (select "
+                                        "1 from VU_TDES d where d.PERIOADA = 'C' and c.CONT like "
+                                        "d.OPER_NR || '%')"))
+                  .toInt(),
+              0);
     // Over the previous period: an account without a rate, so that the row reads its balance,
     // on the side that makes the balance a positive VAT; each row feeds its cumulated row.
     EXPECT_EQ(column(db_, QStringLiteral(

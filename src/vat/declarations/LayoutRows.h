@@ -17,4 +17,7 @@ platform::db::Recordset randuriMacheta(platform::db::Connection& db);
 platform::db::Recordset operanziRand(platform::db::Connection& db,
                                      const platform::Variant& numarRand);
 
+// The row numbered `numarRand` has an operand that names something; false for a Null number.
+bool randCuOperanzi(platform::db::Connection& db, const platform::Variant& numarRand);
+
 }  // namespace vat::declarations

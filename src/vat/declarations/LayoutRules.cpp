@@ -1,19 +1,29 @@
 #include "vat/declarations/LayoutRules.h"
 
+#include "vat/declarations/ReturnRows.h"
+
 namespace vat::declarations {
 
 const QString kOperandNenumeric =
     QStringLiteral("Valoare nenumerica-Pentru total trebuie rand nu cont!");
 
-std::optional<QString> refuzOperand(const platform::Variant& tipRand,
-                                    const platform::Variant& operand) {
+const QString kRandFaraCelule =
+    QStringLiteral("Un rand de detaliu cu operanzi trebuie sa aiba Valoare sau TVA!");
+
+std::optional<QString> refuzOperand(const RandOperand& rand, const platform::Variant& operand) {
     const QString text = operand.textOrEmpty().trimmed();
     double number = 0;
-    if (tipRand.textOrEmpty() == QLatin1String("T") && !text.isEmpty() &&
+    if (rand.tip.textOrEmpty() == QLatin1String("T") && !text.isEmpty() &&
         !platform::parseRomanianNumber(text, &number))
         return kOperandNenumeric;
     if (text.isEmpty()) return QString();
+    if (faraCelule(rand)) return kRandFaraCelule;
     return std::nullopt;
+}
+
+bool faraCelule(const RandOperand& rand) {
+    return rand.tip.textOrEmpty() == QLatin1String("D") && Celula{{}, rand.valAcc}.nuSeAplica() &&
+           Celula{{}, rand.tvaAcc}.nuSeAplica();
 }
 
 bool numarRandValid(const platform::Variant& numar) {

@@ -1,5 +1,8 @@
 #include "vat/declarations/ReturnFirstPass.h"
 
+#include <optional>
+
+#include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnLayout.h"
 #include "vat/declarations/ReturnRows.h"
 #include "vat/declarations/ReturnTurnover.h"
@@ -8,7 +11,6 @@ namespace vat::declarations {
 
 namespace {
 
-using platform::Variant;
 using platform::db::Connection;
 
 struct Sume {
@@ -16,25 +18,67 @@ struct Sume {
     double tva = 0;
 };
 
-// The rate of a VAT account, the lowest COD's when rates share it; 0 without one.
-double procentCont(Connection& db, const QString& cont) {
-    const Variant procent = db.scalar(
-        QStringLiteral("SELECT PROCENT FROM vu_COTE WHERE CONT = ? ORDER BY COD LIMIT 1"), {cont});
-    return procent.textOrEmpty().isEmpty() ? 0 : procent.toDouble();
+// What the detail rows read, each table once and only when a row needs it.
+class Citire {
+public:
+    Citire(Connection& db, const MachetaDecont& macheta, const PerioadeDecont& p)
+        : db_(db), macheta_(macheta), p_(p) {}
+
+    Sume detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool tvaAplica);
+
+private:
+    const std::vector<RulajCont>& rulaje(bool curenta);
+    const CoteTva& cote() {
+        if (!cote_) cote_.emplace(db_);
+        return *cote_;
+    }
+
+    Connection& db_;
+    const MachetaDecont& macheta_;
+    const PerioadeDecont& p_;
+    std::optional<CoteTva> cote_;
+    std::optional<std::vector<RulajCont>> curenta_, precedenta_;
+};
+
+const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
+    std::optional<std::vector<RulajCont>>& r = curenta ? curenta_ : precedenta_;
+    if (!r)
+        r = curenta ? rulajePerioada(db_, p_.curentaDe, p_.curentaLa)
+                    : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa);
+    return *r;
 }
 
-Sume detaliu(Connection& db, const OperandDecont& op, bool tvaAplica, const PerioadeDecont& p) {
-    const bool curenta = op.perioada == QLatin1String("C");
-    if (op.operand.isEmpty() || (!curenta && op.perioada != QLatin1String("P"))) return {};
-    const double procent = tvaAplica ? procentCont(db, op.operand) : 0;
-    if (procent == 0 && !tvaAplica) return {};
-    const Rulaj rulaj = curenta ? rulajCont(db, op.operand, p.curentaDe, p.curentaLa)
-                                : rulajCont(db, op.operand, p.precedentaDe, p.precedentaLa);
-    const double latura = op.cd == QLatin1String("C") ? rulaj.credit : rulaj.debit;
-    if (procent != 0) return {latura / procent * 100, latura};
-    if (curenta) return {latura, 0};
-    // 0 - x: a zero balance gives no negative zero.
-    return {rulaj.sold(), op.cd == QLatin1String("C") ? 0 - rulaj.sold() : rulaj.sold()};
+// Each operand up to the first empty one, "-" subtracting: every account it reads, at the
+// account's rate when the VAT applies (the VAT booked and the base from it), otherwise as an
+// account without a rate (its turnover, or over the previous period its balance, as the amount).
+Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool tvaAplica) {
+    Sume s;
+    if (!valAplica && !tvaAplica) return s;
+    for (const OperandDecont& op : ops) {
+        if (op.operand.isEmpty()) break;
+        const bool curenta = op.perioada == QLatin1String("C");
+        if (!curenta && op.perioada != QLatin1String("P")) continue;
+        const bool credit = op.cd == QLatin1String("C");
+        const double semn = op.semn == QLatin1String("-") ? -1 : 1;
+        const std::vector<QString> operanzi = macheta_.conturiCitite(op.perioada, op.cd);
+        for (const RulajCont& r : rulaje(curenta)) {
+            if (!citesteCont(r.cont, op.operand, operanzi)) continue;
+            const double procent = tvaAplica ? cote().procent(r.cont, op.operand) : 0;
+            const double latura = credit ? r.rulaj.credit : r.rulaj.debit;
+            if (procent != 0) {
+                s.val += semn * latura / procent * 100;
+                s.tva += semn * latura;
+            } else if (curenta) {
+                s.val += semn * latura;
+            } else {
+                const double sold = r.rulaj.sold();
+                s.val += semn * sold;
+                // 0 - x: a zero balance gives no negative zero.
+                s.tva += semn * (credit ? 0 - sold : sold);
+            }
+        }
+    }
+    return s;
 }
 
 Sume operanzi(const std::vector<OperandDecont>& ops, const RanduriDecont& randuri) {
@@ -58,6 +102,7 @@ void primaTrecere(Connection& db, const CerereDecont& c) {
     prorataDecont(c.prorata);
     const PerioadeDecont perioade = perioadeDecont(c);
     const MachetaDecont macheta = citesteMacheta(db);
+    Citire citire(db, macheta, perioade);
     RanduriDecont randuri(db, c.utilizator);
     for (const RandMacheta& rm : macheta.randuri) {
         if (rm.nrow.isNull()) continue;
@@ -66,10 +111,8 @@ void primaTrecere(Connection& db, const CerereDecont& c) {
         const bool valAplica = !rand.val.nuSeAplica();
         const bool tvaAplica = !rand.tva.nuSeAplica();
         const std::vector<OperandDecont>& ops = macheta.operanziRand(nrow);
-        Sume s;
-        if (!ops.empty())
-            s = rm.tip == QLatin1String("D") ? detaliu(db, ops.front(), tvaAplica, perioade)
-                                             : operanzi(ops, randuri);
+        const Sume s = rm.tip == QLatin1String("D") ? citire.detaliu(ops, valAplica, tvaAplica)
+                                                    : operanzi(ops, randuri);
         if (valAplica) randuri.scrie(nrow, Coloana::Val, s.val);
         if (tvaAplica) randuri.scrie(nrow, Coloana::Tva, s.tva);
     }

@@ -6,11 +6,13 @@
 namespace vat::declarations {
 
 // The first pass over the user's rows as the layout was just copied into them, row by row in
-// NROW order: a detail row ("D") from its first operand alone (a VAT account at its rate gives
-// the VAT booked and the base from it, another account its turnover or, over the previous
-// period, its balance); any other row adds and subtracts its operands' rows up to the first
-// empty operand. A cell that does not apply keeps -1. Raises the error of the row it stops at:
-// the rows before it stay computed, the others as copied.
+// NROW order: a detail row ("D") from its operands up to the first empty one, each reading its
+// account with the account's analytics that no closer operand reads (a VAT account at its rate
+// gives the VAT booked and the base from it, another account, or any account of a row whose VAT
+// does not apply, its turnover or, over the previous period, its balance); any other row adds
+// and subtracts its operands' rows up to the first empty operand. A cell that does not apply keeps
+// -1. Raises the error of the row it stops at: the rows before it stay computed, the others as
+// copied.
 void primaTrecere(platform::db::Connection& db, const CerereDecont& c);
 
 }  // namespace vat::declarations

@@ -1,6 +1,7 @@
 #include "vat/declarations/ReturnLayout.h"
 
 #include "platform/db/Recordset.h"
+#include "vat/declarations/ReturnRows.h"
 
 namespace vat::declarations {
 
@@ -10,12 +11,34 @@ const std::vector<OperandDecont>& MachetaDecont::operanziRand(int nrow) const {
     return it == operanzi.end() ? niciunul : it->second;
 }
 
+std::vector<QString> MachetaDecont::conturiCitite(const QString& perioada,
+                                                  const QString& cd) const {
+    std::vector<QString> conturi;
+    for (const RandMacheta& rm : randuri) {
+        const auto ops = rm.citesteConturi ? operanzi.find(rm.nrow.toInt64()) : operanzi.end();
+        if (ops == operanzi.end()) continue;
+        for (const OperandDecont& op : ops->second) {
+            if (op.operand.isEmpty()) break;
+            if (op.perioada == perioada && (cd.isEmpty() || op.cd == cd))
+                conturi.push_back(op.operand);
+        }
+    }
+    return conturi;
+}
+
 MachetaDecont citesteMacheta(platform::db::Connection& db) {
     MachetaDecont m;
     platform::db::Recordset randuri =
-        db.query(QStringLiteral("SELECT NROW, TROW FROM VU_TROW ORDER BY NROW"));
-    for (; !randuri.eof(); randuri.moveNext())
-        m.randuri.push_back({randuri.value(0), randuri.value(1).textOrEmpty()});
+        db.query(QStringLiteral("SELECT NROW, TROW, VAL_ACC, TVA_ACC FROM VU_TROW ORDER BY NROW"));
+    const auto seAplica = [](const platform::Variant& flag) {
+        return !Celula{{}, flag}.nuSeAplica();
+    };
+    for (; !randuri.eof(); randuri.moveNext()) {
+        const QString tip = randuri.value(1).textOrEmpty();
+        m.randuri.push_back({randuri.value(0), tip,
+                             tip == QLatin1String("D") && !randuri.value(0).isNull() &&
+                                 (seAplica(randuri.value(2)) || seAplica(randuri.value(3)))});
+    }
     platform::db::Recordset operanzi =
         db.query(QStringLiteral("SELECT NROW, OPER_NR, SEMN, PERIOADA, CD FROM VU_TDES "
                                 "WHERE NROW IS NOT NULL ORDER BY NROW, rowid"));

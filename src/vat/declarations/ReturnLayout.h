@@ -19,8 +19,9 @@ struct OperandDecont {
 };
 
 struct RandMacheta {
-    platform::Variant nrow;  // Null for a row without a number
-    QString tip;             // TROW: "D" detail, "T" total, exactly
+    platform::Variant nrow;       // Null for a row without a number
+    QString tip;                  // TROW: "D" detail, "T" total, exactly
+    bool citesteConturi = false;  // a detail row with a cell that applies (a flag not 0)
 };
 
 struct MachetaDecont {
@@ -29,6 +30,9 @@ struct MachetaDecont {
     std::map<std::int64_t, std::vector<OperandDecont>> operanzi;
 
     const std::vector<OperandDecont>& operanziRand(int nrow) const;
+    // The accounts the detail rows that read accounts name over `perioada` on the side `cd` (any
+    // side when empty), each row's up to its first empty operand.
+    std::vector<QString> conturiCitite(const QString& perioada, const QString& cd = {}) const;
 };
 
 MachetaDecont citesteMacheta(platform::db::Connection& db);

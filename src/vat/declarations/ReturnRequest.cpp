@@ -28,6 +28,11 @@ PerioadeDecont perioadeDecont(const CerereDecont& c) {
     return p;
 }
 
+bool prorataNumerica(const QString& prorata) {
+    double valoare = 0;
+    return platform::parseRomanianNumber(prorata, &valoare);
+}
+
 double prorataDecont(const QString& prorata) {
     double valoare = 0;
     if (!platform::parseRomanianNumber(prorata, &valoare))

@@ -29,6 +29,9 @@ struct PerioadeDecont {
 // starts the fiscal year.
 PerioadeDecont perioadeDecont(const CerereDecont& c);
 
+// The pro rata reads as a number.
+bool prorataNumerica(const QString& prorata);
+
 // The pro rata percentage of the request; error 13 ("Type mismatch") when it is no number.
 double prorataDecont(const QString& prorata);
 

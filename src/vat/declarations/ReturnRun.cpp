@@ -37,6 +37,10 @@ void copiazaMacheta(Connection& db, const QString& utilizator) {
 
 RezultatDecont calculeazaDecont(Connection& db, const CerereDecont& c) {
     RezultatDecont r;
+    if (!prorataNumerica(c.prorata)) {
+        r.prorataNenumerica = true;
+        return r;
+    }
     try {
         platform::db::Transaction tranzactie(db);
         if (!db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM VU_TROW)")).toBool()) {

@@ -16,6 +16,7 @@ namespace vat::declarations {
 
 inline const QString kFaraMacheta = QStringLiteral("Rog Configurati tabelele de TVA");
 inline const QString kFaraRanduri = QStringLiteral("Nu exista date in VU_LTVA");
+inline const QString kProrataNenumerica = QStringLiteral("Pro rata trebuie sa fie un numar!");
 
 // The second pass. `faraRanduri`: the user has no row (kFaraRanduri, OK, no icon), nothing
 // written. `eroare`: the pass stopped there, shown by the window as
@@ -26,18 +27,21 @@ struct RezultatActualizare {
     std::optional<platform::Error> eroare;
 };
 
-// "Calcul". `faraMacheta`: the layout is empty (kFaraMacheta, OK, no icon), nothing changed.
-// `eroareRulare`: the delete or the copy failed (standard report for "cmdCalcul_Click"), nothing
-// changed, no countdown. `eroareCalcul`: the first pass stopped on a row (standard report for
-// "Calcul"); the rows before it are computed, the others hold the copied values, and the second
-// pass ran. The countdown follows unless faraMacheta or eroareRulare.
+// "Calcul". `prorataNenumerica`: the pro rata is no number (kProrataNenumerica, OK,
+// exclamation), nothing changed. `faraMacheta`: the layout is empty (kFaraMacheta, OK, no icon),
+// nothing changed. `eroareRulare`: the delete or the copy failed (standard report for
+// "cmdCalcul_Click"), nothing changed, no countdown. `eroareCalcul`: the first pass stopped on a
+// row (standard report for "Calcul"); the rows before it are computed, the others hold the copied
+// values, and the second pass ran. The countdown follows unless prorataNenumerica, faraMacheta or
+// eroareRulare.
 struct RezultatDecont {
+    bool prorataNenumerica = false;
     bool faraMacheta = false;
     std::optional<platform::Error> eroareRulare;
     std::optional<platform::Error> eroareCalcul;
     RezultatActualizare actualizare;
 
-    bool numaratoare() const { return !faraMacheta && !eroareRulare; }
+    bool numaratoare() const { return !prorataNenumerica && !faraMacheta && !eroareRulare; }
 };
 
 // Replaces the user's rows by the layout's and runs both passes, all in one write transaction:

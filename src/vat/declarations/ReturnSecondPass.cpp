@@ -98,7 +98,7 @@ void Totaluri::regula(int nrow) {
 }
 
 void Totaluri::marcheaza() {
-    for (const int nrow : {17, 25, 26, 27, 28, 29})
+    for (const int nrow : {17, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37})
         if (randuri_.gaseste(nrow)) randuri_.marcheaza(nrow, Coloana::Val);
     for (const int nrow : {1, 2, 8, 9, 20})
         if (randuri_.gaseste(nrow)) randuri_.marcheaza(nrow, Coloana::Tva);

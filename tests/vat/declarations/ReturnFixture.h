@@ -10,7 +10,7 @@
 
 // A company file for the VAT return: journal lines, a layout of one's own or the template's,
 // the rows of a user read back. Rates besides the template's 4426 and 4427 at 19: 4427.9 at 9,
-// 4428 at 0 (COD 11) and at 24 (COD 12, a later rate on the same account).
+// 4427.5 at 5, 4428 at 0 (COD 11) and at 24 (COD 12, a later rate on the same account).
 namespace return_test {
 
 using platform::Variant;
@@ -27,15 +27,18 @@ public:
     ReturnCompany() : db(company.path()) {
         db.execute(
             QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
-                           "(10, '4427.9', 9), (11, '4428', 0), (12, '4428', 24)"));
+                           "(10, '4427.9', 9), (11, '4428', 0), (12, '4428', 24), "
+                           "(13, '4427.5', 5)"));
     }
 
-    // A journal line; `data` an ISO date, with a time of day or not.
-    void linie(const QString& cont, const QString& data, double debit, double credit) {
+    // A journal line; `data` an ISO date, with a time of day or not; `expl` "STORNO" on a
+    // reversal's line.
+    void linie(const QString& cont, const QString& data, double debit, double credit,
+               const QString& expl = {}) {
         db.execute(
             QStringLiteral("INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT, "
-                           "DOC) VALUES (1, 'J', ?, ?, ?, ?, 'F1')"),
-            {data, cont, debit, credit});
+                           "DOC, EXPL) VALUES (1, 'J', ?, ?, ?, ?, 'F1', ?)"),
+            {data, cont, debit, credit, expl.isEmpty() ? Variant::null() : Variant(expl)});
     }
 
     // Empties the layout.

@@ -7,26 +7,43 @@
 
 using platform::Variant;
 using vat::declarations::kOperandNenumeric;
+using vat::declarations::kRandFaraCelule;
 using vat::declarations::refuzOperand;
 
 // A total row takes row numbers only; an emptied operand is refused without a message; a detail
-// row takes any text, looked up nowhere.
+// row takes any text, looked up nowhere, unless neither of its cells applies.
 TEST(LayoutRules, OperandCheck) {
+    const Variant nul = Variant::null();
     const struct {
         Variant tip;
+        Variant valAcc;
+        Variant tvaAcc;
         Variant operand;
         std::optional<QString> refuz;
     } cases[] = {
-        {"T", "5", std::nullopt},          {"T", " 12 ", std::nullopt},
-        {"T", "4426B", kOperandNenumeric}, {"T", "44.26.1", kOperandNenumeric},
-        {"T", Variant::null(), QString()}, {"T", "  ", QString()},
-        {"D", "4426B", std::nullopt},      {"D", "9999", std::nullopt},
-        {"D", Variant::null(), QString()}, {Variant::null(), "4427", std::nullopt},
-        {Variant::null(), "", QString()},
+        {"T", 1, 1, "5", std::nullopt},
+        {"T", 1, 1, " 12 ", std::nullopt},
+        {"T", 0, 0, "5", std::nullopt},
+        {"T", 1, 1, "4426B", kOperandNenumeric},
+        {"T", 1, 1, "44.26.1", kOperandNenumeric},
+        {"T", 1, 1, nul, QString()},
+        {"T", 1, 1, "  ", QString()},
+        {"D", 1, 1, "4426B", std::nullopt},
+        {"D", 1, 1, "9999", std::nullopt},
+        {"D", 1, 0, "707", std::nullopt},
+        {"D", 0, 1, "4427", std::nullopt},
+        {"D", nul, 0, "707", std::nullopt},
+        {"D", 0, 0, "707", kRandFaraCelule},
+        {"D", 0, 0, nul, QString()},
+        {"D", 1, 1, nul, QString()},
+        {nul, 0, 0, "4427", std::nullopt},
+        {nul, 1, 1, "", QString()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(refuzOperand(c.tip, c.operand), c.refuz)
-            << c.tip.textOrEmpty().toStdString() << " / " << c.operand.textOrEmpty().toStdString();
+        EXPECT_EQ(refuzOperand({c.tip, c.valAcc, c.tvaAcc}, c.operand), c.refuz)
+            << c.tip.textOrEmpty().toStdString() << " " << c.valAcc.textOrEmpty().toStdString()
+            << c.tvaAcc.textOrEmpty().toStdString() << " / "
+            << c.operand.textOrEmpty().toStdString();
 }
 
 // A row number is a whole number of 16 bits; Null is left to the table.

@@ -15,6 +15,7 @@ struct Linie {
     const char* data;
     double debit;
     double credit;
+    const char* expl = "";
 };
 
 struct CazDetaliu {
@@ -37,7 +38,7 @@ Operand op(const char* cont, const char* perioada, const char* cd) {
 
 // Row 6 of kind "D" for March 2024 (the year from January: the previous period is January and
 // February), alone in the layout.
-TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
+TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
     const CazDetaliu cazuri[] = {
         {"rate 19, credit over the month",
          1,
@@ -46,7 +47,8 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
          {{"4427", "2024-03-10", 0, 1900}},
          10000,
          1900},
-        {"exact code, whole days of the month",
+        // 4427.01 has no rate of its own: it is at the rate of 4427 above it.
+        {"the account with its analytics, whole days of the month",
          1,
          1,
          {op("4427", "C", "C")},
@@ -55,8 +57,43 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
           {"4427.01", "2024-03-10", 0, 500},
           {"4427", "2024-04-01", 0, 77},
           {"4427", "2024-02-29 23:59:59", 0, 33}},
-         10000,
-         1900},
+         2400.0 / 19 * 100,
+         2400},
+        {"each analytic at its own rate",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 190},
+          {"4427.9", "2024-03-05", 0, 90},
+          {"4427.9.1", "2024-03-06", 0, 9},
+          {"4427.5", "2024-03-07", 0, 50}},
+         1000 + 1100 + 1000,
+         190 + 99 + 50},
+        {"a black reversal nets the side it reverses, the closing note stays out",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1900},
+          {"4427", "2024-03-09", 190, 0, "STORNO"},
+          {"4427", "2024-03-31", 1710, 0, "INCHIDERE T.V.A"}},
+         9000,
+         1710},
+        {"a red reversal nets by its sign",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1900}, {"4427", "2024-03-09", 0, -190, "STORNO"}},
+         9000,
+         1710},
+        {"a black reversal on the debit side",
+         1,
+         1,
+         {op("4426", "C", "D")},
+         {{"4426", "2024-03-05", 950, 0},
+          {"4426", "2024-03-09", 0, 95, "STORNO"},
+          {"4426", "2024-03-31", 0, 855, "INCHIDERE T.V.A"}},
+         4500,
+         855},
         {"no rate: the side's turnover",
          1,
          1,
@@ -93,13 +130,13 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
          {{"4427.9", "2024-03-10", 0, 100}},
          100.0 / 9 * 100,
          100},
-        {"only the first operand",
+        {"every operand, \"-\" subtracting",
          1,
          1,
-         {op("4427", "C", "C"), op("4426", "C", "D")},
+         {op("4427", "C", "C"), {"4426", "-", "C", "D"}},
          {{"4427", "2024-03-10", 0, 1900}, {"4426", "2024-03-10", 950, 0}},
-         10000,
-         1900},
+         10000 - 5000,
+         1900 - 950},
         {"first operand without account",
          1,
          1,
@@ -108,12 +145,19 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
          0,
          0},
         {"neither period", 1, 1, {op("4427", "X", "C")}, {{"4427", "2024-03-10", 0, 1900}}, 0, 0},
-        {"VAT does not apply",
+        {"VAT does not apply: the turnover as the amount",
          1,
          0,
          {op("4427", "C", "C")},
          {{"4427", "2024-03-10", 0, 1900}},
+         1900,
+         -1},
+        {"VAT does not apply: the previous balance as the amount",
+         1,
          0,
+         {op("4428", "P", "C")},
+         {{"4428", "2024-01-15", 100, 0}, {"4428", "2024-02-20", 0, 300}},
+         -200,
          -1},
         {"amount does not apply",
          0,
@@ -149,7 +193,8 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
         f.faraMacheta();
         f.rand(6, QStringLiteral("D"), caz.valAcc, caz.tvaAcc, caz.operanzi);
         for (const Linie& l : caz.linii)
-            f.linie(QString::fromUtf8(l.cont), QString::fromUtf8(l.data), l.debit, l.credit);
+            f.linie(QString::fromUtf8(l.cont), QString::fromUtf8(l.data), l.debit, l.credit,
+                    QString::fromUtf8(l.expl));
 
         const d::RezultatDecont r =
             d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, caz.trimestrial));
@@ -161,18 +206,40 @@ TEST(ReturnFirstPass, DetailRowFromItsFirstOperandsAccount) {
     }
 }
 
-// A detail row whose VAT does not apply reads neither the rates nor the turnovers: without
-// those tables the pass still gives 0 and -1.
-TEST(ReturnFirstPass, NoQueryWhenTheVatDoesNotApply) {
+// A detail row whose VAT does not apply reads no rate: without the rates its amount is still the
+// turnover.
+TEST(ReturnFirstPass, NoRateWhenTheVatDoesNotApply) {
     ReturnCompany f;
     f.faraMacheta();
     f.rand(6, QStringLiteral("D"), 1, 0, {op("4427", "C", "C")});
-    f.db.execute(QStringLiteral("DROP TABLE vu_COTE; DROP TABLE Vu_RULAJE"));
+    f.linie(QStringLiteral("4427"), QStringLiteral("2024-03-10"), 0, 1900);
+    f.db.execute(QStringLiteral("DROP TABLE vu_COTE"));
 
     const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, false));
     EXPECT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
-    EXPECT_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 0);
+    EXPECT_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 1900);
     EXPECT_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), -1);
+}
+
+// Each account is read once, by the operand closest to it over the same period and side,
+// whichever row names it; another period or side leaves it to the wider operand.
+TEST(ReturnFirstPass, AnAnalyticIsReadByTheClosestOperand) {
+    ReturnCompany f;
+    f.faraMacheta();
+    f.rand(6, QStringLiteral("D"), 1, 1, {op("4427", "C", "C")});
+    f.rand(7, QStringLiteral("D"), 1, 1, {op("4427.9", "C", "C")});
+    f.rand(8, QStringLiteral("D"), 1, 1, {op("4427.5", "P", "C")});
+    f.rand(9, QStringLiteral("D"), 0, 0, {op("4427.5", "C", "C")});
+    f.linie(QStringLiteral("4427.19"), QStringLiteral("2024-03-05"), 0, 190);
+    f.linie(QStringLiteral("4427.9"), QStringLiteral("2024-03-05"), 0, 90);
+    f.linie(QStringLiteral("4427.9.1"), QStringLiteral("2024-03-05"), 0, 9);
+    f.linie(QStringLiteral("4427.5"), QStringLiteral("2024-03-05"), 0, 50);
+
+    ASSERT_FALSE(d::calculeazaDecont(f.db, ReturnCompany::cerere()).eroareCalcul);
+    EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), 190 + 50);
+    EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 1000 + 1000);
+    EXPECT_DOUBLE_EQ(f.celula(7, QStringLiteral("TVA")).toDouble(), 99);
+    EXPECT_DOUBLE_EQ(f.celula(7, QStringLiteral("VAL")).toDouble(), 1100);
 }
 
 // A row of no known kind adds and subtracts its operands' rows up to the first empty operand;

@@ -53,16 +53,11 @@ double suma(VatCompany& f, vat::Parte parte, const char* coloana) {
 
 }  // namespace
 
-// The return's rows of the VAT collected and deducted at each rate, each on its own account,
-// give the VAT and the bases of the month's sales and purchase journals.
+// The shipped layout's rows of the VAT collected and deducted at each rate, each rate on its own
+// analytic account, give the VAT and the bases of the month's sales and purchase journals.
 TEST(ReturnReconciliation, RowsOfEachRateAgreeWithTheVatJournals) {
     VatCompany f;
     luna(f);
-    f.db.execute(
-        QStringLiteral("DELETE FROM VU_TDES WHERE NROW IN (6, 18);"
-                       "INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES "
-                       "(6, '4427.19', '+', 'C', 'C'), (7, '4427.09', '+', 'C', 'C'), "
-                       "(18, '4426.19', '+', 'C', 'D'), (19, '4426.09', '+', 'C', 'D')"));
     for (const vat::Parte parte : {vat::Parte::Vanzari, vat::Parte::Cumparari})
         f.construieste(VatCompany::cerere(parte, vat::Macheta::Omf1372));
     const d::RezultatDecont r = d::calculeazaDecont(

@@ -95,18 +95,21 @@ TEST(ReturnRun, AFirstPassStoppingOnARowKeepsItsPartialWritesAndRunsTheSecond) {
     EXPECT_DOUBLE_EQ(f.celula(31, QStringLiteral("TVA")).toDouble(), 1900);
 }
 
-// A pro rata that is no number stops both passes at once: the rows hold what the copy gave them,
-// and the countdown still follows.
-TEST(ReturnRun, AProRataThatIsNoNumberLeavesTheCopiedRows) {
+// A pro rata that is no number is refused before anything is deleted: the rows of the last
+// computation and their corrections stay, and no countdown follows.
+TEST(ReturnRun, AProRataThatIsNoNumberIsRefusedBeforeTheRowsAreReplaced) {
     ReturnCompany f;
     f.linie(QStringLiteral("4427"), QStringLiteral("2024-03-10"), 0, 1900);
-    const d::RezultatDecont r =
-        d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, false, QStringLiteral("8O")));
-    ASSERT_TRUE(r.eroareCalcul && r.actualizare.eroare);
-    EXPECT_EQ(r.eroareCalcul->number(), 13);
-    EXPECT_EQ(r.actualizare.eroare->number(), 13);
-    EXPECT_TRUE(r.numaratoare());
-    EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), 0);
-    EXPECT_DOUBLE_EQ(f.celula(1, QStringLiteral("TVA")).toDouble(), -1);
-    EXPECT_DOUBLE_EQ(f.celula(17, QStringLiteral("VAL")).toDouble(), -1);
+    ASSERT_FALSE(d::calculeazaDecont(f.db, ReturnCompany::cerere()).eroareCalcul);
+    f.seteaza(11, QStringLiteral("TVA"), 55.5);
+    for (const char* prorata : {"8O", "", "80%"}) {
+        SCOPED_TRACE(prorata);
+        const d::RezultatDecont r = d::calculeazaDecont(
+            f.db, ReturnCompany::cerere(3, 2024, false, QString::fromUtf8(prorata)));
+        EXPECT_TRUE(r.prorataNenumerica);
+        EXPECT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare || r.faraMacheta);
+        EXPECT_FALSE(r.numaratoare());
+        EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), 1900);
+        EXPECT_DOUBLE_EQ(f.celula(11, QStringLiteral("TVA")).toDouble(), 55.5);
+    }
 }

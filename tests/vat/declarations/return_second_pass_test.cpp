@@ -121,8 +121,8 @@ TEST(ReturnSecondPass, WithoutTotalRow29Rows25To31StayAsTheyAre) {
     EXPECT_DOUBLE_EQ(m.tva(35), 70);
 }
 
-// Whatever the layout's flags, a pass marks the amount of rows 17 and 25 to 29 and the VAT of
-// rows 1, 2, 8, 9 and 20 as not applying, and those cells only.
+// Whatever the layout's flags, a pass marks the amount of rows 17 and 25 to 37 (the balances
+// carry VAT alone) and the VAT of rows 1, 2, 8, 9 and 20 as not applying, and those cells only.
 TEST(ReturnSecondPass, MarksTheCellsThatDoNotApplyOnTheForm) {
     Macheta m;
     m.f.db.execute(QStringLiteral("UPDATE VU_TROW SET VAL_ACC = 1, TVA_ACC = 1"));
@@ -134,7 +134,8 @@ TEST(ReturnSecondPass, MarksTheCellsThatDoNotApplyOnTheForm) {
                         .arg(QString::fromUtf8(valoare), QString::fromUtf8(flag)))
             .toText();
     };
-    EXPECT_EQ(marcate("VAL", "Val_Acc"), QStringLiteral("17 25 26 27 28 29"));
+    EXPECT_EQ(marcate("VAL", "Val_Acc"),
+              QStringLiteral("17 25 26 27 28 29 30 31 32 33 34 35 36 37"));
     EXPECT_EQ(marcate("TVA", "TVA_Acc"), QStringLiteral("1 2 8 9 20"));
 }
 

@@ -32,6 +32,8 @@ using controls::named;
 using platform::Variant;
 
 constexpr int kLungimeText = 240;
+// The rows grid's columns "Tip", "Valoare" and "TVA".
+constexpr int kColoanaTip = 1, kColoanaTva = 3;
 const QString kNrow = QStringLiteral("NROW");
 
 std::vector<GridColumn> coloaneRanduri() {
@@ -165,11 +167,25 @@ void frmRapDeclarTVA::setHooks() {
     randuri.beforeInsert = [this](int row) {
         randuri_->setFieldValue(row, QStringLiteral("TROW"), QStringLiteral("D"));
     };
-    // A number the table could not hold is refused as the table refuses a value.
-    randuri.beforeColumnUpdate = [](int, int column, const Variant& value) {
-        if (column != 0 || numarRandValid(value)) return true;
-        platform::Dialogs::instance().standardMessage(platform::errorText(
-            platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"))));
+    // A number the table could not hold is refused as the table refuses a value; a detail row
+    // with operands keeps a cell that applies.
+    randuri.beforeColumnUpdate = [this](int row, int column, const Variant& value) {
+        if (column == 0 && !numarRandValid(value)) {
+            platform::Dialogs::instance().standardMessage(platform::errorText(
+                platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"))));
+            return false;
+        }
+        if (column < kColoanaTip || column > kColoanaTva) return true;
+        RandOperand rand{randuri_->fieldValue(row, QStringLiteral("TROW")),
+                         randuri_->fieldValue(row, QStringLiteral("VAL_ACC")),
+                         randuri_->fieldValue(row, QStringLiteral("TVA_ACC"))};
+        (column == kColoanaTip   ? rand.tip
+         : column == kColoanaTva ? rand.tvaAcc
+                                 : rand.valAcc) = value;
+        if (!faraCelule(rand) || !randCuOperanzi(db_, randuri_->fieldValue(row, kNrow)))
+            return true;
+        controls::AfiseazaMesaj(kRandFaraCelule, platform::kMsgOkOnly | platform::kMsgExclamation,
+                                platform::kTitluValidare);
         return false;
     };
     randuri_->setHooks(randuri);
@@ -185,7 +201,9 @@ void frmRapDeclarTVA::setHooks() {
     operanzi.beforeColumnUpdate = [this](int, int column, const Variant& value) {
         if (column != 0) return true;
         const std::optional<QString> refuz =
-            refuzOperand(randCurent(QStringLiteral("TROW")), value);
+            refuzOperand({randCurent(QStringLiteral("TROW")), randCurent(QStringLiteral("VAL_ACC")),
+                          randCurent(QStringLiteral("TVA_ACC"))},
+                         value);
         if (refuz && !refuz->isEmpty())
             controls::AfiseazaMesaj(*refuz, platform::kMsgOkOnly | platform::kMsgExclamation,
                                     platform::kTitluValidare);

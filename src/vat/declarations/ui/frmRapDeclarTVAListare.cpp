@@ -25,6 +25,7 @@
 #include "vat/declarations/DeclarationRows.h"
 #include "vat/declarations/ReturnPrint.h"
 #include "vat/declarations/ReturnRun.h"
+#include "vat/declarations/ReturnUnread.h"
 #include "vat/declarations/ui/frmRapDeclarTVAModif.h"
 
 namespace vat::declarations::ui {
@@ -112,6 +113,9 @@ void frmRapDeclarTVAListare::cmdCalcul_Click() {
         raporteaza(e, QStringLiteral("cmdCalcul_Click"));
         return;
     }
+    if (rezultat.prorataNenumerica)
+        controls::AfiseazaMesaj(kProrataNenumerica,
+                                platform::kMsgOkOnly | platform::kMsgExclamation);
     if (rezultat.faraMacheta) controls::AfiseazaMesaj(kFaraMacheta);
     if (rezultat.eroareRulare)
         raporteaza(*rezultat.eroareRulare, QStringLiteral("cmdCalcul_Click"));
@@ -130,6 +134,11 @@ void frmRapDeclarTVAListare::cmdListare_Click() {
     try {
         platform::db::Connection db = conexiune();
         arataActualizare(actualizeazaDecont(db, utilizator, txtProrata->text()));
+        const QStringList necitite = conturiNecitite(
+            db, cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text()));
+        if (!necitite.isEmpty())
+            controls::AfiseazaMesaj(avertismentNecitite(necitite),
+                                    platform::kMsgOkOnly | platform::kMsgExclamation);
         if (!data::DataEnvSocietate)
             throw platform::Error(platform::kErrObjectNotSet,
                                   QStringLiteral("Object variable or With block variable not set"));

@@ -15,10 +15,11 @@ struct RezultatActualizare;
 namespace vat::declarations::ui {
 
 // "Decont TVA": the VAT return of the month, or of the quarter ending with it, computed into the
-// user's rows ("Calcul"), corrected in a new correction window at each "Modificare" and printed
-// on the layout of form 300 ("Listare", after the totals are computed again). After a computation
-// "Modificare" and "Listare" wait behind a countdown. A child of the main window with a fixed
-// border, on a white background.
+// user's rows ("Calcul", refused while the pro rata is no number), corrected in a new correction
+// window at each "Modificare" and printed on the layout of form 300 ("Listare", after the totals
+// are computed again and a warning naming the rated accounts with turnover no row reads). After
+// a computation "Modificare" and "Listare" wait behind a countdown. A child of the main window
+// with a fixed border, on a white background.
 class frmRapDeclarTVAListare : public QWidget {
     Q_OBJECT
 

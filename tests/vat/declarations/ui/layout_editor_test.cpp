@@ -193,6 +193,34 @@ TEST_F(LayoutEditor, OperandChecks) {
               (QStringList{"1 4426B + C C", "2 704 + C C", "5 2 -  ", "5 4 +  ", "5 5   "}));
 }
 
+// A detail row neither of whose cells applies takes no operand, and a detail row with operands
+// keeps a cell that applies: both refused with the message, the cell keeping its value.
+TEST_F(LayoutEditor, ARowWithoutCellsReadsNoOperand) {
+    db.execute(QStringLiteral(
+        "INSERT INTO VU_TROW (NROW, TROW, DRow, VAL_ACC, TVA_ACC, COD) VALUES "
+        "(3, 'D', 'Fara celule', 0, 0, 1);"
+        "INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES (3, '708', '+', 'C', "
+        "'C')"));
+    const QString faraCelule = QStringLiteral(
+        "Un rand de detaliu cu operanzi trebuie sa aiba Valoare sau TVA!|48|Validare");
+    frmRapDeclarTVA& w = open();
+    int rand3 = 0;
+    while (rows(w).fieldValue(rand3, QStringLiteral("NROW")).toInt64() != 3) ++rand3;
+    w.dgrRand->setCurrentRow(rand3);
+    typeCell(w.dgrDescrRand->table(), 0, kOperand, QStringLiteral("707"));
+    EXPECT_EQ(takeMessages(responder), QStringList{faraCelule});
+    EXPECT_EQ(operands(w).index(0, kOperand).data().toString(), QStringLiteral("708"));
+
+    w.dgrRand->setCurrentRow(1);
+    EXPECT_FALSE(rows(w).setData(rows(w).index(1, kValoare), QStringLiteral("Nu")));
+    EXPECT_EQ(takeMessages(responder), QStringList{faraCelule});
+    EXPECT_EQ(rows(w).index(1, kValoare).data().toString(), QStringLiteral("Da"));
+    pick(w, 0, kValoare + 1, QStringLiteral("Nu"));
+    w.cmdActualizare->click();
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_EQ(layoutRows().first(), QStringLiteral("1 D Livrari 19% 1 0 1"));
+}
+
 // A new operand takes the current row's number, also one typed and not yet written; with no
 // number (the new-row line) none is started.
 TEST_F(LayoutEditor, NewOperandTakesTheCurrentNumber) {
@@ -226,8 +254,8 @@ TEST_F(LayoutEditor, ClosingWaitsForChangesToBeWritten) {
         std::function<void(frmRapDeclarTVA&)> make;
         QString written;
     } cases[] = {
-        {"row", [](frmRapDeclarTVA& w) { pick(w, 1, kValoare, QStringLiteral("Nu")); },
-         QStringLiteral("2 D Livrari scutite 0 0 1")},
+        {"row", [](frmRapDeclarTVA& w) { pick(w, 1, kSectiune, QStringLiteral("Sectiunea 2")); },
+         QStringLiteral("2 D Livrari scutite 1 0 2")},
         {"operand",
          [](frmRapDeclarTVA& w) {
              ASSERT_TRUE(operands(w).setData(operands(w).index(0, kOperand), QStringLiteral("3")));

@@ -101,11 +101,27 @@ TEST_F(ReturnWindow, AnEmptyLayoutIsRefusedWithoutCountdown) {
     EXPECT_EQ(window->cmdListare->text(), QStringLiteral("Listare"));
 }
 
-// A pro rata that is no number stops both passes: the first pass reported in the program's box,
-// the second in the system's, both in the standard form naming their procedure; the countdown
-// still runs.
-TEST_F(ReturnWindow, ReportsFailedPassesAndStillCountsDown) {
+// A pro rata that is no number is refused before the rows are touched: the message, the rows
+// and their corrections as they were, no countdown.
+TEST_F(ReturnWindow, AProRataThatIsNoNumberIsRefused) {
+    calcul();
+    db.execute(QStringLiteral("UPDATE VU_LTVA SET TVA = 55.5 WHERE NRow = 11"));
     window->txtProrata->setText(QStringLiteral("abc"));
+    window->cmdCalcul->click();
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              QStringList{QStringLiteral("Pro rata trebuie sa fie un numar!|48|Dureska")});
+    EXPECT_FALSE(window->tmrAsteptare->isActive());
+    EXPECT_EQ(window->cmdListare->text(), QStringLiteral("Listare"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = 11")).toDouble(),
+              55.5);
+}
+
+// A total row's operand that is no number stops both passes: the first pass reported in the
+// program's box, the second in the system's, both in the standard form naming their procedure;
+// the countdown still runs.
+TEST_F(ReturnWindow, ReportsFailedPassesAndStillCountsDown) {
+    db.execute(
+        QStringLiteral("INSERT INTO VU_TDES (NROW, OPER_NR, SEMN) VALUES (12, '4427A', '+')"));
     window->cmdCalcul->click();
     ASSERT_EQ(responder.requests().size(), 2u);
     const platform::DialogRequest& first = responder.requests()[0];
@@ -119,6 +135,30 @@ TEST_F(ReturnWindow, ReportsFailedPassesAndStillCountsDown) {
         " in procedura UpdateC_lstDecontTVA din Form frmRapDeclarTVAListare Linia: ")));
     EXPECT_TRUE(window->tmrAsteptare->isActive());
     EXPECT_EQ(window->cmdListare->text(), QStringLiteral("5"));
+}
+
+// Before printing, the rated accounts with turnover in the period that no row reads are named;
+// the balances print "x" in "Valoare (lei)".
+TEST_F(ReturnWindow, ListingNamesTheVatAccountsNoRowReads) {
+    db.execute(QStringLiteral(
+        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (3, '4428.19', 19), (4, '4427.24', 24);"
+        "INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC) VALUES "
+        "(1, 'J', '2024-03-10', '4428.19', 0, 19, 'F1'), (1, 'J', '2024-03-10', '4427.24', 0, 24, "
+        "'F1'),"
+        "(1, 'J', '2024-02-10', '4426.99', 5, 0, 'F1')"));
+    db.execute(QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4426.99', 9)"));
+    window->LunaAn->setDate(QDate(2024, 3, 15));
+    calcul();
+    window->cmdListare->click();
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.requests()[0].text,
+              QStringLiteral("Conturile de TVA 4428.19 au rulaj in perioada, dar niciun rand al "
+                             "decontului nu le citeste."));
+    const platform::report::Document* document = testsupport::lastPreview(responder);
+    ASSERT_NE(document, nullptr);
+    const QStringList valori = testsupport::controlTexts(*document, QStringLiteral("txtValoare"));
+    ASSERT_EQ(valori.size(), 37);
+    EXPECT_EQ(valori.mid(29), QStringList(8, QStringLiteral("x")));
 }
 
 // "Listare" computes the totals again from the rows as corrected, then prints the picker's month.
