@@ -1,5 +1,6 @@
 #include "controls/CellText.h"
 
+#include "controls/Amount.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
 
@@ -18,6 +19,13 @@ bool isNumberType(const QString& type) {
         if (type.contains(QLatin1String(word))) return true;
     return false;
 }
+
+bool isDateType(const QString& type) {
+    return type == QLatin1String("DATE") || type == QLatin1String("DATETIME");
+}
+
+const QString kNoNumber = QStringLiteral("Va rugam introduceti o valoare numerica !");
+const QString kNoDate = QStringLiteral("Va rugam introduceti o data calendaristica valida !");
 
 }  // namespace
 
@@ -63,6 +71,24 @@ Variant valueFromText(const QString& text, const QString& declaredType) {
         return Variant(number);
     }
     return Variant(text);
+}
+
+bool amountColumn(const GridColumn& column, const QString& declaredType) {
+    return isNumberField(declaredType) &&
+           column.mask.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0;
+}
+
+KeptValue keptValue(const Variant& value, const GridColumn& column, const QString& declaredType) {
+    if (amountColumn(column, declaredType)) {
+        if (value.isNull() || value.isEmpty()) return {Variant(0.0), {}};
+        if (const std::optional<double> amount = readAmount(value)) return {Variant(*amount), {}};
+        return {value, kNoNumber};
+    }
+    if (!value.isText()) return {value, {}};
+    const QString type = baseType(declaredType);
+    if (isNumberType(type)) return {value, kNoNumber};
+    if (isDateType(type)) return {value, kNoDate};
+    return {value, {}};
 }
 
 }  // namespace controls

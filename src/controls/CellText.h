@@ -18,8 +18,24 @@ QString editText(const platform::Variant& value);
 
 // The value to store for a typed text in a column of the given declared type: empty text gives
 // Null; a number column takes a Romanian number, a date column a date, a yes/no column -1/0
-// from True/False; any other text is stored as typed.
+// from True/False; any other text stays the text typed (keptValue refuses it in a number or a
+// date field).
 platform::Variant valueFromText(const QString& text, const QString& declaredType);
+
+// What a cell keeps of a value meant for it: the value, or why the column cannot hold it.
+struct KeptValue {
+    platform::Variant value;
+    QString refusal;  // empty when the value is kept
+};
+
+// A value for a cell of the column, its field of the given declared type: a text valueFromText
+// could not read is refused in a number or a date field. An amount column (amountColumn) keeps an
+// emptied cell as 0 and a number as readAmount keeps it, refusing one beyond the largest amount.
+KeptValue keptValue(const platform::Variant& value, const GridColumn& column,
+                    const QString& declaredType);
+
+// A number field shown in the named format "Standard" holds lei.
+bool amountColumn(const GridColumn& column, const QString& declaredType);
 
 // A column of that declared type holds numbers.
 bool isNumberField(const QString& declaredType);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -170,6 +171,13 @@ std::optional<Variant> RecordsetModel::editedValue(const QModelIndex& index, con
     return valueFromText(text, rows_.field(fieldOfColumn(index.column())).declaredType);
 }
 
+std::optional<Variant> RecordsetModel::checkedValue(int column, const Variant& value) const {
+    const KeptValue kept = keptValue(value, columns_[static_cast<std::size_t>(column)],
+                                     rows_.field(fieldOfColumn(column)).declaredType);
+    if (!accepted(kept.refusal)) return std::nullopt;
+    return kept.value;
+}
+
 void RecordsetModel::sortRows(const QString& spec) {
     if (!commitRow()) return;
     resetWith([&] { rows_.sort(spec); });
@@ -245,7 +253,8 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const std::optional<Variant> edited = editedValue(index, value, role);
+    std::optional<Variant> edited = editedValue(index, value, role);
+    if (edited) edited = checkedValue(index.column(), *edited);
     if (!edited) return false;
     const int field = fieldOfColumn(index.column());
     try {

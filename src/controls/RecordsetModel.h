@@ -18,7 +18,8 @@ namespace controls {
 // made editable; an editable model changes the recordset's row at once on each cell edit
 // (written to the table for a connected recordset over one table, kept in memory for a
 // disconnected one). Roles: DisplayRole the shown text (value list, mask), EditRole the value's
-// own text for an editor (typed text is stored by the field's declared type, see CellText.h),
+// own text for an editor (typed text is stored by the field's declared type; a text that is no
+// number in a number field, or no date in a date field, is refused: see CellText.h),
 // TextAlignmentRole, and FontRole/ForegroundRole/BackgroundRole from the row style rule; a
 // check-box column gives CheckStateRole instead of texts and is ticked through it when editable.
 // Read the stored values with value() and fieldValue().
@@ -100,6 +101,9 @@ protected:
     // secret's editor is left empty.
     std::optional<platform::Variant> editedValue(const QModelIndex& index, const QVariant& value,
                                                  int role) const;
+    // What the cell keeps of a value for it (keptValue of CellText.h); none for a value its
+    // column cannot hold, the refusal shown in the program's message box.
+    std::optional<platform::Variant> checkedValue(int column, const platform::Variant& value) const;
 
 private:
     void resolveColumns();

@@ -222,25 +222,32 @@ bool WriteThroughModel::setData(const QModelIndex& index, const QVariant& value,
     keepEditor_ = false;
     const std::optional<Variant> edited = editedValue(index, value, role);
     if (!edited) return false;
-    const Variant& stored = *edited;
+    const Variant& typed = *edited;
     const int field = fieldOfColumn(index.column());
     const bool starts = isLine(index.row());
-    if (starts && (stored == rowValue(index.row(), field) || addRow() < 0)) return false;
+    if (starts && (typed == rowValue(index.row(), field) || addRow() < 0)) return false;
+    bool replaced = false;
     if (hooks_.beforeColumnUpdate) {
         checked_ = {index.row(), field, false};
         struct Done {
             Checked& cell;
             ~Done() { cell = Checked(); }
         } done{checked_};
-        const Check check = hooks_.beforeColumnUpdate(index.row(), index.column(), stored);
+        const Check check = hooks_.beforeColumnUpdate(index.row(), index.column(), typed);
         if (check.outcome != Check::Accept) {
             if (starts) revertRow();  // back to the line
             keepEditor_ = check.outcome == Check::KeepEditing;
             return false;
         }
-        if (!checked_.replaced) setPendingValue(index.row(), field, stored);
-    } else {
-        setPendingValue(index.row(), field, stored);
+        replaced = checked_.replaced;
+    }
+    if (!replaced) {
+        const std::optional<Variant> kept = checkedValue(index.column(), typed);
+        if (!kept) {
+            if (starts) revertRow();
+            return false;
+        }
+        setPendingValue(index.row(), field, *kept);
     }
     if (hooks_.afterColumnUpdate)
         hooks_.afterColumnUpdate(index.row(), index.column(), rowValue(index.row(), field));

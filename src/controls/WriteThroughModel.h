@@ -12,7 +12,9 @@ namespace controls {
 // it: GridView calls commitRow when its current row changes, when it loses the focus to a
 // widget outside it and when it is hidden (its window closes). Values go to the table as bound
 // parameters through the Recordset. A failed write or delete is reported through the error
-// handler and leaves the table and the grid as they were.
+// handler and leaves the table and the grid as they were. A typed value that the
+// beforeColumnUpdate hook accepts as it stands is kept as its column keeps it (keptValue of
+// CellText.h), or refused with a message, the cell keeping its value.
 class WriteThroughModel : public RecordsetModel {
     Q_OBJECT
 

@@ -47,3 +47,44 @@ TEST(CellText, MaskRoundsHalvesAsTheColumnSays) {
             << c.value;
     }
 }
+
+// A typed text is kept as its column holds it: a number field takes only a number, a date field
+// only a date, an amount column (a number shown "Standard") an amount to the ban within the
+// largest amount, an emptied amount being 0; a text field keeps any text.
+TEST(CellText, TypedTextIsKeptAsItsColumnHoldsIt) {
+    const QString number = QStringLiteral("Va rugam introduceti o valoare numerica !");
+    const QString date = QStringLiteral("Va rugam introduceti o data calendaristica valida !");
+    const struct {
+        const char* type;
+        const char* mask;
+        const char* typed;
+        Variant kept;  // unused when refused
+        QString refusal;
+    } cases[] = {
+        {"REAL", "Standard", "1.234,567", Variant(1234.57), {}},
+        {"REAL", "Standard", "-0,005", Variant(0.0), {}},
+        {"REAL", "Standard", "", Variant(0.0), {}},
+        {"REAL", "Standard", "-999.999.999.999,99", Variant(-999999999999.99), {}},
+        {"REAL", "Standard", "1.000.000.000.000", {}, number},
+        {"REAL", "Standard", "12abc", {}, number},
+        {"REAL", "", "abc", {}, number},
+        {"REAL", "", "", Variant::null(), {}},
+        {"REAL", "", "2,5", Variant(2.5), {}},
+        {"INTEGER", "", "7", Variant(7), {}},
+        {"INTEGER", "", "x1", {}, number},
+        {"DATE", "", "28.02.2026", Variant(QDate(2026, 2, 28)), {}},
+        {"DATE", "", "31.02.2026", {}, date},
+        {"DATE", "", "", Variant::null(), {}},
+        {"TEXT(12)", "Standard", "12abc", Variant(QStringLiteral("12abc")), {}},
+    };
+    for (const auto& c : cases) {
+        const QString type = QString::fromLatin1(c.type);
+        const GridColumn column{QStringLiteral("X"), {}, QString::fromLatin1(c.mask)};
+        const controls::KeptValue kept = controls::keptValue(
+            controls::valueFromText(QString::fromLatin1(c.typed), type), column, type);
+        EXPECT_EQ(kept.refusal, c.refusal) << c.type << " " << c.mask << " " << c.typed;
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(kept.value, c.kept) << c.type << " " << c.mask << " " << c.typed;
+        }
+    }
+}

@@ -100,7 +100,7 @@ void frmCentreCostVal::reportGridError(const platform::Error& error, const QStri
     controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
-// An amount is kept rounded to two decimals; an emptied cell holds Null.
+// An amount is kept rounded to two decimals; an emptied cell is left to the grid, which keeps 0.
 bool frmCentreCostVal::grdDataGrid_BeforeColUpdate(int row, int column,
                                                    const platform::Variant& value) {
     if (column == 0 || value.isNull() || controls::keepAmount(*datPrimaryRS, row, column, value))

@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "GridFixture.h"
+#include "platform/AppInfo.h"
+#include "support/Messages.h"
 
 using gridtest::GridTest;
 using gridtest::openEditor;
@@ -356,4 +358,67 @@ TEST_F(GridTest, AfterUpdateFollowsEachWrittenRow) {
     table->setCurrentIndex(model.index(3, kNume));
     EXPECT_EQ(notices, QStringList{QStringLiteral("1:a,x,c,d")});
     EXPECT_EQ(responder.requests().size(), 1U);
+}
+
+// A cell keeps only what its column holds: a text that is no number or no date is refused with
+// a message and the cell keeps its value; an emptied amount is written as 0, never refused by
+// the table; an amount is kept to the ban. A check of the window's own decides first.
+TEST_F(GridTest, CellsHoldWhatTheirColumnHolds) {
+    file.db().execute(
+        QStringLiteral("CREATE TABLE J (ID INTEGER PRIMARY KEY, TOTAL REAL NOT NULL DEFAULT 0, "
+                       "DATA DATE, NRC INTEGER); INSERT INTO J (TOTAL, DATA, NRC) VALUES "
+                       "(10, '2026-02-01', 1), (20, '2026-02-02', 2)"));
+    model.setColumns({{QStringLiteral("TOTAL"), {}, QStringLiteral("Standard")},
+                      {QStringLiteral("DATA")},
+                      {QStringLiteral("NRC")}});
+    model.setRecordset(file.db().query(QStringLiteral("SELECT * FROM J ORDER BY ID")));
+    grid->setModel(&model);
+    window.show();
+    QTableView* table = grid->table();
+    const auto stored = [&] {
+        return file.db()
+            .scalar(QStringLiteral("SELECT group_concat(TOTAL || '/' || DATA || '/' || NRC, ' ') "
+                                   "FROM (SELECT * FROM J ORDER BY ID)"))
+            .toText();
+    };
+    const QString number =
+        QStringLiteral("Va rugam introduceti o valoare numerica !|16|") + platform::productName();
+    const QString date = QStringLiteral("Va rugam introduceti o data calendaristica valida !|16|") +
+                         platform::productName();
+    const struct {
+        int column;
+        const char* typed;
+        QString message;
+    } refused[] = {
+        {0, "abc", number},      {0, "12abc", number}, {0, "1.000.000.000.000", number},
+        {1, "31.02.2026", date}, {2, "x1", number},
+    };
+    for (const auto& r : refused) {
+        typeInto(table, model.index(0, r.column), QString::fromLatin1(r.typed));
+        table->setCurrentIndex(model.index(1, r.column));
+        EXPECT_EQ(testsupport::takeMessages(responder), QStringList{r.message}) << r.typed;
+        EXPECT_EQ(gridColumn(r.column)[0], (QStringList{"10,00", "01.02.2026", "1"}[r.column]));
+        EXPECT_EQ(stored(), QStringLiteral("10.0/2026-02-01/1 20.0/2026-02-02/2")) << r.typed;
+    }
+
+    typeInto(table, model.index(0, 0), QStringLiteral("1.234,567"));
+    typeInto(table, model.index(0, 1), QStringLiteral("28.02.2026"));
+    table->setCurrentIndex(model.index(1, 0));
+    typeInto(table, model.index(1, 0), QString());
+    QTest::keyClick(openEditor(table), Qt::Key_Delete);
+    table->setCurrentIndex(model.index(0, 0));
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_EQ(stored(), QStringLiteral("1234.57/2026-02-28/1 0.0/2026-02-02/2"));
+
+    controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeColumnUpdate = [](int, int, const Variant&) {
+        platform::Dialogs::instance().standardMessage(QStringLiteral("own"));
+        return false;
+    };
+    model.setHooks(hooks);
+    typeInto(table, model.index(0, 0), QStringLiteral("abc"));
+    table->setCurrentIndex(model.index(1, 0));
+    const QStringList messages = testsupport::takeMessages(responder);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("own|"))) << messages[0].toStdString();
 }

@@ -14,7 +14,8 @@ namespace vat::declarations::ui {
 
 // "Modificare Decont TVA": the user's computed VAT return rows, read once when the window opens,
 // their amounts corrected in place (a row written when it is left, refused when another window
-// changed it since it was read); a cell that does not apply shows "x". Rows are neither added
+// changed it since it was read; what is no amount refused, an emptied amount 0); a cell that
+// does not apply shows "x". Rows are neither added
 // nor deleted, their number and text stay as computed. A child of the main window with a fixed
 // border, on a white background.
 class frmRapDeclarTVAModif : public QWidget {

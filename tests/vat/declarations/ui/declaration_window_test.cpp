@@ -116,7 +116,7 @@ TEST_F(DeclarationWindow, FirstOpeningShows34ZeroLinesAnd16PaymentRows) {
 }
 
 // A typed amount goes into the table at once and the footer shows the total, a cleared one
-// counting 0; "Calcul" sets the lines back to 0 and the footer with them.
+// written as 0; "Calcul" sets the lines back to 0 and the footer with them.
 TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
     frmRapDeclarImpozitListFinal& w = open();
     QTableView* grid = w.dbgDecIMP->table();
@@ -128,10 +128,11 @@ TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
                                    "WHERE NR IN (1, 34)")),
               QStringLiteral("1500.49 -0.49"));
     EXPECT_EQ(footer(w), QStringLiteral("1.500,00"));
-    testsupport::typeCell(grid, 33, valoare, QString());  // cleared: Null, counting 0
+    testsupport::typeCell(grid, 33, valoare, QString());
     QCoreApplication::processEvents();
-    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM VU_LDECIMP WHERE VALOARE IS NULL")),
-              QStringLiteral("1"));
+    EXPECT_EQ(table(QStringLiteral("SELECT typeof(VALOARE) || ' ' || VALOARE FROM VU_LDECIMP "
+                                   "WHERE NR = 34")),
+              QStringLiteral("real 0.0"));
     EXPECT_EQ(footer(w), QStringLiteral("1.500,49"));
 
     w.cmdCalcul->click();
@@ -141,6 +142,33 @@ TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
               repeated(QStringLiteral("0,00"), 34));
     EXPECT_EQ(footer(w), QStringLiteral("0,00"));
     for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();
+}
+
+// An amount that is no number, or lies beyond 999.999.999.999,99, is refused with a message in
+// both grids: the cell, the table and the footer keep the amount they had.
+TEST_F(DeclarationWindow, WhatIsNoAmountIsRefused) {
+    frmRapDeclarImpozitListFinal& w = open();
+    QTableView* sume = w.dbgDecIMP->table();
+    const int valoare = model(*w.dbgDecIMP).columnOfField(QStringLiteral("VALOARE"));
+    testsupport::typeCell(sume, 0, valoare, QStringLiteral("12"));
+    QCoreApplication::processEvents();
+    QTableView* plati = w.grdImpozit->table();
+    const int plata = model(*w.grdImpozit).columnOfField(QStringLiteral("Valoare"));
+    const QString refusal = QStringLiteral("Va rugam introduceti o valoare numerica !|16|Dureska");
+    for (const char* typed : {"12abc", "1.000.000.000.000", "-1.000.000.000.000"}) {
+        testsupport::typeCell(sume, 0, valoare, QString::fromLatin1(typed));
+        testsupport::typeCell(plati, 0, plata, QString::fromLatin1(typed));
+        plati->setCurrentIndex(plati->model()->index(1, plata));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::takeMessages(responder), (QStringList{refusal, refusal})) << typed;
+        EXPECT_EQ(table(QStringLiteral("SELECT VALOARE || '' FROM VU_LDECIMP WHERE NR = 1")),
+                  QStringLiteral("12.0"));
+        EXPECT_EQ(table(QStringLiteral("SELECT Valoare || '' FROM VU_tmp_IMPOZIT "
+                                       "WHERE \"Index\" = 1")),
+                  QStringLiteral("0.0"));
+        EXPECT_EQ(column(*w.dbgDecIMP, QStringLiteral("VALOARE"))[0], QStringLiteral("12,00"));
+        EXPECT_EQ(footer(w), QStringLiteral("12,00"));
+    }
 }
 
 // A click in "Data platii" opens a date box on the cell's date; left untouched, the cell keeps

@@ -5,6 +5,7 @@
 #include "ReturnWindowFixture.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/GridView.h"
+#include "platform/AppInfo.h"
 #include "support/Messages.h"
 #include "support/ui/GridEditing.h"
 #include "support/ui/Screenshot.h"
@@ -113,4 +114,26 @@ TEST_F(CorrectionWindow, RefusesARowChangedSinceItWasRead) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("-2147217864 - ")))
         << messages[0].toStdString();
     EXPECT_EQ(stored(3), QStringLiteral("1000.0/200.0"));
+}
+
+// What is no amount is refused with a message, the cell keeping its amount; an emptied amount is
+// 0 and an amount is kept to the ban.
+TEST_F(CorrectionWindow, KeepsOnlyAmounts) {
+    frmRapDeclarTVAModif* w = open();
+    QTableView* table = w->dbgDecTVA->table();
+    const QString refusal =
+        QStringLiteral("Va rugam introduceti o valoare numerica !|16|") + platform::productName();
+    for (const char* typed : {"12abc", "1.000.000.000.000"}) {
+        testsupport::typeCell(table, 1, kVal, QString::fromLatin1(typed));
+        table->setCurrentIndex(model(*w).index(2, kVal));
+        EXPECT_EQ(testsupport::takeMessages(responder), QStringList{refusal}) << typed;
+        EXPECT_EQ(stored(3), QStringLiteral("1000.0/190.0")) << typed;
+        EXPECT_EQ(shown(*w)[1], QStringLiteral("3|Achizitii|1.000,00|190,00")) << typed;
+    }
+
+    testsupport::typeCell(table, 1, kVal, QString());
+    testsupport::typeCell(table, 1, kTva, QStringLiteral("190,456"));
+    table->setCurrentIndex(model(*w).index(2, kVal));
+    EXPECT_EQ(stored(3), QStringLiteral("0.0/190.46"));
+    EXPECT_TRUE(responder.requests().empty());
 }
