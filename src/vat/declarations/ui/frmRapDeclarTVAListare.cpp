@@ -18,6 +18,7 @@
 #include "controls/ui/WindowLook.h"
 #include "data/DataEnv.h"
 #include "data/LoginState.h"
+#include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -135,7 +136,8 @@ void frmRapDeclarTVAListare::cmdListare_Click() {
         platform::db::Connection db = conexiune();
         arataActualizare(actualizeazaDecont(db, utilizator, txtProrata->text()));
         const QStringList necitite = conturiNecitite(
-            db, cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text()));
+            db, cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text()),
+            data::ContTVANeexigibila);
         if (!necitite.isEmpty())
             controls::AfiseazaMesaj(avertismentNecitite(necitite),
                                     platform::kMsgOkOnly | platform::kMsgExclamation);

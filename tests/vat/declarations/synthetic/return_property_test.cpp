@@ -58,8 +58,8 @@ double tva(Connection& db, int nrow) {
 
 // The shipped return of every month of a synthetic company that keeps its VAT by rate on
 // analytic accounts equals the month's VAT closing note: the VAT collected and deducted at 19 %
-// and at the reduced rates, their totals and the VAT to pay or recover. The only rated accounts
-// with turnover it reads nowhere are those of the VAT not yet due (4428).
+// and at the reduced rates, their totals and the VAT to pay or recover. Every rated account with
+// turnover but those of the VAT not yet due (4428) is read.
 TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
     Connection db(path());
     int luni = 0;
@@ -85,8 +85,7 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
         EXPECT_EQ(bani(tva(db, 19)), bani(dedusa - dedusa19));
         EXPECT_EQ(bani(tva(db, 29)), bani(dedusa));
         EXPECT_EQ(bani(tva(db, 31) - tva(db, 30)), bani(plata));
-        for (const QString& cont : d::conturiNecitite(db, c))
-            EXPECT_TRUE(cont.startsWith(QStringLiteral("4428"))) << cont.toStdString();
+        EXPECT_TRUE(d::conturiNecitite(db, c, QStringLiteral("4428")).isEmpty());
     }
     EXPECT_GE(luni, 10);
 }

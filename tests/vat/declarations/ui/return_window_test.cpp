@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ReturnWindowFixture.h"
+#include "data/ParametriSocietate.h"
 #include "support/Messages.h"
 #include "support/ReportTexts.h"
 #include "support/ui/Screenshot.h"
@@ -137,14 +138,16 @@ TEST_F(ReturnWindow, ReportsFailedPassesAndStillCountsDown) {
     EXPECT_EQ(window->cmdListare->text(), QStringLiteral("5"));
 }
 
-// Before printing, the rated accounts with turnover in the period that no row reads are named;
-// the balances print "x" in "Valoare (lei)".
+// Before printing, the rated accounts with turnover in the period that no row reads are named,
+// but for the non-exigible VAT's; the balances print "x" in "Valoare (lei)".
 TEST_F(ReturnWindow, ListingNamesTheVatAccountsNoRowReads) {
+    data::ContTVANeexigibila = QStringLiteral("4428");
     db.execute(QStringLiteral(
-        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (3, '4428.19', 19), (4, '4427.24', 24);"
+        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (3, '4428.19', 19), (4, '4427.24', 24),"
+        " (6, '4479.19', 19);"
         "INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC) VALUES "
         "(1, 'J', '2024-03-10', '4428.19', 0, 19, 'F1'), (1, 'J', '2024-03-10', '4427.24', 0, 24, "
-        "'F1'),"
+        "'F1'), (1, 'J', '2024-03-10', '4479.19', 0, 19, 'F1'),"
         "(1, 'J', '2024-02-10', '4426.99', 5, 0, 'F1')"));
     db.execute(QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4426.99', 9)"));
     window->LunaAn->setDate(QDate(2024, 3, 15));
@@ -152,7 +155,7 @@ TEST_F(ReturnWindow, ListingNamesTheVatAccountsNoRowReads) {
     window->cmdListare->click();
     ASSERT_EQ(responder.requests().size(), 2u);
     EXPECT_EQ(responder.requests()[0].text,
-              QStringLiteral("Conturile de TVA 4428.19 au rulaj in perioada, dar niciun rand al "
+              QStringLiteral("Conturile de TVA 4479.19 au rulaj in perioada, dar niciun rand al "
                              "decontului nu le citeste."));
     const platform::report::Document* document = testsupport::lastPreview(responder);
     ASSERT_NE(document, nullptr);
