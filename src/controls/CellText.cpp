@@ -78,14 +78,16 @@ bool amountColumn(const GridColumn& column, const QString& declaredType) {
            column.mask.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0;
 }
 
-KeptValue keptValue(const Variant& value, const GridColumn& column, const QString& declaredType) {
+KeptValue keptValue(const Variant& value, const GridColumn& column, const QString& declaredType,
+                    bool notNull) {
     if (amountColumn(column, declaredType)) {
         if (value.isNull() || value.isEmpty()) return {Variant(0.0), {}};
         if (const std::optional<double> amount = readAmount(value)) return {Variant(*amount), {}};
         return {value, kNoNumber};
     }
-    if (!value.isText()) return {value, {}};
     const QString type = baseType(declaredType);
+    if (notNull && value.isNull() && isNumberType(type)) return {Variant(0), {}};
+    if (!value.isText()) return {value, {}};
     if (isNumberType(type)) return {value, kNoNumber};
     if (isDateType(type)) return {value, kNoDate};
     return {value, {}};

@@ -30,9 +30,10 @@ struct KeptValue {
 
 // A value for a cell of the column, its field of the given declared type: a text valueFromText
 // could not read is refused in a number or a date field. An amount column (amountColumn) keeps an
-// emptied cell as 0 and a number as readAmount keeps it, refusing one beyond the largest amount.
+// emptied cell as 0 and a number as readAmount keeps it, refusing one beyond the largest amount;
+// any other number field that is NOT NULL keeps an emptied cell as 0.
 KeptValue keptValue(const platform::Variant& value, const GridColumn& column,
-                    const QString& declaredType);
+                    const QString& declaredType, bool notNull = false);
 
 // A number field shown in the named format "Standard" holds lei.
 bool amountColumn(const GridColumn& column, const QString& declaredType);

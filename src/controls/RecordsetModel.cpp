@@ -172,8 +172,9 @@ std::optional<Variant> RecordsetModel::editedValue(const QModelIndex& index, con
 }
 
 std::optional<Variant> RecordsetModel::checkedValue(int column, const Variant& value) const {
+    const platform::db::Field& field = rows_.field(fieldOfColumn(column));
     const KeptValue kept = keptValue(value, columns_[static_cast<std::size_t>(column)],
-                                     rows_.field(fieldOfColumn(column)).declaredType);
+                                     field.declaredType, field.notNull);
     if (!accepted(kept.refusal)) return std::nullopt;
     return kept.value;
 }

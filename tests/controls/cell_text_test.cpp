@@ -87,4 +87,15 @@ TEST(CellText, TypedTextIsKeptAsItsColumnHoldsIt) {
             EXPECT_EQ(kept.value, c.kept) << c.type << " " << c.mask << " " << c.typed;
         }
     }
+    // An emptied number field that may not be Null is 0, whatever its format.
+    for (const char* type : {"REAL", "INTEGER"}) {
+        const controls::KeptValue kept =
+            controls::keptValue(Variant::null(), GridColumn{QStringLiteral("X"), {}, {}},
+                                QString::fromLatin1(type), true);
+        EXPECT_TRUE(kept.refusal.isEmpty()) << type;
+        EXPECT_EQ(kept.value, Variant(0)) << type;
+    }
+    EXPECT_TRUE(controls::keptValue(Variant::null(), GridColumn{QStringLiteral("X"), {}, {}},
+                                    QStringLiteral("TEXT(5)"), true)
+                    .value.isNull());
 }

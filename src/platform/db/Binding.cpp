@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/db/Recordset.h"
+
 namespace platform::db {
 
 namespace {
@@ -120,6 +122,20 @@ ColumnKind columnKind(const char* declaredType) {
     if (type == "DATETIME") return ColumnKind::DateTime;
     if (type == "BOOLEAN" || type == "YESNO") return ColumnKind::Boolean;
     return ColumnKind::Plain;
+}
+
+Field resultField(sqlite3_stmt* stmt, int column) {
+    const auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+    const char* table = sqlite3_column_table_name(stmt, column);
+    const char* origin = sqlite3_column_origin_name(stmt, column);
+    int notNull = 0;
+    if (table && origin &&
+        sqlite3_table_column_metadata(sqlite3_db_handle(stmt),
+                                      sqlite3_column_database_name(stmt, column), table, origin,
+                                      nullptr, nullptr, &notNull, nullptr, nullptr) != SQLITE_OK)
+        notNull = 0;
+    return Field{text(sqlite3_column_name(stmt, column)),
+                 text(sqlite3_column_decltype(stmt, column)), text(table), notNull != 0};
 }
 
 int bindAll(sqlite3_stmt* stmt, const std::vector<Variant>& params, QByteArray& texts) {

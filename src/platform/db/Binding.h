@@ -10,10 +10,15 @@ struct sqlite3_stmt;
 
 namespace platform::db {
 
+struct Field;
+
 // How a column's declared type turns stored values into Variants.
 enum class ColumnKind { Plain, Date, DateTime, Boolean };
 
 ColumnKind columnKind(const char* declaredType);
+
+// The name, declared type, source table and NOT NULL of a result column.
+Field resultField(sqlite3_stmt* stmt, int column);
 
 // Binds the parameters in order; returns SQLite's result code. Texts are bound in place
 // from their UTF-8 form, written into texts, which must stay untouched until the statement

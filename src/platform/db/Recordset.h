@@ -15,6 +15,7 @@ struct Field {
     QString name;          // as the statement names the column
     QString declaredType;  // declared type of the source column, empty for expressions
     QString table;         // source table, empty for expressions
+    bool notNull;          // the source column is declared NOT NULL
 };
 
 // An in-memory snapshot of the rows of a statement. Fields are reached by name without

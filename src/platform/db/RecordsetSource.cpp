@@ -134,8 +134,7 @@ void Recordset::Data::load() {
     const int n = sqlite3_column_count(stmt);
     for (int c = 0; c < n; ++c) {
         const char* type = sqlite3_column_decltype(stmt, c);
-        fields.push_back(Field{columnText(sqlite3_column_name(stmt, c)), columnText(type),
-                               columnText(sqlite3_column_table_name(stmt, c))});
+        fields.push_back(resultField(stmt, c));
         kinds.push_back(columnKind(type));
     }
     const std::vector<Word> words = topLevelWords(sql);

@@ -191,11 +191,9 @@ std::shared_ptr<Rows> readShapedRows(Handle& handle, const ShapeStatement& state
     auto rows = std::make_shared<Rows>();
     const int n = sqlite3_column_count(stmt);
     std::vector<ColumnKind> kinds;
-    auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
     for (int c = 0; c < n; ++c) {
         const char* type = sqlite3_column_decltype(stmt, c);
-        rows->fields.push_back(Field{text(sqlite3_column_name(stmt, c)), text(type),
-                                     text(sqlite3_column_table_name(stmt, c))});
+        rows->fields.push_back(resultField(stmt, c));
         kinds.push_back(columnKind(type));
     }
     prepared.bind(statement.params);
@@ -233,7 +231,8 @@ std::shared_ptr<Rows> computeGroups(std::shared_ptr<Rows> rows, const Compute& c
 
     auto parent = std::make_shared<Rows>();
     for (const int k : keys) parent->fields.push_back(rows->fields[static_cast<std::size_t>(k)]);
-    for (const ShapeSum& sum : compute.sums) parent->fields.push_back(Field{sum.name, {}, {}});
+    for (const ShapeSum& sum : compute.sums)
+        parent->fields.push_back(Field{sum.name, {}, {}, false});
     Rows::Chapter chapter{compute.chapter, nullptr, {}};
     for (std::size_t s = 0; s + 1 < starts.size(); ++s) {
         const std::int64_t begin = starts[s];

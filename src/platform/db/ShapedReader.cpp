@@ -16,11 +16,9 @@ struct ShapedReader::Cursor {
         : prepared(handle.prepare(statement.sql)) {
         sqlite3_stmt* stmt = prepared.get();
         const int n = sqlite3_column_count(stmt);
-        auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
         for (int c = 0; c < n; ++c) {
             const char* type = sqlite3_column_decltype(stmt, c);
-            fields.push_back(Field{text(sqlite3_column_name(stmt, c)), text(type),
-                                   text(sqlite3_column_table_name(stmt, c))});
+            fields.push_back(resultField(stmt, c));
             kinds.push_back(columnKind(type));
         }
         memos.resize(static_cast<std::size_t>(n));

@@ -366,7 +366,7 @@ TEST_F(GridTest, AfterUpdateFollowsEachWrittenRow) {
 TEST_F(GridTest, CellsHoldWhatTheirColumnHolds) {
     file.db().execute(
         QStringLiteral("CREATE TABLE J (ID INTEGER PRIMARY KEY, TOTAL REAL NOT NULL DEFAULT 0, "
-                       "DATA DATE, NRC INTEGER); INSERT INTO J (TOTAL, DATA, NRC) VALUES "
+                       "DATA DATE, NRC INTEGER NOT NULL); INSERT INTO J (TOTAL, DATA, NRC) VALUES "
                        "(10, '2026-02-01', 1), (20, '2026-02-02', 2)"));
     model.setColumns({{QStringLiteral("TOTAL"), {}, QStringLiteral("Standard")},
                       {QStringLiteral("DATA")},
@@ -406,9 +406,11 @@ TEST_F(GridTest, CellsHoldWhatTheirColumnHolds) {
     table->setCurrentIndex(model.index(1, 0));
     typeInto(table, model.index(1, 0), QString());
     QTest::keyClick(openEditor(table), Qt::Key_Delete);
+    typeInto(table, model.index(1, 2), QString());
+    QTest::keyClick(openEditor(table), Qt::Key_Delete);
     table->setCurrentIndex(model.index(0, 0));
     EXPECT_TRUE(responder.requests().empty());
-    EXPECT_EQ(stored(), QStringLiteral("1234.57/2026-02-28/1 0.0/2026-02-02/2"));
+    EXPECT_EQ(stored(), QStringLiteral("1234.57/2026-02-28/1 0.0/2026-02-02/0"));
 
     controls::WriteThroughModel::Hooks hooks;
     hooks.beforeColumnUpdate = [](int, int, const Variant&) {
