@@ -14,6 +14,9 @@ double roundHalfAwayFromZero(double x, int decimals);
 // An amount to the ban, as money is kept: two decimals, ties to the even digit.
 inline double laBan(double x) { return roundHalfEven(x, 2); }
 
+// Whether an amount is 0 in bani, as amounts are compared: 0.004 is, 0.006 is not.
+inline bool zeroLaBan(double x) { return laBan(x) == 0; }
+
 // A number rounded to `decimals` (ties to even) in the invariant form files and messages
 // carry: "." for decimals whatever the locale, no grouping, no trailing zeros, never an
 // exponent, no "-0": "1234.5", "1000000", "-12.3", "0".

@@ -33,6 +33,7 @@ public:
                    {{QStringLiteral("COL6"), 100}, {QStringLiteral("COL7"), 19}}});
         cerere.dela = QDate(2024, 4, 1);
         cerere.panaLa = QDate(2024, 6, 30);
+        construieste(cerere.dela, cerere.panaLa);
         cerere.nume = QStringLiteral("Popescu");
         cerere.prenume = QStringLiteral("Ana");
         cerere.functie = QStringLiteral("Administrator");
