@@ -220,3 +220,20 @@ TEST(D394SemesterTexts, TheNoticeOfNoPurchasesOnceAndTheTextsStillBuilt) {
     texte(f);
     EXPECT_TRUE(f.mesaje.isEmpty());
 }
+
+TEST(D394SemesterTexts, ALineBreakOrTabInANameIsABlank) {
+    SemesterCompany f;
+    f.info(QStringLiteral("DENUMIRE"), QStringLiteral("ALFA\r\nSRL"));
+    f.partener("RO1111");
+    f.vanzare("V\tA\nB", "RO1111", 10, 1);
+    for (const bool raportare : {true, false}) {
+        f.cerere.fisierRaportare = raportare;
+        const d::TexteD394Semestru t = texte(f);
+        const QStringList text = linii(raportare ? t.raportare : t.aplicatieMF);
+        EXPECT_TRUE(text.contains(raportare ? QStringLiteral("#L#,1111,#V A B#, 10, 1")
+                                            : QStringLiteral("1111,#V A B#")));
+        EXPECT_TRUE(text.at(raportare ? 0 : 1).contains(QStringLiteral(",#ALFA  SRL#,")));
+        // [" 1",] the header, the record [, "STOP1", "STOP2", the amounts]
+        EXPECT_EQ(text.size(), raportare ? 2 : 6);
+    }
+}
