@@ -101,9 +101,10 @@ BENCHMARK(BM_D394Files)->Apply(bench::repeated<kRepetitions>);
 void BM_D394Records(benchmark::State& state) {
     platform::db::Connection db(company().path);
     for (auto _ : state) {
-        const std::vector<vat::declarations::InregistrareD394> records =
+        const vat::declarations::InregistrariD394 records =
             vat::declarations::inregistrariD394(db, kUser, kStart, kEnd);
-        state.counters["records"] = static_cast<double>(records.size());
+        state.counters["records"] = static_cast<double>(records.inregistrari.size());
+        state.counters["refused"] = static_cast<double>(records.respinsi.size());
     }
 }
 BENCHMARK(BM_D394Records)->Apply(bench::repeated<kRepetitions>);

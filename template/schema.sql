@@ -894,6 +894,17 @@ CREATE TABLE vu_jvt_UE (
 );
 CREATE INDEX vu_jvt_UE_UTILIZATOR ON vu_jvt_UE (UTILIZATOR, DATA, NDP);
 
+-- The period each user's purchase (JURNAL 'C') and sales ('V') VAT journals were last built for;
+-- NRRULARE grows with every run, so the user's highest is the latest.
+CREATE TABLE vu_RulariJurnaleTVA (
+    UTILIZATOR TEXT(10) COLLATE RO_NOCASE NOT NULL,
+    JURNAL TEXT(1) NOT NULL,
+    DELA DATE NOT NULL,
+    PANALA DATE NOT NULL,
+    NRRULARE INTEGER NOT NULL,
+    PRIMARY KEY (UTILIZATOR, JURNAL)
+);
+
 -- The VAT return layout, shared by all users: its numbered rows, and the operands of each row
 -- (an account of a detail row, a row number of a total row). Operands are tied to their row
 -- by number only. NROW is not an INTEGER key, so that a row without a number is refused.

@@ -14,4 +14,6 @@ int NrZecimale = 2;
 QString DenumireSocietateNoua = QStringLiteral("00");
 long NdiDeStornat = 0;
 
+QString cheieUtilizator() { return NumeUtilizator.trimmed(); }
+
 }  // namespace data

@@ -20,6 +20,9 @@ extern QString DenumireSocietate;
 extern QString NumeUtilizator;
 // The typed user name trimmed and in upper case.
 extern QString NumeUtilizatorAfisat;
+// The key of the user's rows in the VAT journals and the declarations: NumeUtilizator trimmed,
+// so that "ana " writes and reads the rows of "ana".
+QString cheieUtilizator();
 // The user's TIP from UTILIZATORI.
 extern int TipUtilizatorCurent;
 // Decimals of report amounts.

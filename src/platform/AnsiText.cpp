@@ -56,13 +56,16 @@ QString windows1250Form(const QString& text) {
 
 }  // namespace
 
-void writeWindows1250(const QString& path, const QString& text) {
+QByteArray windows1250(const QString& text) {
     const QList<uint> units = windows1250Form(text).toUcs4();
     const char* unicode = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-32LE" : "UTF-32BE";
     CodePageConverter converter("CP1250", unicode, static_cast<int>(sizeof(uint)));
-    const QByteArray bytes =
-        converter.convert(QByteArray(reinterpret_cast<const char*>(units.data()),
-                                     static_cast<qsizetype>(units.size() * sizeof(uint))));
+    return converter.convert(QByteArray(reinterpret_cast<const char*>(units.data()),
+                                        static_cast<qsizetype>(units.size() * sizeof(uint))));
+}
+
+void writeWindows1250(const QString& path, const QString& text) {
+    const QByteArray bytes = windows1250(text);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path);

@@ -25,9 +25,12 @@ private:
     int unitSize_;
 };
 
-// Writes `text` to `path` in Windows-1250 (the ANSI code page of a Romanian system): each line
-// ends in CR LF, s and t with comma below become their cedilla forms the code page holds, and
-// any other character outside it becomes "?". An earlier file is replaced only once the whole
+// `text` in Windows-1250 (the ANSI code page of a Romanian system): each line ends in CR LF, s
+// and t with comma below become their cedilla forms the code page holds, and any other
+// character outside it becomes "?".
+QByteArray windows1250(const QString& text);
+
+// Writes windows1250(text) to `path`. An earlier file is replaced only once the whole
 // text is written; raises error 75 when the file cannot be written, leaving the earlier file
 // and no temporary file.
 void writeWindows1250(const QString& path, const QString& text);

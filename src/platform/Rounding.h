@@ -19,6 +19,9 @@ inline QString laBanSql(const QString& expresie) {
     return QStringLiteral("round_half_even(%1, 2)").arg(expresie);
 }
 
+// Whether an amount is 0 in bani, as amounts are compared: 0.004 is, 0.006 is not.
+inline bool zeroLaBan(double x) { return laBan(x) == 0; }
+
 // A number rounded to `decimals` (ties to even) in the invariant form files and messages
 // carry: "." for decimals whatever the locale, no grouping, no trailing zeros, never an
 // exponent, no "-0": "1234.5", "1000000", "-12.3", "0".

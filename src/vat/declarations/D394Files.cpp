@@ -2,7 +2,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <utility>
 
 #include "platform/AnsiText.h"
 #include "platform/Error.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "vat/declarations/D394Partners.h"
 #include "vat/declarations/D394Period.h"
+#include "vat/declarations/D394Refusals.h"
 #include "vat/declarations/D394Xml.h"
 
 namespace vat::declarations {
@@ -28,10 +30,24 @@ void asiguraFolder(const QString& folder) {
 
 QString folderD394() { return platform::files::programFolder() + QStringLiteral("D394"); }
 
-QString cale(const QString& folder, const char* extensie) {
-    return folder + QStringLiteral("/D394_") +
-           QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH.mm.ss")) +
-           QLatin1String(extensie);
+// Writes `continut` to a new file "D394_<stamp>" + extensie in `folder`, the stamp taken now;
+// when a file of that name is there (a run in the same second) the name takes " (2)", " (3)"...
+void scrieNou(const QString& folder, const char* extensie, const QByteArray& continut) {
+    const QString baza =
+        folder + QStringLiteral("/D394_") +
+        QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH.mm.ss"));
+    for (int n = 1;; ++n) {
+        const QString cale =
+            baza + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QLatin1String(extensie);
+        QFile fisier(cale);
+        if (!fisier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (fisier.exists()) continue;
+            throw eroareAcces(cale);
+        }
+        if (fisier.write(continut) == continut.size() && fisier.flush()) return;
+        fisier.remove();
+        throw eroareAcces(cale);
+    }
 }
 
 AnuntD394 anuntGenerat(const char* fisier, const QString& folder) {
@@ -47,6 +63,11 @@ void asiguraFolderD394() { asiguraFolder(folderD394()); }
 void scrieD394(platform::db::Connection& db, const CerereD394& c, const AnuntaD394& anunta) {
     DeclaratieD394 d;
     d.societate = societateD394(db.query(QStringLiteral("SELECT * FROM vu_Info")));
+    if (const QString refuz = refuzJurnaleD394(db, c.utilizator, c.dela, c.panaLa);
+        !refuz.isEmpty()) {
+        anunta({refuz, true});
+        return;
+    }
     const PerioadaD394 perioada = perioadaD394(c);
     d.luna = perioada.luna;
     d.an = perioada.an;
@@ -55,19 +76,21 @@ void scrieD394(platform::db::Connection& db, const CerereD394& c, const AnuntaD3
     d.prenume = c.prenume;
     d.functie = c.functie;
     d.macheta2013 = c.macheta2013;
-    d.inregistrari = inregistrariD394(db, c.utilizator, c.dela, c.panaLa);
+    InregistrariD394 inregistrari = inregistrariD394(db, c.utilizator, c.dela, c.panaLa);
+    if (!inregistrari.respinsi.empty()) {
+        anunta({refuzParteneriD394(inregistrari.respinsi), true});
+        return;
+    }
+    d.inregistrari = std::move(inregistrari.inregistrari);
     const QByteArray xml = xmlD394(d);
     const QString text = textD394(d);
 
     const QString folder =
         folderD394() + QLatin1Char('/') + platform::files::safeFileName(d.societate.cui);
     asiguraFolder(folder);
-    const QString caleXml = cale(folder, ".xml");
-    QSaveFile fisier(caleXml);
-    if (!fisier.open(QIODevice::WriteOnly) || fisier.write(xml) != xml.size() || !fisier.commit())
-        throw eroareAcces(caleXml);
+    scrieNou(folder, ".xml", xml);
     anunta(anuntGenerat("D394.xml", folder));
-    platform::writeWindows1250(cale(folder, ".txt"), text);
+    scrieNou(folder, ".txt", platform::windows1250(text));
     anunta(anuntGenerat("D394.txt", folder));
 }
 

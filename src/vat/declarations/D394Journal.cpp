@@ -1,8 +1,21 @@
 #include "vat/declarations/D394Journal.h"
 
+#include <QStringList>
+
 #include "platform/db/Recordset.h"
 
 namespace vat::declarations {
+
+namespace {
+
+QString cuTva(const char* coloane) {
+    QStringList conditii;
+    for (const QString& c : QString::fromLatin1(coloane).split(QLatin1Char(' ')))
+        conditii << QStringLiteral("round_half_even(%1, 2) <> 0").arg(c);
+    return conditii.join(QStringLiteral(" OR "));
+}
+
+}  // namespace
 
 std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, const JurnalD394& j,
                                               const QString& utilizator, const QDate& de,
@@ -11,16 +24,17 @@ std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, cons
     for (platform::db::Recordset rs =
              db.query(QStringLiteral(
                           "SELECT min(NUME COLLATE BINARY), min(CODF COLLATE BINARY), count(CODF),"
-                          " coalesce(sum(%2), 0), coalesce(sum(%3), 0), coalesce(sum(%4), 0)"
+                          " count(*), coalesce(sum(%2), 0), coalesce(sum(%3), 0),"
+                          " coalesce(sum(%4), 0)"
                           " FROM %1 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%5)"
                           " GROUP BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE"
                           " ORDER BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE")
                           .arg(QLatin1String(j.tabel), QLatin1String(j.baza), QLatin1String(j.tva),
-                               QLatin1String(j.taxare), QLatin1String(j.cuTva)),
+                               QLatin1String(j.taxare), cuTva(j.cuTva)),
                       {utilizator, de, la.addDays(1)});
          !rs.eof(); rs.moveNext())
-        g.push_back({rs.value(0), rs.value(1), rs.value(2).toInt64(), rs.value(3).toDouble(),
-                     rs.value(4).toDouble(), rs.value(5).toDouble()});
+        g.push_back({rs.value(0), rs.value(1), rs.value(2).toInt64(), rs.value(3).toInt64(),
+                     rs.value(4).toDouble(), rs.value(5).toDouble(), rs.value(6).toDouble()});
     return g;
 }
 

@@ -10,20 +10,21 @@
 // The groups of the user's VAT journal work tables that declaration 394 reads in both eras.
 namespace vat::declarations {
 
-// A journal as an era sums it: the table and the SQL expressions of a row's base, VAT and
-// reverse-charge amounts and of the rows that carry VAT.
+// A journal as an era sums it: the table, the SQL expressions of a row's base, VAT and
+// reverse-charge amounts, and the columns of which one not 0 in bani makes a row carry VAT.
 struct JurnalD394 {
     const char* tabel;  // "vu_jct_UE" or "vu_jvt_UE"
     const char* baza;
     const char* tva;
     const char* taxare;  // "0" where the era reads none
-    const char* cuTva;
+    const char* cuTva;   // the columns that carry VAT, blank-separated: "COL7 COL9"
 };
 
 struct GrupJurnalD394 {
     platform::Variant nume;  // the group's least name and code in binary order; Null for Null
     platform::Variant cod;
-    long long randuri = 0;  // the group's rows with a code
+    long long randuri = 0;    // the group's rows with a code
+    long long documente = 0;  // all the group's rows
     double baza = 0, tva = 0, taxare = 0;
 };
 

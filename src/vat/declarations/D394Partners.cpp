@@ -1,8 +1,10 @@
 #include "vat/declarations/D394Partners.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/Error.h"
+#include "platform/XmlText.h"
 #include "platform/db/Recordset.h"
 
 namespace vat::declarations {
@@ -44,14 +46,25 @@ QString faraBlancuri(const QString& text) {
     return t;
 }
 
+QString codFaraRO(const QString& cod) {
+    const QString c = faraBlancuri(cod);
+    return c.startsWith(QLatin1String("RO"), Qt::CaseInsensitive) ? faraBlancuriInainte(c.mid(2))
+                                                                  : c;
+}
+
 QString cuiSocietate(const platform::Variant& codFiscal) {
-    QString cod = faraBlancuri(codFiscal.textOrEmpty());
-    if (cod.startsWith(QLatin1String("RO"), Qt::CaseInsensitive))
-        cod = faraBlancuriInainte(cod.mid(2));
+    const QString cod = codFaraRO(codFiscal.textOrEmpty());
     if (cod.isEmpty())
         throw platform::Error(platform::kErrInvalidUseOfNull,
                               QStringLiteral("Invalid use of Null"));
     return cod;
+}
+
+QString campText(const QString& text) {
+    QString t = platform::xmltext::holdable(text);
+    for (QChar& c : t)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) c = kBlanc;
+    return t;
 }
 
 SocietateD394 societateD394(const platform::db::Recordset& info) {
@@ -83,7 +96,7 @@ QString codPartenerD394(const QString& cod) {
     return faraBlancuriInainte(c);
 }
 
-PlatitoriTVA::PlatitoriTVA(platform::db::Connection& db) {
+PlatitoriTVA::PlatitoriTVA(platform::db::Connection& db) : db_(db) {
     for (platform::db::Recordset rs = db.query(QStringLiteral(
              "SELECT trim(CODFISCAL), CT FROM Vu_TER WHERE CODFISCAL IS NOT NULL ORDER BY COD"));
          !rs.eof(); rs.moveNext())
@@ -95,6 +108,28 @@ PlatitoriTVA::PlatitoriTVA(platform::db::Connection& db) {
 bool PlatitoriTVA::platitor(const QString& cod) const {
     const auto gasit = platitori_.find(cheie(cod));
     return gasit != platitori_.end() && gasit->second;
+}
+
+bool PlatitoriTVA::platitorFaraCod(const QString& nume) const {
+    return db_
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_TER WHERE NUME = ?"
+                               " AND trim(coalesce(CODFISCAL, '')) = ''"
+                               " AND ltrim(CT) GLOB 'RO*')"),
+                {nume})
+        .toBool();
+}
+
+PartenerD394 partenerD394(const PlatitoriTVA& platitori, const GrupJurnalD394& g, bool cumparare) {
+    using Stare = PartenerD394::Stare;
+    if (g.nume.isNull()) return {};
+    const QString stocat = faraBlancuri(g.cod.textOrEmpty());
+    if (!(stocat.isEmpty() ? platitori.platitorFaraCod(g.nume.toText())
+                           : platitori.platitor(stocat)))
+        return {};
+    const QString cod = codPartenerD394(stocat);
+    static const QRegularExpression kCifre(QStringLiteral("^[0-9]{1,10}$"));
+    if (!kCifre.match(cod).hasMatch() || (cumparare && cod.size() < 2)) return {Stare::Respins, {}};
+    return {Stare::Declarat, cod};
 }
 
 }  // namespace vat::declarations

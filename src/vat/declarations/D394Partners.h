@@ -8,6 +8,7 @@
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "vat/declarations/D394Journal.h"
 
 // The partners of declaration 394: the company's own code and identity, the VAT-payer test and
 // the records since 2012 drawn from the user's VAT journal work tables.
@@ -19,10 +20,17 @@ QString faraBlancuriInainte(const QString& text);
 // The text without its leading and trailing blanks (spaces only).
 QString faraBlancuri(const QString& text);
 
-// CODFISCAL of the company trimmed of blanks, without a leading "RO" (any case, then blanks)
-// when it has one; error 94 for a Null code or one empty after that (the window shows
-// kIdentificareIncompleta).
+// A fiscal code trimmed of blanks, without a leading "RO" (any case) and the blanks after it:
+// "ro 14399840" -> "14399840".
+QString codFaraRO(const QString& cod);
+
+// The company's codFaraRO(CODFISCAL); error 94 for a Null code or one empty after that (the
+// window shows kIdentificareIncompleta).
 QString cuiSocietate(const platform::Variant& codFiscal);
+
+// The text as one field of a line of the text files: each line break or tab a blank, and the
+// characters XML cannot hold blanks too.
+QString campText(const QString& text);
 
 // The company's identity, each value its default when the column is Null or empty text.
 struct SocietateD394 {
@@ -48,9 +56,31 @@ class PlatitoriTVA {
 public:
     explicit PlatitoriTVA(platform::db::Connection& db);
     bool platitor(const QString& cod) const;
+    // A partner without a code (Null or blanks) found by its name: a payer when any partner of
+    // that name without a code is one.
+    bool platitorFaraCod(const QString& nume) const;
 
 private:
+    platform::db::Connection& db_;
     std::map<QString, bool> platitori_;
+};
+
+// How the declaration takes a journal group: left out (no partner's name, or not a VAT payer),
+// declared under `cod`, or refused: a VAT payer whose code, trimmed and without its prefix, is
+// not 1 to 10 digits (purchases 2 to 10), Null or empty included.
+struct PartenerD394 {
+    enum class Stare { Omis, Declarat, Respins } stare = Stare::Omis;
+    QString cod;
+};
+PartenerD394 partenerD394(const PlatitoriTVA& platitori, const GrupJurnalD394& g, bool cumparare);
+
+// A VAT payer refused for its code: the journal, the name and code as the journal holds them
+// and the group's documents.
+struct PartenerRespinsD394 {
+    bool cumparare = true;
+    QString nume;
+    platform::Variant cod;
+    long long documente = 0;
 };
 
 struct InregistrareD394 {
@@ -63,10 +93,15 @@ struct InregistrareD394 {
     double tva = 0;
 };
 
+struct InregistrariD394 {
+    std::vector<InregistrareD394> inregistrari;
+    std::vector<PartenerRespinsD394> respinsi;  // not empty: nothing may be declared
+};
+
 // The records of the user's journal rows dated from `de` to `la`, purchases first, each journal's
-// groups by name and code (without regard to case) in that order; reads only.
-std::vector<InregistrareD394> inregistrariD394(platform::db::Connection& db,
-                                               const QString& utilizator, const QDate& de,
-                                               const QDate& la);
+// groups by name and code (without regard to case) in that order, and the payers refused for
+// their code; reads only.
+InregistrariD394 inregistrariD394(platform::db::Connection& db, const QString& utilizator,
+                                  const QDate& de, const QDate& la);
 
 }  // namespace vat::declarations

@@ -19,47 +19,41 @@ struct Jurnal {
 const Jurnal kCumparari{
     true,
     {"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14 + COL17",
-     "COL7 + COL9 + COL11 + COL13 + COL15 + COL18", "COL17",
-     "COL7 <> 0 OR COL9 <> 0 OR COL11 <> 0 OR COL13 <> 0 OR COL15 <> 0 OR COL17 <> 0"},
+     "COL7 + COL9 + COL11 + COL13 + COL15 + COL18", "COL17", "COL7 COL9 COL11 COL13 COL15 COL17"},
     "C",
     "A"};
 const Jurnal kVanzari{false,
                       {"vu_jvt_UE", "COL6 + COL8 + COL10",
-                       "COL7 + COL9 + CASE WHEN COL10 <> 0 THEN TOTAL - COL10 ELSE 0 END", "COL10",
-                       "COL7 <> 0 OR COL9 <> 0 OR COL10 <> 0"},
+                       "COL7 + COL9 + CASE WHEN round_half_even(COL10, 2) <> 0"
+                       " THEN TOTAL - COL10 ELSE 0 END",
+                       "COL10", "COL7 COL9 COL10"},
                       "V",
                       "L"};
 
-// Purchases keep codes of 2 to 10 characters, sales of at most 10.
-bool lungimeAdmisa(const Jurnal& j, const QString& cod) {
-    return cod.size() <= 10 && (!j.cumparare || cod.size() >= 2);
-}
-
-// The groups with a name and a code under 13 characters, each code trimmed of blanks, of
-// payers whose code without its prefix has an admitted length.
-void adaugaInregistrari(std::vector<InregistrareD394>& r, platform::db::Connection& db,
+// The groups of the payers the declaration takes, and those refused for their code.
+void adaugaInregistrari(InregistrariD394& r, platform::db::Connection& db,
                         const PlatitoriTVA& platitori, const Jurnal& j, const QString& utilizator,
                         const QDate& de, const QDate& la) {
     for (const GrupJurnalD394& g : grupuriJurnalD394(db, j.sume, utilizator, de, la)) {
-        if (g.nume.isNull() || g.cod.isNull() || g.cod.toText().size() >= 13) continue;
-        const QString cod = faraBlancuri(g.cod.toText());
-        const bool platitor = platitori.platitor(cod);
-        const QString partener = codPartenerD394(cod);
-        if (!platitor || !lungimeAdmisa(j, partener)) continue;
+        const PartenerD394 p = partenerD394(platitori, g, j.cumparare);
+        if (p.stare == PartenerD394::Stare::Respins)
+            r.respinsi.push_back({j.cumparare, g.nume.toText(), g.cod, g.documente});
+        if (p.stare != PartenerD394::Stare::Declarat) continue;
         const QString nume = g.nume.toText();
-        r.push_back({j.cumparare, QLatin1String(g.taxare != 0 ? j.tipTaxare : j.tipObisnuit),
-                     partener, nume.isEmpty() ? QStringLiteral("0") : nume, g.randuri,
-                     platform::laBan(g.baza), platform::laBan(g.tva)});
+        r.inregistrari.push_back(
+            {j.cumparare,
+             QLatin1String(platform::zeroLaBan(g.taxare) ? j.tipObisnuit : j.tipTaxare), p.cod,
+             nume.isEmpty() ? QStringLiteral("0") : nume, g.randuri, platform::laBan(g.baza),
+             platform::laBan(g.tva)});
     }
 }
 
 }  // namespace
 
-std::vector<InregistrareD394> inregistrariD394(platform::db::Connection& db,
-                                               const QString& utilizator, const QDate& de,
-                                               const QDate& la) {
+InregistrariD394 inregistrariD394(platform::db::Connection& db, const QString& utilizator,
+                                  const QDate& de, const QDate& la) {
     const PlatitoriTVA platitori(db);
-    std::vector<InregistrareD394> r;
+    InregistrariD394 r;
     for (const Jurnal* j : {&kCumparari, &kVanzari})
         adaugaInregistrari(r, db, platitori, *j, utilizator, de, la);
     return r;

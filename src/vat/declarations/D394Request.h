@@ -15,7 +15,7 @@ struct CerereD394 {
     bool semestrul1 = true;       // Option1, else Option2
     bool fisierRaportare = true;  // Check1, else Check394: the text for the authority's program
     QString nume, prenume, functie;  // TextNume, TextPrenume, TextFunctie as typed
-    QString utilizator;              // utilizatorDeclaratie(): whose journal rows are declared
+    QString utilizator;              // data::cheieUtilizator(): whose journal rows are declared
     QDate inceputExercitiu, sfarsitExercitiu;  // the fiscal year
 };
 

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "vat/declarations/D394Partners.h"
 #include "vat/declarations/D394Period.h"
+#include "vat/declarations/D394Refusals.h"
 #include "vat/declarations/D394SemesterFiles.h"
 #include "vat/declarations/D394SemesterSummary.h"
 #include "vat/declarations/D394SemesterTexts.h"
@@ -24,7 +25,17 @@ std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Conne
     }
     const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM Vu_Info LIMIT 1"));
     const SocietateD394 societate = societateD394(info);
+    if (const QString refuz = refuzJurnaleD394(db, c.utilizator, s.inceput, s.sfarsit);
+        !refuz.isEmpty()) {
+        anunta({refuz, true});
+        return std::nullopt;
+    }
     const TexteD394Semestru texte = texteD394Semestru(db, c, s, societate, anunta);
+    if (!texte.respinsi.empty()) {
+        anunta({refuzParteneriD394(texte.respinsi), true});
+        scrieEroriD394Semestru(texte.respinsi, anunta);
+        return std::nullopt;
+    }
     scrieD394Semestru(c, s, societate.cui, texte, anunta);
     return rezumatD394(info, s, societate.cui, texte);
 }

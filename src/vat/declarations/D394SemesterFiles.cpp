@@ -3,7 +3,9 @@
 #include "platform/AnsiText.h"
 #include "platform/FileSafety.h"
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/Settings.h"
+#include "vat/declarations/D394Refusals.h"
 
 namespace vat::declarations {
 
@@ -52,12 +54,16 @@ void scrieD394Semestru(const CerereD394& c, const SemestruD394& s, const QString
     else
         scrie(foldere.restaurare + numeAplicatieD394(s, cui), t.aplicatieMF, anunta);
 
-    if (t.erori.size() < 13) {  // the date line alone
-        anunta({QStringLiteral("Declaratia s-a generat fara erori.")});
-        return;
-    }
+    anunta({QStringLiteral("Declaratia s-a generat fara erori.")});
+}
+
+void scrieEroriD394Semestru(const std::vector<PartenerRespinsD394>& respinsi,
+                            const AnuntaD394& anunta) {
+    QString text = platform::formatDate(QDate::currentDate()) + QStringLiteral("\r\n");
+    for (const PartenerRespinsD394& p : respinsi)
+        text += linieRespinsD394(p) + QStringLiteral("\r\n");
     const QString erori = platform::files::programFolder() + QStringLiteral("D394_Erori.txt");
-    platform::writeWindows1250(erori, t.erori + QStringLiteral("\r\n"));
+    platform::writeWindows1250(erori, text + QStringLiteral("\r\n"));
     anunta({QStringLiteral("Exista coduri fiscale eronate. Pentru a le corecta, va rugam "
                            "consultati fisierul ") +
             erori + QStringLiteral(" ")});

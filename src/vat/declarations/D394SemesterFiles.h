@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "vat/declarations/D394Request.h"
 #include "vat/declarations/D394Semester.h"
@@ -25,10 +26,14 @@ FoldereD394 foldereD394Semestru();
 QString numeRaportareD394(const SemestruD394& s, const QString& cui);
 QString numeAplicatieD394(const SemestruD394& s, const QString& cui);
 
-// Writes the chosen text (Windows-1250, CR LF) and announces "Fisierul <path> a fost generat. ";
-// then "Declaratia s-a generat fara erori." or the error list written to the program folder's
-// "D394_Erori.txt" and its message. Raises error 75 for a file that cannot be written.
+// Writes the chosen text (Windows-1250, CR LF) and announces "Fisierul <path> a fost generat. ",
+// then "Declaratia s-a generat fara erori.". Raises error 75 for a file that cannot be written.
 void scrieD394Semestru(const CerereD394& c, const SemestruD394& s, const QString& cui,
                        const TexteD394Semestru& t, const AnuntaD394& anunta);
+
+// Writes the refused payers to the program folder's "D394_Erori.txt" (the date line, one line
+// each, an empty line) and announces it. Raises error 75 when it cannot be written.
+void scrieEroriD394Semestru(const std::vector<PartenerRespinsD394>& respinsi,
+                            const AnuntaD394& anunta);
 
 }  // namespace vat::declarations

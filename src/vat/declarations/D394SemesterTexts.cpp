@@ -3,7 +3,6 @@
 #include <QSet>
 #include <vector>
 
-#include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "vat/declarations/D394Journal.h"
 #include "vat/declarations/D394Partners.h"
@@ -15,10 +14,10 @@ namespace {
 const QString kRand = QStringLiteral("\r\n");
 
 // The journals as the passes read them: no reverse charge.
-const JurnalD394 kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "0", "COL7 <> 0 OR COL9 <> 0"};
+const JurnalD394 kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "0", "COL7 COL9"};
 const JurnalD394 kCumparari{"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14",
                             "COL7 + COL9 + COL11 + COL13 + COL15", "0",
-                            "COL7 <> 0 OR COL9 <> 0 OR COL11 <> 0 OR COL13 <> 0 OR COL15 <> 0"};
+                            "COL7 COL9 COL11 COL13 COL15"};
 
 using Grup = GrupJurnalD394;
 
@@ -26,82 +25,62 @@ QString suma(double x, int zecimale) { return platform::signedInvariantNumber(x,
 
 double lei(double x) { return platform::roundHalfEven(x, 0); }
 
+// A line of a text: one record, ended by CR LF.
+QString linie(const QString& text) { return campText(text) + kRand; }
+
+// A journal's groups the declaration takes, each with its code.
+struct Declarat {
+    const Grup* grup;
+    QString cod;
+};
+
 // Builds the texts over one company and request.
 class Constructor {
 public:
     Constructor(platform::db::Connection& db, const CerereD394& c, const SemestruD394& s)
         : platitori_(db),
           vanzari_(grupuriJurnalD394(db, kVanzari, c.utilizator, s.inceput, s.sfarsit)),
-          cumparari_(grupuriJurnalD394(db, kCumparari, c.utilizator, s.inceput, s.sfarsit)) {
-        t_.erori = platform::formatDate(QDate::currentDate()) + kRand;
-    }
+          cumparari_(grupuriJurnalD394(db, kCumparari, c.utilizator, s.inceput, s.sfarsit)),
+          vanzariDeclarate_(declarate(vanzari_, false)),
+          cumparariDeclarate_(declarate(cumparari_, true)) {}
 
     bool faraCumparari() const { return cumparari_.empty(); }
+    std::vector<PartenerRespinsD394> respinsi() const { return respinsi_; }
 
-    // The partners each journal lists once in the MF text; a code too long or already listed
-    // under another group is not listed again, a payer's too long or empty code is an error.
+    // The partners listed once each in the MF text, sales first.
     void identificare() {
-        for (const bool cumparare : {false, true}) {
-            for (const Grup& g : cumparare ? cumparari_ : vanzari_) {
-                if (g.nume.isNull() || g.cod.isNull()) continue;
-                const QString stocat = g.cod.toText();
-                if (cumparare && stocat.size() == 13) continue;
-                const bool platitor = platitori_.platitor(stocat);
-                const QString cod = codPartenerD394(stocat);
-                if (!cod.isEmpty() && listate_.contains(cod)) continue;
-                if (!cod.isEmpty() && cod.size() <= 10 && platitor) {
-                    listate_.insert(cod);
-                    t_.aplicatieMF +=
-                        cod + QStringLiteral(",#") + g.nume.toText() + QLatin1Char('#') + kRand;
-                    ++t_.nrTerti;
-                } else if (platitor) {
-                    eroare(cumparare, g);
-                }
+        QSet<QString> listate;
+        for (const auto* declarate : {&vanzariDeclarate_, &cumparariDeclarate_}) {
+            for (const Declarat& d : *declarate) {
+                if (listate.contains(d.cod)) continue;
+                listate.insert(d.cod);
+                t_.aplicatieMF +=
+                    linie(d.cod + QStringLiteral(",#") + d.grup->nume.toText() + QLatin1Char('#'));
+                ++t_.nrTerti;
             }
         }
         t_.aplicatieMF += QStringLiteral("STOP1") + kRand;
     }
 
-    // The MF amounts: purchases, "STOP2", sales; no error line.
+    // The MF amounts: purchases, "STOP2", sales.
     void sumeMF() {
-        for (const Grup& g : cumparari_) {
-            if (g.nume.isNull() || g.cod.isNull() || g.cod.toText().size() == 13) continue;
-            const bool platitor = platitori_.platitor(g.cod.toText());
-            const QString cod = codPartenerD394(g.cod.toText());
-            if (cod.size() >= 2 && cod.size() <= 10 && platitor)
-                liniaMF(cod, g, t_.bazaAchizitii, t_.tvaAchizitii);
-        }
+        for (const Declarat& d : cumparariDeclarate_) liniaMF(d, t_.bazaAchizitii, t_.tvaAchizitii);
         t_.aplicatieMF += QStringLiteral("STOP2") + kRand;
-        for (const Grup& g : vanzari_) {
-            if (g.nume.isNull() || g.cod.isNull() || g.cod.toText().size() >= 13) continue;
-            const QString stocat = faraBlancuri(g.cod.toText());
-            const bool platitor = platitori_.platitor(stocat);
-            const QString cod = codPartenerD394(stocat);
-            if (cod.size() <= 10 && platitor) liniaMF(cod, g, t_.bazaLivrari, t_.tvaLivrari);
-        }
+        for (const Declarat& d : vanzariDeclarate_) liniaMF(d, t_.bazaLivrari, t_.tvaLivrari);
     }
 
     // The reporting records: sales in whole lei, then purchases with two decimals.
     void inregistrari() {
         for (const bool cumparare : {false, true}) {
-            for (const Grup& g : cumparare ? cumparari_ : vanzari_) {
-                if (g.nume.isNull() || g.cod.isNull() ||
-                    faraBlancuriInainte(g.cod.toText()).size() >= 13)
-                    continue;
-                const QString stocat = faraBlancuri(g.cod.toText());
-                const bool platitor = platitori_.platitor(stocat);
-                const QString cod = codPartenerD394(stocat);
-                if (cod.size() <= 10 && platitor) {
-                    const int zecimale = cumparare ? 2 : 0;
-                    t_.raportare += (cumparare ? QStringLiteral("#A#,") : QStringLiteral("#L#,")) +
-                                    cod + QStringLiteral(",#") + g.nume.toText() +
-                                    QStringLiteral("#,") + suma(g.baza, zecimale) +
-                                    QLatin1Char(',') + suma(g.tva, zecimale) + kRand;
-                    (cumparare ? t_.bazaAchizitii : t_.bazaLivrari) += lei(g.baza);
-                    (cumparare ? t_.tvaAchizitii : t_.tvaLivrari) += lei(g.tva);
-                } else if (platitor) {
-                    eroare(cumparare, g);
-                }
+            for (const Declarat& d : cumparare ? cumparariDeclarate_ : vanzariDeclarate_) {
+                const Grup& g = *d.grup;
+                const int zecimale = cumparare ? 2 : 0;
+                t_.raportare +=
+                    linie((cumparare ? QStringLiteral("#A#,") : QStringLiteral("#L#,")) + d.cod +
+                          QStringLiteral(",#") + g.nume.toText() + QStringLiteral("#,") +
+                          suma(g.baza, zecimale) + QLatin1Char(',') + suma(g.tva, zecimale));
+                (cumparare ? t_.bazaAchizitii : t_.bazaLivrari) += lei(g.baza);
+                (cumparare ? t_.tvaAchizitii : t_.tvaLivrari) += lei(g.tva);
             }
         }
     }
@@ -114,34 +93,44 @@ public:
                                    QStringLiteral("#,#") + soc.telefon + QStringLiteral("#,#") +
                                    soc.fax + QStringLiteral("#,#") + soc.mail +
                                    QStringLiteral("#,");
-        t_.raportare.prepend(QStringLiteral("394,") + soc.cui + QLatin1Char(',') + sem + an +
-                             QStringLiteral(",#") + identitate +
-                             QStringLiteral(",##,##,##,##,##,") + suma(t_.nrTerti, 0) +
-                             QLatin1Char(',') + suma(t_.bazaLivrari, 0) + QLatin1Char(',') +
-                             suma(t_.tvaLivrari, 0) + QLatin1Char(',') + suma(t_.bazaAchizitii, 0) +
-                             QLatin1Char(',') + suma(t_.tvaAchizitii, 0) + kRand);
-        t_.aplicatieMF.prepend(QStringLiteral(" 1") + kRand + an + QLatin1Char(',') + sem +
-                               QStringLiteral("##,##,") + soc.cui + QStringLiteral(",#") +
-                               identitate + QStringLiteral("##,##,##,,##,##,##,##,##") + kRand);
+        t_.raportare.prepend(
+            linie(QStringLiteral("394,") + soc.cui + QLatin1Char(',') + sem + an +
+                  QStringLiteral(",#") + identitate + QStringLiteral(",##,##,##,##,##,") +
+                  suma(t_.nrTerti, 0) + QLatin1Char(',') + suma(t_.bazaLivrari, 0) +
+                  QLatin1Char(',') + suma(t_.tvaLivrari, 0) + QLatin1Char(',') +
+                  suma(t_.bazaAchizitii, 0) + QLatin1Char(',') + suma(t_.tvaAchizitii, 0)));
+        t_.aplicatieMF.prepend(QStringLiteral(" 1") + kRand +
+                               linie(an + QLatin1Char(',') + sem + QStringLiteral("##,##,") +
+                                     soc.cui + QStringLiteral(",#") + identitate +
+                                     QStringLiteral("##,##,##,,##,##,##,##,##")));
         return t_;
     }
 
 private:
-    void eroare(bool cumparare, const Grup& g) {
-        t_.erori += (cumparare ? QStringLiteral("Furnizorul ") : QStringLiteral("Clientul ")) +
-                    g.nume.toText() + QStringLiteral(" are cod fiscal incorect") + kRand;
+    std::vector<Declarat> declarate(const std::vector<Grup>& grupuri, bool cumparare) {
+        std::vector<Declarat> r;
+        for (const Grup& g : grupuri) {
+            const PartenerD394 p = partenerD394(platitori_, g, cumparare);
+            if (p.stare == PartenerD394::Stare::Respins)
+                respinsi_.push_back({cumparare, g.nume.toText(), g.cod, g.documente});
+            if (p.stare == PartenerD394::Stare::Declarat) r.push_back({&g, p.cod});
+        }
+        return r;
     }
 
-    void liniaMF(const QString& cod, const Grup& g, double& baza, double& tva) {
-        t_.aplicatieMF += cod + QLatin1Char(',') + suma(g.baza + g.tva, 2) + QLatin1Char(',') +
-                          suma(g.baza, 2) + QLatin1Char(',') + suma(g.tva, 2) + kRand;
+    void liniaMF(const Declarat& d, double& baza, double& tva) {
+        const Grup& g = *d.grup;
+        t_.aplicatieMF +=
+            linie(d.cod + QLatin1Char(',') + suma(g.baza + g.tva, 2) + QLatin1Char(',') +
+                  suma(g.baza, 2) + QLatin1Char(',') + suma(g.tva, 2));
         baza += lei(g.baza);
         tva += lei(g.tva);
     }
 
     PlatitoriTVA platitori_;
     std::vector<Grup> vanzari_, cumparari_;
-    QSet<QString> listate_;
+    std::vector<PartenerRespinsD394> respinsi_;
+    std::vector<Declarat> vanzariDeclarate_, cumparariDeclarate_;
     TexteD394Semestru t_;
 };
 
@@ -151,6 +140,9 @@ TexteD394Semestru texteD394Semestru(platform::db::Connection& db, const CerereD3
                                     const SemestruD394& s, const SocietateD394& societate,
                                     const AnuntaD394& anunta) {
     Constructor constructor(db, c, s);
+    TexteD394Semestru refuzat;
+    refuzat.respinsi = constructor.respinsi();
+    if (!refuzat.respinsi.empty()) return refuzat;
     if (constructor.faraCumparari())
         anunta({QStringLiteral("Va rog listati Jurnalul de cumparari cu TVA pe un semestru")});
     constructor.identificare();

@@ -86,21 +86,23 @@ QByteArray xmlD394(const DeclaratieD394& d) {
 QString textD394(const DeclaratieD394& d) {
     const SocietateD394& soc = d.societate;
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("394,") + d.luna + QLatin1Char(',') + d.an +
-                   QStringLiteral(",#") + d.tip + QStringLiteral("#,#") + d.nume +
-                   QStringLiteral("#,#") + d.prenume + QStringLiteral("#,#") + d.functie +
-                   QStringLiteral("#,") + soc.cui + QStringLiteral(",#") + soc.den +
-                   QStringLiteral("#,#") + soc.judet + QLatin1Char(' ') + soc.oras +
-                   QLatin1Char(' ') + soc.strada + QLatin1Char(' ') + QStringLiteral("#,#") +
-                   soc.telefon + QStringLiteral("#,#") + soc.fax + QStringLiteral("#,#") +
-                   soc.mail + QLatin1Char('#') + crlf;
+    // Each record one line: a line break or tab inside a value is a blank.
+    QString text =
+        campText(QStringLiteral("394,") + d.luna + QLatin1Char(',') + d.an + QStringLiteral(",#") +
+                 d.tip + QStringLiteral("#,#") + d.nume + QStringLiteral("#,#") + d.prenume +
+                 QStringLiteral("#,#") + d.functie + QStringLiteral("#,") + soc.cui +
+                 QStringLiteral(",#") + soc.den + QStringLiteral("#,#") + soc.judet +
+                 QLatin1Char(' ') + soc.oras + QLatin1Char(' ') + soc.strada + QLatin1Char(' ') +
+                 QStringLiteral("#,#") + soc.telefon + QStringLiteral("#,#") + soc.fax +
+                 QStringLiteral("#,#") + soc.mail + QLatin1Char('#')) +
+        crlf;
     for (const InregistrareD394& r : d.inregistrari) {
         const QString tip =
             d.macheta2013 ? r.tip : (r.cumparare ? QStringLiteral("A") : QStringLiteral("L"));
-        text += QLatin1Char('#') + tip + QStringLiteral("#,") + r.cod + QStringLiteral(",#") +
-                r.nume + QStringLiteral("#,");
-        if (d.macheta2013) text += QString::number(r.nrFact) + QLatin1Char(',');
-        text += suma(r.baza) + QLatin1Char(',') + suma(r.tva) + crlf;
+        QString linie = QLatin1Char('#') + tip + QStringLiteral("#,") + r.cod +
+                        QStringLiteral(",#") + r.nume + QStringLiteral("#,");
+        if (d.macheta2013) linie += QString::number(r.nrFact) + QLatin1Char(',');
+        text += campText(linie + suma(r.baza) + QLatin1Char(',') + suma(r.tva)) + crlf;
     }
     return text;
 }

@@ -22,7 +22,7 @@ struct DeclaratieD394 {
 QByteArray xmlD394(const DeclaratieD394& d);
 
 // The text twin: the header line and one line per record, each ended by CR LF; values as
-// they are.
+// they are, but for a line break or tab inside one, which is a blank.
 QString textD394(const DeclaratieD394& d);
 
 }  // namespace vat::declarations

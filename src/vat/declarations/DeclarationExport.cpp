@@ -3,50 +3,74 @@
 #include <QDir>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 #include "platform/AnsiText.h"
 #include "platform/Error.h"
 #include "platform/FileSafety.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
+#include "vat/declarations/D394Partners.h"
 #include "vat/declarations/DeclarationRows.h"
 
 namespace vat::declarations {
 
 namespace {
 
-// The code without a leading "RO" (any case), else without a leading "R".
+// The code without a leading "RO" and the blanks around it (as declaration 394 has it), else
+// without a leading "R".
 QString codFiscalExport(const QString& stocat) {
-    if (stocat.startsWith(QStringLiteral("RO"), Qt::CaseInsensitive)) return stocat.mid(2);
-    if (stocat.startsWith(QLatin1Char('R'), Qt::CaseInsensitive)) return stocat.mid(1);
-    return stocat;
+    const QString cod = codFaraRO(stocat);
+    if (cod == faraBlancuri(stocat) && cod.startsWith(QLatin1Char('R'), Qt::CaseInsensitive))
+        return cod.mid(1);
+    return cod;
 }
 
-qint64 intreg(double suma) { return static_cast<qint64>(platform::roundHalfEven(suma, 0)); }
+// Whole lei beyond which a double no longer holds every whole number: 2^53.
+constexpr qint64 kLeiExacti = qint64{1} << 53;
 
-// The user's amounts NR 1 to 34 as written, the written total last; empty when a line is missing.
-QStringList campuriSume(platform::db::Connection& db, const QString& utilizator) {
+// The amount rounded to whole lei; nothing when it can't be written exactly.
+std::optional<qint64> intreg(double suma) {
+    const double lei = platform::roundHalfEven(suma, 0);
+    if (!(std::fabs(lei) <= static_cast<double>(kLeiExacti))) return std::nullopt;
+    return static_cast<qint64>(lei);
+}
+
+// The amount fields, the written total last; a refusal naming the line or the total that can't
+// be written exactly.
+struct Sume {
     QStringList campuri;
+    QString refuz;
+};
+
+// The user's amounts NR 1 to 34 as written; no field when a line is missing.
+Sume campuriSume(platform::db::Connection& db, const QString& utilizator) {
+    Sume r;
     qint64 total = 0;
-    platform::db::Recordset r =
+    platform::db::Recordset rs =
         db.query(QStringLiteral("SELECT NR, COALESCE(VALOARE, 0) FROM VU_LDECIMP "
                                 "WHERE USERNAME = ? AND NR BETWEEN 1 AND ? ORDER BY NR"),
                  {utilizator, kLiniiDeclaratie});
-    for (int nr = 1; nr <= kLiniiDeclaratie; ++nr, r.moveNext()) {
-        if (r.eof() || r.value(0).toInt() != nr) return {};
-        const double suma = r.value(1).toDouble();
-        if (suma == 0) {
-            campuri << QString();
-        } else {
-            total += intreg(suma);
-            campuri << QString::number(intreg(suma));
+    for (int nr = 1; nr <= kLiniiDeclaratie; ++nr, rs.moveNext()) {
+        if (rs.eof() || rs.value(0).toInt() != nr) return {};
+        const double suma = rs.value(1).toDouble();
+        if (platform::zeroLaBan(suma)) {
+            r.campuri << QString();
+            continue;
         }
+        const std::optional<qint64> lei = intreg(suma);
+        if (!lei) return {{}, kRefuzSuma.arg(nr)};
+        total += *lei;
+        if (total > kLeiExacti || total < -kLeiExacti) return {{}, kRefuzTotal};
+        r.campuri << QString::number(*lei);
     }
-    return campuri << (total == 0 ? QString() : QString::number(total));
+    r.campuri << (total == 0 ? QString() : QString::number(total));
+    return r;
 }
 
 // Five fields per payment row: "Index", day, month, year, amount; empty without a date or
-// amount. No row gives the fields of 16 empty rows.
+// amount. No row gives the fields of 16 empty rows; none at all, an amount that can't be
+// written exactly.
 QStringList campuriPlati(platform::db::Connection& db) {
     QStringList campuri;
     for (platform::db::Recordset r =
@@ -54,14 +78,16 @@ QStringList campuriPlati(platform::db::Connection& db) {
                                      "VU_tmp_IMPOZIT ORDER BY \"Index\""));
          !r.eof(); r.moveNext()) {
         const double valoare = r.value(2).toDouble();
-        if (r.value(1).isNull() || valoare == 0) {
+        if (r.value(1).isNull() || platform::zeroLaBan(valoare)) {
             campuri << QStringList(5, QString());
             continue;
         }
+        const std::optional<qint64> lei = intreg(valoare);
+        if (!lei) return {};
         const QDate data = r.value(1).toDate();
         campuri << r.value(0).toText() << QString::number(data.day())
                 << QString::number(data.month()) << QString::number(data.year())
-                << QString::number(intreg(valoare));
+                << QString::number(*lei);
     }
     return campuri.isEmpty() ? QStringList(5 * kRanduriPlati, QString()) : campuri;
 }
@@ -75,13 +101,16 @@ FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclarat
         db.query(QStringLiteral("SELECT Denumire, CODFiscal, Banca, ContBancar FROM Vu_Info"));
     const QString societate = info.value(0).toText();
     const QString codFiscal = codFiscalExport(info.value(1).textOrEmpty());
-    const QStringList sume = campuriSume(db, c.utilizator);
-    if (sume.isEmpty()) return {kRefuzExport, {}, {}, {}};
+    const Sume sume = campuriSume(db, c.utilizator);
+    if (!sume.refuz.isEmpty()) return {sume.refuz, {}, {}, {}};
+    if (sume.campuri.isEmpty()) return {kRefuzExport, {}, {}, {}};
+    const QStringList plati = campuriPlati(db);
+    if (plati.isEmpty()) return {kRefuzPlata, {}, {}, {}};
     if (societate.isEmpty())  // no folder of its own
         throw platform::Error(platform::kErrFileAccess, QStringLiteral("Path/File access error"));
 
     QStringList campuri{QStringLiteral("100"), codFiscal, doiCifre(c.luna), QString::number(c.an)};
-    campuri << sume << campuriPlati(db);
+    campuri << sume.campuri << plati;
     campuri << QStringList(4, QStringLiteral("##"));
     campuri << QLatin1Char('#') + info.value(2).textOrEmpty() + QLatin1Char('#');
     campuri << QLatin1Char('#') + info.value(3).textOrEmpty() + QLatin1Char('#');

@@ -11,6 +11,13 @@ namespace vat::declarations {
 
 inline const QString kRefuzExport = QStringLiteral("Nu s-a calculat bine declaratia de impozit");
 inline const QString kExportTerminat = QStringLiteral("Declaratie terminata!");
+// An amount or total the file can't hold exactly (beyond 2^53 whole lei).
+inline const QString kRefuzSuma =
+    QStringLiteral("Suma de pe linia %1 este prea mare pentru a fi scrisa in declaratie.");
+inline const QString kRefuzTotal =
+    QStringLiteral("Totalul sumelor este prea mare pentru a fi scris in declaratie.");
+inline const QString kRefuzPlata =
+    QStringLiteral("O suma platita este prea mare pentru a fi scrisa in declaratie.");
 
 struct FisierExport {
     // Not empty: the refusal to show (critical icon); nothing else is set and nothing may be
@@ -23,9 +30,11 @@ struct FisierExport {
 
 // Reads the company's identity, the user's amounts NR 1 to 34 and the payment rows and builds
 // the file's line; reads only. An amount is written rounded to whole lei (ties to even), empty
-// when it is 0 or Null; the control total is the sum of the written fields, empty when 0; a
-// payment row is five empty fields without a date or with a zero amount. The fiscal code loses
-// a leading "RO" whole (any case), else a leading "R"; an empty code, bank or account stays
+// when it is 0 in bani or Null; the control total is the sum of the written fields, empty when
+// 0; a payment row is five empty fields without a date or with an amount 0 in bani. Refuses an
+// amount, total or payment beyond 2^53 whole lei (kRefuzSuma with the line, kRefuzTotal,
+// kRefuzPlata), which the file could not hold exactly. The fiscal code loses a leading "RO" and
+// the blanks around it (codFaraRO), else a leading "R"; an empty code, bank or account stays
 // empty. The company name and the file name go through platform::files::safeFileName.
 // Refuses (kRefuzExport) when a line of 1 to 34 is missing. Errors (a Null company name raises
 // error 94, an empty one error 75) go to the caller, which reports them as the failure of the

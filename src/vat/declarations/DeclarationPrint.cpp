@@ -6,6 +6,7 @@
 #include "data/DataEnvCatalogue.h"
 #include "data/Formats.h"
 #include "platform/Format.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "vat/declarations/DeclarationRows.h"
 
@@ -59,7 +60,7 @@ void plati(platform::db::Connection& db, std::vector<Caseta>& casete) {
                             "ORDER BY \"Index\" LIMIT ?"),
              {kRanduriPlati});
          !r.eof(); r.moveNext()) {
-        const bool gol = r.value(2).toDouble() == 0;
+        const bool gol = platform::zeroLaBan(r.value(2).toDouble());
         const platform::Variant data = r.value(1);
         for (const QString& text :
              {r.value(0).textOrEmpty(),

@@ -8,7 +8,7 @@
 namespace vat::declarations {
 
 struct CerereDeclaratie {
-    QString utilizator;  // utilizatorDeclaratie(): whose amounts are read
+    QString utilizator;  // data::cheieUtilizator(): whose amounts are read
     int luna = 1;        // month and year of the window's "Luna"
     int an = 2003;
     QString caleBazeDate;  // CaleBazeDate, ending in "/": the export's databases folder

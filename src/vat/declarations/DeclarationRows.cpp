@@ -1,6 +1,5 @@
 #include "vat/declarations/DeclarationRows.h"
 
-#include "data/LoginState.h"
 #include "platform/db/Transaction.h"
 
 namespace vat::declarations {
@@ -21,8 +20,6 @@ void insereazaSume(platform::db::Connection& db, const QString& utilizator) {
 }
 
 }  // namespace
-
-QString utilizatorDeclaratie() { return data::NumeUtilizator.trimmed(); }
 
 void initializeazaSume(platform::db::Connection& db, const QString& utilizator) {
     platform::db::Transaction tranzactie(db);

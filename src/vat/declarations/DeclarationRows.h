@@ -14,9 +14,6 @@ namespace vat::declarations {
 inline constexpr int kLiniiDeclaratie = 34;
 inline constexpr int kRanduriPlati = 16;
 
-// The user name the rows are written and read under: NumeUtilizator trimmed of blanks.
-QString utilizatorDeclaratie();
-
 // The user's amounts for the amounts grid, by NR: rowid (the row's key), NR, VALOARE; one
 // parameter, the user name.
 extern const QString kSqlSumeUtilizator;

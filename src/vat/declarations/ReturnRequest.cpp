@@ -1,14 +1,14 @@
 #include "vat/declarations/ReturnRequest.h"
 
+#include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Error.h"
 #include "platform/Variant.h"
-#include "vat/declarations/DeclarationRows.h"
 
 namespace vat::declarations {
 
 CerereDecont cerereDecont(const QDate& luna, bool trimestrial, const QString& prorata) {
-    return {utilizatorDeclaratie(),    luna.month(), luna.year(), trimestrial, prorata,
+    return {data::cheieUtilizator(),   luna.month(), luna.year(), trimestrial, prorata,
             data::DataInceputExercitiu};
 }
 

@@ -7,7 +7,7 @@
 namespace vat::declarations {
 
 struct CerereDecont {
-    QString utilizator;  // utilizatorDeclaratie(): whose rows of VU_LTVA (RO_NOCASE)
+    QString utilizator;  // data::cheieUtilizator(): whose rows of VU_LTVA (RO_NOCASE)
     int luna = 1;        // month and year of the window's "Luna"
     int an = 2003;
     bool trimestrial = false;  // " Trimestrial": the quarter ending with the month

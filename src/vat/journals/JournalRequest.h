@@ -37,7 +37,7 @@ struct CerereJurnal {
     QString jurnal;           // one journal's code; empty: every purchase (sales) and cash journal
     bool omf1372 = true;      // "Conform OMF 1372/2008"
     bool laIncasare = false;  // "TVA la incasare"
-    QString utilizator;       // NumeUtilizator: whose rows the run replaces
+    QString utilizator;       // data::cheieUtilizator(): whose rows the run replaces
     QDate inceputExercitiu;   // DataInceputExercitiu
     ConturiCheie conturi;
     int clasaVenituri = 0;  // ClasaVenituri: the revenue accounts' class digit

@@ -1,6 +1,7 @@
 #include "vat/journals/JournalRun.h"
 
 #include "data/PostingChecks.h"
+#include "data/VatJournalRuns.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -94,6 +95,9 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
                                  : QStringLiteral("JVTVA_UE_INC_II");
             incheiePerioadaAnterioara(db, c);
         }
+        data::inregistreazaRulareJurnal(
+            db, c.utilizator, cumparari(c) ? data::JurnalTva::Cumparari : data::JurnalTva::Vanzari,
+            c.inceput, c.sfarsit);
         tranzactie.commit();
     } catch (const platform::Error& e) {
         rezultat.eroare = platform::Error(e.number(), e.description(), etapa);

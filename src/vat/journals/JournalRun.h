@@ -21,7 +21,8 @@ InterogareSql documenteJurnal(const CerereJurnal& c, const QString& jurnal, cons
 // purchase (sales) and cash journal), in the columns its regime takes in the layout. With VAT
 // on collection the rows carry what was paid up to the period's end, the fiscal year's open
 // documents before the period are added, and every row's paid and pending parts are split into
-// base and VAT. A failure leaves the user's previous rows.
+// base and VAT. The run records the user's period for its side (inregistreazaRulareJurnal). A
+// failure leaves the user's previous rows and record.
 RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurnal& c);
 
 }  // namespace vat

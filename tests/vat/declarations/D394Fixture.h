@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/VatJournalRuns.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "support/TempCompany.h"
@@ -20,6 +21,13 @@ struct RandJurnal {
     QString utilizator = QStringLiteral("ana");
 };
 
+// Both of the user's journals last built for [de, la].
+inline void construieste(platform::db::Connection& db, const QDate& de, const QDate& la,
+                         const QString& utilizator = QStringLiteral("ana")) {
+    for (const auto jurnal : {data::JurnalTva::Cumparari, data::JurnalTva::Vanzari})
+        data::inregistreazaRulareJurnal(db, utilizator, jurnal, de, la);
+}
+
 class D394Company {
 public:
     D394Company() : db(company.path()) {}
@@ -30,6 +38,11 @@ public:
         db.execute(
             QStringLiteral("INSERT INTO Vu_TER (COD, NUME, CODFISCAL, CT) VALUES (?, ?, ?, ?)"),
             {cod, nume, codFiscal, ct});
+    }
+    // Both of the user's journals last built for [de, la].
+    void construieste(const QDate& de, const QDate& la,
+                      const QString& utilizator = QStringLiteral("ana")) {
+        d394_test::construieste(db, de, la, utilizator);
     }
     void cumparare(const RandJurnal& r) { rand(QStringLiteral("vu_jct_UE"), r); }
     void vanzare(const RandJurnal& r) { rand(QStringLiteral("vu_jvt_UE"), r); }

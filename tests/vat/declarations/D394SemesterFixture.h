@@ -11,11 +11,13 @@
 #include "platform/Settings.h"
 #include "platform/db/Connection.h"
 #include "support/TempCompany.h"
+#include "vat/declarations/D394Fixture.h"
 #include "vat/declarations/D394Request.h"
 #include "vat/declarations/D394SemesterFiles.h"
 
 // A company file for declaration 394 by semester: ALFA SRL, code "RO12345678", fiscal year
-// 2011, "ana" declaring semester 1 as the reporting text; the program folder a temporary one;
+// 2011, "ana" declaring semester 1 as the reporting text, her journals built for it; the
+// program folder a temporary one;
 // the messages of a run recorded.
 namespace d394semester_test {
 
@@ -33,6 +35,7 @@ public:
         cerere.utilizator = QStringLiteral("ana");
         cerere.inceputExercitiu = QDate(2011, 1, 1);
         cerere.sfarsitExercitiu = QDate(2011, 12, 31);
+        construieste(QDate(2011, 1, 1), QDate(2011, 6, 30));
     }
     ~SemesterCompany() {
         platform::settings::saveSetting(QStringLiteral("Dureska"), QStringLiteral("Declaratii"),
@@ -40,6 +43,8 @@ public:
         qunsetenv("DURESKA_PROGRAM_DIR");
     }
 
+    // Both of the user's journals last built for [de, la].
+    void construieste(const QDate& de, const QDate& la) { d394_test::construieste(db, de, la); }
     void info(const QString& coloana, const platform::Variant& valoare) {
         db.execute(QStringLiteral("UPDATE Vu_Info SET %1 = ?").arg(coloana), {valoare});
     }

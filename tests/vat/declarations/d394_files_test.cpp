@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -33,6 +35,7 @@ public:
                    {{QStringLiteral("COL6"), 100}, {QStringLiteral("COL7"), 19}}});
         cerere.dela = QDate(2024, 4, 1);
         cerere.panaLa = QDate(2024, 6, 30);
+        construieste(cerere.dela, cerere.panaLa);
         cerere.nume = QStringLiteral("Popescu");
         cerere.prenume = QStringLiteral("Ana");
         cerere.functie = QStringLiteral("Administrator");
@@ -108,6 +111,37 @@ TEST(D394Files, TheXmlFileThenItsTwinInTheCompanysFolderEachAnnounced) {
               QByteArray("394,06,2024,#T#,#Popescu#,#Ana#,#Administrator#,12345678,"
                          "#ALFA Bra\xBAov SRL#,#BV Brasov Lunga #,#0268#,# #,#a@b.ro#\r\n"
                          "#A#,111,#BETA#,1,100,19\r\n"));  // Windows-1250
+}
+
+// Names of the stamps of the next seconds already taken: each run writes files of its own.
+TEST(D394Files, RunsInTheSameSecondWriteFilesOfTheirOwn) {
+    Declaratie394 run;
+    d::asiguraFolderD394();
+    ASSERT_TRUE(QDir().mkpath(run.folder()));
+    const QDateTime acum = QDateTime::currentDateTime();
+    QStringList luate;
+    for (int s = 0; s < 10; ++s) {
+        for (const char* extensie : {".xml", ".txt"}) {
+            const QString nume = QStringLiteral("D394_") +
+                                 acum.addSecs(s).toString(QStringLiteral("dd.MM.yyyy - HH.mm.ss")) +
+                                 QLatin1String(extensie);
+            QFile f(run.folder() + QLatin1Char('/') + nume);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("luat") == 4);
+            luate << nume;
+        }
+    }
+    run.scrie();
+    run.scrie();
+    const QStringList toate = QDir(run.folder()).entryList(QDir::Files);
+    EXPECT_EQ(toate.size(), luate.size() + 4);
+    for (const QString& nume : luate)
+        EXPECT_EQ(run.continut(nume), QByteArray("luat")) << nume.toStdString();
+    for (const QString& nume : toate) {
+        if (luate.contains(nume)) continue;
+        EXPECT_TRUE(nume.contains(QStringLiteral(" (2).")) ||
+                    nume.contains(QStringLiteral(" (3).")))
+            << nume.toStdString();
+    }
 }
 
 TEST(D394Files, TheCompanysCodeAndAddressAsStored) {

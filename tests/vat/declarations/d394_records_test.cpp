@@ -206,8 +206,9 @@ TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
     cumparare("Theta", "RO99999");  // no partner has it
     cumparare("Strain", "RO4321");  // not a VAT payer
     cumparare("Iota", "RO222", {{"COL6", 100}, {"COL7", 19}, {"COL17", 50}, {"COL18", 9.5}});
-    cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.004}});
-    cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.004}});
+    cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.006}});
+    cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.006}});
+    cumparare("Kappa", "RO333", {{"COL6", 5}, {"COL7", 0.004}});  // no VAT in bani
     cumparare("Lambda", "RO444", {{"COL6", 0.0625}, {"COL11", 0.0625}});
     cumparare("Lambda", "RO444", {{"COL10", 0.0625}, {"COL15", 0.0625}});
     cumparare("Mu", "RO555");
@@ -229,13 +230,60 @@ TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
     vanzare("Sigma", "RO222", {{"COL6", 100}, {"COL11", 19}});  // carries no VAT
     f.vanzare({"Alfa", "RO12345678", kObisnuit, {2024, 6, 15}, "dan"});
 
-    EXPECT_EQ(text(d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 6, 1}, {2024, 6, 30})),
+    const d::InregistrariD394 r =
+        d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 6, 1}, {2024, 6, 30});
+    EXPECT_EQ(text(r.inregistrari),
               QStringList(
                   {"c A|666|0|1|10|1.9", "c A|12345678|Alfa|3|190|36.1", "c A|1234|Beta|1|10|1.9",
-                   "c A|O1234|Delta|1|10|1.9", "c A|1234|Gama|1|10|1.9", "c C|222|Iota|1|150|28.5",
-                   "c A|333|Kappa|2|0.01|0.01", "c A|444|Lambda|2|0.12|0.12", "c A|555|MU|2|20|3.8",
-                   "c A|777|Nu|1|10|1.9", "c A|777|Nu|1|10|1.9", "v L|12345678|Alfa|1|200|38",
-                   "v L|5|Eta|1|10|1.9", "v V|999|Pi|1|100|19", "v L||Rho|1|10|1.9"}));
-    EXPECT_TRUE(
-        d::inregistrariD394(f.db, QStringLiteral("dan"), {2024, 7, 2}, {2024, 7, 31}).empty());
+                   "c A|1234|Gama|1|10|1.9", "c C|222|Iota|1|150|28.5", "c A|333|Kappa|2|0.01|0.01",
+                   "c A|444|Lambda|2|0.12|0.12", "c A|555|MU|2|20|3.8", "c A|777|Nu|1|10|1.9",
+                   "c A|777|Nu|1|10|1.9", "c A|1234567|Zeta|1|10|1.9", "v L|12345678|Alfa|1|200|38",
+                   "v L|5|Eta|1|10|1.9", "v V|999|Pi|1|100|19"}));
+    // Payers whose code is not 1 to 10 digits (purchases 2 to 10) are named, not left out.
+    QStringList respinsi;
+    for (const d::PartenerRespinsD394& p : r.respinsi)
+        respinsi << QStringLiteral("%1 %2|%3|%4")
+                        .arg(p.cumparare ? QLatin1Char('c') : QLatin1Char('v'))
+                        .arg(p.nume, p.cod.toText())
+                        .arg(p.documente);
+    EXPECT_EQ(respinsi, QStringList({"c Delta|O1234|1", "c Epsilon|12345678901|1", "c Eta|R5|1",
+                                     "v Rho|R|1"}));
+    const d::InregistrariD394 goale =
+        d::inregistrariD394(f.db, QStringLiteral("dan"), {2024, 7, 2}, {2024, 7, 31});
+    EXPECT_TRUE(goale.inregistrari.empty() && goale.respinsi.empty());
+}
+
+TEST(D394Records, APayerWithoutAUsableCodeIsRefusedWhateverItsCode) {
+    struct Caz {
+        const char* nume;
+        Variant codPartener;  // Vu_TER
+        Variant codJurnal;    // vu_jct_UE
+        bool respins;
+    };
+    const Variant nul = Variant::null();
+    const std::vector<Caz> cazuri{
+        {"a Null code", nul, nul, true},
+        {"an empty code", QString(), QString(), true},
+        {"blanks", QStringLiteral("  "), QStringLiteral("  "), true},
+        {"letters", QStringLiteral("RO12A"), QStringLiteral("RO12A"), true},
+        {"a blank inside", QStringLiteral("RO12 34"), QStringLiteral("RO12 34"), true},
+        {"eleven digits", QStringLiteral("RO12345678901"), QStringLiteral("RO12345678901"), true},
+        {"one digit", QStringLiteral("7"), QStringLiteral("7"), true},
+        {"ten digits", QStringLiteral("RO1234567890"), QStringLiteral("RO1234567890"), false},
+        {"blanks around", QStringLiteral("  ro 12 "), QStringLiteral("  ro 12 "), false},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        D394Company f;
+        f.partener(1, QStringLiteral("Alfa"), c.codPartener);
+        f.cumparare({QStringLiteral("Alfa"), c.codJurnal, kObisnuit});
+        f.cumparare({QStringLiteral("Alfa"), c.codJurnal, kObisnuit, {2024, 6, 20}});
+        const d::InregistrariD394 r =
+            d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 6, 1}, {2024, 6, 30});
+        ASSERT_EQ(r.respinsi.size(), c.respins ? 1u : 0u);
+        EXPECT_EQ(r.inregistrari.size(), c.respins ? 0u : 1u);
+        if (!c.respins) continue;
+        EXPECT_EQ(r.respinsi[0].nume, QStringLiteral("Alfa"));
+        EXPECT_EQ(r.respinsi[0].documente, 2);
+    }
 }

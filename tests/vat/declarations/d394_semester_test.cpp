@@ -129,6 +129,7 @@ TEST(D394Semester, TheChosenFileItsMessageAndNoErrorFile) {
     f.mesaje.clear();
     f.cerere.fisierRaportare = false;
     f.cerere.semestrul1 = false;
+    f.construieste(QDate(2011, 7, 1), QDate(2011, 12, 31));
     f.vanzare("V", "RO1111", 10, 1, QDate(2011, 9, 1));
     ruleaza(f);
     const QString aplicatie = f.program() + QStringLiteral("D394_2011S2_12345678.txt");
@@ -137,20 +138,47 @@ TEST(D394Semester, TheChosenFileItsMessageAndNoErrorFile) {
         QStringLiteral("STOP1\r\nSTOP2\r\n1111, 11, 10, 1\r\n")));
 }
 
-TEST(D394Semester, RejectedCodesGoToTheErrorFile) {
+TEST(D394Semester, APayerWithoutAUsableCodeRefusesTheRunAndGoesToTheErrorFile) {
     SemesterCompany f;
+    f.partener("RO1111");
     f.partener("12345678901");
+    f.vanzare("BUN", "RO1111", 10, 1);
     f.vanzare("LUNG", "12345678901", 10, 1);
-    ruleaza(f);
+    f.vanzare("LUNG", "12345678901", 20, 2, QDate(2011, 4, 1));
+    f.cumparare("LUNG", "12345678901", 10, 1);
+    EXPECT_FALSE(ruleaza(f));
     const QString erori = f.program() + QStringLiteral("D394_Erori.txt");
-    EXPECT_EQ(f.mesaje.last(),
+    const QString clientul = QStringLiteral("Clientul LUNG, cod fiscal 12345678901, 2 documente");
+    const QString furnizorul =
+        QStringLiteral("Furnizorul LUNG, cod fiscal 12345678901, 1 document");
+    ASSERT_EQ(f.mesaje.size(), 2);
+    EXPECT_TRUE(f.mesaje[0].endsWith(QLatin1Char('\n') + clientul + QLatin1Char('\n') + furnizorul))
+        << f.mesaje[0].toStdString();
+    EXPECT_EQ(f.mesaje[1],
               QStringLiteral("Exista coduri fiscale eronate. Pentru a le corecta, va rugam "
                              "consultati fisierul ") +
                   erori + QStringLiteral(" "));
-    const QString linie = QStringLiteral("Clientul LUNG are cod fiscal incorect\r\n");
-    EXPECT_EQ(SemesterCompany::citeste(erori), platform::formatDate(QDate::currentDate()) +
-                                                   QStringLiteral("\r\n") + linie + linie +
-                                                   QStringLiteral("\r\n"));
+    EXPECT_EQ(SemesterCompany::citeste(erori),
+              platform::formatDate(QDate::currentDate()) + QStringLiteral("\r\n") + clientul +
+                  QStringLiteral("\r\n") + furnizorul + QStringLiteral("\r\n\r\n"));
+    // Nothing but the error file.
+    EXPECT_EQ(QDir(f.programFolder.path()).entryList(QDir::Files), QStringList{"D394_Erori.txt"});
+}
+
+TEST(D394Semester, ASemesterTheJournalsWereNotBuiltForIsRefused) {
+    SemesterCompany f;
+    f.cerere.semestrul1 = false;
+    f.construieste(QDate(2011, 7, 1), QDate(2011, 12, 31));
+    data::inregistreazaRulareJurnal(f.db, QStringLiteral("ana"), data::JurnalTva::Vanzari,
+                                    QDate(2011, 7, 1), QDate(2011, 7, 31));
+    std::vector<d::AnuntD394> anunturi;
+    EXPECT_FALSE(d::ruleazaD394Semestru(f.db, f.cerere,
+                                        [&](const d::AnuntD394& a) { anunturi.push_back(a); }));
+    ASSERT_EQ(anunturi.size(), 1u);
+    EXPECT_EQ(anunturi[0].text, QStringLiteral("Construiti jurnalul de vanzari pentru perioada "
+                                               "01.07.2011 - 31.12.2011."));
+    EXPECT_TRUE(anunturi[0].casetaSistem);
+    EXPECT_TRUE(QDir(f.programFolder.path()).isEmpty());
 }
 
 TEST(D394Semester, TheAuthoritysFoldersWhenItsProgramIsThere) {
@@ -245,6 +273,7 @@ TEST(D394Semester, TheSummaryShowsTheIdentityAndTheTotals) {
     f.info(QStringLiteral("SECTOR1"), "2");
     f.info(QStringLiteral("FAX1"), platform::Variant::null());
     f.cerere.semestrul1 = false;
+    f.construieste(QDate(2011, 7, 1), QDate(2011, 12, 31));
     f.partener("RO1111");
     f.partener("RO2222");
     f.vanzare("V", "RO1111", 1234567.5, 296.28, QDate(2011, 8, 1));

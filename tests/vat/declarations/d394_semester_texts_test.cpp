@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "D394SemesterFixture.h"
-#include "platform/Format.h"
 #include "platform/db/Recordset.h"
 #include "vat/declarations/D394SemesterTexts.h"
 
@@ -22,13 +21,6 @@ QStringList linii(const QString& text) {
     QStringList l = text.split(QStringLiteral("\r\n"));
     l.removeLast();
     return l;
-}
-
-// The error lines after the date line.
-QStringList erori(const d::TexteD394Semestru& t) {
-    QStringList l = linii(t.erori);
-    EXPECT_EQ(l.value(0), platform::formatDate(QDate::currentDate()));
-    return l.mid(1);
 }
 
 const QString kIdentitate =
@@ -72,11 +64,11 @@ TEST(D394SemesterTexts, BothHeadersWithTheCompanyAndTheSemester) {
                                QStringLiteral("STOP1")}));
         EXPECT_EQ(linii(t.raportare).first().split(QLatin1Char(',')).size(), 20);
         EXPECT_EQ(linii(t.aplicatieMF).at(1).split(QLatin1Char(',')).size(), 19);
-        EXPECT_TRUE(erori(t).isEmpty());
+        EXPECT_TRUE(t.respinsi.empty());
     }
 }
 
-// One partner in one journal: its reporting record, or its error line, or nothing.
+// One partner in one journal: its reporting record, or its refusal, or nothing.
 TEST(D394SemesterTexts, ReportingRecordsByCodeAndAmount) {
     struct Caz {
         const char* nume;
@@ -86,30 +78,29 @@ TEST(D394SemesterTexts, ReportingRecordsByCodeAndAmount) {
         platform::Variant ct;
         double baza, tva;
         QString inregistrare;  // empty: none
-        int erori;             // the error lines, each of "Clientul"/"Furnizorul P ..."
+        bool respins;          // a payer whose code the form can't take
     };
     const std::vector<Caz> cazuri{
         {"a sale in whole lei, halves to even", false, "RO1111", "RO1111", "RO", 1234.5, 296.28,
-         "#L#,1111,#P#, 1234, 296", 0},
-        {"2.5 and 3.5", false, "RO1111", "RO1111", "RO", 2.5, 3.5, "#L#,1111,#P#, 2, 4", 0},
+         "#L#,1111,#P#, 1234, 296", false},
+        {"2.5 and 3.5", false, "RO1111", "RO1111", "RO", 2.5, 3.5, "#L#,1111,#P#, 2, 4", false},
         {"a purchase to the ban", true, "RO1111", "RO1111", "RO", 1234.5, -12.3,
-         "#A#,1111,#P#, 1234.5,-12.3", 0},
-        {"zero to the ban", true, "RO1111", "RO1111", "RO", 1000, 0.001, "#A#,1111,#P#, 1000, 0",
-         0},
-        {"ro and a blank", false, "ro 1234", "ro 1234", "RO", 1, 1, "#L#,1234,#P#, 1, 1", 0},
-        {"a lone R", false, "R1234", "R1234", "RO", 1, 1, "#L#,1234,#P#, 1, 1", 0},
-        {"an O kept", false, "O1234", "O1234", "RO", 1, 1, "#L#,O1234,#P#, 1, 1", 0},
+         "#A#,1111,#P#, 1234.5,-12.3", false},
+        {"VAT below the ban is none", true, "RO1111", "RO1111", "RO", 1000, 0.004, "", false},
+        {"ro and a blank", false, "ro 1234", "ro 1234", "RO", 1, 1, "#L#,1234,#P#, 1, 1", false},
+        {"a lone R", false, "R1234", "R1234", "RO", 1, 1, "#L#,1234,#P#, 1, 1", false},
         {"blanks around the code", false, " RO1234 ", "RO1234", "RO", 1, 1, "#L#,1234,#P#, 1, 1",
-         0},
-        {"one character", true, "7", "7", "RO", 1, 1, "#A#,7,#P#, 1, 1", 0},
-        // told by both passes
-        {"a payer of 11 digits", false, "12345678901", "12345678901", "RO", 1, 1, "", 2},
-        {"a supplier of 11 digits", true, "12345678901", "12345678901", "RO", 1, 1, "", 2},
-        // the listing takes it, the records' filter skips it
-        {"13 characters", false, "RO12345678901", "RO12345678901", "RO", 1, 1, "", 1},
-        {"not a payer", false, "RO1111", "RO1111", "ro", 1, 1, "", 0},
-        {"no partner row", false, "RO1111", platform::Variant::null(), "RO", 1, 1, "", 0},
-        {"no code", false, platform::Variant::null(), "", "RO", 1, 1, "", 0},
+         false},
+        {"a client of one character", false, "7", "7", "RO", 1, 1, "#L#,7,#P#, 1, 1", false},
+        {"a supplier of one character", true, "7", "7", "RO", 1, 1, "", true},
+        {"not digits", false, "O1234", "O1234", "RO", 1, 1, "", true},
+        {"a payer of 11 digits", false, "12345678901", "12345678901", "RO", 1, 1, "", true},
+        {"a supplier of 11 digits", true, "12345678901", "12345678901", "RO", 1, 1, "", true},
+        {"13 characters", false, "RO12345678901", "RO12345678901", "RO", 1, 1, "", true},
+        {"not a payer", false, "RO1111", "RO1111", "ro", 1, 1, "", false},
+        {"no partner row", false, "RO1111", platform::Variant::null(), "RO", 1, 1, "", false},
+        {"no code, no partner of its name", false, platform::Variant::null(), "", "RO", 1, 1, "",
+         false},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);
@@ -120,13 +111,15 @@ TEST(D394SemesterTexts, ReportingRecordsByCodeAndAmount) {
         else
             f.vanzare("P", c.codf, c.baza, c.tva);
         const d::TexteD394Semestru t = texte(f);
+        ASSERT_EQ(t.respinsi.size(), c.respins ? 1u : 0u);
+        if (c.respins) {  // nothing else built
+            EXPECT_EQ(t.respinsi[0].cumparare, c.cumparare);
+            EXPECT_TRUE(t.raportare.isEmpty() && t.aplicatieMF.isEmpty());
+            continue;
+        }
         const QStringList raportare = linii(t.raportare).mid(1);
         EXPECT_EQ(raportare,
                   c.inregistrare.isEmpty() ? QStringList() : QStringList{c.inregistrare});
-        const QString eroare =
-            (c.cumparare ? QStringLiteral("Furnizorul") : QStringLiteral("Clientul")) +
-            QStringLiteral(" P are cod fiscal incorect");
-        EXPECT_EQ(erori(t), QStringList(c.erori, eroare));
     }
 }
 
@@ -175,19 +168,15 @@ TEST(D394SemesterTexts, CountAndTotalsGoIntoTheHeaderAlone) {
                                      "#A#,1111,#A#, 0.6, 0.6", "#A#,2222,#B#, 0.6, 0.6"}));
 }
 
-TEST(D394SemesterTexts, EachCodeIsListedOnceAndAnEmptyCodeNever) {
+TEST(D394SemesterTexts, EachCodeIsListedOnce) {
     SemesterCompany f;
     f.partener("RO1111");
     f.partener("RO0264");  // the company's telephone number
-    f.partener("RO");
-    f.partener("99999999999");
     f.partener("RO3333", "DE");
     f.vanzare("CLIENT SI FURNIZOR", "RO1111", 10, 1);
     f.cumparare("CLIENT SI FURNIZOR", "RO1111", 5, 1);
     f.cumparare("ALT NUME", "ro1111", 5, 1);
     f.vanzare("TELEFON", "RO0264", 10, 1);
-    f.vanzare("FARA COD", "RO", 10, 1);
-    f.cumparare("LUNG", "99999999999", 10, 1);
     f.cumparare("STRAIN", "RO3333", 10, 1);
     f.cerere.fisierRaportare = false;
     const d::TexteD394Semestru t = texte(f);
@@ -196,9 +185,8 @@ TEST(D394SemesterTexts, EachCodeIsListedOnceAndAnEmptyCodeNever) {
               (QStringList{"1111,#CLIENT SI FURNIZOR#", "0264,#TELEFON#", "STOP1",
                            // purchases to the ban, base and VAT added before rounding
                            "1111, 6, 5, 1", "1111, 6, 5, 1", "STOP2", "1111, 11, 10, 1",
-                           ", 11, 10, 1", "0264, 11, 10, 1"}));
-    EXPECT_EQ(erori(t), (QStringList{"Clientul FARA COD are cod fiscal incorect",
-                                     "Furnizorul LUNG are cod fiscal incorect"}));
+                           "0264, 11, 10, 1"}));
+    EXPECT_TRUE(t.respinsi.empty());
     EXPECT_TRUE(linii(t.aplicatieMF).at(1).endsWith(QStringLiteral("##,##,##,##,##")));
 }
 
@@ -206,9 +194,7 @@ TEST(D394SemesterTexts, MfAmountLinesToTheBan) {
     SemesterCompany f;
     f.cerere.fisierRaportare = false;
     f.partener("RO1111");
-    f.partener("RO7");
     f.vanzare("V", "RO1111", 1234.5, 296.28);
-    f.cumparare("C", "RO7", 3, 1);  // one character: no purchase amount line
     const d::TexteD394Semestru t = texte(f);
     const QStringList l = linii(t.aplicatieMF);
     EXPECT_EQ(l.mid(l.indexOf(QStringLiteral("STOP1")) + 1),
@@ -233,4 +219,21 @@ TEST(D394SemesterTexts, TheNoticeOfNoPurchasesOnceAndTheTextsStillBuilt) {
     f.mesaje.clear();
     texte(f);
     EXPECT_TRUE(f.mesaje.isEmpty());
+}
+
+TEST(D394SemesterTexts, ALineBreakOrTabInANameIsABlank) {
+    SemesterCompany f;
+    f.info(QStringLiteral("DENUMIRE"), QStringLiteral("ALFA\r\nSRL"));
+    f.partener("RO1111");
+    f.vanzare("V\tA\nB", "RO1111", 10, 1);
+    for (const bool raportare : {true, false}) {
+        f.cerere.fisierRaportare = raportare;
+        const d::TexteD394Semestru t = texte(f);
+        const QStringList text = linii(raportare ? t.raportare : t.aplicatieMF);
+        EXPECT_TRUE(text.contains(raportare ? QStringLiteral("#L#,1111,#V A B#, 10, 1")
+                                            : QStringLiteral("1111,#V A B#")));
+        EXPECT_TRUE(text.at(raportare ? 0 : 1).contains(QStringLiteral(",#ALFA  SRL#,")));
+        // [" 1",] the header, the record [, "STOP1", "STOP2", the amounts]
+        EXPECT_EQ(text.size(), raportare ? 2 : 6);
+    }
 }

@@ -197,3 +197,16 @@ TEST(D394Text, HeaderAndOneLinePerRecordEachEndedByCrLf) {
                   caz.linii.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
 }
+
+TEST(D394Text, ALineBreakOrTabInAValueIsABlankOneRecordOneLine) {
+    d::DeclaratieD394 dec = trimestru();
+    dec.nume = QStringLiteral("Pop\tescu");
+    dec.societate.den = QStringLiteral("ALFA\r\nSRL");
+    dec.societate.strada = QStringLiteral("Horea\n");
+    dec.inregistrari[0].nume = QStringLiteral("BE\nTA\x0B");
+    const QStringList linii = d::textD394(dec).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linii.size(), 6);  // the header, four records and the end of the last line
+    EXPECT_TRUE(linii[0].startsWith(QStringLiteral("394,06,2024,#T#,#Pop escu#,")));
+    EXPECT_TRUE(linii[0].contains(QStringLiteral(",#ALFA  SRL#,#CJ Cluj Horea  #,")));
+    EXPECT_EQ(linii[1], QStringLiteral("#C#,111,#BE TA #,2,100,19"));
+}

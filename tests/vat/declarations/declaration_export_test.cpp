@@ -57,6 +57,10 @@ TEST(DeclarationExport, AmountFieldsAndTheControlTotalTheyAddUpTo) {
         {"halves to even", {{1, 10.5}, {2, 11.5}}, {"10", "12", "22"}},
         {"a total of 0 empty", {{1, 5}, {2, -5}}, {"5", "-5", ""}},
         {"the total of the written fields", {{1, 0.4}, {2, 0.3}}, {"0", "0", ""}},
+        {"0 in bani empty", {{1, 0.004}, {2, -0.005}}, {"", "", ""}},
+        {"the largest whole lei a double holds",
+         {{1, 9007199254740992.0}, {2, -1}},
+         {"9007199254740992", "-1", "9007199254740991"}},
         {"a line further on", {{1, 0.6}, {34, 2.5}}, {"1", "", "3"}},
         {"all zero", {}, {"", "", ""}},
     };
@@ -108,7 +112,8 @@ TEST(DeclarationExport, FiscalCodeBankAndAccountFields) {
     };
     const platform::Variant nul = platform::Variant::null();
     for (const Caz& c : {Caz{"RC", "C"}, Caz{"RO123", "123"}, Caz{"rO123", "123"}, Caz{"r5", "5"},
-                         Caz{"R", ""}, Caz{"123", "123"}, Caz{"", ""}, Caz{nul, ""}}) {
+                         Caz{"R", ""}, Caz{"123", "123"}, Caz{"", ""}, Caz{nul, ""},
+                         Caz{"ro 14399840", "14399840"}, Caz{" RO  5 ", "5"}}) {
         SCOPED_TRACE(c.camp.toStdString());
         ExportCompany f;
         f.info(QStringLiteral("CODFISCAL"), c.cod);
@@ -124,6 +129,32 @@ TEST(DeclarationExport, FiscalCodeBankAndAccountFields) {
     f.info(QStringLiteral("BANCA"), QStringLiteral("BCR"));
     f.info(QStringLiteral("CONTBANCAR"), QStringLiteral("RO49"));
     EXPECT_TRUE(f.exporta().text.endsWith(QStringLiteral(",##,##,##,##,#BCR#,#RO49#\n")));
+}
+
+// What the file can't hold exactly is refused, naming the line, and nothing is made.
+TEST(DeclarationExport, AmountsBeyondWhatTheFileHoldsExactlyAreRefused) {
+    struct Caz {
+        const char* nume;
+        std::map<int, double> sume;
+        double plata;
+        QString refuz;
+    };
+    const std::vector<Caz> cazuri{
+        {"1e30", {{3, 1e30}}, 0, d::kRefuzSuma.arg(3)},
+        {"-1e30", {{1, -1e30}}, 0, d::kRefuzSuma.arg(1)},
+        {"5e18", {{2, 5e18}}, 0, d::kRefuzSuma.arg(2)},
+        {"a total beyond", {{1, 5e15}, {2, 5e15}}, 0, d::kRefuzTotal},
+        {"a payment", {}, 1e30, d::kRefuzPlata},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        ExportCompany f;
+        for (const auto& [nr, suma] : c.sume) f.suma(nr, suma);
+        if (c.plata != 0) f.plata(1, QStringLiteral("2024-03-05"), c.plata);
+        const d::FisierExport e = f.exporta();
+        EXPECT_EQ(e.refuz, c.refuz);
+        EXPECT_TRUE(e.folder.isEmpty() && e.cale.isEmpty() && e.text.isEmpty());
+    }
 }
 
 TEST(DeclarationExport, OnlyLines1To34AndEveryOneOfThem) {

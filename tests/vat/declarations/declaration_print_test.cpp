@@ -22,7 +22,7 @@ TEST(DeclarationPrint, TheBoxesOfTheMonthCompanyAmountsAndPayments) {
     f.db.execute(QStringLiteral(
         "UPDATE VU_tmp_IMPOZIT SET ID_Index = '1', Data = '2024-03-05', Valoare = 100.5 "
         "WHERE \"Index\" = 1; "
-        "UPDATE VU_tmp_IMPOZIT SET ID_Index = '2', Data = '2024-03-06', Valoare = 0 "
+        "UPDATE VU_tmp_IMPOZIT SET ID_Index = '2', Data = '2024-03-06', Valoare = 0.004 "
         "WHERE \"Index\" = 2; "
         "UPDATE VU_tmp_IMPOZIT SET ID_Index = '4', Valoare = 40 WHERE \"Index\" = 3"));
 

@@ -57,7 +57,7 @@ TEST(DeclarationAmounts, UserRowsFoundWhateverTheCaseOrCedillaOfTheName) {
     EXPECT_EQ(f.numara(QStringLiteral("VU_LDECIMP")), 68);
 
     data::NumeUtilizator = QStringLiteral("  Ana ");
-    EXPECT_EQ(d::utilizatorDeclaratie(), QStringLiteral("Ana"));
+    EXPECT_EQ(data::cheieUtilizator(), QStringLiteral("Ana"));
     data::NumeUtilizator.clear();
 }
 

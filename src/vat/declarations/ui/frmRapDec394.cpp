@@ -10,13 +10,14 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DatabaseAccess.h"
+#include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
+#include "data/VatJournalRuns.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "vat/declarations/D394Files.h"
 #include "vat/declarations/D394Period.h"
 #include "vat/declarations/D394Semester.h"
-#include "vat/declarations/DeclarationRows.h"
 
 namespace vat::declarations::ui {
 
@@ -69,9 +70,21 @@ void frmRapDec394::connectHandlers() {
     connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
 }
 
+// The period of the user's last journal run, else the fiscal year (also when the company file
+// can't be read: "OK" then reports it).
 void frmRapDec394::Form_Load() {
     DTPdela->setDate(data::DataInceputExercitiu);
     DTPla->setDate(data::DataSfarsitExercitiu);
+    try {
+        platform::db::Connection db;
+        data::DeschideConexiune(db);
+        if (const auto rulare = data::ultimaRulareJurnale(db, data::cheieUtilizator())) {
+            DTPdela->setDate(rulare->de);
+            DTPla->setDate(rulare->panaLa);
+        }
+    } catch (const platform::Error&) {
+        // The fiscal year stands.
+    }
     fraData->setEnabled(!CheckD394_2012->isChecked());
 }
 
@@ -86,7 +99,7 @@ CerereD394 frmRapDec394::cerere() const {
     c.nume = TextNume->text();
     c.prenume = TextPrenume->text();
     c.functie = TextFunctie->text();
-    c.utilizator = utilizatorDeclaratie();
+    c.utilizator = data::cheieUtilizator();
     c.inceputExercitiu = data::DataInceputExercitiu;
     c.sfarsitExercitiu = data::DataSfarsitExercitiu;
     return c;

@@ -17,9 +17,10 @@ namespace vat::declarations::ui {
 // "Declaratia 394": the declaration of purchases from and sales to VAT-registered partners.
 // Since 2012 (CheckD394_2012) "OK" writes the XML file of the period with its text twin; with
 // the era before 2012 chosen (CheckD394) it writes the semester's text and shows its printed
-// summary. The era check boxes, and Check1/Check394, keep opposite values through their
-// `toggled` handlers, as a change made by code raises them too. A new child of the main window
-// at each opening, with a fixed border, on a white background; it stays open after a run.
+// summary. It opens on the period of the user's last VAT journal run. The era check boxes, and
+// Check1/Check394, keep opposite values through their `toggled` handlers, as a change made by code
+// raises them too. A new child of the main window at each opening, with a fixed border, on a white
+// background; it stays open after a run.
 class frmRapDec394 : public QWidget {
     Q_OBJECT
 

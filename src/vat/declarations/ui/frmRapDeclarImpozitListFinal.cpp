@@ -14,6 +14,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/DatabaseAccess.h"
+#include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
@@ -130,7 +131,7 @@ bool frmRapDeclarImpozitListFinal::event(QEvent* event) {
 
 void frmRapDeclarImpozitListFinal::Form_Load() {
     try {
-        utilizator_ = utilizatorDeclaratie();
+        utilizator_ = data::cheieUtilizator();
         data::DeschideConexiune(db_);
         asiguraSume(db_, utilizator_);
         sume_->setRecordset(db_.query(kSqlSumeUtilizator, {utilizator_}));

@@ -23,7 +23,6 @@
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
-#include "vat/declarations/DeclarationRows.h"
 #include "vat/declarations/ReturnPrint.h"
 #include "vat/declarations/ReturnRun.h"
 #include "vat/declarations/ReturnUnread.h"
@@ -131,7 +130,7 @@ void frmRapDeclarTVAListare::cmdActualizare_Click() {
 }
 
 void frmRapDeclarTVAListare::cmdListare_Click() {
-    const QString utilizator = utilizatorDeclaratie();
+    const QString utilizator = data::cheieUtilizator();
     try {
         platform::db::Connection db = conexiune();
         arataActualizare(actualizeazaDecont(db, utilizator, txtProrata->text()));

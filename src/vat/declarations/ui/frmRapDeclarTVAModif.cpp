@@ -14,7 +14,6 @@
 #include "controls/ui/WindowLook.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
-#include "vat/declarations/DeclarationRows.h"
 #include "vat/declarations/ReturnShown.h"
 
 namespace vat::declarations::ui {
@@ -99,7 +98,7 @@ void frmRapDeclarTVAModif::Form_Load() {
     dbgDecTVA->setDefaultColumnWidths({9 * litera, 112 * litera, 16 * litera, 16 * litera});
     try {
         db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-        model->setRecordset(db_.query(kSqlCorectieDecont, {utilizatorDeclaratie()}));
+        model->setRecordset(db_.query(kSqlCorectieDecont, {data::cheieUtilizator()}));
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("Form_Load"), platform::ObjectKind::Form,
                                  objectName());

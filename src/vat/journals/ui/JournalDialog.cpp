@@ -144,7 +144,7 @@ CerereJurnal DialogJurnal::cerere() const {
     if (ckbJurnal->isChecked()) c.jurnal = codJurnal(cboJurnal->currentText());
     c.omf1372 = CheckOMF1372->isChecked();
     c.laIncasare = CheckTVAINC->isChecked();
-    c.utilizator = data::NumeUtilizator;
+    c.utilizator = data::cheieUtilizator();
     c.inceputExercitiu = data::DataInceputExercitiu;
     c.conturi = conturiSocietate();
     c.clasaVenituri = data::ClasaVenituri;

@@ -104,7 +104,7 @@ void FereastraJurnal::incarca(const JurnalConstruit& jurnal) {
     controls::WriteThroughModel::Hooks hooks;
     hooks.afterUpdate = [this](int) { cereActualizare(); };
     hooks.beforeInsert = [model](int row) {
-        model->setFieldValue(row, QStringLiteral("UTILIZATOR"), data::NumeUtilizator);
+        model->setFieldValue(row, QStringLiteral("UTILIZATOR"), data::cheieUtilizator());
     };
     hooks.afterDelete = [this](const std::vector<platform::Variant>&) { cereActualizare(); };
     model->setHooks(hooks);
@@ -113,8 +113,8 @@ void FereastraJurnal::incarca(const JurnalConstruit& jurnal) {
     model_ = model;
     try {
         db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-        renumeroteazaJurnal(db_, *macheta_, data::NumeUtilizator);
-        const InterogareSql interogare = interogareGrila(*macheta_, data::NumeUtilizator);
+        renumeroteazaJurnal(db_, *macheta_, data::cheieUtilizator());
+        const InterogareSql interogare = interogareGrila(*macheta_, data::cheieUtilizator());
         platform::db::Recordset randuri = db_.query(interogare.sql, interogare.params);
         std::vector<controls::GridColumn> coloane = coloaneGrila(*macheta_, randuri);
         model->setColumns(coloane);
@@ -145,7 +145,7 @@ void FereastraJurnal::aranjeazaColoane(const std::vector<controls::GridColumn>& 
 // The footers of the layout's totals; blank with no rows, also once the last row is deleted.
 void FereastraJurnal::GetTotal() {
     try {
-        const auto totaluri = totaluriJurnal(db_, *macheta_, data::NumeUtilizator);
+        const auto totaluri = totaluriJurnal(db_, *macheta_, data::cheieUtilizator());
         if (totaluri.empty())
             for (const QString& camp : macheta_->totaluri)
                 if (const int coloana = model_->columnOfField(camp); coloana >= 0)
@@ -166,7 +166,7 @@ void FereastraJurnal::RenumeroteazaNRC() {
                                      ? model_->fieldValue(rand, cheie)
                                      : platform::Variant();
     try {
-        renumeroteazaJurnal(db_, *macheta_, data::NumeUtilizator);
+        renumeroteazaJurnal(db_, *macheta_, data::cheieUtilizator());
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("RenumeroteazaNRC"));
     }

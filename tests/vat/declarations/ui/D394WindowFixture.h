@@ -17,6 +17,7 @@
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/ui/WindowFit.h"
+#include "vat/declarations/D394Fixture.h"
 #include "vat/declarations/ui/DeclarationCommands.h"
 #include "vat/declarations/ui/frmRapDec394.h"
 
@@ -91,6 +92,9 @@ protected:
                                   "COL7) VALUES (?, ?, ?, ?, 100, 19)"),
                    {utilizator, QDate(2024, 6, 15), QStringLiteral("P") + codFiscal, codFiscal});
     }
+
+    // Both of the user's journals last built for [de, la].
+    void construieste(const QDate& de, const QDate& la) { d394_test::construieste(db, de, la); }
 
     QTemporaryDir programFolder;
     testsupport::LoggedInCompany login{QStringLiteral(" ana ")};

@@ -63,15 +63,17 @@ TEST_F(D394Window, TheFirstRefusalGoesToTheSystemBox) {
     EXPECT_TRUE(fisiere().isEmpty());
 }
 
-// "OK" since 2012 writes the XML file of the period and its twin in the company's folder, each
-// announced in the program's box, from the logged-in user's rows alone; the window stays open.
+// "OK" since 2012 writes the XML file of the period its journals were built for, on which the
+// window opens, and its twin in the company's folder, each announced in the program's box, from
+// the logged-in user's rows alone; the window stays open.
 TEST_F(D394Window, OkWritesTheUsersDeclarationAndItsTwinAnnouncingEach) {
     db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = 'RO12345678'"));
     cumparare(1, QStringLiteral("RO111"), QStringLiteral("ANA"));
     cumparare(2, QStringLiteral("RO222"), QStringLiteral("bob"));
+    construieste(QDate(2024, 4, 1), QDate(2024, 6, 30));
     frmRapDec394& w = open();
-    w.DTPdela->setDate(QDate(2024, 4, 1));
-    w.DTPla->setDate(QDate(2024, 6, 30));
+    EXPECT_EQ(w.DTPdela->date(), QDate(2024, 4, 1));
+    EXPECT_EQ(w.DTPla->date(), QDate(2024, 6, 30));
     declarant(w, QStringLiteral("Popescu"), QStringLiteral("Ana"), QStringLiteral("Director"));
     w.cmdCalcul->click();
 
@@ -93,6 +95,32 @@ TEST_F(D394Window, OkWritesTheUsersDeclarationAndItsTwinAnnouncingEach) {
     EXPECT_TRUE(continut.contains(R"(cuiP="111")"));
     EXPECT_FALSE(continut.contains("222"));
     EXPECT_TRUE(w.isVisible());
+}
+
+// "OK" since 2012 refuses in the system's box, writing no file, a period the user's journals were
+// not both last built for, then a VAT payer whose code the form can't take.
+TEST_F(D394Window, WhatCantBeDeclaredIsRefusedNamingWhatToMend) {
+    db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = 'RO12345678'"));
+    cumparare(1, QStringLiteral("RO12A"), QStringLiteral("ana"));
+    construieste(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    data::inregistreazaRulareJurnal(db, QStringLiteral("ana"), data::JurnalTva::Cumparari,
+                                    QDate(2024, 6, 1), QDate(2024, 6, 30));
+    frmRapDec394& w = open();
+    EXPECT_EQ(w.DTPdela->date(), QDate(2024, 6, 1));  // the latest run
+    declarant(w, QStringLiteral("Popescu"), QStringLiteral("Ana"), QStringLiteral("Director"));
+    w.cmdCalcul->click();
+    EXPECT_EQ(mesaje(), mesajSistem(QStringLiteral(
+                            "Construiti jurnalul de vanzari pentru perioada 01.06.2024 - "
+                            "30.06.2024.")));
+
+    construieste(QDate(2024, 6, 1), QDate(2024, 6, 30));
+    w.cmdCalcul->click();
+    const QString shown = QString::fromStdString(mesaje());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Declaratia nu se poate genera")));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("\nFurnizorul PRO12A, cod fiscal RO12A, 1 document|0|")))
+        << shown.toStdString();
+    EXPECT_TRUE(fisiere().isEmpty());
 }
 
 // In both eras a company code that is Null, or empty without its prefix, ends the run in the
@@ -146,6 +174,7 @@ TEST_F(D394Window, TheEraBefore2012WritesTheSemestersTextAndShowsItsSummary) {
                                   "VALUES ('ANA', ?, 'BETA', '111', 100, 19)")
                        .arg(QLatin1String(tabel)),
                    {QDate(2011, 9, 1)});
+    construieste(QDate(2011, 7, 1), QDate(2011, 12, 31));
     frmRapDec394& w = open();
     QTest::mouseClick(w.CheckD394_2012, Qt::LeftButton);
     QTest::mouseClick(w.Option2, Qt::LeftButton);

@@ -13,7 +13,9 @@
 
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/GridView.h"
+#include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
+#include "data/VatJournalRuns.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
@@ -291,4 +293,26 @@ TEST_F(JournalDialogs, AMonthFromTheMenuToItsListing) {
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_TRUE(html.readAll().contains("1.190,00"));
     qunsetenv("DURESKA_PROGRAM_DIR");
+}
+
+// A login typed with blanks builds and records the journals under the trimmed name, the key
+// the declarations read.
+TEST_F(JournalDialogs, TheRunsAreKeptUnderTheTrimmedLogin) {
+    data::NumeUtilizator = QStringLiteral(" ana ");
+    for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
+        DialogJurnal& d = open(parte);
+        d.DTPickerdela->setDate(QDate(2026, 3, 1));
+        d.DTPickerla->setDate(QDate(2026, 3, 31));
+        EXPECT_EQ(d.cerere().utilizator, QStringLiteral("ana"));
+        d.CmdJTVAOKu->click();
+    }
+    data::NumeUtilizator = QStringLiteral("admin");
+    platform::db::Connection db(login.company.path());
+    for (const auto jurnal : {data::JurnalTva::Cumparari, data::JurnalTva::Vanzari}) {
+        const auto rulare = data::rulareJurnal(db, QStringLiteral("ana"), jurnal);
+        ASSERT_TRUE(rulare);
+        EXPECT_EQ(rulare->de, QDate(2026, 3, 1));
+        EXPECT_EQ(rulare->panaLa, QDate(2026, 3, 31));
+    }
+    for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();
 }

@@ -1,0 +1,43 @@
+#include "data/VatJournalRuns.h"
+
+#include "platform/db/Recordset.h"
+
+namespace data {
+
+namespace {
+
+QString cod(JurnalTva jurnal) {
+    return jurnal == JurnalTva::Cumparari ? QStringLiteral("C") : QStringLiteral("V");
+}
+
+std::optional<RulareJurnal> rulare(platform::db::Recordset rs) {
+    if (rs.eof()) return std::nullopt;
+    return RulareJurnal{rs.value(0).toDate(), rs.value(1).toDate()};
+}
+
+}  // namespace
+
+void inregistreazaRulareJurnal(platform::db::Connection& db, const QString& utilizator,
+                               JurnalTva jurnal, const QDate& de, const QDate& panaLa) {
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO vu_RulariJurnaleTVA"
+                              " (UTILIZATOR, JURNAL, DELA, PANALA, NRRULARE)"
+                              " SELECT ?, ?, ?, ?, coalesce(max(NRRULARE), 0) + 1"
+                              " FROM vu_RulariJurnaleTVA"),
+               {utilizator, cod(jurnal), de, panaLa});
+}
+
+std::optional<RulareJurnal> rulareJurnal(platform::db::Connection& db, const QString& utilizator,
+                                         JurnalTva jurnal) {
+    return rulare(db.query(QStringLiteral("SELECT DELA, PANALA FROM vu_RulariJurnaleTVA"
+                                          " WHERE UTILIZATOR = ? AND JURNAL = ?"),
+                           {utilizator, cod(jurnal)}));
+}
+
+std::optional<RulareJurnal> ultimaRulareJurnale(platform::db::Connection& db,
+                                                const QString& utilizator) {
+    return rulare(db.query(QStringLiteral("SELECT DELA, PANALA FROM vu_RulariJurnaleTVA"
+                                          " WHERE UTILIZATOR = ? ORDER BY NRRULARE DESC LIMIT 1"),
+                           {utilizator}));
+}
+
+}  // namespace data
