@@ -88,7 +88,7 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex FROM BazaLinii b"
             "  GROUP BY %10)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            "  d.Tert AS Tert, d.IDF AS IDF, coalesce(t.Total, 0) AS TotalDoc,"
+            "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI, coalesce(t.Total, 0) AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
             "  b.BITVANeex AS BITVANeex,"
             "  round(t.Total + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0) - coalesce(v.TVANeEx, 0)"

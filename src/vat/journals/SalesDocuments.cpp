@@ -138,7 +138,7 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
         QStringLiteral(
             "WITH d AS (%1), t AS (%2), v AS (%3), x AS (%4)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            " d.Tert, d.IDF, t.Total AS TotalDoc, coalesce(v.ScuDD, 0) AS ScuDD,"
+            " d.Tert, d.IDF, d.NDI, t.Total AS TotalDoc, coalesce(v.ScuDD, 0) AS ScuDD,"
             " coalesce(v.Export, 0) AS Export, coalesce(v.SfaraDD, 0) AS SfaraDD, v.BITVA,"
             " coalesce(x.TVA, 0) AS TVA, coalesce(x.TVANeex, 0) AS TVANeex, v.BITVANeex,"
             " coalesce(v.ExportFaraDD, 0) AS ExportFaraDD"
