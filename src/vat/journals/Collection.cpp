@@ -17,8 +17,9 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
     // planner off the account, date and partner indexes, which select far more lines.
     const QString plati =
         QStringLiteral(
-            "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, y.DATAINR AS Data,"
-            " y.DOC AS DocPlata, y.NDI AS NDI, y.NRLINIE AS NRLINIE, %1 AS Suma"
+            "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
+            " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,"
+            " %1 AS Suma"
             " FROM q JOIN Vu_LINII y ON (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
             " WHERE q.Tert IS NOT NULL AND %8 <> 0 AND %3 AND %4 = %2 AND %4 <> ''"
             " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
@@ -29,18 +30,20 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                  data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
                  p.leaga(c.sfarsit.addDays(1)), data::referintaLinie(QStringLiteral("z")),
                  platform::laBanSql(total));
-    // Per document: paid before the period and in it, and the period's latest payment.
+    // Per document, its note in the key: two partners' documents of one number and date each
+    // have their own payments. Paid before the period and in it, and the period's latest payment.
+    const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
     const QString sume = QStringLiteral(
-                             "SELECT DOC, DATAINR, IDF,"
+                             "SELECT %2,"
                              " sum(CASE WHEN Data < %1 THEN Suma ELSE 0 END) AS Inainte,"
                              " sum(CASE WHEN Data >= %1 THEN Suma ELSE 0 END) AS InPerioada"
-                             " FROM Plati GROUP BY DOC, DATAINR, IDF")
-                             .arg(inceput);
+                             " FROM Plati GROUP BY %2")
+                             .arg(inceput, cheie);
     const QString ultima = QStringLiteral(
-                               "SELECT DOC, DATAINR, IDF, DocPlata, Data, row_number() OVER"
-                               " (PARTITION BY DOC, DATAINR, IDF ORDER BY Data DESC, NDI DESC,"
-                               " NRLINIE DESC) AS Nr FROM Plati WHERE Data >= %1")
-                               .arg(inceput);
+                               "SELECT %2, DocPlata, Data, row_number() OVER (PARTITION BY %2"
+                               " ORDER BY Data DESC, NotaPlata DESC, NRLINIE DESC) AS Nr"
+                               " FROM Plati WHERE Data >= %1")
+                               .arg(inceput, cheie);
     const QString faraPartener = QStringLiteral("CASE WHEN q.Tert IS NULL THEN ");
     QString coloane = QStringLiteral(
                           "%1%2 ELSE coalesce(s.InPerioada, 0) END AS PlatitInPerioada,"
@@ -57,7 +60,8 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
         coloane += QStringLiteral(
                        ", CASE WHEN EXISTS (SELECT 1 FROM temp.%1 t WHERE t.DOC = q.DOC"
                        " AND t.DATAINR = q.DATAINR AND ifnull(t.ID_Formula, -1) = q.IDF"
-                       " AND t.JURNAL = %2 AND t.TVAINC <> 0) THEN -1 ELSE 0 END AS Semnalat")
+                       " AND t.NDI = q.NDI AND t.JURNAL = %2 AND t.TVAINC <> 0)"
+                       " THEN -1 ELSE 0 END AS Semnalat")
                        .arg(kLiniiRulare, p.leaga(jurnal));
         r.coloane << QStringLiteral("TVAINC");
         r.expresii << QStringLiteral("Semnalat");
@@ -67,8 +71,8 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                            " SELECT q.*, %5 FROM q LEFT JOIN Sume s ON %6"
                            " LEFT JOIN Ultima u ON %7 AND u.Nr = 1")
                            .arg(documente.sql, plati, sume, ultima, coloane,
-                                acelasiDocument(QStringLiteral("s"), QStringLiteral("q")),
-                                acelasiDocument(QStringLiteral("u"), QStringLiteral("q")));
+                                acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),
+                                acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("q")));
     r.interogare.params = p.valori();
     return r;
 }

@@ -19,7 +19,7 @@ struct DocumenteCuPlati {
     QStringList expresii;
 };
 
-// `documente` (one row per document of journal `jurnal`, with columns DOC, DATAINR, IDF, Tert)
+// `documente` (one row per document of journal `jurnal`, with columns DOC, DATAINR, IDF, NDI, Tert)
 // with the collection columns added, `total` being a document's total as the work table stores
 // it, written over "q", a row of `documente`: COL10 (paid in the period), SOLDI (paid before
 // it), DOCPL and DATAPL (the period's latest payment), and on purchases TVAINC (-1 when a line

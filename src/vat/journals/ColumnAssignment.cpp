@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Rounding.h"
+
 namespace vat {
 
 namespace {
@@ -114,16 +116,23 @@ const Asignare* asignareAnterioara(Parte parte, int fel) {
 }
 
 QStringList expresii(Lista lista) {
+    // Amounts are compared in bani.
+    const auto ban = [](const char* suma) { return platform::laBanSql(QLatin1String(suma)); };
+    const QString cuBaza = ban("BITVA") + QStringLiteral(" <> 0");
+    const QString cuBazaNeex = ban("BITVANeex") + QStringLiteral(" <> 0");
     // The base and VAT of the standard rate, written only beside a base.
-    const QString baza = QStringLiteral("CASE WHEN BITVA <> 0 THEN BITVA ELSE 0 END");
-    const QString tva = QStringLiteral("CASE WHEN BITVA <> 0 THEN -TVA ELSE 0 END");
-    const QString rest =
-        QStringLiteral("CASE WHEN -(BITVA + TVA) = -TotalDoc THEN 0 ELSE -CSTVA END");
-    const QString restIncasare = QStringLiteral(
-        "CASE WHEN -(BITVA + TVA) = -TotalDoc OR BITVANeex <> 0 THEN 0 ELSE %1CSTVA END");
+    const QString baza = QStringLiteral("CASE WHEN %1 THEN BITVA ELSE 0 END").arg(cuBaza);
+    const QString tva = QStringLiteral("CASE WHEN %1 THEN -TVA ELSE 0 END").arg(cuBaza);
+    const QString acoperit = QStringLiteral("%1 = %2").arg(ban("BITVA + TVA"), ban("TotalDoc"));
+    const QString rest = QStringLiteral("CASE WHEN %1 THEN 0 ELSE -CSTVA END").arg(acoperit);
+    const auto restIncasare = [&](const QString& semn) {
+        return QStringLiteral("CASE WHEN %1 OR %2 THEN 0 ELSE %3CSTVA END")
+            .arg(acoperit, cuBazaNeex, semn);
+    };
     // Sales: the base of a rate group only beside its VAT; under reverse charge the seller
     // charges none, and the base stands alone.
-    const QString bazaV = QStringLiteral("CASE WHEN TVA = 0 THEN 0 ELSE coalesce(BITVA, 0) END");
+    const QString bazaV =
+        QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE coalesce(BITVA, 0) END").arg(ban("TVA"));
     const QString bazaInversa = QStringLiteral("coalesce(BITVA, 0)");
     const QString scadenta = QStringLiteral("date(DataInr, '+90 days')");
     const QStringList exportScutite = {QStringLiteral("Export"), QStringLiteral("ExportFaraDD"),
@@ -132,25 +141,29 @@ QStringList expresii(Lista lista) {
         case A:
             return {baza, tva, rest};
         case B:
-            return {baza, tva, QStringLiteral("CASE WHEN BITVANeex <> 0 THEN BITVANeex ELSE 0 END"),
-                    QStringLiteral("CASE WHEN BITVANeex <> 0 THEN -TVANeEx ELSE 0 END"),
-                    QStringLiteral("round(-(TotalDoc + (CASE WHEN BITVA <> 0 THEN BITVA - TVA "
-                                   "ELSE 0 END) + (CASE WHEN BITVANeex <> 0 THEN BITVANeex - "
-                                   "TVANeEx ELSE 0 END)), 2)")};
+            return {baza, tva,
+                    QStringLiteral("CASE WHEN %1 THEN BITVANeex ELSE 0 END").arg(cuBazaNeex),
+                    QStringLiteral("CASE WHEN %1 THEN -TVANeEx ELSE 0 END").arg(cuBazaNeex),
+                    platform::laBanSql(
+                        QStringLiteral("-(TotalDoc + (CASE WHEN %1 THEN BITVA - TVA ELSE 0 END)"
+                                       " + (CASE WHEN %2 THEN BITVANeex - TVANeEx ELSE 0 END))")
+                            .arg(cuBaza, cuBazaNeex))};
         case C:
             return {rest};
         case D:
             return {baza, tva};
         case E:
-            return {baza, QStringLiteral("CASE WHEN BITVA > 0 THEN -TVA ELSE 0 END")};
+            return {baza,
+                    QStringLiteral("CASE WHEN %1 > 0 THEN -TVA ELSE 0 END").arg(ban("BITVA"))};
         case F:
-            return {baza, tva, restIncasare.arg(QLatin1Char('-'))};
+            return {baza, tva, restIncasare(QStringLiteral("-"))};
         case G:
-            return {baza, tva, restIncasare.arg(QString())};
+            return {baza, tva, restIncasare(QString())};
         case S1:
             return QStringList{bazaV, QStringLiteral("TVA"),
-                               QStringLiteral(
-                                   "CASE WHEN TVANeex = 0 THEN 0 ELSE coalesce(BITVANeex, 0) END"),
+                               QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE coalesce(BITVANeex, 0)"
+                                              " END")
+                                   .arg(ban("TVANeex")),
                                QStringLiteral("TVANeex")} +
                    exportScutite;
         case S2:

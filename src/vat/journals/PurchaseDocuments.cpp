@@ -1,5 +1,7 @@
 #include "vat/journals/PurchaseDocuments.h"
 
+#include "platform/Rounding.h"
+
 namespace vat {
 
 namespace {
@@ -16,12 +18,13 @@ QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
          QStringLiteral("448"), QStringLiteral("446")});
     return QStringLiteral(
                "%1 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
-               " OR (%5 AND (s.DEBIT <> 0 OR j.TIP = %3)) OR %6 OR (%7 AND j.TIP = %8)")
+               " OR (%5 AND (%9 <> 0 OR j.TIP = %3)) OR %6 OR (%7 AND j.TIP = %8)")
         .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), tipCasa,
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizori.left(2)),
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizoriImobilizari),
              incepeCuOricare(p, QStringLiteral("s.CONT"), {k.debitori, k.creditori, k.clienti}),
-             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), tipDiverse);
+             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), tipDiverse,
+             platform::laBanSql(QStringLiteral("s.DEBIT")));
 }
 
 // Minus the credits on payable accounts, per document, outside settlement entries.
@@ -33,13 +36,13 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
         {k.avansTrezorerie, QStringLiteral("408"), QStringLiteral("446"), QStringLiteral("409"),
          QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
     return QStringLiteral(
-               "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (%3 OR (%4 AND l.CREDIT <> 0)) AND %5"
+               "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (%3 OR (%4 AND %7 <> 0)) AND %5"
                " GROUP BY %6")
         .arg(coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, k)),
-             cheieLinie(QStringLiteral("l")));
+             cheieLinie(QStringLiteral("l")), platform::laBanSql(QStringLiteral("l.CREDIT")));
 }
 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
@@ -88,18 +91,20 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex FROM BazaLinii b"
             "  GROUP BY %10)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            "  d.Tert AS Tert, d.IDF AS IDF, coalesce(t.Total, 0) AS TotalDoc,"
+            "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI, coalesce(t.Total, 0) AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
             "  b.BITVANeex AS BITVANeex,"
-            "  round(t.Total + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0) - coalesce(v.TVANeEx, 0)"
-            "   + coalesce(b.BITVANeex, 0), 2) AS CSTVA"
+            "  %11 AS CSTVA"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
             " LEFT JOIN BazaDoc b ON %6")
             .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
                  cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
-                 cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")));
+                 cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")),
+                 platform::laBanSql(QStringLiteral(
+                     "t.Total + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0) - coalesce(v.TVANeEx, 0)"
+                     " + coalesce(b.BITVANeex, 0)")));
     return {sql, p.valori()};
 }
 

@@ -11,12 +11,12 @@ namespace vat {
 // The purchase documents of one journal dated within [de, panaLa], both days included, read in
 // the run's lines (copiazaLiniiRulare, from `de` or earlier), one row
 // each: DataInr, Doc, Nume, CodFiscal, Tert (the partner's code), IDF (ID_Formula, -1 when
-// empty), TotalDoc (minus the credits on payable accounts outside settlement entries, 0 when
-// none), TVA and TVANeEx (minus the debits of the VAT lines, on the deductible or the
-// non-exigible account, of the standard and of the other rates, 0 when none), BITVA and BITVANeex
-// (the debits of the base lines tied to them, Null when none) and CSTVA (the part neither base nor
-// VAT covers, with the sign of TotalDoc; Null without a total). With VAT on collection every rate
-// is standard.
+// empty), NDI (the document's note), TotalDoc (minus the credits on payable accounts outside
+// settlement entries, 0 when none), TVA and TVANeEx (minus the debits of the VAT lines, on the
+// deductible or the non-exigible account, of the standard and of the other rates, 0 when none),
+// BITVA and BITVANeex (the debits of the base lines tied to them, Null when none) and CSTVA (the
+// part neither base nor VAT covers, with the sign of TotalDoc; Null without a total). With VAT on
+// collection every rate is standard.
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                  const QDate& panaLa);
 

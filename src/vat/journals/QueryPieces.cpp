@@ -37,11 +37,9 @@ QString cheieDocument(const QString& alias) {
 }
 
 QString acelasiDocumentNota(const QString& a, const QString& b) {
-    return acelasiDocument(a, b) + QStringLiteral(" AND %1.NDI = %2.NDI").arg(a, b);
-}
-
-QString acelasiDocument(const QString& a, const QString& b) {
-    return QStringLiteral("%1.DOC = %2.DOC AND %1.DATAINR = %2.DATAINR AND %1.IDF = %2.IDF")
+    return QStringLiteral(
+               "%1.DOC = %2.DOC AND %1.DATAINR = %2.DATAINR AND %1.IDF = %2.IDF"
+               " AND %1.NDI = %2.NDI")
         .arg(a, b);
 }
 

@@ -54,10 +54,6 @@ QString cheieDocument(const QString& alias);
 // document.
 QString acelasiDocumentNota(const QString& a, const QString& b);
 
-// The condition that the rows under aliases `a` and `b` have the same DOC, DATAINR and IDF (the
-// ID_Formula, -1 when empty), whatever their notes.
-QString acelasiDocument(const QString& a, const QString& b);
-
 // The TEMP table of the run's journal lines (RunLines.h).
 inline constexpr QLatin1String kLiniiRulare("tmp_LiniiJurnal");
 

@@ -2,9 +2,14 @@
 
 #include <QStringList>
 
+#include "platform/Rounding.h"
+
 namespace vat {
 
 namespace {
+
+// An amount to the ban, for comparing it.
+QString ban(const char* suma) { return platform::laBanSql(QLatin1String(suma)); }
 
 // An entry holding a settlement line (over "s" and its journal "j") is no sale: a collection,
 // an advance, a clearing with suppliers or a cash receipt. The client line that a reversal
@@ -16,14 +21,14 @@ QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
     QStringList conditii;
     for (const char* radacina : {"473", "481", "425", "581", "45", "51", "542"})
         conditii << cont(QString::fromLatin1(radacina));
-    conditii << QStringLiteral("(%1 AND s.CREDIT = 0)").arg(cont(QStringLiteral("408")));
+    conditii << QStringLiteral("(%1 AND %2 = 0)").arg(cont(QStringLiteral("408")), ban("s.CREDIT"));
     conditii << cont(k.debitori);
     const QString casa = p.leaga(QStringLiteral("R"));
     conditii << QStringLiteral("(j.TIP = %1 AND (%2 OR %3 OR %4))")
                     .arg(casa, cont(k.creditori), cont(k.furnizori.left(2)),
                          cont(QStringLiteral("472")));
-    conditii << QStringLiteral("(%1 AND ((s.DEBIT = 0 AND l.STORNO = 0) OR j.TIP = %2))")
-                    .arg(cont(k.clienti), casa);
+    conditii << QStringLiteral("(%1 AND ((%3 = 0 AND l.STORNO = 0) OR j.TIP = %2))")
+                    .arg(cont(k.clienti), casa, ban("s.DEBIT"));
     return conditii.join(QStringLiteral(" OR "));
 }
 
@@ -48,11 +53,11 @@ QString total(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, con
     const QString doc = QStringLiteral("l.DOC");
     return QStringLiteral(
                "SELECT %1, sum(l.DEBIT) AS Total %2"
-               " AND ((%3 AND l.DEBIT <> 0) OR (%4 AND %5) OR %6) AND %7 GROUP BY %8")
+               " AND ((%3 AND %9 <> 0) OR (%4 AND %5) OR %6) AND %7 GROUP BY %8")
         .arg(coloaneCheie(l), liniiJurnal(p, l, jurnal, de, panaLa), conturiTotal(p, k),
              incepeCu(p, cont, k.tvaCumparare), incepeCu(p, doc, QStringLiteral("TVA IN VAMA")),
              incepeCu(p, doc, QStringLiteral("TAXARE")),
-             faraLiniiDecontare(l, liniiDecontare(p, k)), cheieLinie(l));
+             faraLiniiDecontare(l, liniiDecontare(p, k)), cheieLinie(l), ban("l.DEBIT"));
 }
 
 // Revenue credits, each line in one column: an associated account in its root kind's, else
@@ -79,11 +84,12 @@ QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     return QStringLiteral(
                "SELECT %6, %1 FROM (SELECT %7, v.CREDIT, %2 AS col FROM (SELECT %3, l.CONT,"
                " l.CREDIT, l.COTATVA, (SELECT min(a.ID_TipRadacina) FROM Asocieri_Radacini_Conturi"
-               " a WHERE a.Cont = l.CONT) AS tip %4 AND l.CREDIT <> 0) v"
+               " a WHERE a.Cont = l.CONT) AS tip %4 AND %8 <> 0) v"
                " WHERE %5) r GROUP BY %6")
         .arg(sume.join(QStringLiteral(", ")), coloana, coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), venit,
-             cheieDocument(QStringLiteral("r")), cheieDocument(QStringLiteral("v")));
+             cheieDocument(QStringLiteral("r")), cheieDocument(QStringLiteral("v")),
+             ban("l.CREDIT"));
 }
 
 // Collected VAT credits, each line once under its rate: the standard set in TVA, 9 % and 5 %
@@ -101,12 +107,13 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
                "SELECT %6,"
                " sum(CASE WHEN %1 THEN 0 WHEN %2 THEN x.CREDIT ELSE 0 END) AS TVA,"
                " sum(CASE WHEN %1 THEN x.CREDIT ELSE 0 END) AS TVANeex FROM (SELECT %7,"
-               " l.CREDIT, %3 AS cota %4 AND l.CREDIT <> 0 AND (%5)"
+               " l.CREDIT, %3 AS cota %4 AND %8 <> 0 AND (%5)"
                " AND EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = l.CONT)) x"
                " GROUP BY %6")
         .arg(alta, standard, cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi,
-             cheieDocument(QStringLiteral("x")), coloaneCheie(QStringLiteral("l")));
+             cheieDocument(QStringLiteral("x")), coloaneCheie(QStringLiteral("l")),
+             ban("l.CREDIT"));
 }
 
 }  // namespace
@@ -114,13 +121,15 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
 void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
     const ConturiCheie& k = c.conturi;
     ParametriSql p;
-    const QString credit = QStringLiteral("%1 AND l.CREDIT <> 0").arg(conturiTotal(p, k));
-    const QString debit = QStringLiteral("%1 AND l.DEBIT <> 0").arg(conturiTotal(p, k));
+    const QString credit =
+        QStringLiteral("%1 AND %2 <> 0").arg(conturiTotal(p, k), ban("l.CREDIT"));
+    const QString debit = QStringLiteral("%1 AND %2 <> 0").arg(conturiTotal(p, k), ban("l.DEBIT"));
     const QString vanzare =
-        QStringLiteral("%1 AND l.DEBIT <> 0")
+        QStringLiteral("%1 AND %2 <> 0")
             .arg(incepeCuOricare(
-                p, QStringLiteral("l.CONT"),
-                {k.tvaVanzare, QString::number(c.clasaVenituri), QStringLiteral("472")}));
+                     p, QStringLiteral("l.CONT"),
+                     {k.tvaVanzare, QString::number(c.clasaVenituri), QStringLiteral("472")}),
+                 ban("l.DEBIT"));
     db.execute(
         QStringLiteral("UPDATE temp.%1 SET DEBIT = -CREDIT, CREDIT = -DEBIT, STORNO = 1"
                        " WHERE (NDI, ifnull(ID_Formula, -1)) IN (SELECT l.NDI,"
@@ -138,16 +147,16 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
         QStringLiteral(
             "WITH d AS (%1), t AS (%2), v AS (%3), x AS (%4)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            " d.Tert, d.IDF, t.Total AS TotalDoc, coalesce(v.ScuDD, 0) AS ScuDD,"
+            " d.Tert, d.IDF, d.NDI, t.Total AS TotalDoc, coalesce(v.ScuDD, 0) AS ScuDD,"
             " coalesce(v.Export, 0) AS Export, coalesce(v.SfaraDD, 0) AS SfaraDD, v.BITVA,"
             " coalesce(x.TVA, 0) AS TVA, coalesce(x.TVANeex, 0) AS TVANeex, v.BITVANeex,"
             " coalesce(v.ExportFaraDD, 0) AS ExportFaraDD"
-            " FROM d JOIN t ON %5 LEFT JOIN v ON %6 LEFT JOIN x ON %7 WHERE t.Total <> 0")
+            " FROM d JOIN t ON %5 LEFT JOIN v ON %6 LEFT JOIN x ON %7 WHERE %8 <> 0")
             .arg(documente(p, jurnal, de, panaLa, client), total(p, c, jurnal, de, panaLa),
                  venituri(p, c, jurnal, de, panaLa), tva(p, c, jurnal, de, panaLa),
                  acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("t")),
                  acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("v")),
-                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("x")));
+                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("x")), ban("t.Total"));
     return {sql, p.valori()};
 }
 

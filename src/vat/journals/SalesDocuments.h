@@ -11,12 +11,13 @@ namespace vat {
 
 // The documents of one sales journal dated within [de, panaLa], both days included, read in the
 // run's lines (copiazaLiniiRulare, from `de` or earlier), one row
-// each, those whose total is 0 left out. Columns: DataInr, Doc, Nume, CodFiscal (of the client,
-// the partner of the document's first line on the client account), Tert, IDF (the document's
-// ID_Formula, -1 when empty), TotalDoc (client and cash debits, entries with a settlement line
-// left out), ScuDD, Export, SfaraDD, ExportFaraDD (revenue on associated accounts by root kind),
-// BITVA, BITVANeex (revenue at the standard rates and at 9 % and 5 %, Null when none), TVA,
-// TVANeex (collected VAT at those rates). With VAT on collection every rate is standard.
+// each, those whose total is 0 to the ban left out. Columns: DataInr, Doc, Nume, CodFiscal (of the
+// client, the partner of the document's first line on the client account), Tert, IDF (the
+// document's ID_Formula, -1 when empty), NDI (its note), TotalDoc (client and cash debits, entries
+// with a settlement line left out), ScuDD, Export, SfaraDD, ExportFaraDD (revenue on associated
+// accounts by root kind), BITVA, BITVANeex (revenue at the standard rates and at 9 % and 5 %, Null
+// when none), TVA, TVANeex (collected VAT at those rates). With VAT on collection every rate is
+// standard.
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa);
 

@@ -202,3 +202,88 @@ TEST(CollectionRun, ReversedPeriodAndEmptyNonExigibleAccount) {
         EXPECT_EQ(text(f.randuri(QLatin1String(t.tabel))), text(luna));
     }
 }
+
+// Two partners' documents DUP1 of one number and date, each paid in part by its own partner:
+// each row carries its own payments, exigible and pending parts; on purchases each its own flag.
+TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
+    const char* primul =
+        "DUP1 %1: TOTAL 1190.12, COL6 1000.1, COL7 190.02, COL10 595.06, "
+        "COL11 500.05, COL12 95.01, COL13 500.05, COL14 95.01, DOCPL OP1, "
+        "DATAPL 20.03.2026%2";
+    const char* alDoilea =
+        "DUP1 %1: TOTAL 595.6, COL6 500.5, COL7 95.1, COL10 148.9, "
+        "COL11 125.125, COL12 23.775, COL13 375.375, COL14 71.325, DOCPL OP2, "
+        "DATAPL 25.03.2026%2";
+    const QString scadenta = QStringLiteral(", DATAEX 08.06.2026");
+    const struct {
+        const char* name;
+        Parte parte;
+        int tvaincAlDoilea;  // the flag of the second partner's lines
+        QStringList expected;
+    } cases[] = {
+        {"purchases",
+         Parte::Cumparari,
+         -1,
+         {QString::fromLatin1(alDoilea).arg("ALT PARTENER SRL", ""),
+          QString::fromLatin1(primul).arg("FURNIZOR SRL", "")}},
+        {"purchases, the second supplier outside VAT on collection",
+         Parte::Cumparari,
+         0,
+         {"DUP1 ALT PARTENER SRL: TOTAL 595.6, COL6 500.5, COL7 95.1, COL10 148.9, COL11 500.5, "
+          "COL12 95.1, DOCPL OP2, DATAPL 25.03.2026",
+          QString::fromLatin1(primul).arg("FURNIZOR SRL", "")}},
+        {"sales",
+         Parte::Vanzari,
+         0,
+         {QString::fromLatin1(alDoilea).arg("ALT PARTENER SRL", scadenta),
+          QString::fromLatin1(primul).arg("CLIENT SRL", scadenta)}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const bool cumparari = t.parte == Parte::Cumparari;
+        VatCompany f;
+        f.db.execute(
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES"
+                           " (3, 'ALT PARTENER SRL', 'F', 'RO33')"));
+        const QString jurnal = cumparari ? QStringLiteral("C01") : QStringLiteral("V01");
+        f.jurnal(jurnal, cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+        f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+        const QString partener = cumparari ? QStringLiteral("401") : QStringLiteral("4111");
+        // A debit on purchases, a credit on sales, of the partner's account when `invers`.
+        const auto linie = [cumparari](const QString& cont, double suma, bool invers) {
+            const bool debit = cumparari != invers;
+            return vat_test::Linie{cont, debit ? suma : 0, debit ? 0 : suma};
+        };
+        const auto document = [&](int ndi, int tert, double baza, double tva, int tvainc) {
+            Nota n{.ndi = ndi,
+                   .jurnal = jurnal,
+                   .doc = QStringLiteral("DUP1"),
+                   .tert = tert,
+                   .linii = {linie(cumparari ? "371" : "707", baza, false),
+                             linie(cumparari ? "4426.19" : "4427.19", tva, false),
+                             linie(partener, baza + tva, true)},
+                   .data = QStringLiteral("2026-03-10")};
+            n.linii[0].linref = n.linii[1].linref = 1;
+            n.linii[0].cota = n.linii[1].cota = 19;
+            for (vat_test::Linie& l : n.linii) l.tvainc = tvainc;
+            return n;
+        };
+        const auto plata = [&](int ndi, const char* op, int tert, const char* data, double suma) {
+            Nota n{.ndi = ndi,
+                   .jurnal = QStringLiteral("B01"),
+                   .doc = QLatin1String(op),
+                   .tert = tert,
+                   .linii = {linie(partener, suma, false), linie("5121", suma, true)},
+                   .data = QLatin1String(data)};
+            for (vat_test::Linie& l : n.linii) l.marca = QStringLiteral("DUP1");
+            return n;
+        };
+        const int primulPartener = cumparari ? 1 : 2;
+        f.nota(document(1, primulPartener, 1000.10, 190.02, cumparari ? -1 : 0));
+        f.nota(document(2, 3, 500.50, 95.10, t.tvaincAlDoilea));
+        f.nota(plata(10, "OP1", primulPartener, "2026-03-20", 595.06));
+        f.nota(plata(11, "OP2", 3, "2026-03-25", 148.90));
+        EXPECT_EQ(text(f.construieste(VatCompany::cerere(t.parte, Macheta::Incasare))),
+                  text(t.expected));
+    }
+}

@@ -70,8 +70,8 @@ protected:
               cumparari ? 0 : suma, doc, Variant(referinta.trimmed()), tert, 0, litm);
     }
 
-    // Inserts the documents of journal J1 through the collection columns and completes the
-    // user's rows.
+    // Inserts the documents of journal J1, their lines all in note 1, through the collection
+    // columns and completes the user's rows.
     void construieste(const std::vector<Document>& documente) {
         db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TIP) VALUES ('J1', 'C'), ('J2', 'C')"));
         copiazaLiniiRulare(db, cerere);
@@ -79,7 +79,8 @@ protected:
         QStringList randuri;
         for (const Document& d : documente)
             randuri << QStringLiteral(
-                           "SELECT %1 AS DOC, %2 AS DATAINR, -1 AS IDF, %3 AS Tert, %4 AS Total,"
+                           "SELECT %1 AS DOC, %2 AS DATAINR, -1 AS IDF, 1 AS NDI, %3 AS Tert,"
+                           " %4 AS Total,"
                            " %5 AS COL6, %6 AS COL7")
                            .arg(p.leaga(QString::fromLatin1(d.doc)), p.leaga(d.data),
                                 p.leaga(d.tert ? Variant(d.tert) : Variant()), p.leaga(d.total),
