@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/JournalTotals.h"
+
 namespace data {
 
 namespace {
@@ -75,26 +77,35 @@ std::vector<DataEnvCommand>& catalogue() {
                           QStringLiteral("DEVDEBIT, DEVCREDIT, CONT, COD"), true),
         // The cash flow: the balance of the bank and cash accounts (5121, 5124, 5311, 5314) before
         // a day, as TS, from the months before its month in the journal totals and from the
-        // lines of its month before it.
+        // lines of its month before it; with a second parameter other than 0, the reopening's
+        // lines of the day count too.
         {QStringLiteral("CASHFLOW_SOLDA"),
          QStringLiteral("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) AS TS FROM (SELECT DEBIT, CREDIT "
-                        "FROM Vu_RULAJE WHERE LUNA < substr(?, 1, 7) AND %1 UNION ALL SELECT "
-                        "DEBIT, CREDIT FROM Vu_LINII WHERE DATAINR >= date(?, 'start of month') "
-                        "AND DATAINR < ? AND %1)")
-             .arg(cashFlowAccounts()),
-         {DataEnvParam::Date, DataEnvParam::Date, DataEnvParam::Date}},
+                        "FROM Vu_RULAJE WHERE LUNA < substr(?1, 1, 7) AND %1 UNION ALL SELECT "
+                        "DEBIT, CREDIT FROM Vu_LINII WHERE DATAINR >= date(?1, 'start of month') "
+                        "AND (DATAINR < ?1 OR (?2 AND DATAINR < date(?1, '+1 day') AND %2)) AND "
+                        "%1)")
+             .arg(cashFlowAccounts(), reopeningLineSql()),
+         {DataEnvParam::Date, DataEnvParam::Integer}},
         // The cash flow's movements from the first to the last day (a line dated with a time of
-        // day belongs to its day: dates are ISO text), by day, treasury code of vu_cc (unique),
-        // account and the line's own debit; the larger debits first, then by day, code and
-        // account. The dates under a unary plus leave the lines to the account index.
+        // day belongs to its day: dates are ISO text) but for the reopening's lines of the first
+        // day, by day, treasury code of vu_cc (unique), account and the line's own debit; the
+        // larger debits first, then by day, code and account. The lines without a code of vu_cc
+        // make one last row "Fara cod de trezorerie", without day, code or account. The dates
+        // under a unary plus leave the lines to the account index.
         {QStringLiteral("CASHFLOW_LEI"),
-         QStringLiteral("SELECT SUM(l.DEBIT) AS TD, SUM(l.CREDIT) AS TC, SUM(l.DEBIT) - "
-                        "SUM(l.CREDIT) AS TS, substr(l.DATAINR, 1, 10) AS DATAINR, l.CODTREZO, "
-                        "l.CONT, c.TITLU AS EXPL FROM Vu_LINII l JOIN vu_cc c ON l.CODTREZO = "
-                        "c.COD WHERE +l.DATAINR >= ? AND +l.DATAINR < date(?, '+1 day') AND %1 "
-                        "GROUP BY l.DEBIT, substr(l.DATAINR, 1, 10), l.CODTREZO, l.CONT ORDER BY "
-                        "l.DEBIT DESC, 4, 5, 6")
-             .arg(cashFlowAccounts()),
+         QStringLiteral(
+             "SELECT SUM(l.DEBIT) AS TD, SUM(l.CREDIT) AS TC, SUM(l.DEBIT) - SUM(l.CREDIT) AS "
+             "TS, CASE WHEN c.COD IS NULL THEN NULL ELSE substr(l.DATAINR, 1, 10) END AS "
+             "DATAINR, CASE WHEN c.COD IS NULL THEN NULL ELSE l.CODTREZO END COLLATE NOCASE AS "
+             "CODTREZO, CASE WHEN c.COD IS NULL THEN NULL ELSE l.CONT END COLLATE NOCASE AS "
+             "CONT, CASE WHEN c.COD IS NULL THEN 'Fara cod de trezorerie' ELSE c.TITLU END AS "
+             "EXPL FROM (SELECT DATAINR, CODTREZO, CONT, DEBIT, CREDIT FROM Vu_LINII WHERE "
+             "+DATAINR >= ?1 AND +DATAINR < date(?2, '+1 day') AND %1 AND NOT (DATAINR < "
+             "date(?1, '+1 day') AND %2)) l LEFT JOIN vu_cc c ON l.CODTREZO = c.COD GROUP BY "
+             "c.COD IS NULL, CASE WHEN c.COD IS NULL THEN NULL ELSE l.DEBIT END, 4, 5, 6 ORDER "
+             "BY c.COD IS NULL, CASE WHEN c.COD IS NULL THEN NULL ELSE l.DEBIT END DESC, 4, 5, 6")
+             .arg(cashFlowAccounts(), reopeningLineSql()),
          {DataEnvParam::Date, DataEnvParam::Date}},
         // The VAT return's sections by COD, each with the rows of its code written under the
         // user name, by NROW.

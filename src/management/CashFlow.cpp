@@ -1,6 +1,7 @@
 #include "management/CashFlow.h"
 
 #include "platform/Format.h"
+#include "platform/Rounding.h"
 
 namespace management {
 
@@ -19,13 +20,33 @@ QString cashFlowAmount(double value) {
     return format(platform::Variant(value));
 }
 
-double cashFlowBalanceBefore(data::DataEnv& env, const QDate& day) {
+namespace {
+
+// The balance over the lines before `day`, with the reopening's lines of `day` where asked.
+double balanceBefore(data::DataEnv& env, const QDate& day, bool withReopening) {
     if (env.rs(kCashFlowBalance).isOpen()) env.rs(kCashFlowBalance).close();
-    env.run(kCashFlowBalance, {day, day, day});
+    env.run(kCashFlowBalance, {day, withReopening ? 1 : 0});
     platform::db::Recordset& sum = env.rs(kCashFlowBalance);
     const double balance = sum.value(QStringLiteral("TS")).toDouble();
     sum.close();
     return balance;
+}
+
+}  // namespace
+
+double cashFlowOpening(data::DataEnv& env, const QDate& start) {
+    return balanceBefore(env, start, true);
+}
+
+double cashFlowClosing(data::DataEnv& env, const QDate& end) {
+    return balanceBefore(env, end.addDays(1), false);
+}
+
+bool cashFlowHasPage(const QDate& start, const QDate& end, const CashFlowBalances& balances,
+                     int rows) {
+    if (rows > 0) return true;
+    return start <= end &&
+           !(platform::zeroLaBan(balances.opening) && platform::zeroLaBan(balances.closing));
 }
 
 }  // namespace management

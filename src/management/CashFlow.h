@@ -20,13 +20,19 @@ QString cashFlowNoLines(const QDate& start, const QDate& end);
 inline const QString kCashFlowAmountMask = QStringLiteral("###,##0.00");
 QString cashFlowAmount(double value);
 
-// The balance of the accounts over the lines dated before `day` (one row, TS); the result is
-// closed again (one left open by a failed run first).
-double cashFlowBalanceBefore(data::DataEnv& env, const QDate& day);
-
 struct CashFlowBalances {
-    double opening = 0;  // the lines before the first day
+    double opening = 0;  // the lines before the first day and the reopening's lines of that day
     double closing = 0;  // the lines up to the last day, that day included
 };
+
+// The balances of CASHFLOW_SOLDA, its result closed again (one left open by a failed run first):
+// the opening one of a period starting on `start`, the closing one of a period ending on `end`.
+double cashFlowOpening(data::DataEnv& env, const QDate& start);
+double cashFlowClosing(data::DataEnv& env, const QDate& end);
+
+// Whether a run shows its page: when the period has movements, or when it is a period (the start
+// not after the end) whose balances are not both 0 in bani; else the message of no lines.
+bool cashFlowHasPage(const QDate& start, const QDate& end, const CashFlowBalances& balances,
+                     int rows);
 
 }  // namespace management

@@ -30,17 +30,17 @@ std::optional<CashFlowBalances> showCashFlow(data::DataEnv& env, const QDate& st
         CashFlowCaptions captions{data::companyName(env), cashFlowPeriod(start, end), {}, {}};
         line = 150;
         CashFlowBalances balances;
-        balances.opening = cashFlowBalanceBefore(env, start);
+        balances.opening = cashFlowOpening(env, start);
         captions.opening = cashFlowAmount(balances.opening);
         line = 300;
-        balances.closing = cashFlowBalanceBefore(env, end.addDays(1));
+        balances.closing = cashFlowClosing(env, end);
         captions.closing = cashFlowAmount(balances.closing);
         line = 430;
         if (env.rs(kCashFlowLines).isOpen()) env.rs(kCashFlowLines).close();
         env.run(kCashFlowLines, {start, end});
         line = 470;
         const platform::db::Recordset& rows = env.rs(kCashFlowLines);
-        if (rows.recordCount() > 0) {
+        if (cashFlowHasPage(start, end, balances, rows.recordCount())) {
             line = 510;
             platform::report::ReportDefinition report = DataRep_CashFlow(captions);
             const platform::report::ReportData data(

@@ -17,14 +17,19 @@ using platform::Variant;
 
 namespace {
 
-// A journal line of the fixture: Null code where `code` is null.
+// A journal line of the fixture: Null code and document where they are null.
 struct Line {
     const char* date;
     const char* account;
     double debit;
     double credit;
     const char* code;
+    const char* doc = nullptr;
 };
+
+platform::Variant textOrNull(const char* text) {
+    return text ? Variant(QString::fromLatin1(text)) : Variant::null();
+}
 
 // A company "FLUX TEST SRL" with the treasury codes "T1" and "T2" and the cost centre "C1".
 class CashFlow : public ::testing::Test {
@@ -45,10 +50,10 @@ protected:
         for (const Line& l : lines)
             db.execute(
                 QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
-                               "DEBIT, CREDIT, CODTREZO, COD) VALUES (?, 1, 'BL', ?, ?, ?, "
-                               "?, ?, 'LEI')"),
+                               "DEBIT, CREDIT, CODTREZO, DOC, COD) VALUES (?, 1, 'BL', ?, ?, ?, "
+                               "?, ?, ?, 'LEI')"),
                 {++number, QString::fromLatin1(l.date), QString::fromLatin1(l.account), l.debit,
-                 l.credit, l.code ? Variant(QString::fromLatin1(l.code)) : Variant::null()});
+                 l.credit, textOrNull(l.code), textOrNull(l.doc)});
     }
 
     const platform::report::Document* previewed() const {
@@ -67,10 +72,12 @@ protected:
 const QDate kStart(2024, 1, 1);
 const QDate kEnd(2024, 12, 31);
 
-// The year 2024: the balances before it and at its end, one detail row per day, treasury code,
-// account and single line's debit (receipts by that debit, largest first, ties by day, code and
-// account; payments last), each with its code's title, code, receipts, payments and unmasked
-// balance, and the footer's sums.
+// The year 2024: the balances before it (with the reopening's lines of its first day) and at its
+// end, one detail row per day, treasury code, account and single line's debit (receipts by that
+// debit, largest first, ties by day, code and account; payments after them), each with its
+// code's title, code, receipts, payments and unmasked balance, the lines without a known code in
+// one last row, and the footer's sums: the opening balance and the footer's balance make the
+// closing one.
 TEST_F(CashFlow, PrintsTheMovementsBetweenTheBalances) {
     const struct {
         const char* name;
@@ -126,22 +133,40 @@ TEST_F(CashFlow, PrintsTheMovementsBetweenTheBalances) {
          "0,00",
          "350,00",
          "350,00"},
-        {"lines without a code or with an unknown one: in both balances, in no row",
+        {"lines without a code or with an unknown one: one row of their own, last",
          {{"2023-06-30", "5124", 500, 0, nullptr},
           {"2023-06-30", "5124", 0, 20, "ZZ"},
           {"2024-05-02", "5124", 0, 300, ""},
-          {"2024-05-02", "5124", 0, 200, "ZZ"},
+          {"2024-07-09", "5311", 60, 0, "ZZ"},
+          {"2024-05-02", "5124", 0, 200, nullptr},
           {"2024-05-02", "5121.01", 0, 100, "T2"}},
-         {"Plati furnizori"},
+         {"Plati furnizori", "Fara cod de trezorerie"},
          {"T2"},
-         {"0,00"},
-         {"100,00"},
-         {"-100"},
+         {"0,00", "60,00"},
+         {"100,00", "500,00"},
+         {"-100", "-440"},
          "480,00",
-         "0,00",
-         "100,00",
-         "-100,00",
-         "-120,00"},
+         "60,00",
+         "600,00",
+         "-540,00",
+         "-60,00"},
+        {"the reopening's lines of the first day in the opening balance, other lines of it in the "
+         "detail",
+         {{"2024-01-01", "5121", 800, 0, nullptr, "REDESCHIDERE"},
+          {"2024-01-01", "5311.01", 40, 0, nullptr, "Redeschidere"},
+          {"2024-01-01", "5121", 0, 100, "T2", "OP 1"},
+          {"2024-01-01 10:00:00", "5311", 0, 15, nullptr, "Chitanta"},
+          {"2024-02-01", "5121", 5, 0, nullptr, "REDESCHIDERE"}},
+         {"Plati furnizori", "Fara cod de trezorerie"},
+         {"T2"},
+         {"0,00", "5,00"},
+         {"100,00", "15,00"},
+         {"-100", "-10"},
+         "840,00",
+         "5,00",
+         "115,00",
+         "-110,00",
+         "730,00"},
         {"accounts 512, 5125 and 5312 nowhere",
          {{"2023-01-10", "512", 1000, 0, "T1"},
           {"2024-01-10", "512", 1000, 0, "T1"},
@@ -232,37 +257,56 @@ TEST_F(CashFlow, NumbersThePagesOfTheRun) {
     EXPECT_EQ(texts(QStringLiteral("txtIncasari")).size(), 100);
 }
 
-// A period without movements, or one that starts after it ends, ends with the message and no
-// preview; both balances are computed all the same.
-TEST_F(CashFlow, APeriodWithoutMovementsGivesTheMessage) {
-    add({{"2023-12-31", "5311", 50, 0, "T1"},
+// The message only where no treasury line moved and both balances are 0 in bani, or where the
+// period starts after it ends; a period without movements but with a balance shows its page.
+// Both balances are computed all the same.
+TEST_F(CashFlow, TheMessageOnlyWithoutMovementsOrBalances) {
+    add({{"2022-06-01", "5311", 0.004, 0, nullptr},
+         {"2023-12-31", "5311", 50, 0, "T1"},
          {"2024-03-01", "5121", 0, 20, nullptr},
          {"2024-12-10", "5311", 0, 5, nullptr},
          {"2024-12-31", "5121", 7, 0, "T1"}});
     const struct {
         const char* name;
         QDate start, end;
-        QString message;
+        QString message;  // none: the page
         double opening, closing;
     } cases[] = {
-        {"no movement", QDate(2024, 1, 1), QDate(2024, 12, 30),
-         QStringLiteral("Nu exista inregistrari in perioada 01.01.2024 - 30.12.2024"), 50, 25},
+        {"no movement, balances 0 in bani", QDate(2022, 7, 1), QDate(2023, 6, 30),
+         QStringLiteral("Nu exista inregistrari in perioada 01.07.2022 - 30.06.2023"), 0.004,
+         0.004},
         {"start after end", QDate(2024, 12, 31), QDate(2024, 1, 1),
-         QStringLiteral("Nu exista inregistrari in perioada 31.12.2024 - 01.01.2024"), 25, 50},
+         QStringLiteral("Nu exista inregistrari in perioada 31.12.2024 - 01.01.2024"), 25.004,
+         50.004},
+        {"no movement, a balance", QDate(2025, 1, 1), QDate(2025, 3, 31), {}, 32.004, 32.004},
+        {"movements without a treasury code",
+         QDate(2024, 1, 1),
+         QDate(2024, 12, 30),
+         {},
+         50.004,
+         25.004},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         responder.clear();
         const auto balances = showCashFlow(env, c.start, c.end);
         ASSERT_EQ(responder.requests().size(), 1u);
-        EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
-        EXPECT_EQ(responder.last().text, c.message);
-        EXPECT_EQ(responder.last().buttons, 0);
-        EXPECT_EQ(responder.last().icon, QString());
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(responder.last().kind, DialogRequest::Kind::Preview);
+        } else {
+            EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+            EXPECT_EQ(responder.last().text, c.message);
+            EXPECT_EQ(responder.last().buttons, 0);
+            EXPECT_EQ(responder.last().icon, QString());
+        }
         ASSERT_TRUE(balances.has_value());
-        EXPECT_DOUBLE_EQ(balances->opening, c.opening);
-        EXPECT_DOUBLE_EQ(balances->closing, c.closing);
+        EXPECT_NEAR(balances->opening, c.opening, 1e-9);
+        EXPECT_NEAR(balances->closing, c.closing, 1e-9);
     }
+    EXPECT_EQ(texts(QStringLiteral("txtExplicatie")), QStringList{"Fara cod de trezorerie"});
+    EXPECT_EQ(texts(QStringLiteral("lblSoldAnterior")), QStringList{"50,00"});
+    EXPECT_EQ(texts(QStringLiteral("txtTotalSold")), QStringList{"-25,00"});
+    EXPECT_EQ(texts(QStringLiteral("lblSoldFinal")), QStringList{"25,00"});
 }
 
 // A failure names the routine, the window and the step's line; the results are closed, so that
