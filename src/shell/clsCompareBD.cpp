@@ -46,13 +46,20 @@ constexpr int kProgressSteps = 6;
 const QStringList kTemplateTables = {QStringLiteral("vu_PAR"), QStringLiteral("Vu_Info"),
                                      QStringLiteral("Vu_LINII")};
 
-// Statement forms and VAT-return layouts, which users edit in the statement designer: replaced
-// by the template's only when the file's stamp is older than the program revision.
-const QStringList kLayoutTables = {
+// VAT-return layouts, which users edit: replaced by the template's only when the file's stamp is
+// older than the program revision.
+const QStringList kVatLayoutTables = {
+    QStringLiteral("VU_LTVA"),
+    QStringLiteral("VU_LTVAT"),
+    QStringLiteral("VU_TDES"),
+    QStringLiteral("VU_TROW"),
+};
+
+// Statement forms with their rows, links, pairs and results: the company's own, kept by every
+// run; a file without a form takes the template's.
+const QStringList kStatementTables = {
     QStringLiteral("VU_FLST"),           QStringLiteral("VU_FORML"),
-    QStringLiteral("VU_FROW"),           QStringLiteral("VU_LTVA"),
-    QStringLiteral("VU_LTVAT"),          QStringLiteral("VU_TDES"),
-    QStringLiteral("VU_TROW"),           QStringLiteral("Randuri - Conturi"),
+    QStringLiteral("VU_FROW"),           QStringLiteral("Randuri - Conturi"),
     QStringLiteral("Randuri - Perechi"), QStringLiteral("Randuri - Randuri"),
 };
 
@@ -125,6 +132,18 @@ bool stampOlderThanRevision(platform::db::Connection& db) {
         db.scalar(QStringLiteral("SELECT VERSIUNE FROM ") + qualifiedName(kMain, info)));
 }
 
+// The company file has a statement form of its own: a row of VU_FLST with a code.
+bool hasStatementForms(platform::db::Connection& db) {
+    const QString forms = findTable(db, kMain, QStringLiteral("VU_FLST"));
+    if (forms.isEmpty() ||
+        !platform::db::readTableDefinition(db, kMain, forms).column(QStringLiteral("CODE")))
+        return false;
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE CODE IS NOT NULL)")
+                    .arg(qualifiedName(kMain, forms)))
+        .toBool();
+}
+
 void requireTemplate(platform::db::Connection& db, const QString& path) {
     for (const QString& table : kTemplateTables) {
         if (findTable(db, kTemplate, table).isEmpty())
@@ -195,10 +214,11 @@ void clsCompareBD::runSteps(Connection& db) {
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout
-// tables are compared like any other table and keep their rows.
+// and statement tables are compared like any other table and keep their rows.
 void clsCompareBD::dropTemplateOwnedTables(Connection& db, bool layouts) {
     QStringList tables{kSavedLines};
-    if (layouts) tables += kLayoutTables;
+    if (layouts) tables += kVatLayoutTables;
+    if (!hasStatementForms(db)) tables += kStatementTables;
     for (const QString& table : tables)
         db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
 }

@@ -19,10 +19,11 @@ public:
     clsCompareBD();
 
     // Runs the whole upgrade in one transaction, its progress shown group of steps by group
-    // (platform::Progress). The statement forms and VAT-return layouts are
-    // replaced by the template's only when the file's stamp (Vu_Info.VERSIUNE) is Null or older
-    // than the program revision; otherwise (a forced upgrade of a current file, a file stamped
-    // by a newer program) they keep their rows. On a failure nothing is changed: the error is
+    // (platform::Progress). The VAT-return layouts are replaced by the template's only when the
+    // file's stamp (Vu_Info.VERSIUNE) is Null or older than the program revision; otherwise (a
+    // forced upgrade of a current file, a file stamped by a newer program) they keep their rows.
+    // The statement forms are the company's: kept at every run, the template's taken only by a
+    // file without a form. On a failure nothing is changed: the error is
     // reported here and the result is false. Takes no backup: the caller does (ActualizareBD).
     bool ComparaBazeDate();
 

@@ -52,17 +52,19 @@ QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& lin
         row.opening = add(row.opening, opening);
         row.end = add(row.end, end);
     }
+    rows.removeIf(
+        [](QHash<std::int64_t, RowValues>::iterator row) { return !nonZero(row.value()); });
     return rows;
 }
 
 std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink>& links,
-                                     const QHash<std::int64_t, RowValues>& accounts) {
+                                     const QHash<std::int64_t, RowValues>& details) {
     bool linked = false;
     RowValues total;
     for (const RowLink& link : links) {
         if (link.parent != row) continue;
-        const auto child = accounts.constFind(link.child);
-        if (child == accounts.constEnd() || !nonZero(*child)) continue;
+        const auto child = details.constFind(link.child);
+        if (child == details.constEnd()) continue;
         linked = true;
         const Cents sign = link.plus ? 1 : -1;
         if (child->opening) total.opening = add(total.opening, sign * *child->opening);
@@ -72,10 +74,16 @@ std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink
     return RowValues{total.opening.value_or(0), total.end.value_or(0)};
 }
 
-std::optional<double> shownValue(Value value, bool positiveOnly) {
+Value wholeLei(Value value, bool positiveOnly) {
     if (!value) return std::nullopt;
     const Cents lei = floorLei(*value);
-    return static_cast<double>(positiveOnly && lei < 0 ? 0 : lei);
+    return (positiveOnly && lei < 0 ? 0 : lei) * 100;
+}
+
+std::optional<double> shownValue(Value value, bool positiveOnly) {
+    const Value lei = wholeLei(value, positiveOnly);
+    if (!lei) return std::nullopt;
+    return static_cast<double>(*lei / 100);
 }
 
 std::optional<double> withConstant(std::optional<double> value, int op, double constant) {

@@ -9,7 +9,7 @@
 #include "statements/RowLinks.h"
 
 // The row engine of a statement form: the values of detail rows from their accounts, of total
-// rows from the detail rows beneath them, in whole lei, without reading anything.
+// rows from the whole-lei values of the detail rows beneath them, without reading anything.
 
 namespace statements {
 
@@ -51,17 +51,21 @@ QString accountKey(const QString& account);
 // One link's share of a balance: its side, then its sign.
 Value linkValue(Value balance, Side side, bool plus);
 
-// Each row with account links that has a line in either value: the sums of its links' shares.
+// Each row with account links whose lines give it a value other than 0 in either column: the
+// sums of its links' shares. A row whose lines net to 0 has no value.
 QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& links,
                                              const QHash<QString, AccountBalance>& balances);
 
-// A total row's values: the signed sums over its links to the rows whose own account value is
-// not zero, absent when no such row; within them an absent value adds nothing (0 when all are).
+// A total row's values: the signed sums over its links to the rows `details` holds, absent when
+// it links none of them; within them an absent value adds nothing (0 when all are).
 std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink>& links,
-                                     const QHash<std::int64_t, RowValues>& accounts);
+                                     const QHash<std::int64_t, RowValues>& details);
 
-// The shown value: the greatest whole leu not above the value, 0 for a negative one when the
-// row shows only positive values.
+// A value in whole lei, as a row shows it: the greatest whole leu not above the value, 0 for a
+// negative one when the row shows only positive values.
+Value wholeLei(Value value, bool positiveOnly);
+
+// The shown value in lei (wholeLei).
 std::optional<double> shownValue(Value value, bool positiveOnly);
 
 // A row's constant: operator 0 "+", 1 "-", 2 "*", 3 "/"; any other operator leaves the value.

@@ -25,10 +25,23 @@ Record shown(const FormRow& row, const RowValues& values) {
             shownValue(values.end, row.positiveOnly)};
 }
 
+// The rows' account values as they are stored, in whole lei, so that a total is the sum of the
+// values its rows show.
+QHash<std::int64_t, RowValues> inWholeLei(const FormDefinition& form,
+                                          const QHash<std::int64_t, RowValues>& values) {
+    QHash<std::int64_t, RowValues> shown;
+    for (const FormRow& row : form.rows)
+        if (const auto found = values.constFind(row.id); found != values.constEnd())
+            shown.insert(row.id, {wholeLei(found->opening, row.positiveOnly),
+                                  wholeLei(found->end, row.positiveOnly)});
+    return shown;
+}
+
 // Each row's records: one from its row links and one from its accounts when it has either (one
 // when both give the same values), else one without values.
 std::vector<Record> evaluate(const FormDefinition& form,
-                             const QHash<std::int64_t, RowValues>& accounts) {
+                             const QHash<std::int64_t, RowValues>& values) {
+    const QHash<std::int64_t, RowValues> accounts = inWholeLei(form, values);
     std::vector<Record> records;
     for (const FormRow& row : form.rows) {
         const std::optional<RowValues> total = totalValues(row.id, form.rowLinks, accounts);

@@ -11,6 +11,9 @@ using platform::report::Control;
 using platform::report::ReportDefinition;
 
 constexpr int kBoxHeight = 240;
+// Room between a detail rule and the row number or value beside it.
+constexpr int kNumberGap = 20;
+constexpr int kValueGap = 60;
 constexpr double kCaptionSize = 9.75;
 
 Control& styled(Control& control, Qt::Alignment alignment, double size = 8.25, bool bold = false) {
@@ -243,18 +246,27 @@ void placeDetail(ReportDefinition& report) {
     const int v3 = at("LHV3");
     const int v34 = at("LHV34");
     const int v4 = at("LHV4");
+    const int rule2 = v2 - 30;
+    const int rule3 = v3 - 40;
+    const int rule34 = v34 - 30;
+    const int rule4 = v4 - 30;
     // Each boundary's rule runs from the row's top to its grown bottom.
     for (const auto& [rule, left] : {std::pair{"LDV1", v1 - 30},
-                                     {"LDV2", v2 - 30},
-                                     {"LDV3", v3 - 40},
-                                     {"LDV34", v34 - 30},
-                                     {"LDV4", v4 - 30}})
+                                     {"LDV2", rule2},
+                                     {"LDV3", rule3},
+                                     {"LDV34", rule34},
+                                     {"LDV4", rule4}})
         place(rows.control(QLatin1String(rule)), left, 0, 0, 2);
     place(rows.control(QStringLiteral("txtDenumire_Bold")), v1, 0, v2 - v1 - 60, 1);
     place(rows.control(QStringLiteral("txtDenumire")), v1 + 60, 1, v2 - v1 - 60, 1);
-    place(rows.control(QStringLiteral("txtNrRand")), v2 + 60, 0, v3 - v2 - 60, 2);
-    place(rows.control(QStringLiteral("txtSoldInceputAn")), v3 + 60, 0, v34 - v3 - 60, 2);
-    place(rows.control(QStringLiteral("txtSoldSfarsitAn")), v34 + 60, 0, v4 - v34 - 60, 2);
+    // The number and the values stand clear of the rules beside them, so that every figure
+    // prints whole on one line.
+    place(rows.control(QStringLiteral("txtNrRand")), rule2 + kNumberGap, 0,
+          rule3 - rule2 - 2 * kNumberGap, 2);
+    place(rows.control(QStringLiteral("txtSoldInceputAn")), v3 + 60, 0,
+          rule34 - kValueGap - (v3 + 60), 2);
+    place(rows.control(QStringLiteral("txtSoldSfarsitAn")), v34 + 60, 0,
+          rule4 - kValueGap - (v34 + 60), 2);
     rows.control(QStringLiteral("LDB")).top = 2;
     header.control(QStringLiteral("LHV3")).left -= 10;
     rows.height = 2;

@@ -47,6 +47,17 @@ bool templateAttached(Connection& db) {
                 .isEmpty();
 }
 
+// The company's statement forms, rows, links and pairs are the template's.
+void expectTemplateForms(UpgradeFolder& files) {
+    Connection seeded(files.templatePath());
+    for (const char* table : {"VU_FLST", "VU_FROW", "[Randuri - Conturi]", "[Randuri - Randuri]",
+                              "[Randuri - Perechi]"}) {
+        SCOPED_TRACE(table);
+        const QString all = QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(table);
+        EXPECT_EQ(rows(files.company(), all), rows(seeded, all));
+    }
+}
+
 // The template of this build, and one a user's file fell behind of: the template adds tables
 // and columns, widens and retypes columns; the company has tables and columns of its own.
 const char* const kNewerTemplate = R"(
@@ -175,13 +186,7 @@ TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
 // A file from before the statement forms gets the template's forms with their rows and links.
 TEST_F(OlderCompany, StatementFormsComeSeeded) {
     ASSERT_TRUE(upgrade());
-    Connection seeded(files.templatePath());
-    for (const char* table : {"VU_FLST", "VU_FROW", "[Randuri - Conturi]", "[Randuri - Randuri]",
-                              "[Randuri - Perechi]"}) {
-        SCOPED_TRACE(table);
-        const QString all = QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(table);
-        EXPECT_EQ(rows(db, all), rows(seeded, all));
-    }
+    expectTemplateForms(files);
     EXPECT_EQ(rows(db, QStringLiteral("SELECT CODE, count(*), count(NRow) FROM VU_FROW GROUP BY "
                                       "CODE ORDER BY CODE")),
               (QStringList{"10|119|103", "20|74|70"}));
@@ -318,9 +323,8 @@ TEST(UpgradeFailure, TemplateMissingOrNotATemplateChangesNothing) {
 }
 
 // A company file equal to the template (found whatever the letter case of its name) and never
-// stamped: the statement forms come back as the template has them, the cash and voucher lines
-// are numbered afresh, the import tables are emptied, the corrections are applied, and nothing
-// else changes.
+// stamped: the cash and voucher lines are numbered afresh, the import tables are emptied, the
+// corrections are applied, and nothing else changes; the statement forms keep the user's edits.
 TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     UpgradeFolder files(QStringLiteral("TAVELO.MDB"));
     files.onTemplate(QStringLiteral(
@@ -365,9 +369,7 @@ TEST(Upgrade, CompanyEqualToTheTemplateOnlyRedoesWhatEveryRunRedoes) {
     for (const QString& table : structureBefore.keys()) {
         const QStringList after =
             rows(db, QStringLiteral("SELECT * FROM ") + platform::db::quoteIdentifier(table));
-        if (table == QLatin1String("VU_FLST")) {
-            EXPECT_EQ(after, (QStringList{"10|Bilant|NULL", "20|Cont de profit si pierdere|NULL"}));
-        } else if (table == QLatin1String("vu_Casa")) {
+        if (table == QLatin1String("vu_Casa")) {
             EXPECT_EQ(after, (QStringList{"C1|10.0|1", "C2|20.0|2"}));
         } else if (table == QLatin1String("vu_Div")) {
             EXPECT_EQ(after, QStringList{"1|30.0|1"});
@@ -418,19 +420,19 @@ TEST(Upgrade, VatCorrection) {
     }
 }
 
-// The statement forms and VAT-return layouts, which users edit, are replaced by the template's
-// only in a file stamped before this revision (or never stamped); a forced upgrade of a current
-// file, or one of a file stamped by a newer program, keeps them and only aligns their columns.
-// The saved journal lines go at every run.
-TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
+// The VAT-return layouts, which users edit, are replaced by the template's only in a file stamped
+// before this revision (or never stamped); a forced upgrade of a current file, or one of a file
+// stamped by a newer program, keeps them and only aligns their columns. The statement forms,
+// their rows and links are the company's at every run. The saved journal lines go at every run.
+TEST(Upgrade, VatLayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
     const int revision = platform::programRevision();
-    const QStringList templateForms = {"10|Bilant|NULL", "20|Cont de profit si pierdere|NULL"};
     const QStringList templateRows = {"1|Rand 1", "2|Rand 2"};
-    const QStringList templateLinks = {"3|201", "3|2801"};
     const QStringList editedForms = {"3|Al utilizatorului|NULL", "10|Bilant modificat|NULL",
                                      "20|Cont de profit si pierdere|NULL"};
     const QStringList editedRows = {"1|Rand 1 modificat", "2|Rand 2"};
     const QStringList editedLinks = {"3|201", "3|2801", "3|5311"};
+    const QStringList ownRows = {"3|T|1|Total propriu"};
+    const QStringList ownRowLinks = {"1|-1"};
     const struct {
         const char* name;
         Variant stamp;
@@ -460,6 +462,10 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
                            "INSERT INTO VU_FLST VALUES (3, 'Al utilizatorului');"
                            "UPDATE VU_TROW SET TEXT_RAND = 'Rand 1 modificat' WHERE NROW = 1;"
                            "INSERT INTO [Randuri - Conturi] VALUES (3, 10, '5311', -1, '');"
+                           "INSERT INTO VU_FROW (CODE, TRow, NRow, DROW) VALUES "
+                           "(3, 'T', 1, 'Total propriu');"
+                           "INSERT INTO [Randuri - Randuri] (ID_ParentROW, ID_ChildROW, IsPlus) "
+                           "SELECT ID_Row, 1, -1 FROM VU_FROW WHERE CODE = 3;"
                            "INSERT INTO vu_LINII_Salvate VALUES (1, '401');"));
         db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {c.stamp});
         platform::ScriptedResponder responder;
@@ -469,20 +475,43 @@ TEST(Upgrade, LayoutsAreReplacedOnlyInAFileStampedBeforeThisRevision) {
 
         EXPECT_EQ(columns(db, QStringLiteral("VU_FLST")),
                   (QStringList{"CODE INTEGER key 1", "FORM TEXT(100)", "TIPIESIRE INTEGER"}));
-        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY CODE")),
-                  c.replaced ? templateForms : editedForms);
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY CODE")), editedForms);
         EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_TROW ORDER BY NROW")),
                   c.replaced ? templateRows : editedRows);
         EXPECT_EQ(columns(db, QStringLiteral("VU_TROW")).first(),
                   QStringLiteral("NROW INTEGER key 1"));
         EXPECT_EQ(rows(db, QStringLiteral("SELECT ID_ParentROW, Cont FROM [Randuri - Conturi] "
                                           "WHERE ID_ParentROW = 3 ORDER BY Cont")),
-                  c.replaced ? templateLinks : editedLinks);
+                  editedLinks);
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT CODE, TRow, NRow, DROW FROM VU_FROW WHERE CODE "
+                                          "= 3")),
+                  ownRows);
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT RR.ID_ChildROW, RR.IsPlus FROM [Randuri - "
+                                          "Randuri] RR JOIN VU_FROW F ON F.ID_Row = "
+                                          "RR.ID_ParentROW WHERE F.CODE = 3")),
+                  ownRowLinks);
         EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM vu_LINII_Salvate")).isEmpty());
         // The stamp is the version check's to write.
         EXPECT_EQ(rows(db, QStringLiteral("SELECT VERSIUNE FROM Vu_Info")),
                   QStringList{c.stamp.isNull() ? QStringLiteral("NULL") : c.stamp.toText()});
     }
+}
+
+// A current file without a form of its own takes the template's forms with their rows and links,
+// the rows and links left of its deleted forms going with them.
+TEST(Upgrade, AFileWithoutFormsTakesTheTemplates) {
+    UpgradeFolder files;
+    files.companyFromTemplate();
+    Connection& db = files.company();
+    db.execute(
+        QStringLiteral("DELETE FROM VU_FLST;"
+                       "INSERT INTO VU_FROW (CODE, TRow, NRow) VALUES (3, 'D', 1);"));
+    db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"), {platform::programRevision()});
+    platform::ScriptedResponder responder;
+
+    ASSERT_TRUE(upgrade());
+    EXPECT_TRUE(responder.requests().empty());
+    expectTemplateForms(files);
 }
 
 // vu_Casa and vu_Div get a fresh auto-increment ID at every run, also in a current file: the

@@ -326,7 +326,7 @@ TEST_F(UpgradeWithBackup, ForcedUpgradeOfACurrentFileKeepsEditedLayouts) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// An older file gets the template's forms, and the copy taken before holds the file as it was.
+// An older file keeps its forms, and the copy taken before holds the file as it was.
 TEST_F(UpgradeWithBackup, UpgradeOfAnOlderFileLeavesABackupOfItFirst) {
     setVersion(platform::programRevision() - 1);
     responder.answer(6);
@@ -334,7 +334,7 @@ TEST_F(UpgradeWithBackup, UpgradeOfAnOlderFileLeavesABackupOfItFirst) {
     shell::VerificaVersiuneBD(false);
 
     EXPECT_EQ(shown(), (QStringList{prompt, backedUp, kDone}));
-    EXPECT_EQ(forms(), (QStringList{"Bilant", "Cont de profit si pierdere"}));
+    EXPECT_EQ(forms(), (QStringList{"Bilant modificat", "Cont de profit si pierdere"}));
     EXPECT_EQ(version().toInt(), platform::programRevision());
     ASSERT_EQ(backups().size(), 1);
     Connection backup(backupFolder() + QLatin1Char('/') + backups().first());

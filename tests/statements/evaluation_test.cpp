@@ -39,10 +39,10 @@ struct DetailCase {
 TEST_F(StatementForm, DetailRowValues) {
     const DetailCase cases[] = {
         {"credit side", {{"401", "2024-03-01", 100, 250}}, {{"401", true, "C"}}, "0|150"},
-        {"debit side of a credit balance",
+        {"debit side of a credit balance: no value",
          {{"401", "2024-03-01", 100, 250}},
          {{"401", true, "D"}},
-         "0|0"},
+         "|"},
         {"net, minus", {{"401", "2024-03-01", 100, 250}}, {{"401", false}}, "0|150"},
         {"net, plus", {{"401", "2024-03-01", 100, 250}}, {{"401"}}, "0|-150"},
         {"side per account",
@@ -61,10 +61,10 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"628", "2024-06-01", 40, 0}},
          {{"628"}},
          "0|40"},
-        {"expense class not set: the closing note counts",
+        {"expense class not set: the closing note counts, the lines net to no value",
          {{"601", "2024-05-01", 500, 0}, {"601", "2024-12-31", 0, 500, "INCHIDERE"}},
          {{"601"}},
-         "0|0",
+         "|",
          0},
         {"reopening at any date",
          {{"5121", "2023-12-31", 80, 0, "REDESCHIDERE"}},
@@ -127,22 +127,26 @@ TEST_F(StatementForm, DetailRowValues) {
     }
 }
 
-// Totals sum the unrounded detail values, then every value is floored to whole lei.
-TEST_F(StatementForm, TotalsFlooredAfterTheSum) {
+// Detail values are floored to whole lei and each total is the sum of the values its rows show;
+// the totals made again from the unchanged rows are the same.
+TEST_F(StatementForm, TotalsSumTheShownRows) {
     const struct {
         double a, b;
-        bool positiveOnly;
+        bool positiveOnly, bPositiveOnly;
         const char *shownA, *shownB, *total;
     } cases[] = {
-        {1000.2, 400.6, false, "0|1000", "0|400", "0|599"},
-        {0.4, 0.9, false, "0|0", "0|0", "0|-1"},
-        {0.4, 0.9, true, "0|0", "0|0", "0|0"},
+        {1000.2, 400.6, false, false, "0|1000", "0|400", "0|600"},
+        {1000.2, -400.6, false, false, "0|1000", "0|-401", "0|1401"},
+        {1000.2, -400.6, false, true, "0|1000", "0|0", "0|1000"},
+        {0.4, 0.9, false, false, "0|0", "0|0", "0|0"},
+        {0.4, 1.9, true, false, "0|0", "0|1", "0|0"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
         const qint64 total = row({.type = "T", .positiveOnly = c.positiveOnly});
         const qint64 a = row({});
-        const qint64 b = row({});
+        const qint64 b = row({.positiveOnly = c.bPositiveOnly});
         account(a, "5121");
         account(b, "5311");
         sums(total, a);
@@ -152,6 +156,8 @@ TEST_F(StatementForm, TotalsFlooredAfterTheSum) {
         evaluateForm(db, year());
         EXPECT_EQ(values(a), QStringList{QString::fromLatin1(c.shownA)});
         EXPECT_EQ(values(b), QStringList{QString::fromLatin1(c.shownB)});
+        EXPECT_EQ(values(total), QStringList{QString::fromLatin1(c.total)});
+        RecalculFormular(db, kForm, QStringLiteral("ana"));
         EXPECT_EQ(values(total), QStringList{QString::fromLatin1(c.total)});
     }
 }

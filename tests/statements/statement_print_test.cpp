@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LoginState.h"
+#include "platform/report/TextMetrics.h"
 #include "statements/StatementPrint.h"
 #include "statements/StatementPrintFixture.h"
 
@@ -68,7 +69,8 @@ protected:
 }  // namespace
 
 // Every box of a row stands where the page header's column rules put it, the rules of the
-// detail on the column boundaries; the page header's first rule at 60, its third at 5206.
+// detail on the column boundaries, the number and the values clear of the rules beside them; the
+// page header's first rule at 60, its third at 5206.
 TEST_F(StatementPrint, PlacesTheRowsBoxesFromTheColumnRules) {
     row(10, 1, 1, QStringLiteral("ACTIVE IMOBILIZATE"), QStringLiteral("Imobilizari"), 1, 2);
     print(s::balanceSheetPrint(kTo));
@@ -83,9 +85,9 @@ TEST_F(StatementPrint, PlacesTheRowsBoxesFromTheColumnRules) {
         {"LDV4", 9523, 0},
         {"txtDenumire_Bold", 60, 4699},
         {"txtDenumire", 120, 4699},
-        {"txtNrRand", 4879, 337},
-        {"txtSoldInceputAn", 5276, 2094},
-        {"txtSoldSfarsitAn", 7430, 2123},
+        {"txtNrRand", 4809, 347},
+        {"txtSoldInceputAn", 5276, 2004},
+        {"txtSoldSfarsitAn", 7430, 2033},
         {"LHV1", 60, 0},
         {"LHV3", 5206, 0},
         {"LDB", 60, 0},
@@ -95,6 +97,37 @@ TEST_F(StatementPrint, PlacesTheRowsBoxesFromTheColumnRules) {
         EXPECT_EQ(left, c.left) << c.control;
         if (c.width) {
             EXPECT_EQ(width, c.width) << c.control;
+        }
+    }
+}
+
+// The widest row numbers and amounts print whole, on one line, no rule crossing them.
+TEST_F(StatementPrint, FiguresPrintWholeBetweenTheRules) {
+    row(10, 103, 1, QString(), QStringLiteral("Rand"), 19560740, 119560739.99);
+    print(s::balanceSheetPrint(kTo));
+    const Document& document = preview();
+    const auto ruleAt = [&](const char* rule) {
+        for (const auto& l : document.pages.front().lines)
+            if (l.source.control == QLatin1String(rule)) return l.line.x1();
+        throw std::logic_error("no such rule");
+    };
+    const struct {
+        const char *control, *leftRule, *rightRule, *figure;
+    } cases[] = {
+        {"txtNrRand", "LDV2", "LDV3", "103"},
+        {"txtSoldInceputAn", "LDV3", "LDV34", "19.560.740,00"},
+        {"txtSoldSfarsitAn", "LDV34", "LDV4", "119.560.739,99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(text(QLatin1String(c.control)), QLatin1String(c.figure));
+        for (const auto& t : document.pages.front().texts) {
+            if (t.source.control != QLatin1String(c.control)) continue;
+            const double width = platform::report::textWidth(t.style, t.text);
+            const double left =
+                t.alignment & Qt::AlignRight ? t.rect.right() - width : t.rect.left();
+            EXPECT_GT(left, ruleAt(c.leftRule) + 0.5);
+            EXPECT_LT(left + width, ruleAt(c.rightRule) - 0.5);
         }
     }
 }

@@ -155,8 +155,14 @@ TEST_P(SyntheticStatements, YearsEndBalancesAndTheResultIsTheClosingNotes) {
                   {static_cast<qint64>(ndi)})
             .toDouble();
     const QHash<int, double> rows = evaluate(20, 2026, false);
-    EXPECT_EQ(rows.value(result >= 0 ? 69 : 70),
-              std::floor(std::round(std::fabs(result) * 100) / 100))
+    // The result row sums the rows it holds, each floored to whole lei on its own: less than a
+    // leu per detail row away from the closing note's result.
+    const int details =
+        db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = 20 AND UserName = ? "
+                                 "AND TRow = 'D' AND SOLDSF IS NOT NULL"),
+                  {kUser})
+            .toInt();
+    EXPECT_NEAR(rows.value(result >= 0 ? 69 : 70), std::fabs(result), details)
         << "result " << result << ", row 69 " << rows.value(69) << ", row 70 " << rows.value(70);
     EXPECT_EQ(rows.value(result >= 0 ? 70 : 69), 0);
 }
