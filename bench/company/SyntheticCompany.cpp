@@ -9,6 +9,7 @@
 #include "LineWriter.h"
 #include "MasterData.h"
 #include "Planner.h"
+#include "SettledPartners.h"
 #include "StatementForms.h"
 #include "Summary.h"
 #include "data/JournalTotals.h"
@@ -30,6 +31,7 @@ void check(const CompanyOptions& options) {
         throw std::invalid_argument("give a number of lines or of notes");
     if (options.lines == 1) throw std::invalid_argument("a note has at least two lines");
     if (options.partners < 6) throw std::invalid_argument("at least 6 partners, one of each kind");
+    if (options.settledPartners < 0) throw std::invalid_argument("settled partners below 0");
     if (options.cashTransfers < 0) throw std::invalid_argument("cash transfers below 0");
     if (options.years < 1 || options.years > kMostYears)
         throw std::invalid_argument("years must be from 1 to 30");
@@ -93,6 +95,8 @@ CompanySummary makeCompany(const CompanyOptions& options) {
         });
     });
     writeCostBudgets(connection, ledger, chart, period, centres, random);
+    writeSettledPartners(connection, options.partners + 1, options.settledPartners,
+                         period.days.front());
     transaction.commit();
     return summarize(ledger, chart, partners, period);
 }

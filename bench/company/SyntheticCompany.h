@@ -19,6 +19,9 @@ struct CompanyOptions {
     // Cash withdrawn from or deposited at the bank through 581, this many notes spread evenly
     // over the days, each one line on the cash account 5311.01; within the lines or notes given.
     std::int64_t cashTransfers = 0;
+    // Clients whose every account is settled, added after the others (SettledPartners.h) on the
+    // period's first day; within no budget of lines or notes.
+    int settledPartners = 0;
 };
 
 // What was made, with a busy partner and a document for benchmarks and tests to query.

@@ -46,6 +46,13 @@ struct ChartDescription {
 // A month as the charts label it: "03 / 2024".
 QString monthLabel(int year, int month);
 
+// The most slices a pie shows: beyond them, its largest slices and one "Altele" for the rest.
+inline constexpr int kPieSlices = 12;
+
+// The chart's first series as a pie shows it: every value when there are at most `largest`,
+// otherwise the `largest` largest in their order and "Altele" holding the sum of the others.
+ChartDescription pieSlices(const ChartDescription& chart, int largest = kPieSlices);
+
 // Each value's share of the values' sum as a whole percent, "25%"; empty texts when they sum
 // to nothing.
 QStringList percentLabels(const QList<double>& values);

@@ -14,6 +14,11 @@ const QString kPeriod = QStringLiteral("DATAINR >= ? AND DATAINR < ?");
 const QString kUnder = QStringLiteral("CONT LIKE ? ESCAPE '\\'");
 // "yyyy-MM" of the line.
 const QString kMonth = QStringLiteral("substr(DATAINR, 1, 7)");
+// The month, the empty text for the lines of the year reopening's note (sorting first).
+const QString kMonthOrCarried = QStringLiteral(
+    "CASE WHEN DOC = 'REDESCHIDERE' COLLATE NOCASE THEN '' ELSE substr(DATAINR, 1, 7) END");
+// The category of the balance carried forward.
+const QString kCarried = QStringLiteral("Sold precedent");
 
 Params periodParams(const ChartRequest& request) {
     return {data::isoDay(request.start), data::isoDay(request.end.addDays(1))};
@@ -40,7 +45,7 @@ ChartStatement evolution(const ChartRequest& request, const ChartAccounts& accou
     }
     Params params = periodParams(request);
     params.push_back(under(request.account));
-    return {QStringLiteral("SELECT ") + kMonth + QStringLiteral(", ") + amount +
+    return {QStringLiteral("SELECT ") + kMonthOrCarried + QStringLiteral(", ") + amount +
                 QStringLiteral(" FROM Vu_LINII WHERE ") + kPeriod + QStringLiteral(" AND ") +
                 kUnder + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
             params,
@@ -126,9 +131,12 @@ ChartDescription chartFromRows(const ChartStatement& statement,
     for (const QString& name : statement.series) chart.series.push_back({name, {}});
     for (platform::db::Recordset row = rows.clone(); !row.eof(); row.moveNext()) {
         const QString category = row.value(0).textOrEmpty();
-        chart.categories << (statement.months
-                                 ? monthLabel(category.left(4).toInt(), category.mid(5).toInt())
-                                 : category);
+        if (!statement.months)
+            chart.categories << category;
+        else if (category.isEmpty())
+            chart.categories << kCarried;
+        else
+            chart.categories << monthLabel(category.left(4).toInt(), category.mid(5).toInt());
         for (std::size_t s = 0; s < chart.series.size(); ++s)
             chart.series[s].values << amount(row.value(static_cast<int>(s) + 1));
     }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "data/OpenLines.h"
+#include "management/DashboardDocuments.h"
 #include "management/DashboardQueries.h"
 #include "platform/Rounding.h"
 #include "platform/db/Handle.h"
@@ -160,13 +162,26 @@ private:
     std::unordered_map<std::int64_t, std::size_t> slots_;
 };
 
+// A reference as references are compared: without leading blanks, letter case ignored.
+std::string referenceKey(sqlite3_stmt* row, int column) {
+    if (sqlite3_column_type(row, column) == SQLITE_NULL) return {};
+    std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                          std::size_t(sqlite3_column_bytes(row, column)));
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string() : folded(text.substr(start));
+}
+
+// The amount in bani.
+std::int64_t bani(double amount) { return std::llround(platform::laBan(amount) * 100); }
+
 // One forward pass over the lines up to the date: each line once in its partner's balance and
-// once in each category of its account.
+// once in each category of its account; a partner category holds what is still owed of each
+// document, in the interval of the document's day.
 Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& accounts,
                const Intervals& intervals) {
     sqlite3* handle = db.handle();
-    const QByteArray sql =
-        QByteArrayLiteral("SELECT CONT, TERT, DATAINR, DEBIT - CREDIT FROM Vu_LINII NOT INDEXED");
+    const QByteArray sql = QByteArrayLiteral(
+        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT, MARCA FROM Vu_LINII NOT INDEXED");
     sqlite3_stmt* prepared = nullptr;
     const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     if (rc != SQLITE_OK) platform::db::raiseSqlite(handle, rc);
@@ -181,6 +196,8 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
         int interval;
         bool hasPartner;
         double amount;
+        std::string day;  // for the documents of the partner categories
+        std::string reference;
     };
     std::vector<Line> read;
     static const std::vector<Membership> kNone;
@@ -203,8 +220,13 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
             default:
                 continue;
         }
-        Line line{0, &kNone, -1, sqlite3_column_type(row, 1) != SQLITE_NULL,
-                  sqlite3_column_double(row, 3)};
+        Line line{0,
+                  &kNone,
+                  -1,
+                  sqlite3_column_type(row, 1) != SQLITE_NULL,
+                  sqlite3_column_double(row, 3),
+                  {},
+                  {}};
         if (line.hasPartner) line.partner = sqlite3_column_int64(row, 1);
 
         const std::string cont(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
@@ -220,21 +242,39 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
             line.interval = intervals.of(day);
             if (line.interval >= 0) line.members = cached->second;
         }
-        if (line.hasPartner || !line.members->empty()) read.push_back(line);
+        if (line.members->empty()) {
+            if (line.hasPartner) read.push_back(std::move(line));
+            continue;
+        }
+        line.day = day;
+        line.reference = referenceKey(row, 4);
+        read.push_back(std::move(line));
     }
 
     const std::size_t count = intervals.names.size();
     Sums sums(count, accounts.roots.size());
+    // The lines of each partner slot and partner category (tip less 1), for its documents.
+    std::map<std::pair<std::size_t, int>, std::vector<PartnerLine>> documents;
     for (const Line& line : read) {
         const std::size_t slot = line.hasPartner ? sums.slot(line.partner) : 0;
         sums.balances[slot] += line.amount;
         for (const Membership& m : *line.members) {
+            if (m.partener) {
+                documents[{slot, m.tip - 1}].push_back(
+                    {line.day, line.reference, bani(line.amount)});
+                continue;
+            }
+            const std::size_t column = std::size_t(m.tip - 5) * count + std::size_t(line.interval);
+            sums.rootCells[std::size_t(m.root) * sums.width + column].add(line.amount);
+        }
+    }
+    for (auto& [key, lines] : documents) {
+        // Receivables (DEBITORI, ALTI DEBITORI) are debits, payables credits.
+        const int side = key.second % 2 == 0 ? 1 : -1;
+        for (const OpenDocument& d : openDocuments(std::move(lines), side)) {
             const std::size_t column =
-                std::size_t(m.tip - (m.partener ? 1 : 5)) * count + std::size_t(line.interval);
-            if (m.partener)
-                sums.partner(slot)[column].add(line.amount);
-            else
-                sums.rootCells[std::size_t(m.root) * sums.width + column].add(line.amount);
+                std::size_t(key.second) * count + std::size_t(intervals.of(d.day));
+            sums.partner(key.first)[column].add(double(d.amount) / 100);
         }
     }
     return sums;

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/Format.h"
+
 namespace management {
 
 std::optional<double> readRate(const QString& text) {
@@ -36,6 +38,16 @@ QString exactRateText(double rate) {
 std::optional<double> conversionRate(const QString& currency, double rate) {
     if (currency.isEmpty() || !(rate > 0)) return std::nullopt;
     return rate;
+}
+
+std::optional<QString> missingRateRefusal(const QString& currency, double rate, const QDate& date) {
+    if (currency.isEmpty() || currency.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0 ||
+        rate > 0)
+        return std::nullopt;
+    return QStringLiteral(
+               "Nu exista curs pentru %1 la data de %2. Va rugam introduceti cursul "
+               "in tabela Valute !")
+        .arg(currency, platform::formatDate(date));
 }
 
 }  // namespace management

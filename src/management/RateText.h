@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -21,5 +22,9 @@ QString exactRateText(double rate);
 // The divisor that converts lei into the currency: the rate when a currency is chosen and the
 // rate is above 0; none otherwise, and the amounts stay in lei.
 std::optional<double> conversionRate(const QString& currency, double rate);
+
+// The refusal of a currency (other than lei) chosen without a rate above 0, naming the currency
+// and the date; none when the amounts can be converted or stay in lei.
+std::optional<QString> missingRateRefusal(const QString& currency, double rate, const QDate& date);
 
 }  // namespace management

@@ -17,6 +17,7 @@ struct Line {
     double debit;
     double credit = 0;
     int tert = 0;
+    const char* doc = "";  // none
 };
 
 // A company with the partners 1 "Alfa" and 2 "Beta" and a few accounts; roots 401 and 4111,
@@ -35,9 +36,11 @@ public:
     void add(const std::vector<Line>& lines) {
         for (const Line& l : lines)
             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, "
-                                      "TERT) VALUES (1, ?, ?, ?, ?, ?)"),
+                                      "TERT, DOC) VALUES (1, ?, ?, ?, ?, ?, ?)"),
                        {QString::fromLatin1(l.cont), QString::fromLatin1(l.day), l.debit, l.credit,
-                        l.tert ? platform::Variant(l.tert) : platform::Variant::null()});
+                        l.tert ? platform::Variant(l.tert) : platform::Variant::null(),
+                        *l.doc ? platform::Variant(QString::fromLatin1(l.doc))
+                               : platform::Variant::null()});
     }
 
     // The chart of the request, its statement run on this connection.

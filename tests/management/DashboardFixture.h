@@ -20,6 +20,7 @@ struct Line {
     double credit = 0;
     int tert = 0;  // none
     const char* time = "";
+    const char* marca = "";  // none
 };
 
 inline management::DashboardRoots standardRoots() {
@@ -42,9 +43,11 @@ public:
             QString day = kDate.addDays(-l.age).toString(Qt::ISODate);
             if (*l.time) day += QLatin1Char(' ') + QString::fromLatin1(l.time);
             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, "
-                                      "TERT) VALUES (1, ?, ?, ?, ?, ?)"),
+                                      "TERT, MARCA) VALUES (1, ?, ?, ?, ?, ?, ?)"),
                        {QString::fromLatin1(l.cont), day, l.debit, l.credit,
-                        l.tert ? platform::Variant(l.tert) : platform::Variant::null()});
+                        l.tert ? platform::Variant(l.tert) : platform::Variant::null(),
+                        *l.marca ? platform::Variant(QString::fromLatin1(l.marca))
+                                 : platform::Variant::null()});
         }
     }
 

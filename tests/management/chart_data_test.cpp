@@ -50,6 +50,16 @@ std::vector<Case> cases() {
          0,
          {{"5121", "2024-05-03", 100}, {"5121", "2024-05-20", 0, 300}},
          "Sold: 05 / 2024=-200"},
+        {"the balance carried forward apart from the first month",
+         ChartKind::EvolutieCont,
+         "5121",
+         kJan,
+         kDec,
+         0,
+         {{"5121", "2024-01-01", 1000, 0, 0, "REDESCHIDERE"},
+          {"5121", "2024-01-15", 0, 300},
+          {"5121", "2024-02-02", 50}},
+         "Sold: Sold precedent=1000, 01 / 2024=-300, 02 / 2024=50"},
         {"both days of the period included, a time of day on the last",
          ChartKind::EvolutieCont,
          "5121",
@@ -225,6 +235,24 @@ TEST(ChartData, CodeTakenLiterally) {
         EXPECT_EQ(charttest::seriesText(company.chart(request)),
                   QString::fromLatin1(std::string_view(code) == "5'1" ? "Cont: 5'1=20" : "(none)"))
             << code;
+    }
+}
+
+// A pie keeps its largest slices in their order and gathers the rest in "Altele".
+TEST(ChartData, PieSlices) {
+    const management::ChartDescription chart{
+        QStringLiteral("t"), std::nullopt, {"a", "b", "c", "d", "e"}, {{"NUME", {5, 1, 9, 3, 1}}}};
+    const struct {
+        int largest;
+        QStringList categories;
+        QList<double> values;
+    } cases[] = {{5, {"a", "b", "c", "d", "e"}, {5, 1, 9, 3, 1}},
+                 {3, {"a", "c", "d", "Altele"}, {5, 9, 3, 2}},
+                 {1, {"c", "Altele"}, {9, 10}}};
+    for (const auto& c : cases) {
+        const management::ChartDescription pie = management::pieSlices(chart, c.largest);
+        EXPECT_EQ(pie.categories, c.categories) << c.largest;
+        EXPECT_EQ(pie.series.front().values, c.values) << c.largest;
     }
 }
 

@@ -46,4 +46,16 @@ TEST(RateText, ConvertsOnlyWithACurrencyAndARateAboveZero) {
     EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), -1), std::nullopt);
 }
 
+// A currency other than lei without a rate above 0 is refused, naming the currency and the date.
+TEST(RateText, ACurrencyWithoutARateIsRefused) {
+    const QDate day(2026, 3, 31);
+    EXPECT_EQ(management::missingRateRefusal(QStringLiteral("USD"), 0, day),
+              QStringLiteral("Nu exista curs pentru USD la data de 31.03.2026. Va rugam "
+                             "introduceti cursul in tabela Valute !"));
+    EXPECT_TRUE(management::missingRateRefusal(QStringLiteral("EUR"), -1, day).has_value());
+    for (const char* lei : {"", "LEI", "lei"})
+        EXPECT_EQ(management::missingRateRefusal(QString::fromLatin1(lei), 0, day), std::nullopt);
+    EXPECT_EQ(management::missingRateRefusal(QStringLiteral("EUR"), 4.97, day), std::nullopt);
+}
+
 }  // namespace

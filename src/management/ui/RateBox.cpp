@@ -41,6 +41,11 @@ std::optional<double> RateBox::divisor() const {
     return conversionRate(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0));
 }
 
+std::optional<QString> RateBox::refusal() const {
+    return missingRateRefusal(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0),
+                              date_());
+}
+
 void RateBox::reloadCurrencies() {
     const QString chosen = currency_.currentText();
     const data::RecordsetPtr codes =

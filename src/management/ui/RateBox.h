@@ -29,6 +29,9 @@ public:
     // What the amounts are divided by: none when they stay in lei (conversionRate).
     std::optional<double> divisor() const;
 
+    // Why the chosen currency cannot convert on the window's date (missingRateRefusal).
+    std::optional<QString> refusal() const;
+
     // The list read again; the currency chosen before stays chosen.
     void reloadCurrencies();
 

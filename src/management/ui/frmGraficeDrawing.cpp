@@ -119,14 +119,15 @@ QChart* drawChart(const ChartDescription& chart, ChartDrawing drawing, bool perc
     drawn->setTitle(chart.title);
     switch (drawing) {
         case ChartDrawing::Pie: {
-            QPieSeries* slices = pie(chart, percents);
+            const ChartDescription shown = pieSlices(chart);
+            QPieSeries* slices = pie(shown, percents);
             drawn->addSeries(slices);
             // The legend names the slices also when they show their shares, one under another
             // beside the pie, so that many names stay readable.
             drawn->legend()->setAlignment(Qt::AlignRight);
             const QList<QLegendMarker*> markers = drawn->legend()->markers(slices);
             for (int i = 0; i < markers.size(); ++i)
-                markers[i]->setLabel(chart.categories.value(i));
+                markers[i]->setLabel(shown.categories.value(i));
             break;
         }
         case ChartDrawing::Bars:

@@ -39,8 +39,9 @@ namespace {
 const QDate kDate(2026, 3, 31);
 
 // The main window with the management commands over a company at kDate: client ALFA owes 1000
-// from 100 days back and paid 400 ten days back, client GAMA owes 300 from 5 days back, supplier
-// BETA is owed 250 from 40 days back, the bank holds 200; EUR is worth 4,975 on kDate only.
+// from 100 days back and paid 400 of it ten days back, client GAMA owes 300 from 5 days back,
+// supplier BETA is owed 250 from 40 days back, the bank holds 200; EUR is worth 4,975 on kDate
+// only.
 class DashboardWindow : public ::testing::Test {
 protected:
     DashboardWindow() : db(login.company.path()) {
@@ -172,8 +173,8 @@ private:
     int note_ = 0;
 };
 
-const QStringList kNetSums = {"", "", "100,00", "-250,00", "0,00", "1.000,00", "850,00", "",
-                              "", "", "",       "",        "",     "",         ""};
+const QStringList kNetSums = {"", "", "500,00", "-250,00", "0,00", "600,00", "850,00", "",
+                              "", "", "",       "",        "",     "",       ""};
 
 }  // namespace
 
@@ -261,16 +262,17 @@ TEST_F(DashboardWindow, TheRateIsCheckedWhenLeft) {
 // "Calculeaza" shows the categories in their order, each opening onto its partners, with the
 // net sums under the intervals and the total; the order, the intrare flag and the detail's
 // category stay hidden. A chosen currency with a rate divides every amount; a rate without a
-// currency converts nothing.
+// currency converts nothing; a currency without a rate is refused, naming it and the date, and
+// the grid stays.
 TEST_F(DashboardWindow, CalculeazaShowsTheCategoriesAndTheNetSums) {
     frmTablouBord* window = open();
     ASSERT_NE(window, nullptr);
     compute(*window, kDate);
     ASSERT_EQ(categories(*window), (QStringList{"DEBITORI", "BANCA", "CREDITORI"}));
-    EXPECT_EQ(shown(*window, 0, 2), QStringLiteral("-100,00"));
+    EXPECT_EQ(shown(*window, 0, 2), QStringLiteral("300,00"));
     EXPECT_EQ(shown(*window, 1, 2), QStringLiteral("200,00"));
     EXPECT_EQ(shown(*window, 1, 3), QString());  // Null
-    EXPECT_EQ(shown(*window, 0, 5), QStringLiteral("1.000,00"));
+    EXPECT_EQ(shown(*window, 0, 5), QStringLiteral("600,00"));
     EXPECT_EQ(shown(*window, 0, 6), QStringLiteral("900,00"));
     EXPECT_EQ(footers(*window), kNetSums);
     QTableView* table = window->grdDetalii->table();
@@ -287,7 +289,7 @@ TEST_F(DashboardWindow, CalculeazaShowsTheCategoriesAndTheNetSums) {
         const char* currency;
         const char* rate;
         const char* netTotal;
-    } cases[] = {{"EUR", "4", "212,50"}, {"", "4", "850,00"}, {"EUR", "0", "850,00"}};
+    } cases[] = {{"EUR", "4", "212,50"}, {"", "4", "850,00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.currency) + " " + c.rate);
         window->cboDeviza->setEditText(QString::fromLatin1(c.currency));
@@ -296,6 +298,13 @@ TEST_F(DashboardWindow, CalculeazaShowsTheCategoriesAndTheNetSums) {
         EXPECT_EQ(window->grdDetalii->footerText(6), QString::fromLatin1(c.netTotal));
     }
     EXPECT_TRUE(responder.requests().empty());
+
+    window->cboDeviza->setEditText(QStringLiteral("EUR"));
+    window->txtCurs->setText(QStringLiteral("0"));
+    window->CmdArata->click();
+    EXPECT_EQ(messages(), QStringList{"Nu exista curs pentru EUR la data de 31.03.2026. Va rugam "
+                                      "introduceti cursul in tabela Valute !|48"});
+    EXPECT_EQ(window->grdDetalii->footerText(6), QStringLiteral("850,00"));
 }
 
 // A computation that finds nothing, or fails, says so and leaves the grid and its footers.
@@ -358,7 +367,7 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
     texts = previewTexts();
     for (const char* held : {"R A P O R T", "Editat de Tavelo Dureska", "Pagina: 1", "DEBITORI",
-                             "CREDITORI", "1.000,00"})
+                             "CREDITORI", "600,00"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(held))) << held;
     EXPECT_FALSE(texts.contains(QStringLiteral("BANCA")));
     const QByteArray page = html();
