@@ -1,5 +1,8 @@
 #include "statements/Engine.h"
 
+#include <QSet>
+#include <algorithm>
+
 #include "platform/Error.h"
 
 namespace statements {
@@ -39,22 +42,57 @@ Value linkValue(Value balance, Side side, bool plus) {
     return plus ? taken : -taken;
 }
 
+AccountCoverage::AccountCoverage(const std::vector<AccountLink>& links) {
+    for (const AccountLink& link : links) {
+        const QString code = accountKey(link.account);
+        if (code.isEmpty()) continue;
+        byCode_[code].push_back(&link);
+        longest_ = std::max(longest_, code.size());
+    }
+}
+
+const std::vector<const AccountLink*>* AccountCoverage::linksOf(const QString& key) const {
+    for (qsizetype length = std::min(longest_, key.size()); length > 0; --length) {
+        const auto found = byCode_.constFind(key.left(length));
+        if (found != byCode_.constEnd()) return &*found;
+    }
+    return nullptr;
+}
+
 QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& links,
                                              const QHash<QString, AccountBalance>& balances) {
+    const AccountCoverage coverage(links);
     QHash<std::int64_t, RowValues> rows;
-    for (const AccountLink& link : links) {
-        const auto found = balances.constFind(accountKey(link.account));
-        if (found == balances.constEnd()) continue;
-        const Value opening = linkValue(found->opening, link.side, link.plus);
-        const Value end = linkValue(found->end, link.side, link.plus);
-        if (!opening && !end) continue;
-        RowValues& row = rows[link.row];
-        row.opening = add(row.opening, opening);
-        row.end = add(row.end, end);
+    for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
+        const auto* taking = coverage.linksOf(balance.key());
+        if (!taking) continue;
+        for (const AccountLink* link : *taking) {
+            const Value opening = linkValue(balance->opening, link->side, link->plus);
+            const Value end = linkValue(balance->end, link->side, link->plus);
+            if (!opening && !end) continue;
+            RowValues& row = rows[link->row];
+            row.opening = add(row.opening, opening);
+            row.end = add(row.end, end);
+        }
     }
     rows.removeIf(
         [](QHash<std::int64_t, RowValues>::iterator row) { return !nonZero(row.value()); });
     return rows;
+}
+
+QStringList leftOutAccounts(const std::vector<AccountLink>& links,
+                            const QHash<QString, AccountBalance>& balances) {
+    const AccountCoverage coverage(links);
+    QSet<QChar> classes;
+    for (const AccountLink& link : links)
+        if (!link.account.isEmpty()) classes.insert(accountKey(link.account).front());
+    QStringList out;
+    for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance)
+        if (!balance.key().isEmpty() && classes.contains(balance.key().front()) &&
+            nonZero({balance->opening, balance->end}) && !coverage.linksOf(balance.key()))
+            out << balance->account;
+    out.sort();
+    return out;
 }
 
 std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink>& links,

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,8 +21,9 @@ using Value = std::optional<Cents>;  // absent when no line counted
 inline constexpr long kErrDivisionByZero = 11;
 
 struct AccountBalance {
-    Value opening;  // reopening lines and 1 January lines
-    Value end;      // the period's lines, closing documents out on expense and revenue accounts
+    QString account;  // the code as the journal writes it
+    Value opening;    // reopening lines and 1 January lines
+    Value end;        // the period's lines, closing documents out on expense and revenue accounts
 };
 
 // Which balance of an account a link takes: the net one, a credit or a debit balance alone.
@@ -51,10 +53,31 @@ QString accountKey(const QString& account);
 // One link's share of a balance: its side, then its sign.
 Value linkValue(Value balance, Side side, bool plus);
 
+// A link takes every account whose code begins with the link's code (its analytic accounts and
+// lower synthetic degrees), unless a longer linked code also begins it: each account goes to the
+// links of the longest such code, so that it counts once on each row that links it.
+class AccountCoverage {
+public:
+    explicit AccountCoverage(const std::vector<AccountLink>& links);
+
+    // The links that take the account (by accountKey); null when no link covers it.
+    const std::vector<const AccountLink*>* linksOf(const QString& key) const;
+
+private:
+    QHash<QString, std::vector<const AccountLink*>> byCode_;
+    qsizetype longest_ = 0;
+};
+
 // Each row with account links whose lines give it a value other than 0 in either column: the
-// sums of its links' shares. A row whose lines net to 0 has no value.
+// sums of its links' shares, the side taken on each account the links cover. A row whose lines
+// net to 0 has no value.
 QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& links,
                                              const QHash<QString, AccountBalance>& balances);
+
+// The accounts with a value in the period that no link covers, among the classes (first
+// characters) of the linked codes, in code order.
+QStringList leftOutAccounts(const std::vector<AccountLink>& links,
+                            const QHash<QString, AccountBalance>& balances);
 
 // A total row's values: the signed sums over its links to the rows `details` holds, absent when
 // it links none of them; within them an absent value adds nothing (0 when all are).

@@ -1,7 +1,5 @@
 #include "statements/EngineBalances.h"
 
-#include <QSet>
-#include <QStringList>
 #include <cmath>
 
 #include "data/ParametriSocietate.h"
@@ -22,6 +20,7 @@ struct Source {
 };
 
 struct Sums {
+    QString account;
     double end = 0;
     std::int64_t endLines = 0;
     double opening = 0;
@@ -34,17 +33,13 @@ Value cents(double amount, std::int64_t lines) {
 }
 
 // The sources of the sums: the journal totals of the whole months and of the reopening document,
-// restricted to the linked accounts (`linked`, with `accounts` its values); the lines by day, of
-// every account (sums no link takes are not looked at).
-std::vector<Source> sources(const QString& linked, const Params& accounts,
-                            const EvaluationRequest& request) {
+// and the lines by day.
+std::vector<Source> sources(const EvaluationRequest& request) {
     std::vector<Source> out;
     const auto totals = [&](const QString& amounts, const QString& where, const Params& params) {
-        Source s{QStringLiteral("SELECT CONT, %1 FROM Vu_RULAJE WHERE %2 AND %3 GROUP BY CONT")
-                     .arg(amounts, linked, where),
-                 accounts};
-        s.params.insert(s.params.end(), params.begin(), params.end());
-        out.push_back(std::move(s));
+        out.push_back({QStringLiteral("SELECT CONT, %1 FROM Vu_RULAJE WHERE %2 GROUP BY CONT")
+                           .arg(amounts, where),
+                       params});
     };
     const auto lines = [&](const QString& amounts, const QString& where, const Params& params) {
         out.push_back({QStringLiteral("SELECT CONT, %1 FROM Vu_LINII WHERE %2 GROUP BY CONT")
@@ -94,24 +89,13 @@ std::vector<Source> sources(const QString& linked, const Params& accounts,
 }  // namespace
 
 QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
-                                            const std::vector<AccountLink>& links,
                                             const EvaluationRequest& request) {
-    QSet<QString> seen;
-    QStringList marks;
-    Params accounts;
-    for (const AccountLink& link : links) {
-        if (seen.contains(accountKey(link.account))) continue;
-        seen.insert(accountKey(link.account));
-        marks << QStringLiteral("?");
-        accounts.push_back(link.account);
-    }
-    if (accounts.empty()) return {};
-    const QString linked = QStringLiteral("CONT IN (%1)").arg(marks.join(QLatin1Char(',')));
-
     QHash<QString, Sums> sums;
-    for (const Source& source : sources(linked, accounts, request))
+    for (const Source& source : sources(request))
         for (auto r = db.query(source.sql, source.params); !r.eof(); r.moveNext()) {
-            Sums& s = sums[accountKey(r.value(0).textOrEmpty())];
+            const QString account = r.value(0).textOrEmpty();
+            Sums& s = sums[accountKey(account)];
+            if (s.account.isEmpty()) s.account = account;
             s.end += r.value(1).toDouble();
             s.endLines += r.value(2).toInt64();
             s.opening += r.value(3).toDouble();
@@ -119,7 +103,8 @@ QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
         }
     QHash<QString, AccountBalance> balances;
     for (auto s = sums.cbegin(); s != sums.cend(); ++s)
-        balances.insert(s.key(), {cents(s->opening, s->openingLines), cents(s->end, s->endLines)});
+        balances.insert(
+            s.key(), {s->account, cents(s->opening, s->openingLines), cents(s->end, s->endLines)});
     return balances;
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <QHash>
-#include <vector>
 
 #include "statements/Engine.h"
 #include "statements/Evaluation.h"
 
 namespace statements {
 
-// The two balances of each linked account that has a line in either, by accountKey. The end
+// The two balances of each account that has a line in either, by accountKey. The end
 // value: the period's lines, those of closing documents (DOC containing INCHIDERE) on the expense
 // and revenue classes left out; the opening: the reopening document's lines of any date and the
 // lines of 1 January. Whole months come from the journal totals, the rest from the lines, each
 // source grouped by account.
 QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
-                                            const std::vector<AccountLink>& links,
                                             const EvaluationRequest& request);
 
 }  // namespace statements

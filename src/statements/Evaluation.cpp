@@ -74,15 +74,17 @@ void applyConstants(std::vector<Record>& records) {
 
 }  // namespace
 
-void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
+QStringList evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
     platform::db::Transaction transaction =
         atLine(50, [&] { return platform::db::Transaction(db); });
     FormDefinition form;
     std::vector<Record> records;
+    QStringList leftOut;
     atLine(40, [&] {
         form = readForm(db, request.code);
-        records = evaluate(
-            form, accountValues(form.accountLinks, readBalances(db, form.accountLinks, request)));
+        const QHash<QString, AccountBalance> balances = readBalances(db, request);
+        records = evaluate(form, accountValues(form.accountLinks, balances));
+        leftOut = leftOutAccounts(form.accountLinks, balances);
     });
     // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);
@@ -100,6 +102,13 @@ void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request
                         static_cast<long long>(r.row->id)});
     });
     atLine(120, [&] { transaction.commit(); });
+    return leftOut;
+}
+
+QString leftOutMessage(const QStringList& accounts) {
+    if (accounts.isEmpty()) return {};
+    return QStringLiteral("Conturi cu sold care nu intra in formular: ") +
+           accounts.join(QStringLiteral(", "));
 }
 
 void RecalculFormular(platform::db::Connection& db, int code, const QString& user) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "statements/StepError.h"
 
@@ -28,9 +29,13 @@ struct EvaluationRequest {
 using EvaluationError = StepError;
 
 // Replaces the user's rows of the form in VU_FORML by the form's rows with their two values,
-// read and written in one write transaction on `db`, so the sums see one journal. Errors go to
+// read and written in one write transaction on `db`, so the sums see one journal. Returns the
+// accounts with a value in the period that the form leaves out (leftOutAccounts). Errors go to
 // the caller, as EvaluationError from the numbered steps, with the earlier rows kept.
-void evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
+QStringList evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
+
+// What "Calcul" tells of the accounts an evaluation left out; empty when there are none.
+QString leftOutMessage(const QStringList& accounts);
 
 // The user's total rows of the form made again from the stored values of the rows they sum, in
 // one write transaction on `db`. Errors go to the caller with the rows as they were.

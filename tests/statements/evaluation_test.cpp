@@ -82,7 +82,7 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"5311", "2024-12-31 18:00:00", 20, 0}, {"5311", "2025-01-01", 1000, 0}},
          {{"5311"}},
          "0|20"},
-        {"the account matched whole", {{"4011", "2024-03-01", 0, 100}}, {{"401"}}, "|"},
+        {"an account under the linked code", {{"4011", "2024-03-01", 0, 100}}, {{"401"}}, "0|-100"},
         {"a period cut inside its months",
          {{"5311", "2024-03-14", 1, 0},
           {"5311", "2024-03-15 08:00:00", 10, 0},
@@ -296,6 +296,50 @@ TEST_F(StatementForm, RowWithBothLinkKindsHasTwoRecords) {
     evaluateForm(db, year());
     EXPECT_EQ(values(both), (QStringList{QStringLiteral("0|30"), QStringLiteral("0|100")}));
     EXPECT_EQ(values(settled), QStringList{QStringLiteral("0|30")});
+}
+
+// A link takes the accounts its code begins, each side taken per account; the longest linked
+// code that begins an account takes it alone, on every row that links that code.
+TEST_F(StatementForm, LinksCoverTheAccountsBeneathThem) {
+    const qint64 banks = row({});
+    const qint64 lei = row({});
+    const qint64 alsoLei = row({});
+    const qint64 debtors = row({});
+    account(banks, "512");
+    account(lei, "5121");
+    account(alsoLei, "5121", false);
+    account(debtors, "411", true, "D");
+    line("5121.01", "2024-02-01", 100, 0);
+    line("5121.02", "2024-02-01", 20, 0);
+    line("5124.01", "2024-02-01", 7, 0);
+    line("512", "2024-02-01", 3, 0);
+    line("4111.01", "2024-02-01", 50, 0);
+    line("4111.02", "2024-02-01", 0, 30);
+    line("51", "2024-02-01", 1000, 0);
+    evaluateForm(db, year());
+    EXPECT_EQ(values(banks), QStringList{QStringLiteral("0|10")});
+    EXPECT_EQ(values(lei), QStringList{QStringLiteral("0|120")});
+    EXPECT_EQ(values(alsoLei), QStringList{QStringLiteral("0|-120")});
+    EXPECT_EQ(values(debtors), QStringList{QStringLiteral("0|50")});
+}
+
+// The accounts of the linked classes with a value that no link covers are named, in code order;
+// settled accounts and other classes are not.
+TEST_F(StatementForm, AccountsLeftOutAreNamed) {
+    const qint64 detail = row({});
+    account(detail, "512");
+    account(detail, "4111", true, "C");
+    line("5121.01", "2024-02-01", 100, 0);
+    line("4111.01", "2024-02-01", 50, 0);
+    line("581", "2024-03-01", 10, 0);
+    line("473", "2023-12-31", 5, 0, "REDESCHIDERE");
+    line("4118", "2024-02-01", 20, 20);
+    line("601", "2024-02-01", 60, 0);
+    const QStringList leftOut = evaluateForm(db, year());
+    EXPECT_EQ(leftOut, (QStringList{QStringLiteral("473"), QStringLiteral("581")}));
+    EXPECT_EQ(statements::leftOutMessage(leftOut).toStdString(),
+              "Conturi cu sold care nu intra in formular: 473, 581");
+    EXPECT_EQ(statements::leftOutMessage({}), QString());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/AfiseazaMesaj.h"
 #include "controls/ui/Named.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "statements/Evaluation.h"
 #include "statements/StepError.h"
@@ -57,7 +59,7 @@ PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
 int PrintPanel::code() const { return static_cast<int>(keyNumber(nodeKey(tree_->currentItem()))); }
 
 // The period as the pickers show it, the opening from the first day's year; a failure in the
-// system box naming the step's line.
+// system box naming the step's line, else the accounts with a value that the form leaves out.
 void PrintPanel::cmdRecalcul_Click() {
     EvaluationRequest cerere;
     cerere.code = code();
@@ -66,13 +68,15 @@ void PrintPanel::cmdRecalcul_Click() {
     cerere.last = dtDataPanaLa->date();
     cerere.constants = true;
     cerere.user = data::NumeUtilizator;
+    QString omise;
     try {
         platform::db::Connection db = designerConnection();
-        evaluateForm(db, cerere);
+        omise = leftOutMessage(evaluateForm(db, cerere));
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
             e, QStringLiteral("InsertBilantInTemp"), kDesignerForm, stepLine(e)));
     }
+    if (!omise.isEmpty()) controls::AfiseazaMesaj(omise, platform::kMsgExclamation);
 }
 
 void PrintPanel::cmdModificare_Click() { modificaFormular(code(), this); }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -15,6 +16,7 @@
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "statements/Evaluation.h"
 #include "statements/ui/StatementListing.h"
@@ -79,7 +81,8 @@ bool frmRapFormular::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The pickers' period as they stand, even with the first day after the last.
+// The pickers' period as they stand, even with the first day after the last; then the accounts
+// with a value that the form leaves out, named.
 void frmRapFormular::cmdRecalcul_Click() {
     EvaluationRequest cerere;
     cerere.code = CodFormular;
@@ -87,13 +90,15 @@ void frmRapFormular::cmdRecalcul_Click() {
     cerere.first = DTPickerdela->date();
     cerere.last = DTPickerla->date();
     cerere.user = data::NumeUtilizator;
+    QString omise;
     try {
         platform::db::Connection db = conexiune();
-        evaluateForm(db, cerere);
+        omise = leftOutMessage(evaluateForm(db, cerere));
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
             e, QStringLiteral("InsertBilantInTemp"), QStringLiteral("frmModifFormular")));
     }
+    if (!omise.isEmpty()) controls::AfiseazaMesaj(omise, platform::kMsgExclamation);
 }
 
 // Corrects the last evaluation, whatever the pickers show now.

@@ -56,8 +56,37 @@ protected:
         ASSERT_EQ(unlinked(kInNoRow).join(QLatin1Char(' ')).toStdString(), "");
     }
 
+    // The template's forms 10 and 20 in place of those seeded over the company's chart: links to
+    // the template's accounts only, as a new company has them.
+    void templateForms() {
+        db.execute(QStringLiteral("ATTACH DATABASE ? AS tpl"), {testsupport::templatePath()});
+        const QString rows =
+            QStringLiteral("(SELECT ID_Row FROM %1VU_FROW WHERE CODE IN (10, 20))");
+        for (const QString& table :
+             {QStringLiteral("\"Randuri - Conturi\""), QStringLiteral("\"Randuri - Randuri\"")})
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE ID_ParentROW IN %2")
+                           .arg(table, rows.arg(QString())));
+        db.execute(QStringLiteral("DELETE FROM \"Randuri - Perechi\" WHERE ID_RowUnu IN ") +
+                   rows.arg(QString()));
+        for (const QString& table : {QStringLiteral("VU_FROW"), QStringLiteral("VU_FLST")})
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE CODE IN (10, 20)").arg(table));
+        for (const QString& table : {QStringLiteral("VU_FLST"), QStringLiteral("VU_FROW")})
+            db.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM tpl.%1 WHERE CODE IN (10, 20)")
+                           .arg(table));
+        for (const QString& table :
+             {QStringLiteral("\"Randuri - Conturi\""), QStringLiteral("\"Randuri - Randuri\"")})
+            db.execute(
+                QStringLiteral("INSERT INTO %1 SELECT * FROM tpl.%1 WHERE ID_ParentROW IN %2")
+                    .arg(table, rows.arg(QStringLiteral("tpl."))));
+        db.execute(QStringLiteral("INSERT INTO \"Randuri - Perechi\" SELECT * FROM "
+                                  "tpl.\"Randuri - Perechi\" WHERE ID_RowUnu IN ") +
+                   rows.arg(QStringLiteral("tpl.")));
+        db.execute(QStringLiteral("DETACH DATABASE tpl"));
+    }
+
     // The accounts with a balance at the year's end that their form (10 for classes 1 to 5, 20
-    // for the others) does not link, but for those beginning with one of `except`.
+    // for the others) does not cover by a link to their code or to one it begins with, but for
+    // those beginning with one of `except`.
     QStringList unlinked(const QStringList& except) {
         QSet<QString> linked;
         for (auto r = db.query(QStringLiteral(
@@ -77,7 +106,10 @@ protected:
             });
             const QString form = account.left(1) <= QLatin1String("5") ? QStringLiteral("10 ")
                                                                        : QStringLiteral("20 ");
-            if (!excepted && !linked.contains(form + account)) out << account;
+            bool covered = false;
+            for (qsizetype length = account.size(); length > 0 && !covered; --length)
+                covered = linked.contains(form + account.left(length));
+            if (!excepted && !covered) out << account;
         }
         return out;
     }
@@ -111,7 +143,7 @@ protected:
 
     // The form evaluated over a calendar year; each numbered row's opening or end value.
     QHash<int, double> evaluate(int code, int year, bool opening) {
-        statements::evaluateForm(
+        leftOut = statements::evaluateForm(
             db, {code, year, QDate(year, 1, 1), QDate(year, 12, 31), false, kUser});
         QHash<int, double> values;
         for (auto r = db.query(QStringLiteral("SELECT NRow, SOLDIN, SOLDSF FROM VU_FORML WHERE "
@@ -136,8 +168,31 @@ protected:
             << "rows 25+41+42 " << assets << ", rows 53+64+68+79+103 " << liabilities;
     }
 
+    // The profit and loss account's net result, row 69 or row 70, is the profit account's share
+    // of the closing note `ndi`, in whole lei.
+    void expectClosingNotesResult(long ndi) {
+        const double result =
+            db.scalar(QStringLiteral("SELECT sum(CREDIT) - sum(DEBIT) FROM Vu_LINII WHERE NDI = ? "
+                                     "AND CONT = '121'"),
+                      {static_cast<qint64>(ndi)})
+                .toDouble();
+        const QHash<int, double> rows = evaluate(20, 2026, false);
+        // The result row sums the rows it holds, each floored to whole lei on its own: less than
+        // a leu per detail row away from the closing note's result.
+        const int details =
+            db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = 20 AND "
+                                     "UserName = ? AND TRow = 'D' AND SOLDSF IS NOT NULL"),
+                      {kUser})
+                .toInt();
+        EXPECT_NEAR(rows.value(result >= 0 ? 69 : 70), std::fabs(result), details)
+            << "result " << result << ", row 69 " << rows.value(69) << ", row 70 "
+            << rows.value(70);
+        EXPECT_EQ(rows.value(result >= 0 ? 70 : 69), 0);
+    }
+
     testsupport::LoggedInCompany login{kUser};
     platform::db::Connection db;
+    QStringList leftOut;  // by the last evaluation
     platform::ScriptedResponder responder;
 };
 
@@ -148,23 +203,26 @@ protected:
 TEST_P(SyntheticStatements, YearsEndBalancesAndTheResultIsTheClosingNotes) {
     const long ndi = closeTheYear();
     expectBalanced(evaluate(10, 2026, false));
+    expectClosingNotesResult(ndi);
+}
 
-    const double result =
-        db.scalar(QStringLiteral("SELECT sum(CREDIT) - sum(DEBIT) FROM Vu_LINII WHERE NDI = ? "
-                                 "AND CONT = '121'"),
-                  {static_cast<qint64>(ndi)})
-            .toDouble();
-    const QHash<int, double> rows = evaluate(20, 2026, false);
-    // The result row sums the rows it holds, each floored to whole lei on its own: less than a
-    // leu per detail row away from the closing note's result.
-    const int details =
-        db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = 20 AND UserName = ? "
-                                 "AND TRow = 'D' AND SOLDSF IS NOT NULL"),
-                  {kUser})
-            .toInt();
-    EXPECT_NEAR(rows.value(result >= 0 ? 69 : 70), std::fabs(result), details)
-        << "result " << result << ", row 69 " << rows.value(69) << ", row 70 " << rows.value(70);
-    EXPECT_EQ(rows.value(result >= 0 ? 70 : 69), 0);
+// The template's forms, whose links name the template's accounts only, take the company's
+// analytic accounts: before the closings "Calcul" names the accounts that the layouts leave in
+// no row, after them none; the balance sheet balances and the result is the closing note's.
+TEST_P(SyntheticStatements, TemplateFormsTakeTheAnalyticAccounts) {
+    templateForms();
+    evaluate(10, 2026, false);
+    EXPECT_FALSE(leftOut.isEmpty());
+    for (const QString& account : leftOut)
+        EXPECT_TRUE(std::any_of(kInNoRow.begin(), kInNoRow.end(), [&](const QString& code) {
+            return account.startsWith(code);
+        })) << account.toStdString();
+
+    const long ndi = closeTheYear();
+    expectBalanced(evaluate(10, 2026, false));
+    EXPECT_EQ(leftOut.join(QLatin1Char(' ')).toStdString(), "");
+    expectClosingNotesResult(ndi);
+    EXPECT_EQ(leftOut.join(QLatin1Char(' ')).toStdString(), "");
 }
 
 // The new year opens balanced from the reopening's note, each row at its value of the year's end.

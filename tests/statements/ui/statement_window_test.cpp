@@ -147,6 +147,23 @@ TEST_F(StatementWindow, CalculReplacesTheUsersRowsWithoutConstants) {
     EXPECT_EQ(stored(20), "9:2.0/2.0");
 }
 
+// "Calcul" takes an analytic account under its linked code and names, in the program's message
+// box, the accounts with a value that the form leaves out, once its rows are stored.
+TEST_F(StatementWindow, CalculNamesTheAccountsLeftOut) {
+    line("5121.01", "2024-02-01", 100);
+    line("581", "2024-03-01", 20);
+    line("308", "2024-03-01", 7);
+    for (const auto& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        responder.clear();
+        open(QString::fromLatin1(w.command))->cmdRecalcul->click();
+        EXPECT_EQ(stored(w.code), "1:0.0/100.0 2:-/- 3:0.0/100.0 4:0.0/100.0");
+        ASSERT_EQ(responder.requests().size(), 1U);
+        EXPECT_EQ(responder.last().text.toStdString(),
+                  "Conturi cu sold care nu intra in formular: 308, 581");
+    }
+}
+
 // "Modificare" corrects the last evaluation: 500 turned to 800 moves A + B up and A - B down
 // by 300; the statement is then printed again.
 TEST_F(StatementWindow, ModificareRecomputesTheTotalsAndPrints) {
