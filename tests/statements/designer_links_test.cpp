@@ -327,3 +327,32 @@ TEST(DesignerLinksSeed, RelinkingTheBalanceSheetInAnyOrderGivesTheSeededRecords)
         EXPECT_EQ(read(), seeded);
     }
 }
+
+// A detail row linked into row 36 of the seeded balance sheet reaches every total holding row 36,
+// row 41 among them, with the sign each holds row 36 by.
+TEST(DesignerLinksSeed, ARowAddedUnderATotalReachesEveryHolder) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    const auto idOf = [&](int nrow) {
+        return db
+            .scalar(QStringLiteral("SELECT ID_Row FROM VU_FROW WHERE CODE = 10 AND NRow = ?"),
+                    {nrow})
+            .toInt64();
+    };
+    const qint64 row36 = idOf(36);
+    const qint64 added = statements::insertRow(
+        db, 10, 1000, statements::rowFields({"D", "", "", "Rand nou", -1, ""}));
+    statements::linkRow(db, row36, added, true);
+    const auto holders = [&](qint64 child) {
+        QStringList out;
+        for (auto r = db.query(QStringLiteral("SELECT ID_ParentROW || ' ' || (IsPlus <> 0) FROM "
+                                              "\"Randuri - Randuri\" WHERE ID_ChildROW = ? AND "
+                                              "ID_ParentROW <> ? ORDER BY 1"),
+                               {child, row36});
+             !r.eof(); r.moveNext())
+            out << r.value(0).toText();
+        return out;
+    };
+    EXPECT_TRUE(holders(row36).contains(QStringLiteral("%1 1").arg(idOf(41))));
+    EXPECT_EQ(holders(added), holders(row36));
+}
