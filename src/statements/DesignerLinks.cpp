@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "statements/RowLinks.h"
 #include "statements/StepError.h"
 
 namespace statements {
@@ -33,6 +34,15 @@ std::vector<RowItem> rowItems(Connection& db, const QString& sql, const Params& 
                          rs.value(2).textOrEmpty(),
                          rs.fieldCount() > 3 ? signText(rs.value(3)) : QString()});
     return items;
+}
+
+// The records of the total's form written again from its direct links.
+void reclose(Connection& db, std::int64_t total, int line) {
+    atLine(line, [&] {
+        const Variant code =
+            db.scalar(QStringLiteral("SELECT CODE FROM VU_FROW WHERE ID_Row = ?"), {id(total)});
+        if (!code.isNull()) recloseFormRowLinks(db, static_cast<int>(code.toInt64()));
+    });
 }
 
 }  // namespace
@@ -91,14 +101,16 @@ void unlinkAccount(Connection& db, std::int64_t idRow, int code, const QString& 
 }
 
 std::vector<RowItem> unlinkedRows(Connection& db, std::int64_t total, int code) {
-    return rowItems(db,
-                    QStringLiteral("SELECT r.ID_Row, r.NRow, r.TRow FROM VU_FROW r WHERE "
-                                   "r.CODE = ? AND r.ID_Row <> ? AND r.TRow IS NOT NULL AND "
-                                   "r.NRow IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ") +
-                        kRowLinks +
-                        QStringLiteral(" l WHERE l.ID_ParentROW = ? AND l.ID_ChildROW = "
-                                       "r.ID_Row) ORDER BY r.NRow_INT, r.ID_Row"),
-                    {code, id(total), id(total)});
+    return rowItems(
+        db,
+        QStringLiteral("SELECT r.ID_Row, r.NRow, r.TRow FROM VU_FROW r WHERE "
+                       "r.CODE = ? AND r.ID_Row <> ? AND r.TRow IS NOT NULL AND "
+                       "r.NRow IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ") +
+            kRowLinks +
+            QStringLiteral(" l WHERE (l.ID_ParentROW = ? AND l.ID_ChildROW = r.ID_Row) OR "
+                           "(l.ID_ParentROW = r.ID_Row AND l.ID_ChildROW = ?)) "
+                           "ORDER BY r.NRow_INT, r.ID_Row"),
+        {code, id(total), id(total), id(total)});
 }
 
 std::vector<RowItem> linkedRows(Connection& db, std::int64_t total) {
@@ -111,50 +123,22 @@ std::vector<RowItem> linkedRows(Connection& db, std::int64_t total) {
 }
 
 void linkRow(Connection& db, std::int64_t total, std::int64_t child, bool plus) {
-    const int sign = plus ? -1 : 0;
     platform::db::Transaction transaction(db);
-    const Variant position = atLine(110, [&] {
-        return db.scalar(QStringLiteral("SELECT NRow_INT FROM VU_FROW WHERE ID_Row = ?"),
-                         {id(total)});
-    });
     execute(db, 130,
             QStringLiteral("INSERT INTO ") + kRowLinks +
                 QStringLiteral(" (ID_ParentROW, ID_ChildROW, IsPlus) VALUES (?, ?, ?)"),
-            {id(total), id(child), sign});
-    // The holders of the total standing before it receive the child, signed along the path.
-    execute(db, 160,
-            QStringLiteral("INSERT INTO ") + kRowLinks +
-                QStringLiteral(" (ID_ParentROW, ID_ChildROW, IsPlus, IsDerivat, RowSource) "
-                               "SELECT l.ID_ParentROW, ?, CASE WHEN (COALESCE(l.IsPlus, -1) <> "
-                               "0) = (? <> 0) THEN -1 ELSE 0 END, -1, ? FROM ") +
-                kRowLinks +
-                QStringLiteral(" l JOIN VU_FROW a ON a.ID_Row = l.ID_ParentROW WHERE "
-                               "l.ID_ChildROW = ? AND a.NRow_INT < ?"),
-            {id(child), sign, id(total), id(total), position});
-    // The child's own records, through the child; a subtraction turns each sign over.
-    execute(db, 260,
-            QStringLiteral("INSERT INTO ") + kRowLinks +
-                QStringLiteral(" (ID_ParentROW, ID_ChildROW, IsPlus, IsDerivat, RowSource) "
-                               "SELECT ?, ID_ChildROW, CASE WHEN ? <> 0 THEN IsPlus WHEN "
-                               "IsPlus = -1 THEN 0 ELSE -1 END, -1, ? FROM ") +
-                kRowLinks + QStringLiteral(" WHERE ID_ParentROW = ?"),
-            {id(total), sign, id(child), id(child)});
+            {id(total), id(child), plus ? -1 : 0});
+    reclose(db, total, 260);
     commit(transaction, 290);
 }
 
 void unlinkRow(Connection& db, std::int64_t total, std::int64_t child) {
     platform::db::Transaction transaction(db);
-    const QString remove = QStringLiteral("DELETE FROM ") + kRowLinks;
-    execute(db, 50, remove + QStringLiteral(" WHERE ID_ParentROW = ? AND ID_ChildROW = ?"),
+    execute(db, 50,
+            QStringLiteral("DELETE FROM ") + kRowLinks +
+                QStringLiteral(" WHERE ID_ParentROW = ? AND ID_ChildROW = ?"),
             {id(total), id(child)});
-    execute(db, 60, remove + QStringLiteral(" WHERE ID_ParentROW = ? AND RowSource = ?"),
-            {id(total), id(child)});
-    execute(db, 70,
-            remove +
-                QStringLiteral(" WHERE ID_ChildROW = ? AND ID_ParentROW IN (SELECT "
-                               "ID_ParentROW FROM ") +
-                kRowLinks + QStringLiteral(" WHERE ID_ChildROW = ?)"),
-            {id(child), id(total)});
+    reclose(db, total, 70);
     commit(transaction, 70);
 }
 
@@ -163,6 +147,7 @@ void clearRowLinks(Connection& db, std::int64_t total) {
     execute(db, 40,
             QStringLiteral("DELETE FROM ") + kRowLinks + QStringLiteral(" WHERE ID_ParentROW = ?"),
             {id(total)});
+    reclose(db, total, 50);
     commit(transaction, 50);
 }
 

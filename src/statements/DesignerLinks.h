@@ -51,20 +51,19 @@ struct RowItem {
 };
 
 // The rows of the form that the total may still sum: every row but itself with a type and a
-// number that is not yet a child of any of its records, direct or derived; in form order.
+// number that is neither a child of any of its records, direct or derived, nor a row that holds
+// it (one that would close a cycle); in form order.
 std::vector<RowItem> unlinkedRows(platform::db::Connection& db, std::int64_t total, int code);
 // The total's direct links, in the order they were made.
 std::vector<RowItem> linkedRows(platform::db::Connection& db, std::int64_t total);
 
-// Links `child` into `total` in one transaction: the direct record; for each row holding the
-// total that stands before it in the form, a record of the child through the total; and a copy
-// of the child's own records through the child, signed by the link. Holders standing after the
-// total, and the rows beneath the child for any holder, get nothing.
+// Each in one transaction, the form's derived records then written again from its direct links
+// (recloseFormRowLinks): a link that would close a cycle is refused and nothing is written.
+// Links `child` into `total`.
 void linkRow(platform::db::Connection& db, std::int64_t total, std::int64_t child, bool plus);
-// In one transaction: the total's records of the child, the total's records through the child,
-// and the child's records in every row that holds the total.
+// Every record of the total that names the child.
 void unlinkRow(platform::db::Connection& db, std::int64_t total, std::int64_t child);
-// Every record of the total, direct and derived; the holders' records stay.
+// Every record of the total, direct and derived.
 void clearRowLinks(platform::db::Connection& db, std::int64_t total);
 
 }  // namespace statements

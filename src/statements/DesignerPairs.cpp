@@ -96,4 +96,15 @@ void deletePair(platform::db::Connection& db, const RowPair& pair) {
     transaction.commit();
 }
 
+void deleteRowPairs(platform::db::Connection& db, std::int64_t idRow) {
+    db.execute(QStringLiteral("UPDATE VU_FROW SET GetValoarePozitiva = 0 WHERE ID_Row IN (SELECT "
+                              "ID_RowUnu FROM \"Randuri - Perechi\" WHERE ID_RowUnu = ? OR "
+                              "ID_RowDoi = ? UNION SELECT ID_RowDoi FROM \"Randuri - Perechi\" "
+                              "WHERE ID_RowUnu = ? OR ID_RowDoi = ?)"),
+               {idRow, idRow, idRow, idRow});
+    db.execute(QStringLiteral("DELETE FROM \"Randuri - Perechi\" WHERE ID_RowUnu = ? OR "
+                              "ID_RowDoi = ?"),
+               {idRow, idRow});
+}
+
 }  // namespace statements

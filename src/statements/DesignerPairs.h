@@ -52,5 +52,8 @@ void changePair(platform::db::Connection& db, const RowPair& pair, std::int64_t 
                 std::int64_t idSecond);
 // The pair deleted and the flags of its rows cleared.
 void deletePair(platform::db::Connection& db, const RowPair& pair);
+// Every pair that holds the row deleted and the flags of its rows cleared, in the caller's
+// transaction.
+void deleteRowPairs(platform::db::Connection& db, std::int64_t idRow);
 
 }  // namespace statements

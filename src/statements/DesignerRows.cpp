@@ -6,6 +6,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "statements/DesignerPairs.h"
+#include "statements/RowLinks.h"
 
 namespace statements {
 
@@ -23,6 +25,26 @@ Variant number(const QString& text) {
     if (value == std::trunc(value) && std::abs(value) < 9e15)
         return Variant(static_cast<long long>(value));
     return value;
+}
+
+// The form of a row, Null when the row is gone.
+Variant rowCode(platform::db::Connection& db, std::int64_t idRow) {
+    auto r = db.query(QStringLiteral("SELECT CODE FROM VU_FROW WHERE ID_Row = ?"), {idRow});
+    return r.eof() ? Variant::null() : Variant(r.value(0).toInt64());
+}
+
+// The form's rows placed 1 to n in their stored order, so that no place repeats or is missing.
+void numberRows(platform::db::Connection& db, const Variant& code) {
+    std::vector<std::int64_t> ids;
+    for (auto r = db.query(QStringLiteral("SELECT ID_Row FROM VU_FROW WHERE CODE = ? ORDER BY "
+                                          "NRow_INT, ID_Row"),
+                           {code});
+         !r.eof(); r.moveNext())
+        ids.push_back(r.value(0).toInt64());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        db.execute(QStringLiteral("UPDATE VU_FROW SET NRow_INT = ? WHERE ID_Row = ? AND "
+                                  "COALESCE(NRow_INT, 0) <> ?"),
+                   {static_cast<int>(i) + 1, ids[i], static_cast<int>(i) + 1});
 }
 
 QString withoutTrailingBlanks(const QString& text) {
@@ -73,22 +95,33 @@ bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowFields
     return db.rowsAffected() > 0;
 }
 
-void placeRows(platform::db::Connection& db, std::int64_t firstId, int firstPosition,
-               std::int64_t secondId, int secondPosition) {
-    const QString place = QStringLiteral("UPDATE VU_FROW SET NRow_INT = ? WHERE ID_Row = ?");
+bool placeRows(platform::db::Connection& db, std::int64_t firstId, std::int64_t secondId) {
     platform::db::Transaction transaction(db);
-    db.execute(place, {firstPosition, firstId});
-    db.execute(place, {secondPosition, secondId});
+    numberRows(db, rowCode(db, firstId));
+    const auto rowPlace = [&](std::int64_t idRow) {
+        return db.scalar(QStringLiteral("SELECT NRow_INT FROM VU_FROW WHERE ID_Row = ?"), {idRow});
+    };
+    const Variant first = rowPlace(firstId), second = rowPlace(secondId);
+    if (first.isNull() || second.isNull()) return false;
+    const QString place = QStringLiteral("UPDATE VU_FROW SET NRow_INT = ? WHERE ID_Row = ?");
+    db.execute(place, {second, firstId});
+    db.execute(place, {first, secondId});
     transaction.commit();
+    return true;
 }
 
-bool deleteRow(platform::db::Connection& db, std::int64_t idRow, int code, int position) {
+bool deleteRow(platform::db::Connection& db, std::int64_t idRow) {
     platform::db::Transaction transaction(db);
+    const Variant code = rowCode(db, idRow);
+    if (code.isNull()) return false;
+    db.execute(QStringLiteral("DELETE FROM \"Randuri - Conturi\" WHERE ID_ParentROW = ?"), {idRow});
+    db.execute(QStringLiteral("DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW = ? OR "
+                              "ID_ChildROW = ?"),
+               {idRow, idRow});
+    deleteRowPairs(db, idRow);
     db.execute(QStringLiteral("DELETE FROM VU_FROW WHERE ID_Row = ?"), {idRow});
-    if (db.rowsAffected() == 0) return false;
-    db.execute(QStringLiteral("UPDATE VU_FROW SET NRow_INT = NRow_INT - 1 "
-                              "WHERE NRow_INT > ? AND CODE = ?"),
-               {position, code});
+    numberRows(db, code);
+    recloseFormRowLinks(db, static_cast<int>(code.toInt64()));
     transaction.commit();
     return true;
 }

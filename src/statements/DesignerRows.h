@@ -11,7 +11,7 @@ class Connection;
 }
 
 // The rows of a statement form as the forms designer edits them: their list, a row's insert and
-// update, the exchange of two neighbours' places, a deletion that closes the gap, and the
+// update, the exchange of two rows' places, a deletion that closes the gap, and the
 // clearing of the form's row links.
 namespace statements {
 
@@ -49,13 +49,14 @@ std::int64_t insertRow(platform::db::Connection& db, int code, int position, con
 // Rewrites the row's type, names, number, operator and constant; false when it is gone.
 bool updateRow(platform::db::Connection& db, std::int64_t idRow, const RowFields& row);
 
-// Two rows take the positions given, in one transaction.
-void placeRows(platform::db::Connection& db, std::int64_t firstId, int firstPosition,
-               std::int64_t secondId, int secondPosition);
-
-// Deletes the row at `position` of form `code` and moves the later rows up one place, in one
-// transaction; false, changing nothing, when the row is gone. Its links and pairs stay.
-bool deleteRow(platform::db::Connection& db, std::int64_t idRow, int code, int position);
+// Each in one transaction on the places as stored, the form's rows placed 1 to n in their
+// stored order.
+// Two rows exchange their places; false, changing nothing, when either is gone.
+bool placeRows(platform::db::Connection& db, std::int64_t firstId, std::int64_t secondId);
+// Deletes the row with its account links, the row links that name it (the form's derived
+// records written again) and its pairs, whose rows lose GetValoarePozitiva; false, changing
+// nothing, when the row is gone.
+bool deleteRow(platform::db::Connection& db, std::int64_t idRow);
 
 // Deletes every row link, direct or derived, whose parent row belongs to form `code`.
 void deleteFormRowLinks(platform::db::Connection& db, int code);

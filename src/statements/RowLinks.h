@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace platform::db {
@@ -21,11 +23,18 @@ struct RowLink {
 };
 
 // The direct links and, for each path of two links or more, one derived record whose source is
-// the path's first row. Raises platform::Error when the links form a cycle.
-std::vector<RowLink> closeRowLinks(const std::vector<RowLink>& direct);
+// the path's first row. A cycle raises platform::kErrProgramMessage naming one of its rows by
+// its entry in `names`, or by its ID_Row when it has none.
+std::vector<RowLink> closeRowLinks(const std::vector<RowLink>& direct,
+                                   const std::map<std::int64_t, QString>& names = {});
 
 // Writes the records into [Randuri - Randuri]; a direct link leaves IsDerivat and RowSource
 // at their defaults.
 void insertRowLinks(platform::db::Connection& db, const std::vector<RowLink>& links);
+
+// Writes again the records of the totals of form `code` from their direct links, which keep
+// their order; a cycle raises the closure's refusal, rows named by their printed number. Runs in
+// the caller's transaction.
+void recloseFormRowLinks(platform::db::Connection& db, int code);
 
 }  // namespace statements

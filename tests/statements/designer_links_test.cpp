@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "statements/DesignerLinks.h"
+#include "statements/DesignerRows.h"
 #include "statements/StatementForm.h"
 #include "statements/StepError.h"
 #include "support/QStringPrint.h"
@@ -131,8 +132,9 @@ TEST_F(DesignerLinks, ADuplicateAccountLinkWritesNothing) {
     EXPECT_EQ(statements::linkedAccounts(db, d1).size(), 1U);
 }
 
-// C holds X (+) and Y (-); P is held by A1 before it and by A2 after it.
-TEST_F(DesignerLinks, LinkingExtendsTheClosureAsFarAsItReaches) {
+// C holds X (+) and Y (-); P is held by A1 before it and by A2 after it. Every holder of P
+// receives C and the rows beneath it, wherever it stands; a link closing a cycle is refused.
+TEST_F(DesignerLinks, LinkingCompletesEveryHolder) {
     const qint64 a1 = named("A1", "T", 3), x = named("X", "D", 4), y = named("Y", "D", 5),
                  c = named("C", "T", 6), p = named("P", "T", 10), a2 = named("A2", "T", 20);
     statements::linkRow(db, c, x, true);
@@ -143,20 +145,23 @@ TEST_F(DesignerLinks, LinkingExtendsTheClosureAsFarAsItReaches) {
 
     statements::linkRow(db, p, c, false);
     EXPECT_EQ(records(p), (QStringList{"C -", "X -/C", "Y +/C"}));
-    EXPECT_EQ(records(a1), (QStringList{"C +/P", "P -"}));
-    EXPECT_EQ(records(a2), (QStringList{"P +"}));
+    EXPECT_EQ(records(a1), (QStringList{"C +/P", "P -", "X +/P", "Y -/P"}));
+    EXPECT_EQ(records(a2), (QStringList{"C -/P", "P +", "X -/P", "Y +/P"}));
 
-    // A row holding P linked into P: A1 first receives itself through P, then P a copy of
-    // A1's records, itself among them.
-    statements::linkRow(db, p, a1, true);
-    EXPECT_EQ(records(a1), (QStringList{"A1 -/P", "C +/P", "P -"}));
-    EXPECT_EQ(records(p),
-              (QStringList{"A1 +", "A1 -/A1", "C +/A1", "C -", "P -/A1", "X -/C", "Y +/C"}));
+    const QString before = table();
+    try {
+        statements::linkRow(db, p, a1, true);
+        FAIL() << "a cycle linked";
+    } catch (const statements::StepError& e) {
+        EXPECT_EQ(e.number(), platform::kErrProgramMessage);
+        EXPECT_EQ(e.description(), "Randul 5 se insumeaza pe sine");
+    }
+    EXPECT_EQ(table(), before);
 }
 
-// Unlinking C takes from P the record of C and what came through C, and C from every holder
-// of P; the holders keep what they had of the rows beneath C. "Sterge Asocieri " empties P only.
-TEST_F(DesignerLinks, UnlinkingAndClearingLeaveTheHoldersRecordsBeneath) {
+// Unlinking C takes C and the rows beneath it from P and from every holder of P, unless a holder
+// reaches them on another path. "Sterge Asocieri " empties P and what its holders had through it.
+TEST_F(DesignerLinks, UnlinkingAndClearingFollowTheDirectLinks) {
     const qint64 x = named("X", "D", 1), c = named("C", "T", 2), p = named("P", "T", 3),
                  a = named("A", "T", 4), b = named("B", "T", 5);
     statements::linkRow(db, c, x, true);
@@ -164,22 +169,61 @@ TEST_F(DesignerLinks, UnlinkingAndClearingLeaveTheHoldersRecordsBeneath) {
     statements::linkRow(db, a, p, false);
     statements::linkRow(db, a, c, true);  // A also holds C directly
     sums(b, p, true);
+    statements::linkRow(db, b, x, true);
     EXPECT_EQ(records(a), (QStringList{"C +", "C -/P", "P -", "X +/C", "X -/P"}));
+    EXPECT_EQ(records(b), (QStringList{"C +/P", "P +", "X +", "X +/P"}));
 
     statements::unlinkRow(db, p, c);
     EXPECT_EQ(records(p), QStringList{});
-    EXPECT_EQ(records(a), (QStringList{"P -", "X +/C", "X -/P"}));
+    EXPECT_EQ(records(a), (QStringList{"C +", "P -", "X +/C"}));
+    EXPECT_EQ(records(b), (QStringList{"P +", "X +"}));
     EXPECT_EQ(records(c), (QStringList{"X +"}));
 
     statements::linkRow(db, p, c, true);
     statements::clearRowLinks(db, p);
     EXPECT_EQ(records(p), QStringList{});
-    EXPECT_EQ(records(a), (QStringList{"P -", "X +/C", "X -/P"}));
-    EXPECT_EQ(records(b), (QStringList{"P +"}));
+    EXPECT_EQ(records(a), (QStringList{"C +", "P -", "X +/C"}));
+    EXPECT_EQ(records(b), (QStringList{"P +", "X +"}));
 }
 
-// The left list leaves out the total, rows without a type or a number and every child of the
-// total's records; the right list holds the direct links only.
+// Totals linked from the top down evaluate to their whole structure, and stay so after an
+// unlink and a row deletion.
+TEST_F(DesignerLinks, TotalsFollowTheStructureShown) {
+    const qint64 d1 = named("D1", "D", 1), d2 = named("D2", "D", 2), t1 = named("T1", "T", 3),
+                 d3 = named("D3", "D", 4), t2 = named("T2", "T", 5), d4 = named("D4", "D", 6),
+                 t3 = named("T3", "T", 7);
+    const struct {
+        qint64 row;
+        const char* cont;
+        double amount;
+    } details[] = {{d1, "5121", 1000}, {d2, "5311", 200}, {d3, "371", 30}, {d4, "301", 4}};
+    for (const auto& d : details) {
+        account(d.row, d.cont);
+        line(d.cont, "2024-03-01", d.amount, 0);
+    }
+    statements::linkRow(db, t3, t2, true);
+    statements::linkRow(db, t3, d4, true);
+    statements::linkRow(db, t2, t1, true);
+    statements::linkRow(db, t2, d3, false);
+    statements::linkRow(db, t1, d1, true);
+    statements::linkRow(db, t1, d2, true);
+    const auto totals = [&] {
+        statements::evaluateForm(db, year());
+        return values(t1) + values(t2) + values(t3);
+    };
+    EXPECT_EQ(totals(), (QStringList{"0|1200", "0|1170", "0|1174"}));
+
+    EXPECT_THROW(statements::linkRow(db, t1, t2, true), platform::Error);
+    EXPECT_EQ(totals(), (QStringList{"0|1200", "0|1170", "0|1174"}));
+
+    statements::unlinkRow(db, t1, d2);
+    EXPECT_EQ(totals(), (QStringList{"0|1000", "0|970", "0|974"}));
+    ASSERT_TRUE(statements::deleteRow(db, d3));
+    EXPECT_EQ(totals(), (QStringList{"0|1000", "0|1000", "0|1004"}));
+}
+
+// The left list leaves out the total, rows without a type or a number, every child of the
+// total's records and every row holding the total; the right list holds the direct links only.
 TEST_F(DesignerLinks, RowListsOfATotal) {
     const qint64 d1 = named("D1", "D", 1), d2 = named("D2", "D", 2), t1 = named("T1", "T", 3),
                  t2 = named("T2", "T", 4);
@@ -195,10 +239,9 @@ TEST_F(DesignerLinks, RowListsOfATotal) {
     EXPECT_EQ(numbers(statements::linkedRows(db, t2)), QStringList{"03 T+"});
     EXPECT_EQ(numbers(statements::unlinkedRows(db, t2, kForm)), QStringList{});
     EXPECT_EQ(numbers(statements::linkedRows(db, t1)), (QStringList{"01 D+", "02 D-"}));
-    EXPECT_EQ(numbers(statements::unlinkedRows(db, t1, kForm)), QStringList{"105 T"});
+    EXPECT_EQ(numbers(statements::unlinkedRows(db, t1, kForm)), QStringList{});
     statements::clearRowLinks(db, t1);
-    EXPECT_EQ(numbers(statements::unlinkedRows(db, t1, kForm)),
-              (QStringList{"01 D", "02 D", "105 T"}));
+    EXPECT_EQ(numbers(statements::unlinkedRows(db, t1, kForm)), (QStringList{"01 D", "02 D"}));
 }
 
 // A failure in any step of a link or an unlink leaves the table as it was.
@@ -215,7 +258,9 @@ TEST_F(DesignerLinks, AFailedStepWritesNothing) {
         {"BEFORE INSERT ON \"Randuri - Randuri\" WHEN NEW.RowSource = " + std::to_string(c),
          [&] { statements::linkRow(db, p, c, true); }, 260},
         {"BEFORE INSERT ON \"Randuri - Randuri\" WHEN NEW.ID_ParentROW = " + std::to_string(a),
-         [&] { statements::linkRow(db, p, c, true); }, 160},
+         [&] { statements::linkRow(db, p, c, true); }, 260},
+        {"BEFORE INSERT ON \"Randuri - Randuri\" WHEN NEW.RowSource IS NULL",
+         [&] { statements::linkRow(db, p, c, true); }, 130},
         {"BEFORE DELETE ON \"Randuri - Randuri\" WHEN OLD.ID_ParentROW = " + std::to_string(a),
          [&] { statements::unlinkRow(db, p, c); }, 70},
         {"BEFORE DELETE ON \"Randuri - Randuri\" WHEN OLD.RowSource IS NOT NULL",
@@ -239,9 +284,9 @@ TEST_F(DesignerLinks, AFailedStepWritesNothing) {
     }
 }
 
-// The seeded balance sheet linked again through the link routine, each total receiving its own
-// links before it is linked into a higher one, holds exactly the seeded records.
-TEST(DesignerLinksSeed, RelinkingTheBalanceSheetBottomUpGivesTheSeededRecords) {
+// The seeded balance sheet linked again through the link routine, from the bottom up or from
+// the top down, holds exactly the seeded records.
+TEST(DesignerLinksSeed, RelinkingTheBalanceSheetInAnyOrderGivesTheSeededRecords) {
     testsupport::TempCompany company;
     platform::db::Connection db(company.path());
     const QString formRecords = QStringLiteral(
@@ -262,19 +307,52 @@ TEST(DesignerLinksSeed, RelinkingTheBalanceSheetBottomUpGivesTheSeededRecords) {
          !r.eof(); r.moveNext())
         direct[r.value(0).toInt64()].emplace_back(r.value(1).toInt64(), r.value(2).toInt64() != 0);
     ASSERT_GT(seeded.size(), direct.size() * 2);
-    db.execute(
-        QStringLiteral("DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW IN (SELECT "
-                       "ID_Row FROM VU_FROW WHERE CODE = 10)"));
 
-    QMap<qint64, bool> linked;
-    std::function<void(qint64)> link = [&](qint64 total) {
-        if (linked.value(total)) return;
-        linked[total] = true;
-        for (const auto& [child, plus] : direct.value(total)) {
-            link(child);
-            statements::linkRow(db, total, child, plus);
-        }
+    for (const bool bottomUp : {true, false}) {
+        SCOPED_TRACE(bottomUp ? "bottom up" : "top down");
+        db.execute(
+            QStringLiteral("DELETE FROM \"Randuri - Randuri\" WHERE ID_ParentROW IN (SELECT "
+                           "ID_Row FROM VU_FROW WHERE CODE = 10)"));
+        QMap<qint64, bool> linked;
+        std::function<void(qint64)> link = [&](qint64 total) {
+            if (linked.value(total)) return;
+            linked[total] = true;
+            for (const auto& [child, plus] : direct.value(total)) {
+                if (bottomUp) link(child);
+                statements::linkRow(db, total, child, plus);
+                if (!bottomUp) link(child);
+            }
+        };
+        for (auto it = direct.keyBegin(); it != direct.keyEnd(); ++it) link(*it);
+        EXPECT_EQ(read(), seeded);
+    }
+}
+
+// A detail row linked into row 36 of the seeded balance sheet reaches every total holding row 36,
+// row 41 among them, with the sign each holds row 36 by.
+TEST(DesignerLinksSeed, ARowAddedUnderATotalReachesEveryHolder) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    const auto idOf = [&](int nrow) {
+        return db
+            .scalar(QStringLiteral("SELECT ID_Row FROM VU_FROW WHERE CODE = 10 AND NRow = ?"),
+                    {nrow})
+            .toInt64();
     };
-    for (auto it = direct.keyBegin(); it != direct.keyEnd(); ++it) link(*it);
-    EXPECT_EQ(read(), seeded);
+    const qint64 row36 = idOf(36);
+    const qint64 added = statements::insertRow(
+        db, 10, 1000, statements::rowFields({"D", "", "", "Rand nou", -1, ""}));
+    statements::linkRow(db, row36, added, true);
+    const auto holders = [&](qint64 child) {
+        QStringList out;
+        for (auto r = db.query(QStringLiteral("SELECT ID_ParentROW || ' ' || (IsPlus <> 0) FROM "
+                                              "\"Randuri - Randuri\" WHERE ID_ChildROW = ? AND "
+                                              "ID_ParentROW <> ? ORDER BY 1"),
+                               {child, row36});
+             !r.eof(); r.moveNext())
+            out << r.value(0).toText();
+        return out;
+    };
+    EXPECT_TRUE(holders(row36).contains(QStringLiteral("%1 1").arg(idOf(41))));
+    EXPECT_EQ(holders(added), holders(row36));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
+#include "statements/DesignerPairs.h"
 #include "statements/DesignerRows.h"
 #include "statements/StatementForm.h"
 
@@ -139,39 +140,70 @@ TEST_F(DesignerRows, UpdateKeepsPlaceFormAndLinks) {
 }
 
 // The third of five moved up: rows 2 and 3 exchange their places and nothing else moves; a
-// failure on the second write leaves both places as they were.
+// failure on the second write leaves both places as they were; a row gone moves nothing.
 TEST_F(DesignerRows, MoveExchangesTwoPlaces) {
     const std::vector<qint64> ids = five();
-    placeRows(db, ids[1], 3, ids[2], 2);
+    ASSERT_TRUE(placeRows(db, ids[2], ids[1]));
     EXPECT_EQ(order(), expected({ids[0], ids[2], ids[1], ids[3], ids[4]}));
     block("VU_FROW", "UPDATE", "OLD.NRow_INT = 3");
-    EXPECT_THROW(placeRows(db, ids[2], 3, ids[1], 2), platform::Error);
+    EXPECT_THROW(placeRows(db, ids[2], ids[1]), platform::Error);
     EXPECT_EQ(order(), expected({ids[0], ids[2], ids[1], ids[3], ids[4]}));
+    db.execute(QStringLiteral("DROP TRIGGER blocat"));
+    db.execute(QStringLiteral("DELETE FROM VU_FROW WHERE ID_Row = ?"), {ids[4]});
+    EXPECT_FALSE(placeRows(db, ids[3], ids[4]));
+    EXPECT_EQ(order(), expected({ids[0], ids[2], ids[1], ids[3]}));
 }
 
-// Deleting the second of five closes the gap and leaves the row's links and pairs; a row gone
-// meanwhile changes nothing; a failure in the renumbering keeps the row too.
-TEST_F(DesignerRows, DeleteClosesTheGap) {
+// Deleting the second of five closes the gap and takes its account links, the row links that
+// name it and its pairs, whose other row loses the positive-only flag; a row gone meanwhile
+// changes nothing; a failure in the renumbering keeps the row too.
+TEST_F(DesignerRows, DeleteClosesTheGapAndTakesTheRowsRecords) {
     const std::vector<qint64> ids = five();
     account(ids[1], "5121");
+    account(ids[2], "371");
     sums(ids[4], ids[1]);
-    db.execute(QStringLiteral("INSERT INTO \"Randuri - Perechi\" (ID_RowUnu, ID_RowDoi) "
-                              "VALUES (?, ?)"),
-               {ids[1], ids[3]});
-    ASSERT_TRUE(deleteRow(db, ids[1], kForm, 2));
+    sums(ids[4], ids[2]);
+    sums(ids[3], ids[1]);
+    addPair(db, ids[1], ids[3]);
+    addPair(db, ids[0], ids[4]);
+    ASSERT_TRUE(deleteRow(db, ids[1]));
     EXPECT_EQ(order(), expected({ids[0], ids[2], ids[3], ids[4]}));
     EXPECT_EQ(count("Randuri - Conturi"), 1);
-    EXPECT_EQ(count("Randuri - Randuri"), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ID_ParentROW || '>' || ID_ChildROW) "
+                                       "FROM \"Randuri - Randuri\"")),
+              Variant(QStringLiteral("%1>%2").arg(ids[4]).arg(ids[2])));
     EXPECT_EQ(count("Randuri - Perechi"), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ID_Row) FROM VU_FROW WHERE CODE = ? "
+                                       "AND GetValoarePozitiva <> 0"),
+                        {kForm}),
+              Variant(QStringLiteral("%1,%2").arg(ids[0]).arg(ids[4])));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT NRow FROM VU_FROW WHERE ID_Row = ?"), {ids[4]}),
               Variant(5));
 
-    EXPECT_FALSE(deleteRow(db, ids[1], kForm, 2));
+    EXPECT_FALSE(deleteRow(db, ids[1]));
     EXPECT_EQ(order(), expected({ids[0], ids[2], ids[3], ids[4]}));
 
     block("VU_FROW", "UPDATE");
-    EXPECT_THROW(deleteRow(db, ids[2], kForm, 2), platform::Error);
+    EXPECT_THROW(deleteRow(db, ids[2]), platform::Error);
     EXPECT_EQ(order(), expected({ids[0], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(count("Randuri - Conturi"), 1);
+}
+
+// Two windows on one form: whatever the other has deleted or moved, and places repeated by an
+// older writer, a move or a deletion leaves the form placed 1 to n in its stored order.
+TEST_F(DesignerRows, StaleListsKeepTheOrder) {
+    const std::vector<qint64> ids = five();
+    platform::db::Connection other(company.path());
+    ASSERT_TRUE(deleteRow(other, ids[1]));
+    ASSERT_TRUE(placeRows(db, ids[3], ids[2]));  // this list still shows ids[1] at place 2
+    EXPECT_EQ(order(), expected({ids[0], ids[3], ids[2], ids[4]}));
+    ASSERT_TRUE(placeRows(other, ids[4], ids[2]));
+    ASSERT_TRUE(deleteRow(db, ids[0]));
+    EXPECT_EQ(order(), expected({ids[3], ids[4], ids[2]}));
+
+    db.execute(QStringLiteral("UPDATE VU_FROW SET NRow_INT = 1 WHERE CODE = ?"), {kForm});
+    ASSERT_TRUE(placeRows(db, ids[4], ids[3]));  // placed by ID_Row first, then exchanged
+    EXPECT_EQ(order(), expected({ids[2], ids[4], ids[3]}));
 }
 
 // Clearing a form's row links removes every link, direct or derived, of its rows, and nothing of

@@ -299,7 +299,8 @@ void AssociationPanel::cmdDreapta_Click() {
         platform::db::Connection db = designerConnection();
         linkRow(db, total, nodeTag(chosen).toLongLong(), op == QLatin1String("+"));
     } catch (const platform::Error& e) {
-        reportDesignerError(e, QStringLiteral("cmdDreapta_Click"));
+        if (!controls::AfiseazaRefuzProgram(e))
+            reportDesignerError(e, QStringLiteral("cmdDreapta_Click"));
         return;
     }
     item(lstAsoc, {chosen->text(0), chosen->text(1), op}, nodeKey(chosen), nodeTag(chosen));

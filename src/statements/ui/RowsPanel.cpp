@@ -286,8 +286,8 @@ void RowsPanel::MoveItem(QTreeWidgetItem* first, QTreeWidgetItem* second) {
     if (isNewRow(first) || isNewRow(second)) return;
     try {
         platform::db::Connection db = designerConnection();
-        placeRows(db, second->text(IdRow).toLongLong(), lstRows->indexOfTopLevelItem(first) + 1,
-                  first->text(IdRow).toLongLong(), lstRows->indexOfTopLevelItem(second) + 1);
+        if (!placeRows(db, first->text(IdRow).toLongLong(), second->text(IdRow).toLongLong()))
+            return;
     } catch (const platform::Error& e) {
         reportDesignerError(e, QStringLiteral("MoveItem"));
         return;
@@ -313,7 +313,7 @@ void RowsPanel::lstRows_KeyDown() {
     const std::int64_t idRow = item->text(IdRow).toLongLong();
     try {
         platform::db::Connection db = designerConnection();
-        if (!deleteRow(db, idRow, item->text(Code).toInt(), index + 1)) return;
+        if (!deleteRow(db, idRow)) return;
     } catch (const platform::Error& e) {
         reportDesignerError(e, QStringLiteral("lstRows_KeyDown"));
         return;

@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "statements/DesignerLinks.h"
 #include "statements/ui/AssociationPanel.h"
 #include "statements/ui/DesignerTree.h"
 #include "support/LoggedInCompany.h"
@@ -266,6 +268,26 @@ TEST_F(LinksPanel, ARowReachedThroughATotalShowsInNeitherList) {
     testsupport::saveScreenshot(panel, QStringLiteral("designer_links_rows"));
     select(d1);
     testsupport::saveScreenshot(panel, QStringLiteral("designer_links_accounts"));
+}
+
+// A row holding the total is not offered to it; one linked meanwhile from a list read before is
+// refused, naming the row that would sum itself, and both lists and the table stay.
+TEST_F(LinksPanel, ALinkClosingACycleIsRefused) {
+    select(t1);
+    EXPECT_EQ(items(panel.lstRanduriNeasoc), (QStringList{"05|D", "07|D", "105|T"}));
+    statements::linkRow(db, t2, t1, true);
+    const std::string before = rowLinks();
+    choose(panel.lstRanduriNeasoc, {QStringLiteral("105")});
+    panel.cmdDreapta->click();
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              QStringList{QStringLiteral("Randul 12 se insumeaza pe sine|16|") +
+                          platform::productName()});
+    EXPECT_EQ(rowLinks(), before);
+    EXPECT_EQ(items(panel.lstRanduriNeasoc), (QStringList{"05|D", "07|D", "105|T"}));
+    EXPECT_TRUE(items(panel.lstAsoc).isEmpty());
+    select(t2);
+    select(t1);
+    EXPECT_EQ(items(panel.lstRanduriNeasoc), (QStringList{"05|D", "07|D"}));
 }
 
 // A failure in any write of a handler leaves the tables and both lists as they were, reported

@@ -338,7 +338,7 @@ TEST_F(RowsPanelTest, MovingRows) {
 }
 
 // Delete on the second of five asks, and on "Da" closes the gap in the table and the list and
-// removes the node; the row's links stay. "Nu" changes nothing; the new row goes unasked;
+// removes the node, the row's account link with it. "Nu" changes nothing; the new row goes unasked;
 // Shift+Delete deletes too. The editor follows the entry left current.
 TEST_F(RowsPanelTest, DeletingRows) {
     const std::vector<qint64> ids = five();
@@ -360,7 +360,7 @@ TEST_F(RowsPanelTest, DeletingRows) {
     responder.answer(platform::kAnswerYes);
     QTest::keyClick(d.panel->lstRows, Qt::Key_Delete);
     EXPECT_EQ(stored(),
-              QStringLiteral("%1:1:r1:1:10.0 %2:2:r3:3:30.0 %3:3:r4:0:40.0 %4:4:r5:1:50.0 1 0 0")
+              QStringLiteral("%1:1:r1:1:10.0 %2:2:r3:3:30.0 %3:3:r4:0:40.0 %4:4:r5:1:50.0 0 0 0")
                   .arg(ids[0])
                   .arg(ids[2])
                   .arg(ids[3])
