@@ -6,6 +6,7 @@ namespace bench {
 
 void writeSettledPartners(platform::db::Connection& connection, int firstCode, int count,
                           const QDate& day) {
+    if (count == 0) return;
     const auto account = [&](const char* root) {
         return connection
             .scalar(QStringLiteral("SELECT min(CONT) FROM Vu_LINII WHERE CONT LIKE ?"),
