@@ -107,6 +107,7 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
         l.curs = d.curs;
         l.marca = d.marca.textOrEmpty();
         l.tert = d.tert;
+        l.scadenta = d.scadenta;
         if (!adauga(l)) return nota;
     }
     return nota;

@@ -34,6 +34,7 @@ struct LinieDeschisa {
     double devCredit = 0;
     platform::Variant marca;
     platform::Variant curs;  // the line's own rate
+    QDate scadenta;          // its DATASCAD, or its DATAINR without one
 };
 
 // The rows read from the closed year, each list in the order read. The partner accounts come
@@ -59,6 +60,7 @@ struct LinieRedeschidere {
     platform::Variant curs;  // a balance's rate (0 without one), or an open line's own
     QString marca;           // empty but on an open line
     platform::Variant tert;  // Null on an account that takes no partner
+    QDate scadenta;          // an open line's own; none (the note's day) for a balance
 };
 
 // The rates of the closing date by currency code (upper case), read when the journal holds a
@@ -83,7 +85,8 @@ struct NotaRedeschidere {
 
 // The opening note: one counter over the rows in the order of the lists (accounts, balances per
 // partner, open lines), a row skipped still taking its number. A balance is split by its sign,
-// lei and currency apart; an open line keeps its amounts and is skipped when all four are 0.
+// lei and currency apart; an open line keeps its amounts and due date and is skipped when all
+// four amounts are 0.
 // With `cursuri` (a revaluation in the journal) a currency row is valued at its rate times its
 // currency amounts with that rate in CURS, a lei row keeps its amounts with CURS 0; without,
 // the amounts stay, CURS 0 for balances and the line's own for open lines. Stops at the first

@@ -95,13 +95,14 @@ Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
             concat(parteneri.params, {dupa})};
 }
 
-// The open lines of the partner accounts.
+// The open lines of the partner accounts, each with its due date (its day without one).
 std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                                          const Conditie& parteneri) {
     std::vector<LinieDeschisa> linii;
     for (Recordset r = db.query(
              QStringLiteral("SELECT CONT, TERT, %1, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, "
-                            "CURS FROM Vu_LINII WHERE DATAINR < ? AND %2 AND %3 AND %4 "
+                            "CURS, COALESCE(NULLIF(DATASCAD, ''), DATAINR) FROM Vu_LINII WHERE "
+                            "DATAINR < ? AND %2 AND %3 AND %4 "
                             "ORDER BY CONT, TERT, NDI, NRLINIE, rowid")
                  .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa(),
                       kFaraReevaluare),
@@ -109,7 +110,7 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble(),
-                         r.value(6).toDouble(), r.value(7), r.value(8)});
+                         r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate()});
     return linii;
 }
 
@@ -218,9 +219,9 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
     for (const LinieRedeschidere& l : nota.linii) {
         urma.linia = linieScriere(l.sursa);
         urma.citit(l.nrLinie, l.cont, l.tert);
-        db.execute(kInsert,
-                   {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit, kRedeschidere,
-                    l.marca, l.cod, l.curs, l.devDebit, l.devCredit, l.tert, dupa});
+        db.execute(kInsert, {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit,
+                             kRedeschidere, l.marca, l.cod, l.curs, l.devDebit, l.devCredit, l.tert,
+                             l.scadenta.isValid() ? l.scadenta : dupa});
     }
     urma.citit(nota.contor, nota.cont, nota.tert);
 

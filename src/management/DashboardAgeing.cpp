@@ -162,13 +162,27 @@ private:
     std::unordered_map<std::int64_t, std::size_t> slots_;
 };
 
+std::string_view columnText(sqlite3_stmt* row, int column) {
+    return {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+            std::size_t(sqlite3_column_bytes(row, column))};
+}
+
 // A reference as references are compared: without leading blanks, letter case ignored.
 std::string referenceKey(sqlite3_stmt* row, int column) {
     if (sqlite3_column_type(row, column) == SQLITE_NULL) return {};
-    std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                          std::size_t(sqlite3_column_bytes(row, column)));
+    const std::string_view text = columnText(row, column);
     const std::size_t start = text.find_first_not_of(' ');
     return start == std::string_view::npos ? std::string() : folded(text.substr(start));
+}
+
+// The day a partner line dates its document by: a line the year reopening carried (DOC
+// "REDESCHIDERE") keeps the due date of the line it carries, when that is earlier.
+std::string_view documentDay(sqlite3_stmt* row, std::string_view day) {
+    if (sqlite3_column_type(row, 5) != SQLITE_TEXT || sqlite3_column_type(row, 6) != SQLITE_TEXT ||
+        folded(columnText(row, 5)) != "redeschidere")
+        return day;
+    const std::string_view due = columnText(row, 6).substr(0, 10);
+    return !due.empty() && due < day ? due : day;
 }
 
 // The amount in bani.
@@ -181,7 +195,8 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
                const Intervals& intervals) {
     sqlite3* handle = db.handle();
     const QByteArray sql = QByteArrayLiteral(
-        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT, MARCA FROM Vu_LINII NOT INDEXED");
+        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT, MARCA, DOC, DATASCAD FROM Vu_LINII "
+        "NOT INDEXED");
     sqlite3_stmt* prepared = nullptr;
     const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     if (rc != SQLITE_OK) platform::db::raiseSqlite(handle, rc);
@@ -196,7 +211,7 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
         int interval;
         bool hasPartner;
         double amount;
-        std::string day;  // for the documents of the partner categories
+        std::string day;  // of its document, for the partner categories
         std::string reference;
     };
     std::vector<Line> read;
@@ -209,8 +224,7 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
         std::string_view day;
         switch (sqlite3_column_type(row, 2)) {
             case SQLITE_TEXT:
-                day = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
-                                       std::size_t(sqlite3_column_bytes(row, 2)));
+                day = columnText(row, 2);
                 if (day >= end) continue;
                 day = day.substr(0, 10);  // a time of day belongs to its day
                 break;
@@ -229,8 +243,7 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
                   {}};
         if (line.hasPartner) line.partner = sqlite3_column_int64(row, 1);
 
-        const std::string cont(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
-                               std::size_t(sqlite3_column_bytes(row, 0)));
+        const std::string cont(columnText(row, 0));
         auto cached = memberships.find(cont);
         if (cached == memberships.end()) {
             const auto found = accounts.byAccount.find(folded(cont));
@@ -246,7 +259,7 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
             if (line.hasPartner) read.push_back(std::move(line));
             continue;
         }
-        line.day = day;
+        line.day = documentDay(row, day);
         line.reference = referenceKey(row, 4);
         read.push_back(std::move(line));
     }

@@ -37,6 +37,7 @@ struct Linie {
     Variant litm = Variant::null();
     Variant doc = QStringLiteral("D1");
     Variant curs = Variant::null();
+    Variant scadenta = Variant::null();
 };
 
 class YearReopening : public ::testing::Test {
@@ -55,10 +56,10 @@ protected:
 
     void add(const Linie& l) {
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
-                                  "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS) "
-                                  "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                  "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS, "
+                                  "DATASCAD) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {l.ndi, l.data, l.cont, l.debit, l.credit, l.cod, l.devDebit, l.devCredit,
-                    l.tert, l.marca, l.litm, l.doc, l.curs});
+                    l.tert, l.marca, l.litm, l.doc, l.curs, l.scadenta});
     }
 
     QStringList rows(const QString& sql) {
@@ -256,7 +257,8 @@ TEST_F(YearReopening, NoteBalancedAtOneDecimal) {
 // The partner accounts by option: as one balance per account, partner and currency, or as their
 // open lines one by one with their references (a blank mark is open, settled lines stay out, a
 // zero line leaves a gap). A treasury advance is carried once either way: per partner with the
-// balances, by account with the open lines.
+// balances, by account with the open lines. An open line keeps its due date (its day without
+// one); a balance falls due on the note's day.
 TEST_F(YearReopening, PartnerAccountsByOption) {
     const QStringList accounts = {"1 1012 0.0/2000.0 0.0/0.0 LEI 0.0 - ",
                                   "2 371 1740.0/0.0 0.0/0.0 LEI 0.0 - ",
@@ -264,19 +266,29 @@ TEST_F(YearReopening, PartnerAccountsByOption) {
     const struct {
         bool componentaSold;
         QStringList partners;
+        QString dueDates;
     } cases[] = {
-        {false, {"4 401 0.0/1240.0 0.0/0.0 LEI 0.0 7 ", "5 542 100.0/0.0 0.0/0.0 LEI 0.0 3 "}},
+        {false,
+         {"4 401 0.0/1240.0 0.0/0.0 LEI 0.0 7 ", "5 542 100.0/0.0 0.0/0.0 LEI 0.0 3 "},
+         "1 2010-01-01;2 2010-01-01;3 2010-01-01;4 2010-01-01;5 2010-01-01"},
         {true,
          {"4 542 100.0/0.0 0.0/0.0 LEI 0.0 - ", "5 401 0.0/1000.0 0.0/0.0 LEI - 7 F1",
           "6 401 0.0/500.0 0.0/0.0 LEI - 7 F2", "7 401 300.0/0.0 0.0/0.0 LEI - 7 F1",
-          "8 401 0.0/40.0 0.0/0.0 LEI - 7 F3"}},
+          "8 401 0.0/40.0 0.0/0.0 LEI - 7 F3"},
+         "1 2010-01-01;2 2010-01-01;3 2010-01-01;4 2010-01-01;5 2009-07-15;6 2009-06-01;"
+         "7 2009-06-01;8 2009-05-20"},
     };
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
         years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
         add({.ndi = 1, .cont = "5121", .debit = 2000});
         add({.ndi = 1, .cont = "1012", .credit = 2000});
-        add({.ndi = 2, .cont = "401", .credit = 1000, .tert = 7, .marca = "F1"});
+        add({.ndi = 2,
+             .cont = "401",
+             .credit = 1000,
+             .tert = 7,
+             .marca = "F1",
+             .scadenta = "2009-07-15"});
         add({.ndi = 2, .cont = "371", .debit = 1000});
         add({.ndi = 3, .cont = "401", .credit = 500, .tert = 7, .marca = "F2", .litm = ""});
         add({.ndi = 3, .cont = "371", .debit = 500});
@@ -286,7 +298,14 @@ TEST_F(YearReopening, PartnerAccountsByOption) {
         add({.ndi = 5, .cont = "371", .debit = 200});
         add({.ndi = 6, .cont = "401", .debit = 200, .tert = 7, .marca = "F0", .litm = "A"});
         add({.ndi = 6, .cont = "5121", .credit = 200});
-        add({.ndi = 7, .cont = "401", .credit = 40, .tert = 7, .marca = "F3", .litm = " "});
+        add({.ndi = 7,
+             .data = "2009-05-20",
+             .cont = "401",
+             .credit = 40,
+             .tert = 7,
+             .marca = "F3",
+             .litm = " ",
+             .scadenta = ""});
         add({.ndi = 7, .cont = "371", .debit = 40});
         add({.ndi = 8, .cont = "401", .tert = 7, .marca = "F4"});
         add({.ndi = 9, .cont = "542", .debit = 100, .tert = 3, .marca = "A1"});
@@ -294,6 +313,11 @@ TEST_F(YearReopening, PartnerAccountsByOption) {
         EXPECT_TRUE(reopen(c.componentaSold));
         EXPECT_EQ(messages(), QStringList{kSucces});
         EXPECT_EQ(note(), accounts + c.partners) << c.componentaSold;
+        EXPECT_EQ(rows(QStringLiteral("SELECT NRLINIE, DATASCAD || '' FROM Vu_LINII "
+                                      "WHERE DOC = 'REDESCHIDERE' ORDER BY NRLINIE"))
+                      .join(QLatin1Char(';')),
+                  c.dueDates)
+            << c.componentaSold;
     }
 }
 

@@ -206,6 +206,44 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
     }
 }
 
+// After a year reopening that carried the partner lines one by one, a carried document keeps
+// its age from its due date (never after the reopening day, any letter case of the note's DOC);
+// a line of the new year, a balance carried per partner and an account category age from their
+// entry date (the reopening day is 30 days old).
+TEST(DashboardComputation, ReopenedDocumentsKeepTheirAge) {
+    DashboardCompany company;
+    const struct {
+        const char *cont, *day;
+        double debit, credit;
+        platform::Variant tert, marca;
+        const char *doc, *due;
+    } lines[] = {
+        {"4111", "2027-01-01", 1000, 0, 1, "F1", "Redeschidere", "2026-09-10"},
+        {"4111", "2027-01-01", 0, 500, 1, "F1", "REDESCHIDERE", "2026-10-01"},
+        {"4111", "2027-01-20", 200, 0, 1, "F2", "F2", "2026-12-01"},
+        {"4111", "2027-01-01", 70, 0, 4, "", "REDESCHIDERE", "2027-01-01"},
+        {"401", "2027-01-01", 0, 300, 2, "P1", "REDESCHIDERE", "2027-02-15"},
+        {"4211", "2027-01-01", 0, 50, platform::Variant::null(), platform::Variant::null(),
+         "REDESCHIDERE", "2026-09-30"},
+    };
+    for (const auto& l : lines)
+        company.db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, TERT, MARCA, "
+                           "DOC, DATASCAD) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {QString::fromLatin1(l.cont), QString::fromLatin1(l.day), l.debit, l.credit, l.tert,
+             l.marca, QString::fromLatin1(l.doc), QString::fromLatin1(l.due)});
+    DashboardRequest r = request();
+    r.date = QDate(2027, 1, 31);
+    const management::DashboardResult result = pShowData(company.db, r);
+    EXPECT_EQ(details(result, QStringLiteral("DEBITORI")),
+              QStringLiteral("Alfa: 0.00|70.00|0.00|0.00|70.00\n"
+                             "PARTENER: 200.00|0.00|0.00|500.00|700.00"));
+    EXPECT_EQ(details(result, QStringLiteral("CREDITORI")),
+              QStringLiteral("Furnizor Unu: 0.00|300.00|0.00|0.00|300.00"));
+    EXPECT_EQ(details(result, QStringLiteral("SALARII SI ASIGURARI SOCIALE")),
+              QStringLiteral("421: 0.00|50.00|0.00|0.00|50.00"));
+}
+
 // One line in each category: assets first, then liabilities, and the net line.
 TEST(DashboardComputation, CategoryOrderAndNetLine) {
     DashboardCompany company;
