@@ -30,6 +30,7 @@
 #include "management/ui/RateBox.h"
 #include "management/ui/ReportListing.h"
 #include "management/ui/frmRapBugetGrid.h"
+#include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 
 namespace management::ui {
@@ -178,8 +179,12 @@ void frmRapBuget::Form_Load() {
 }
 
 // The pass over the chosen period, shown in the chosen currency; the start stays as it is from
-// now on. A failed pass leaves the grid as it was.
+// now on. A failed pass, or a currency without a rate, leaves the grid as it was.
 void frmRapBuget::CmdArata_Click() {
+    if (const std::optional<QString> refusal = rate_->refusal()) {
+        controls::AfiseazaMesaj(*refusal, platform::kMsgExclamation);
+        return;
+    }
     Dt1->setEnabled(false);
     rate_->reloadCurrencies();
     if (!haveCodes(QStringLiteral("CmdArata_Click"))) return;

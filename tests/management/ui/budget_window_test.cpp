@@ -302,6 +302,30 @@ TEST_F(BudgetWindow, ARateWithACurrencyDividesEveryAmountCell) {
         1234.5);
 }
 
+// A currency other than lei without a rate is refused before the pass, naming the currency and
+// the end date: the start stays open and the grid keeps the year in lei. Lei needs no rate.
+TEST_F(BudgetWindow, ACurrencyWithoutARateIsRefused) {
+    seed();
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    const QStringList year = footers(*window);
+    for (const char* rate : {"0", ""}) {
+        choose(*window, QStringLiteral("EUR"), QString::fromLatin1(rate));
+        window->Dt2->setDate(QDate(2024, 3, 31));
+        window->CmdArata->click();
+        EXPECT_EQ(testsupport::takeMessages(responder),
+                  QStringList{"Nu exista curs pentru EUR la data de 31.03.2024. Va rugam "
+                              "introduceti cursul in tabela Valute !|48|Dureska"})
+            << rate;
+        EXPECT_TRUE(window->Dt1->isEnabled());
+        EXPECT_EQ(footers(*window), year);
+    }
+    choose(*window, QStringLiteral("LEI"), QStringLiteral("0"));
+    window->CmdArata->click();
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
+    EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised), QStringLiteral("140"));
+}
+
 // "Listare" totals the selected rows whatever their code, the cells as they stand (converted, not
 // divided again), previews them under the report's title and replaces ExecutieBuget.htm with
 // them; with no row selected the footers are empty. The window ends maximised.
