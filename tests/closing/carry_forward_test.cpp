@@ -45,7 +45,8 @@ LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double d
             devDebit,
             devCredit,
             marca ? Variant(QString::fromLatin1(marca)) : Variant::null(),
-            curs};
+            curs,
+            QDate()};
 }
 
 }  // namespace
