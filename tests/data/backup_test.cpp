@@ -10,6 +10,8 @@
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "platform/SqlFunctions.h"
+#include "platform/db/FileMaintenance.h"
+#include "support/FileChecks.h"
 #include "support/LoggedInCompany.h"
 
 namespace {
@@ -117,6 +119,27 @@ TEST(CopiazaBazaDate, AFailedCopyLeavesNoPartialFileAndTheEarlierCopy) {
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("copia de ieri"));
     EXPECT_FALSE(QDir(logged.company.folder() + QStringLiteral("lipsa")).exists());
+}
+
+// A copy killed midway leaves its part in the hidden folder beside the copies, never among them;
+// the next copy into that folder removes it, and leaves nothing there of its own.
+TEST(CopiazaBazaDate, APartLeftByAKilledCopyStaysHiddenAndGoesWithTheNextCopy) {
+    testsupport::LoggedInCompany logged;
+    const QString folder = logged.company.folder() + QStringLiteral("copii/");
+    const QString hidden = folder + platform::db::kPartialFolder + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(hidden));
+    QFile killed(testsupport::temporaryName(hidden + QStringLiteral("copie.mdb"),
+                                            testsupport::endedProcessId()));
+    ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
+    killed.write(QByteArray(4096, 'x'));
+    killed.close();
+    ASSERT_TRUE(filesIn(folder).isEmpty());
+
+    data::CopiazaBazaDate(folder + QStringLiteral("copie.mdb"));
+
+    EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("copie.mdb")});
+    EXPECT_EQ(filesIn(hidden), QStringList{});
+    EXPECT_FALSE(users(folder + QStringLiteral("copie.mdb")).isEmpty());
 }
 
 }  // namespace

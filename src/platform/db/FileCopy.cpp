@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -41,6 +42,15 @@ void writeSnapshot(sqlite3* source, const QString& path) {
     runPrivate(target.get(), "PRAGMA journal_mode=DELETE");
 }
 
+// Where a copy into targetPath is written until complete: the hidden folder kPartialFolder
+// beside it, made when missing (a missing parent leaves openTemporary to report the failure).
+QString partialStem(const QString& targetPath) {
+    const QFileInfo target(targetPath);
+    const QDir folder = target.absoluteDir();
+    folder.mkdir(kPartialFolder);
+    return folder.filePath(kPartialFolder + QLatin1Char('/') + target.fileName());
+}
+
 std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -62,7 +72,7 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath) {
 
 void backupDatabase(sqlite3* source, const QString& targetPath) {
     QTemporaryFile partial;
-    files::openTemporary(partial, targetPath);
+    files::openTemporary(partial, partialStem(targetPath));
     writeSnapshot(source, partial.fileName());
     replaceFile(partial.fileName(), targetPath);
 }

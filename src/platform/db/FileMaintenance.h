@@ -10,13 +10,18 @@ namespace platform::db {
 // Error number raised when another connection has a file open that must be had alone.
 inline constexpr long kErrFileInUse = 5;  // SQLite's "busy"
 
+// The hidden folder, beside a copy's target, of the copies being written.
+inline const QString kPartialFolder = QStringLiteral(".partial");
+
 // Writes a consistent snapshot of the database file sourcePath to targetPath with SQLite's
 // online backup, read through a private read-only connection: other connections of this process
 // and of other processes go on reading and writing meanwhile, and only committed rows are
 // copied. The copy is one self-contained file (rollback journal, no write-ahead log), written
-// beside targetPath under a temporary name (files::openTemporary) and renamed over targetPath
-// only once complete and flushed: a failure leaves no partial file and an earlier file of that
-// name unchanged.
+// under a temporary name (files::openTemporary) in the hidden folder kPartialFolder beside
+// targetPath and renamed over targetPath only once complete and flushed: a failure leaves no
+// partial file and an earlier file of that name unchanged, and a copy cut short (the process
+// killed) leaves its part only in that folder, where the next copy into targetPath's folder
+// removes it.
 void backupDatabase(const QString& sourcePath, const QString& targetPath);
 // The same from an open handle: the snapshot is what that handle reads.
 void backupDatabase(sqlite3* source, const QString& targetPath);

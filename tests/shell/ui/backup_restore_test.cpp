@@ -15,6 +15,7 @@
 #include "data/SessionRegistry.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/db/FileMaintenance.h"
 #include "shell/BackupWindowLogic.h"
 #include "shell/OtherInstance.h"
 #include "shell/RestoreLogic.h"
@@ -268,7 +269,9 @@ TEST_F(BackupRestoreTest, StaleTemporaryFilesGoWhenTheirFolderIsNextUsed) {
     const qint64 ended = testsupport::endedProcessId();
     const qint64 running = QCoreApplication::applicationPid();
     const QString restoring = path() + QStringLiteral(".restaurare");
-    const QString saving = backups() + QStringLiteral("ALFA_Tavelo01_01.02.2024_10.00.mdb");
+    ASSERT_TRUE(QDir(backups()).mkdir(platform::db::kPartialFolder));
+    const QString saving = backups() + platform::db::kPartialFolder +
+                           QStringLiteral("/ALFA_Tavelo01_01.02.2024_10.00.mdb");
     using testsupport::temporaryName;
     const struct {
         QString file;
