@@ -42,9 +42,21 @@ Recordset balances(Connection& db, const QString& columns, const QString& join,
                     {cod, first, last.addDays(1)});
 }
 
-// The open partner items outside class 5: partner known, reference not Null.
-std::vector<PartnerItem> partnerItems(Connection& db, const QString& cod, const QDate& first,
-                                      const QDate& last) {
+// An account of monetary partner items: under the first two characters of the suppliers',
+// fixed-asset suppliers' or clients' root, or under the whole root of the sundry creditors or
+// debtors; an empty root names none.
+bool contDePartener(const QString& cont, const data::RadaciniConturi& r) {
+    const auto sub = [&cont](const QString& radacina) {
+        return !radacina.isEmpty() && data::incepeCuRadacina(cont, radacina);
+    };
+    return sub(r.furnizori.left(2)) || sub(r.furnizoriImobilizari.left(2)) ||
+           sub(r.clienti.left(2)) || sub(r.creditori) || sub(r.debitori);
+}
+
+// The open partner items on the partner accounts outside class 5: partner known, reference
+// not Null.
+std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniConturi& radacini,
+                                      const QString& cod, const QDate& first, const QDate& last) {
     std::vector<PartnerItem> items;
     for (Recordset r = balances(
              db, QStringLiteral("l.TERT, t.NUME, l.CONT, ltrim(l.MARCA)"),
@@ -55,8 +67,10 @@ std::vector<PartnerItem> partnerItems(Connection& db, const QString& cod, const 
              QStringLiteral("l.TERT, l.CONT, ") + data::referintaLinie(QStringLiteral("l")), cod,
              first, last);
          !r.eof(); r.moveNext())
-        items.push_back({r.value(0), r.value(1).textOrEmpty(), r.value(2).textOrEmpty(),
-                         r.value(3).textOrEmpty(), r.value(4).toDouble(), r.value(5).toDouble()});
+        if (contDePartener(r.value(2).textOrEmpty(), radacini))
+            items.push_back({r.value(0), r.value(1).textOrEmpty(), r.value(2).textOrEmpty(),
+                             r.value(3).textOrEmpty(), r.value(4).toDouble(),
+                             r.value(5).toDouble()});
     return items;
 }
 
@@ -111,13 +125,13 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
 }
 
 QString SoldPeMarca(Connection& db, const QString& utilizator, const RevaluationRate& rate,
-                    const QDate& first, const QDate& last) {
+                    const data::RadaciniConturi& radacini, const QDate& first, const QDate& last) {
     platform::db::Transaction transaction(db);
     QString refuz = earlierNoteRefusal(db, rate.cod);
     if (refuz.isEmpty()) refuz = voucherLinesRefusal();
     if (!refuz.isEmpty()) return refuz;
     std::vector<vouchers::StagedLine> nota;
-    appendPartnerItems(nota, partnerItems(db, rate.cod, first, last), rate);
+    appendPartnerItems(nota, partnerItems(db, radacini, rate.cod, first, last), rate);
     appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), rate);
     vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);
     transaction.commit();

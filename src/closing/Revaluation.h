@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "closing/RevaluationLines.h"
+#include "data/KeyAccounts.h"
 #include "platform/MessageCodes.h"
 
 namespace platform::db {
@@ -11,8 +12,9 @@ class Connection;
 }
 
 // The revaluation of the balances kept in one currency at the rate of a chosen day, staged as
-// the user's unfinished voucher (vu_Div, vu_Div2) for the user to post: the open partner items
-// of the currency and the treasury accounts (class 5), over the fiscal year.
+// the user's unfinished voucher (vu_Div, vu_Div2) for the user to post: the monetary balances,
+// the open items of the currency on the partner accounts and the treasury accounts (class 5),
+// over the fiscal year.
 namespace closing {
 
 // What the checks of a revaluation give, in the program's box with an OK button: `anunt`, when
@@ -36,12 +38,13 @@ RevaluationCheck checkRevaluation(platform::db::Connection& db, const QString& d
 
 // Stages the note in one write transaction on `db`: the earlier-note and the vu_Div checks read
 // again (their refusal returned, nothing written), then the pairs of the partner items (the
-// currency's open lines with a known partner and a reference, accounts outside class 5, every
-// line counted), then those of the class-5 accounts (all their lines), all dated from `first`
-// to `last` (a time of day counting on its day), numbered from 1 and appended to the user's
-// vu_Div; the header is DOC "REEVALUARE" dated `last`. Returns the empty text once committed;
-// errors go to the caller with nothing kept.
+// currency's open lines with a known partner and a reference on the partner accounts that
+// `radacini` name, outside class 5, every line counted), then those of the class-5 accounts (all
+// their lines), all dated from `first` to `last` (a time of day counting on its day), numbered from
+// 1 and appended to the user's vu_Div; the header is DOC "REEVALUARE" dated `last`. Returns the
+// empty text once committed; errors go to the caller with nothing kept.
 QString SoldPeMarca(platform::db::Connection& db, const QString& utilizator,
-                    const RevaluationRate& rate, const QDate& first, const QDate& last);
+                    const RevaluationRate& rate, const data::RadaciniConturi& radacini,
+                    const QDate& first, const QDate& last);
 
 }  // namespace closing

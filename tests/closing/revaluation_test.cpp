@@ -62,17 +62,21 @@ protected:
         return closing::SoldPeMarca(db, QStringLiteral("ana"),
                                     RevaluationRate{QStringLiteral("EUR"), curs,
                                                     QStringLiteral("665"), QStringLiteral("765")},
-                                    kFirst, kLast);
+                                    radacini, kFirst, kLast);
     }
 
     testsupport::LoggedInCompany login{QStringLiteral("ana")};
     platform::db::Connection db;
+    // clients, suppliers, fixed-asset suppliers, sundry debtors and creditors, advances
+    data::RadaciniConturi radacini{QStringLiteral("4111"), QStringLiteral("401"),
+                                   QStringLiteral("404"),  QStringLiteral("461"),
+                                   QStringLiteral("462"),  QStringLiteral("542")};
 };
 
 // Each balance revalued at 5 lei: D = B x 5 - L debits its account and credits 765 when above
 // 0, credits it and debits 665 below 0, a zero pair on 765 at 0. Receivables and payables
 // with the rate up and down, advances of clients and to suppliers, an item booked at two
-// rates, an account under no partner root and the treasury accounts, numbered in turn.
+// rates and the treasury accounts, numbered in turn.
 TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
     const struct {
         const char* name;
@@ -92,7 +96,6 @@ TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
         {"payable, rate down", {"401", 2, "P2", 0, 1000, 0, 5100}, "401|100|0", "765|0|100"},
         {"supplier advance, rate up", {"401", 2, "P3", 200, 0, 980, 0}, "401|20|0", "765|0|20"},
         {"supplier advance, rate down", {"401", 2, "P4", 200, 0, 1020, 0}, "401|0|20", "665|20|0"},
-        {"no partner root", {"4582", 2, "P5", 0, 10, 0, 48}, "4582|0|2", "665|2|0"},
         {"treasury, value up", {"5124", {}, {}, 1000, 0, 4900, 0}, "5124|100|0", "765|0|100"},
         {"treasury, value down", {"5314", {}, {}, 1000, 0, 5100, 0}, "5314|0|100", "665|100|0"},
     };
@@ -113,6 +116,48 @@ TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
         EXPECT_EQ(lines[n].section(QLatin1Char('|'), 0, 0).toInt(), n + 1) << c.name;
         n += 2;
     }
+}
+
+// Only monetary balances are revalued: the items on the partner accounts (the suppliers',
+// fixed-asset suppliers' and clients' roots by their first two characters, the sundry debtors'
+// and creditors' whole) and the treasury accounts; stocks, expenses, revenues and accounts under
+// no partner root stay at their book value, partner and reference notwithstanding.
+TEST_F(Revaluation, OnlyMonetaryBalancesAreRevalued) {
+    const struct {
+        Line line;
+        bool revalued;
+    } cases[] = {
+        // in the note's order: by partner, then account
+        {{"371", 2, "P1", 1000, 0, 4900, 0}, false},  // stocks
+        {{"607", 1, "F1", 1000, 0, 4900, 0}, false},  // expenses
+        {{"707", 1, "F1", 0, 1000, 0, 4900}, false},  // revenues
+        {{"4582", 2, "P5", 0, 10, 0, 48}, false},     // under no partner root
+        {{"4690", 1, "D1", 100, 0, 490, 0}, false},   // the sundry roots' first two only
+        {{"4111", 1, "F1", 1000, 0, 4900, 0}, true},  // clients
+        {{"418", 1, "F2", 100, 0, 490, 0}, true},     // the clients' first two
+        {{"461", 1, "D1", 100, 0, 490, 0}, true},     // sundry debtors
+        {{"401", 2, "P1", 0, 1000, 0, 4900}, true},   // suppliers
+        {{"4041", 2, "P2", 0, 100, 0, 490}, true},    // fixed-asset suppliers
+        {{"4621", 2, "C1", 0, 100, 0, 490}, true},    // sundry creditors
+        {{"5124", {}, {}, 2000, 0, 9900, 0}, true},   // treasury
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        post(c.line);
+        if (c.revalued) expected << QString::fromLatin1(c.line.cont);
+    }
+
+    ASSERT_EQ(stage(5), QString());
+    QStringList revalued;
+    const QStringList lines = staged();
+    for (qsizetype i = 0; i < lines.size(); i += 2)
+        revalued << lines[i].section(QLatin1Char('|'), 1, 1);
+    EXPECT_EQ(revalued, expected);
+
+    radacini = {};  // no roots: the treasury accounts alone
+    db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM vu_Div2"));
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged().size(), 2);
 }
 
 // Which lines count: the open lines of the currency (LITM Null, empty or a blank; the code in

@@ -136,7 +136,7 @@ void frmPrelReevaluare::cmdOK_Click() {
         const platform::WaitCursor wait;
         refuz = SoldPeMarca(db, data::NumeUtilizator,
                             {check.cod, check.curs, data::ContCDifConv, data::ContVDifConv},
-                            inceput_, sfarsit_);
+                            data::RadaciniConturi::curente(), inceput_, sfarsit_);
     } catch (const platform::Error& e) {
         reportError(e, "SoldPeMarca");
         controls::closeWindow(this);

@@ -30,12 +30,13 @@ using journal::TransferTarget;
 
 // The main window with the period-end commands over a company of the fiscal year 2026, logged
 // in as ana, with the rate of EUR on 15.12.2026 only and one open receivable of 80 EUR booked
-// at 390 lei; every dialog answered by the responder.
+// at 390 lei on the clients' account; every dialog answered by the responder.
 class RevaluationWindow : public ::testing::Test {
 protected:
     RevaluationWindow() : db(login.company.path()) {
         data::ContCDifConv = QStringLiteral("665");
         data::ContVDifConv = QStringLiteral("765");
+        data::ContClienti = QStringLiteral("4111");
         journal::setTransferListener([this](TransferTarget target) { told.push_back(target); });
         db.execute(QStringLiteral(
             "INSERT INTO vu_VAL2 VALUES ('EUR', '2026-12-15', 4.9875); "
@@ -50,6 +51,7 @@ protected:
         journal::setTransferListener({});
         data::ContCDifConv.clear();
         data::ContVDifConv.clear();
+        data::ContClienti.clear();
     }
 
     frmPrelReevaluare& open() {
