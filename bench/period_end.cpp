@@ -136,12 +136,13 @@ void BM_RevaluationEur(benchmark::State& state) {
     for (auto _ : state) {
         const closing::RevaluationCheck check =
             closing::checkRevaluation(db, QStringLiteral("EUR"), day);
-        const QString refusal = check.refuz.isEmpty()
-                                    ? closing::SoldPeMarca(db, QStringLiteral("admin"),
-                                                           {check.cod, check.curs,
-                                                            data::ContCDifConv, data::ContVDifConv},
-                                                           QDate(2026, 1, 1), QDate(2026, 12, 31))
-                                    : check.refuz;
+        const QString refusal =
+            check.refuz.isEmpty()
+                ? closing::SoldPeMarca(
+                      db, QStringLiteral("admin"),
+                      {check.cod, check.curs, data::ContCDifConv, data::ContVDifConv},
+                      data::RadaciniConturi::curente(), QDate(2026, 1, 1), QDate(2026, 12, 31))
+                : check.refuz;
         state.PauseTiming();
         if (!refusal.isEmpty()) {
             state.SkipWithError(refusal.toStdString().c_str());
