@@ -9,10 +9,6 @@ namespace {
 
 using platform::Variant;
 
-bool esteLei(const QString& cod) {
-    return cod.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0;
-}
-
 bool faraSume(const LinieDeschisa& l) {
     return l.debit == 0 && l.credit == 0 && l.devDebit == 0 && l.devCredit == 0;
 }
@@ -23,39 +19,9 @@ void imparte(double sold, double& debit, double& credit) {
     credit = sold >= 0 ? 0.0 : -sold;
 }
 
-// The rate rule; false when the line's currency has no rate.
-bool evalueaza(LinieRedeschidere& l, const std::optional<CursuriInchidere>& cursuri) {
-    if (!cursuri) return true;
-    if (esteLei(l.cod)) {
-        l.curs = 0.0;
-        return true;
-    }
-    const auto found = cursuri->find(l.cod.toUpper());
-    const double curs = found == cursuri->end() ? 0.0 : found->second;
-    if (curs <= 0) return false;
-    l.debit = curs * l.devDebit;
-    l.credit = l.devCredit * curs;
-    l.curs = curs;
-    return true;
-}
-
 }  // namespace
 
-QStringList monedeDeEvaluat(const SelectiiRedeschidere& selectii) {
-    QStringList monede;
-    const auto adauga = [&monede](const QString& cod) {
-        if (!esteLei(cod) && !monede.contains(cod.toUpper())) monede << cod.toUpper();
-    };
-    for (const SoldGrupa& g : selectii.conturi) adauga(g.cod);
-    for (const SoldGrupa& g : selectii.parteneri) adauga(g.cod);
-    for (const LinieDeschisa& l : selectii.deschise)
-        if (!faraSume(l)) adauga(l.cod);
-    monede.sort();
-    return monede;
-}
-
-NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
-                                  const std::optional<CursuriInchidere>& cursuri) {
+NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
     NotaRedeschidere nota;
     // Reads the next row: its number, and what the note names when it stops there.
     const auto citeste = [&nota](const QString& cont, const Variant& tert) {
@@ -67,14 +33,6 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
         l.cont = cont;
         return l;
     };
-    const auto adauga = [&](LinieRedeschidere& l) {
-        if (!evalueaza(l, cursuri)) {
-            nota.refuz = RefuzNota::CursLipsa;
-            return false;
-        }
-        nota.linii.push_back(l);
-        return true;
-    };
     const auto sold = [&](const SoldGrupa& g, SursaLinie sursa) {
         LinieRedeschidere l = citeste(g.cont, g.tert);
         l.sursa = sursa;
@@ -85,12 +43,10 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
                                            : g.tert;
         imparte(g.sold, l.debit, l.credit);
         imparte(g.soldDev, l.devDebit, l.devCredit);
-        return adauga(l);
+        nota.linii.push_back(l);
     };
-    for (const SoldGrupa& g : selectii.conturi)
-        if (!sold(g, SursaLinie::Cont)) return nota;
-    for (const SoldGrupa& g : selectii.parteneri)
-        if (!sold(g, SursaLinie::SoldPartener)) return nota;
+    for (const SoldGrupa& g : selectii.conturi) sold(g, SursaLinie::Cont);
+    for (const SoldGrupa& g : selectii.parteneri) sold(g, SursaLinie::SoldPartener);
     for (const LinieDeschisa& d : selectii.deschise) {
         LinieRedeschidere l = citeste(d.cont, d.tert);
         if (withoutPartner(d.tert)) {
@@ -108,7 +64,7 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
         l.marca = d.marca.textOrEmpty();
         l.tert = d.tert;
         l.scadenta = d.scadenta;
-        if (!adauga(l)) return nota;
+        nota.linii.push_back(l);
     }
     return nota;
 }

@@ -2,9 +2,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
-#include <map>
-#include <optional>
 #include <vector>
 
 #include "platform/Variant.h"
@@ -57,22 +54,14 @@ struct LinieRedeschidere {
     double devDebit = 0;
     double devCredit = 0;
     QString cod;
-    platform::Variant curs;  // a balance's rate (0 without one), or an open line's own
+    platform::Variant curs;  // 0 for a balance, an open line's own rate
     QString marca;           // empty but on an open line
     platform::Variant tert;  // Null on an account that takes no partner
     QDate scadenta;          // an open line's own; none (the note's day) for a balance
 };
 
-// The rates of the closing date by currency code (upper case), read when the journal holds a
-// revaluation; a currency missing or at 0 has none.
-using CursuriInchidere = std::map<QString, double>;
-
-// The currencies other than lei among the rows the note carries (a row whose amounts are all 0
-// is not carried), each once, upper case, in order.
-QStringList monedeDeEvaluat(const SelectiiRedeschidere& selectii);
-
 // Why the note cannot be written.
-enum class RefuzNota { Niciunul, TertLipsa, CursLipsa };
+enum class RefuzNota { Niciunul, TertLipsa };
 
 struct NotaRedeschidere {
     std::vector<LinieRedeschidere> linii;
@@ -86,13 +75,10 @@ struct NotaRedeschidere {
 // The opening note: one counter over the rows in the order of the lists (accounts, balances per
 // partner, open lines), a row skipped still taking its number. A balance is split by its sign,
 // lei and currency apart; an open line keeps its amounts and due date and is skipped when all
-// four amounts are 0.
-// With `cursuri` (a revaluation in the journal) a currency row is valued at its rate times its
-// currency amounts with that rate in CURS, a lei row keeps its amounts with CURS 0; without,
-// the amounts stay, CURS 0 for balances and the line's own for open lines. Stops at the first
-// open line without a partner (Null or 0), or at the first currency row without a rate.
-NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii,
-                                  const std::optional<CursuriInchidere>& cursuri);
+// four amounts are 0. Every row keeps its book value in lei beside its currency amounts, CURS 0
+// for balances and the line's own for open lines. Stops at the first open line without a
+// partner (Null or 0).
+NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii);
 
 // The note balances as the journal check of the reopening counts: its debit minus credit rounds
 // to 0.0 at one decimal (ties to even).

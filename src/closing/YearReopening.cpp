@@ -4,7 +4,6 @@
 
 #include "closing/CarryForward.h"
 #include "controls/AfiseazaMesaj.h"
-#include "data/ExchangeRates.h"
 #include "data/LoginState.h"
 #include "data/Numbering.h"
 #include "data/OpenLines.h"
@@ -12,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/Rounding.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -29,10 +29,7 @@ using platform::db::Recordset;
 const QString kTitlu = QStringLiteral("SalvareInDiverse");
 const QString kRedeschidere = QStringLiteral("REDESCHIDERE");
 
-// A revaluation line; a Null DOC is none.
-const QString kReevaluare = QStringLiteral("DOC = 'REEVALUARE' COLLATE NOCASE");
-const QString kFaraReevaluare =
-    QStringLiteral("(DOC IS NULL OR DOC <> 'REEVALUARE' COLLATE NOCASE)");
+const QString kSoldLaBan = platform::laBanSql(QStringLiteral("sum(DEBIT - CREDIT)"));
 
 const QString kInsert = QStringLiteral(
     "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, MARCA, "
@@ -66,8 +63,9 @@ Params concat(Params a, const Params& b) {
     return a;
 }
 
-// The balances by account and currency (and partner, with `perPartener`) of the lines dated
-// before `dupa` that `conditie` admits, revaluation lines left out; a group at 0 lei is none.
+// The book balances by account and currency (and partner, with `perPartener`) of the lines
+// dated before `dupa` that `conditie` admits, revaluation lines included; a group at 0 bani is
+// none.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
@@ -75,9 +73,9 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
     for (Recordset r = db.query(
              QStringLiteral("SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, sum(DEBIT - CREDIT), "
                             "sum(DEVDEBIT - DEVCREDIT) FROM Vu_LINII "
-                            "WHERE DATAINR < ? AND %3 AND %4 GROUP BY CONT, PARTENER, MONEDA "
-                            "HAVING sum(DEBIT - CREDIT) <> 0 ORDER BY CONT, PARTENER, MONEDA")
-                 .arg(data::monedaLinie(), tert, kFaraReevaluare, conditie.sql),
+                            "WHERE DATAINR < ? AND %3 GROUP BY CONT, PARTENER, MONEDA "
+                            "HAVING %4 <> 0 ORDER BY CONT, PARTENER, MONEDA")
+                 .arg(data::monedaLinie(), tert, conditie.sql, kSoldLaBan),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
@@ -85,13 +83,13 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
     return grupe;
 }
 
-// Balance-sheet accounts that take no partner: an account whose lines cancel out over every
-// currency and document is left out.
+// Balance-sheet accounts that take no partner: an account whose lines cancel out to the ban over
+// every currency and document is left out.
 Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
     return {QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5') AND NOT (%1) "
                            "AND CONT NOT IN (SELECT CONT FROM Vu_LINII WHERE DATAINR < ? "
-                           "AND CONT IS NOT NULL GROUP BY CONT HAVING sum(DEBIT - CREDIT) = 0)")
-                .arg(parteneri.sql),
+                           "AND CONT IS NOT NULL GROUP BY CONT HAVING %2 = 0)")
+                .arg(parteneri.sql, kSoldLaBan),
             concat(parteneri.params, {dupa})};
 }
 
@@ -102,10 +100,9 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
     for (Recordset r = db.query(
              QStringLiteral("SELECT CONT, TERT, %1, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, "
                             "CURS, COALESCE(NULLIF(DATASCAD, ''), DATAINR) FROM Vu_LINII WHERE "
-                            "DATAINR < ? AND %2 AND %3 AND %4 "
+                            "DATAINR < ? AND %2 AND %3 "
                             "ORDER BY CONT, TERT, NDI, NRLINIE, rowid")
-                 .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa(),
-                      kFaraReevaluare),
+                 .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa()),
              concat({dupa}, parteneri.params));
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
@@ -163,10 +160,6 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
     urma.linia = 40;
     platform::db::Transaction transaction(db);
     if (beforeWrites) sfarsit.mesaje = beforeWrites(db);
-    urma.linia = 50;
-    const bool reevaluare =
-        !db.scalar(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE %1 LIMIT 1").arg(kReevaluare))
-             .isNull();
     urma.linia = 60;
     const long ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
 
@@ -182,14 +175,7 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
         urma.linia = 880;
         selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots, true), true);
     }
-    std::optional<CursuriInchidere> cursuri;
-    if (reevaluare) {
-        urma.linia = 310;
-        cursuri.emplace();
-        for (const QString& cod : monedeDeEvaluat(selectii))
-            (*cursuri)[cod] = data::GetCursValutar(cod, request.closingDate);
-    }
-    const NotaRedeschidere nota = notaRedeschidere(selectii, cursuri);
+    const NotaRedeschidere nota = notaRedeschidere(selectii);
     urma.citit(nota.contor, nota.cont, nota.tert);
     switch (nota.refuz) {
         case RefuzNota::TertLipsa:
@@ -199,11 +185,6 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
                                       platform::kMsgOkOnly, QString()});
             urma.linia = 0;
             sfarsit.eroare = urma.text(QString());
-            return;
-        case RefuzNota::CursLipsa:
-            sfarsit.mesaje.push_back({QStringLiteral("Va rugam introduceti cursul in tabela "
-                                                     "Valute !"),
-                                      platform::kMsgCritical, QString()});
             return;
         case RefuzNota::Niciunul:
             break;

@@ -4,7 +4,6 @@
 
 #include "closing/CarryForward.h"
 
-using closing::CursuriInchidere;
 using closing::LinieDeschisa;
 using closing::RefuzNota;
 using closing::SelectiiRedeschidere;
@@ -51,10 +50,9 @@ LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double d
 
 }  // namespace
 
-// A balance splits by its own sign, lei and currency apart; with a revaluation a currency row is
-// valued at the closing rate and a lei row keeps CURS 0; open lines keep their amounts and own
-// rate, a zero one leaving a gap in the numbers.
-TEST(CarryForward, SplitAndRateRules) {
+// A balance splits by its own sign, lei and currency apart, at its book value with CURS 0; open
+// lines keep their amounts and own rate, a zero one leaving a gap in the numbers.
+TEST(CarryForward, SplitRule) {
     SelectiiRedeschidere s;
     s.conturi = {grupa("5124", "EUR", 4200, 1000), grupa("1012", "LEI", -4200, 0),
                  grupa("5125", "usd", 10, -3)};
@@ -62,34 +60,21 @@ TEST(CarryForward, SplitAndRateRules) {
     s.deschise = {deschisa("4111", 3, "EUR", 0, 430, 0, 100, "F1", 4.3),
                   deschisa("4111", 3, "LEI", 0, 0, 0, 0, "F2", 0),
                   deschisa("4111", 3, "LEI", 12, 0, 0, 0, nullptr, Variant::null())};
-    const struct {
-        std::optional<CursuriInchidere> cursuri;
-        QStringList expected;
-    } cases[] = {
-        {std::nullopt,
-         {"1 5124 4200/0 1000/0 EUR 0 - ", "2 1012 0/4200 0/0 LEI 0 - ", "3 5125 10/0 0/3 usd 0 - ",
-          "4 401 0/500 0/0 LEI 0 7 ", "5 4111 80/0 0/0 LEI 0 0 ", "6 4111 0/430 0/100 EUR 4,3 3 F1",
-          "8 4111 12/0 0/0 LEI - 3 "}},
-        {CursuriInchidere{{"EUR", 4.25}, {"USD", 4}},
-         {"1 5124 4250/0 1000/0 EUR 4,25 - ", "2 1012 0/4200 0/0 LEI 0 - ",
-          "3 5125 0/12 0/3 usd 4 - ", "4 401 0/500 0/0 LEI 0 7 ", "5 4111 80/0 0/0 LEI 0 0 ",
-          "6 4111 0/425 0/100 EUR 4,25 3 F1", "8 4111 12/0 0/0 LEI 0 3 "}},
-    };
-    for (const auto& c : cases) {
-        const closing::NotaRedeschidere nota = closing::notaRedeschidere(s, c.cursuri);
-        EXPECT_EQ(nota.refuz, RefuzNota::Niciunul);
-        EXPECT_EQ(linii(nota), c.expected) << c.cursuri.has_value();
-    }
+    const closing::NotaRedeschidere nota = closing::notaRedeschidere(s);
+    EXPECT_EQ(nota.refuz, RefuzNota::Niciunul);
+    EXPECT_EQ(linii(nota),
+              (QStringList{"1 5124 4200/0 1000/0 EUR 0 - ", "2 1012 0/4200 0/0 LEI 0 - ",
+                           "3 5125 10/0 0/3 usd 0 - ", "4 401 0/500 0/0 LEI 0 7 ",
+                           "5 4111 80/0 0/0 LEI 0 0 ", "6 4111 0/430 0/100 EUR 4,3 3 F1",
+                           "8 4111 12/0 0/0 LEI - 3 "}));
 }
 
-// The first row the note cannot carry stops it, naming its counter, account and partner: an
-// open line without a partner, or under a revaluation a currency without a rate (0 is none). A
-// zero open line in a currency needs no rate.
-TEST(CarryForward, Refusals) {
+// The first open line without a partner (Null or 0) stops the note, naming its counter, account
+// and partner.
+TEST(CarryForward, OpenLineWithoutPartner) {
     const struct {
         std::vector<SoldGrupa> conturi;
         std::vector<LinieDeschisa> deschise;
-        std::optional<CursuriInchidere> cursuri;
         RefuzNota refuz;
         QString oprire;  // counter, account, partner
     } cases[] = {
@@ -97,27 +82,11 @@ TEST(CarryForward, Refusals) {
          {deschisa("401", 1, "LEI", 0, 5, 0, 0, "F1", 0),
           deschisa("4111", Variant::null(), "LEI", 5, 0, 0, 0, "F2", 0),
           deschisa("4111", 2, "LEI", 5, 0, 0, 0, "F3", 0)},
-         std::nullopt,
          RefuzNota::TertLipsa,
          "3 4111 -"},
-        {{},
-         {deschisa("4111", 0, "LEI", 5, 0, 0, 0, "F2", 0)},
-         std::nullopt,
-         RefuzNota::TertLipsa,
-         "1 4111 0"},
-        {{grupa("5121", "LEI", 1, 0), grupa("5124", "EUR", 4200, 1000)},
-         {},
-         CursuriInchidere{{"USD", 4}},
-         RefuzNota::CursLipsa,
-         "2 5124 -"},
-        {{grupa("5124", "EUR", 4200, 1000)},
-         {},
-         CursuriInchidere{{"EUR", 0}},
-         RefuzNota::CursLipsa,
-         "1 5124 -"},
+        {{}, {deschisa("4111", 0, "LEI", 5, 0, 0, 0, "F2", 0)}, RefuzNota::TertLipsa, "1 4111 0"},
         {{grupa("5124", "EUR", 4200, 1000)},
          {deschisa("4111", 4, "USD", 0, 0, 0, 0, "F2", 0)},
-         CursuriInchidere{{"EUR", 4.2}},
          RefuzNota::Niciunul,
          "2 4111 4"},
     };
@@ -125,22 +94,11 @@ TEST(CarryForward, Refusals) {
         SelectiiRedeschidere s;
         s.conturi = c.conturi;
         s.deschise = c.deschise;
-        const closing::NotaRedeschidere nota = closing::notaRedeschidere(s, c.cursuri);
+        const closing::NotaRedeschidere nota = closing::notaRedeschidere(s);
         EXPECT_EQ(nota.refuz, c.refuz) << c.oprire.toStdString();
         EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(nota.contor).arg(nota.cont, text(nota.tert)),
                   c.oprire);
     }
-}
-
-// The currencies that need a rate: every carried row's other than lei, each once.
-TEST(CarryForward, CurrenciesToValue) {
-    SelectiiRedeschidere s;
-    s.conturi = {grupa("5124", "eur", 1, 1), grupa("5121", "LEI", 1, 0),
-                 grupa("5125", "USD", 1, 1)};
-    s.parteneri = {grupa("4111", "EUR", 1, 1, 2)};
-    s.deschise = {deschisa("4111", 3, "GBP", 0, 0, 0, 0, "F1", 0),
-                  deschisa("4111", 3, "CHF", 0, 0, 0, 1, "F2", 0)};
-    EXPECT_EQ(closing::monedeDeEvaluat(s), (QStringList{"CHF", "EUR", "USD"}));
 }
 
 // The note balances when its difference rounds to 0.0 at one decimal.

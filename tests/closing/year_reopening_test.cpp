@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <vector>
+
 #include "closing/YearReopening.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -174,63 +176,116 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
     }
 }
 
-// Without a revaluation a currency balance is carried at its book value with CURS 0; with one,
-// at the closing date's rate, the revaluation lines left out. A revaluation needs each rate on
-// the closing date itself, and a rate that leaves the note unbalanced stops it: nothing written.
-TEST_F(YearReopening, CurrencyAtBookValueOrAtTheClosingRate) {
+// A currency balance is carried at its book value in lei beside its currency balance, CURS 0,
+// with or without a revaluation in the year: the revaluation lines count in the balances and no
+// rate is read. A: the revalued bank account, the stock at its cost, the supplier paid in full
+// at 0 over its currencies; B: an invoice whose supplier item was revalued opens balanced.
+TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
+    const std::vector<Linie> bank = {
+        {.cont = "5124", .debit = 4200, .cod = "EUR", .devDebit = 1000, .curs = 4.2},
+        {.cont = "1012", .credit = 4200}};
+    const std::vector<Linie> bankRevalued = {
+        {.ndi = 2, .data = "2009-12-31", .cont = "5124", .debit = 50, .doc = "Reevaluare"},
+        {.ndi = 2, .data = "2009-12-31", .cont = "765", .credit = 50, .doc = "REEVALUARE"},
+        {.ndi = 3, .data = "2009-12-31", .cont = "765", .debit = 50, .doc = "INCHIDERE"},
+        {.ndi = 3, .data = "2009-12-31", .cont = "121", .credit = 50, .doc = "INCHIDERE"}};
+    // A line of supplier 7 on its invoice F1.
+    const auto f1 = [](Linie l) {
+        l.tert = 7;
+        l.marca = QStringLiteral("F1");
+        return l;
+    };
+    const std::vector<Linie> invoice = {
+        {.ndi = 2, .cont = "371", .debit = 4900, .cod = "EUR", .devDebit = 1000, .curs = 4.9},
+        f1({.ndi = 2,
+            .cont = "401",
+            .credit = 4900,
+            .cod = "EUR",
+            .devCredit = 1000,
+            .curs = 4.9})};
+    const std::vector<Linie> caseA = {
+        {.ndi = 1, .cont = "5124", .debit = 9900, .cod = "EUR", .devDebit = 2000, .curs = 4.95},
+        {.ndi = 1, .cont = "1012", .credit = 9900},
+        f1({.ndi = 3, .cont = "401", .debit = 5000, .cod = "EUR", .devDebit = 1000, .curs = 5}),
+        {.ndi = 3, .cont = "5124", .credit = 5000, .cod = "EUR", .devCredit = 1000, .curs = 5},
+        {.ndi = 4, .cont = "665", .debit = 100},
+        f1({.ndi = 4, .cont = "401", .credit = 100}),
+        {.ndi = 5, .data = "2009-12-31", .cont = "5124", .debit = 100, .doc = "REEVALUARE"},
+        {.ndi = 5, .data = "2009-12-31", .cont = "765", .credit = 100, .doc = "REEVALUARE"},
+        {.ndi = 6, .data = "2009-12-31", .cont = "121", .debit = 100, .doc = "INCHIDERE"},
+        {.ndi = 6, .data = "2009-12-31", .cont = "665", .credit = 100, .doc = "INCHIDERE"},
+        {.ndi = 6, .data = "2009-12-31", .cont = "765", .debit = 100, .doc = "INCHIDERE"},
+        {.ndi = 6, .data = "2009-12-31", .cont = "121", .credit = 100, .doc = "INCHIDERE"}};
+    const std::vector<Linie> caseB = {
+        {.ndi = 5, .data = "2009-12-31", .cont = "665", .debit = 100, .doc = "REEVALUARE"},
+        f1({.ndi = 5, .data = "2009-12-31", .cont = "401", .credit = 100, .doc = "REEVALUARE"}),
+        {.ndi = 6, .data = "2009-12-31", .cont = "121", .debit = 100, .doc = "INCHIDERE"},
+        {.ndi = 6, .data = "2009-12-31", .cont = "665", .credit = 100, .doc = "INCHIDERE"}};
+    const QStringList noteB = {"1 121 100.0/0.0 0.0/0.0 LEI 0.0 - ",
+                               "2 371 4900.0/0.0 1000.0/0.0 EUR 0.0 - "};
     const struct {
-        bool revaluation;
-        const char* rateDay;
-        double rate;
+        const char* name;
+        std::vector<std::vector<Linie>> lines;
+        bool componentaSold;
         QStringList note;
-        QStringList messages;
     } cases[] = {
-        {false,
-         "2009-12-31",
-         4.25,
-         {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 5124 4200.0/0.0 1000.0/0.0 EUR 0.0 - "},
-         {kSucces}},
-        {true,
-         "2009-12-31",
-         4.25,
+        {"bank",
+         {bank},
+         false,
+         {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 5124 4200.0/0.0 1000.0/0.0 EUR 0.0 - "}},
+        {"bank revalued",
+         {bank, bankRevalued},
+         false,
          {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 121 0.0/50.0 0.0/0.0 LEI 0.0 - ",
-          "3 5124 4250.0/0.0 1000.0/0.0 EUR 4.25 - "},
-         {kSucces}},
-        {true, "2009-12-30", 4.25, {}, {"Va rugam introduceti cursul in tabela Valute !|16|"}},
-        {true,
-         "2009-12-31",
-         4.3,
-         {},
-         {"Nota de redeschidere este dezechilibrata: Total Debit <> Total Credit! Redeschiderea "
-          "nu se poate efectua !|16|"}},
+          "3 5124 4200.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 50.0/0.0 0.0/0.0 LEI 0.0 - "}},
+        {"A",
+         {caseA, invoice},
+         false,
+         {"1 1012 0.0/9900.0 0.0/0.0 LEI 0.0 - ", "2 371 4900.0/0.0 1000.0/0.0 EUR 0.0 - ",
+          "3 5124 4900.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 100.0/0.0 0.0/0.0 LEI 0.0 - ",
+          "5 401 100.0/0.0 0.0/0.0 EUR 0.0 7 ", "6 401 0.0/100.0 0.0/0.0 LEI 0.0 7 "}},
+        {"B",
+         {invoice, caseB},
+         false,
+         noteB + QStringList{"3 401 0.0/4900.0 0.0/1000.0 EUR 0.0 7 ",
+                             "4 401 0.0/100.0 0.0/0.0 LEI 0.0 7 "}},
+        {"B by open lines",
+         {invoice, caseB},
+         true,
+         noteB + QStringList{"3 401 0.0/4900.0 0.0/1000.0 EUR 4.9 7 F1",
+                             "4 401 0.0/100.0 0.0/0.0 LEI - 7 F1"}},
     };
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM vu_VAL2"));
         years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
-        db.execute(QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', ?, ?)"),
-                   {QString::fromLatin1(c.rateDay), c.rate});
-        add({.cont = "5124", .debit = 4200, .cod = "EUR", .devDebit = 1000, .curs = 4.2});
-        add({.cont = "1012", .credit = 4200});
-        if (c.revaluation) {
-            add({.ndi = 2,
-                 .data = "2009-12-31",
-                 .cont = "5124",
-                 .debit = 50,
-                 .cod = "EUR",
-                 .doc = "Reevaluare"});
-            add({.ndi = 2, .data = "2009-12-31", .cont = "765", .credit = 50, .doc = "REEVALUARE"});
-            add({.ndi = 3, .data = "2009-12-31", .cont = "765", .debit = 50, .doc = "INCHIDERE"});
-            add({.ndi = 3, .data = "2009-12-31", .cont = "121", .credit = 50, .doc = "INCHIDERE"});
-        }
-        const QStringList before = state();
-        EXPECT_EQ(reopen(), c.messages == QStringList{kSucces});
-        EXPECT_EQ(messages(), c.messages);
-        if (c.note.isEmpty()) {
-            EXPECT_EQ(state(), before);
-        } else {
-            EXPECT_EQ(note(), c.note);
-        }
+        db.execute(QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', ?, 5)"),
+                   {QStringLiteral("2009-12-31")});
+        for (const std::vector<Linie>& group : c.lines)
+            for (const Linie& l : group) add(l);
+        EXPECT_TRUE(reopen(c.componentaSold)) << c.name;
+        EXPECT_EQ(messages(), QStringList{kSucces}) << c.name;
+        EXPECT_EQ(note(), c.note) << c.name;
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList()) << c.name;
     }
+}
+
+// Balances are compared in bani: lines that cancel out but for a remainder far below the ban
+// (0.1 + 0.2 - 0.3) carry neither an account nor a partner.
+TEST_F(YearReopening, RemainderBelowTheBanNotCarried) {
+    for (const char* cont : {"5121", "4111"}) {
+        add({.cont = cont, .debit = 0.1, .tert = 5});
+        add({.cont = cont, .debit = 0.2, .tert = 5});
+        add({.cont = cont, .credit = 0.3, .tert = 5});
+    }
+    add({.cont = "1012", .credit = 0.1});
+    add({.cont = "1012", .credit = 0.2});
+    add({.cont = "1012", .debit = 0.3});
+    add({.cont = "5311", .debit = 10});
+    add({.cont = "1012", .credit = 10});
+    EXPECT_TRUE(reopen());
+    EXPECT_EQ(messages(), QStringList{kSucces});
+    EXPECT_EQ(note(), (QStringList{"1 1012 0.0/10.0 0.0/0.0 LEI 0.0 - ",
+                                   "2 5311 10.0/0.0 0.0/0.0 LEI 0.0 - "}));
 }
 
 // The note balances as the journal check counts it: a journal off by 0.04 reopens, one off by
