@@ -59,11 +59,15 @@ bool reportError(const platform::Error& e, const QString& title) {
 
 bool EsteLunaInchisa(const QDate& date) {
     // The table itself, not the copy loaded at login: another program instance may have
-    // closed the month since. One look-up of the key (AN, ID_LUNA).
+    // closed the month since.
     Connection company(platform::db::pathFromConnectionString(StrConexiune));
-    return !company
-                .scalar(QStringLiteral("SELECT 1 FROM VU_INCHIDERI WHERE AN = ? AND ID_LUNA = ?"),
-                        {date.year(), date.month()})
+    return EsteLunaInchisa(company, date);
+}
+
+bool EsteLunaInchisa(Connection& db, const QDate& date) {
+    // One look-up of the key (AN, ID_LUNA).
+    return !db.scalar(QStringLiteral("SELECT 1 FROM VU_INCHIDERI WHERE AN = ? AND ID_LUNA = ?"),
+                      {date.year(), date.month()})
                 .isNull();
 }
 

@@ -20,6 +20,9 @@ namespace data {
 // month now, whoever closed it (RsInchideri, the copy of the last load, is not read). Shows
 // nothing; errors (the company file unreadable) go to the caller.
 bool EsteLunaInchisa(const QDate& date);
+// The same test on an open connection, inside the caller's transaction: a writer reads the lock
+// under its own write lock, so that a month closed meanwhile is seen.
+bool EsteLunaInchisa(platform::db::Connection& db, const QDate& date);
 
 // The dates of vu_PAR that a posting or closing date is checked against, read once at the edge
 // of the check; a date that is not set is missing.

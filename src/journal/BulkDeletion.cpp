@@ -8,6 +8,7 @@
 #include "data/BackupFolder.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
+#include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
@@ -63,13 +64,39 @@ long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
     return count;
 }
 
-long deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
-                     const std::function<void()>& backup) {
+QDate firstClosedMonthUpTo(platform::db::Connection& connection, const QDate& day) {
+    QDate month;
+    for (platform::db::Recordset days = connection.query(
+             QStringLiteral("SELECT DISTINCT DATAINR FROM Vu_LINII WHERE DATAINR < ? "
+                            "ORDER BY DATAINR"),
+             {day.addDays(1)});
+         !days.eof(); days.moveNext()) {
+        const QDate line = days.value(0).toDate();
+        if (month.isValid() && line.year() == month.year() && line.month() == month.month())
+            continue;
+        month = line;
+        if (data::EsteLunaInchisa(connection, month)) return month;
+    }
+    return {};
+}
+
+QString closedMonthRefusal(const QDate& month, const QDate& day) {
+    return QStringLiteral(
+               "Luna %1 este inchisa. Notele contabile pana la data de %2 nu pot fi "
+               "sterse.")
+        .arg(month.toString(QStringLiteral("MM.yyyy")), platform::formatDate(day));
+}
+
+BulkDeletionResult deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
+                                   const std::function<void()>& backup) {
     platform::db::Transaction transaction(connection);
+    BulkDeletionResult result;
+    result.closedMonth = firstClosedMonthUpTo(connection, day);
+    if (result.closedMonth.isValid()) return result;
     backup();
-    const long count = deleteLinesBefore(connection, day.addDays(1));
+    result.count = deleteLinesBefore(connection, day.addDays(1));
     transaction.commit();
-    return count;
+    return result;
 }
 
 QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long count,
@@ -88,19 +115,24 @@ bool StergeNoteVechi(const QDate& day) {
         line = 20;
         const QString folder = data::makeBackupFolder();
         line = 30;
-        long count = 0;
+        BulkDeletionResult deleted;
         {
             const platform::WaitCursor wait;
             platform::db::Connection company(
                 platform::db::pathFromConnectionString(data::StrConexiune));
-            count = deleteLinesUpTo(company, day, [&folder] {
+            deleted = deleteLinesUpTo(company, day, [&folder] {
                 data::CopiazaBazaDate(freeBackupPath(folder, data::GetNumeFisierSalvare()));
             });
+        }
+        if (deleted.closedMonth.isValid()) {
+            controls::AfiseazaMesaj(closedMonthRefusal(deleted.closedMonth, day),
+                                    platform::kMsgInformation);
+            return false;
         }
         line = 40;
         try {
             appendAuditLine(bulkDeletionAuditLine(QDateTime::currentDateTime(),
-                                                  data::NumeUtilizator, count, day));
+                                                  data::NumeUtilizator, deleted.count, day));
         } catch (const platform::Error& e) {
             throw platform::Error(e.number(),
                                   QStringLiteral("Notele contabile pana la data de %1 au fost "

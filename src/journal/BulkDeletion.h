@@ -25,13 +25,26 @@ QString freeBackupPath(const QString& folder, const QString& name);
 // Errors go to the caller.
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day);
 
+// The first closed month that holds a line dated up to and including `day` (a line that holds a
+// time of day counts on its day), read on `connection`; an invalid date when there is none.
+QDate firstClosedMonthUpTo(platform::db::Connection& connection, const QDate& day);
+
+// "Luna MM.yyyy este inchisa. Notele contabile pana la data de dd.MM.yyyy nu pot fi sterse."
+QString closedMonthRefusal(const QDate& month, const QDate& day);
+
+struct BulkDeletionResult {
+    long count = 0;     // the lines deleted
+    QDate closedMonth;  // valid: refused, nothing deleted; a day of the first closed month
+};
+
 // Deletes every line dated up to and including `day` (a line that holds a time of day counts on
-// its day), whatever its journal, origin, mark or month lock, in one write transaction on
-// `connection`; `backup` runs first inside that transaction, under its write lock, so that no
-// line another instance posts slips between the copy and the deletion. When `backup` raises,
-// nothing is deleted. Returns the number of lines deleted. Errors go to the caller.
-long deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
-                     const std::function<void()>& backup);
+// its day), whatever its journal, origin or mark, in one write transaction on `connection`,
+// unless one of them lies in a closed month (firstClosedMonthUpTo under the transaction's write
+// lock): then nothing is copied or deleted. `backup` runs first inside that transaction, under
+// its write lock, so that no line another instance posts slips between the copy and the
+// deletion. When `backup` raises, nothing is deleted. Errors go to the caller.
+BulkDeletionResult deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
+                                   const std::function<void()>& backup);
 
 // The audit-log line of a bulk deletion: "dd.MM.yyyy_HH:mm:ss_<user>_Stergere <count> Note
 // Contabile pana la data de dd.MM.yyyy", two blanks before the count.

@@ -28,8 +28,14 @@ QString deleteQuestion(long ndi) {
     return QStringLiteral("Sigur doriti sa stergeti documentul %1 ?").arg(ndi);
 }
 
-void deleteNote(platform::db::Connection& connection, long ndi, const QString& expl) {
+bool deleteNote(platform::db::Connection& connection, long ndi, const QString& expl) {
     platform::db::Transaction transaction(connection);
+    for (platform::db::Recordset zile =
+             connection.query(QStringLiteral("SELECT DISTINCT DATAINR FROM Vu_LINII WHERE NDI = ? "
+                                             "AND DATAINR IS NOT NULL"),
+                              {static_cast<long long>(ndi)});
+         !zile.eof(); zile.moveNext())
+        if (data::EsteLunaInchisa(connection, zile.value(0).toDate())) return false;
     if (expl != QLatin1String("STORNO"))
         for (platform::db::Recordset grup = connection.query(
                  QStringLiteral("SELECT DISTINCT MARCA, TERT, CONT FROM Vu_LINII WHERE NDI = ? "
@@ -41,6 +47,7 @@ void deleteNote(platform::db::Connection& connection, long ndi, const QString& e
                                       grup.value(2).textOrEmpty());
     connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
     transaction.commit();
+    return true;
 }
 
 QString deletionAuditLine(const QDateTime& moment, const QString& user, long ndi,
@@ -66,7 +73,11 @@ bool StergeNotaCurenta(const RandCurent& row) {
         {
             platform::db::Connection company(
                 platform::db::pathFromConnectionString(data::StrConexiune));
-            deleteNote(company, row.ndi, row.expl);
+            if (!deleteNote(company, row.ndi, row.expl)) {
+                const Refusal refusal = deleteRefusal(row, true);
+                controls::AfiseazaMesaj(refusal.text, refusal.icon);
+                return false;
+            }
         }
         line = 40;
         try {

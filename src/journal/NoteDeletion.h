@@ -38,8 +38,10 @@ QString deleteQuestion(long ndi);
 // Deletes every line of note `ndi` in one write transaction on `connection`. Unless `expl` (of
 // the browser's current row) is "STORNO", it first reopens what the note settled: LITM becomes
 // Null on every line of the settlement group (data/PartnerDocuments.h) of each of the note's
-// lines that has a partner and a reference. Errors go to the caller, with nothing changed.
-void deleteNote(platform::db::Connection& connection, long ndi, const QString& expl);
+// lines that has a partner and a reference. False, with nothing changed, when a line of the note
+// lies in a closed month, read under the transaction's write lock. Errors go to the caller, with
+// nothing changed.
+bool deleteNote(platform::db::Connection& connection, long ndi, const QString& expl);
 
 // The audit-log line of a deleted note: "dd.MM.yyyy_HH:mm:ss_<user>_Stergere NDI <ndi>_<jurnal>_
 // <doc>", one blank before the number.

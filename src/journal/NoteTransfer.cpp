@@ -5,6 +5,7 @@
 #include "data/KeyAccounts.h"
 #include "data/Lookups.h"
 #include "data/PartnerDocuments.h"
+#include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
 #include "journal/PostingError.h"
 #include "platform/db/Connection.h"
@@ -201,6 +202,11 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
             throw platform::Error(
                 platform::kErrProgramMessage,
                 QStringLiteral("Documentul cu NDI = %1 nu mai exista !").arg(ndi));
+        for (const LinieNota& linie : linii)
+            if (!linie.dataInr.isNull() && data::EsteLunaInchisa(db, linie.dataInr.toDate())) {
+                rezultat.stare = RezultatTransfer::Stare::LunaInchisa;
+                return rezultat;
+            }
         rezultat.jurnal = linii.front().jurnal.textOrEmpty();
         rezultat.doc = linii.front().doc.textOrEmpty();
         const TabeleTinta t = tabele(tinta);

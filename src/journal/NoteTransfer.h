@@ -29,6 +29,7 @@ struct RezultatTransfer {
         Mutat,         // the note is in the work tables and gone from the journal
         TintaOcupata,  // the user's lines appeared meanwhile: nothing changed
         PierdeLinii,   // the invoice row cannot hold the note: nothing changed
+        LunaInchisa,   // a line of the note lies in a closed month: nothing changed
     };
     Stare stare = Stare::Mutat;
     QString jurnal, doc;  // of the note's first line
@@ -36,11 +37,11 @@ struct RezultatTransfer {
 
 // Moves note `ndi` into `tinta` for `utilizator` in one write transaction (BEGIN IMMEDIATE) on
 // `db`: the target's emptiness test again, the note read by NRLINIE (in lei when `cod` is Null,
-// empty or "LEI", else in its currency), the user's header and line rows replaced, the journal
-// accounts and partner names looked up on the same file, the settlement marks of the copied or
-// folded lines cleared by reference, partner and account, the note deleted and, for the cash
-// target, SchimbareCotaTVA. A note without lines raises; any error (a journal::EroarePostare
-// with the step reached) rolls everything back.
+// empty or "LEI", else in its currency) and its months tested against the month locks, the user's
+// header and line rows replaced, the journal accounts and partner names looked up on the same file,
+// the settlement marks of the copied or folded lines cleared by reference, partner and account, the
+// note deleted and, for the cash target, SchimbareCotaTVA. A note without lines raises; any error
+// (a journal::EroarePostare with the step reached) rolls everything back.
 RezultatTransfer TransferDocument(platform::db::Connection& db, TransferTarget tinta, long ndi,
                                   const QString& cod, const QString& utilizator,
                                   const ConturiTransfer& conturi);

@@ -133,6 +133,9 @@ RezultatComanda TransferaNotaCurenta(const RandTransfer& rand,
             arata(refuz);
             return {refuz.cautaDinNou, std::nullopt};
         }
+        case RezultatTransfer::Stare::LunaInchisa:
+            arata(refuzTransfer(rand, true, utilizator));
+            return {true, std::nullopt};
         case RezultatTransfer::Stare::PierdeLinii:
             controls::AfiseazaMesaj(refuzFactura(*tinta, rand.ndi), platform::kMsgCritical);
             return {true, std::nullopt};

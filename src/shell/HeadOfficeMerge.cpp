@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "controls/AfiseazaMesaj.h"
+#include "data/PostingChecks.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -18,6 +19,16 @@ namespace shell {
 namespace {
 
 using platform::db::Connection;
+
+// True when the period starts before the financial year or one of its months is closed, read
+// inside the import's write transaction.
+bool periodClosed(Connection& db, const QDate& start, const QDate& end) {
+    const platform::Variant yearStart = db.scalar(QStringLiteral("SELECT DATAIN FROM vu_PAR"));
+    if (!yearStart.isNull() && start < yearStart.toDate()) return true;
+    for (QDate month(start.year(), start.month(), 1); month <= end; month = month.addMonths(1))
+        if (data::EsteLunaInchisa(db, month)) return true;
+    return false;
+}
 
 const QString kAssociations = QStringLiteral("\"Terti - Asocieri CS\"");
 
@@ -121,7 +132,7 @@ bool HeadOfficeImport::PrelTerti(const QString& codSucursala) {
 // The branch's lines follow the company's notes, take the company's partner codes, are marked
 // as imported from the branch, and replace what an earlier import from it brought for the
 // period. A line outside the period would stay beside its copy at the next import: such a file
-// is refused.
+// is refused, and so is a period that reaches before the financial year or into a closed month.
 bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
     try {
         const QDate start = file_.header.dataInceput;
@@ -136,6 +147,12 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
                                         data::exchange::kLinii, outside.value(0).toInt(),
                                         QStringLiteral("DATAINR"), outside.value(1), start, end),
                                     platform::kMsgCritical);
+            return false;
+        }
+        if (periodClosed(db_, start, end)) {
+            controls::AfiseazaMesaj(
+                QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
+                platform::kMsgInformation);
             return false;
         }
         const std::int64_t last =

@@ -117,6 +117,58 @@ TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
     EXPECT_TRUE(log().endsWith("_admin_Stergere  0 Note Contabile pana la data de 31.12.2025\r\n"));
 }
 
+// A month closed by another connection while the question is open is read under the deletion's
+// write lock: a closed month holding a line up to the day refuses, named, with nothing copied,
+// deleted or logged; a closed month without such a line does not. The cases run in turn on
+// the same lines: the last deletes.
+TEST_F(BulkDeletion, AClosedMonthWithLinesUpToTheDayRefuses) {
+    struct Case {
+        const char* what;
+        const char* locks;  // VALUES of VU_INCHIDERI
+        QDate day;
+        QString refusal;  // empty: deleted
+        QStringList left;
+    };
+    const QString refusedDecember = QStringLiteral(
+        "Luna 12.2025 este inchisa. Notele contabile pana la data de 31.12.2025 nu pot fi sterse.");
+    const Case cases[] = {
+        {"December closed", "(2025, 12)", kDay, refusedDecember, {"1", "2", "3", "4"}},
+        {"November and December closed",
+         "(2025, 11), (2025, 12)",
+         kDay,
+         refusedDecember,
+         {"1", "2", "3", "4"}},
+        {"no line of the closed month up to the day",
+         "(2025, 12)",
+         QDate(2025, 12, 29),
+         QString(),
+         {"1", "2", "3", "4"}},
+        {"the next month closed", "(2026, 1)", kDay, QString(), {"4"}},
+    };
+    for (const Case& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM VU_INCHIDERI"));
+        responder.clear();
+        responder.answerWith([&](const platform::DialogRequest& request, QWidget*) {
+            if (request.text == QStringLiteral("Sigur doriti sa stergeti notele contabile?"))
+                Connection(login.company.path())
+                    .execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES ") +
+                             QLatin1String(c.locks));
+            platform::DialogAnswer yes;
+            yes.value = platform::kAnswerYes;
+            return yes;
+        });
+        const bool deleted = journal::StergeNoteVechi(c.day);
+        EXPECT_EQ(deleted, c.refusal.isEmpty()) << c.what;
+        if (!deleted) {
+            EXPECT_EQ(responder.last().text, c.refusal) << c.what;
+            EXPECT_EQ(responder.last().icon, QStringLiteral("information")) << c.what;
+            EXPECT_TRUE(copies().isEmpty()) << c.what;
+            EXPECT_TRUE(log().isEmpty()) << c.what;
+        }
+        EXPECT_EQ(notes(login.company.path()), c.left) << c.what;
+    }
+}
+
 TEST_F(BulkDeletion, NoChangesNothing) {
     responder.answer(platform::kAnswerNo);
     EXPECT_FALSE(journal::StergeNoteVechi(kDay));
@@ -149,7 +201,8 @@ TEST_F(BulkDeletion, NoPostingSlipsBetweenCopyAndDeletion) {
                                            data::CopiazaBazaDate(copy);
                                            EXPECT_THROW(other.run("BEGIN IMMEDIATE"),
                                                         std::runtime_error);
-                                       }),
+                                       })
+                  .count,
               3);
     other.run("INSERT INTO Vu_LINII (NDI, DATAINR) VALUES (5, '2025-06-01')");
     EXPECT_EQ(notes(copy), (QStringList{"1", "2", "3", "4"}));

@@ -111,6 +111,31 @@ TEST_F(NoteDeletion, RefusalsAndNoChangeNothing) {
     EXPECT_TRUE(log().isEmpty());
 }
 
+// A month that another connection closes while the question is open stops the deletion inside
+// its transaction, with the closed month's refusal; nothing changes and nothing is logged.
+TEST_F(NoteDeletion, AMonthClosedDuringTheQuestionStopsTheDeletion) {
+    line(1, 1, "5121", Variant::null(), "F1");
+    line(2, 1, "4111", 1, "F1", "A");
+    bool closed = false;
+    responder.answerWith([&](const platform::DialogRequest&, QWidget*) {
+        if (!closed)
+            Connection(login.company.path())
+                .execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
+        closed = true;
+        platform::DialogAnswer yes;
+        yes.value = platform::kAnswerYes;
+        return yes;
+    });
+    EXPECT_FALSE(journal::StergeNotaCurenta(row(1)));
+    ASSERT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(responder.last().text,
+              QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa. Nu "
+                             "poate fi stearsa."));
+    EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("1/1:A"), QStringLiteral("2/1:A")}));
+    EXPECT_TRUE(log().isEmpty());
+}
+
 // Deleting a payment reopens the invoice it settled: lines that match one of the payment's
 // partner lines on reference (without leading blanks), partner and synthetic account (the
 // account's first three characters, its analytics with it) together, and no other.

@@ -300,6 +300,30 @@ TEST_F(NoteTransfer, ANoteGoneMeanwhileIsReported) {
     EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM vu_Banc2")).isEmpty());
 }
 
+// A month that another connection closes while the question is open stops the move inside its
+// transaction, with the closed month's refusal; nothing changes.
+TEST_F(NoteTransfer, AMonthClosedDuringTheQuestionStopsTheMove) {
+    bankNote(7);
+    const QStringList before = state();
+    bool closed = false;
+    responder.answerWith([&](const platform::DialogRequest&, QWidget*) {
+        if (!closed)
+            platform::db::Connection(login.company.path())
+                .execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
+        closed = true;
+        platform::DialogAnswer yes;
+        yes.value = platform::kAnswerYes;
+        return yes;
+    });
+    EXPECT_FALSE(journal::TransferaNotaCurenta(row(7, "B01")).tinta);
+    EXPECT_EQ(shown(),
+              (QStringList{kQuestion.arg(7),
+                           "Inregistrarea este efectuata intr-o perioada care este inchisa. Nu "
+                           "poate fi modificata|64|Dureska"}));
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(log().isEmpty());
+}
+
 // Lines the user added to the target after the first test stop the move inside the
 // transaction, before anything is deleted.
 TEST_F(NoteTransfer, LinesAddedMeanwhileStopTheMove) {

@@ -441,3 +441,29 @@ TEST_F(ImportTest, ValuesThatDoNotFitAndLinesOutsideThePeriodRefused) {
         EXPECT_EQ(dump(centreDb), before);
     }
 }
+
+// A period that reaches into a closed month or before the financial year is refused with the
+// closed month's message; nothing is written.
+TEST_F(ImportTest, APeriodClosedOrBeforeTheYearRefused) {
+    const ex::Document branchFile = ex::readFile(exportBranch());
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"March closed", "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"},
+        {"February closed", "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 2)"},
+        {"the year starting in March", "UPDATE vu_PAR SET DATAIN = '2026-03-01'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        centreDb.execute(QStringLiteral("DELETE FROM VU_INCHIDERI"));
+        centreDb.execute(QString::fromUtf8(c.sql));
+        const QString before = dump(centreDb);
+        EXPECT_EQ(import(branchFile), ImportOutcome::Failed);
+        EXPECT_EQ(texts(), (QStringList{QStringLiteral("Inregistrarea este efectuata intr-o "
+                                                       "perioada care este inchisa"),
+                                        QStringLiteral("Importul nereusit")}));
+        EXPECT_EQ(dump(centreDb), before);
+    }
+}
