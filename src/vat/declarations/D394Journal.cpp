@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 namespace vat::declarations {
@@ -11,7 +12,7 @@ namespace {
 QString cuTva(const char* coloane) {
     QStringList conditii;
     for (const QString& c : QString::fromLatin1(coloane).split(QLatin1Char(' ')))
-        conditii << QStringLiteral("round_half_even(%1, 2) <> 0").arg(c);
+        conditii << platform::laBanSql(c) + QStringLiteral(" <> 0");
     return conditii.join(QStringLiteral(" OR "));
 }
 
