@@ -9,7 +9,6 @@
 #include "data/Numbering.h"
 #include "data/PostingChecks.h"
 #include "journal/NoteBalance.h"
-#include "journal/Reversal.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -82,8 +81,8 @@ ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, con
     platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     platform::db::Transaction transaction(db);
     ClosingNote note;
-    if (data::EsteLunaInchisa(closingDate)) {
-        note.refuz = journal::closedPeriodMessage();
+    if (data::EsteLunaInchisa(db, closingDate)) {
+        note.refuz = data::closedPeriodMessage();
         note.butoane = platform::kMsgInformation;
         return note;
     }

@@ -4,7 +4,6 @@
 #include "data/ExchangeRates.h"
 #include "data/OpenLines.h"
 #include "data/PostingChecks.h"
-#include "journal/Reversal.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -93,7 +92,7 @@ std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod
 RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day) {
     RevaluationCheck check;
     if (data::EsteLunaInchisa(day)) {
-        check.refuz = journal::closedPeriodMessage();
+        check.refuz = data::closedPeriodMessage();
         check.butoane = platform::kMsgInformation;
         return check;
     }

@@ -5,7 +5,6 @@
 #include "closing/AccountTurnovers.h"
 #include "closing/SharedChecks.h"
 #include "data/PostingChecks.h"
-#include "journal/Reversal.h"
 #include "platform/MessageCodes.h"
 #include "platform/Rounding.h"
 #include "platform/db/Transaction.h"
@@ -71,8 +70,8 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
 
 VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosingRequest& request) {
     platform::db::Transaction transaction(db);
-    if (data::EsteLunaInchisa(request.day))
-        return {journal::closedPeriodMessage(), platform::kMsgInformation};
+    if (data::EsteLunaInchisa(db, request.day))
+        return {data::closedPeriodMessage(), platform::kMsgInformation};
     const QString voucherLines = voucherLinesRefusal();
     if (!voucherLines.isEmpty()) return {voucherLines, platform::kMsgCritical};
     const QDate first = monthBegin(request.day);

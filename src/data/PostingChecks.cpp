@@ -57,6 +57,10 @@ bool reportError(const platform::Error& e, const QString& title) {
 
 }  // namespace
 
+QString closedPeriodMessage() {
+    return QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa");
+}
+
 bool EsteLunaInchisa(const QDate& date) {
     // The table itself, not the copy loaded at login: another program instance may have
     // closed the month since.
@@ -216,9 +220,7 @@ RefuzAntet refuzAntetDocument(const AntetDocumentSalvat& antet, bool lunaInchisa
     const auto refuz = [](const QString& mesaj, CampAntet camp = CampAntet::Niciunul) {
         return RefuzAntet{mesaj, platform::kMsgCritical, camp};
     };
-    if (lunaInchisa)
-        return {QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
-                platform::kMsgInformation, CampAntet::Niciunul};
+    if (lunaInchisa) return {closedPeriodMessage(), platform::kMsgInformation, CampAntet::Niciunul};
     const QString zi = entryDateRefusal(antet.dataInr, date);
     if (!zi.isEmpty()) return refuz(zi, CampAntet::DataInr);
     if (antet.jurnal.trimmed().isEmpty())

@@ -16,6 +16,9 @@ class Recordset;
 
 namespace data {
 
+// The refusal of an entry in a closed month, shown with the information icon.
+QString closedPeriodMessage();
+
 // True when the month of the date is closed: VU_INCHIDERI of the company file has its year and
 // month now, whoever closed it (RsInchideri, the copy of the last load, is not read). Shows
 // nothing; errors (the company file unreadable) go to the caller.

@@ -5,6 +5,7 @@
 #include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
+#include "journal/NoteLock.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -15,8 +16,7 @@ namespace journal {
 
 Refusal deleteRefusal(const RandCurent& row, bool monthClosed) {
     if (monthClosed)
-        return {QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa. "
-                               "Nu poate fi stearsa."),
+        return {data::closedPeriodMessage() + QStringLiteral(". Nu poate fi stearsa."),
                 platform::kMsgInformation};
     if (row.prov == QLatin1String("G"))
         return {QStringLiteral("Nu puteti sterge documentul pentru ca provine din gestiune"),
@@ -30,12 +30,7 @@ QString deleteQuestion(long ndi) {
 
 bool deleteNote(platform::db::Connection& connection, long ndi, const QString& expl) {
     platform::db::Transaction transaction(connection);
-    for (platform::db::Recordset zile =
-             connection.query(QStringLiteral("SELECT DISTINCT DATAINR FROM Vu_LINII WHERE NDI = ? "
-                                             "AND DATAINR IS NOT NULL"),
-                              {static_cast<long long>(ndi)});
-         !zile.eof(); zile.moveNext())
-        if (data::EsteLunaInchisa(connection, zile.value(0).toDate())) return false;
+    if (NotaInLunaInchisa(connection, ndi)) return false;
     if (expl != QLatin1String("STORNO"))
         for (platform::db::Recordset grup = connection.query(
                  QStringLiteral("SELECT DISTINCT MARCA, TERT, CONT FROM Vu_LINII WHERE NDI = ? "

@@ -4,6 +4,7 @@
 
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
+#include "journal/NoteLock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
 #include "platform/db/Transaction.h"
@@ -32,10 +33,6 @@ QString reversedValue(const QString& column, TipStornare kind) {
 }
 
 }  // namespace
-
-QString closedPeriodMessage() {
-    return QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa");
-}
 
 QString reversalRefusal(const QString& doc, std::optional<TipStornare> kind) {
     if (doc.trimmed().isEmpty()) return QStringLiteral("Va rugam introduceti numar document !");
@@ -74,6 +71,7 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
         {next, day, doc.trimmed(), ndi});
     VerificaEchilibrulNotei(connection, next);
     VerificaConturileNotei(connection, next);
+    VerificaLunaNotei(connection, next);
     transaction.commit();
     return next;
 }

@@ -14,9 +14,6 @@ namespace journal {
 
 enum class TipStornare { Rosu, Negru };
 
-// Shown with the information icon when the reversal's date falls in a closed month.
-QString closedPeriodMessage();
-
 // The refusal of the reversal window's input, in its order: the document number (trimmed) is
 // empty, then no kind is chosen; empty when both are given. Shown with the critical icon.
 QString reversalRefusal(const QString& doc, std::optional<TipStornare> kind);
@@ -33,9 +30,9 @@ QString reversalErrorTitle(TipStornare kind);
 // trimmed), LITM (Null) and the amounts: red negates DEBIT, CREDIT, DEVDEBIT and DEVCREDIT,
 // black exchanges DEBIT with CREDIT and DEVDEBIT with DEVCREDIT. NRLINIE, UTILIZATOR, TIMP, PROV
 // and the rest are kept. Returns the new note's number, or 0 when note `ndi` has no lines (nothing
-// is written). Checks neither date nor period: the window does. The new note is checked as every
-// posting is (balance, accounts of the chart) before the commit. Errors and those refusals go to
-// the caller, with nothing written.
+// is written). The window checks the date and the period first; the new note is checked as every
+// posting is (balance, accounts of the chart, a month closed meanwhile) before the commit. Errors
+// and those refusals go to the caller, with nothing written.
 long StornareNota(platform::db::Connection& connection, long ndi, const QDate& day,
                   const QString& doc, TipStornare kind);
 

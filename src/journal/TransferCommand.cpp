@@ -28,8 +28,7 @@ QString caleSocietate() { return platform::db::pathFromConnectionString(data::St
 
 RefuzTransfer refuzTransfer(const RandTransfer& rand, bool lunaInchisa, const QString& utilizator) {
     if (lunaInchisa)
-        return {QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa. "
-                               "Nu poate fi modificata"),
+        return {data::closedPeriodMessage() + QStringLiteral(". Nu poate fi modificata"),
                 platform::kMsgInformation};
     if (rand.utilizator.toUpper() != utilizator.toUpper() &&
         utilizator.toLower() != QLatin1String("admin"))

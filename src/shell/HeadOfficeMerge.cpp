@@ -150,9 +150,7 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
             return false;
         }
         if (periodClosed(db_, start, end)) {
-            controls::AfiseazaMesaj(
-                QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
-                platform::kMsgInformation);
+            controls::AfiseazaMesaj(data::closedPeriodMessage(), platform::kMsgInformation);
             return false;
         }
         const std::int64_t last =

@@ -5,6 +5,7 @@
 
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
+#include "journal/NoteLock.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -169,6 +170,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 70;
         journal::VerificaEchilibrulNotei(db, ndi);
         journal::VerificaConturileNotei(db, ndi);
+        journal::VerificaLunaNotei(db, ndi);
         pas = 80;
         tranzactie.commit();
         return ndi;

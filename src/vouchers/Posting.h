@@ -39,7 +39,8 @@ struct OptiuniPostare {
 // (journal::VerificaEchilibrulNotei) and the transaction commits. Shows nothing. Any failure,
 // an empty voucher included ("Grila este vida !"), rolls everything back, leaving the work rows
 // and header as they were, and raises journal::EroarePostare.
-// Beside the balance, the note's accounts are checked (journal::VerificaConturileNotei).
+// Beside the balance, the note's accounts and its month are checked
+// (journal::VerificaConturileNotei, journal::VerificaLunaNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetSalvare& antet, OrdineLinii ordine,
                                const OptiuniPostare& optiuni = {});

@@ -45,8 +45,7 @@ bool sumaGoala(const Variant& suma) {
 Validare antetul(const AntetSalvare& antet, int& pas) {
     pas = 10;
     if (data::EsteLunaInchisa(antet.dataInr)) {
-        Validare v =
-            refuz(QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"));
+        Validare v = refuz(data::closedPeriodMessage());
         v.butoane = platform::kMsgInformation;
         return v;
     }

@@ -4,6 +4,7 @@
 #include "documents/bank/WorkRows.h"
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
+#include "journal/NoteLock.h"
 #include "journal/cBLLNoteContabile.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -71,6 +72,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 50;
         journal::VerificaEchilibrulNotei(db, ndi);
         journal::VerificaConturileNotei(db, ndi);
+        journal::VerificaLunaNotei(db, ndi);
         pas = 60;
         tranzactie.commit();
         return ndi;

@@ -8,6 +8,7 @@
 #include "documents/cash/WorkRows.h"
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
+#include "journal/NoteLock.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -74,6 +75,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 40;
         journal::VerificaEchilibrulNotei(db, ndi);
         journal::VerificaConturileNotei(db, ndi);
+        journal::VerificaLunaNotei(db, ndi);
 
         pas = 50;
         if (optiuni.inainteDeMarcare) optiuni.inainteDeMarcare();

@@ -94,7 +94,8 @@ struct OptiuniPostare {
 // and header row deleted; commit. Returns the note number, 0 when the user has no work row
 // (nothing is written). Shows nothing; any failure rolls everything back and raises
 // journal::EroarePostare with the step.
-// Beside the balance, the note's accounts are checked (journal::VerificaConturileNotei).
+// Beside the balance, the note's accounts and its month are checked
+// (journal::VerificaConturileNotei, journal::VerificaLunaNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriCasa& parametri,
                                const OptiuniPostare& optiuni = {});

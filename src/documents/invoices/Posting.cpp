@@ -3,6 +3,7 @@
 #include "data/PostingChecks.h"
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
+#include "journal/NoteLock.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
@@ -202,6 +203,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         if (optiuni.inainteDeCommit) optiuni.inainteDeCommit();
         journal::VerificaEchilibrulNotei(db, ndi);
         journal::VerificaConturileNotei(db, ndi);
+        journal::VerificaLunaNotei(db, ndi);
         pas = 90;
         tranzactie.commit();
         return ndi;

@@ -100,9 +100,7 @@ Refuz refuz(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
 
 Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerificare& context) {
     if (context.lunaInchisa) {
-        Refuz r =
-            refuz(QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa"),
-                  Focus::Niciunul);
+        Refuz r = refuz(data::closedPeriodMessage(), Focus::Niciunul);
         r.butoane = platform::kMsgInformation;
         return r;
     }

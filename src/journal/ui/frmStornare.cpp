@@ -90,7 +90,7 @@ void frmStornare::cmdStornare_Click() {
     if (optNegru->isChecked()) kind = TipStornare::Negru;
     try {
         if (data::EsteLunaInchisa(day)) {
-            controls::AfiseazaMesaj(closedPeriodMessage(), platform::kMsgInformation);
+            controls::AfiseazaMesaj(data::closedPeriodMessage(), platform::kMsgInformation);
             return;
         }
     } catch (const platform::Error& e) {

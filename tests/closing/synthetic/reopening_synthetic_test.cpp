@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "closing/ExpenseClosing.h"
+#include "closing/Revaluation.h"
+#include "closing/YearReopening.h"
+#include "company/SyntheticCompany.h"
+#include "data/KeyAccounts.h"
+#include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "support/LoggedInCompany.h"
+#include "vouchers/Posting.h"
+
+namespace {
+
+const QDate kYearEnd(2026, 12, 31);
+const QString kUser = QStringLiteral("admin");
+
+// Sums in bani by key, the key's parts joined by "|".
+using Sums = QHash<QString, qint64>;
+
+Sums sums(platform::db::Connection& db, const QString& sql) {
+    Sums out;
+    for (platform::db::Recordset r = db.query(sql); !r.eof(); r.moveNext())
+        if (const qint64 bani = r.value(1).toInt64(); bani != 0)
+            out.insert(r.value(0).toText(), bani);
+    return out;
+}
+
+// The balances of classes 1 to 5 in bani: by account; by account and currency, in lei and in
+// the currency; by account and partner, on the accounts that the opening note keeps by partner.
+struct Balances {
+    Sums accounts;
+    Sums currencyLei;
+    Sums currency;
+    Sums partners;
+};
+
+Balances balances(platform::db::Connection& db, const QString& lines) {
+    const QString from = QStringLiteral(" FROM (") + lines +
+                         QStringLiteral(") l WHERE substr(l.CONT, 1, 1) BETWEEN '1' AND '5' ");
+    const QString code = QStringLiteral("COALESCE(NULLIF(l.COD, ''), 'LEI')");
+    const QString lei = QStringLiteral("round(sum(l.DEBIT - l.CREDIT) * 100)");
+    Balances b;
+    b.accounts = sums(
+        db, QStringLiteral("SELECT l.CONT, ") + lei + from + QStringLiteral("GROUP BY l.CONT"));
+    b.currencyLei = sums(db, QStringLiteral("SELECT l.CONT || '|' || ") + code + ", " + lei + from +
+                                 QStringLiteral("GROUP BY l.CONT, ") + code);
+    b.currency = sums(db, QStringLiteral("SELECT l.CONT || '|' || ") + code +
+                              QStringLiteral(", round(sum(l.DEVDEBIT - l.DEVCREDIT) * 100)") +
+                              from + QStringLiteral("AND ") + code +
+                              QStringLiteral(" <> 'LEI' GROUP BY l.CONT, ") + code);
+    b.partners = sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT, ") + lei + from +
+                              QStringLiteral("AND l.TERT IS NOT NULL AND l.CONT IN (SELECT CONT "
+                                             "FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' AND "
+                                             "TERT IS NOT NULL) GROUP BY l.CONT, l.TERT"));
+    return b;
+}
+
+// A year of a bench company with EUR invoices and payments open at its end: the EUR balances
+// revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
+// voucher, the year closed ("Sold") and reopened. The reopening succeeds, and every account of
+// classes 1 to 5, each of its currencies and each partner opens at its closing book balance,
+// the revaluation included.
+TEST(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
+    testsupport::LoggedInCompany login{kUser};
+    platform::ScriptedResponder responder;
+    bench::makeCompany({.output = login.company.path(),
+                        .templateFile = testsupport::templatePath(),
+                        .lines = 3000,
+                        .partners = 40,
+                        .until = QDate(2026, 12, 18),
+                        .seed = 11});
+    platform::db::Connection db(login.company.path());
+    data::InitParaSoc();
+
+    const double rate =
+        db.scalar(QStringLiteral("SELECT round(CURS * 1.03, 4) FROM vu_VAL2 WHERE COD = 'EUR' "
+                                 "ORDER BY DATA DESC LIMIT 1"))
+            .toDouble();
+    ASSERT_GT(rate, 0);
+    ASSERT_EQ(
+        closing::SoldPeMarca(
+            db, kUser, {QStringLiteral("EUR"), rate, QStringLiteral("665"), QStringLiteral("765")},
+            data::RadaciniConturi::curente(), QDate(2026, 1, 1), kYearEnd)
+            .toStdString(),
+        "");
+    const platform::db::Recordset header =
+        db.query(QStringLiteral("SELECT JURNAL, DOC FROM vu_Div2 WHERE UserName = ?"), {kUser});
+    ASSERT_FALSE(header.eof());
+    vouchers::AntetSalvare antet;
+    antet.dataInr = antet.dataScadenta = kYearEnd;
+    antet.jurnal = header.value(0).toText();
+    antet.doc = header.value(1).toText();
+    antet.curs = QStringLiteral("0");
+    const long revaluation =
+        vouchers::SalvareDateInInregistrari(db, kUser, antet, vouchers::OrdineLinii::LinRefNrLinie);
+    // Partner items and treasury accounts both revalued.
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE NDI = ? AND TERT IS "
+                                       "NOT NULL"),
+                        {static_cast<long long>(revaluation)})
+                  .toInt(),
+              0);
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE NDI = ? AND "
+                                       "substr(CONT, 1, 1) = '5'"),
+                        {static_cast<long long>(revaluation)})
+                  .toInt(),
+              0);
+
+    ASSERT_EQ(closing::writeClosingNote(kYearEnd, closing::ClosingOption::Sold, kUser)
+                  .refuz.toStdString(),
+              "");
+    // The partner accounts are known once the note is written: read the year's lines aside.
+    db.execute(QStringLiteral("CREATE TABLE anul AS SELECT * FROM Vu_LINII"));
+
+    closing::ReopeningRequest request;
+    request.closingDate = kYearEnd;
+    request.roots = data::RadaciniConturi::curente();
+    ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
+        << (responder.requests().empty() ? "" : responder.last().text.toStdString());
+
+    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"));
+    const Balances opening =
+        balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
+    EXPECT_FALSE(year.currency.isEmpty());
+    EXPECT_FALSE(year.partners.isEmpty());
+    EXPECT_EQ(opening.accounts, year.accounts);
+    EXPECT_EQ(opening.currencyLei, year.currencyLei);
+    EXPECT_EQ(opening.currency, year.currency);
+    EXPECT_EQ(opening.partners, year.partners);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC IS NOT "
+                                       "'REDESCHIDERE'"))
+                  .toInt(),
+              0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "data/PostingChecks.h"
+#include "journal/BulkDeletion.h"
+#include "journal/NoteDeletion.h"
+#include "journal/NoteTransfer.h"
+#include "journal/PostingError.h"
+#include "journal/Reversal.h"
+#include "platform/Error.h"
+#include "platform/db/Connection.h"
+#include "posting/PostingPaths.h"
+#include "support/LoggedInCompany.h"
+
+using platform::db::Connection;
+using namespace postingpaths;
+
+namespace {
+
+// A writer: what the window prepared before its question or its own lock check, then the
+// write, which gives its refusal text, or the empty text when it wrote.
+struct Writer {
+    std::string name;
+    std::function<void(Connection&)> prepare;
+    std::function<QString(Connection&)> write;
+};
+
+// Note 1, posted on kZi: 6029 on the debit, 5311 on the credit.
+void postedNote(Connection& db) {
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                              "CREDIT, DOC, COD, UTILIZATOR) VALUES "
+                              "(1, 1, 'JD', ?1, '6029', 100, 0, 'D1', 'LEI', ?2), "
+                              "(1, 2, 'JD', ?1, '5311', 0, 100, 'D1', 'LEI', ?2)"),
+               {kZi, kUser});
+}
+
+std::vector<Writer> writers() {
+    std::vector<Writer> all;
+    for (const Path& path : paths())
+        all.push_back({path.name, path.document, [post = path.post](Connection& db) {
+                           try {
+                               post(db);
+                               return QString();
+                           } catch (const journal::EroarePostare& e) {
+                               return e.description();
+                           }
+                       }});
+    all.push_back({"reversal", postedNote, [](Connection& db) {
+                       try {
+                           journal::StornareNota(db, 1, kZi, QStringLiteral("S1"),
+                                                 journal::TipStornare::Rosu);
+                           return QString();
+                       } catch (const platform::Error& e) {
+                           return e.description();
+                       }
+                   }});
+    all.push_back({"note deletion", postedNote, [](Connection& db) {
+                       return journal::deleteNote(db, 1, QString()) ? QString()
+                                                                    : data::closedPeriodMessage();
+                   }});
+    all.push_back({"transfer into a voucher", postedNote, [](Connection& db) {
+                       journal::ConturiTransfer conturi;
+                       conturi.tvaCumparare = QStringLiteral("4426");
+                       conturi.tvaVanzare = QStringLiteral("4427");
+                       const auto r =
+                           journal::TransferDocument(db, journal::TransferTarget::Voucher, 1,
+                                                     QStringLiteral("LEI"), kUser, conturi);
+                       return r.stare == journal::RezultatTransfer::Stare::LunaInchisa
+                                  ? data::closedPeriodMessage()
+                                  : QString();
+                   }});
+    all.push_back({"bulk deletion", postedNote, [](Connection& db) {
+                       const journal::BulkDeletionResult r =
+                           journal::deleteLinesUpTo(db, kZi, [] {});
+                       return r.closedMonth.isValid()
+                                  ? journal::closedMonthRefusal(r.closedMonth, kZi)
+                                  : QString();
+                   }});
+    return all;
+}
+
+QString state(Connection& db) {
+    return left(db) + QLatin1Char('/') +
+           db.scalar(QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0) FROM Vu_LINII")).toText();
+}
+
+// Every writer refuses the month of its lines once another user has closed it, even when the
+// lock comes after the window's own check (the question still open): the refusal names the
+// closed period and nothing changes. A lock on another month lets it write.
+TEST(MonthLock, EveryWriterRefusesAMonthClosedMeanwhile) {
+    for (const Writer& writer : writers()) {
+        for (const int locked : {0, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << writer.name << ", month " << locked << " closed");
+            testsupport::LoggedInCompany login(kUser);
+            Connection db(login.company.path());
+            db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES ('6029', 'Test')"));
+            writer.prepare(db);
+            if (locked)
+                Connection(login.company.path())
+                    .execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (?, ?)"),
+                             {kZi.year(), locked});
+            const QString before = state(db);
+            const QString refusal = writer.write(db);
+            if (locked != kZi.month()) {
+                EXPECT_EQ(refusal.toStdString(), "");
+                EXPECT_NE(state(db).toStdString(), before.toStdString());
+                continue;
+            }
+            EXPECT_TRUE(refusal.startsWith(data::closedPeriodMessage()) ||
+                        refusal.startsWith(QStringLiteral("Luna 03.2026 este inchisa.")))
+                << refusal.toStdString();
+            EXPECT_EQ(state(db).toStdString(), before.toStdString());
+        }
+    }
+}
+
+}  // namespace
