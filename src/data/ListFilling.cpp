@@ -115,10 +115,11 @@ ComboList partnerNames(const QString& filter) {
             {}};
 }
 
-// VAT rates whose account begins with either account.
+// VAT rates whose account begins with either account, by code: the first is the rate a new
+// document takes.
 ComboList vatRates(const QString& account, const QString& otherAccount) {
     return {QStringLiteral("SELECT CONT, PROCENT FROM vu_COTE "
-                           "WHERE CONT LIKE ? ESCAPE '\\' OR CONT LIKE ? ESCAPE '\\'"),
+                           "WHERE CONT LIKE ? ESCAPE '\\' OR CONT LIKE ? ESCAPE '\\' ORDER BY COD"),
             {tiparPrefix(account), tiparPrefix(otherAccount)},
             QStringLiteral("_")};
 }

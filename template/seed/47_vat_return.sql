@@ -3,9 +3,10 @@
 -- return with the final balance (32-37). The computation gives rows 5, 10, 12, 16, 24, 29, 33
 -- and 35 fixed sums, which their operands repeat, and itself writes rows 25, 30, 31, 36 and 37,
 -- which have no operands. Detail rows read VAT accounts with their analytics, each account at its
--- own rate: the synthetic account at 19 % (and its analytics no closer operand reads), the
--- analytics of the reduced rates of 9 and 5 %; over the previous period the VAT payable (4423)
--- and recoverable (4424). The other detail rows have no account and are typed in the correction
+-- own rate: the standard rate's row today's 21 % analytic and, for the periods before August
+-- 2025, the synthetic account at 19 % (and its analytics no closer operand reads); the reduced
+-- rates' row today's 11 % analytic and the earlier 9 and 5 % ones; over the previous period the
+-- VAT payable (4423) and recoverable (4424). The other detail rows have no account and are typed in the correction
 -- window. The balances (rows 30 to 37) carry VAT alone.
 INSERT INTO VU_TLST (CODE, Form, COD_ANTET, COD_SUBSOL) VALUES (30, 'DECONT TVA', NULL, NULL);
 
@@ -23,8 +24,8 @@ INSERT INTO VU_TROW (NROW, TROW, DRow, VAL_ACC, TVA_ACC, COD) VALUES
     (3, 'D', 'Achizitii intracomunitare de bunuri pentru care cumparatorul este obligat la plata TVA (taxare inversa)', 1, 1, 1),
     (4, 'D', 'Bunuri si servicii achizitionate pentru care cumparatorul este obligat la plata TVA (taxare inversa)', 1, 1, 1),
     (5, 'T', 'SUB-TOTAL (rd. 1 + rd. 2 + rd. 3 + rd. 4)', 1, 1, 1),
-    (6, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cota de 19%', 1, 1, 1),
-    (7, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cotele reduse de 9% si 5%', 1, 1, 1),
+    (6, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cota standard de 21% (19% pana la 31.07.2025)', 1, 1, 1),
+    (7, 'D', 'Livrari de bunuri si prestari de servicii taxabile cu cota redusa de 11% (9% si 5% pana la 31.07.2025)', 1, 1, 1),
     (8, 'D', 'Livrari de bunuri si prestari de servicii scutite cu drept de deducere, altele decat cele de la rd. 1 si 2', 1, 0, 1),
     (9, 'D', 'Livrari de bunuri si prestari de servicii scutite fara drept de deducere', 1, 0, 1),
     (10, 'T', 'SUB-TOTAL (rd. 6 + rd. 7 + rd. 8 + rd. 9)', 1, 1, 1),
@@ -35,8 +36,8 @@ INSERT INTO VU_TROW (NROW, TROW, DRow, VAL_ACC, TVA_ACC, COD) VALUES
     (15, 'D', 'Regularizari privind achizitiile pentru care cumparatorul este obligat la plata TVA (taxare inversa)', 1, 1, 2),
     (16, 'T', 'SUB-TOTAL (rd. 13 + rd. 14 + rd. 15)', 1, 1, 2),
     (17, 'T', 'Taxa dedusa aferenta operatiunilor de la rd. 16', 0, 1, 2),
-    (18, 'D', 'Achizitii de bunuri si servicii taxabile cu cota de 19%', 1, 1, 2),
-    (19, 'D', 'Achizitii de bunuri si servicii taxabile cu cotele reduse de 9% si 5%', 1, 1, 2),
+    (18, 'D', 'Achizitii de bunuri si servicii taxabile cu cota standard de 21% (19% pana la 31.07.2025)', 1, 1, 2),
+    (19, 'D', 'Achizitii de bunuri si servicii taxabile cu cota redusa de 11% (9% si 5% pana la 31.07.2025)', 1, 1, 2),
     (20, 'D', 'Achizitii de bunuri si servicii scutite de taxa sau neimpozabile', 1, 0, 2),
     (21, 'D', 'Importuri de bunuri, cu taxa achitata in vama', 1, 1, 2),
     (22, 'D', 'Alte achizitii de bunuri si servicii taxabile, altele decat cele de la rd. 18, 19 si 21', 1, 1, 2),
@@ -69,12 +70,13 @@ INSERT INTO VU_TDES (NROW, OPER_NR, SEMN) VALUES
     (33, '31', '+'), (33, '32', '+'),
     (35, '30', '+'), (35, '34', '+');
 
--- Detail rows: the VAT collected and deducted over the period at 19 % and at the reduced rates,
--- and the VAT payable (credit balance) and recoverable (debit balance) of the year before it.
+-- Detail rows: the VAT collected and deducted over the period at the standard and at the reduced
+-- rates, today's and the earlier ones, and the VAT payable (credit balance) and recoverable
+-- (debit balance) of the year before it.
 INSERT INTO VU_TDES (NROW, OPER_NR, SEMN, PERIOADA, CD) VALUES
-    (6, '4427', '+', 'C', 'C'),
-    (7, '4427.09', '+', 'C', 'C'), (7, '4427.05', '+', 'C', 'C'),
-    (18, '4426', '+', 'C', 'D'),
-    (19, '4426.09', '+', 'C', 'D'), (19, '4426.05', '+', 'C', 'D'),
+    (6, '4427.21', '+', 'C', 'C'), (6, '4427', '+', 'C', 'C'),
+    (7, '4427.11', '+', 'C', 'C'), (7, '4427.09', '+', 'C', 'C'), (7, '4427.05', '+', 'C', 'C'),
+    (18, '4426.21', '+', 'C', 'D'), (18, '4426', '+', 'C', 'D'),
+    (19, '4426.11', '+', 'C', 'D'), (19, '4426.09', '+', 'C', 'D'), (19, '4426.05', '+', 'C', 'D'),
     (32, '4423', '+', 'P', 'C'),
     (34, '4424', '+', 'P', 'D');

@@ -151,8 +151,8 @@ TEST_F(SeededForms, EachAccountHasOnePlace) {
         "EXISTS (SELECT 1 FROM \"Randuri - Conturi\" c JOIN VU_FROW r ON r.ID_Row = "
         "c.ID_ParentROW WHERE r.CODE = ? AND c.Cont = p.CONT) ORDER BY p.CONT");
     EXPECT_EQ(rows(unlinked, {QStringLiteral("1"), QStringLiteral("5"), 10}),
-              (QStringList{"1033", "1038", "107", "1081", "1082", "264", "266", "4426", "4427",
-                           "467", "481", "482", "581"}));
+              (QStringList{"1033", "1038", "107", "1081", "1082", "264", "266", "4426.11",
+                           "4426.21", "4427.11", "4427.21", "467", "481", "482", "581"}));
     EXPECT_TRUE(rows(unlinked, {QStringLiteral("6"), QStringLiteral("7"), 20}).isEmpty());
 }
 

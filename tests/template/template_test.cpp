@@ -199,12 +199,17 @@ TEST(Template, MasterDataSeedRows) {
                                        "'T' and CONT = p.TVACumparare)"))
                   .toInt(),
               1);
-    // The journal of period-end and opening notes, and the VAT rates of the general plan.
+    // The journal of period-end and opening notes, and today's VAT rates, the standard one first,
+    // each on an analytic account of the chart.
     EXPECT_EQ(column(db, QStringLiteral("select COD || ' ' || TIP || ' ' || FEL as x from Vu_JUR")),
               QStringLiteral("OD D 0"));
     EXPECT_EQ(column(db, QStringLiteral("select COD || ' ' || CONT || ' ' || PROCENT as x from "
                                         "vu_COTE order by COD")),
-              QStringLiteral("1 4426 19.0,2 4427 19.0"));
+              QStringLiteral("1 4426.21 21.0,2 4427.21 21.0,3 4426.11 11.0,4 4427.11 11.0"));
+    EXPECT_EQ(column(db, QStringLiteral("select c.CONT || ' ' || p.TITLU as x from vu_COTE c left "
+                                        "join vu_PC p on p.CONT = c.CONT order by c.COD")),
+              QStringLiteral("4426.21 TVA deductibilă 21%,4427.21 TVA colectată 21%,"
+                             "4426.11 TVA deductibilă 11%,4427.11 TVA colectată 11%"));
     for (const char* table :
          {"Vu_TER", "vu_VAL2", "vu_cc", "vu_CC_VAL", "Asocieri_Radacini_Conturi"}) {
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toInt(),
@@ -228,8 +233,8 @@ TEST(Template, MasterCodesAreUnique) {
         {"insert into vu_VAL (COD) values ('usd')", "insert into vu_VAL (COD) values ('USD')"},
         {"insert into Vu_JUR (COD) values ('bc')", "insert into Vu_JUR (COD) values ('BC')"},
         {"insert into vu_cc (COD) values ('t1')", "insert into vu_cc (COD) values ('T1')"},
-        {"insert into vu_COTE (COD, CONT) values (3, '4426')",
-         "insert into vu_COTE (COD, CONT) values (3, '4427')"},
+        {"insert into vu_COTE (COD, CONT) values (5, '4426')",
+         "insert into vu_COTE (COD, CONT) values (5, '4427')"},
     };
     testsupport::TempCompany company;
     Connection db(company.path());
@@ -349,12 +354,17 @@ TEST(Template, PlanTables) {
     EXPECT_GT(db.scalar(QStringLiteral("select count(*) from PLANORG")).toInt(), 100);
 }
 
-// A new company starts with the general plan as its chart, with zero balances, and every
-// account its parameters and operation codes name is in it.
+// A new company starts with the general plan as its chart and the analytics of its VAT rates,
+// with zero balances, and every account its parameters and operation codes name is in it.
 TEST(Template, ChartOfAccounts) {
     testsupport::TempCompany company;
     Connection db(company.path());
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PC")).toInt(), 629);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PC")).toInt(), 633);
+    EXPECT_EQ(column(db, QStringLiteral("select p.CONT as x from vu_PC p where p.DEBITN = 0 and "
+                                        "p.CREDITN = 0 and p.SOLDN = 0 and p.NeUtilizabil = 0 and "
+                                        "p.CODBUG = '' and not exists (select 1 from vu_pc_2006 g "
+                                        "where g.Cont = p.CONT) order by p.CONT")),
+              column(db, QStringLiteral("select CONT as x from vu_COTE order by CONT")));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from vu_PC p join vu_pc_2006 g on "
                                        "g.Cont = p.CONT and g.Titlu = p.TITLU where p.DEBITN = 0 "
                                        "and p.CREDITN = 0 and p.SOLDN = 0 and p.NeUtilizabil = 0 "

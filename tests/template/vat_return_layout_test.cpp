@@ -113,9 +113,11 @@ TEST_F(VatReturnLayout, TotalRowsMatchTheirRules) {
 }
 
 // Detail rows read the sales and purchase VAT accounts over the period, on the collected and
-// deducted sides: the synthetic account at 19 % and the analytics of each reduced rate, the rates
-// named in the rows' texts, so that every rated account is read; and the VAT payable and
-// recoverable over the year before it, as the previous balances the cumulated rows add.
+// deducted sides: the standard rate's row today's 21 % analytic and the synthetic account (19 %
+// before August 2025), the reduced rates' row today's 11 % analytic and those of 9 and 5 %, the
+// rates named in the rows' texts, so that every rated account is read, and by the row of its
+// rate; and the VAT payable and recoverable over the year before it, as the previous balances
+// the cumulated rows add.
 TEST_F(VatReturnLayout, DetailOperandsReadTemplateAccounts) {
     EXPECT_EQ(db_.scalar(QStringLiteral(
                              "select count(*) from VU_TDES d join VU_TROW r on r.NROW = d.NROW "
@@ -126,21 +128,32 @@ TEST_F(VatReturnLayout, DetailOperandsReadTemplateAccounts) {
     EXPECT_EQ(column(db_, QStringLiteral("select d.NROW || ':' || d.OPER_NR || ' ' || d.CD as x "
                                          "from VU_TDES d where d.PERIOADA = 'C' order by d.NROW, "
                                          "d.OPER_NR")),
-              column(db_, QStringLiteral("select '6:' || TVAVanzare || ' C,7:' || TVAVanzare || "
-                                         "'.05 C,7:' || TVAVanzare || '.09 C,18:' || TVACumparare "
-                                         "|| ' D,19:' || TVACumparare || '.05 D,19:' || "
-                                         "TVACumparare || '.09 D' as x from vu_PAR")));
-    EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where DRow like '%cota de "
-                                         "19!%%' escape '!' order by NROW")),
+              column(db_, QStringLiteral(
+                              "select '6:' || TVAVanzare || ' C,6:' || TVAVanzare || '.21 C,7:' || "
+                              "TVAVanzare || '.05 C,7:' || TVAVanzare || '.09 C,7:' || TVAVanzare "
+                              "|| '.11 C,18:' || TVACumparare || ' D,18:' || TVACumparare || "
+                              "'.21 D,19:' || TVACumparare || '.05 D,19:' || TVACumparare || "
+                              "'.09 D,19:' || TVACumparare || '.11 D' as x from vu_PAR")));
+    EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where DRow like '%cota "
+                                         "standard de 21!% (19!%%' escape '!' order by NROW")),
               QStringLiteral("6,18"));
-    EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where DRow like '%cotele "
-                                         "reduse de 9!% si 5!%%' escape '!' order by NROW")),
+    EXPECT_EQ(column(db_, QStringLiteral("select NROW as x from VU_TROW where DRow like '%cota "
+                                         "redusa de 11!% (9!% si 5!%%' escape '!' order by NROW")),
               QStringLiteral("7,19"));
     EXPECT_EQ(db_.scalar(QStringLiteral("select count(*) from vu_COTE c where not exists (select "
                                         "1 from VU_TDES d where d.PERIOADA = 'C' and c.CONT like "
                                         "d.OPER_NR || '%')"))
                   .toInt(),
               0);
+    // The operand closest to a rate's account is on the row whose text names the rate.
+    EXPECT_EQ(column(db_, QStringLiteral(
+                              "select c.CONT || ' ' || d.NROW as x from vu_COTE c join VU_TDES d "
+                              "on d.PERIOADA = 'C' and c.CONT like d.OPER_NR || '%' join VU_TROW "
+                              "r on r.NROW = d.NROW and r.DRow like '%' || cast(c.PROCENT as "
+                              "integer) || '!%%' escape '!' where not exists (select 1 from "
+                              "VU_TDES e where e.PERIOADA = 'C' and c.CONT like e.OPER_NR || '%' "
+                              "and length(e.OPER_NR) > length(d.OPER_NR)) order by c.COD")),
+              QStringLiteral("4426.21 18,4427.21 6,4426.11 19,4427.11 7"));
     // Over the previous period: an account without a rate, so that the row reads its balance,
     // on the side that makes the balance a positive VAT; each row feeds its cumulated row.
     EXPECT_EQ(column(db_, QStringLiteral(

@@ -13,9 +13,10 @@ const TexteDialog& texteDialog(Parte parte) {
         QStringLiteral("cboJurnalCumparare"),
         QStringLiteral("la"),
         QStringLiteral("Daca nu se bifeaza, se listeaza modelul anterior OMF 1372/2008"),
-        {QStringLiteral(" Cota TVA 19"), QStringLiteral(" Cota TVA 20"),
-         QStringLiteral("Cota TVA 24")},
-        {QStringLiteral("Se bifeaza pt cota TVA 19% (2017)"),
+        {QStringLiteral(" Cota TVA 21"), QStringLiteral(" Cota TVA 19"),
+         QStringLiteral(" Cota TVA 20"), QStringLiteral("Cota TVA 24")},
+        {QStringLiteral("Se bifeaza pt cota TVA 21% (din august 2025)"),
+         QStringLiteral("Se bifeaza pt cota TVA 19% (2017)"),
          QStringLiteral("Se bifeaza pt cota TVA 20% (2016)"),
          QStringLiteral("Se bifeaza pt cota TVA de 24% (inainte de 2016)")},
         QStringLiteral("Check_TVAINC"),
@@ -29,9 +30,10 @@ const TexteDialog& texteDialog(Parte parte) {
         QStringLiteral("cboJurnalVanzare"),
         QStringLiteral("La"),
         QStringLiteral("Daca nu se bifeaza, se listeaza modelul anterior OMF 1372"),
-        {QStringLiteral(" Cota TVA 19"), QStringLiteral(" Cota TVA 20"),
-         QStringLiteral(" Cota TVA 24")},
-        {QStringLiteral("Bifati pt. cota TVA 19 (2017)"),
+        {QStringLiteral(" Cota TVA 21"), QStringLiteral(" Cota TVA 19"),
+         QStringLiteral(" Cota TVA 20"), QStringLiteral(" Cota TVA 24")},
+        {QStringLiteral("Bifati pt. cota TVA 21 (din august 2025)"),
+         QStringLiteral("Bifati pt. cota TVA 19 (2017)"),
          QStringLiteral("Bifati pt. cota TVA 20 (2016)"),
          QStringLiteral("Bifati pt. cota TVA 24 (inainte de 2016)")},
         QStringLiteral("CheckTVAINC"),
@@ -42,7 +44,12 @@ const TexteDialog& texteDialog(Parte parte) {
 }
 
 CaseteCota schimbaCota(CaseteCota casete, Cota cota, bool bifata) {
+    if (bifata && cota != Cota::Cota21) casete.cota21 = false;
     switch (cota) {
+        case Cota::Cota21:
+            casete.cota21 = bifata;
+            if (bifata) casete.cota19 = casete.cota20 = casete.cota24 = false;
+            break;
         case Cota::Cota19:
             casete.cota19 = bifata;
             if (bifata) casete.cota20 = casete.cota24 = false;
@@ -61,7 +68,8 @@ CaseteCota schimbaCota(CaseteCota casete, Cota cota, bool bifata) {
 
 int cotaStandard(const CaseteCota& casete) {
     if (casete.cota24) return 24;
-    return casete.cota20 ? 20 : 19;
+    if (casete.cota20) return 20;
+    return casete.cota19 ? 19 : 21;
 }
 
 QString codJurnal(const QString& textLista) {

@@ -19,8 +19,8 @@ struct TexteDialog {
     QString lista;  // the journal list, filled under its own name
     QString etichetaLa;
     QString sfatOmf;
-    std::array<QString, 3> textCota;  // 19, 20, 24
-    std::array<QString, 3> sfatCota;
+    std::array<QString, 4> textCota;  // 21, 19, 20, 24
+    std::array<QString, 4> sfatCota;
     QString casetaIncasare;  // the box's name
     QString textIncasare;
     QString sfatIncasare;
@@ -28,20 +28,24 @@ struct TexteDialog {
 };
 const TexteDialog& texteDialog(Parte parte);
 
-// The rate boxes "Cota TVA 19", "Cota TVA 20" and "Cota TVA 24"; 20 ticked at the start.
-enum class Cota { Cota19, Cota20, Cota24 };
+// The rate boxes "Cota TVA 21", "Cota TVA 19", "Cota TVA 20" and "Cota TVA 24"; today's rate,
+// 21, ticked at the start.
+enum class Cota { Cota21, Cota19, Cota20, Cota24 };
 struct CaseteCota {
+    bool cota21 = true;
     bool cota19 = false;
-    bool cota20 = true;
+    bool cota20 = false;
     bool cota24 = false;
 };
 
-// The boxes once `cota` is set to `bifata` and the changes it makes have settled: ticking 19
-// clears 20 and 24; while 19 is clear, 20 and 24 take opposite states; with 19 ticked, or on
-// clearing 19, nothing else changes.
+// The boxes once `cota` is set to `bifata` and the changes it makes have settled: ticking 21
+// clears the others, ticking any other clears 21; ticking 19 clears 20 and 24; while 19 is
+// clear, 20 and 24 take opposite states; with 19 ticked, or on clearing 19 or 21, nothing else
+// changes.
 CaseteCota schimbaCota(CaseteCota casete, Cota cota, bool bifata);
 
-// The standard rate the boxes give: 24 when ticked, else 20 when ticked, else 19.
+// The standard rate the boxes give: 24 when ticked, else 20 when ticked, else 19 when ticked,
+// else 21.
 int cotaStandard(const CaseteCota& casete);
 
 // The journal's code: the list's text up to its first "-"; error 5 for a text without one.

@@ -46,17 +46,16 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
 }
 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
-// collection), each once under its rate; Std 1 for the standard set, 0 for the other rates (9
-// and 5). With VAT on collection every rate is standard.
+// collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
+// With VAT on collection every rate is standard.
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
     const QString conturi =
         incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
-    const QString standard = c.laIncasare
-                                 ? QStringLiteral("1")
-                                 : QStringLiteral("CASE WHEN v.Cota IN (%1, %2) THEN 0 ELSE 1 END")
-                                       .arg(p.leaga(9), p.leaga(5));
+    const QString standard = c.laIncasare ? QStringLiteral("1")
+                                          : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
+                                                .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
                "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, %2 AS Std"
                " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, l.DEBIT AS DEBIT,"

@@ -88,4 +88,8 @@ QString cotaLinie(const QString& alias) {
         .arg(alias);
 }
 
+QString cotaRedusa(ParametriSql& p, const QString& cota) {
+    return QStringLiteral("%1 IN (%2, %3, %4)").arg(cota, p.leaga(11), p.leaga(9), p.leaga(5));
+}
+
 }  // namespace vat

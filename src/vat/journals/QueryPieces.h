@@ -78,4 +78,8 @@ QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontar
 // lowest COD. Null when no rate names the account.
 QString cotaLinie(const QString& alias);
 
+// The condition that the rate `cota` is a reduced one: 11 % since August 2025, 9 % and 5 %
+// before; every other rate is a standard one.
+QString cotaRedusa(ParametriSql& p, const QString& cota);
+
 }  // namespace vat

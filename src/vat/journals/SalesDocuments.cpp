@@ -37,10 +37,10 @@ QString conturiTotal(ParametriSql& p, const ConturiCheie& k) {
     return incepeCuOricare(p, QStringLiteral("l.CONT"), {k.clienti.left(2), k.casa});
 }
 
-// The rates outside the standard set: 9 % and 5 %, none with VAT on collection.
+// The rates outside the standard set: the reduced ones, none with VAT on collection.
 QString altaCota(ParametriSql& p, const CerereJurnal& c, const QString& cota) {
     if (c.laIncasare) return QStringLiteral("0");
-    return QStringLiteral("%1 IN (%2, %3)").arg(cota, p.leaga(9), p.leaga(5));
+    return cotaRedusa(p, cota);
 }
 
 // Client and cash debits of the document; VAT paid at customs and self-charged documents by
@@ -61,7 +61,7 @@ QString total(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, con
 }
 
 // Revenue credits, each line in one column: an associated account in its root kind's, else
-// at 9 % or 5 % in BITVANeex, else, but for 75 accounts, in BITVA. An associated account's
+// at a reduced rate in BITVANeex, else, but for 75 accounts, in BITVA. An associated account's
 // rate reads as 0, so its kind decides first.
 QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
@@ -92,8 +92,8 @@ QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
              ban("l.CREDIT"));
 }
 
-// Collected VAT credits, each line once under its rate: the standard set in TVA, 9 % and 5 %
-// in TVANeex; with VAT on collection also the non-exigible account, every rate standard.
+// Collected VAT credits, each line once under its rate: the standard set in TVA, the reduced
+// rates in TVANeex; with VAT on collection also the non-exigible account, every rate standard.
 QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
             const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;

@@ -15,7 +15,7 @@ namespace vat {
 // client, the partner of the document's first line on the client account), Tert, IDF (the
 // document's ID_Formula, -1 when empty), NDI (its note), TotalDoc (client and cash debits, entries
 // with a settlement line left out), ScuDD, Export, SfaraDD, ExportFaraDD (revenue on associated
-// accounts by root kind), BITVA, BITVANeex (revenue at the standard rates and at 9 % and 5 %, Null
+// accounts by root kind), BITVA, BITVANeex (revenue at the standard and at the reduced rates, Null
 // when none), TVA, TVANeex (collected VAT at those rates). With VAT on collection every rate is
 // standard.
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,

@@ -181,7 +181,7 @@ TEST_F(ImportTest, BranchFileMergedAndReimportedOnce) {
                                                 "'4011') ORDER BY CONT")),
                   (QStringList{"401|Furnizori centru|0.0|0.0|0.0||0|NULL|0.0|0.0",
                                "4011|Furnizori interni|0.0|0.0|0.0|NULL|0|NULL|0.0|0.0"}));
-        EXPECT_EQ(centreDb.scalar(QStringLiteral("SELECT count(*) FROM vu_PC")).toInt(), 630);
+        EXPECT_EQ(centreDb.scalar(QStringLiteral("SELECT count(*) FROM vu_PC")).toInt(), 634);
     };
     checkMasterData();
     // Notes 1 to 3 follow note 100; February's earlier import from 02 is replaced, January's

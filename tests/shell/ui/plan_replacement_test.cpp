@@ -82,7 +82,7 @@ struct PlanCompany {
 
     // Nothing of the above changed, and the program still holds the general plan.
     void expectUnchanged() {
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM vu_PC")), 630);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM vu_PC")), 634);
         EXPECT_EQ(count(QStringLiteral("SELECT DEBITN FROM vu_PC WHERE CONT = '4111'")), 100);
         EXPECT_EQ(rates(), QStringLiteral("1 4426 9,2 4427 9,3 4428 5"));
         EXPECT_EQ(planC(), 0);

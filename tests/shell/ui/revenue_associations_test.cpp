@@ -63,7 +63,7 @@ TEST_F(RevenueAssociationsTest, AddFromARowClearsFirst) {
     frame.load();
     EXPECT_EQ(shown(), QStringLiteral("704"));
     EXPECT_EQ(frame.grdConturi->currentRow(), 0);
-    EXPECT_EQ(frame.cboContAsociere->count(), 629);
+    EXPECT_EQ(frame.cboContAsociere->count(), 633);
     EXPECT_EQ(frame.cboContAsociere->itemText(0),
               QString::fromUtf8(
                   "1 - Conturi de capitaluri, provizioane, împrumuturi şi datorii asimilate"));

@@ -9,8 +9,9 @@
 #include "vat/declarations/ReturnRequest.h"
 
 // A company file for the VAT return: journal lines, a layout of one's own or the template's,
-// the rows of a user read back. Rates besides the template's 4426 and 4427 at 19: 4427.9 at 9,
-// 4427.5 at 5, 4428 at 0 (COD 11) and at 24 (COD 12, a later rate on the same account).
+// the rows of a user read back. Rates of its own in place of the template's: 4426 and 4427 at 19,
+// 4427.9 at 9, 4427.5 at 5, 4428 at 0 (COD 11) and at 24 (COD 12, a later rate on the same
+// account).
 namespace return_test {
 
 using platform::Variant;
@@ -26,9 +27,9 @@ class ReturnCompany {
 public:
     ReturnCompany() : db(company.path()) {
         db.execute(
-            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
-                           "(10, '4427.9', 9), (11, '4428', 0), (12, '4428', 24), "
-                           "(13, '4427.5', 5)"));
+            QStringLiteral("DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+                           "(1, '4426', 19), (2, '4427', 19), (10, '4427.9', 9), (11, '4428', 0), "
+                           "(12, '4428', 24), (13, '4427.5', 5)"));
     }
 
     // A journal line; `data` an ISO date, with a time of day or not; `expl` "STORNO" on a

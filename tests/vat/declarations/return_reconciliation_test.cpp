@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "vat/declarations/ReturnRun.h"
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/VatFixture.h"
@@ -11,22 +13,28 @@ namespace d = vat::declarations;
 
 namespace {
 
-// March 2026: two sales at 19 and 9 %, a credit note on the first, a purchase at both rates and a
-// sale of April; every VAT amount exact to the cent.
-void luna(VatCompany& f) {
+// The VAT account of `cota` under `radacina`: "4427.09" for 9 %.
+QString cont(const char* radacina, int cota) {
+    return QStringLiteral("%1.%2").arg(QLatin1String(radacina)).arg(cota, 2, 10, QLatin1Char('0'));
+}
+
+// March 2026: two sales at the standard and the reduced rate, a credit note on the first, a
+// purchase at both rates and a sale of April; every VAT amount exact to the cent.
+void luna(VatCompany& f, int standard, int redusa) {
     f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
     f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
-    const auto vanzare = [&](int ndi, const char* doc, const char* data, double baza19,
-                             double baza9) {
+    const auto vanzare = [&](int ndi, const char* doc, const char* data, double bazaS,
+                             double bazaR) {
         f.nota({.ndi = ndi,
                 .jurnal = QStringLiteral("V01"),
                 .doc = QString::fromUtf8(doc),
                 .tert = 2,
-                .linii = {{QStringLiteral("4111"), baza19 * 1.19 + baza9 * 1.09, 0},
-                          {QStringLiteral("707"), 0, baza19, {}, 19},
-                          {QStringLiteral("4427.19"), 0, baza19 * 0.19, {}, 19},
-                          {QStringLiteral("707"), 0, baza9, {}, 9},
-                          {QStringLiteral("4427.09"), 0, baza9 * 0.09, {}, 9}},
+                .linii = {{QStringLiteral("4111"),
+                           bazaS * (100 + standard) / 100 + bazaR * (100 + redusa) / 100, 0},
+                          {QStringLiteral("707"), 0, bazaS, {}, standard},
+                          {cont("4427", standard), 0, bazaS * standard / 100, {}, standard},
+                          {QStringLiteral("707"), 0, bazaR, {}, redusa},
+                          {cont("4427", redusa), 0, bazaR * redusa / 100, {}, redusa}},
                 .data = QString::fromUtf8(data)});
     };
     vanzare(1, "F1", "2026-03-10", 1000, 150);
@@ -36,10 +44,10 @@ void luna(VatCompany& f) {
     f.nota({.ndi = 5,
             .doc = QStringLiteral("P1"),
             .linii = {{QStringLiteral("371"), 1000, 0, 1},
-                      {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                      {cont("4426", standard), 10.0 * standard, 0, 1, standard},
                       {QStringLiteral("628"), 100, 0, 2},
-                      {QStringLiteral("4426.09"), 9, 0, 2, 9},
-                      {QStringLiteral("401"), 0, 1299}},
+                      {cont("4426", redusa), 1.0 * redusa, 0, 2, redusa},
+                      {QStringLiteral("401"), 0, 1100 + 10.0 * standard + redusa}},
             .data = QStringLiteral("2026-03-12")});
 }
 
@@ -54,35 +62,43 @@ double suma(VatCompany& f, vat::Parte parte, const char* coloana) {
 }  // namespace
 
 // The shipped layout's rows of the VAT collected and deducted at each rate, each rate on its own
-// analytic account, give the VAT and the bases of the month's sales and purchase journals.
+// analytic account, give the VAT and the bases of the month's sales and purchase journals, at
+// today's rates and at those before August 2025.
 TEST(ReturnReconciliation, RowsOfEachRateAgreeWithTheVatJournals) {
-    VatCompany f;
-    luna(f);
-    for (const vat::Parte parte : {vat::Parte::Vanzari, vat::Parte::Cumparari})
-        f.construieste(VatCompany::cerere(parte, vat::Macheta::Omf1372));
-    const d::RezultatDecont r = d::calculeazaDecont(
-        f.db, {QStringLiteral("ana"), 3, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
-    ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+    for (const auto& [standard, redusa] : {std::pair(21, 11), std::pair(19, 9)}) {
+        SCOPED_TRACE(standard);
+        VatCompany f;
+        f.db.execute(
+            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4426.21', 21), "
+                           "(6, '4427.21', 21), (7, '4426.11', 11), (8, '4427.11', 11)"));
+        luna(f, standard, redusa);
+        for (const vat::Parte parte : {vat::Parte::Vanzari, vat::Parte::Cumparari})
+            f.construieste(VatCompany::cerere(parte, vat::Macheta::Omf1372));
+        const d::RezultatDecont r = d::calculeazaDecont(
+            f.db,
+            {QStringLiteral("ana"), 3, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
+        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
 
-    const struct {
-        int nrow;
-        vat::Parte parte;
-        const char* baza;
-        const char* tva;
-    } randuri[] = {{6, vat::Parte::Vanzari, "COL6", "COL7"},
-                   {7, vat::Parte::Vanzari, "COL8", "COL9"},
-                   {18, vat::Parte::Cumparari, "COL6", "COL7"},
-                   {19, vat::Parte::Cumparari, "COL8", "COL9"}};
-    for (const auto& rand : randuri) {
-        SCOPED_TRACE(rand.nrow);
-        EXPECT_GT(suma(f, rand.parte, rand.tva), 0);
-        EXPECT_NEAR(
-            f.db.scalar(QStringLiteral("SELECT VAL FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
-                .toDouble(),
-            suma(f, rand.parte, rand.baza), 0.005);
-        EXPECT_NEAR(
-            f.db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
-                .toDouble(),
-            suma(f, rand.parte, rand.tva), 0.005);
+        const struct {
+            int nrow;
+            vat::Parte parte;
+            const char* baza;
+            const char* tva;
+        } randuri[] = {{6, vat::Parte::Vanzari, "COL6", "COL7"},
+                       {7, vat::Parte::Vanzari, "COL8", "COL9"},
+                       {18, vat::Parte::Cumparari, "COL6", "COL7"},
+                       {19, vat::Parte::Cumparari, "COL8", "COL9"}};
+        for (const auto& rand : randuri) {
+            SCOPED_TRACE(rand.nrow);
+            EXPECT_GT(suma(f, rand.parte, rand.tva), 0);
+            EXPECT_NEAR(
+                f.db.scalar(QStringLiteral("SELECT VAL FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
+                    .toDouble(),
+                suma(f, rand.parte, rand.baza), 0.005);
+            EXPECT_NEAR(
+                f.db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
+                    .toDouble(),
+                suma(f, rand.parte, rand.tva), 0.005);
+        }
     }
 }

@@ -18,43 +18,68 @@ struct Clic {
 
 }  // namespace
 
-// From the defaults (20 ticked), the boxes after the user's clicks, each settled, and the rate.
+// From the defaults (21 ticked), the boxes after the user's clicks, each settled, and the rate.
 TEST(DialogRules, RateBoxesSettleAndGiveTheRate) {
     const struct {
         const char* cazul;
         std::vector<Clic> clicuri;
-        bool c19, c20, c24;
+        bool c21, c19, c20, c24;
         int cota;
     } cazuri[] = {
-        {"defaults", {}, false, true, false, 20},
-        {"tick 19", {{Cota::Cota19, true}}, true, false, false, 19},
-        {"tick 19 then 24", {{Cota::Cota19, true}, {Cota::Cota24, true}}, true, false, true, 24},
-        {"clear 20", {{Cota::Cota20, false}}, false, false, true, 24},
-        {"tick 24", {{Cota::Cota24, true}}, false, false, true, 24},
+        {"defaults", {}, true, false, false, false, 21},
+        {"clear 21", {{Cota::Cota21, false}}, false, false, false, false, 21},
+        {"tick 19", {{Cota::Cota19, true}}, false, true, false, false, 19},
+        {"tick 19 then 24",
+         {{Cota::Cota19, true}, {Cota::Cota24, true}},
+         false,
+         true,
+         false,
+         true,
+         24},
+        {"tick 20", {{Cota::Cota20, true}}, false, false, true, false, 20},
+        {"tick 20 then clear 20",
+         {{Cota::Cota20, true}, {Cota::Cota20, false}},
+         false,
+         false,
+         false,
+         true,
+         24},
+        {"tick 24", {{Cota::Cota24, true}}, false, false, false, true, 24},
         {"tick 19 then clear 19",
          {{Cota::Cota19, true}, {Cota::Cota19, false}},
          false,
          false,
          false,
-         19},
+         false,
+         21},
         {"clear 24 ticks 20",
          {{Cota::Cota24, true}, {Cota::Cota24, false}},
+         false,
          false,
          true,
          false,
          20},
         {"19 ticked, 20 changes nothing else",
          {{Cota::Cota19, true}, {Cota::Cota20, true}},
+         false,
          true,
          true,
          false,
          20},
+        {"tick 19 and 24, then 21 clears them",
+         {{Cota::Cota19, true}, {Cota::Cota24, true}, {Cota::Cota21, true}},
+         true,
+         false,
+         false,
+         false,
+         21},
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.cazul);
         CaseteCota casete;
         for (const Clic& clic : c.clicuri)
             casete = vat::schimbaCota(casete, clic.cota, clic.bifata);
+        EXPECT_EQ(casete.cota21, c.c21);
         EXPECT_EQ(casete.cota19, c.c19);
         EXPECT_EQ(casete.cota20, c.c20);
         EXPECT_EQ(casete.cota24, c.c24);

@@ -188,6 +188,13 @@ TEST(PurchaseJournal, EachAmountCountsOnce) {
                     {QStringLiteral("4426.24"), 240, 0, 1, 24},
                     {QStringLiteral("401"), 0, 1240}}},
          {"F1 FURNIZOR SRL: TOTAL 1240, COL6 1000, COL7 240"}},
+        {"today's 21 % in the standard columns, 11 % in the reduced ones",
+         {.linii = {{QStringLiteral("371"), 1000, 0, 1},
+                    {QStringLiteral("4426.21"), 210, 0, 1, 21},
+                    {QStringLiteral("628"), 100, 0, 2},
+                    {QStringLiteral("4426.11"), 11, 0, 2, 11},
+                    {QStringLiteral("401"), 0, 1321}}},
+         {"F1 FURNIZOR SRL: TOTAL 1321, COL6 1000, COL7 210, COL8 100, COL9 11"}},
         {"a base tied to two VAT lines",
          {.linii = {{QStringLiteral("371"), 1000, 0, 1},
                     {QStringLiteral("4426.19"), 95, 0, 1, 19},
@@ -214,9 +221,10 @@ TEST(PurchaseJournal, EachAmountCountsOnce) {
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         VatCompany f;
-        f.db.execute(
-            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
-                           "(5, '4426.24', 24), (6, '4426.99', 19), (7, '4426.99', 9)"));
+        f.db.execute(QStringLiteral(
+            "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+            "(5, '4426.24', 24), (6, '4426.99', 19), (7, '4426.99', 9), (8, '4426.21', 21),"
+            " (9, '4426.11', 11)"));
         f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
         f.nota(t.nota);
         EXPECT_EQ(construieste(f, C1), t.expected);

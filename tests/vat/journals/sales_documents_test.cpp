@@ -34,13 +34,15 @@ platform::Variant sauNull(const std::optional<T>& v) {
     return v ? platform::Variant(*v) : platform::Variant::null();
 }
 
-// Sales journals V01 and V02; rates 19 and 9 on accounts of their own and both on 4427.x, 9 on
-// 4428; 7074, 7071, 7072, 7073 revenue of root kinds 0 to 3; partner 1 the client, 2 another.
+// Sales journals V01 and V02; rates 19, 9, 21 and 11 on accounts of their own, 19 and 9 both on
+// 4427.x, 9 on 4428; 7074, 7071, 7072, 7073 revenue of root kinds 0 to 3; partner 1 the client, 2
+// another.
 void societate(Connection& db) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_JUR (COD, TIP) VALUES ('V01', 'V'), ('V02', 'V');"
         "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (11, '4427.19', 19), (12, '4427.09', 9),"
-        " (13, '4427.x', 19), (14, '4427.x', 9), (15, '4428', 9);"
+        " (13, '4427.x', 19), (14, '4427.x', 9), (15, '4428', 9), (16, '4427.21', 21),"
+        " (17, '4427.11', 11);"
         "INSERT INTO Asocieri_Radacini_Conturi (ID_TipRadacina, Cont)"
         " VALUES (0, '7074'), (1, '7071'), (2, '7072'), (3, '7073');"
         "INSERT INTO Vu_TER (COD, NUME, CODFISCAL) VALUES (1, 'CLIENT SRL', 'RO1'),"
@@ -122,6 +124,14 @@ TEST(SalesDocuments, OneRowPerDocument) {
          kVanzareS,
          {},
          "F1 CLIENT SRL 1 -1 | 1799 | 1000 190 | 100 9 | 500 0 0 0"},
+        {"today's 21 % standard and 11 % reduced",
+         {{1, "V01", "F1", "4111", 1432, 0, 1},
+          {1, "V01", "F1", "707", 0, 1000, {}, 21},
+          {1, "V01", "F1", "4427.21", 0, 210, {}, 21},
+          {1, "V01", "F1", "707", 0, 200, {}, 11},
+          {1, "V01", "F1", "4427.11", 0, 22, {}, 11}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 1432 | 1000 210 | 200 22 | 0 0 0 0"},
         {"with collection every rate is standard", kVanzareS, laIncasare,
          "F1 CLIENT SRL 1 -1 | 1799 | 1100 199 | ~ 0 | 500 0 0 0"},
         {"with collection the non-exigible VAT is standard",

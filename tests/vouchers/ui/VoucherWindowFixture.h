@@ -29,7 +29,8 @@ namespace vouchertest {
 using enum vouchers::frmDiverse::Coloana;
 
 // User "ana" logged in to a company with the key account roots 4111, 401, 404, 461, 462 and
-// 542, the partners 1 "ALFA SRL" (client) and 2 "BETA SA" (supplier) and the cost centre "CC1".
+// 542, the partners 1 "ALFA SRL" (client) and 2 "BETA SA" (supplier), the cost centre "CC1"
+// and the VAT rates 4426 and 4427 at 19.
 class VoucherWindowTest : public ::testing::Test {
 protected:
     VoucherWindowTest() {
@@ -45,6 +46,9 @@ protected:
         db.execute(
             QStringLiteral("INSERT INTO vu_cc (COD, TITLU, UTILIZABIL) VALUES "
                            "('CC1', 'Productie', 'D')"));
+        db.execute(
+            QStringLiteral("DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+                           "(1, '4426', 19), (2, '4427', 19);"));
     }
     ~VoucherWindowTest() override {
         window.reset();

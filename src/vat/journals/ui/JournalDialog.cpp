@@ -61,6 +61,7 @@ DialogJurnal::DialogJurnal(Parte parte, QWidget* parent)
         connect(box, &QCheckBox::clicked, this,
                 [this, cota](bool bifata) { cotaClick(cota, bifata); });
     };
+    onRate(CheckTVA21, Cota::Cota21);
     onRate(CheckTVA19, Cota::Cota19);
     onRate(CheckTVA20, Cota::Cota20);
     onRate(CheckTVA24, Cota::Cota24);
@@ -77,9 +78,10 @@ void DialogJurnal::buildControls() {
     DTPickerla = datePicker("DTPickerla");
     CheckOMF1372 = checkBox(QStringLiteral("CheckOMF1372"), QStringLiteral("Conform OMF 1372/2008"),
                             texte_.sfatOmf);
-    CheckTVA19 = checkBox(QStringLiteral("CheckTVA19"), texte_.textCota[0], texte_.sfatCota[0]);
-    CheckTVA20 = checkBox(QStringLiteral("CheckTVA20"), texte_.textCota[1], texte_.sfatCota[1]);
-    CheckTVA24 = checkBox(QStringLiteral("CheckTVA24"), texte_.textCota[2], texte_.sfatCota[2]);
+    CheckTVA21 = checkBox(QStringLiteral("CheckTVA21"), texte_.textCota[0], texte_.sfatCota[0]);
+    CheckTVA19 = checkBox(QStringLiteral("CheckTVA19"), texte_.textCota[1], texte_.sfatCota[1]);
+    CheckTVA20 = checkBox(QStringLiteral("CheckTVA20"), texte_.textCota[2], texte_.sfatCota[2]);
+    CheckTVA24 = checkBox(QStringLiteral("CheckTVA24"), texte_.textCota[3], texte_.sfatCota[3]);
     CheckTVAINC = checkBox(texte_.casetaIncasare, texte_.textIncasare, texte_.sfatIncasare);
     CmdJTVAOKu = controls::button(QStringLiteral("CmdJTVAOKu"), texte_.textOk);
     cmdAnulare = controls::button(QStringLiteral("cmdAnulare"), QStringLiteral("Iesire"));
@@ -100,10 +102,11 @@ void DialogJurnal::buildControls() {
     auto* optiuni = named(new QGroupBox(QStringLiteral("Optiuni")), QStringLiteral("fraOptiuni"));
     auto* optiuniLayout = new QGridLayout(optiuni);
     optiuniLayout->addWidget(CheckOMF1372, 0, 0, 1, 2);
-    optiuniLayout->addWidget(CheckTVA19, 1, 0);
+    optiuniLayout->addWidget(CheckTVA21, 1, 0);
     optiuniLayout->addWidget(CheckTVAINC, 1, 1);
-    optiuniLayout->addWidget(CheckTVA20, 2, 0);
-    optiuniLayout->addWidget(CheckTVA24, 3, 0);
+    optiuniLayout->addWidget(CheckTVA19, 2, 0);
+    optiuniLayout->addWidget(CheckTVA20, 3, 0);
+    optiuniLayout->addWidget(CheckTVA24, 4, 0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -122,15 +125,17 @@ void DialogJurnal::Form_Load() {
     DTPickerdela->setDate(data::DataInceputExercitiu);
     DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
     CheckOMF1372->setChecked(true);
-    CheckTVA20->setChecked(true);
+    CheckTVA21->setChecked(true);
     cboJurnal->addItems(data::FillComboBox(texte_.lista));
     cboJurnal->setCurrentIndex(0);
     controls::setListEnabled(*cboJurnal, ckbJurnal->isChecked());
 }
 
 void DialogJurnal::cotaClick(Cota cota, bool bifata) {
-    const CaseteCota casete = schimbaCota(
-        {CheckTVA19->isChecked(), CheckTVA20->isChecked(), CheckTVA24->isChecked()}, cota, bifata);
+    const CaseteCota casete = schimbaCota({CheckTVA21->isChecked(), CheckTVA19->isChecked(),
+                                           CheckTVA20->isChecked(), CheckTVA24->isChecked()},
+                                          cota, bifata);
+    CheckTVA21->setChecked(casete.cota21);
     CheckTVA19->setChecked(casete.cota19);
     CheckTVA20->setChecked(casete.cota20);
     CheckTVA24->setChecked(casete.cota24);

@@ -32,6 +32,7 @@ public:
     QDateEdit* DTPickerdela;
     QDateEdit* DTPickerla;
     QCheckBox* CheckOMF1372;
+    QCheckBox* CheckTVA21;
     QCheckBox* CheckTVA19;
     QCheckBox* CheckTVA20;
     QCheckBox* CheckTVA24;

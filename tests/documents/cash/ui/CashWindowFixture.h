@@ -30,7 +30,7 @@ using enum cash::frmCasa::Coloana;
 
 // User "ana" logged in to a company with the key account roots 4111, 401, 404, 461, 462 and
 // 542, the cash journals RC (account 5311) and RV (5314), the partners 1 "ALFA SRL" (client)
-// and 2 "BETA SA" (supplier), and EUR at 5 on 10.03.2026.
+// and 2 "BETA SA" (supplier), EUR at 5 on 10.03.2026 and the VAT rates 4426 and 4427 at 19.
 class CashWindowTest : public ::testing::Test {
 protected:
     CashWindowTest() {
@@ -39,7 +39,9 @@ protected:
             "('RV', 'Casa valuta', '5314', 'R'), ('JB', 'Banca', '5121', 'B');"
             "INSERT INTO Vu_TER (COD, NUME, TIP, CodVechi) VALUES (1, 'ALFA SRL', 'C', NULL), "
             "(2, 'BETA SA', 'F', NULL);"
-            "INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', '2026-03-10', 5)"));
+            "INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', '2026-03-10', 5);"
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426', 19), "
+            "(2, '4427', 19);"));
         data::ContClienti = QStringLiteral("4111");
         data::ContFurnizori = QStringLiteral("401");
         data::ContFurnizoriImobilizari = QStringLiteral("404");

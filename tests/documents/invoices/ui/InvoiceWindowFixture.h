@@ -31,8 +31,8 @@ using invoices::TipFactura;
 
 // User "ana" logged in to a company with the key accounts 401, 404, 4111, 4426, 4427, 4428 and
 // the revenue class 7; the purchase journal "CU" on 401 and the sale journal "VZ" on 4111, the
-// partners 1 "ALFA SRL" (client) and 2 "BETA SA" (supplier), the cost centre "CC1" and the
-// rates of EUR on 1 and 2 March 2026.
+// partners 1 "ALFA SRL" (client) and 2 "BETA SA" (supplier), the cost centre "CC1", the
+// rates of EUR on 1 and 2 March 2026 and the VAT rates 4426 and 4427 at 19.
 class InvoiceWindowTest : public ::testing::Test {
 protected:
     InvoiceWindowTest() {
@@ -49,7 +49,9 @@ protected:
             "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'ALFA SRL', 'C'), (2, 'BETA SA', 'F');"
             "INSERT INTO vu_cc (COD, TITLU, UTILIZABIL) VALUES ('CC1', 'Productie', 'D');"
             "INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES "
-            "('EUR', '2026-03-01', 4.95), ('EUR', '2026-03-02', 4.97)"));
+            "('EUR', '2026-03-01', 4.95), ('EUR', '2026-03-02', 4.97);"
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426', 19), "
+            "(2, '4427', 19);"));
     }
     ~InvoiceWindowTest() override {
         window.reset();

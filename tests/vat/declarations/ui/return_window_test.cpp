@@ -143,13 +143,14 @@ TEST_F(ReturnWindow, ReportsFailedPassesAndStillCountsDown) {
 TEST_F(ReturnWindow, ListingNamesTheVatAccountsNoRowReads) {
     data::ContTVANeexigibila = QStringLiteral("4428");
     db.execute(QStringLiteral(
-        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (3, '4428.19', 19), (4, '4427.24', 24),"
-        " (6, '4479.19', 19);"
+        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (13, '4428.19', 19), (14, '4427.24', 24),"
+        " (16, '4479.19', 19);"
         "INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC) VALUES "
         "(1, 'J', '2024-03-10', '4428.19', 0, 19, 'F1'), (1, 'J', '2024-03-10', '4427.24', 0, 24, "
         "'F1'), (1, 'J', '2024-03-10', '4479.19', 0, 19, 'F1'),"
         "(1, 'J', '2024-02-10', '4426.99', 5, 0, 'F1')"));
-    db.execute(QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4426.99', 9)"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (15, '4426.99', 9)"));
     window->LunaAn->setDate(QDate(2024, 3, 15));
     calcul();
     window->cmdListare->click();

@@ -93,7 +93,7 @@ protected:
 }  // namespace
 
 // Each dialog opens on the fiscal year, its end being today while the year has not ended, on
-// the layout of OMF 1372/2008 and rate 20, with its side's journals and the first one as text;
+// the layout of OMF 1372/2008 and rate 21, with its side's journals and the first one as text;
 // the journal list is enabled and coloured with "Pt. &Jurnalul"; the rate boxes settle.
 TEST_F(JournalDialogs, OpenOnTheirDefaults) {
     const struct {
@@ -137,19 +137,19 @@ TEST_F(JournalDialogs, OpenOnTheirDefaults) {
         d.ckbJurnal->click();
         EXPECT_FALSE(d.cboJurnal->isEnabled());
 
-        EXPECT_EQ(std::tuple(d.CheckTVA19->isChecked(), d.CheckTVA20->isChecked(),
-                             d.CheckTVA24->isChecked()),
-                  std::tuple(false, true, false));
+        const auto casete = [&d] {
+            return std::tuple(d.CheckTVA21->isChecked(), d.CheckTVA19->isChecked(),
+                              d.CheckTVA20->isChecked(), d.CheckTVA24->isChecked());
+        };
+        EXPECT_EQ(casete(), std::tuple(true, false, false, false));
         d.CheckTVA19->click();
         d.CheckTVA24->click();
-        EXPECT_EQ(std::tuple(d.CheckTVA19->isChecked(), d.CheckTVA20->isChecked(),
-                             d.CheckTVA24->isChecked()),
-                  std::tuple(true, false, true));
+        EXPECT_EQ(casete(), std::tuple(false, true, false, true));
         d.CheckTVA19->click();
         d.CheckTVA24->click();
-        EXPECT_EQ(std::tuple(d.CheckTVA19->isChecked(), d.CheckTVA20->isChecked(),
-                             d.CheckTVA24->isChecked()),
-                  std::tuple(false, true, false));
+        EXPECT_EQ(casete(), std::tuple(false, false, true, false));
+        d.CheckTVA21->click();
+        EXPECT_EQ(casete(), std::tuple(true, false, false, false));
         ASSERT_FALSE(testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(),
                                                  QLatin1String(c.fereastra))
                          .isEmpty());
