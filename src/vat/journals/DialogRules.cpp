@@ -38,7 +38,7 @@ const TexteDialog& texteDialog(Parte parte) {
          QStringLiteral("Bifati pt. cota TVA 24 (inainte de 2016)")},
         QStringLiteral("CheckTVAINC"),
         QStringLiteral("TVA Incasare"),
-        QStringLiteral("Daca nu se bifeaza, cota TVA este 19."),
+        QStringLiteral("Daca nu se bifeaza, cota TVA este 21."),
         QStringLiteral("OK")};
     return parte == Parte::Cumparari ? cumparari : vanzari;
 }
