@@ -1,0 +1,1 @@
+// Compiles nothing: its target only carries the precompiled headers of its kind.
