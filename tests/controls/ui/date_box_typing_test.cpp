@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
+#include "support/ui/DateBoxClicks.h"
 
 namespace {
 
@@ -30,20 +31,10 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
         after->setFocus();
-        edit = box->findChild<QLineEdit*>();
         changes = std::make_unique<QSignalSpy>(box, &QDateEdit::dateChanged);
     }
 
-    // A single click inside the character at `position` of the text shown.
-    void clickAt(int position) {
-        const int y = edit->height() / 2;
-        for (int x = 0; x < edit->width(); ++x)
-            if (edit->cursorPositionAt(QPoint(x, y)) > position) {
-                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, y));
-                return;
-            }
-        ADD_FAILURE() << "no place for " << position;
-    }
+    void clickAt(int position) { testsupport::clickInside(*box, position); }
 
     // The dates the box changed to, each once (Enter tells the date again).
     QList<QDate> changed() {
@@ -59,7 +50,6 @@ protected:
     std::unique_ptr<QWidget> window;
     QLineEdit* after = nullptr;
     QDateEdit* box = nullptr;
-    QLineEdit* edit = nullptr;
     std::unique_ptr<QSignalSpy> changes;
 };
 
