@@ -68,7 +68,7 @@ bool DateTyping::type(QChar character) {
         if (midSection()) endSection();
         return true;
     }
-    if (!character.isDigit() || character.digitValue() < 0) return false;
+    if (character.digitValue() < 0) return false;
     const Section& s = sections_[current_];
     digits_ += QChar(QLatin1Char(static_cast<char>('0' + character.digitValue())));
     text_.replace(s.start, s.length, digits_.rightJustified(s.length, QLatin1Char('0')));

@@ -21,6 +21,12 @@ bool modifierOnly(int key) {
            key == Qt::Key_NumLock;
 }
 
+bool shortcut(const QKeyEvent& key) {
+    if (modifierOnly(key.key())) return false;
+    return (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+           (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35);
+}
+
 }  // namespace
 
 DateBoxTyping::DateBoxTyping(QDateTimeEdit& box)
@@ -40,6 +46,13 @@ bool DateBoxTyping::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             if (watched == &edit_) return mousePress(*static_cast<QMouseEvent*>(event));
             return !finish();
+        case QEvent::ShortcutOverride:
+            // A shortcut (a button's mnemonic) sees the date typed, or nothing when refused.
+            if (watched == &box_ && shortcut(*static_cast<QKeyEvent*>(event)) && !finish()) {
+                event->accept();
+                return true;
+            }
+            return false;
         case QEvent::Wheel:
             return !finish();
         case QEvent::FocusOut:

@@ -14,10 +14,10 @@ namespace controls {
 
 // A date box takes a date as typed (DateTyping): a click selects the section under the mouse,
 // digits replace it and go on to the next, and the box takes the date shown once its last
-// section is typed. Leaving the box, Enter, a click on its arrow and any other key end the typing:
-// a text that shows no date the box can take is refused with a message, the box showing its
-// previous date again (and keeping the focus when it was leaving for another control). Boxes
-// of another display format keep the toolkit's typing.
+// section is typed. Leaving the box, Enter, a click on its arrow, a shortcut and any other key
+// end the typing: a text that shows no date the box can take is refused with a message, the box
+// showing its previous date again (and keeping the focus when it was leaving for another
+// control). Boxes of another display format keep the toolkit's typing.
 class DateBoxTyping : public QObject {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -25,11 +25,14 @@ protected:
         window = std::make_unique<QWidget>();
         box = controls::dateBox(QStringLiteral("box"), format, date);
         after = controls::named(new QLineEdit, QStringLiteral("after"));
+        auto* ok = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), window.get());
+        QObject::connect(ok, &QShortcut::activated, [this] { okDates << box->date(); });
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(box);
         layout->addWidget(after);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         after->setFocus();
         changes = std::make_unique<QSignalSpy>(box, &QDateEdit::dateChanged);
     }
@@ -50,6 +53,7 @@ protected:
     std::unique_ptr<QWidget> window;
     QLineEdit* after = nullptr;
     QDateEdit* box = nullptr;
+    QList<QDate> okDates;  // the box's date at each Alt+O
     std::unique_ptr<QSignalSpy> changes;
 };
 
@@ -152,4 +156,22 @@ TEST_F(DateBoxWindow, KeepsRangeAndSteps) {
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(box->date(), QDate(2026, 7, 2));
     EXPECT_TRUE(responder.requests().empty());
+}
+
+// A shortcut ends the typing first: what it runs reads the date typed, and a text of no date is
+// refused without running it.
+TEST_F(DateBoxWindow, ShortcutsSeeTheDateTyped) {
+    open(QStringLiteral("dd.MM.yyyy"), QDate(2026, 11, 30));
+    clickAt(0);
+    QTest::keyClicks(box, QStringLiteral("3112"));
+    QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(okDates, QList<QDate>{QDate(2026, 12, 31)});
+    EXPECT_TRUE(responder.requests().empty());
+
+    clickAt(0);
+    QTest::keyClicks(box, QStringLiteral("31.11"));
+    QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(okDates.size(), 1);
+    EXPECT_EQ(box->text(), QStringLiteral("31.12.2026"));
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{kRefused});
 }
