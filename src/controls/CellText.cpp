@@ -25,9 +25,12 @@ bool isDateType(const QString& type) {
 }
 
 const QString kNoNumber = QStringLiteral("Va rugam introduceti o valoare numerica !");
-const QString kNoDate = QStringLiteral("Va rugam introduceti o data calendaristica valida !");
 
 }  // namespace
+
+QString noDateRefusal() {
+    return QStringLiteral("Va rugam introduceti o data calendaristica valida !");
+}
 
 bool isNumberField(const QString& declaredType) { return isNumberType(baseType(declaredType)); }
 
@@ -89,7 +92,7 @@ KeptValue keptValue(const Variant& value, const GridColumn& column, const QStrin
     if (notNull && value.isNull() && isNumberType(type)) return {Variant(0), {}};
     if (!value.isText()) return {value, {}};
     if (isNumberType(type)) return {value, kNoNumber};
-    if (isDateType(type)) return {value, kNoDate};
+    if (isDateType(type)) return {value, noDateRefusal()};
     return {value, {}};
 }
 

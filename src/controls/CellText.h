@@ -35,6 +35,9 @@ struct KeptValue {
 KeptValue keptValue(const platform::Variant& value, const GridColumn& column,
                     const QString& declaredType, bool notNull = false);
 
+// The refusal of a typed text that is no date.
+QString noDateRefusal();
+
 // A number field shown in the named format "Standard" holds lei.
 bool amountColumn(const GridColumn& column, const QString& declaredType);
 

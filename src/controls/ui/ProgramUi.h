@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Help.h"
+#include "controls/ui/DateBoxTyping.h"
 #include "controls/ui/ProgramDialogs.h"
 #include "platform/ui/WidgetProgress.h"
 
@@ -8,8 +9,9 @@ namespace controls {
 
 // The program's windows set up as at start-up, for as long as the object lives: the
 // toolkit in Romanian, the program's dialogs shown for platform::Dialogs, a long task's
-// progress for platform::Progress, the program's icon on every window, and the help handed to
-// the desktop. The program's main and the main of the window tests each make one.
+// progress for platform::Progress, the program's icon on every window, dates typed as typed in
+// every date box, and the help handed to the desktop. The program's main and the main of the window
+// tests each make one.
 class ProgramUi {
 public:
     ProgramUi();
@@ -21,6 +23,7 @@ private:
     ProgramDialogs dialogs_;
     platform::WidgetProgress progress_;
     HelpLauncherScope help_;
+    DateBoxes dateBoxes_;
 };
 
 }  // namespace controls

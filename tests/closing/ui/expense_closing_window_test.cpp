@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "closing/ui/ClosingCommands.h"
 #include "closing/ui/frmPrelInchid.h"
@@ -13,6 +14,7 @@
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
+#include "support/ui/DateBoxClicks.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -93,4 +95,25 @@ TEST_F(ExpenseClosingWindow, OkClosesUpToThePickedDateAndStaysOpen) {
     EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
     w.cmdCancel->click();
     EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
+}
+
+// The year-end date typed over another date is the date the closing takes: "31122026" typed
+// after a click on the day of 30/11/2026, day 31 shown while November stands.
+TEST_F(ExpenseClosingWindow, TypedYearEndIsTheClosingDate) {
+    frmPrelInchid& w = open();
+    w.DTPicker1->setDate(QDate(2026, 11, 30));
+    testsupport::clickInside(*w.DTPicker1, 0);
+    QTest::keyClicks(w.DTPicker1, QStringLiteral("31"));
+    EXPECT_EQ(w.DTPicker1->text(), QStringLiteral("31/11/2026"));
+    ASSERT_FALSE(testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(),
+                                             QStringLiteral("frmPrelInchid_typing"))
+                     .isEmpty());
+    QTest::keyClicks(w.DTPicker1, QStringLiteral("122026"));
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(w.DTPicker1->date(), QDate(2026, 12, 31));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DISTINCT DATAINR) FROM Vu_LINII "
+                                       "WHERE DOC = 'INCHIDERE'"))
+                  .toText(),
+              QStringLiteral("2026-12-31"));
+    EXPECT_EQ(testsupport::takeMessages(responder).size(), 1);
 }
