@@ -40,7 +40,7 @@ const QString kTemplate = QStringLiteral("tpl");
 const QString kObject = QStringLiteral("clsCompareBD");
 
 // The groups of steps the progress shows (runSteps).
-constexpr int kProgressSteps = 6;
+constexpr int kProgressSteps = 5 + data::kTotalsSteps;
 
 // Tables every template has.
 const QStringList kTemplateTables = {QStringLiteral("vu_PAR"), QStringLiteral("Vu_Info"),
@@ -209,8 +209,9 @@ void clsCompareBD::runSteps(Connection& db) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
-    progress.step(QStringLiteral("Rulaje"));
-    data::remakeJournalTotals(db, kTemplate);
+    data::remakeJournalTotals(db, kTemplate, {}, [&progress](const QString& part) {
+        progress.step(QStringLiteral("Rulaje: ") + part);
+    });
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout

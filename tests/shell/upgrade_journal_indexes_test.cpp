@@ -37,8 +37,9 @@ private:
 };
 
 const QStringList kSteps = {
-    "0/6 Chei primare",      "1/6 Tabele si coloane", "2/6 Corectii ale liniilor jurnalului",
-    "3/6 Vederi si indecsi", "4/6 Tabele de import",  "5/6 Rulaje",
+    "0/9 Chei primare",      "1/9 Tabele si coloane",      "2/9 Corectii ale liniilor jurnalului",
+    "3/9 Vederi si indecsi", "4/9 Tabele de import",       "5/9 Rulaje: Vu_RULAJE_ZI",
+    "6/9 Rulaje: Vu_RULAJE", "7/9 Rulaje: Vu_RULAJE_TERT", "8/9 Rulaje: indecsi",
 };
 
 // The indexes of the journal lines, "name|statement" in small letters.
