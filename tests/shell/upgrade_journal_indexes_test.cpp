@@ -21,19 +21,30 @@ public:
 
     void show(const QString& title, const QString& step, int done, int total) override {
         EXPECT_EQ(title, QStringLiteral("Actualizare baza de date"));
+        if (done == done_) {  // the step under way, shown again
+            details << step.toLower();
+            return;
+        }
         if (done == 0) {  // a new task
             steps.clear();
+            details.clear();
             closed = false;
         }
+        done_ = done;
         steps << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(step);
     }
-    void close() override { closed = true; }
+    void close() override {
+        closed = true;
+        done_ = -1;
+    }
 
     QStringList steps;
+    QStringList details;  // the texts shown again for a step under way, in small letters
     bool closed = false;
 
 private:
     platform::ProgressDisplay* previous_;
+    int done_ = -1;
 };
 
 const QStringList kSteps = {
@@ -105,6 +116,12 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
         EXPECT_TRUE(expected.contains(
             QStringLiteral("tertmarca|create index tertmarca on vu_linii (tert, marca)")));
         EXPECT_EQ(journalIndexes(db), expected);
+        for (const QString& index : expected) {
+            if (before.contains(index)) continue;
+            EXPECT_TRUE(progress.details.contains(QStringLiteral("vederi si indecsi: ") +
+                                                  index.section(QLatin1Char('|'), 0, 0)))
+                << index.toStdString();
+        }
 
         const QMap<QString, QString> upgraded = upgradetest::structure(db);
         ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());

@@ -17,8 +17,8 @@ QProgressDialog* shownProgress() {
 
 }  // namespace
 
-// Each step shows its text over the steps done; the window goes when the task ends, however
-// it ends.
+// Each step shows its text over the steps done, a detail of the step under way its own text; the
+// window goes when the task ends, however it ends.
 TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
     const platform::WidgetProgress display;
     try {
@@ -32,6 +32,9 @@ TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane"));
         EXPECT_EQ(dialog->value(), 1);
         EXPECT_EQ(dialog->maximum(), 3);
+        progress.detail(QStringLiteral("Tabele si coloane: Vu_LINII"));
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane: Vu_LINII"));
+        EXPECT_EQ(dialog->value(), 1);
         throw std::runtime_error("a failed step");
     } catch (const std::runtime_error&) {
     }
