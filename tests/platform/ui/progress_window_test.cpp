@@ -5,6 +5,7 @@
 
 #include "platform/Progress.h"
 #include "platform/ui/WidgetProgress.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
         EXPECT_EQ(shownProgress(), nullptr);
         progress.step(QStringLiteral("Chei primare"));
         progress.step(QStringLiteral("Tabele si coloane"));
-        const QProgressDialog* dialog = shownProgress();
+        QProgressDialog* dialog = shownProgress();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Actualizare baza de date"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane"));
@@ -35,6 +36,8 @@ TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
         progress.detail(QStringLiteral("Tabele si coloane: Vu_LINII"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane: Vu_LINII"));
         EXPECT_EQ(dialog->value(), 1);
+        EXPECT_FALSE(
+            testsupport::saveScreenshot(*dialog, QStringLiteral("WidgetProgress")).isEmpty());
         throw std::runtime_error("a failed step");
     } catch (const std::runtime_error&) {
     }
