@@ -24,6 +24,7 @@
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/BenchRun.h"
@@ -197,6 +198,7 @@ void BM_YearReopening(benchmark::State& state) {
                 db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toDouble();
         }
         responder.clear();
+        responder.answer(platform::kAnswerYes);  // the confirmation
         state.ResumeTiming();
         const bool reopened =
             closing::redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri});

@@ -1,6 +1,10 @@
 #include "closing/CarryForward.h"
 
+#include <QStringList>
+#include <map>
+
 #include "closing/PartnerCode.h"
+#include "platform/Format.h"
 #include "platform/Rounding.h"
 
 namespace closing {
@@ -73,6 +77,38 @@ bool notaEchilibrata(const std::vector<LinieRedeschidere>& linii) {
     double diferenta = 0;
     for (const LinieRedeschidere& l : linii) diferenta += l.debit - l.credit;
     return platform::roundHalfEven(diferenta, 1) == 0;
+}
+
+QString dezechilibruNota(const std::vector<LinieRedeschidere>& linii,
+                         const std::vector<SoldGrupa>& jurnal) {
+    constexpr int kMaxConturi = 20;
+    double debit = 0;
+    double credit = 0;
+    // What the closed year holds and the note does not carry, by account, then currency.
+    std::map<QString, std::map<QString, double>> rest;
+    for (const SoldGrupa& g : jurnal) rest[g.cont][g.cod] += g.sold;
+    for (const LinieRedeschidere& l : linii) {
+        debit += l.debit;
+        credit += l.credit;
+        rest[l.cont][l.cod] -= l.debit - l.credit;
+    }
+    QStringList text{QStringLiteral("Total Debit %1, Total Credit %2.")
+                         .arg(platform::formatNumber(debit, 2), platform::formatNumber(credit, 2))};
+    int conturi = 0;
+    for (const auto& [cont, monede] : rest) {
+        double total = 0;
+        for (const auto& [cod, sold] : monede) total += sold;
+        if (platform::zeroLaBan(total)) continue;
+        if (++conturi > kMaxConturi) continue;
+        if (conturi == 1) text << QStringLiteral("Solduri care nu intra in nota (Debit - Credit):");
+        for (const auto& [cod, sold] : monede)
+            if (!platform::zeroLaBan(sold))
+                text << cont + QLatin1Char(' ') + cod + QLatin1Char(' ') +
+                            platform::formatNumber(sold, 2);
+    }
+    if (conturi > kMaxConturi)
+        text << QStringLiteral("... si alte %1 conturi").arg(conturi - kMaxConturi);
+    return text.join(QLatin1Char('\n'));
 }
 
 DateExercitiu anulUrmator(const QDate& dataIn1, const QDate& dataSn1) {

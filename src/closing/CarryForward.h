@@ -84,6 +84,13 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii);
 // to 0.0 at one decimal (ties to even).
 bool notaEchilibrata(const std::vector<LinieRedeschidere>& linii);
 
+// Why the note does not balance, for its refusal: its debit and credit totals, then, for each
+// account whose balance of the closed year (`jurnal`, by account and currency) the note does not
+// carry to the ban, that account's balances by currency less what the note carries of them
+// (DEBIT - CREDIT in lei), the first 20 such accounts in their order.
+QString dezechilibruNota(const std::vector<LinieRedeschidere>& linii,
+                         const std::vector<SoldGrupa>& jurnal);
+
 // The six dates of vu_PAR after the year rolls on.
 struct DateExercitiu {
     QDate dataIn;   // DATAIN

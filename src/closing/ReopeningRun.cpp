@@ -4,7 +4,9 @@
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
 #include "data/PostingChecks.h"
+#include "data/SessionRegistry.h"
 #include "platform/Error.h"
+#include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 
@@ -33,19 +35,42 @@ bool checksPass(const ReopeningRequest& request, const ResultClasses& classes) {
     return controls::accepted(refuzSolduri(db, request.closingDate, classes));
 }
 
+// False, after its refusal, while other users have the company file open.
+bool singurPeBaza() {
+    const QString others =
+        data::refuzAltiUtilizatori(platform::db::pathFromConnectionString(data::StrConexiune));
+    if (others.isEmpty()) return true;
+    controls::AfiseazaMesaj(others + QStringLiteral(". Redeschiderea nu se poate efectua !"),
+                            platform::kMsgCritical);
+    return false;
+}
+
 }  // namespace
 
-BeforeWrites verificaSiSalveaza(const ReopeningRequest& request, const ResultClasses& classes) {
-    return [request, classes](platform::db::Connection& db) {
-        if (const auto refusal = refuzLaScriere(db, request, classes))
-            throw ReopeningStopped{*refusal};
-        return std::vector<ReopeningMessage>{salveazaCopia()};
-    };
+QString confirmareRedeschidere(const QDate& closingDate) {
+    return QStringLiteral(
+               "Operatia de redeschidere va sterge inregistrarile pana la %1 inclusiv "
+               "si va genera nota de redeschidere. Continuati ?")
+        .arg(platform::formatDate(closingDate));
+}
+
+WorkUnderLock verificaSiSalveaza(const ReopeningRequest& request, const ResultClasses& classes) {
+    return {
+        [request, classes](platform::db::Connection& db) {
+            if (const auto refusal = refuzLaScriere(db, request, classes))
+                throw ReopeningStopped{*refusal};
+        },
+        [](platform::db::Connection&) { return std::vector<ReopeningMessage>{salveazaCopia()}; }};
 }
 
 bool redeschideExercitiul(const ReopeningRequest& request, const ResultClasses& classes) {
     try {
-        if (!checksPass(request, classes)) return false;
+        if (!singurPeBaza() || !checksPass(request, classes)) return false;
+        if (controls::AfiseazaMesaj(confirmareRedeschidere(request.closingDate),
+                                    platform::kMsgYesNo | platform::kMsgQuestion |
+                                        platform::kMsgDefaultButton2) != platform::kAnswerYes ||
+            !singurPeBaza())
+            return false;
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical, platform::kTitluValidare);
         return false;

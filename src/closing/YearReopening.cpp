@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/Progress.h"
 #include "platform/Rounding.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
@@ -151,18 +152,21 @@ int linieScriere(SursaLinie sursa) {
 
 // The write; what it ends in goes to `sfarsit` as it comes, so that a failure keeps the messages
 // of the work done before the writes (its backup copy stays made).
-void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Urma& urma,
+void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urma,
            Sfarsit& sfarsit) {
     const QDate dupa = request.closingDate.addDays(1);
     const platform::WaitCursor wait;
+    platform::Progress progress(QStringLiteral("Redeschidere an"), 5);
+    progress.step(QStringLiteral("Verificari"));
     urma.linia = 30;
     Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     urma.linia = 40;
     platform::db::Transaction transaction(db);
-    if (beforeWrites) sfarsit.mesaje = beforeWrites(db);
+    if (work.checks) work.checks(db);
     urma.linia = 60;
     const long ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
 
+    progress.step(QStringLiteral("Solduri si linii deschise"));
     urma.linia = 80;
     SelectiiRedeschidere selectii;
     selectii.conturi = solduri(
@@ -192,11 +196,15 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
     if (!notaEchilibrata(nota.linii)) {
         sfarsit.mesaje.push_back(
             {QStringLiteral("Nota de redeschidere este dezechilibrata: Total Debit <> Total "
-                            "Credit! Redeschiderea nu se poate efectua !"),
+                            "Credit! Redeschiderea nu se poate efectua !\n") +
+                 dezechilibruNota(nota.linii, solduri(db, dupa, {QStringLiteral("1"), {}}, false)),
              platform::kMsgCritical, QString()});
         return;
     }
 
+    progress.step(QStringLiteral("Copie de siguranta"));
+    if (work.beforeWrites) sfarsit.mesaje = work.beforeWrites(db);
+    progress.step(QStringLiteral("Nota de redeschidere"));
     for (const LinieRedeschidere& l : nota.linii) {
         urma.linia = linieScriere(l.sursa);
         urma.citit(l.nrLinie, l.cont, l.tert);
@@ -212,6 +220,7 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
     db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN1 = ?, DATASN1 = ?, DATAIN = ?, "
                               "DATASN = ?, DATAIC = ?, DATASC = ?"),
                {d.dataIn1, d.dataSn1, d.dataIn, d.dataSn, d.dataIc, d.dataSc});
+    progress.step(QStringLiteral("Stergerea exercitiului inchis"));
     urma.linia = 1440;
     journal::deleteLinesBefore(db, dupa);
     urma.linia = 1510;
@@ -223,11 +232,11 @@ void scrie(const ReopeningRequest& request, const BeforeWrites& beforeWrites, Ur
 
 }  // namespace
 
-bool SalvareInDiverse(const ReopeningRequest& request, const BeforeWrites& beforeWrites) {
+bool SalvareInDiverse(const ReopeningRequest& request, const WorkUnderLock& work) {
     Urma urma;
     Sfarsit sfarsit;
     try {
-        scrie(request, beforeWrites, urma, sfarsit);
+        scrie(request, work, urma, sfarsit);
     } catch (const ReopeningStopped& oprire) {
         sfarsit.mesaje = {oprire.message};
     } catch (const platform::Error& e) {

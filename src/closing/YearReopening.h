@@ -36,16 +36,28 @@ struct ReopeningStopped {
     ReopeningMessage message;
 };
 
-// Runs inside the transaction before anything is written (the window's checks read again and
-// the backup copy); gives the messages to show after the commit, or raises ReopeningStopped.
+// Runs inside the transaction before the opening note is read (the window's checks read
+// again); raises ReopeningStopped to stop.
+using ChecksUnderLock = std::function<void(platform::db::Connection&)>;
+
+// Runs inside the transaction once the opening note is made and balances, before anything is
+// written (the backup copy); gives the messages to show after the commit, or raises
+// ReopeningStopped.
 using BeforeWrites = std::function<std::vector<ReopeningMessage>(platform::db::Connection&)>;
 
-// The whole write on the shared handle of the company file, one write transaction: `beforeWrites`,
-// the opening note under the note number read in the transaction, the lines dated up to the
-// closing date deleted, the six dates of vu_PAR rolled one year on; commit. Every message is
-// shown here after the transaction has ended (no box is open under the lock): a stop, a refusal
-// or an error leaves journal and dates unchanged. True after "Operatia de redeschidere s-a
-// desfasurat cu succes !".
-bool SalvareInDiverse(const ReopeningRequest& request, const BeforeWrites& beforeWrites);
+struct WorkUnderLock {
+    ChecksUnderLock checks;
+    BeforeWrites beforeWrites;
+};
+
+// The whole write on the shared handle of the company file, one write transaction with its
+// progress shown: the checks of `work`, the opening note made from the closed year under the
+// note number read in the transaction, its refusals (a line without partner, a note that does
+// not balance, naming its totals and the balances it leaves out), `work.beforeWrites`, the
+// note written, the lines dated up to the closing date deleted, the six dates of vu_PAR rolled
+// one year on; commit. Every message is shown here after the transaction has ended (no box is
+// open under the lock): a stop, a refusal or an error leaves journal and dates unchanged. True
+// after "Operatia de redeschidere s-a desfasurat cu succes !".
+bool SalvareInDiverse(const ReopeningRequest& request, const WorkUnderLock& work);
 
 }  // namespace closing

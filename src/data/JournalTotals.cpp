@@ -105,7 +105,8 @@ Definitions readDefinitions(platform::db::Connection& db, const QString& schema)
 }  // namespace
 
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
-                         const std::function<void()>& write) {
+                         const std::function<void()>& write,
+                         const std::function<void(const QString&)>& step) {
     const Definitions definitions = readDefinitions(db, schema);
     for (const platform::db::SchemaObject& trigger : definitions.triggers)
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
@@ -113,7 +114,11 @@ void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
         db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, totals.table));
     if (write) write();
     for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
-    for (const Totals& totals : kTotals) db.execute(fillSql(totals));
+    for (const Totals& totals : kTotals) {
+        if (step) step(totals.table);
+        db.execute(fillSql(totals));
+    }
+    if (step) step(QStringLiteral("indecsi"));
     for (const platform::db::SchemaObject& index : definitions.indexes) db.execute(index.sql);
     for (const platform::db::SchemaObject& trigger : definitions.triggers) db.execute(trigger.sql);
 }

@@ -17,8 +17,12 @@ namespace data {
 // dropped, `write` runs (lines it writes keep no totals), then the tables are made and filled
 // from the lines (the monthly totals from the day totals), their indexes made after their rows,
 // and last the triggers. Whatever main's totals held before, they end equal to the lines.
+// `step`, when given, is told each long part as it begins: each table's name before it is
+// filled, then "indecsi" before the indexes (kTotalsSteps calls in all).
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
-                         const std::function<void()>& write = {});
+                         const std::function<void()>& write = {},
+                         const std::function<void(const QString&)>& step = {});
+inline constexpr int kTotalsSteps = 4;
 
 // The condition of a reopening line (DOC 'redeschidere' in any letter case; a Null DOC is not
 // one), as the totals' REDESCHIDERE records it.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QSysInfo>
 
 #include "platform/Error.h"
@@ -86,6 +87,17 @@ std::vector<Session> SessionRegistry::sessions() {
                         QDateTime::fromString(rows.value(4).toText(), kDateTimeFormat)});
     }
     return live;
+}
+
+QString refuzAltiUtilizatori(const QString& path) {
+    QStringList others;
+    for (const Session& session : SessionRegistry(path).sessions())
+        if (session.computer.compare(thisComputer(), Qt::CaseInsensitive) != 0 ||
+            session.processId != thisProcess())
+            others << session.computer + QStringLiteral(" (") + session.user + QLatin1Char(')');
+    if (others.isEmpty()) return QString();
+    return QStringLiteral("Baza de date este deschisa si de alti utilizatori: ") +
+           others.join(QStringLiteral(", "));
 }
 
 void registerThisSession(const QString& path, const QString& user) {

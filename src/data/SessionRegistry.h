@@ -31,6 +31,11 @@ private:
     QString path_;
 };
 
+// The refusal of an operation that needs the company file to itself while other program
+// instances are registered as having it open, naming their computers and users; empty when this
+// instance is alone. Errors go to the caller.
+QString refuzAltiUtilizatori(const QString& path);
+
 // The registration of this program instance: records it in the file (ending an earlier
 // registration) and removes it again when the application quits. A failure only leaves the
 // instance out of the list, so it is not reported.

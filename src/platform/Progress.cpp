@@ -25,4 +25,8 @@ void Progress::step(const QString& text) {
     if (installed) installed->show(title_, text, done_, total_);
 }
 
+void Progress::detail(const QString& text) {
+    if (installed && done_ >= 0) installed->show(title_, text, done_, total_);
+}
+
 }  // namespace platform

@@ -27,6 +27,8 @@ public:
     Progress& operator=(const Progress&) = delete;
 
     void step(const QString& text);
+    // Shows `text` for the step under way, the steps done unchanged.
+    void detail(const QString& text);
 
 private:
     QString title_;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
 #include <functional>
 
 #include "platform/db/Connection.h"
@@ -21,9 +22,10 @@ struct ExportRequest {
     QString companyCode;      // GetCodSocietate
     QDate start;              // first and last day of the period, both included
     QDate end;
-    int chartKind = 0;        // TipPlanConturi
-    bool headOffice = false;  // EsteSocietateCentru: no journal lines, nothing marked
-    QDateTime moment;         // names the file; a file of the same name is replaced
+    int chartKind = 0;                 // TipPlanConturi
+    bool headOffice = false;           // EsteSocietateCentru: no journal lines, nothing marked
+    QDateTime moment;                  // names the file; a file of the same name is replaced
+    std::size_t marksPerWrite = 2000;  // lines marked in one write transaction
 };
 
 // Writes exportFolder()/exportFileName() with the partners, accounts, cost centres, journals
@@ -32,13 +34,15 @@ struct ExportRequest {
 // - <end>" (Yes/No); No ends it with nothing written or marked. The tables are read in one read
 // transaction (a snapshot: other instances go on writing), then `afterReading` runs (tests
 // write there as another instance), the file is written whole (a temporary file renamed into
-// place, the folder synced), and only then, under the write lock, the lines are marked 'E',
-// provided the period's lines are still those of the file. When one was added, changed or
-// removed meanwhile, the file is removed, nothing is marked, the user is told to export again
-// and the result is false. On any failure the marking is rolled back, a file already in place
-// is removed, the error is shown as the standard report of GenerateXML in frmExport, and the
+// place, the folder synced), and only then the lines are marked 'E', `marksPerWrite` at a time
+// in short write transactions (`betweenWrites` runs between them), each chunk provided its
+// lines are still those of the file. When one was added, changed or removed meanwhile, the
+// marks made are taken back, the file is removed, the user is told to export again and the
+// result is false. On any failure the marks made are taken back, a file already in place is
+// removed, the error is shown as the standard report of GenerateXML in frmExport, and the
 // result is false. True when the file was written.
 bool GenerateXML(const ExportRequest& request, platform::db::Connection& connection,
-                 const std::function<void()>& afterReading = {});
+                 const std::function<void()>& afterReading = {},
+                 const std::function<void()>& betweenWrites = {});
 
 }  // namespace shell

@@ -1,8 +1,5 @@
 #include "shell/CompanyFileLock.h"
 
-#include <QCoreApplication>
-#include <QSysInfo>
-
 #include "data/DataEnv.h"
 #include "data/DatabaseAccess.h"
 #include "data/SessionRegistry.h"
@@ -10,29 +7,9 @@
 
 namespace shell {
 
-namespace {
-
-bool isThisProcess(const data::Session& session) {
-    return session.computer.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0 &&
-           session.processId == QCoreApplication::applicationPid();
-}
-
-void refuseOtherSessions(const QString& path) {
-    QStringList others;
-    for (const data::Session& session : data::SessionRegistry(path).sessions())
-        if (!isThisProcess(session))
-            others << session.computer + QStringLiteral(" (") + session.user + QLatin1Char(')');
-    if (!others.isEmpty())
-        throw platform::Error(
-            kErrCompanyInUse,
-            QStringLiteral("Baza de date este deschisa si de alti utilizatori: ") +
-                others.join(QStringLiteral(", ")));
-}
-
-}  // namespace
-
 CompanyFileLock::CompanyFileLock(const QString& path) {
-    refuseOtherSessions(path);
+    if (const QString refusal = data::refuzAltiUtilizatori(path); !refusal.isEmpty())
+        throw platform::Error(kErrCompanyInUse, refusal);
     closeReportConnections();
     try {
         access_.emplace(path);

@@ -40,7 +40,7 @@ const QString kTemplate = QStringLiteral("tpl");
 const QString kObject = QStringLiteral("clsCompareBD");
 
 // The groups of steps the progress shows (runSteps).
-constexpr int kProgressSteps = 6;
+constexpr int kProgressSteps = 5 + data::kTotalsSteps;
 
 // Tables every template has.
 const QStringList kTemplateTables = {QStringLiteral("vu_PAR"), QStringLiteral("Vu_Info"),
@@ -200,7 +200,7 @@ void clsCompareBD::runSteps(Connection& db) {
     correctJournalLines(db);
     progress.step(QStringLiteral("Vederi si indecsi"));
     createTemplateViews(db);
-    createTemplateIndexes(db);
+    createTemplateIndexes(db, progress);
     progress.step(QStringLiteral("Tabele de import"));
     rebuildImportTables(db);
     numberImportPartners(db);
@@ -209,8 +209,9 @@ void clsCompareBD::runSteps(Connection& db) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
-    progress.step(QStringLiteral("Rulaje"));
-    data::remakeJournalTotals(db, kTemplate);
+    data::remakeJournalTotals(db, kTemplate, {}, [&progress](const QString& part) {
+        progress.step(QStringLiteral("Rulaje: ") + part);
+    });
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout
@@ -273,9 +274,10 @@ void clsCompareBD::createTemplateViews(Connection& db) {
         if (findObject(db, kMain, view.name).isEmpty()) db.execute(view.sql);
 }
 
-// A template index the company table lacks is made, unless another object has its name; a
-// unique index that the rows break is left out, and the rows stay as they are.
-void clsCompareBD::createTemplateIndexes(Connection& db) {
+// A template index the company table lacks is made, unless another object has its name, and
+// named in the progress as it is made; a unique index that the rows break is left out, and the
+// rows stay as they are.
+void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& progress) {
     // DataNota has taken the place of the earlier versions' DataInr.
     db.execute(QStringLiteral("DROP INDEX IF EXISTS main.DataInr"));
     platform::db::Recordset indexes = platform::db::Recordset::open(
@@ -286,6 +288,7 @@ void clsCompareBD::createTemplateIndexes(Connection& db) {
         if (!findObject(db, kMain, indexes.value(0).toText()).isEmpty() ||
             findTable(db, kMain, indexes.value(1).toText()).isEmpty())
             continue;
+        progress.detail(QStringLiteral("Vederi si indecsi: ") + indexes.value(0).toText());
         platform::db::Transaction attempt(db);
         try {
             db.execute(indexes.value(2).toText());

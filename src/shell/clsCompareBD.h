@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class Progress;
+}
+
 namespace platform::db {
 class Connection;
 struct ColumnDefinition;
@@ -36,7 +40,7 @@ private:
     void giveTemplateKeys(Connection& db, const QString& table);
     void correctJournalLines(Connection& db);
     void createTemplateViews(Connection& db);
-    void createTemplateIndexes(Connection& db);
+    void createTemplateIndexes(Connection& db, platform::Progress& progress);
     void rebuildImportTables(Connection& db);
     void numberImportPartners(Connection& db);
 

@@ -116,6 +116,32 @@ TEST(CarryForward, BalanceAtOneDecimal) {
     }
 }
 
+// The refusal of an unbalanced note names its totals and, by account and currency, what the closed
+// year holds and the note does not carry: an account whose currencies net to the ban is not
+// named, one carried in part shows its remainder; past 20 accounts the rest is counted.
+TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
+    const auto note = closing::notaRedeschidere({.conturi = {grupa("1012", "LEI", -130, 0)},
+                                                 .parteneri = {grupa("4111", "LEI", 100, 0, 1)},
+                                                 .deschise = {}});
+    const std::vector<SoldGrupa> year = {
+        grupa("1012", "LEI", -130, 0),   grupa("4111", "LEI", 100.3, 0),
+        grupa("5124", "EUR", 100, 20),   grupa("5124", "LEI", -100, 0),
+        grupa("8035", "LEI", 30.004, 0), grupa("8035", "EUR", 0, 5)};
+    EXPECT_EQ(closing::dezechilibruNota(note.linii, year),
+              QStringLiteral("Total Debit 100,00, Total Credit 130,00.\n"
+                             "Solduri care nu intra in nota (Debit - Credit):\n"
+                             "4111 LEI 0,30\n"
+                             "8035 LEI 30,00"));
+
+    std::vector<SoldGrupa> offBalance;
+    for (int i = 10; i < 32; ++i)
+        offBalance.push_back(
+            {QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(), 1, 0});
+    const QStringList lines = closing::dezechilibruNota({}, offBalance).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 23);
+    EXPECT_EQ(lines.last(), QStringLiteral("... si alte 2 conturi"));
+}
+
 // Year N+1 becomes the current year and the entry period; the next one starts the day after
 // and lasts one calendar year.
 TEST(CarryForward, FiscalYearRollsOn) {

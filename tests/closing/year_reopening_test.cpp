@@ -93,7 +93,7 @@ protected:
         return rows(QStringLiteral("SELECT * FROM Vu_LINII ORDER BY rowid")) << dates();
     }
 
-    bool reopen(bool componentaSold = false, const closing::BeforeWrites& before = {}) {
+    bool reopen(bool componentaSold = false, const closing::WorkUnderLock& work = {}) {
         ReopeningRequest request;
         request.closingDate = kInchidere;
         request.componentaSold = componentaSold;
@@ -102,7 +102,7 @@ protected:
         request.roots.debitori = QStringLiteral("461");
         request.roots.creditori = QStringLiteral("462");
         request.roots.avansTrezorerie = QStringLiteral("542");
-        return closing::SalvareInDiverse(request, before);
+        return closing::SalvareInDiverse(request, work);
     }
 
     // The messages shown, "text|buttons|title", the program's name as the title left out.
@@ -302,8 +302,13 @@ TEST_F(YearReopening, NoteBalancedAtOneDecimal) {
         add({.cont = "1012", .credit = 100});
         const QStringList before = state();
         EXPECT_EQ(reopen(), c.reopens) << c.debit;
-        EXPECT_EQ(messages().size(), 1);
+        const QStringList shown = messages();
+        EXPECT_EQ(shown.size(), 1);
         if (!c.reopens) {
+            EXPECT_EQ(shown.value(0),
+                      QStringLiteral("Nota de redeschidere este dezechilibrata: Total Debit <> "
+                                     "Total Credit! Redeschiderea nu se poate efectua !\n"
+                                     "Total Debit 100,06, Total Credit 100,00.|16|"));
             EXPECT_EQ(state(), before);
         }
     }
@@ -390,44 +395,53 @@ TEST_F(YearReopening, OpenPartnerLineWithoutPartnerWritesNothing) {
     EXPECT_EQ(state(), before);
 }
 
-// The work before the writes runs inside the transaction: a stop shows its message and writes
-// nothing, an error takes the error box; its messages come once the transaction has ended,
-// before the reopening's own, and what it wrote goes when the reopening is refused.
-TEST_F(YearReopening, WorkBeforeTheWrites) {
+// The work under the lock runs inside the transaction: the checks before the note is read, the
+// copy once it balances. A stop shows its message and writes nothing, an error takes the error
+// box; the copy's messages come once the transaction has ended, before the reopening's own; what
+// the checks wrote goes when the reopening is refused, and a refused note makes no copy.
+TEST_F(YearReopening, WorkUnderTheLock) {
     add({.cont = "5121", .debit = 100});
     add({.cont = "1012", .credit = 100});
     const QStringList before = state();
+    const auto copy = [](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
+        if (db.transactionDepth() != 1) throw platform::Error(1, "outside");
+        return {{"Salvare cu succes a bazei de date Tavelo01.mdb", platform::kMsgInformation,
+                 QString()}};
+    };
     const struct {
-        closing::BeforeWrites before;
+        closing::WorkUnderLock work;
         QStringList messages;
     } cases[] = {
-        {[](platform::db::Connection&) -> std::vector<ReopeningMessage> {
-             throw closing::ReopeningStopped{{"Oprit", platform::kMsgCritical, "Salvare"}};
-         },
+        {{.checks =
+              [](platform::db::Connection&) {
+                  throw closing::ReopeningStopped{{"Oprit", platform::kMsgCritical, "Salvare"}};
+              },
+          .beforeWrites = copy},
          {"Oprit|16|Salvare"}},
-        {[](platform::db::Connection&) -> std::vector<ReopeningMessage> {
-             throw platform::Error(platform::kErrFileAccess, "Path/File access error");
-         },
-         {"Path/File access error40 0Cont Cod tert |16|SalvareInDiverse"}},
-        {[](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
-             db.execute(
-                 QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT) "
-                                "VALUES (2, '2009-07-01', '5311', 1)"));
-             return {{"Copiat", platform::kMsgInformation, QString()}};
-         },
-         {"Copiat|64|",
-          "Nota de redeschidere este dezechilibrata: Total Debit <> Total Credit! "
-          "Redeschiderea nu se poate efectua !|16|"}},
-        {[](platform::db::Connection& db) -> std::vector<ReopeningMessage> {
-             if (db.transactionDepth() != 1) throw platform::Error(1, "outside");
-             return {{"Salvare cu succes a bazei de date Tavelo01.mdb", platform::kMsgInformation,
-                      QString()}};
-         },
+        {{.checks = {},
+          .beforeWrites = [](platform::db::Connection&) -> std::vector<ReopeningMessage> {
+              throw platform::Error(platform::kErrFileAccess, "Path/File access error");
+          }},
+         {"Path/File access error880 2Cont 5121Cod tert |16|SalvareInDiverse"}},
+        {{.checks =
+              [](platform::db::Connection& db) {
+                  db.execute(
+                      QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT) "
+                                     "VALUES (2, '2009-07-01', '5311', 1)"));
+              },
+          .beforeWrites = copy},
+         {"Nota de redeschidere este dezechilibrata: Total Debit <> Total Credit! "
+          "Redeschiderea nu se poate efectua !\nTotal Debit 101,00, Total Credit 100,00.|16|"}},
+        {{.checks =
+              [](platform::db::Connection& db) {
+                  if (db.transactionDepth() != 1) throw platform::Error(1, "outside");
+              },
+          .beforeWrites = copy},
          {"Salvare cu succes a bazei de date Tavelo01.mdb|64|", kSucces}},
     };
     for (const auto& c : cases) {
         const bool reopens = c.messages.last() == kSucces;
-        EXPECT_EQ(reopen(false, c.before), reopens);
+        EXPECT_EQ(reopen(false, c.work), reopens);
         EXPECT_EQ(messages(), c.messages);
         if (!reopens) {
             EXPECT_EQ(state(), before);

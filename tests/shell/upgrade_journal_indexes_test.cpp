@@ -21,24 +21,36 @@ public:
 
     void show(const QString& title, const QString& step, int done, int total) override {
         EXPECT_EQ(title, QStringLiteral("Actualizare baza de date"));
+        if (done == done_) {  // the step under way, shown again
+            details << step.toLower();
+            return;
+        }
         if (done == 0) {  // a new task
             steps.clear();
+            details.clear();
             closed = false;
         }
+        done_ = done;
         steps << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(step);
     }
-    void close() override { closed = true; }
+    void close() override {
+        closed = true;
+        done_ = -1;
+    }
 
     QStringList steps;
+    QStringList details;  // the texts shown again for a step under way, in small letters
     bool closed = false;
 
 private:
     platform::ProgressDisplay* previous_;
+    int done_ = -1;
 };
 
 const QStringList kSteps = {
-    "0/6 Chei primare",      "1/6 Tabele si coloane", "2/6 Corectii ale liniilor jurnalului",
-    "3/6 Vederi si indecsi", "4/6 Tabele de import",  "5/6 Rulaje",
+    "0/9 Chei primare",      "1/9 Tabele si coloane",      "2/9 Corectii ale liniilor jurnalului",
+    "3/9 Vederi si indecsi", "4/9 Tabele de import",       "5/9 Rulaje: Vu_RULAJE_ZI",
+    "6/9 Rulaje: Vu_RULAJE", "7/9 Rulaje: Vu_RULAJE_TERT", "8/9 Rulaje: indecsi",
 };
 
 // The indexes of the journal lines, "name|statement" in small letters.
@@ -104,6 +116,12 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
         EXPECT_TRUE(expected.contains(
             QStringLiteral("tertmarca|create index tertmarca on vu_linii (tert, marca)")));
         EXPECT_EQ(journalIndexes(db), expected);
+        for (const QString& index : expected) {
+            if (before.contains(index)) continue;
+            EXPECT_TRUE(progress.details.contains(QStringLiteral("vederi si indecsi: ") +
+                                                  index.section(QLatin1Char('|'), 0, 0)))
+                << index.toStdString();
+        }
 
         const QMap<QString, QString> upgraded = upgradetest::structure(db);
         ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());

@@ -13,6 +13,7 @@
 #include "closing/ui/frmPrelRedes.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
+#include "data/SessionRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -32,6 +33,9 @@ namespace {
 const std::string kQuestion =
     "Nu exista inregistrari marcate. Sigur doriti REDESCHIDERE cu preluare componenta soldului "
     "?|4|Dureska";
+const std::string kConfirmation =
+    "Operatia de redeschidere va sterge inregistrarile pana la 31.12.2026 inclusiv si va genera "
+    "nota de redeschidere. Continuati ?|292|Dureska";
 
 // The main window with the period-end commands over a company whose year 2026 holds one balanced
 // note, and a line of 2027; the classes 6 and 7 loaded as at login.
@@ -148,10 +152,11 @@ TEST_F(ReopeningWindow, ReopensAfterACopy) {
         "(3, 1, '5311', '2026-04-01', 3, 0, 'LEI', 'A'), "
         "(3, 2, '1012', '2026-04-01', 0, 3, 'LEI', NULL)"));
     frmPrelRedes& w = open();
+    responder.answer(platform::kAnswerYes);
     w.cmdOK->click();
-    EXPECT_EQ(shown(),
-              "Salvare cu succes a bazei de date Tavelo01.mdb|64|Dureska\n"
-              "Operatia de redeschidere s-a desfasurat cu succes !|64|Dureska");
+    EXPECT_EQ(shown(), kConfirmation +
+                           "\nSalvare cu succes a bazei de date Tavelo01.mdb|64|Dureska\n"
+                           "Operatia de redeschidere s-a desfasurat cu succes !|64|Dureska");
     EXPECT_EQ(state(),
               "2 5311 2027-01-05 7.0/0.0, 4 1012 2027-01-01 0.0/103.0, "
               "4 5311 2027-01-01 103.0/0.0 | 2027-12-31");
@@ -178,11 +183,13 @@ TEST_F(ReopeningWindow, ACopyThatFailsStopsTheReopening) {
     frmPrelRedes& w = open();
     {
         const testsupport::ReadOnlyFolder readOnly(backupFolder());
+        responder.answer(platform::kAnswerYes);
         w.cmdOK->click();
     }
     const std::string message = shown();
+    EXPECT_EQ(message.find(kConfirmation + '\n'), 0U) << message;
     EXPECT_NE(message.find(" Linia: 110|0|Salvare"), std::string::npos) << message;
-    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n', kConfirmation.size() + 1), std::string::npos) << message;
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(copies().isEmpty());
 }
@@ -222,11 +229,11 @@ TEST_F(ReopeningWindow, ARefusedCheckWritesNothing) {
     }
 }
 
-// What changes while the question is open is read again under the write: an expense line posted
-// meanwhile stops the reopening after the answer, with nothing written or copied.
+// What changes while the confirmation is open is read again under the write: an expense line
+// posted meanwhile stops the reopening after the answer, with nothing written or copied.
 TEST_F(ReopeningWindow, ChecksReadAgainUnderTheWrite) {
     std::string before;
-    responder.answerWith([&](const DialogRequest&, QWidget*) {
+    responder.answer(platform::kAnswerYes).answerWith([&](const DialogRequest&, QWidget*) {
         db.execute(QStringLiteral(
             "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT) VALUES "
             "(3, 1, '601', '2026-06-01', 5, 0), (3, 2, '5311', '2026-06-01', 0, 5)"));
@@ -238,7 +245,7 @@ TEST_F(ReopeningWindow, ChecksReadAgainUnderTheWrite) {
     frmPrelRedes& w = open();
     w.chkCompSold->setChecked(true);
     w.cmdOK->click();
-    EXPECT_EQ(shown(), kQuestion +
+    EXPECT_EQ(shown(), kQuestion + '\n' + kConfirmation +
                            "\nSoldul conturilor de cheltuieli si venituri nu este 0 ! Validarea "
                            "nu se poate efectua !|16|Dureska");
     EXPECT_EQ(state(), before);
@@ -255,6 +262,54 @@ TEST_F(ReopeningWindow, AnErrorOfTheChecksEndsIt) {
     EXPECT_NE(message.find("Vu_RULAJE"), std::string::npos) << message;
     EXPECT_TRUE(QString::fromStdString(message).endsWith(QStringLiteral("|16|Validare")))
         << message;
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+}
+
+// The reopening asks before it starts; "Nu", the default, ends it with nothing written or copied.
+// While another user has the company file open it is refused naming them, before any check.
+TEST_F(ReopeningWindow, AsksFirstAndNeedsTheFileToItself) {
+    const std::string before = state();
+    frmPrelRedes& w = open();
+    w.cmdOK->click();
+    EXPECT_EQ(shown(), kConfirmation);
+
+    data::SessionRegistry(login.company.path()).add(QStringLiteral("admin"));
+    db.execute(
+        QStringLiteral("INSERT INTO tmp_Sesiuni (CALCULATOR, PID, PORNIRE_PROCES, "
+                       "UTILIZATOR, INCEPUT) VALUES ('CONTABIL2', 42, 1, 'maria', "
+                       "'2026-12-14 09:00:00')"));
+    w.cmdOK->click();
+    EXPECT_EQ(shown(),
+              "Baza de date este deschisa si de alti utilizatori: CONTABIL2 (maria). "
+              "Redeschiderea nu se poate efectua !|16|Dureska");
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+
+    db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE CALCULATOR = 'CONTABIL2'"));
+    responder.answer(platform::kAnswerYes);
+    w.cmdOK->click();
+    EXPECT_EQ(shown(), kConfirmation +
+                           "\nSalvare cu succes a bazei de date Tavelo01.mdb|64|Dureska\n"
+                           "Operatia de redeschidere s-a desfasurat cu succes !|64|Dureska");
+}
+
+// A note that does not balance is refused naming its totals and the balances it leaves out (an
+// off-balance account posted against a balance-sheet one), and leaves no copy behind.
+TEST_F(ReopeningWindow, AnUnbalancedNoteNamesWhatItLeavesOut) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD) VALUES "
+        "(3, 1, '8035', '2026-04-01', 30, 0, 'LEI'), (3, 2, '1012', '2026-04-01', 0, 30, 'LEI')"));
+    const std::string before = state();
+    frmPrelRedes& w = open();
+    responder.answer(platform::kAnswerYes);
+    w.cmdOK->click();
+    EXPECT_EQ(shown(), kConfirmation +
+                           "\nNota de redeschidere este dezechilibrata: Total Debit <> Total "
+                           "Credit! Redeschiderea nu se poate efectua !\n"
+                           "Total Debit 100,00, Total Credit 130,00.\n"
+                           "Solduri care nu intra in nota (Debit - Credit):\n"
+                           "8035 LEI 30,00|16|Dureska");
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Progress.h"
 #include "platform/ui/WidgetProgress.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ QProgressDialog* shownProgress() {
 
 }  // namespace
 
-// Each step shows its text over the steps done; the window goes when the task ends, however
-// it ends.
+// Each step shows its text over the steps done, a detail of the step under way its own text; the
+// window goes when the task ends, however it ends.
 TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
     const platform::WidgetProgress display;
     try {
@@ -26,12 +27,17 @@ TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
         EXPECT_EQ(shownProgress(), nullptr);
         progress.step(QStringLiteral("Chei primare"));
         progress.step(QStringLiteral("Tabele si coloane"));
-        const QProgressDialog* dialog = shownProgress();
+        QProgressDialog* dialog = shownProgress();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Actualizare baza de date"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane"));
         EXPECT_EQ(dialog->value(), 1);
         EXPECT_EQ(dialog->maximum(), 3);
+        progress.detail(QStringLiteral("Tabele si coloane: Vu_LINII"));
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane: Vu_LINII"));
+        EXPECT_EQ(dialog->value(), 1);
+        EXPECT_FALSE(
+            testsupport::saveScreenshot(*dialog, QStringLiteral("WidgetProgress")).isEmpty());
         throw std::runtime_error("a failed step");
     } catch (const std::runtime_error&) {
     }

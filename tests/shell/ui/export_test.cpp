@@ -45,6 +45,13 @@ protected:
             "(1, 1, '2024-02-29', '401', 10, NULL), (2, 1, '2024-03-01', '401', 20, NULL),"
             "(2, 2, '2024-03-31', '5121', 30, 'I'), (3, 1, '2024-04-01', '401', 40, NULL)"));
     }
+    // The rows as at the start, no file and no message shown.
+    void startAgain() {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_TER"));
+        addRows();
+        QFile::remove(filePath());
+        responder.clear();
+    }
     QString filePath() const {
         return login.company.folder() + QStringLiteral("Export/01/Export05.03.2024 - 14.07.09.xml");
     }
@@ -220,10 +227,7 @@ TEST_F(ExportTest, AnotherInstanceWritesDuringTheExport) {
     const QString folder = login.company.folder() + QStringLiteral("Export/01");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_TER"));
-        addRows();
-        QFile::remove(filePath());
-        responder.clear();
+        startAgain();
         testsupport::OtherInstance other(login.company.path(), false);
         const bool exported =
             shell::GenerateXML(request, db, [&] { EXPECT_NO_THROW(other.run(c.writes)); });
@@ -254,6 +258,50 @@ TEST_F(ExportTest, AnotherInstanceWritesDuringTheExport) {
                                      "exportului; nu am exportat nimic. Reluati exportul."));
             EXPECT_TRUE(filesIn(folder).isEmpty());
         }
+    }
+}
+
+// The lines are marked a chunk at a time, another instance writing between the chunks without a
+// wait (its handle waits for no lock): a posting outside the period and a change of a line
+// already marked leave the export whole; a change of a line not yet marked refuses it, the
+// marks made taken back, the other instance's change kept.
+TEST_F(ExportTest, OtherInstancesWriteBetweenTheMarks) {
+    const struct {
+        const char* name;
+        const char* writes;
+        const char* marks;
+        const char* debits;  // of the period's lines after the export
+        bool exported;
+    } cases[] = {
+        {"a posting outside the period",
+         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) VALUES "
+         "(4, 1, '2024-04-02', '401', 50)",
+         "-EE--", "20.0/30.0", true},
+        {"a line already marked changed",
+         "UPDATE Vu_LINII SET DEBIT = 21 WHERE NDI = 2 AND NRLINIE = 1", "-EE-", "21.0/30.0", true},
+        {"a line not yet marked changed",
+         "UPDATE Vu_LINII SET DEBIT = 31 WHERE NDI = 2 AND NRLINIE = 2", "--I-", "20.0/31.0",
+         false},
+    };
+    request.marksPerWrite = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAgain();
+        testsupport::OtherInstance other(login.company.path(), false);
+        int between = 0;
+        EXPECT_EQ(shell::GenerateXML(request, db, {},
+                                     [&] {
+                                         ++between;
+                                         EXPECT_NO_THROW(other.run(c.writes));
+                                     }),
+                  c.exported);
+        EXPECT_EQ(between, 1);
+        EXPECT_EQ(marks(), QLatin1String(c.marks));
+        EXPECT_EQ(QFile::exists(filePath()), c.exported);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(DEBIT, '/') FROM (SELECT DEBIT "
+                                           "FROM Vu_LINII WHERE NDI = 2 ORDER BY NRLINIE)"))
+                      .toText(),
+                  QLatin1String(c.debits));
     }
 }
 
