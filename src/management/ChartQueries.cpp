@@ -119,10 +119,13 @@ ChartStatement partnerSpread(const ChartRequest& request, const QString& root,
     Params params;
     QStringList sources;
     if (split.hasWholeMonths()) {
+        // The count only under a negative minimum: the index that the totals are read from
+        // carries the amounts, not the count.
         sources << QStringLiteral(
-                       "SELECT TERT, CONT, %1 AS S, NRLINII AS N FROM Vu_RULAJE_TERT "
+                       "SELECT TERT, CONT, %1 AS S, %2 AS N FROM Vu_RULAJE_TERT "
                        "WHERE LUNA >= ? AND LUNA < ? AND ")
-                           .arg(side) +
+                           .arg(side, request.minimum < 0 ? QStringLiteral("NRLINII")
+                                                          : QStringLiteral("0")) +
                        kUnder;
         params.insert(params.end(), {split.fromMonth, split.untilMonth, account});
         // The side's index alone chooses them: dates and accounts under a unary plus.
@@ -145,9 +148,11 @@ ChartStatement partnerSpread(const ChartRequest& request, const QString& root,
         params.push_back(account);
     }
     params.push_back(request.minimum);
-    return {QStringLiteral("SELECT t.NUME, SUM(s.S) FROM Vu_TER t INNER JOIN (") +
+    // Summed by partner first, so that the names are compared once per partner and account.
+    return {QStringLiteral("SELECT t.NUME, SUM(s.S) FROM Vu_TER t INNER JOIN (SELECT TERT, CONT, "
+                           "SUM(S) AS S, SUM(N) AS N FROM (") +
                 sources.join(QStringLiteral(" UNION ALL ")) +
-                QStringLiteral(") s ON t.COD = s.TERT GROUP BY s.CONT, t.NUME "
+                QStringLiteral(") GROUP BY TERT, CONT) s ON t.COD = s.TERT GROUP BY s.CONT, t.NUME "
                                "HAVING round(SUM(s.S), 2) > 0 OR (? < 0 AND SUM(s.N) > 0) "
                                "ORDER BY s.CONT, t.NUME"),
             params,
