@@ -79,15 +79,11 @@ ChartStatement expensesRevenues(const ChartRequest& request, const ChartAccounts
     const data::PeriodSplit split = data::splitPeriod(request.start, request.end);
     const QString classes =
         QStringLiteral(" AND (") + kUnder + QStringLiteral(" OR ") + kUnder + QLatin1Char(')');
-    Params params{expenses, revenues};
-    QStringList sources;
-    if (split.hasWholeMonths()) {
-        sources << QStringLiteral(
-                       "SELECT LUNA AS M, CONT, DEBIT, CREDIT FROM Vu_RULAJE "
-                       "WHERE LUNA >= ? AND LUNA < ?") +
-                       classes;
-        params.insert(params.end(), {split.fromMonth, split.untilMonth, expenses, revenues});
-    }
+    // The whole months' source always, though empty: a reversed period has no days at all.
+    Params params{expenses, revenues, split.fromMonth, split.untilMonth, expenses, revenues};
+    QStringList sources{QStringLiteral("SELECT LUNA AS M, CONT, DEBIT, CREDIT FROM Vu_RULAJE "
+                                       "WHERE LUNA >= ? AND LUNA < ?") +
+                        classes};
     if (!split.cutDays.isEmpty()) {
         sources << QStringLiteral(
                        "SELECT substr(ZI, 1, 7), CONT, DEBIT, CREDIT FROM Vu_RULAJE_ZI "
@@ -118,26 +114,25 @@ ChartStatement partnerSpread(const ChartRequest& request, const QString& root,
     const data::PeriodSplit split = data::splitPeriod(request.start, request.end);
     Params params;
     QStringList sources;
-    if (split.hasWholeMonths()) {
-        // The count only under a negative minimum: the index that the totals are read from
-        // carries the amounts, not the count.
+    // The whole months' sources always, though empty: a reversed period has no days at all.
+    // The count only under a negative minimum: the index that the totals are read from
+    // carries the amounts, not the count.
+    sources << QStringLiteral(
+                   "SELECT TERT, CONT, %1 AS S, %2 AS N FROM Vu_RULAJE_TERT "
+                   "WHERE LUNA >= ? AND LUNA < ? AND ")
+                       .arg(side,
+                            request.minimum < 0 ? QStringLiteral("NRLINII") : QStringLiteral("0")) +
+                   kUnder;
+    params.insert(params.end(), {split.fromMonth, split.untilMonth, account});
+    // The side's index alone chooses them: dates and accounts under a unary plus.
+    for (const QString& below : {QStringLiteral("%1 < 0"), QStringLiteral("%1 > 0")}) {
         sources << QStringLiteral(
-                       "SELECT TERT, CONT, %1 AS S, %2 AS N FROM Vu_RULAJE_TERT "
-                       "WHERE LUNA >= ? AND LUNA < ? AND ")
-                           .arg(side, request.minimum < 0 ? QStringLiteral("NRLINII")
-                                                          : QStringLiteral("0")) +
+                       "SELECT TERT, CONT, -%1, -1 FROM Vu_LINII WHERE %2 AND "
+                       "%1 <= ? AND +DATAINR >= ? AND +DATAINR < ? AND +")
+                           .arg(side, below.arg(side)) +
                        kUnder;
-        params.insert(params.end(), {split.fromMonth, split.untilMonth, account});
-        // The side's index alone chooses them: dates and accounts under a unary plus.
-        for (const QString& below : {QStringLiteral("%1 < 0"), QStringLiteral("%1 > 0")}) {
-            sources << QStringLiteral(
-                           "SELECT TERT, CONT, -%1, -1 FROM Vu_LINII WHERE %2 AND "
-                           "%1 <= ? AND +DATAINR >= ? AND +DATAINR < ? AND +")
-                               .arg(side, below.arg(side)) +
-                           kUnder;
-            params.insert(params.end(),
-                          {request.minimum, split.wholeDays.from, split.wholeDays.until, account});
-        }
+        params.insert(params.end(),
+                      {request.minimum, split.wholeDays.from, split.wholeDays.until, account});
     }
     if (!split.cutDays.isEmpty()) {
         params.push_back(request.minimum);
