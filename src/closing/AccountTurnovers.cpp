@@ -28,9 +28,9 @@ std::vector<AccountTurnover> accountTurnovers(platform::db::Connection& db, cons
     if (!split.cutDays.isEmpty()) {
         params.push_back(pattern);
         sql += QStringLiteral(
-                   " UNION ALL SELECT CONT, DEBIT, CREDIT FROM Vu_LINII "
+                   " UNION ALL SELECT CONT, DEBIT, CREDIT FROM Vu_RULAJE_ZI "
                    "WHERE CONT LIKE ? ESCAPE '\\' AND %1")
-                   .arg(data::dayRangesSql(split.cutDays, params));
+                   .arg(data::dayRangesSql(split.cutDays, params, QStringLiteral("ZI")));
     }
     std::vector<AccountTurnover> rows;
     for (platform::db::Recordset r = db.query(

@@ -10,7 +10,8 @@ class Connection;
 }
 
 // The debit and credit turnovers of accounts over a period, as the period-end operations read
-// them: whole months from the journal totals Vu_RULAJE, the months a bound cuts from the lines.
+// them: whole months from the journal totals Vu_RULAJE, the days of the months a bound cuts from
+// the day totals Vu_RULAJE_ZI.
 namespace closing {
 
 // The first and the last day of the month of `day`.

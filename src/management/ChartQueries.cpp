@@ -12,8 +12,6 @@ using platform::db::Params;
 // The lines of the period: a DATAINR with a time of day belongs to its day.
 const QString kPeriod = QStringLiteral("DATAINR >= ? AND DATAINR < ?");
 const QString kUnder = QStringLiteral("CONT LIKE ? ESCAPE '\\'");
-// "yyyy-MM" of the line.
-const QString kMonth = QStringLiteral("substr(DATAINR, 1, 7)");
 // The month, the empty text for the lines of the year reopening's note (sorting first).
 const QString kMonthOrCarried = QStringLiteral(
     "CASE WHEN DOC = 'REDESCHIDERE' COLLATE NOCASE THEN '' ELSE substr(DATAINR, 1, 7) END");
@@ -76,30 +74,82 @@ ChartStatement classSpread(const ChartRequest& request, const ChartAccounts& acc
 ChartStatement expensesRevenues(const ChartRequest& request, const ChartAccounts& accounts) {
     const QString expenses = under(QString::number(accounts.expenseClass));
     const QString revenues = under(QString::number(accounts.revenueClass));
-    const Params period = periodParams(request);
-    return {
-        QStringLiteral("SELECT ") + kMonth +
-            QStringLiteral(", ABS(SUM(CASE WHEN CONT LIKE ? ESCAPE '\\' THEN DEBIT ELSE 0 END)), "
-                           "ABS(SUM(CASE WHEN CONT LIKE ? ESCAPE '\\' THEN CREDIT ELSE 0 END)) "
-                           "FROM Vu_LINII WHERE ") +
-            kPeriod + QStringLiteral(" AND (") + kUnder + QStringLiteral(" OR ") + kUnder +
-            QStringLiteral(") GROUP BY 1 ORDER BY 1"),
-        {expenses, revenues, period[0], period[1], expenses, revenues},
-        {QStringLiteral("Cheltuieli"), QStringLiteral("Venituri")},
-        true,
-        chartKindNames()[2],
-        true};
+    // Whole months from the journal totals, the days of the months the period cuts from the day
+    // totals: a row of either exists while it sums a line.
+    const data::PeriodSplit split = data::splitPeriod(request.start, request.end);
+    const QString classes =
+        QStringLiteral(" AND (") + kUnder + QStringLiteral(" OR ") + kUnder + QLatin1Char(')');
+    // The whole months' source always, though empty: a reversed period has no days at all.
+    Params params{expenses, revenues, split.fromMonth, split.untilMonth, expenses, revenues};
+    QStringList sources{QStringLiteral("SELECT LUNA AS M, CONT, DEBIT, CREDIT FROM Vu_RULAJE "
+                                       "WHERE LUNA >= ? AND LUNA < ?") +
+                        classes};
+    if (!split.cutDays.isEmpty()) {
+        sources << QStringLiteral(
+                       "SELECT substr(ZI, 1, 7), CONT, DEBIT, CREDIT FROM Vu_RULAJE_ZI "
+                       "WHERE ") +
+                       data::dayRangesSql(split.cutDays, params, QStringLiteral("ZI")) + classes;
+        params.insert(params.end(), {expenses, revenues});
+    }
+    return {QStringLiteral("SELECT M, ABS(SUM(CASE WHEN CONT LIKE ? ESCAPE '\\' THEN DEBIT ELSE 0 "
+                           "END)), ABS(SUM(CASE WHEN CONT LIKE ? ESCAPE '\\' THEN CREDIT ELSE 0 "
+                           "END)) FROM (") +
+                sources.join(QStringLiteral(" UNION ALL ")) +
+                QStringLiteral(") GROUP BY 1 ORDER BY 1"),
+            params,
+            {QStringLiteral("Cheltuieli"), QStringLiteral("Venituri")},
+            true,
+            chartKindNames()[2],
+            true};
 }
 
+// The sum of a partner's lines on an account whose amount on `side` is above the minimum: the
+// partner totals of the whole months less their lines at or below the minimum (not 0, read
+// through the side's index: a few reversals, or the small lines under a minimum), and the lines
+// of the days the period cuts. A pair is shown while such a line exists: its sum is above 0 in
+// bani, or, under a negative minimum, lines are left once those below it are taken out.
 ChartStatement partnerSpread(const ChartRequest& request, const QString& root,
                              const QString& side) {
-    Params params = periodParams(request);
-    params.insert(params.end(), {request.minimum, under(root.left(2))});
-    return {QStringLiteral("SELECT t.NUME, SUM(l.") + side +
-                QStringLiteral(") FROM Vu_TER t INNER JOIN Vu_LINII l ON t.COD = l.TERT "
-                               "WHERE l.") +
-                kPeriod + QStringLiteral(" AND l.") + side + QStringLiteral(" > ? AND l.") +
-                kUnder + QStringLiteral(" GROUP BY l.CONT, t.NUME ORDER BY l.CONT, t.NUME"),
+    const QString account = under(root.left(2));
+    const data::PeriodSplit split = data::splitPeriod(request.start, request.end);
+    Params params;
+    QStringList sources;
+    // The whole months' sources always, though empty: a reversed period has no days at all.
+    // The count only under a negative minimum: the index that the totals are read from
+    // carries the amounts, not the count.
+    sources << QStringLiteral(
+                   "SELECT TERT, CONT, %1 AS S, %2 AS N FROM Vu_RULAJE_TERT "
+                   "WHERE LUNA >= ? AND LUNA < ? AND ")
+                       .arg(side,
+                            request.minimum < 0 ? QStringLiteral("NRLINII") : QStringLiteral("0")) +
+                   kUnder;
+    params.insert(params.end(), {split.fromMonth, split.untilMonth, account});
+    // The side's index alone chooses them: dates and accounts under a unary plus.
+    for (const QString& below : {QStringLiteral("%1 < 0"), QStringLiteral("%1 > 0")}) {
+        sources << QStringLiteral(
+                       "SELECT TERT, CONT, -%1, -1 FROM Vu_LINII WHERE %2 AND "
+                       "%1 <= ? AND +DATAINR >= ? AND +DATAINR < ? AND +")
+                           .arg(side, below.arg(side)) +
+                       kUnder;
+        params.insert(params.end(),
+                      {request.minimum, split.wholeDays.from, split.wholeDays.until, account});
+    }
+    if (!split.cutDays.isEmpty()) {
+        params.push_back(request.minimum);
+        sources << QStringLiteral("SELECT TERT, CONT, %1, 1 FROM Vu_LINII WHERE +%1 > ? AND ")
+                           .arg(side) +
+                       data::dayRangesSql(split.cutDays, params) + QStringLiteral(" AND +") +
+                       kUnder;
+        params.push_back(account);
+    }
+    params.push_back(request.minimum);
+    // Summed by partner first, so that the names are compared once per partner and account.
+    return {QStringLiteral("SELECT t.NUME, SUM(s.S) FROM Vu_TER t INNER JOIN (SELECT TERT, CONT, "
+                           "SUM(S) AS S, SUM(N) AS N FROM (") +
+                sources.join(QStringLiteral(" UNION ALL ")) +
+                QStringLiteral(") GROUP BY TERT, CONT) s ON t.COD = s.TERT GROUP BY s.CONT, t.NUME "
+                               "HAVING round(SUM(s.S), 2) > 0 OR (? < 0 AND SUM(s.N) > 0) "
+                               "ORDER BY s.CONT, t.NUME"),
             params,
             {QStringLiteral("NUME")},
             false,

@@ -41,7 +41,8 @@ struct ChartStatement {
     std::optional<bool> legend;
 };
 
-// The statement of the request over the journal lines:
+// The statement of the request over the journal lines (the expenses and revenues and the partner
+// spreads over the kept totals where they give the same sums):
 //  - "Evolutie cont": per month, the credit turnover of an account on the supplier root's first
 //    two characters ("RulajCreditor"), else the debit turnover of one on the client root's
 //    ("RulajDebitor"), both absolute, else the net movement ("Sold"); legend off.

@@ -49,24 +49,25 @@ std::vector<Source> sources(const EvaluationRequest& request) {
     const QString end = QStringLiteral("sum(DEBIT - CREDIT), count(*), 0, 0");
     const Params classes{QString::number(data::ClasaCheltuieli) + QLatin1Char('%'),
                          QString::number(data::ClasaVenituri) + QLatin1Char('%')};
+    // A closing document's text begins with its marker, letter case ignored: a literal prefix,
+    // so that the Doc index (NOCASE) seeks it.
+    const QString closingDoc = QStringLiteral("DOC LIKE 'INCHIDERE%'");
     const QString closing =
-        QStringLiteral("coalesce(DOC LIKE '%INCHIDERE%', 0) AND (CONT LIKE ? OR CONT LIKE ?)");
+        QStringLiteral("coalesce(%1, 0) AND (CONT LIKE ? OR CONT LIKE ?)").arg(closingDoc);
     const data::PeriodSplit split = data::splitPeriod(request.first, request.last);
 
     if (split.hasWholeMonths()) {
         totals(QStringLiteral("sum(DEBIT - CREDIT), sum(NRLINII), 0, 0"),
                QStringLiteral("LUNA >= ? AND LUNA < ?"), {split.fromMonth, split.untilMonth});
         // The closing documents' lines of those months on the expense and revenue classes,
-        // taken out again. The rowid subquery picks them by a covering scan of the Doc index (a
-        // leading wildcard allows no seek) rather than reading every line of the months by
-        // DATAINR.
+        // taken out again. The rowid subquery picks the few closing lines by a seek of the Doc
+        // index rather than reading every line of the months by DATAINR.
         Params params;
         const QString days = data::dayRangesSql({split.wholeDays}, params);
         params.insert(params.end(), classes.begin(), classes.end());
         lines(QStringLiteral("-sum(DEBIT - CREDIT), -count(*), 0, 0"),
-              QStringLiteral("rowid IN (SELECT rowid FROM Vu_LINII WHERE DOC LIKE '%INCHIDERE%') "
-                             "AND %1 AND ")
-                      .arg(days) +
+              QStringLiteral("rowid IN (SELECT rowid FROM Vu_LINII WHERE %1) AND %2 AND ")
+                      .arg(closingDoc, days) +
                   closing,
               params);
     }
