@@ -77,8 +77,10 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     r.buttonList = standardButtons(buttons);
     const std::size_t defaultIndex = (buttons >> 8) & 3;
     r.defaultValue = r.buttonList[defaultIndex < r.buttonList.size() ? defaultIndex : 0].value;
-    for (const DialogButton& b : r.buttonList)
-        if (b.value == kAnswerCancel) r.cancelValue = kAnswerCancel;
+    // Escape answers Cancel, or No where there is no Cancel.
+    for (const int answer : {kAnswerCancel, kAnswerNo})
+        for (const DialogButton& b : r.buttonList)
+            if (b.value == answer && r.cancelValue == 0) r.cancelValue = answer;
     if (responder_) return responder_->respond(r, nullptr).value;
     return backend().standardMessage(r);
 }

@@ -86,7 +86,7 @@ TEST(Dialogs, ScriptedResponderRecordsAndAnswersStandardMessages) {
     EXPECT_EQ(r.icon, QStringLiteral("question"));
     ASSERT_EQ(r.buttonList.size(), 2u);
     EXPECT_EQ(r.defaultValue, 7);  // 256: the second button
-    EXPECT_EQ(r.cancelValue, 0);
+    EXPECT_EQ(r.cancelValue, 7);   // Escape answers No where there is no Cancel
 
     // With the queue empty the default button answers.
     EXPECT_EQ(Dialogs::instance().standardMessage(QStringLiteral("x"), 3 + 512), 2);

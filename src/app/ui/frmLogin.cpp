@@ -90,6 +90,7 @@ void frmLogin::buildControls() {
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1->setTabKeyNavigation(false);  // Tab leaves the list
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { init(); });
@@ -111,6 +112,13 @@ void frmLogin::buildControls() {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdActualizare, &QPushButton::clicked, this, [this] { cmdActualizare_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    // Enter in the password box confirms.
+    connect(txtPassword, &QLineEdit::returnPressed, cmdOK, &QPushButton::click);
+
+    QWidget* const order[] = {txtUserName,    txtPassword, TDBGrid1, cmdOK,
+                              cmdActualizare, cmdCancel,   cmdCauta};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    txtUserName->setFocus();
 }
 
 void frmLogin::Form_Load() {

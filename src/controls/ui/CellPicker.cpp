@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "controls/ui/ComboFill.h"
 
@@ -14,6 +15,7 @@ CellPicker::CellPicker(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     installAutoComplete(*this);
     view()->installEventFilter(this);  // sees the open list's keys before its type-ahead
+    lineEdit()->installEventFilter(this);
     hide();
 }
 
@@ -46,12 +48,37 @@ void CellPicker::showOver(const QRect& cell) {
     showPopup();
 }
 
+bool CellPicker::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && takeOnTab(this, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QComboBox::event(event);
+}
+
 bool CellPicker::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == view() || watched == lineEdit()) && event->type() == QEvent::KeyPress &&
+        takeOnTab(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == view() && event->type() == QEvent::Show) freshList_ = true;
     if (watched == view() && event->type() == QEvent::KeyPress &&
         typeFromList(*static_cast<QKeyEvent*>(event)))
         return true;
     return QComboBox::eventFilter(watched, event);
+}
+
+bool CellPicker::takeOnTab(QObject* target, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Tab || key.modifiers() != Qt::NoModifier || taking_) return false;
+    const bool open = view()->isVisible();
+    if (!open && !matchesItem()) return false;
+    if (open && !view()->currentIndex().isValid()) {
+        hidePopup();
+    } else {
+        const QScopedValueRollback taking(taking_, true);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+    }
+    const QWidget* focus = window()->focusWidget();
+    if (isVisible() && (focus == this || focus == lineEdit())) focusNextPrevChild(true);
+    return true;
 }
 
 bool CellPicker::typeFromList(const QKeyEvent& key) {

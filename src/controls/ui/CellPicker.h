@@ -13,7 +13,10 @@ namespace controls {
 // typed (the first key after opening replaces the text) and the list's highlight follows the first
 // item that begins with that text (findItemFolded); Enter there chooses the highlighted item, or
 // hands a text that begins no item's to the text box. Made a child of the grid, it is placed with
-// the grid's currentCellRect. Hidden until shown over a cell.
+// the grid's currentCellRect. Hidden until shown over a cell. Tab takes what Enter would take
+// (the open list's highlighted item, or the item whose text the closed box shows) by an Enter
+// there, or closes an open list that highlights nothing; then it moves on as Tab does, unless
+// taking the item moved the focus already.
 class CellPicker : public QComboBox {
     Q_OBJECT
 
@@ -36,13 +39,17 @@ public:
     void showOver(const QRect& cell);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The open list's key typed into the text; false for a key that is not typing.
     bool typeFromList(const QKeyEvent& key);
+    // Tab typed into `target` (the list, the box or its text): false when there is nothing to take.
+    bool takeOnTab(QObject* target, const QKeyEvent& key);
 
     bool freshList_ = false;  // the list has opened since the last key typed in it
+    bool taking_ = false;     // Tab's Enter is on its way
 };
 
 }  // namespace controls

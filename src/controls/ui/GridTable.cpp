@@ -148,6 +148,11 @@ bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     return QTableView::edit(index, trigger, event);
 }
 
+bool GridTable::focusNextPrevChild(bool next) {
+    const bool entry = enterMovesNext_ || (model_ && model_->isEditable());
+    return entry ? QTableView::focusNextPrevChild(next) : QWidget::focusNextPrevChild(next);
+}
+
 void GridTable::hideEvent(QHideEvent* event) {
     commitRow();
     QTableView::hideEvent(event);

@@ -55,6 +55,9 @@ protected slots:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Tab moves between the cells of an entry grid (an editable model, or Enter moving to the
+    // next cell); from any other grid it leaves for the next control.
+    bool focusNextPrevChild(bool next) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

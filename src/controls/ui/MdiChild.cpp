@@ -1,6 +1,8 @@
 #include "controls/ui/MdiChild.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QVariant>
 
@@ -10,6 +12,26 @@ namespace {
 
 const char* const kMaximised = "opensMaximised";
 
+// Clicks the button on an Escape that reaches the window: one its controls left to it.
+class EscapeClicks : public QObject {
+public:
+    EscapeClicks(QWidget* window, QAbstractButton* button) : QObject(window), button_(button) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
 }  // namespace
 
 void closeWindow(QWidget* window) {
@@ -17,6 +39,11 @@ void closeWindow(QWidget* window) {
         frame->close();
     else
         window->close();
+}
+
+void closeOnExit(QWidget* window, QAbstractButton* exit) {
+    QObject::connect(exit, &QAbstractButton::clicked, window, [window] { closeWindow(window); });
+    new EscapeClicks(window, exit);
 }
 
 void keepFixedBorder(QWidget* window, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QEvent;
 class QWidget;
 
@@ -11,6 +12,10 @@ namespace controls {
 
 // Closes the subwindow that holds the window, or the window itself when it has none.
 void closeWindow(QWidget* window);
+
+// Makes `exit` the window's way out: its click closes the window, and Escape pressed in the
+// window, where no control of it takes the key (an open list or calendar closes first), clicks it.
+void closeOnExit(QWidget* window, QAbstractButton* exit);
 
 // Called from the window's event(): once the window is put into a subwindow, gives that
 // subwindow a fixed border with a close box and no minimise or maximise box.

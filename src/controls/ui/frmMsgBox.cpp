@@ -155,7 +155,8 @@ void frmMsgBox::reject() {
 
 void frmMsgBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
-        if (QPushButton* cancel = cancelButton()) cancel->click();
+        if (layout_.cancelIndex >= 0)
+            cmdBtn[static_cast<std::size_t>(layout_.cancelIndex)]->click();
         return;
     }
     if (event->key() == Qt::Key_F1) {

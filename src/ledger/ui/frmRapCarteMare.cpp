@@ -64,7 +64,7 @@ void frmRapCarteMare::connectHandlers() {
     onSelected(optCC, LedgerKind::CostCentres);
     connect(ckbDeviza, &QCheckBox::toggled, this, [this] { ckbDeviza_Click(); });
     connect(cmdCMOK, &QPushButton::clicked, this, &frmRapCarteMare::cmdCMOK_Click);
-    connect(cmdCMCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCMCancel);
 }
 
 void frmRapCarteMare::Form_Load() {

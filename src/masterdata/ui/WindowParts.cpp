@@ -28,15 +28,23 @@ QComboBox* editableCombo(QComboBox* combo, const QString& name, const QString& t
     return combo;
 }
 
-void setColumnWidths(QTableView& table, std::span<const int> characters) {
+std::vector<int> columnWidths(const QTableView& table, std::span<const int> characters) {
     const int charWidth = table.fontMetrics().averageCharWidth();
     const int padding = 2 * table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + charWidth;
-    QHeaderView& header = *table.horizontalHeader();
+    const QHeaderView& header = *table.horizontalHeader();
     const int columns = std::min(static_cast<int>(characters.size()), header.count());
+    std::vector<int> widths;
     for (int column = 0; column < columns; ++column)
-        table.setColumnWidth(
-            column, std::max(characters[static_cast<std::size_t>(column)] * charWidth + padding,
-                             header.sectionSizeHint(column)));
+        widths.push_back(
+            std::max(characters[static_cast<std::size_t>(column)] * charWidth + padding,
+                     header.sectionSizeHint(column)));
+    return widths;
+}
+
+void setColumnWidths(QTableView& table, std::span<const int> characters) {
+    const std::vector<int> widths = columnWidths(table, characters);
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        table.setColumnWidth(static_cast<int>(column), widths[column]);
 }
 
 }  // namespace masterdata

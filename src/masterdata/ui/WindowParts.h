@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <span>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -17,8 +18,10 @@ QLineEdit* upperCaseBox(const QString& name, const QString& toolTip, int maxLeng
 // Enter never adds to the list.
 QComboBox* editableCombo(QComboBox* combo, const QString& name, const QString& toolTip);
 
-// Sets the widths of the table's first columns to hold that many characters each, never less
-// than the column's caption.
+// The widths (pixels) that hold that many characters in each of the table's first columns, never
+// less than the column's caption.
+std::vector<int> columnWidths(const QTableView& table, std::span<const int> characters);
+// Gives the table's first columns those widths.
 void setColumnWidths(QTableView& table, std::span<const int> characters);
 
 }  // namespace masterdata

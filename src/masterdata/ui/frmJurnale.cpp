@@ -61,7 +61,7 @@ std::vector<controls::GridColumn> gridColumns() {
 }
 
 // Widths of the grid's columns, in characters, in the order of gridColumns().
-constexpr int kColumnCharacters[] = {4, 36, 6, 2, 22, 22, 12, 28, 5, 5, 5, 36};
+constexpr int kColumnCharacters[] = {6, 36, 6, 2, 22, 22, 12, 28, 5, 5, 5, 36};
 
 }  // namespace
 
@@ -137,7 +137,8 @@ void frmJurnale::Form_Load() {
         };
         datPrimaryRS->setHooks(hooks);
         grdDataGrid->setModel(datPrimaryRS);
-        setColumnWidths(*grdDataGrid->table(), kColumnCharacters);
+        // Narrowed to the grid's width, so that every column shows.
+        grdDataGrid->setDefaultColumnWidths(columnWidths(*grdDataGrid->table(), kColumnCharacters));
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("Form_Load"));
     }

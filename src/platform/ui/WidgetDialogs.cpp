@@ -42,7 +42,7 @@ int WidgetDialogs::standardMessage(const DialogRequest& r) {
         QPushButton* button = box.addButton(b.caption, role);
         map.emplace_back(button, b.value);
         if (b.value == r.defaultValue) box.setDefaultButton(button);
-        if (b.value == kAnswerCancel) box.setEscapeButton(button);
+        if (b.value == r.cancelValue) box.setEscapeButton(button);
     }
     box.exec();
     for (const auto& [button, value] : map)

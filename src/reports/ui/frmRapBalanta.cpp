@@ -68,7 +68,7 @@ void frmRapBalanta::connectHandlers() {
     auto* checks = new controls::LeaveChecks(*this);
     checks->watch(*txtNrCaractere, [this] { return txtNrCaractere_Validate(); });
     connect(cmdBalantaOK, &QPushButton::clicked, this, &frmRapBalanta::cmdBalantaOK_Click);
-    connect(cmdBalantaCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdBalantaCancel);
 }
 
 void frmRapBalanta::Form_Load() {

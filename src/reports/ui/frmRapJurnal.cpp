@@ -87,7 +87,7 @@ frmRapJurnal::frmRapJurnal(QWidget* parent) : QWidget(parent) {
 
     connect(ckbDeviza, &QCheckBox::clicked, this, &frmRapJurnal::ckbDeviza_Click);
     connect(cmdJurnalOK, &QPushButton::clicked, this, &frmRapJurnal::cmdJurnalOK_Click);
-    connect(cmdJurnalCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdJurnalCancel);
     Form_Load();
 }
 

@@ -108,7 +108,7 @@ frmRapRJ::frmRapRJ(QWidget* parent)
     checks->watch(*txtNrCaractere, [this] { return txtNrCaractere_Validate(); });
     connect(CheckToate, &QCheckBox::clicked, this, [this] { CheckToate_Click(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdAnulare);
     Form_Load();
 }
 

@@ -102,7 +102,7 @@ void frmRapScadentar::connectHandlers() {
     connect(ckbJurnal, &QCheckBox::toggled, this,
             [this](bool ticked) { setListEnabled(*cboJurnalVanzare, ticked); });
     connect(cmdJurnalOK, &QPushButton::clicked, this, &frmRapScadentar::cmdJurnalOK_Click);
-    connect(cmdJurnalCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdJurnalCancel);
 }
 
 void frmRapScadentar::Form_Load() {

@@ -54,6 +54,7 @@ void frmSocietati::buildControls() {
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1->setTabKeyNavigation(false);  // Tab leaves the list
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
     TDBGrid1->setMinimumSize(480, 220);
 

@@ -73,7 +73,7 @@ frmRapFormular::frmRapFormular(const StatementWindow& window, QWidget* parent)
     connect(cmdRecalcul, &QPushButton::clicked, this, &frmRapFormular::cmdRecalcul_Click);
     connect(cmdModificare, &QPushButton::clicked, this, &frmRapFormular::cmdModificare_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmRapFormular::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCancel);
 }
 
 bool frmRapFormular::event(QEvent* event) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "platform/RowsetXml.h"
 #include "platform/db/Connection.h"
 #include "support/OlderNames.h"
+#include "support/ui/Screenshot.h"
 
 using platform::DialogRequest;
 using platform::Variant;
@@ -397,4 +399,34 @@ TEST_F(LoginTest, FolderNamesWithSeparatorsLogIn) {
                   Variant(platform::programRevision()));
         resetLoginState();
     }
+}
+
+// The window is worked by the keyboard alone: the focus starts in the user box, Tab goes round
+// user, password, list, the three buttons and "Cautare" (leaving the list), and Enter in the
+// password box confirms.
+TEST_F(LoginTest, KeyboardAloneLogsIn) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    testsupport::saveScreenshot(login, QStringLiteral("frmLogin"));
+    EXPECT_EQ(QApplication::focusWidget(), login.txtUserName);
+
+    const QList<QWidget*> order = {login.txtPassword,    login.TDBGrid1,  login.cmdOK,
+                                   login.cmdActualizare, login.cmdCancel, login.cmdCauta,
+                                   login.txtUserName};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+
+    QTest::keyClicks(login.txtUserName, QStringLiteral("admin"));
+    QTest::keyClick(login.txtUserName, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("admin"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(login.OK);
+    EXPECT_EQ(data::NumeUtilizator, QStringLiteral("admin"));
 }

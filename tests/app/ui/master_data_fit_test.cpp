@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableView>
 
 #include "app/ui/ProgramCommands.h"
+#include "controls/ui/GridView.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "platform/Dialogs.h"
 #include "shell/ui/frmMain.h"
@@ -56,6 +60,35 @@ TEST(MasterDataWindows, SeparateWindowsFitTheScreen) {
         EXPECT_FALSE(testsupport::saveScreenshot(*window, window->objectName()).isEmpty());
         window->close();
     }
+    for (const platform::DialogRequest& r : responder.requests())
+        ADD_FAILURE() << r.text.toStdString();
+}
+
+// The journals grid, maximised in a main window filling the screen, shows every column whole
+// without scrolling, its caption included.
+TEST(MasterDataWindows, JournalsGridShowsEveryColumn) {
+    const testsupport::LoggedInCompany login;
+    const platform::ScriptedResponder responder;
+    shell::frmMain main(app::programCommands());
+    main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+    main.show();
+    main.command(QStringLiteral("mnumnuTabelemnuPrelJurnale"))->trigger();
+    QMdiSubWindow* child = main.mdiArea->activeSubWindow();
+    ASSERT_TRUE(child);
+    QApplication::processEvents();
+    const auto* grid =
+        child->widget()->findChild<controls::GridView*>(QStringLiteral("grdDataGrid"));
+    ASSERT_TRUE(grid);
+    const QTableView& table = *grid->table();
+    const QHeaderView& header = *table.horizontalHeader();
+    for (int column = 0; column < header.count(); ++column) {
+        SCOPED_TRACE(table.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column));
+        EXPECT_LE(header.sectionPosition(column) + header.sectionSize(column),
+                  table.viewport()->width());
+    }
+    EXPECT_EQ(header.offset(), 0);
+    EXPECT_FALSE(testsupport::saveScreenshot(*child, QStringLiteral("frmJurnale")).isEmpty());
     for (const platform::DialogRequest& r : responder.requests())
         ADD_FAILURE() << r.text.toStdString();
 }

@@ -32,14 +32,14 @@ const Row kRows[] = {
     {1, "OK=1 Anulare=2", "OK.bmp Iesire.bmp", "", "", 1, 2},
     {2, "Abandon=3 Reincearca=4 Ignora=5", "Iesire.bmp OK.bmp OK.bmp", "", "", 3, 0},
     {3, "Da=6 Nu=7 Anulare=2", "OK.bmp Iesire.bmp Iesire.bmp", "", "", 6, 2},
-    {4, "Da=6 Nu=7", "OK.bmp Iesire.bmp", "", "", 6, 0},
+    {4, "Da=6 Nu=7", "OK.bmp Iesire.bmp", "", "", 6, 7},
     {5, "Reincearca=4 Anulare=2", "OK.bmp Iesire.bmp", "", "", 4, 2},
     {6, "Abandon=3 Reincearca=4 Ignora=5", "Iesire.bmp OK.bmp OK.bmp", "", "", 3, 0},
     {7, "Da=6 Nu=7 Anulare=2", "OK.bmp Iesire.bmp Iesire.bmp", "", "", 6, 2},
     {16, "OK=1", "OK.bmp", "critical", "W95MBX01.ico", 1, 0},
     {32, "OK=1", "OK.bmp", "question", "W95MBX02.ico", 1, 0},
     {35, "Da=6 Nu=7 Anulare=2", "OK.bmp Iesire.bmp Iesire.bmp", "question", "W95MBX02.ico", 6, 2},
-    {36, "Da=6 Nu=7", "OK.bmp Iesire.bmp", "question", "W95MBX02.ico", 6, 0},
+    {36, "Da=6 Nu=7", "OK.bmp Iesire.bmp", "question", "W95MBX02.ico", 6, 7},
     {48, "OK=1", "OK.bmp", "exclamation", "W95MBX03.ico", 1, 0},
     {64, "OK=1", "OK.bmp", "information", "W95MBX04.ico", 1, 0},
     {80, "OK=1", "OK.bmp", "critical", "W95MBX01.ico", 1, 0},
@@ -55,7 +55,7 @@ const Row kRows[] = {
      "",
      "",
      -1,
-     0,
+     7,
      {"Salvez", "", "Ajutor"}},
 };
 
@@ -116,8 +116,10 @@ TEST(AfiseazaMesaj, AnswerThatIsNoButtonOfTheBoxFailsTheScript) {
     EXPECT_THROW(AfiseazaMesaj("Text", 1), std::logic_error);
     responder.answer(-1);
     EXPECT_THROW(AfiseazaMesaj("Text", 16384), std::logic_error);
-    responder.answerCancel();  // no "Anulare" on a Da/Nu box
+    responder.answer(2);  // no "Anulare" on a Da/Nu box
     EXPECT_THROW(AfiseazaMesaj("Text", 4), std::logic_error);
+    responder.answerCancel();  // Escape there answers "Nu"
+    EXPECT_EQ(AfiseazaMesaj("Text", 4), 7);
     responder.answerCancel();
     EXPECT_EQ(AfiseazaMesaj("Text", 3), 2);
 }

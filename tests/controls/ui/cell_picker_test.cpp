@@ -165,3 +165,62 @@ TEST(CellPicker, OpenListEnterChoosesTheHighlightedItem) {
     EXPECT_FALSE(p.picker.view()->isVisible());
     EXPECT_EQ(p.picker.displayedText(), QStringLiteral("5"));
 }
+
+// Tab takes what Enter would take: the open list's highlighted item, chosen as by Enter there,
+// or the item the closed box shows, which is the window's to take on the Enter handed to the box;
+// then it moves on to the next control. An open list with nothing highlighted only closes.
+TEST(CellPicker, TabTakesWhatEnterWouldTake) {
+    AccountPicker p;
+    auto* next = new QLineEdit(&p.window);
+    QWidget::setTabOrder(&p.picker, next);
+    p.window.show();
+    QApplication::setActiveWindow(&p.window);
+    QStringList chosen;
+    QObject::connect(&p.picker, &QComboBox::activated,
+                     [&](int item) { chosen << p.picker.itemText(item); });
+    // The Enters the closed box is handed, with the text it shows.
+    struct EnterWatch : QObject {
+        QStringList& shown;
+        explicit EnterWatch(QStringList& s) : shown(s) {}
+        bool eventFilter(QObject* box, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+                shown << static_cast<QComboBox*>(box)->currentText();
+            return false;
+        }
+    };
+    QStringList entered;
+    EnterWatch watch(entered);
+    p.picker.installEventFilter(&watch);
+    const struct {
+        const char* name;
+        bool open;
+        const char* typed;
+        const char* chosen;   // from the open list
+        const char* entered;  // handed to the closed box
+    } cases[] = {
+        {"open list, highlighted item", true, "411", "4111-CLIENTI", ""},
+        {"open list, no item highlighted", true, "5", "", ""},
+        {"closed box showing an item", false, "4118", "", "4118-CLIENTI INCERTI"},
+        {"closed box showing no item's text", false, "5", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chosen.clear();
+        entered.clear();
+        p.picker.setCurrentIndex(-1);
+        p.picker.showOver(QRect(40, 60, 120, 22));
+        QWidget* keys = p.picker.view();
+        if (!c.open) {
+            p.picker.hidePopup();
+            p.picker.setEditText(QString());
+            keys = &p.picker;
+        }
+        QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+        QTest::keyClick(keys, Qt::Key_Tab);
+        EXPECT_FALSE(p.picker.view()->isVisible());
+        EXPECT_EQ(chosen.join(QLatin1Char('/')), QString::fromLatin1(c.chosen));
+        EXPECT_EQ(entered.join(QLatin1Char('/')), QString::fromLatin1(c.entered));
+        EXPECT_EQ(p.window.focusWidget(), next);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -9,9 +10,11 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Help.h"
+#include "controls/ui/ProgramDialogs.h"
 #include "controls/ui/frmMsgBox.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -78,11 +81,30 @@ TEST(frmMsgBox, CloseIsRefusedWithoutACancelButtonAndGivesTwoWithOne) {
     EXPECT_TRUE(unarmed.close());
 }
 
-TEST(frmMsgBox, EscapePressesTheCancelButtonOnly) {
-    const auto noCancel = shownBox(0);
-    QTest::keyClick(noCancel.get(), Qt::Key_Escape);
-    EXPECT_TRUE(noCancel->isVisible());
-    EXPECT_TRUE(noCancel->BtnPressed().isEmpty());
+// Escape answers as "Anulare" would, or "Nu" where the box has no "Anulare"; a box with neither
+// stays open.
+TEST(frmMsgBox, EscapeAnswersCancelOrNo) {
+    const struct {
+        int code;
+        int answer;  // 0: the box stays open
+    } cases[] = {
+        {0, 0},                         // OK
+        {1, platform::kAnswerCancel},   // OK, Anulare
+        {2, 0},                         // Abandon, Reincearca, Ignora
+        {3, platform::kAnswerCancel},   // Da, Nu, Anulare
+        {4 + 32, platform::kAnswerNo},  // Da, Nu
+        {5, platform::kAnswerCancel},   // Reincearca, Anulare
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto box = shownBox(c.code);
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        EXPECT_EQ(box->isVisible(), c.answer == 0);
+        EXPECT_EQ(box->BtnPressed().isEmpty(), c.answer == 0);
+        if (c.answer != 0) {
+            EXPECT_EQ(box->BtnPressed().toInt(), c.answer);
+        }
+    }
 
     // Escape is no close request: it does nothing even before the box is armed.
     frmMsgBox unarmed;
@@ -90,11 +112,6 @@ TEST(frmMsgBox, EscapePressesTheCancelButtonOnly) {
     unarmed.show();
     QTest::keyClick(&unarmed, Qt::Key_Escape);
     EXPECT_TRUE(unarmed.isVisible());
-
-    const auto withCancel = shownBox(5);
-    QTest::keyClick(withCancel.get(), Qt::Key_Escape);
-    EXPECT_FALSE(withCancel->isVisible());
-    EXPECT_EQ(withCancel->BtnPressed().toInt(), 2);
 }
 
 TEST(frmMsgBox, DefaultButtonHasTheFocusAndTheTabOrderWraps) {
@@ -139,3 +156,34 @@ TEST(frmMsgBox, ModalBoxReturnsThePressedButton) {
 }
 
 }  // namespace
+
+// The standard message box on the screen answers Escape alike; a box of one button closes by it.
+TEST(StandardMessageBox, EscapeAnswersCancelOrNo) {
+    controls::ProgramDialogs screen;
+    platform::Dialogs::instance().setBackend(&screen);
+    const struct {
+        int buttons;
+        int answer;
+    } cases[] = {
+        {platform::kMsgYesNo, platform::kAnswerNo},
+        {platform::kMsgYesNoCancel, platform::kAnswerCancel},
+        {platform::kMsgOkCancel, platform::kAnswerCancel},
+        {platform::kMsgOkOnly, platform::kAnswerOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        bool leftOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QTest::keyClick(box, Qt::Key_Escape);
+            leftOpen = box->isVisible();
+            if (leftOpen) box->buttons().front()->click();
+        });
+        EXPECT_EQ(platform::Dialogs::instance().standardMessage(QStringLiteral("Continuati ?"),
+                                                                c.buttons, QStringLiteral("T")),
+                  c.answer);
+        EXPECT_FALSE(leftOpen);
+    }
+    platform::Dialogs::instance().setBackend(nullptr);
+}

@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -230,6 +231,39 @@ TEST_F(GridTest, EntryGridEnterAndTabMoveOn) {
     EXPECT_EQ(testsupport::openEditor(table), nullptr);
     EXPECT_EQ(gridColumn(0), (QStringList{"a", "bb", "c", "d"}));
     EXPECT_EQ(gridColumn(1).at(2), QStringLiteral("7"));
+}
+
+// Tab moves between the cells of an entry grid only; from a grid that only shows rows it goes to
+// the next control, and Shift+Tab to the one before.
+TEST_F(GridTest, TabLeavesAGridThatOnlyShowsRows) {
+    auto* before = new QPushButton(QStringLiteral("Inainte"), &window);
+    auto* after = new QPushButton(QStringLiteral("Dupa"), &window);
+    QTableView* table = grid->table();
+    QWidget::setTabOrder(before, table);
+    QWidget::setTabOrder(table, after);
+    open(QStringLiteral("SELECT NUME, SUMA FROM W ORDER BY ID"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const struct {
+        const char* name;
+        bool editable;
+        Qt::Key key;
+        QWidget* leavesFor;  // null: stays, on the next cell
+    } cases[] = {
+        {"shown rows, Tab", false, Qt::Key_Tab, after},
+        {"shown rows, Shift+Tab", false, Qt::Key_Backtab, before},
+        {"entry grid, Tab", true, Qt::Key_Tab, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setEditable(c.editable);
+        table->setCurrentIndex(model.index(0, 0));
+        table->setFocus();
+        QTest::keyClick(table, c.key,
+                        c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), c.leavesFor ? c.leavesFor : table);
+        EXPECT_EQ(table->currentIndex(), model.index(0, c.leavesFor ? 0 : 1));
+    }
 }
 
 // With heading lines the header grows to the tallest wrapped heading, up to those lines, and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "data/CompanyListFile.h"
@@ -397,6 +399,18 @@ TEST_F(CompaniesWindowTest, AChildWithoutMinimiseOrMaximiseThatIesireCloses) {
     static_cast<shell::frmSocietati*>(frame->widget())->cmdIesire->click();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(bytes(listPath()), listBytes);
+}
+
+// Tab leaves the company list for the button after it, as in every list that only shows rows.
+TEST_F(CompaniesWindowTest, TabLeavesTheList) {
+    shell::frmSocietati window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    select(window, QStringLiteral("01"));
+    window.TDBGrid1->setFocus();
+    QTest::keyClick(window.TDBGrid1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.cmdAdauga);
+    EXPECT_EQ(currentCode(window), QStringLiteral("01"));
 }
 
 }  // namespace

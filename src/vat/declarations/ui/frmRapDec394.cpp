@@ -67,7 +67,7 @@ void frmRapDec394::connectHandlers() {
     connect(Check394, &QCheckBox::toggled, this,
             [this](bool ticked) { Check1->setChecked(!ticked); });
     connect(cmdCalcul, &QPushButton::clicked, this, &frmRapDec394::cmdCalcul_Click);
-    connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdAnulare);
 }
 
 // The period of the user's last journal run, else the fiscal year (also when the company file

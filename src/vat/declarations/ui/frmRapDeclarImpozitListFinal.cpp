@@ -71,7 +71,7 @@ frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
     connect(cmdListare, &QPushButton::clicked, this, [this] { cmdListare_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { pExport(); });
     connect(CmdReset, &QPushButton::clicked, this, [this] { pSetGrdImpozit(true); });
-    connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdAnulare);
     Form_Load();
 }
 

@@ -94,7 +94,7 @@ frmRapDeclarTVAListare::frmRapDeclarTVAListare(QWidget* parent)
     connect(cmdActualizare, &QPushButton::clicked, this,
             &frmRapDeclarTVAListare::cmdActualizare_Click);
     connect(cmdListare, &QPushButton::clicked, this, &frmRapDeclarTVAListare::cmdListare_Click);
-    connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdAnulare);
     connect(tmrAsteptare, &QTimer::timeout, this, &frmRapDeclarTVAListare::pasAsteptare);
 }
 

@@ -66,7 +66,7 @@ DialogJurnal::DialogJurnal(Parte parte, QWidget* parent)
     onRate(CheckTVA20, Cota::Cota20);
     onRate(CheckTVA24, Cota::Cota24);
     connect(CmdJTVAOKu, &QPushButton::clicked, this, [this] { CmdJTVAOKu_Click(); });
-    connect(cmdAnulare, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdAnulare);
     Form_Load();
 }
 

@@ -212,6 +212,42 @@ TEST_F(InvoiceWindow, PickersWriteCodes) {
     }
 }
 
+// Tab takes the entry a picker shows, typed into the closed box or highlighted in the open list,
+// as Enter does, and goes on to the next control.
+TEST_F(InvoiceWindow, TabTakesThePickersEntry) {
+    invoices::FereastraFactura& form = open(TipFactura::Cumparare);
+    const struct {
+        const char* what;
+        QComboBox* picker;
+        bool open;
+        const char* typed;
+        Camp camp;
+        const char* code;
+        QWidget* next;
+    } cases[] = {
+        {"account typed", form.cboCont, false, "601", Camp::CONT, "601", form.cboPartener},
+        {"supplier typed", form.cboPartener, false, "bet", Camp::TERT, "2", form.cmdTert},
+        {"supplier highlighted", form.cboPartener, true, "be", Camp::TERT, "2", form.cmdTert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.caseta(c.camp)->clear();
+        c.picker->setFocus();
+        c.picker->lineEdit()->selectAll();
+        QWidget* keys = c.picker;
+        if (c.open) {
+            c.picker->showPopup();
+            keys = c.picker->view();
+        }
+        QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+        QTest::keyClick(keys, Qt::Key_Tab);
+        QApplication::setActiveWindow(&form);
+        EXPECT_EQ(box(c.camp), QString::fromLatin1(c.code));
+        EXPECT_TRUE(c.next->hasFocus());
+    }
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // "Furnizor imobilizari" needs its account in the company parameters, else the choice goes back.
 TEST_F(InvoiceWindow, FixedAssetSupplierNeedsItsAccount) {
     for (const auto& [account, kept] : {std::pair{"0", false}, std::pair{"404", true}}) {

@@ -84,7 +84,7 @@ frmRapRegCasa::frmRapRegCasa(QWidget* parent) : QWidget(parent) {
 
     connect(ckbDeviza, &QCheckBox::clicked, this, &frmRapRegCasa::ckbDeviza_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmRapRegCasa::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCancel);
     Form_Load();
 }
 
