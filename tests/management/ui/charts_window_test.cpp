@@ -11,13 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QPainter>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QScreen>
@@ -42,7 +39,7 @@
 #include "support/PdfPages.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTexts.h"
-#include "support/ui/Screenshot.h"
+#include "support/ui/PagePicture.h"
 
 using management::ui::frmGrafice;
 
@@ -398,15 +395,8 @@ TEST_F(ChartsWindow, PrintsTheChartShownThroughThePreview) {
         platform::report::writePdf(*document, path);
         EXPECT_EQ(testsupport::pdfPageCount(path), 1);
 
-        const QSizeF paper = document->layout.fullRect(QPageLayout::Point).size();
-        QImage image((paper * 1.5).toSize(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        platform::report::paintPage(painter, page, QPointF(), 1.5);
-        painter.end();
-        QDir().mkpath(testsupport::screenshotFolder());
-        EXPECT_TRUE(image.save(QDir(testsupport::screenshotFolder())
-                                   .filePath(QStringLiteral("chart_print_%1.png").arg(c.source))));
+        EXPECT_TRUE(testsupport::savePagePicture(*document, 0,
+                                                 QStringLiteral("chart_print_%1").arg(c.source)));
     }
 }
 

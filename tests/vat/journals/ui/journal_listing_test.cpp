@@ -8,6 +8,7 @@
 #include "platform/report/PageModel.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReportTexts.h"
+#include "support/ui/PagePicture.h"
 
 using journalwindowstest::JournalWindowTest;
 using vat::ui::FereastraJurnal;
@@ -48,6 +49,10 @@ protected:
         }
         EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
         EXPECT_EQ(requests[1].kind, platform::DialogRequest::Kind::Preview);
+        const platform::report::Document& document = *requests[1].document;
+        EXPECT_TRUE(testsupport::savePagePicture(document, 0, QStringLiteral("vat_listing_first")));
+        EXPECT_TRUE(testsupport::savePagePicture(document, document.pages.size() - 1,
+                                                 QStringLiteral("vat_listing_last")));
         std::vector<QStringList> pages;
         for (const platform::report::Page& page : requests[1].document->pages) {
             pages.emplace_back();
