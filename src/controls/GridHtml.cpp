@@ -52,25 +52,31 @@ QString tableRow(const GridSnapshot& grid, const QStringList& texts, const QStri
     return row + QStringLiteral("</tr>\n");
 }
 
-QString page(const GridSnapshot& grid) {
+QString page(const GridSnapshot& grid, const ListingHeading& heading) {
     QStringList captions;
     for (const GridSnapshotColumn& column : grid.columns) captions << column.caption;
-    QString html = QStringLiteral(
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<thead>\n");
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n");
+    if (!heading.title.isEmpty())
+        html += QStringLiteral("<title>") + escaped(heading.title) + QStringLiteral("</title>\n");
+    html += QStringLiteral("</head>\n<body>\n");
+    for (const QString& line : heading.lines())
+        html += QStringLiteral("<p><b>") + escaped(line) + QStringLiteral("</b></p>\n");
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n<thead>\n");
     html += tableRow(grid, captions, QStringLiteral("th"));
     html += QStringLiteral("</thead>\n<tbody>\n");
     for (const QStringList& row : grid.rows) html += tableRow(grid, row, QStringLiteral("td"));
     html += QStringLiteral("</tbody>\n");
     if (!grid.footers.isEmpty())
-        html += QStringLiteral("<tfoot>\n") + tableRow(grid, grid.footers, QStringLiteral("th")) +
+        html += QStringLiteral("<tfoot>\n") +
+                tableRow(grid, totalsRow(grid.footers), QStringLiteral("th")) +
                 QStringLiteral("</tfoot>\n");
     return html + QStringLiteral("</table>\n</body>\n</html>\n");
 }
 
 }  // namespace
 
-void writeGridHtml(const GridSnapshot& grid, const QString& path, HtmlWrite mode) {
+void writeGridHtml(const GridSnapshot& grid, const QString& path, HtmlWrite mode,
+                   const ListingHeading& heading) {
     const auto failed = [&path] {
         return platform::Error(platform::kErrFileAccess,
                                QStringLiteral("Path/File access error: ") + path);
@@ -81,7 +87,7 @@ void writeGridHtml(const GridSnapshot& grid, const QString& path, HtmlWrite mode
         if (!earlier.open(QIODevice::ReadOnly)) throw failed();
         bytes = earlier.readAll();
     }
-    bytes += page(grid).toUtf8();
+    bytes += page(grid, heading).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw failed();

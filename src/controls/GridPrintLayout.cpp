@@ -71,6 +71,8 @@ public:
             }
         }
         headingHeight_ = blockHeight(headingLines);
+        for (const QString& line : settings.heading.lines())
+            heading_ << report::wrappedLines(bold_, line, area.width() - 2 * padding_);
         if (!settings.caption.isEmpty() && !bands_.bands.empty()) {
             double width = 0;
             for (const BandColumn& column : bands_.bands.front()) width += column.width;
@@ -83,7 +85,7 @@ public:
         const bool footers = !grid_.footers.isEmpty();
         std::vector<report::Page> pages;
         RowBlock block;
-        bool footersDone = !footers || settings_.footersOnEveryPage;
+        bool footersDone = !footers;
         do {
             std::vector<report::Page> across(bands_.bands.size());
             double top = area_.top();
@@ -91,7 +93,13 @@ public:
             for (std::size_t b = 0; b < across.size(); ++b)
                 addBands(across[b], static_cast<int>(pages.size() + b) + 1, pageCount, top, bottom);
             block.begin = block.end;
-            // The caption stands over the first rows in every band, printed on the first page.
+            // The heading across the page, then the caption over the first rows in every band,
+            // printed on the first page.
+            if (pages.empty() && !heading_.isEmpty()) {
+                addLines(across.front(), heading_, Qt::AlignHCenter,
+                         QRectF(area_.left(), top, area_.width(), blockHeight(heading_.size())));
+                top += blockHeight(heading_.size());
+            }
             if (pages.empty() && !caption_.isEmpty()) {
                 addLines(across.front(), caption_, Qt::AlignHCenter,
                          QRectF(area_.left(), top, captionWidth_, blockHeight(caption_.size())));
@@ -100,14 +108,13 @@ public:
             block.headings = pages.empty() || settings_.headingsOnEveryPage;
             double y = top + (block.headings ? headingHeight_ : 0);
             const auto fits = [&](double height) { return y + height <= bottom + kSlack; };
-            const double footerRoom = footers && settings_.footersOnEveryPage ? rowHeight_ : 0;
             // At least one row on a page, however small, so that the pages come to an end.
             while (block.end < grid_.rows.size() &&
-                   (block.end == block.begin || fits(rowHeight_ + footerRoom))) {
+                   (block.end == block.begin || fits(rowHeight_))) {
                 ++block.end;
                 y += rowHeight_;
             }
-            block.footers = footers && settings_.footersOnEveryPage;
+            block.footers = false;
             if (!footersDone && block.end == grid_.rows.size() &&
                 (block.end == block.begin || fits(rowHeight_))) {
                 block.footers = true;
@@ -199,7 +206,9 @@ private:
             top += rowHeight_;
         };
         for (std::size_t row = block.begin; row < block.end; ++row) addRow(grid_.rows[row], body_);
-        if (block.footers) addRow(grid_.footers, bold_);
+        // The grand totals, labelled in the band's first column.
+        if (block.footers)
+            addRow(totalsRow(grid_.footers, static_cast<qsizetype>(columns.front().column)), bold_);
         addRules(page, edges, rowTops, top);
     }
 
@@ -242,6 +251,7 @@ private:
     double padding_ = 0;
     std::vector<std::vector<QStringList>> headings_;  // by band, then by the band's column
     double headingHeight_ = 0;
+    QStringList heading_;
     QStringList caption_;
     double captionWidth_ = 0;
 };

@@ -15,14 +15,13 @@ QString listingHeader(const QString& condition) {
     return header;
 }
 
-controls::GridPrintSettings listingSettings(const QString& condition) {
+controls::GridPrintSettings listingSettings(const QString& condition, const QString& company) {
     controls::GridPrintSettings settings;
+    settings.heading.company = company;
     settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
     settings.pageHeader = listingHeader(condition);
     settings.headerBold = true;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska       \\tPagina: \\p");
     settings.headingsOnEveryPage = true;
-    settings.footersOnEveryPage = true;
     settings.previewCaption = QStringLiteral("R A P O R T");
     settings.previewMaximized = true;
     settings.selectedRowsOnly = true;

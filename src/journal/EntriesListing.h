@@ -17,10 +17,10 @@ QString listingHeader(const QString& condition);
 // Nr. crt., Data document and Cont.
 inline const std::vector<int> kListingKeyColumns{0, 1, 3, 6};
 
-// Margins of 300 twips, the header in bold, the editor's page footer, headings and footers on
-// every page, the preview "R A P O R T" maximised; the selected rows only, each band of columns
-// led by kListingKeyColumns.
-controls::GridPrintSettings listingSettings(const QString& condition);
+// Margins of 300 twips, the header in bold, the company over the table, headings on every page,
+// the preview "R A P O R T" maximised; the selected rows only, each band of columns led by
+// kListingKeyColumns.
+controls::GridPrintSettings listingSettings(const QString& condition, const QString& company);
 
 // The footer texts of the amount columns over these rows of the model, an empty amount
 // counting as 0: column -> total.

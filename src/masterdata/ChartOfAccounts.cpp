@@ -76,14 +76,14 @@ QString deleteAccount(const QString& code) {
     return QString();
 }
 
-controls::GridPrintSettings chartPrintSettings() {
+controls::GridPrintSettings chartPrintSettings(const QString& company) {
     controls::GridPrintSettings settings;
+    settings.heading.company = company;
     settings.marginTop = settings.marginBottom = kPrintMargin;
     settings.marginLeft = settings.marginRight = kPrintMargin;
     settings.pageHeader = QStringLiteral("\\tPLAN DE CONTURI");
     settings.headerBold = true;
     settings.headerPointSize = 10;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska \\t\\t Pagina: \\p din \\P");
     settings.headingsOnEveryPage = true;
     return settings;
 }

@@ -43,7 +43,7 @@ QString deleteAccountQuestion(const QString& code);
 QString deleteAccount(const QString& code);
 
 // How the chart is printed: margins of 300 twips, the centred bold title "PLAN DE CONTURI",
-// the page number and count on the right of the footer, headings on every page.
-controls::GridPrintSettings chartPrintSettings();
+// the company over the table, the program's footer, headings on every page.
+controls::GridPrintSettings chartPrintSettings(const QString& company);
 
 }  // namespace masterdata

@@ -21,6 +21,11 @@ QString balancePageHeader(const QString& company, const QString& period, const Q
            QStringLiteral("\\t");
 }
 
+controls::ListingHeading balanceHeading(const QString& company, const QString& period,
+                                        const QString& title) {
+    return {platform::roUpper(title), company, period};
+}
+
 controls::GridPrintSettings balancePrintSettings(const QString& company, const QString& period,
                                                  const QString& title) {
     controls::GridPrintSettings settings;
@@ -30,7 +35,6 @@ controls::GridPrintSettings balancePrintSettings(const QString& company, const Q
     settings.pageHeader = balancePageHeader(company, period, title);
     settings.headerBold = true;
     settings.headerPointSize = 10;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska \\t\\t Pagina: \\p din \\P");
     return settings;
 }
 

@@ -18,8 +18,11 @@ QString balanceHtmlFile();
 QString balancePageHeader(const QString& company, const QString& period, const QString& title);
 
 // The print of a balance grid: landscape, margins of 300 twips, the headings on every page, the
-// page header bold in 10 points and the page footer "Editat de Tavelo Dureska" with the page
-// number and count on the right.
+// page header bold in 10 points and the program's page footer.
+// The heading of the balance's HTML copy: the title in capitals, the company and the period.
+controls::ListingHeading balanceHeading(const QString& company, const QString& period,
+                                        const QString& title);
+
 controls::GridPrintSettings balancePrintSettings(const QString& company, const QString& period,
                                                  const QString& title);
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/report/EditedBy.h"
 #include "platform/report/ReportDefinition.h"
 
 // Small pieces the journal registers' layouts share.
@@ -34,8 +35,7 @@ struct PageNumbers {
 
 inline void pageFooter(platform::report::Band& band, const char* editedBy, int left, int width,
                        const QString& pageCaption, const PageNumbers& numbers, int top) {
-    band.addLabel(QLatin1String(editedBy), QStringLiteral("Editat de Tavelo Dureska"), left, top,
-                  width, 240);
+    band.addLabel(QLatin1String(editedBy), platform::report::kEditedBy, left, top, width, 240);
     band.addLabel(QLatin1String(numbers.label), pageCaption, numbers.labelLeft, top,
                   numbers.pageLeft - numbers.labelLeft, 240);
     band.addLabel(QLatin1String(numbers.page), QStringLiteral("%p"), numbers.pageLeft, top,

@@ -4,13 +4,13 @@
 
 namespace settlement {
 
-controls::GridPrintSettings penaltyPrintSettings() {
+controls::GridPrintSettings penaltyPrintSettings(const controls::ListingHeading& heading) {
     controls::GridPrintSettings settings;
+    settings.heading = heading;
     settings.pageHeader = QStringLiteral("R A P O R T");
     settings.headerBold = true;
     settings.headingsOnEveryPage = true;
-    settings.pageFooter = QStringLiteral("Editat de Dureska       \\tPagina: \\p");
-    settings.previewCaption = QStringLiteral("Penalizari clienti");
+    settings.previewCaption = heading.title;
     settings.selectedRowsOnly = true;
     return settings;
 }

@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 
+#include "platform/report/EditedBy.h"
+
 namespace statements {
 
 namespace {
@@ -192,8 +194,8 @@ void detail(Band& band) {
 void pageFooter(Band& band) {
     band.name = QStringLiteral("Section3");
     band.height = 370;
-    band.addLabel(QStringLiteral("lblPageFooterMessage"),
-                  QStringLiteral("Editat de Tavelo Dureska"), 142, 85, 3945, 285)
+    band.addLabel(QStringLiteral("lblPageFooterMessage"), platform::report::kEditedBy, 142, 85,
+                  3945, 285)
         .canGrow = true;
 }
 

@@ -42,6 +42,22 @@ TEST(GridHtml, OneTableOfCaptionsRowsAndFootersEscapedInUtf8) {
     EXPECT_FALSE(read(path).contains(QStringLiteral("<tfoot>")));
 }
 
+TEST(GridHtml, TheListingsHeadingOverTheTableAndTheTotalsLabelled) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tablou.htm"));
+    controls::GridSnapshot grid = gridprint::smallGrid(1);
+    grid.footers[0].clear();
+    controls::writeGridHtml(grid, path, controls::HtmlWrite::Replace,
+                            {QStringLiteral("R A P O R T"), QStringLiteral("ALFA & FIUL SRL"),
+                             QStringLiteral("Data: 31/12/2026, moneda: EUR")});
+    const QString html = read(path);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>R A P O R T</title>")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<body>\n<p><b>R A P O R T</b></p>\n<p><b>ALFA &amp; FIUL SRL</b></p>\n"
+                       "<p><b>Data: 31/12/2026, moneda: EUR</b></p>\n<table")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tfoot>\n<tr><th>TOTAL</th>")));
+}
+
 TEST(GridHtml, ReplacesAnEarlierFileAndLeavesItWhenTheFolderIsReadOnly) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Raport.htm"));

@@ -26,6 +26,13 @@ QPageLayout smallPage() {
                        QMarginsF(20, 20, 20, 20));
 }
 
+// Settings without the page footer: the table alone on the page.
+GridPrintSettings tableOnly() {
+    GridPrintSettings settings;
+    settings.pageFooter.clear();
+    return settings;
+}
+
 QPageLayout a4() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36));
 }
@@ -77,16 +84,13 @@ TEST(GridPrintLayout, RowsHeadingsAndFootersFlowOverThePages) {
         const char* name;
         int rows;
         bool headingsOnEveryPage;
-        bool footersOnEveryPage;
         const char* outline;
     } cases[] = {
-        {"headings first, footers last", 10, false, false,
-         "H R1 R2 R3 R4 | R5 R6 R7 R8 R9 | R10 F"},
-        {"headings on every page", 10, true, false, "H R1 R2 R3 R4 | H R5 R6 R7 R8 | H R9 R10 F"},
-        {"footers on every page", 10, true, true,
-         "H R1 R2 R3 F | H R4 R5 R6 F | H R7 R8 R9 F | H R10 F"},
-        {"footers alone on the last page", 8, true, false, "H R1 R2 R3 R4 | H R5 R6 R7 R8 | H F"},
-        {"no rows", 0, false, false, "H F"},
+        {"headings first, footers last", 10, false, "H R1 R2 R3 R4 | R5 R6 R7 R8 R9 | R10 F"},
+        {"headings on every page, footers once", 10, true,
+         "H R1 R2 R3 R4 | H R5 R6 R7 R8 | H R9 R10 F"},
+        {"footers alone on the last page", 8, true, "H R1 R2 R3 R4 | H R5 R6 R7 R8 | H F"},
+        {"no rows", 0, false, "H F"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +98,6 @@ TEST(GridPrintLayout, RowsHeadingsAndFootersFlowOverThePages) {
         settings.pageHeader = QStringLiteral("\\tPLAN DE CONTURI");
         settings.pageFooter = QStringLiteral("Editat de Dureska \\t\\t Pagina: \\p din \\P");
         settings.headingsOnEveryPage = c.headingsOnEveryPage;
-        settings.footersOnEveryPage = c.footersOnEveryPage;
         const report::Document document =
             controls::layoutGrid(smallGrid(c.rows), settings, smallPage());
         EXPECT_EQ(tableOutline(document), QLatin1String(c.outline));
@@ -115,8 +118,7 @@ TEST(GridPrintLayout, RowsHeadingsAndFootersFlowOverThePages) {
 }
 
 TEST(GridPrintLayout, HeadingsAndFootersBoldCellsAlignedAsTheirColumns) {
-    const report::Document document =
-        controls::layoutGrid(smallGrid(2), GridPrintSettings{}, smallPage());
+    const report::Document document = controls::layoutGrid(smallGrid(2), tableOnly(), smallPage());
     ASSERT_EQ(document.pages.size(), 1u);
     const auto page = lines(document.pages[0]);
     ASSERT_EQ(page.size(), 4u);
@@ -199,7 +201,7 @@ TEST(GridPrintLayout, AGridWiderThanThePageIsScaledToItsWidth) {
         SCOPED_TRACE(c.name);
         controls::GridSnapshot grid = smallGrid(3);
         for (auto& column : grid.columns) column.width = std::lround(column.width * c.widthScale);
-        const report::Document document = controls::layoutGrid(grid, GridPrintSettings{}, a4());
+        const report::Document document = controls::layoutGrid(grid, tableOnly(), a4());
         const report::Page& page = document.pages[0];
         ASSERT_EQ(page.rects.size(), 1u);
         EXPECT_NEAR(page.rects[0].rect.width(), c.tableWidth, 1e-6);
@@ -282,7 +284,7 @@ TEST(GridPrintLayout, AWideGridTurnsToLandscapeThenPrintsInColumnBands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const controls::GridSnapshot grid = wideGrid(c.columns, c.width, 3);
-        GridPrintSettings settings;
+        GridPrintSettings settings = tableOnly();
         settings.orientation = c.chosen;
         settings.keyColumns = {2, 0};
         settings.headingsOnEveryPage = true;
@@ -363,7 +365,7 @@ TEST(GridPrintLayout, ColumnBandsPrintTheSameRowsOnConsecutivePages) {
 }
 
 TEST(GridPrint, PageSetupThenPreviewACancelledSetupKeepsThePage) {
-    GridPrintSettings settings;
+    GridPrintSettings settings = tableOnly();
     settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
     settings.orientation = QPageLayout::Landscape;
     settings.previewCaption = QStringLiteral("R A P O R T");
@@ -514,5 +516,55 @@ TEST(GridPrintLayout, LongHeadingsWrapAndTheCaptionLeadsTheFirstPage) {
             }
             EXPECT_LT(document.pages[p].rects.front().rect.top(), first.rects.front().rect.top());
         }
+    }
+}
+
+// Every listing: its heading over the table of the first page alone, the program's footer with
+// "Pagina: n / m" on every page, and its grand totals once, labelled "TOTAL" in each column
+// band's first column when the grid leaves that cell empty.
+TEST(GridPrintLayout, HeadingOnTheFirstPageSharedFooterAndTotalsLabelledOnce) {
+    const struct {
+        const char* name;
+        int amountWidth;  // wide: two column bands
+        QString firstFooter;
+        const char* totals;
+    } cases[] = {
+        {"one band, an empty first footer", 100, QString(), "TOTAL"},
+        {"two bands, an empty first footer", 500, QString(), "TOTAL"},
+        {"a footer of its own kept", 100, QStringLiteral("Total"), "Total"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controls::GridSnapshot grid = smallGrid(10);
+        grid.footers[0] = c.firstFooter;
+        grid.columns[2].width = c.amountWidth;
+        GridPrintSettings settings;
+        settings.heading = {QStringLiteral("R A P O R T"), QStringLiteral("ALFA SRL"),
+                            QStringLiteral("Perioada: 01/12/2026 - 31/12/2026")};
+        const QPageLayout layout(QPageSize(QSizeF(360, 200), QPageSize::Point),
+                                 QPageLayout::Portrait, QMarginsF(20, 20, 20, 20));
+        const report::Document document = controls::layoutGrid(grid, settings, layout);
+        const int count = static_cast<int>(document.pages.size());
+        ASSERT_GE(count, 2);
+        int totals = 0;
+        for (int p = 0; p < count; ++p) {
+            const report::Page& page = document.pages[static_cast<std::size_t>(p)];
+            for (const QString& line : settings.heading.lines())
+                EXPECT_EQ(findText(page, line) != nullptr, p == 0) << p + 1;
+            EXPECT_NE(findText(page, QStringLiteral("Editat de Tavelo Dureska")), nullptr);
+            EXPECT_NE(findText(page, QStringLiteral("Pagina: %1 / %2").arg(p + 1).arg(count)),
+                      nullptr)
+                << p + 1;
+            if (const report::TextItem* label = findText(page, QLatin1String(c.totals))) {
+                ++totals;
+                EXPECT_TRUE(label->style.bold);
+                for (const report::TextItem& text : page.texts)
+                    EXPECT_FALSE(text.text.startsWith(QLatin1Char('R')) &&
+                                 text.rect.top() > label->rect.top())
+                        << "a row below the totals: " << text.text.toStdString();
+            }
+        }
+        // Once after the last row: on the last page of each band.
+        EXPECT_EQ(totals, c.amountWidth > 100 ? 2 : 1);
     }
 }

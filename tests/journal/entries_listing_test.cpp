@@ -23,14 +23,14 @@ TEST(EntriesListing, HeaderCarriesTheConditionWithSiBetweenItsClauses) {
         EXPECT_EQ(journal::listingHeader(QLatin1String(c.condition)), QLatin1String(c.header));
 
     const controls::GridPrintSettings settings =
-        journal::listingSettings(QStringLiteral("CONT = 401"));
+        journal::listingSettings(QStringLiteral("CONT = 401"), QStringLiteral("ALFA SRL"));
     EXPECT_EQ(settings.pageHeader, QStringLiteral("R A P O R T     CONDITII: CONT = 401"));
-    EXPECT_EQ(settings.pageFooter, QStringLiteral("Editat de Tavelo Dureska       \\tPagina: \\p"));
+    EXPECT_EQ(settings.heading.lines(), QStringList{QStringLiteral("ALFA SRL")});
+    EXPECT_EQ(settings.pageFooter, controls::GridPrintSettings::kFooter);
     for (const int margin :
          {settings.marginTop, settings.marginBottom, settings.marginLeft, settings.marginRight})
         EXPECT_EQ(margin, 300);
-    EXPECT_TRUE(settings.headerBold && settings.headingsOnEveryPage &&
-                settings.footersOnEveryPage && settings.previewMaximized &&
+    EXPECT_TRUE(settings.headerBold && settings.headingsOnEveryPage && settings.previewMaximized &&
                 settings.selectedRowsOnly);
     EXPECT_EQ(settings.previewCaption, QStringLiteral("R A P O R T"));
 }

@@ -44,9 +44,9 @@ TEST(BalancePrint, HeaderFooterHeadingsAndPage) {
         EXPECT_TRUE(centre->alignment & Qt::AlignHCenter);
         EXPECT_TRUE(centre->style.bold);
         EXPECT_EQ(centre->style.pointSize, 10);
-        EXPECT_TRUE(findText(page, QStringLiteral("Editat de Tavelo Dureska ")));
+        EXPECT_TRUE(findText(page, QStringLiteral("Editat de Tavelo Dureska")));
         const report::TextItem* pages =
-            findText(page, QStringLiteral(" Pagina: %1 din 2").arg(number));
+            findText(page, QStringLiteral("Pagina: %1 / 2").arg(number));
         ASSERT_TRUE(pages);
         EXPECT_TRUE(pages->alignment & Qt::AlignRight);
         EXPECT_TRUE(findText(page, QStringLiteral("Nr. Cont")));

@@ -11,6 +11,7 @@
 #include "controls/PagedQueryModel.h"
 #include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
+#include "data/Lookups.h"
 #include "journal/EntriesListing.h"
 #include "journal/EntriesQuery.h"
 #include "journal/ui/frmLinii.h"
@@ -49,8 +50,11 @@ void frmLinii::cmdListare_Click() {
     std::optional<platform::Error> failure;
     try {
         TotalSelectie();
-        controls::printGrid(*TDBGrid1, listingSettings(shownCondition_));
-        controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath());
+        const QString company = data::GetNumeFirma();
+        controls::printGrid(*TDBGrid1, listingSettings(shownCondition_, company));
+        controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath(),
+                                controls::HtmlWrite::Replace,
+                                {listingHeader(shownCondition_), company, QString()});
     } catch (const platform::Error& error) {
         failure = error;
     }

@@ -18,8 +18,8 @@ constexpr int kTextHeight = 240;
 // The column rules, in twips from the left.
 constexpr int kColumnRules[] = {kLeftEdge, 3402, 4706, 6518, 8333, kRightEdge};
 
-// The printed columns: a heading over each detail box, which reads its field; the amounts
-// right-aligned, the balance without a mask.
+// The printed columns: a heading over each detail box, which reads its field; the amounts,
+// the balance among them, right-aligned under the amount mask.
 struct Column {
     const char* heading;
     const char* caption;
@@ -28,14 +28,13 @@ struct Column {
     int left;
     int width;
     bool amount;
-    bool masked;
 };
 constexpr Column kColumns[] = {
-    {"lblExpl", "Denumire", "txtExplicatie", "EXPL", 142, 3146, false, false},
-    {"Label6", "Cod", "Text1", "CODTREZO", 3515, 1134, false, false},
-    {"lblIncasari", "Incasari", "txtIncasari", "TD", 4762, 1725, true, true},
-    {"lblPlati", "Plati", "txtPlati", "TC", 6548, 1755, true, true},
-    {"lblSold", "Sold", "txtSold", "TS", 8362, 1800, true, false},
+    {"lblExpl", "Denumire", "txtExplicatie", "EXPL", 142, 3146, false},
+    {"Label6", "Cod", "Text1", "CODTREZO", 3515, 1134, false},
+    {"lblIncasari", "Incasari", "txtIncasari", "TD", 4762, 1725, true},
+    {"lblPlati", "Plati", "txtPlati", "TC", 6548, 1755, true},
+    {"lblSold", "Sold", "txtSold", "TS", 8362, 1800, true},
 };
 
 // The footer's sums of the amount columns, the last three.
@@ -74,8 +73,9 @@ void detail(Band& band) {
     for (const Column& c : kColumns) {
         Control& box = band.addField(QLatin1String(c.box), QLatin1String(c.field), c.left, 30,
                                      c.width, kTextHeight);
-        if (c.amount) right(box);
-        if (c.masked) box.mask = kCashFlowAmountMask;
+        if (!c.amount) continue;
+        right(box);
+        box.mask = kCashFlowAmountMask;
     }
     band.addRules(QStringLiteral("LD"), kColumnRules, 0, band.height);
 }

@@ -1,6 +1,7 @@
 #include "management/ui/ReportListing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPalette>
 
@@ -41,16 +42,19 @@ void setButtonStripLook(QWidget& strip) {
     strip.setAutoFillBackground(true);
 }
 
-controls::GridPrintSettings listingSettings(const QString& title) {
+controls::GridPrintSettings listingSettings(const controls::ListingHeading& heading) {
     controls::GridPrintSettings settings;
-    settings.pageHeader = title;
-    settings.headerBold = true;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska\\tPagina: \\p");
+    settings.heading = heading;
     settings.headingsOnEveryPage = true;
-    settings.previewCaption = title;
+    settings.previewCaption = heading.title;
     settings.previewMaximized = true;
     settings.selectedRowsOnly = true;
     return settings;
+}
+
+QString periodAndCurrency(const QString& period, const QComboBox& currency) {
+    const QString code = currency.currentText().trimmed();
+    return period + QStringLiteral(", moneda: ") + (code.isEmpty() ? QStringLiteral("lei") : code);
 }
 
 void listGrid(QWidget& window, controls::GridView& grid,
@@ -66,7 +70,7 @@ void listGrid(QWidget& window, controls::GridView& grid,
         controls::writeGridHtml(
             controls::gridSnapshot(grid, true),
             platform::files::findNoCase(platform::files::programFolder(), fileName),
-            controls::HtmlWrite::Replace);
+            controls::HtmlWrite::Replace, settings.heading);
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, window.objectName());

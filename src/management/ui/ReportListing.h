@@ -5,6 +5,7 @@
 
 #include "controls/ui/GridPrinting.h"
 
+class QComboBox;
 class QWidget;
 
 namespace controls {
@@ -22,15 +23,18 @@ void setGridLook(controls::GridView& grid, bool print);
 // The button strip's background, the desktop colour.
 void setButtonStripLook(QWidget& strip);
 
-// A listing under `title`, bold, as page header and preview caption: headings on every page,
-// "Editat de Tavelo Dureska" and the page number in the footer, the preview maximised, the
-// selected rows only.
-controls::GridPrintSettings listingSettings(const QString& title);
+// A listing headed by `heading` (its title also the preview's caption): headings on every page,
+// the program's footer, the preview maximised, the selected rows only.
+controls::GridPrintSettings listingSettings(const controls::ListingHeading& heading);
 
-// The grid's selected rows previewed in print look (`beforePrint` run first), then copied to
-// `fileName` in the program folder in place of the last copy, whatever its letter case. The
-// window is minimised meanwhile and comes back maximised whether the listing ended or failed; a
-// failure is reported under cmdListare_Click of the window.
+// The heading's period line of a management report: `period`, then the currency the amounts are
+// shown in, the chosen code of `currency` or "lei".
+QString periodAndCurrency(const QString& period, const QComboBox& currency);
+
+// The grid's selected rows previewed in print look (`beforePrint` run first), then copied under
+// the settings' heading to `fileName` in the program folder in place of the last copy, whatever its
+// letter case. The window is minimised meanwhile and comes back maximised whether the listing ended
+// or failed; a failure is reported under cmdListare_Click of the window.
 void listGrid(QWidget& window, controls::GridView& grid,
               const controls::GridPrintSettings& settings, const QString& fileName,
               const std::function<void()>& beforePrint = {});

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -26,13 +25,16 @@
 #include "data/DatabaseAccess.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
+#include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
+#include "management/ChartPrint.h"
 #include "management/ChartQueries.h"
 #include "management/ui/frmGraficeDrawing.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/Variant.h"
 #include "platform/WaitCursor.h"
-#include "platform/ui/DefaultPrinter.h"
 
 namespace management::ui {
 
@@ -216,28 +218,23 @@ void frmGrafice::showChart(QChartView* view, const ChartDescription& chart, Char
     MSChartPie->setVisible(view == MSChartPie);
 }
 
-platform::report::Document frmGrafice::chartPage() const {
+platform::report::Preview frmGrafice::chartPreview() const {
     QChartView* shown = MSChartPie->isHidden() ? MSChart : MSChartPie;
-    const QImage picture = shown->grab().toImage();
     // Pixels on the screen as points on paper.
     const double points = 72.0 / shown->logicalDpiX();
-    platform::report::Document document{
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}};
-    platform::report::Page page;
-    page.pictures.push_back({QRectF(QPointF(0, 0), QSizeF(shown->size()) * points),
-                             picture,
-                             {QString(), shown->objectName()}});
-    document.pages.push_back(page);
-    return document;
+    const QString period = QStringLiteral("Perioada: ") + platform::formatDate(DTPDeLa->date()) +
+                           QStringLiteral(" - ") + platform::formatDate(DTPLa->date());
+    const QString title = shown->chart()->title();
+    return management::chartPreview(
+        shown->grab().toImage(), QSizeF(shown->size()) * points, shown->objectName(),
+        {title.isEmpty() ? windowTitle() : title, data::GetNumeFirma(), period});
 }
 
 void frmGrafice::CommandButton1_Click() {
-    try {
-        platform::printOnDefaultPrinter(chartPage(), windowTitle());
-    } catch (const platform::Error& error) {
-        controls::AfiseazaEroare(error, QStringLiteral("CommandButton1_Click"),
-                                 platform::ObjectKind::Form, kForm);
-    }
+    platform::Dialogs& dialogs = platform::Dialogs::instance();
+    platform::report::Preview preview = chartPreview();
+    if (const auto chosen = dialogs.pageSetup(preview.pageLayout)) preview.pageLayout = *chosen;
+    dialogs.preview(preview);
 }
 
 }  // namespace management::ui

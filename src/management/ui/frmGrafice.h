@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "management/Chart.h"
-#include "platform/report/PageModel.h"
+#include "platform/report/Preview.h"
 
 class QChartView;
 class QCheckBox;
@@ -17,16 +17,17 @@ namespace management::ui {
 
 // "Grafice": the chart of a kind over a period, drawn in the chosen type on the "Grafic" tab:
 // the month by month kinds on the evolution chart, the distributions on the distribution chart,
-// one of them shown; the chart shown printed on the default printer. Nothing is written.
+// one of them shown; the chart shown printed through the page setup and the print preview.
+// Nothing is written.
 class frmGrafice : public QWidget {
     Q_OBJECT
 
 public:
     explicit frmGrafice(QWidget* parent = nullptr);
 
-    // The page printed: the picture of the chart shown, at the paper's corner, in its size on
-    // the screen, the chart's name as its source control.
-    platform::report::Document chartPage() const;
+    // The print of the chart shown (management::chartPreview): its title, the company and the
+    // period over its picture, the chart's name as the picture's source control.
+    platform::report::Preview chartPreview() const;
 
     QTabWidget* SSTab;
     QComboBox* cmbMod;

@@ -25,11 +25,13 @@
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
 #include "data/LoginState.h"
+#include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
 #include "management/BudgetExecution.h"
 #include "management/ui/RateBox.h"
 #include "management/ui/ReportListing.h"
 #include "management/ui/frmRapBugetGrid.h"
+#include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 
@@ -59,9 +61,8 @@ QDateEdit* periodBox(const QString& name, const QDate& date) {
     return box;
 }
 
-controls::GridPrintSettings printSettings() {
-    controls::GridPrintSettings settings = listingSettings(kTitle);
-    settings.footersOnEveryPage = true;
+controls::GridPrintSettings printSettings(const QString& period) {
+    controls::GridPrintSettings settings = listingSettings({kTitle, data::GetNumeFirma(), period});
     settings.headingLines = 2;
     return settings;
 }
@@ -252,7 +253,11 @@ void frmRapBuget::showFooters(const BudgetTotals& totals) {
 
 // The selected rows listed with their own totals and copied to ExecutieBuget.htm.
 void frmRapBuget::cmdListare_Click() {
-    listGrid(*this, *grdDetalii, printSettings(), QStringLiteral("ExecutieBuget.htm"), [this] {
+    const QString period = QStringLiteral("Perioada: ") + platform::formatDate(Dt1->date()) +
+                           QStringLiteral(" - ") + platform::formatDate(Dt2->date());
+    const controls::GridPrintSettings settings =
+        printSettings(periodAndCurrency(period, *cboDeviza));
+    listGrid(*this, *grdDetalii, settings, QStringLiteral("ExecutieBuget.htm"), [this] {
         showFooters(printTotals(rowAmounts(*rows_, selectedRows(*grdDetalii->table()))));
     });
 }

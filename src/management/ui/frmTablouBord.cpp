@@ -20,6 +20,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "data/LoginState.h"
+#include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
 #include "management/Dashboard.h"
 #include "management/ui/RateBox.h"
@@ -149,9 +150,13 @@ void frmTablouBord::cmdArata_Click() {
     }
 }
 
-// The selected rows listed under "R A P O R T" and copied to Tablou.htm.
+// The selected rows listed under "R A P O R T", the company, the date and the currency, and
+// copied to Tablou.htm.
 void frmTablouBord::cmdListare_Click() {
-    listGrid(*this, *grdDetalii, listingSettings(QStringLiteral("R A P O R T")),
+    const QString date = QStringLiteral("Data: ") + platform::formatDate(dtLuna->date());
+    listGrid(*this, *grdDetalii,
+             listingSettings({QStringLiteral("R A P O R T"), data::GetNumeFirma(),
+                              periodAndCurrency(date, *cboDeviza)}),
              QStringLiteral("Tablou.htm"));
 }
 

@@ -23,6 +23,7 @@
 #include "controls/ui/Named.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
+#include "data/Lookups.h"
 #include "masterdata/ChartOfAccounts.h"
 #include "masterdata/TurnoverRefresh.h"
 #include "masterdata/ui/WindowParts.h"
@@ -269,7 +270,7 @@ void frmPC::cmdActualizare_Click() {
 void frmPC::cmdPrint_Click() {
     if (!grdDataGrid->commitRow()) return;
     try {
-        controls::printGrid(*grdDataGrid, chartPrintSettings());
+        controls::printGrid(*grdDataGrid, chartPrintSettings(data::GetNumeFirma()));
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdPrint_Click"));
     }

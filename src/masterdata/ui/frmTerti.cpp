@@ -19,6 +19,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/extTDBGrid.h"
 #include "data/LoginState.h"
+#include "data/Lookups.h"
 #include "masterdata/PartnerList.h"
 #include "masterdata/PartnerSearch.h"
 #include "platform/Error.h"
@@ -55,9 +56,9 @@ std::vector<controls::GridColumn> listColumns() {
 
 controls::GridPrintSettings printSettings() {
     controls::GridPrintSettings settings;
+    settings.heading.company = data::GetNumeFirma();
     settings.pageHeader = QStringLiteral("R A P O R T");
     settings.headerBold = true;
-    settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska       \\tPagina: \\p");
     settings.headingsOnEveryPage = true;
     return settings;
 }
@@ -213,9 +214,12 @@ void frmTerti::cmdSterge_Click() {
 
 void frmTerti::cmdListare_Click() {
     try {
-        controls::printGrid(*TDBGrid1, printSettings());
+        const controls::GridPrintSettings settings = printSettings();
+        controls::printGrid(*TDBGrid1, settings);
         controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, false),
-                                platform::files::programFolder() + QStringLiteral("Terti.htm"));
+                                platform::files::programFolder() + QStringLiteral("Terti.htm"),
+                                controls::HtmlWrite::Replace,
+                                {settings.pageHeader, settings.heading.company, QString()});
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdListare_Click"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/EditedBy.h"
 #include "platform/report/ReportDefinition.h"
 
 namespace platform::report {
@@ -30,12 +31,12 @@ inline constexpr PageNumberPlaces kHalfInchPortraitFooter{.top = 60,
                                                           .pagesLeft = 9600,
                                                           .pagesWidth = 560};
 
-// The page footer the program's reports share: "Editat de Tavelo Dureska" (lblPageMessage) and,
+// The page footer the program's reports share: kEditedBy (lblPageMessage) and,
 // each a label of its own, "Pagina:" (lblPag), the page number (lblp1, right-aligned), "/" (lblm,
 // centred) and the page count (lblp2).
 inline void addPageNumbers(Band& band, const PageNumberPlaces& at) {
-    band.addLabel(QStringLiteral("lblPageMessage"), QStringLiteral("Editat de Tavelo Dureska"),
-                  at.messageLeft, at.top, at.messageWidth, at.height);
+    band.addLabel(QStringLiteral("lblPageMessage"), kEditedBy, at.messageLeft, at.top,
+                  at.messageWidth, at.height);
     band.addLabel(QStringLiteral("lblPag"), QStringLiteral("Pagina:"), at.captionLeft, at.top,
                   at.captionWidth, at.height)
         .alignment = at.captionAlignment;

@@ -17,10 +17,11 @@ void frmBalantaTDB::mnuPrintare_Click() {
     showMinimized();
     std::optional<platform::Error> failure;
     try {
-        controls::printGrid(*grdBalanta,
-                            balancePrintSettings(data::GetNumeFirma(), interval_, titlu_));
+        const QString company = data::GetNumeFirma();
+        controls::printGrid(*grdBalanta, balancePrintSettings(company, interval_, titlu_));
         controls::writeGridHtml(controls::gridSnapshot(*grdBalanta, false), balanceHtmlFile(),
-                                controls::HtmlWrite::Append);
+                                controls::HtmlWrite::Append,
+                                balanceHeading(company, interval_, titlu_));
     } catch (const platform::Error& error) {
         failure = error;
     }
@@ -33,7 +34,8 @@ void frmBalantaTDB::cmdListare_Click() {
     mnuPrintare_Click();
     try {
         controls::writeGridHtml(controls::gridSnapshot(*grdBalanta, false), balanceHtmlFile(),
-                                controls::HtmlWrite::Replace);
+                                controls::HtmlWrite::Replace,
+                                balanceHeading(data::GetNumeFirma(), interval_, titlu_));
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, objectName());

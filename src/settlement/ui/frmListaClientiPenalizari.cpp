@@ -22,6 +22,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/DatabaseAccess.h"
+#include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Format.h"
 #include "settlement/Penalties.h"
@@ -204,10 +205,12 @@ void frmListaClientiPenalizari::pFill(const PenaltyRequest& request) {
 // The selected rows previewed, then copied to Penalizari.htm in place of the last copy.
 void frmListaClientiPenalizari::cmdListare_Click() {
     try {
-        const controls::GridPrintSettings settings = penaltyPrintSettings();
+        const controls::GridPrintSettings settings = penaltyPrintSettings(
+            {QStringLiteral("Penalizari clienti"), data::GetNumeFirma(),
+             QStringLiteral("Data: ") + platform::formatDate(DTPicker->date())});
         controls::printGrid(*grdPenalizari, settings);
         controls::writeGridHtml(controls::gridSnapshot(*grdPenalizari, true), penaltyHtmlFile(),
-                                controls::HtmlWrite::Replace);
+                                controls::HtmlWrite::Replace, settings.heading);
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, objectName());

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <utility>
 
 #include "platform/AnsiText.h"
@@ -30,33 +31,37 @@ void asiguraFolder(const QString& folder) {
 
 QString folderD394() { return platform::files::programFolder() + QStringLiteral("D394"); }
 
-// Writes `continut` to a new file "D394_<stamp>" + extensie in `folder`, the stamp taken now;
-// when a file of that name is there (a run in the same second) the name takes " (2)", " (3)"...
-void scrieNou(const QString& folder, const char* extensie, const QByteArray& continut) {
-    const QString baza =
-        folder + QStringLiteral("/D394_") +
-        QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy - HH.mm.ss"));
-    for (int n = 1;; ++n) {
-        const QString cale =
-            baza + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QLatin1String(extensie);
-        QFile fisier(cale);
-        if (!fisier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (fisier.exists()) continue;
-            throw eroareAcces(cale);
-        }
-        if (fisier.write(continut) == continut.size() && fisier.flush()) return;
-        fisier.remove();
+// Writes `continut` to the new file `cale`; false when another run made that file meanwhile.
+bool scrieNou(const QString& cale, const QByteArray& continut) {
+    QFile fisier(cale);
+    if (!fisier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (fisier.exists()) return false;
         throw eroareAcces(cale);
     }
+    if (fisier.write(continut) == continut.size() && fisier.flush()) return true;
+    fisier.remove();
+    throw eroareAcces(cale);
 }
 
-AnuntD394 anuntGenerat(const char* fisier, const QString& folder) {
+AnuntD394 anuntGenerat(const QString& cale) {
+    const QFileInfo fisier(cale);
     return {QStringLiteral("Fisierul %1 a fost generat in catalogul %2.")
-                .arg(QLatin1String(fisier), folder),
+                .arg(fisier.fileName(), fisier.path()),
             false};
 }
 
 }  // namespace
+
+QString bazaD394(const QString& folder, const QDateTime& acum) {
+    const QString baza =
+        folder + QStringLiteral("/D394_") + acum.toString(QStringLiteral("dd.MM.yyyy - HH.mm.ss"));
+    for (int n = 1;; ++n) {
+        const QString cale = baza + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n));
+        if (!QFileInfo::exists(cale + QStringLiteral(".xml")) &&
+            !QFileInfo::exists(cale + QStringLiteral(".txt")))
+            return cale;
+    }
+}
 
 void asiguraFolderD394() { asiguraFolder(folderD394()); }
 
@@ -88,10 +93,13 @@ void scrieD394(platform::db::Connection& db, const CerereD394& c, const AnuntaD3
     const QString folder =
         folderD394() + QLatin1Char('/') + platform::files::safeFileName(d.societate.cui);
     asiguraFolder(folder);
-    scrieNou(folder, ".xml", xml);
-    anunta(anuntGenerat("D394.xml", folder));
-    scrieNou(folder, ".txt", platform::windows1250(text));
-    anunta(anuntGenerat("D394.txt", folder));
+    const QDateTime acum = QDateTime::currentDateTime();
+    QString baza = bazaD394(folder, acum);
+    while (!scrieNou(baza + QStringLiteral(".xml"), xml)) baza = bazaD394(folder, acum);
+    anunta(anuntGenerat(baza + QStringLiteral(".xml")));
+    const QString twin = baza + QStringLiteral(".txt");
+    if (!scrieNou(twin, platform::windows1250(text))) throw eroareAcces(twin);
+    anunta(anuntGenerat(twin));
 }
 
 }  // namespace vat::declarations

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QString>
+
 #include "platform/db/Connection.h"
 #include "vat/declarations/D394Request.h"
 

@@ -83,8 +83,15 @@ SocietateD394 societateD394(const platform::db::Recordset& info) {
     return s;
 }
 
+QString adresaFaraBlancuri(const QStringList& parti) {
+    QStringList scrise;
+    for (const QString& parte : parti)
+        if (const QString p = parte.trimmed(); !p.isEmpty()) scrise << p;
+    return scrise.join(kBlanc);
+}
+
 QString adresaD394(const SocietateD394& s) {
-    return QStringList{s.judet, s.oras, s.strada, s.nr, s.bloc, s.ap}.join(kBlanc);
+    return adresaFaraBlancuri({s.judet, s.oras, s.strada, s.nr, s.bloc, s.ap});
 }
 
 QString codPartenerD394(const QString& cod) {

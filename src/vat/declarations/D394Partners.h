@@ -41,7 +41,10 @@ struct SocietateD394 {
 // " " for Null or empty text, bloc "  ".
 SocietateD394 societateD394(const platform::db::Recordset& info);
 
-// The six address parts joined by blanks: judet, oras, strada, nr, bloc, ap.
+// The address parts trimmed and joined by one blank, an empty part left out.
+QString adresaFaraBlancuri(const QStringList& parti);
+
+// The six address parts so joined: judet, oras, strada, nr, bloc, ap.
 QString adresaD394(const SocietateD394& s);
 
 // A partner code as declared: a first "R" (any case) removed and then, only after it, an "O"

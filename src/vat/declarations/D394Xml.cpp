@@ -74,8 +74,7 @@ QByteArray xmlD394(const DeclaratieD394& d) {
             QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     atribut(w, QStringLiteral("xmlns"), QStringLiteral("mfp:anaf:dgti:d394:declaratie:v1"));
     atribut(w, QStringLiteral("xsi:schemaLocation"),
-            QStringLiteral("mfp:anaf:dgti:d394:declaratie:v1 "
-                           "file:///C:/Program Files/Dureska/d394.xsd"));
+            QStringLiteral("mfp:anaf:dgti:d394:declaratie:v1 d394.xsd"));
     identificare(w, d.societate);
     rezumat(w, d.inregistrari);
     for (const InregistrareD394& r : d.inregistrari) op1(w, r, d.macheta2013);
@@ -91,10 +90,10 @@ QString textD394(const DeclaratieD394& d) {
         campText(QStringLiteral("394,") + d.luna + QLatin1Char(',') + d.an + QStringLiteral(",#") +
                  d.tip + QStringLiteral("#,#") + d.nume + QStringLiteral("#,#") + d.prenume +
                  QStringLiteral("#,#") + d.functie + QStringLiteral("#,") + soc.cui +
-                 QStringLiteral(",#") + soc.den + QStringLiteral("#,#") + soc.judet +
-                 QLatin1Char(' ') + soc.oras + QLatin1Char(' ') + soc.strada + QLatin1Char(' ') +
-                 QStringLiteral("#,#") + soc.telefon + QStringLiteral("#,#") + soc.fax +
-                 QStringLiteral("#,#") + soc.mail + QLatin1Char('#')) +
+                 QStringLiteral(",#") + soc.den + QStringLiteral("#,#") +
+                 adresaFaraBlancuri({soc.judet, soc.oras, soc.strada}) + QStringLiteral("#,#") +
+                 soc.telefon + QStringLiteral("#,#") + soc.fax + QStringLiteral("#,#") + soc.mail +
+                 QLatin1Char('#')) +
         crlf;
     for (const InregistrareD394& r : d.inregistrari) {
         const QString tip =

@@ -1,6 +1,7 @@
 #include <QPageSize>
 #include <array>
 
+#include "platform/report/EditedBy.h"
 #include "vat/declarations/DeclarationReport.h"
 
 namespace vat::declarations {
@@ -300,8 +301,7 @@ ReportDefinition DataRep_DecImpozit() {
     Band& subsol = raport.reportFooter();
     subsol.name = QStringLiteral("Subsol");
     subsol.height = 300;
-    text(subsol, QStringLiteral("Editat de Tavelo Dureska"), 0, 30, kLatime, kRand, 7).alignment =
-        Qt::AlignRight;
+    text(subsol, platform::report::kEditedBy, 0, 30, kLatime, kRand, 7).alignment = Qt::AlignRight;
     return raport;
 }
 

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "platform/report/EditedBy.h"
 #include "platform/report/ReportEngine.h"
 #include "vat/declarations/ReturnPrint.h"
 #include "vat/declarations/ReturnShown.h"
@@ -235,8 +236,7 @@ void reportFooter(Band& band) {
     label(band, QStringLiteral("lblDataPuncte"),
           QStringLiteral(".........../ ........................./ ............."), 1400, 4200,
           4200);
-    label(band, QStringLiteral("lblPageMessage"), QStringLiteral("Editat de Tavelo Dureska"), 0,
-          4650, 4000)
+    label(band, QStringLiteral("lblPageMessage"), platform::report::kEditedBy, 0, 4650, 4000)
         .font.pointSize = 6.75;
     band.height = 4650 + kRow;
 }

@@ -59,6 +59,4 @@ QString antetPagina(const QString& firma, const MachetaGrila& m, const QString& 
     return firma + QStringLiteral(" - Perioada") + m.separatorPerioada + perioada;
 }
 
-QString subsolPagina() { return QStringLiteral("Editat de Dureska       \\tPagina: \\p"); }
-
 }  // namespace vat

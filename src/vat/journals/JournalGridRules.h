@@ -31,8 +31,4 @@ void renumeroteazaJurnal(platform::db::Connection& db, const MachetaGrila& m,
 // header beginning " - Perioada".
 QString antetPagina(const QString& firma, const MachetaGrila& m, const QString& perioada);
 
-// The listing's page footer, "Editat de Dureska" on the left and the page number in the centre
-// (controls::GridPrintSettings' "\t" and "\p").
-QString subsolPagina();
-
 }  // namespace vat

@@ -94,8 +94,10 @@ TEST_F(ListingTest, ListsTheSelectedRowsWithTheirTotals) {
     const QStringList texts = list();
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(preview.title, QStringLiteral("R A P O R T - Randuri selectate: 2"));
-    EXPECT_EQ(texts.mid(0, 3), (QStringList{"R A P O R T     CONDITII: DOC = F1 OR DOC = N2",
-                                            "Editat de Tavelo Dureska       ", "Pagina: 1"}));
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{"R A P O R T     CONDITII: DOC = F1 OR DOC = N2",
+                                            "Editat de Tavelo Dureska"}));
+    EXPECT_TRUE(texts.at(2).startsWith(QStringLiteral("Pagina: 1 / ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("SOCIETATE NOUA")));
     for (const char* listed : {"Ndi", "Debit valuta", "N2", "707", "99,50", "100,00", "20,00"})
         EXPECT_TRUE(texts.contains(QLatin1String(listed))) << listed;
     EXPECT_FALSE(texts.contains(QStringLiteral("4111")));
@@ -149,7 +151,7 @@ TEST_F(ListingTest, TheWideListingPrintsOnLandscapeInBandsLedByTheLineKeys) {
         for (const auto& heading : headings) line << heading.second;
         EXPECT_EQ(line.mid(0, keys.size()), keys);
         others << line.mid(keys.size());
-        EXPECT_TRUE(texts.contains(QStringLiteral("Pagina: %1").arg(p + 1)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Pagina: %1 / %2").arg(p + 1).arg(pages.size())));
         EXPECT_TRUE(texts.contains(QStringLiteral("401")));
     }
     EXPECT_EQ(others.size() + keys.size(), journal::entryColumns().size());

@@ -367,8 +367,10 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
         texts << text.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("E X E C U T I E   B U G E T")))
         << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Pagina: 1")))
-        << texts.join(QLatin1Char('|')).toStdString();
+    for (const char* held :
+         {"Pagina: 1 / 4", "SOCIETATE NOUA", "Perioada: 01.01.2024 - 31.12.2024, moneda: EUR"})
+        EXPECT_TRUE(texts.contains(QLatin1String(held)))
+            << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(texts.filter(QStringLiteral("Editat de Tavelo Dureska")).size(), 1)
         << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Centru 1121")))

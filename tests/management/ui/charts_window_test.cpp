@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPieSeries>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -30,6 +29,8 @@
 #include "management/ui/frmGrafice.h"
 #include "management/ui/frmGraficeDrawing.h"
 #include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Painter.h"
 #include "shell/ui/frmMain.h"
@@ -37,6 +38,8 @@
 #include "support/Messages.h"
 #include "support/PdfPages.h"
 #include "support/QStringPrint.h"
+#include "support/ReportTexts.h"
+#include "support/ui/PagePicture.h"
 
 using management::ui::frmGrafice;
 
@@ -339,7 +342,10 @@ TEST_F(ChartsWindow, EveryDrawingAndKindDraws) {
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList());
 }
 
-TEST_F(ChartsWindow, PrintsTheChartShown) {
+// "Tiparire Grafic" goes through the page setup and the preview, with no printer needed: the
+// chart shown under its title, the company and the period, whole on the page and in its
+// proportions, with the program's footer; the page written as PDF and as a picture.
+TEST_F(ChartsWindow, PrintsTheChartShownThroughThePreview) {
     const struct {
         Kind kind;
         const char* account;
@@ -359,25 +365,39 @@ TEST_F(ChartsWindow, PrintsTheChartShown) {
         draw(window, c.kind, c.account, c.type, true, "1000");
         QChartView* view = shown(window);
         ASSERT_EQ(view->objectName(), QString::fromLatin1(c.source));
-        const platform::report::Document document = window.chartPage();
-        ASSERT_EQ(document.pages.size(), 1u);
-        ASSERT_EQ(document.pages[0].pictures.size(), 1u);
-        const auto& picture = document.pages[0].pictures[0];
+        responder.clear();
+        responder.answer(platform::kAnswerOk).answer(platform::kAnswerOk);
+        window.CommandButton1->click();
+        ASSERT_EQ(responder.requests().size(), 2u);  // no message
+        EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
+        const platform::report::Document* document = testsupport::lastPreview(responder);
+        ASSERT_NE(document, nullptr);
+        ASSERT_EQ(document->pages.size(), 1u);
+        const platform::report::Page& page = document->pages[0];
+        QStringList texts;
+        for (const platform::report::TextItem& text : page.texts) texts << text.text;
+        EXPECT_EQ(
+            texts,
+            (QStringList{
+                view->chart()->title(), QStringLiteral("SOCIETATE NOUA"),
+                QStringLiteral("Perioada: ") + platform::formatDate(window.DTPDeLa->date()) +
+                    QStringLiteral(" - ") + platform::formatDate(window.DTPLa->date()),
+                QStringLiteral("Editat de Tavelo Dureska"), QStringLiteral("Pagina: 1 / 1")}));
+        ASSERT_EQ(page.pictures.size(), 1u);
+        const auto& picture = page.pictures[0];
         EXPECT_EQ(picture.source.control, QString::fromLatin1(c.source));
-        const double points = 72.0 / view->logicalDpiX();
-        EXPECT_EQ(picture.rect, QRectF(0, 0, view->width() * points, view->height() * points));
-        EXPECT_EQ(picture.image.size(), view->grab().toImage().size());
+        EXPECT_TRUE(document->layout.paintRect(QPageLayout::Point).contains(picture.rect));
+        EXPECT_NEAR(picture.rect.width() / picture.rect.height(),
+                    double(view->width()) / view->height(), 1e-6);
+        EXPECT_GT(picture.rect.top(), page.texts[2].rect.bottom());
+        EXPECT_LT(picture.rect.bottom(), page.texts[3].rect.top());
         const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(c.source));
-        platform::report::writePdf(document, path);
+        platform::report::writePdf(*document, path);
         EXPECT_EQ(testsupport::pdfPageCount(path), 1);
-    }
 
-    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer would print";
-    window.CommandButton1->click();
-    EXPECT_EQ(
-        testsupport::takeMessages(responder),
-        QStringList{QStringLiteral("Eroare 482 - Printer error in procedura "
-                                   "CommandButton1_Click din Form frmGrafice Linia: 0|0|Dureska")});
+        EXPECT_TRUE(testsupport::savePagePicture(*document, 0,
+                                                 QStringLiteral("chart_print_%1").arg(c.source)));
+    }
 }
 
 }  // namespace

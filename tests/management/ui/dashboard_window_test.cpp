@@ -22,6 +22,7 @@
 #include "management/ui/ManagementCommands.h"
 #include "management/ui/frmTablouBord.h"
 #include "platform/Dialogs.h"
+#include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
@@ -366,13 +367,18 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     ASSERT_EQ(responder.requests().size(), 2u);
     EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
     texts = previewTexts();
-    for (const char* held : {"R A P O R T", "Editat de Tavelo Dureska", "Pagina: 1", "DEBITORI",
-                             "CREDITORI", "600,00"})
-        EXPECT_TRUE(texts.contains(QString::fromLatin1(held))) << held;
+    const QString date = QStringLiteral("Data: ") + platform::formatDate(kDate);
+    for (const QString& held :
+         {QStringLiteral("R A P O R T"), QStringLiteral("SOCIETATE NOUA"),
+          date + QStringLiteral(", moneda: lei"), QStringLiteral("Editat de Tavelo Dureska"),
+          QStringLiteral("DEBITORI"), QStringLiteral("CREDITORI"), QStringLiteral("600,00")})
+        EXPECT_TRUE(texts.contains(held)) << held.toStdString();
+    EXPECT_FALSE(texts.filter(QStringLiteral("Pagina: 1 / ")).isEmpty());
     EXPECT_FALSE(texts.contains(QStringLiteral("BANCA")));
     const QByteArray page = html();
     EXPECT_EQ(page.count("<table"), 1);
-    for (const char* held : {"DEBITORI", "CREDITORI", "-250,00", "850,00"})
+    for (const char* held :
+         {"<p><b>SOCIETATE NOUA</b></p>", "DEBITORI", "CREDITORI", "-250,00", "850,00"})
         EXPECT_TRUE(page.contains(held)) << held;
     EXPECT_FALSE(page.contains("BANCA"));
 

@@ -317,8 +317,8 @@ TEST_F(ChartWindow, PrintsTheChartWithItsHeaderAndPageNumbers) {
         };
         const platform::report::TextItem* title = find(QStringLiteral("PLAN DE CONTURI"));
         const platform::report::TextItem* number =
-            find(QStringLiteral(" Pagina: %1 din %2").arg(p + 1).arg(count));
-        const platform::report::TextItem* maker = find(QStringLiteral("Editat de Tavelo Dureska "));
+            find(QStringLiteral("Pagina: %1 / %2").arg(p + 1).arg(count));
+        const platform::report::TextItem* maker = find(QStringLiteral("Editat de Tavelo Dureska"));
         const platform::report::TextItem* heading = find(QStringLiteral("CONT"));
         ASSERT_TRUE(title && number && maker && heading);
         EXPECT_GE(heading->style.pointSize, 7);

@@ -398,7 +398,8 @@ TEST_F(PartnersWindow, ListarePrintsAndReplacesTertiHtm) {
             if (item.text == QLatin1String("R A P O R T")) boldHeader = item.style.bold;
         }
         EXPECT_TRUE(boldHeader);
-        EXPECT_TRUE(texts.contains(QStringLiteral("Pagina: 1"))) << texts.join('|').toStdString();
+        for (const char* held : {"Pagina: 1 / 4", "SOCIETATE NOUA"})
+            EXPECT_TRUE(texts.contains(QLatin1String(held))) << texts.join('|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("NUME")));
         EXPECT_FALSE(texts.contains(QStringLiteral("COD")));
         responder.clear();

@@ -275,7 +275,7 @@ TEST_F(BalanceGridTest, ListingAndPrintingWriteBalantaHtm) {
         texts << text.text;
     EXPECT_EQ(texts.mid(0, 5),
               (QStringList{"Alfa SRL 01.01.2024 - 31.12.2024", "BALANTA SINTETICA",
-                           "Editat de Tavelo Dureska ", " Pagina: 1 din 1", "Nr. Cont"}));
+                           "Editat de Tavelo Dureska", "Pagina: 1 / 1", "Nr. Cont"}));
     EXPECT_EQ(texts.count(QStringLiteral("Nr. Cont")), 1);
     EXPECT_EQ(texts.count(QStringLiteral("101 ")), 1);
     EXPECT_TRUE(texts.contains(QStringLiteral("130,00")));

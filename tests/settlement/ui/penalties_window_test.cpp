@@ -156,8 +156,8 @@ TEST_F(PenaltyWindowTest, ListarePrintsAndExportsTheSelectedRows) {
     QStringList texts;
     for (const platform::report::TextItem& text : preview.document->pages[0].texts)
         texts << text.text;
-    EXPECT_EQ(texts.mid(0, 3),
-              (QStringList{"R A P O R T", "Editat de Dureska       ", "Pagina: 1"}));
+    EXPECT_EQ(texts.mid(0, 4), (QStringList{"R A P O R T", "Editat de Tavelo Dureska",
+                                            "Pagina: 1 / 1", "Penalizari clienti"}));
     EXPECT_TRUE(texts.contains(QStringLiteral("BETA SRL")));
     EXPECT_FALSE(texts.contains(QStringLiteral("ALFA SRL")));
     EXPECT_FALSE(texts.contains(QStringLiteral("FURNIZOR SRL")));

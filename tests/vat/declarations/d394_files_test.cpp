@@ -82,15 +82,10 @@ const QRegularExpression kNume(
 
 }  // namespace
 
-TEST(D394Files, TheXmlFileThenItsTwinInTheCompanysFolderEachAnnounced) {
+TEST(D394Files, TheXmlFileThenItsTwinUnderOneStampEachAnnouncedByItsName) {
     Declaratie394 run;
     d::asiguraFolderD394();
     run.scrie();
-    EXPECT_EQ(run.mesaje,
-              QStringList({QStringLiteral("Fisierul D394.xml a fost generat in catalogul ") +
-                               run.folder() + QLatin1Char('.'),
-                           QStringLiteral("Fisierul D394.txt a fost generat in catalogul ") +
-                               run.folder() + QLatin1Char('.')}));
     ASSERT_EQ(run.fisiere.size(), 2u);
     ASSERT_EQ(run.fisiere[0].size(), 1);  // the text twin comes after the first message
     ASSERT_EQ(run.fisiere[1].size(), 2);
@@ -98,8 +93,13 @@ TEST(D394Files, TheXmlFileThenItsTwinInTheCompanysFolderEachAnnounced) {
     const QString txt = run.fisiere[1][run.fisiere[1][0] == xml ? 1 : 0];
     EXPECT_TRUE(kNume.match(xml).hasMatch() && xml.endsWith(QStringLiteral(".xml")))
         << xml.toStdString();
-    EXPECT_TRUE(kNume.match(txt).hasMatch() && txt.endsWith(QStringLiteral(".txt")))
-        << txt.toStdString();
+    EXPECT_EQ(txt, xml.chopped(3) + QStringLiteral("txt"));
+    EXPECT_EQ(run.mesaje, QStringList({QStringLiteral("Fisierul ") + xml +
+                                           QStringLiteral(" a fost generat in catalogul ") +
+                                           run.folder() + QLatin1Char('.'),
+                                       QStringLiteral("Fisierul ") + txt +
+                                           QStringLiteral(" a fost generat in catalogul ") +
+                                           run.folder() + QLatin1Char('.')}));
 
     const QByteArray document = run.continut(xml);
     EXPECT_EQ(schemaD394(document), QString());
@@ -109,7 +109,7 @@ TEST(D394Files, TheXmlFileThenItsTwinInTheCompanysFolderEachAnnounced) {
         "<op1 tip=\"A\" cuiP=\"111\" denP=\"BETA\" nrFact=\"1\" baza=\"100\" tva=\"19\"/>"));
     EXPECT_EQ(run.continut(txt),
               QByteArray("394,06,2024,#T#,#Popescu#,#Ana#,#Administrator#,12345678,"
-                         "#ALFA Bra\xBAov SRL#,#BV Brasov Lunga #,#0268#,# #,#a@b.ro#\r\n"
+                         "#ALFA Bra\xBAov SRL#,#BV Brasov Lunga#,#0268#,# #,#a@b.ro#\r\n"
                          "#A#,111,#BETA#,1,100,19\r\n"));  // Windows-1250
 }
 
@@ -141,10 +141,13 @@ TEST(D394Files, RunsInTheSameSecondWriteFilesOfTheirOwn) {
         EXPECT_TRUE(nume.contains(QStringLiteral(" (2).")) ||
                     nume.contains(QStringLiteral(" (3).")))
             << nume.toStdString();
+        EXPECT_TRUE(toate.contains(nume.chopped(3) + QStringLiteral("xml")) &&
+                    toate.contains(nume.chopped(3) + QStringLiteral("txt")))
+            << nume.toStdString();
     }
 }
 
-TEST(D394Files, TheCompanysCodeAndAddressAsStored) {
+TEST(D394Files, TheCompanysCodeAsStoredAndItsAddressWithoutPaddingBlanks) {
     struct Caz {
         QString actualizare;  // of Vu_Info
         QString folder, cui, adresa;
@@ -158,9 +161,12 @@ TEST(D394Files, TheCompanysCodeAndAddressAsStored) {
         {QStringLiteral("CODFISCAL = 'J/12'"), QStringLiteral("J_12"), QStringLiteral("J/12"),
          adresa},
         {QStringLiteral("BLOC1 = NULL"), QStringLiteral("12345678"), QStringLiteral("12345678"),
-         QStringLiteral("BV Brasov Lunga 3    7")},
+         QStringLiteral("BV Brasov Lunga 3 7")},
         {QStringLiteral("NR1 = '', ORAS1 = NULL"), QStringLiteral("12345678"),
-         QStringLiteral("12345678"), QStringLiteral("BV   Lunga   B1 7")},
+         QStringLiteral("12345678"), QStringLiteral("BV Lunga B1 7")},
+        {QStringLiteral("JUDET1 = NULL, ORAS1 = '  București         ', STRADA1 = ' '"),
+         QStringLiteral("12345678"), QStringLiteral("12345678"),
+         QStringLiteral("București 3 B1 7")},
     };
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.actualizare.toStdString());

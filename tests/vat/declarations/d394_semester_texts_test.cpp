@@ -38,10 +38,10 @@ TEST(D394SemesterTexts, BothHeadersWithTheCompanyAndTheSemester) {
     const std::vector<Caz> cazuri{
         {"semester 1", true, {}, kIdentitate},
         {"semester 2", false, {}, kIdentitate},
-        {"a missing number, block and flat keep their blanks",
+        {"a missing number, block and flat leave no blanks",
          true,
          {{"NR1", platform::Variant::null()}, {"BLOC1", ""}, {"AP1", platform::Variant::null()}},
-         QStringLiteral("#ALFA SRL#,#CJ Cluj Lunga       #,#0264#,#0265#,#a@b.ro#,")},
+         QStringLiteral("#ALFA SRL#,#CJ Cluj Lunga#,#0264#,#0265#,#a@b.ro#,")},
         {"no name, no e-mail",
          true,
          {{"DENUMIRE", platform::Variant::null()}, {"EMAIL1", ""}},

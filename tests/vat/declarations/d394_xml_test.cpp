@@ -38,7 +38,7 @@ d::DeclaratieD394 trimestru() {
 
 // The document of trimestru() with row counts.
 const QByteArray kGolden = R"(<?xml version="1.0" encoding="UTF-8"?>
-<declaratie394 luna="06" an="2024" tip_D394="T" nume_declar="Popescu" prenume_declar="Ana" functie_declar="Administrator" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns="mfp:anaf:dgti:d394:declaratie:v1" xsi:schemaLocation="mfp:anaf:dgti:d394:declaratie:v1 file:///C:/Program Files/Dureska/d394.xsd">
+<declaratie394 luna="06" an="2024" tip_D394="T" nume_declar="Popescu" prenume_declar="Ana" functie_declar="Administrator" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns="mfp:anaf:dgti:d394:declaratie:v1" xsi:schemaLocation="mfp:anaf:dgti:d394:declaratie:v1 d394.xsd">
     <identificare cui="12345678" den="ALFA SRL" adresa="CJ Cluj Horea 3 B1 7" telefon="0264" fax=" " mail="a@b.ro" totalPlata_A="0"/>
     <rezumat nrCui="3" bazaL="200" tvaL="38" bazaA="50.5" tvaA="9.6" bazaV="10" tvaV="1.9" bazaVc="0" tvaVc="0" bazaC="100" tvaC="19" bazaCc="0" tvaCc="0"/>
     <op1 tip="C" cuiP="111" denP="BETA" nrFact="2" baza="100" tva="19"/>
@@ -172,7 +172,7 @@ TEST(D394Text, HeaderAndOneLinePerRecordEachEndedByCrLf) {
         QStringList linii;
     };
     const QString antet = QStringLiteral(
-        "#,#Popescu#,#Ana#,#Administrator#,12345678,#ALFA SRL#,#CJ Cluj Horea #,#0264#,# "
+        "#,#Popescu#,#Ana#,#Administrator#,12345678,#ALFA SRL#,#CJ Cluj Horea#,#0264#,# "
         "#,#a@b.ro#");
     const std::vector<Caz> cazuri{
         {"with row counts",
@@ -207,6 +207,6 @@ TEST(D394Text, ALineBreakOrTabInAValueIsABlankOneRecordOneLine) {
     const QStringList linii = d::textD394(dec).split(QStringLiteral("\r\n"));
     ASSERT_EQ(linii.size(), 6);  // the header, four records and the end of the last line
     EXPECT_TRUE(linii[0].startsWith(QStringLiteral("394,06,2024,#T#,#Pop escu#,")));
-    EXPECT_TRUE(linii[0].contains(QStringLiteral(",#ALFA  SRL#,#CJ Cluj Horea  #,")));
+    EXPECT_TRUE(linii[0].contains(QStringLiteral(",#ALFA  SRL#,#CJ Cluj Horea#,")));
     EXPECT_EQ(linii[1], QStringLiteral("#C#,111,#BE TA #,2,100,19"));
 }

@@ -203,18 +203,18 @@ void FereastraJurnal::cmdListare_Click() {
             if (model_->rowCount() > 0) grila->setCurrentRow(0);
         }
         controls::GridPrintSettings setari;
-        setari.pageHeader = antetPagina(data::GetNumeFirma(), *macheta_, jurnal_.perioada);
+        const QString firma = data::GetNumeFirma();
+        setari.pageHeader = antetPagina(firma, *macheta_, jurnal_.perioada);
         setari.headerBold = true;
         setari.headerPointSize = 8.25;
-        setari.pageFooter = subsolPagina();
         setari.headingsOnEveryPage = true;
-        setari.footersOnEveryPage = true;
         setari.headingLines = 10;
         setari.caption = macheta_->titluGrila.value_or(QString());
         controls::printGrid(*grila, setari);
         controls::writeGridHtml(
             controls::gridSnapshot(*grila, false),
-            QDir(platform::files::programFolder()).filePath(macheta_->fisierHtml));
+            QDir(platform::files::programFolder()).filePath(macheta_->fisierHtml),
+            controls::HtmlWrite::Replace, {setari.caption, firma, jurnal_.perioada});
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("cmdListare_Click"));
     }

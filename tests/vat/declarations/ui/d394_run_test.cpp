@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -78,14 +79,15 @@ TEST_F(D394Window, OkWritesTheUsersDeclarationAndItsTwinAnnouncingEach) {
     w.cmdCalcul->click();
 
     const QString folder = programFolder.filePath(QStringLiteral("D394/12345678"));
-    EXPECT_EQ(mesaje(), mesaj(QStringLiteral("Fisierul D394.xml a fost generat in catalogul ") +
-                              folder + QLatin1Char('.')) +
-                            '\n' +
-                            mesaj(QStringLiteral("Fisierul D394.txt a fost generat in catalogul ") +
-                                  folder + QLatin1Char('.')));
     const QStringList scrise = fisiere();
     ASSERT_EQ(scrise.size(), 2);
     EXPECT_TRUE(scrise[0].startsWith(QStringLiteral("D394/12345678/D394_")));
+    const auto anunt = [&](const QString& fisier) {
+        return mesaj(QStringLiteral("Fisierul ") + QFileInfo(fisier).fileName() +
+                     QStringLiteral(" a fost generat in catalogul ") + folder + QLatin1Char('.'));
+    };
+    const bool xmlIntai = scrise[0].endsWith(QStringLiteral(".xml"));
+    EXPECT_EQ(mesaje(), anunt(scrise[xmlIntai ? 0 : 1]) + '\n' + anunt(scrise[xmlIntai ? 1 : 0]));
     QFile xml(
         programFolder.filePath(scrise[0].endsWith(QStringLiteral(".xml")) ? scrise[0] : scrise[1]));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));

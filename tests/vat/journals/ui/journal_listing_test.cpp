@@ -8,6 +8,7 @@
 #include "platform/report/PageModel.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReportTexts.h"
+#include "support/ui/PagePicture.h"
 
 using journalwindowstest::JournalWindowTest;
 using vat::ui::FereastraJurnal;
@@ -48,6 +49,10 @@ protected:
         }
         EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
         EXPECT_EQ(requests[1].kind, platform::DialogRequest::Kind::Preview);
+        const platform::report::Document& document = *requests[1].document;
+        EXPECT_TRUE(testsupport::savePagePicture(document, 0, QStringLiteral("vat_listing_first")));
+        EXPECT_TRUE(testsupport::savePagePicture(document, document.pages.size() - 1,
+                                                 QStringLiteral("vat_listing_last")));
         std::vector<QStringList> pages;
         for (const platform::report::Page& page : requests[1].document->pages) {
             pages.emplace_back();
@@ -105,17 +110,26 @@ TEST_F(JournalListing, PrintsEveryPageAndReplacesTheHtmlFile) {
             for (std::size_t p = 0; p < pages.size(); ++p) {
                 SCOPED_TRACE(p);
                 EXPECT_TRUE(pages[p].contains(QLatin1String(kind.header)));
-                EXPECT_TRUE(pages[p].contains(QStringLiteral("Editat de Dureska       ")));
-                EXPECT_TRUE(pages[p].contains(QStringLiteral("Pagina: %1").arg(p + 1)));
+                EXPECT_TRUE(pages[p].contains(QStringLiteral("Editat de Tavelo Dureska")));
+                EXPECT_TRUE(pages[p].contains(
+                    QStringLiteral("Pagina: %1 / %2").arg(p + 1).arg(pages.size())));
                 EXPECT_TRUE(pages[p].contains(QStringLiteral("Nr. Crt")));
                 EXPECT_EQ(cuTitlu(pages[p], kind.caption), p == 0 && kind.caption);
             }
-            EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const QStringList& texts) {
-                return texts.contains(QStringLiteral("74.070,00"));
-            }));
+            // The grand totals once, after the last row, labelled.
+            EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                                    [](const QStringList& texts) {
+                                        return texts.contains(QStringLiteral("74.070,00"));
+                                    }),
+                      1);
+            EXPECT_TRUE(pages.back().contains(QStringLiteral("TOTAL")) ||
+                        pages.back().contains(QStringLiteral("Total")));
             const QByteArray page = html(kind.file);
             EXPECT_FALSE(page.contains("earlier listing"));
             EXPECT_TRUE(page.contains("F60") && page.contains("74.070,00"));
+            EXPECT_TRUE(
+                page.contains("<p><b>SOCIETATE NOUA</b></p>\n<p><b>01.03.2026 / "
+                              "31.03.2026</b></p>"));
             EXPECT_TRUE(after.isEmpty());
         }
     }
