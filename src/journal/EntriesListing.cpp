@@ -24,7 +24,6 @@ controls::GridPrintSettings listingSettings(const QString& condition) {
     settings.headingsOnEveryPage = true;
     settings.footersOnEveryPage = true;
     settings.previewCaption = QStringLiteral("R A P O R T");
-    settings.previewMaximized = true;
     settings.selectedRowsOnly = true;
     settings.keyColumns = kListingKeyColumns;
     return settings;

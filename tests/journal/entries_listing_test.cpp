@@ -30,8 +30,7 @@ TEST(EntriesListing, HeaderCarriesTheConditionWithSiBetweenItsClauses) {
          {settings.marginTop, settings.marginBottom, settings.marginLeft, settings.marginRight})
         EXPECT_EQ(margin, 300);
     EXPECT_TRUE(settings.headerBold && settings.headingsOnEveryPage &&
-                settings.footersOnEveryPage && settings.previewMaximized &&
-                settings.selectedRowsOnly);
+                settings.footersOnEveryPage && settings.selectedRowsOnly);
     EXPECT_EQ(settings.previewCaption, QStringLiteral("R A P O R T"));
 }
 

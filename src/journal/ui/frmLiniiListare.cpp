@@ -1,7 +1,6 @@
 // The listing of the entries browser: the selected rows with their totals in the print preview
 // and in "Raport.htm".
 #include <QItemSelectionModel>
-#include <QMdiSubWindow>
 #include <QTableView>
 #include <optional>
 #include <set>
@@ -11,6 +10,7 @@
 #include "controls/PagedQueryModel.h"
 #include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/ListingAside.h"
 #include "journal/EntriesListing.h"
 #include "journal/EntriesQuery.h"
 #include "journal/ui/frmLinii.h"
@@ -34,28 +34,20 @@ void frmLinii::TotalSelectie() {
         TDBGrid1->setFooterText(total.key(), total.value());
 }
 
-void frmLinii::showMinimisedWindow(bool minimised) {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame) frame = this;
-    if (minimised)
-        frame->showMinimized();
-    else
-        frame->showMaximized();
-}
-
 // The window and its totals come back whether the listing ended or failed.
 void frmLinii::cmdListare_Click() {
-    showMinimisedWindow(true);
     std::optional<platform::Error> failure;
-    try {
-        TotalSelectie();
-        controls::printGrid(*TDBGrid1, listingSettings(shownCondition_));
-        controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath());
-    } catch (const platform::Error& error) {
-        failure = error;
+    {
+        const controls::ListingAside aside(*this);
+        try {
+            TotalSelectie();
+            controls::printGrid(*TDBGrid1, listingSettings(shownCondition_));
+            controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath());
+        } catch (const platform::Error& error) {
+            failure = error;
+        }
+        GetTotal();
     }
-    GetTotal();
-    showMinimisedWindow(false);
     if (failure)
         controls::AfiseazaEroare(*failure, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, QStringLiteral("frmLinii"));

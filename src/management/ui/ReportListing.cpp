@@ -1,12 +1,12 @@
 #include "management/ui/ReportListing.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QPalette>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/GridHtml.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/ListingAside.h"
 #include "platform/Files.h"
 
 namespace management::ui {
@@ -48,7 +48,6 @@ controls::GridPrintSettings listingSettings(const QString& title) {
     settings.pageFooter = QStringLiteral("Editat de Tavelo Dureska\\tPagina: \\p");
     settings.headingsOnEveryPage = true;
     settings.previewCaption = title;
-    settings.previewMaximized = true;
     settings.selectedRowsOnly = true;
     return settings;
 }
@@ -56,9 +55,7 @@ controls::GridPrintSettings listingSettings(const QString& title) {
 void listGrid(QWidget& window, controls::GridView& grid,
               const controls::GridPrintSettings& settings, const QString& fileName,
               const std::function<void()>& beforePrint) {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (!frame) frame = &window;
-    frame->showMinimized();
+    const controls::ListingAside aside(window);
     setGridLook(grid, true);
     try {
         if (beforePrint) beforePrint();
@@ -72,7 +69,6 @@ void listGrid(QWidget& window, controls::GridView& grid,
                                  platform::ObjectKind::Form, window.objectName());
     }
     setGridLook(grid, false);
-    frame->showMaximized();
 }
 
 }  // namespace management::ui
