@@ -33,6 +33,9 @@ struct GridColumn {
     // A date edited in a date box that can hold no date (OptionalDateEdit), opening on the
     // cell's date; the cell changes only when the user picks a date or clears the box.
     bool optionalDate = false;
+    // A date, number or code that means nothing cut: the fitting widens the column to its widest
+    // value and never narrows it below.
+    bool shownWhole = false;
     // How the mask rounds a half of its last digit.
     platform::Rounding rounding = platform::Rounding::HalfEven;
 };

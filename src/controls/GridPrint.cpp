@@ -24,7 +24,6 @@ void printGrid(const GridSnapshot& grid, const GridPrintSettings& settings) {
     platform::report::Preview preview;
     preview.caption =
         previewCaption(settings.previewCaption, settings.selectedRowsOnly, grid.rows.size());
-    preview.maximized = settings.previewMaximized;
     preview.pageLayout = gridPageLayout(grid, settings);
     if (const auto chosen = dialogs.pageSetup(preview.pageLayout)) preview.pageLayout = *chosen;
     preview.layout = [grid = std::make_shared<const GridSnapshot>(grid), settings](

@@ -39,7 +39,6 @@ struct GridPrintSettings {
     // band reads on its own; none: the first column shown.
     std::vector<int> keyColumns;
     QString previewCaption;
-    bool previewMaximized = false;
     bool selectedRowsOnly = false;
 };
 

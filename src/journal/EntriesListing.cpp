@@ -23,7 +23,6 @@ controls::GridPrintSettings listingSettings(const QString& condition, const QStr
     settings.headerBold = true;
     settings.headingsOnEveryPage = true;
     settings.previewCaption = QStringLiteral("R A P O R T");
-    settings.previewMaximized = true;
     settings.selectedRowsOnly = true;
     settings.keyColumns = kListingKeyColumns;
     return settings;

@@ -142,7 +142,6 @@ void Dialogs::preview(const report::Preview& preview) {
     DialogRequest r;
     r.kind = DialogRequest::Kind::Preview;
     r.title = preview.caption;
-    r.maximized = preview.maximized;
     r.document = std::make_shared<const report::Document>(preview.layout(preview.pageLayout));
     responder_->respond(r, nullptr);
 }

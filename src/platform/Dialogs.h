@@ -45,7 +45,6 @@ struct DialogRequest {
     QString filter;                        // file dialog filter
     QPageLayout pageLayout;                // page setup: the layout offered
     std::shared_ptr<const report::Document> document;  // preview and print: the pages
-    bool maximized = false;                            // preview
 };
 
 struct DialogAnswer {

@@ -369,7 +369,6 @@ TEST(GridPrint, PageSetupThenPreviewACancelledSetupKeepsThePage) {
     settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
     settings.orientation = QPageLayout::Landscape;
     settings.previewCaption = QStringLiteral("R A P O R T");
-    settings.previewMaximized = true;
     const QPageLayout offered = controls::gridPageLayout(smallGrid(10), settings);
     EXPECT_EQ(offered.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(offered.orientation(), QPageLayout::Landscape);
@@ -397,7 +396,6 @@ TEST(GridPrint, PageSetupThenPreviewACancelledSetupKeepsThePage) {
         EXPECT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
         EXPECT_EQ(preview.title, cancel ? QStringLiteral("R A P O R T - Toate randurile: 10")
                                         : QStringLiteral("R A P O R T - Randuri selectate: 10"));
-        EXPECT_TRUE(preview.maximized);
         ASSERT_NE(preview.document, nullptr);
         EXPECT_EQ(preview.document->layout, cancel ? offered : smallPage());
         EXPECT_EQ(preview.document->pages.size(), cancel ? 1u : 2u);

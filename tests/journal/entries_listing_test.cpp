@@ -30,8 +30,7 @@ TEST(EntriesListing, HeaderCarriesTheConditionWithSiBetweenItsClauses) {
     for (const int margin :
          {settings.marginTop, settings.marginBottom, settings.marginLeft, settings.marginRight})
         EXPECT_EQ(margin, 300);
-    EXPECT_TRUE(settings.headerBold && settings.headingsOnEveryPage && settings.previewMaximized &&
-                settings.selectedRowsOnly);
+    EXPECT_TRUE(settings.headerBold && settings.headingsOnEveryPage && settings.selectedRowsOnly);
     EXPECT_EQ(settings.previewCaption, QStringLiteral("R A P O R T"));
 }
 

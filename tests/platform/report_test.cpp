@@ -118,7 +118,6 @@ TEST(Dialogs, PreviewShowsTheResponderThePagesLaidOutForItsPage) {
     ScriptedResponder responder;
     report::Preview preview;
     preview.caption = QStringLiteral("R A P O R T");
-    preview.maximized = true;
     preview.pageLayout = a4(QPageLayout::Landscape);
     preview.layout = [](const QPageLayout& layout) {
         return numberedPages(layout.orientation() == QPageLayout::Landscape ? 2 : 3, layout);
@@ -128,7 +127,6 @@ TEST(Dialogs, PreviewShowsTheResponderThePagesLaidOutForItsPage) {
     const DialogRequest& shown = responder.last();
     EXPECT_EQ(shown.kind, DialogRequest::Kind::Preview);
     EXPECT_EQ(shown.title, QStringLiteral("R A P O R T"));
-    EXPECT_TRUE(shown.maximized);
     ASSERT_NE(shown.document, nullptr);
     EXPECT_EQ(shown.document->layout, preview.pageLayout);
     EXPECT_EQ(shown.document->pages.size(), 2u);

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kLeastCharacters = 6;  // a text column narrowed below its caption
 
+// The width the widest of the rows' values needs, as the table measures it.
+int widestValue(const QAbstractItemView& table, int column) {
+    return table.sizeHintForColumn(column);
+}
+
 }  // namespace
 
 ColumnFitter::ColumnFitter(QTableView& table)
@@ -45,8 +50,12 @@ void ColumnFitter::fit() {
         const auto at = static_cast<std::size_t>(column);
         FitColumn fitted{defaults_[at], 0, false, false};
         fitted.minimum = std::min(fitted.width, std::max(header.sectionSizeHint(column), least));
-        if (source && at < source->columns().size())
-            fitted.amount = isAmountColumn(source->columns()[at]);
+        if (source && at < source->columns().size()) {
+            const GridColumn& shown = source->columns()[at];
+            fitted.amount = isAmountColumn(shown);
+            if (shown.shownWhole)
+                fitted.width = fitted.minimum = std::max(fitted.width, widestValue(table_, column));
+        }
         if (header.isSectionHidden(column)) {
             fitted = {0, 0, false, true};
         } else if (given_[at] >= 0 && header.sectionSize(column) != given_[at]) {

@@ -25,6 +25,10 @@ void centreInArea(QMdiSubWindow& child) {
     child.setGeometry(centredPlacement(size, smallest(child), area->viewport()->size()));
 }
 
+void keepChildStates(QMdiArea& area) {
+    area.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+}
+
 void centreOverArea(QWidget& window, const QMdiArea& area) {
     if (!area.isVisible()) return;
     if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();

@@ -67,8 +67,6 @@ private:
     void TotalSelectie();
     void showZeroTotals();
     void standOn(int row);
-    // Minimised while the listing is shown, maximised again after it.
-    void showMinimisedWindow(bool minimised);
     void reportModelError(const platform::Error& error) const;
 
     controls::PagedQueryModel* rs;

@@ -1,7 +1,6 @@
 // The listing of the entries browser: the selected rows with their totals in the print preview
 // and in "Raport.htm".
 #include <QItemSelectionModel>
-#include <QMdiSubWindow>
 #include <QTableView>
 #include <optional>
 #include <set>
@@ -12,6 +11,7 @@
 #include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
 #include "data/Lookups.h"
+#include "controls/ui/ListingAside.h"
 #include "journal/EntriesListing.h"
 #include "journal/EntriesQuery.h"
 #include "journal/ui/frmLinii.h"
@@ -35,31 +35,23 @@ void frmLinii::TotalSelectie() {
         TDBGrid1->setFooterText(total.key(), total.value());
 }
 
-void frmLinii::showMinimisedWindow(bool minimised) {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame) frame = this;
-    if (minimised)
-        frame->showMinimized();
-    else
-        frame->showMaximized();
-}
-
 // The window and its totals come back whether the listing ended or failed.
 void frmLinii::cmdListare_Click() {
-    showMinimisedWindow(true);
     std::optional<platform::Error> failure;
-    try {
-        TotalSelectie();
-        const QString company = data::GetNumeFirma();
-        controls::printGrid(*TDBGrid1, listingSettings(shownCondition_, company));
-        controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath(),
-                                controls::HtmlWrite::Replace,
-                                {listingHeader(shownCondition_), company, QString()});
-    } catch (const platform::Error& error) {
-        failure = error;
+    {
+        const controls::ListingAside aside(*this);
+        try {
+            TotalSelectie();
+            const QString company = data::GetNumeFirma();
+            controls::printGrid(*TDBGrid1, listingSettings(shownCondition_, company));
+            controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath(),
+                                    controls::HtmlWrite::Replace,
+                                    {listingHeader(shownCondition_), company, QString()});
+        } catch (const platform::Error& error) {
+            failure = error;
+        }
+        GetTotal();
     }
-    GetTotal();
-    showMinimisedWindow(false);
     if (failure)
         controls::AfiseazaEroare(*failure, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, QStringLiteral("frmLinii"));

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMdiSubWindow>
 #include <QPalette>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/GridHtml.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/ListingAside.h"
 #include "platform/Files.h"
 
 namespace management::ui {
@@ -47,7 +47,6 @@ controls::GridPrintSettings listingSettings(const controls::ListingHeading& head
     settings.heading = heading;
     settings.headingsOnEveryPage = true;
     settings.previewCaption = heading.title;
-    settings.previewMaximized = true;
     settings.selectedRowsOnly = true;
     return settings;
 }
@@ -60,9 +59,7 @@ QString periodAndCurrency(const QString& period, const QComboBox& currency) {
 void listGrid(QWidget& window, controls::GridView& grid,
               const controls::GridPrintSettings& settings, const QString& fileName,
               const std::function<void()>& beforePrint) {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (!frame) frame = &window;
-    frame->showMinimized();
+    const controls::ListingAside aside(window);
     setGridLook(grid, true);
     try {
         if (beforePrint) beforePrint();
@@ -76,7 +73,6 @@ void listGrid(QWidget& window, controls::GridView& grid,
                                  platform::ObjectKind::Form, window.objectName());
     }
     setGridLook(grid, false);
-    frame->showMaximized();
 }
 
 }  // namespace management::ui

@@ -30,8 +30,7 @@ using StreamLayout = std::function<std::unique_ptr<PageStream>(const QPageLayout
 
 // A print preview as platform::Dialogs::preview shows it.
 struct Preview {
-    QString caption;  // the window's title
-    bool maximized = false;
+    QString caption;    // the window's title
     bool modal = true;  // false: the call returns at once and the window stays open
     QPageLayout pageLayout;
     DocumentLayout layout;  // every page at once: after a page setup, and where no stream is

@@ -79,7 +79,7 @@ std::optional<QPageLayout> WidgetDialogs::pageSetup(const QPageLayout& layout) {
 
 void WidgetDialogs::preview(const report::Preview& preview) {
     auto window = std::make_unique<PreviewWindow>(preview, QApplication::activeWindow());
-    if (preview.maximized) window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
     if (preview.modal) {
         window->exec();
         return;

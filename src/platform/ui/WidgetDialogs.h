@@ -20,7 +20,7 @@ public:
                                     const QString& defaultText) override;
     // Qt's page setup dialog.
     std::optional<QPageLayout> pageSetup(const QPageLayout& layout) override;
-    // The program's preview window (PreviewWindow.h), over the active window.
+    // The program's preview window (PreviewWindow.h), maximised over the active window.
     void preview(const report::Preview& preview) override;
     // Qt's print dialog, then the pages on the printer chosen; a failure is reported.
     bool print(const report::Document& document, const report::DocumentLayout& layout,

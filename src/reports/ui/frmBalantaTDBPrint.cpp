@@ -5,27 +5,29 @@
 #include "controls/GridHtml.h"
 #include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/ListingAside.h"
 #include "data/Lookups.h"
 #include "reports/BalanceGridFiles.h"
 #include "reports/ui/frmBalantaTDB.h"
 
 namespace reports {
 
-// The print, then a copy appended to Balanta.htm; the window is minimised meanwhile and comes
-// back maximised whether the print ended or failed.
+// The print, then a copy appended to Balanta.htm; the window comes back as it was whether the
+// print ended or failed.
 void frmBalantaTDB::mnuPrintare_Click() {
-    showMinimized();
     std::optional<platform::Error> failure;
-    try {
-        const QString company = data::GetNumeFirma();
-        controls::printGrid(*grdBalanta, balancePrintSettings(company, interval_, titlu_));
-        controls::writeGridHtml(controls::gridSnapshot(*grdBalanta, false), balanceHtmlFile(),
-                                controls::HtmlWrite::Append,
-                                balanceHeading(company, interval_, titlu_));
-    } catch (const platform::Error& error) {
-        failure = error;
+    {
+        const controls::ListingAside aside(*this);
+        try {
+            const QString company = data::GetNumeFirma();
+            controls::printGrid(*grdBalanta, balancePrintSettings(company, interval_, titlu_));
+            controls::writeGridHtml(controls::gridSnapshot(*grdBalanta, false),
+                                    balanceHtmlFile(), controls::HtmlWrite::Append,
+                                    balanceHeading(company, interval_, titlu_));
+        } catch (const platform::Error& error) {
+            failure = error;
+        }
     }
-    showMaximized();
     if (failure) controls::AfiseazaMesaj(balancePrintErrorReport(*failure));
 }
 

@@ -16,6 +16,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Help.h"
+#include "controls/ui/MdiCentring.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
 #include "shell/MainPlacement.h"
@@ -55,6 +56,7 @@ frmMain::frmMain(const std::vector<controls::CommandTable>& tables, QWidget* par
     setContextMenuPolicy(Qt::NoContextMenu);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(Qt::white);
+    controls::keepChildStates(*mdiArea);
     setCentralWidget(mdiArea);
 
     merge(ownCommands());

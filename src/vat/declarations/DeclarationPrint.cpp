@@ -33,6 +33,11 @@ const std::array<std::pair<const char*, const char*>, 15> kIdentitate{{
     {"lblContBancar", "CONTBANCAR"},
 }};
 
+// An amount as the program shows amounts: "1.234,50"; no amount, nothing.
+QString suma(const platform::Variant& valoare) {
+    return valoare.isNull() ? QString() : platform::Format(valoare, QStringLiteral("Standard"));
+}
+
 void identitate(platform::db::Connection& db, std::vector<Caseta>& casete) {
     const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM Vu_Info"));
     for (const auto& [caseta, coloana] : kIdentitate) {
@@ -48,9 +53,9 @@ void sume(platform::db::Connection& db, const QString& utilizator, std::vector<C
          !r.eof(); r.moveNext()) {
         const platform::Variant valoare = r.value(1);
         if (!valoare.isNull()) total += valoare.toDouble();
-        casete.push_back({QStringLiteral("lblV") + r.value(0).toText(), valoare.textOrEmpty()});
+        casete.push_back({QStringLiteral("lblV") + r.value(0).toText(), suma(valoare)});
     }
-    casete.push_back({QStringLiteral("lblV35"), platform::Variant(total).toText()});
+    casete.push_back({QStringLiteral("lblV35"), suma(platform::Variant(total))});
 }
 
 void plati(platform::db::Connection& db, std::vector<Caseta>& casete) {
@@ -64,7 +69,7 @@ void plati(platform::db::Connection& db, std::vector<Caseta>& casete) {
         const platform::Variant data = r.value(1);
         for (const QString& text :
              {r.value(0).textOrEmpty(),
-              data.isNull() ? QString() : platform::formatDate(data.toDate()), r.value(2).toText()})
+              data.isNull() ? QString() : platform::formatDate(data.toDate()), suma(r.value(2))})
             casete.push_back({QStringLiteral("lblIRS%1").arg(++caseta), gol ? QString() : text});
     }
 }

@@ -19,8 +19,8 @@ struct Caseta {
 // lblDenSoc, lblJudet, lblLocalitate, lblStr, lblNR, lblBL, lblAP, lblCP, lblSector, lblTel,
 // lblFAX, lblEm, lblBanca, lblContBancar); lblV1 to lblV34 the user's amounts by NR (a Null
 // amount empty) and lblV35 their total (Null as 0); lblIRS1 to lblIRS48, three for each payment
-// row by "Index" (code, date, amount), empty for a row whose amount is 0 or Null. Values in
-// their default text form ("1500,49", dates "dd.MM.yyyy"). Reads only; errors go to the caller,
+// row by "Index" (code, date, amount), empty for a row whose amount is 0 or Null. Amounts
+// "Standard" ("1.500,49"), dates "dd.MM.yyyy". Reads only; errors go to the caller,
 // which then shows no preview.
 std::vector<Caseta> casetePrint(platform::db::Connection& db, const CerereDeclaratie& c);
 

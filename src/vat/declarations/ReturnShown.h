@@ -7,6 +7,9 @@
 // The user's computed VAT return rows as the correction window and the printout show them.
 namespace vat::declarations {
 
+// The table of every user's computed rows.
+inline const QString kTabelDecont = QStringLiteral("VU_LTVA");
+
 // The user's rows for the correction grid, by NROW: NROW, DROW, VAL, TVA and their flags
 // Val_Acc, TVA_Acc; one parameter, the user name.
 extern const QString kSqlCorectieDecont;

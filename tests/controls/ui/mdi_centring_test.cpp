@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         area.setFrameShape(QFrame::NoFrame);
         area.resize(400, 300);
+        controls::keepChildStates(area);
         area.show();
         ASSERT_EQ(area.viewport()->size(), QSize(400, 300));
         auto* probe = new QWidget;
@@ -64,10 +65,16 @@ TEST_F(MdiCentring, ChildIsCentredAndKeptInsideTheClientArea) {
     }
 }
 
-TEST_F(MdiCentring, ANewChildBesideAMaximisedOneIsMaximisedToo) {
+// A dialog opened over a maximised child keeps its own size in the middle; going back to the
+// maximised child finds it maximised still.
+TEST_F(MdiCentring, ANewChildBesideAMaximisedOneKeepsItsSize) {
     QMdiSubWindow* first = place({200, 100}, {150, 80});
     first->showMaximized();
-    const QMdiSubWindow* next = place({200, 100}, {150, 80});
-    EXPECT_TRUE(next->isMaximized());
-    EXPECT_EQ(next->geometry(), QRect(0, 0, 400, 300));
+    QMdiSubWindow* next = place({200, 100}, {150, 80});
+    EXPECT_FALSE(next->isMaximized());
+    EXPECT_EQ(next->geometry(), QRect(100, 100, 200, 100));
+    area.setActiveSubWindow(first);
+    EXPECT_TRUE(first->isMaximized());
+    area.setActiveSubWindow(next);
+    EXPECT_EQ(next->geometry(), QRect(100, 100, 200, 100));
 }

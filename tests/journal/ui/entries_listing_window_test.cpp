@@ -62,7 +62,6 @@ protected:
         if (requests.size() < 2 || !requests[1].document) return {};
         EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
         EXPECT_EQ(requests[1].kind, platform::DialogRequest::Kind::Preview);
-        EXPECT_TRUE(requests[1].maximized);
         preview = requests[1];
         QStringList texts;
         for (const platform::report::Page& page : requests[1].document->pages)

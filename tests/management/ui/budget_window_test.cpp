@@ -361,7 +361,6 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     const platform::DialogRequest& preview = responder.last();
     ASSERT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
     ASSERT_TRUE(preview.document);
-    EXPECT_TRUE(preview.maximized);
     QStringList texts;
     for (const platform::report::TextItem& text : preview.document->pages[0].texts)
         texts << text.text;

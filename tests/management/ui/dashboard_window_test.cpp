@@ -155,7 +155,6 @@ protected:
             if (it->kind != platform::DialogRequest::Kind::Preview) continue;
             EXPECT_TRUE(it->title.startsWith(QStringLiteral("R A P O R T")))
                 << it->title.toStdString();
-            EXPECT_TRUE(it->maximized);
             for (const auto& page : it->document->pages)
                 for (const platform::report::TextItem& text : page.texts) texts << text.text;
             return texts;
@@ -331,15 +330,15 @@ TEST_F(DashboardWindow, NothingFoundOrAFailureKeepsTheGrid) {
 }
 
 // "Listare" previews the selected rows under "R A P O R T" and replaces Tablou.htm with them;
-// before any computation both hold no row. The window is minimised during the preview and ends
-// maximised, a file that cannot be written reported.
+// before any computation both hold no row. The window is minimised during the preview and comes
+// back as it was (restored here), a file that cannot be written reported.
 TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     frmTablouBord* window = open();
     ASSERT_NE(window, nullptr);
     QMdiSubWindow* frame = main->mdiArea->activeSubWindow();
     frame->showNormal();
     window->cmdListare->click();
-    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_FALSE(frame->isMaximized() || frame->isMinimized());
     QStringList texts = previewTexts();
     EXPECT_TRUE(texts.contains(QStringLiteral("R A P O R T")));
     EXPECT_FALSE(texts.contains(QStringLiteral("DEBITORI")));
@@ -363,7 +362,7 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     });
     window->cmdListare->click();
     EXPECT_TRUE(minimisedDuringPreview);
-    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_FALSE(frame->isMaximized() || frame->isMinimized());
     ASSERT_EQ(responder.requests().size(), 2u);
     EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
     texts = previewTexts();
@@ -388,7 +387,7 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
         const testsupport::ReadOnlyFolder readOnly(programFolder.path());
         window->cmdListare->click();
     }
-    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_FALSE(frame->isMaximized() || frame->isMinimized());
     const QStringList errors = messages().filter(QStringLiteral("Eroare "));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(

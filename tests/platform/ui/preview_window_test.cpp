@@ -194,7 +194,6 @@ TEST(PreviewWindow, PrintsAndSavesAPdfAndReportsAFolderItCannotWrite) {
 TEST(PreviewWindow, AModelessPreviewStaysOpenMaximisedUntilClosed) {
     report::Preview preview = numberedPreview();
     preview.modal = false;
-    preview.maximized = true;
     platform::Dialogs::instance().preview(preview);
     QPointer<PreviewWindow> window;
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -44,10 +44,10 @@ TEST(DeclarationPrint, TheBoxesOfTheMonthCompanyAmountsAndPayments) {
 
     EXPECT_EQ(nume.filter(QRegularExpression(QStringLiteral("^lblV\\d+$"))).size(), 35);
     EXPECT_EQ((QStringList{c["lblV1"], c["lblV2"], c["lblV3"], c["lblV34"], c["lblV35"]}),
-              (QStringList{"1500,49", "", "0", "2,5", "1502,99"}));
+              (QStringList{"1.500,49", "", "0,00", "2,50", "1.502,99"}));
 
     EXPECT_EQ(nume.filter(QStringLiteral("lblIRS")).size(), 48);
     QStringList plati;
     for (int i = 1; i <= 9; ++i) plati << c[QStringLiteral("lblIRS%1").arg(i)];
-    EXPECT_EQ(plati, (QStringList{"1", "05.03.2024", "100,5", "", "", "", "4", "", "40"}));
+    EXPECT_EQ(plati, (QStringList{"1", "05.03.2024", "100,50", "", "", "", "4", "", "40,00"}));
 }

@@ -48,13 +48,13 @@ TEST(DeclarationReport, TheFormShowsTheFilledBoxesInReadingOrder) {
     EXPECT_EQ(unic(document, QStringLiteral("lblDenSoc")), QStringLiteral("ALFA SRL"));
     EXPECT_EQ(unic(document, QStringLiteral("lblBanca")), QStringLiteral("BCR"));
     EXPECT_TRUE(testsupport::controlTexts(document, QStringLiteral("lblLocalitate")).isEmpty());
-    EXPECT_EQ(unic(document, QStringLiteral("lblV1")), QStringLiteral("1500,49"));
-    EXPECT_EQ(unic(document, QStringLiteral("lblV34")), QStringLiteral("2,5"));
-    EXPECT_EQ(unic(document, QStringLiteral("lblV35")), QStringLiteral("1502,99"));
+    EXPECT_EQ(unic(document, QStringLiteral("lblV1")), QStringLiteral("1.500,49"));
+    EXPECT_EQ(unic(document, QStringLiteral("lblV34")), QStringLiteral("2,50"));
+    EXPECT_EQ(unic(document, QStringLiteral("lblV35")), QStringLiteral("1.502,99"));
     EXPECT_EQ((QStringList{unic(document, QStringLiteral("lblIRS46")),
                            unic(document, QStringLiteral("lblIRS47")),
                            unic(document, QStringLiteral("lblIRS48"))}),
-              (QStringList{"2", "05.10.2024", "10"}));
+              (QStringList{"2", "05.10.2024", "10,00"}));
     EXPECT_TRUE(testsupport::controlTexts(document, QStringLiteral("lblIRS1")).isEmpty());
 
     // Reading order: the lines by number, the total after line 34, the payments, the last line.

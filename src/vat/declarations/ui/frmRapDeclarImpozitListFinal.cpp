@@ -20,6 +20,7 @@
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "vat/declarations/DeclarationExport.h"
+#include "vat/declarations/DeclarationLines.h"
 #include "vat/declarations/DeclarationReport.h"
 #include "vat/declarations/DeclarationRows.h"
 
@@ -33,6 +34,21 @@ using controls::named;
 const QString kStandard = QStringLiteral("Standard");
 const QString kFereastra = QStringLiteral("frmRapDeclarImpozitListFinal");
 constexpr Qt::Alignment kDreapta = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kColoanaDenumire = 1;
+
+// The amounts, each beside its line's name on the form (the whole caption as the tip).
+class ModelSume : public controls::WriteThroughModel {
+public:
+    using WriteThroughModel::WriteThroughModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.column() != kColoanaDenumire ||
+            (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+            return WriteThroughModel::data(index, role);
+        const int nr = fieldValue(index.row(), QStringLiteral("NR")).toInt();
+        return role == Qt::DisplayRole ? denumireRand(nr) : descriereRand(nr);
+    }
+};
 
 controls::GridView* grila(const char* nume, controls::WriteThroughModel* model,
                           std::vector<controls::GridColumn> coloane, std::vector<int> latimi) {
@@ -47,9 +63,7 @@ controls::GridView* grila(const char* nume, controls::WriteThroughModel* model,
 }  // namespace
 
 frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
-    : QWidget(parent),
-      sume_(new controls::WriteThroughModel(this)),
-      plati_(new controls::WriteThroughModel(this)) {
+    : QWidget(parent), sume_(new ModelSume(this)), plati_(new controls::WriteThroughModel(this)) {
     setObjectName(kFereastra);
     setWindowTitle(QStringLiteral("Completare Declaratie de Impozit"));
     buildControls();
@@ -82,8 +96,9 @@ void frmRapDeclarImpozitListFinal::buildControls() {
     dbgDecIMP = grila(
         "dbgDecIMP", sume_,
         {{QStringLiteral("NR"), QStringLiteral("Nr. Rand "), {}, {}, kDreapta, true},
+         {.field = QStringLiteral("NR"), .caption = QStringLiteral("Denumire"), .readOnly = true},
          {QStringLiteral("VALOARE"), QStringLiteral("Suma datorata"), kStandard, {}, kDreapta}},
-        {70, 150});
+        {70, 560, 150});
     controls::GridColumn data{QStringLiteral("Data"), QStringLiteral("Data platii")};
     data.optionalDate = true;
     grdImpozit =
@@ -113,15 +128,15 @@ void frmRapDeclarImpozitListFinal::buildControls() {
     dreapta->addWidget(luna);
     dreapta->addWidget(grdImpozit, 1);
     auto* coloane = new QHBoxLayout;
-    coloane->addWidget(dbgDecIMP);
-    coloane->addLayout(dreapta, 1);
+    coloane->addWidget(dbgDecIMP, 1);
+    coloane->addLayout(dreapta);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(coloane, 1);
     layout->addWidget(
         controls::buttonStrip({cmdListare, cmdExport, cmdAnulare}, {cmdCalcul, CmdReset}));
-    dbgDecIMP->setMinimumWidth(270);
+    dbgDecIMP->setMinimumWidth(480);
     grdImpozit->setMinimumWidth(500);
-    resize(830, 660);
+    resize(1040, 660);
 }
 
 bool frmRapDeclarImpozitListFinal::event(QEvent* event) {

@@ -14,6 +14,7 @@
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/TableReaders.h"
 #include "controls/ui/WindowHost.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DataEnv.h"
@@ -25,6 +26,7 @@
 #include "platform/db/Connection.h"
 #include "vat/declarations/ReturnPrint.h"
 #include "vat/declarations/ReturnRun.h"
+#include "vat/declarations/ReturnShown.h"
 #include "vat/declarations/ReturnUnread.h"
 #include "vat/declarations/ui/frmRapDeclarTVAModif.h"
 
@@ -121,6 +123,7 @@ void frmRapDeclarTVAListare::cmdCalcul_Click() {
         raporteaza(*rezultat.eroareRulare, QStringLiteral("cmdCalcul_Click"));
     if (rezultat.eroareCalcul) raporteaza(*rezultat.eroareCalcul, QStringLiteral("Calcul"));
     arataActualizare(rezultat.actualizare);
+    controls::tableRecomputed(*this, kTabelDecont);
     if (rezultat.numaratoare()) AsteptareCalcul();
 }
 
@@ -134,6 +137,7 @@ void frmRapDeclarTVAListare::cmdListare_Click() {
     try {
         platform::db::Connection db = conexiune();
         arataActualizare(actualizeazaDecont(db, utilizator, txtProrata->text()));
+        controls::tableRecomputed(*this, kTabelDecont);
         const QStringList necitite = conturiNecitite(
             db, cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text()),
             data::ContTVANeexigibila);

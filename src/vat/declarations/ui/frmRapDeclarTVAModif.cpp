@@ -75,6 +75,7 @@ bool frmRapDeclarTVAModif::event(QEvent* event) {
 
 void frmRapDeclarTVAModif::Form_Load() {
     auto* model = new ModelDecont(this);
+    model_ = model;
     const Qt::Alignment dreapta = Qt::AlignRight | Qt::AlignVCenter;
     model->setColumns({
         {.field = QStringLiteral("NROW"),
@@ -99,6 +100,20 @@ void frmRapDeclarTVAModif::Form_Load() {
     try {
         db_ = platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
         model->setRecordset(db_.query(kSqlCorectieDecont, {data::cheieUtilizator()}));
+    } catch (const platform::Error& e) {
+        controls::AfiseazaEroare(e, QStringLiteral("Form_Load"), platform::ObjectKind::Form,
+                                 objectName());
+    }
+}
+
+QString frmRapDeclarTVAModif::shownTable() const { return kTabelDecont; }
+
+// The rows as the last computation left them; an edit not yet written is dropped with the rows
+// it was made on.
+void frmRapDeclarTVAModif::readAgain() {
+    model_->revertRow();
+    try {
+        model_->requery();
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("Form_Load"), platform::ObjectKind::Form,
                                  objectName());

@@ -2,23 +2,25 @@
 
 #include <QWidget>
 
+#include "controls/ui/TableReaders.h"
 #include "platform/db/Connection.h"
 
 class QPushButton;
 
 namespace controls {
 class GridView;
-}
+class WriteThroughModel;
+}  // namespace controls
 
 namespace vat::declarations::ui {
 
-// "Modificare Decont TVA": the user's computed VAT return rows, read once when the window opens,
-// their amounts corrected in place (a row written when it is left, refused when another window
-// changed it since it was read; what is no amount refused, an emptied amount 0); a cell that
-// does not apply shows "x". Rows are neither added
-// nor deleted, their number and text stay as computed. A child of the main window with a fixed
-// border, on a white background.
-class frmRapDeclarTVAModif : public QWidget {
+// "Modificare Decont TVA": the user's computed VAT return rows, read when the window opens and
+// again each time the return window computes them, their amounts corrected in place (a row written
+// when it is left, refused when another window changed it since it was read; what is no amount
+// refused, an emptied amount 0); a cell that does not apply shows "x". Rows are neither added nor
+// deleted, their number and text stay as computed. A child of the main window with a fixed border,
+// on a white background.
+class frmRapDeclarTVAModif : public QWidget, public controls::ShowsTable {
     Q_OBJECT
 
 public:
@@ -26,6 +28,9 @@ public:
 
     controls::GridView* dbgDecTVA;
     QPushButton* cmdAnulare;
+
+    QString shownTable() const override;
+    void readAgain() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -35,6 +40,7 @@ private:
     void cmdAnulare_Click();
 
     platform::db::Connection db_;
+    controls::WriteThroughModel* model_ = nullptr;
 };
 
 }  // namespace vat::declarations::ui

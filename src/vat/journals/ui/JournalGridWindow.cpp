@@ -44,6 +44,8 @@ std::vector<controls::GridColumn> coloaneGrila(const MachetaGrila& macheta,
         if (randuri.fieldIndex(c.camp) < 0) continue;
         controls::GridColumn coloana{c.camp, c.titlu, c.format};
         if (c.format == kStandard) coloana.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        // Dates, numbers and codes whole; the partner's name may be cut.
+        coloana.shownWhole = c.format.isEmpty() && c.camp != QLatin1String("NUME");
         coloane.push_back(coloana);
     }
     return coloane;

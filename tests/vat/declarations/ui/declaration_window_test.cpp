@@ -96,6 +96,29 @@ TEST_F(DeclarationWindow, FirstOpeningShows34ZeroLinesAnd16PaymentRows) {
     EXPECT_EQ(column(*w.dbgDecIMP, QStringLiteral("VALOARE")),
               repeated(QStringLiteral("0,00"), 34));
     EXPECT_EQ(footer(w), QStringLiteral("0,00"));
+    // Each line beside its name on the form: its section's letter and its caption, the whole
+    // section heading in the tip; a line without a caption named by its section.
+    const struct {
+        int nr;
+        const char* name;
+        const char* section;
+    } lines[] = {
+        {1, "A. Datorat cumulat, la sfarsitul perioadei precedente", "A. IMPOZIT PE PROFIT"},
+        {5, "B. Accize din vanzarea uleiurilor minerale", "B. ACCIZE"},
+        {9, "C. Datorat pentru perioada de raportare", "C. IMPOZIT LA TITEIUL"},
+        {19, "F. Datorat pentru perioada de raportare", "F. IMPOZIT PE VENITURILE MICRO"},
+        {33, "J. ALTE IMPOZITE SI TAXE DATORATE BUGETULUI DE STAT", "J. ALTE IMPOZITE"},
+    };
+    const controls::WriteThroughModel& sume = model(*w.dbgDecIMP);
+    EXPECT_EQ(sume.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Denumire"));
+    for (const auto& line : lines) {
+        const QModelIndex cell = sume.index(line.nr - 1, 1);
+        EXPECT_EQ(cell.data().toString(), QString::fromLatin1(line.name)) << line.nr;
+        EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().startsWith(QLatin1String(line.section)))
+            << line.nr;
+        EXPECT_FALSE(sume.flags(cell) & Qt::ItemIsEditable) << line.nr;
+    }
     EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) || USERNAME FROM VU_LDECIMP")),
               QStringLiteral("34ana"));
     EXPECT_EQ(column(*w.grdImpozit, QStringLiteral("Index")), numbers.mid(0, 16));
@@ -246,13 +269,13 @@ TEST_F(DeclarationWindow, ListarePreviewsTheFormOfThePickedMonth) {
     EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblLunaNR")),
               QStringList{QStringLiteral("10")});
     EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblV2")),
-              QStringList{QStringLiteral("12,5")});
+              QStringList{QStringLiteral("12,50")});
     EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblV35")),
-              QStringList{QStringLiteral("12,5")});
+              QStringList{QStringLiteral("12,50")});
     EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblIRS2")),
               QStringList{QStringLiteral("05.10.2024")});
     EXPECT_EQ(testsupport::controlTexts(*form, QStringLiteral("lblIRS3")),
-              QStringList{QStringLiteral("7")});
+              QStringList{QStringLiteral("7,00")});
     responder.clear();
 
     db.execute(QStringLiteral("DELETE FROM Vu_Info"));

@@ -137,3 +137,18 @@ TEST_F(CorrectionWindow, KeepsOnlyAmounts) {
     EXPECT_EQ(stored(3), QStringLiteral("0.0/190.46"));
     EXPECT_TRUE(responder.requests().empty());
 }
+
+// A correction window open while "Calcul" replaces the rows shows the rows computed, as one
+// opened afterwards does; an edit not yet written goes with the rows it was made on.
+TEST_F(CorrectionWindow, ReadsTheRowsAgainAfterCalcul) {
+    frmRapDeclarTVAModif* w = open();
+    const QStringList before = shown(*w);
+    testsupport::typeCell(w->dbgDecTVA->table(), 1, kVal, QStringLiteral("5"));
+    main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    calcul();
+    const QStringList after = shown(*w);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(model(*w).pendingRow(), -1);
+    EXPECT_EQ(after, shown(*open()));
+    EXPECT_FALSE(after.isEmpty());
+}

@@ -341,8 +341,13 @@ TEST_F(GridWindow, IesireBringsTheDialogForward) {
     EXPECT_EQ(main->mdiArea->subWindowList().size(), 2);
 }
 
-// Each window fills the client area of a 1280 x 800 main window, nothing cut off.
+// Each window fills the client area of a 1280 x 800 main window, nothing cut off; the dates,
+// document numbers and fiscal codes show whole.
 TEST_F(GridWindow, WindowsFitTheClientArea) {
+    for (const char* table : {"vu_jct_UE", "vu_jvt_UE"})
+        db.execute(QStringLiteral("UPDATE %1 SET CODF = 'RO' || (12345670 + ID), "
+                                  "NDP = 'FV-2026-00' || ID")
+                       .arg(QLatin1String(table)));
     const QRect client = main->mdiArea->viewport()->rect();
     for (const auto& [tip, laIncasare] :
          {std::pair{"C", false}, {"V1", false}, {"C1", true}, {"V1", true}}) {
@@ -352,5 +357,17 @@ TEST_F(GridWindow, WindowsFitTheClientArea) {
         EXPECT_TRUE(testsupport::fitsInside(*child, client)) << name.toStdString();
         EXPECT_TRUE(testsupport::carriesProgramIcon(*child)) << name.toStdString();
         EXPECT_FALSE(testsupport::saveScreenshot(*main, name).isEmpty());
+        const auto& w = *qobject_cast<FereastraJurnal*>(child->widget());
+        const QTableView& table = *w.grila->table();
+        for (const char* field : {"DATA", "NDP", "CODF"}) {
+            const int column = model(w).columnOfField(QLatin1String(field));
+            ASSERT_GE(column, 0) << field;
+            for (int row = 0; row < model(w).rowCount(); ++row) {
+                const QString text = model(w).index(row, column).data().toString();
+                EXPECT_GE(table.columnWidth(column),
+                          table.fontMetrics().horizontalAdvance(text) + 6)
+                    << name.toStdString() << ' ' << field << ' ' << text.toStdString();
+            }
+        }
     }
 }
