@@ -13,6 +13,7 @@
 #include "data/KeyAccounts.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "statements/Evaluation.h"
@@ -232,6 +233,7 @@ TEST_P(SyntheticStatements, OpeningAfterTheReopeningBalances) {
     closing::ReopeningRequest request;
     request.closingDate = kYearEnd;
     request.roots = data::RadaciniConturi::curente();
+    responder.answer(platform::kAnswerYes);  // the confirmation
     ASSERT_TRUE(
         closing::redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri}))
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
