@@ -146,7 +146,7 @@ CREATE TABLE Vu_LINII (
     TVAINC BOOLEAN DEFAULT 0  -- VAT on collection
 );
 
--- Index names are database-wide: no other table may use these twelve.
+-- Index names are database-wide: no other table may use these thirteen.
 CREATE INDEX Cont ON Vu_LINII (CONT);
 -- The lines by date, and in the entries browser's order (newest first, a note's lines in their
 -- order), so that its first screen reads only its own lines.
@@ -163,6 +163,8 @@ CREATE INDEX TertSolduri ON Vu_LINII (TERT, CONT, DEBIT, CREDIT);
 CREATE INDEX TertMarca ON Vu_LINII (TERT, MARCA);
 -- An account's lines by date, the account trimmed as the cash register matches it.
 CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR);
+-- A journal's lines by date, without the other journals' lines of those days.
+CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
 
 -- A copy of fourteen columns of the journal lines that older versions refilled for the general
 -- ledger. Company files keep it; nothing reads or writes it.

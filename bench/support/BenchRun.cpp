@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include "platform/Memory.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace bench {
@@ -28,6 +30,22 @@ std::int64_t environmentNumber(const char* name, std::int64_t fallback) {
     return value;
 }
 
+// The template's indexes that a company file made at an earlier revision lacks, made on its copy
+// as the structure upgrade makes them.
+void addTemplateIndexes(const QString& path) {
+    platform::db::Connection db(path);
+    db.attach(QStringLiteral(DURESKA_TEMPLATE_DB), QStringLiteral("tpl"));
+    QStringList missing;
+    for (platform::db::Recordset r = db.query(QStringLiteral(
+             "SELECT t.sql FROM tpl.sqlite_schema t WHERE t.type = 'index' AND t.sql IS NOT NULL"
+             " AND t.tbl_name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table')"
+             " AND lower(t.name) NOT IN (SELECT lower(name) FROM main.sqlite_schema)"));
+         !r.eof(); r.moveNext())
+        missing << r.value(0).toText();
+    db.detach(QStringLiteral("tpl"));
+    for (const QString& index : missing) db.execute(index);
+}
+
 // The file the environment names, in place, or for a program that writes a copy of it under
 // `fileName` in `dir`; its summary read from it.
 BenchCompany givenCompany(const QString& given, const QTemporaryDir& dir, const QString& fileName,
@@ -41,6 +59,7 @@ BenchCompany givenCompany(const QString& given, const QTemporaryDir& dir, const 
         if (!QFile::copy(file.absoluteFilePath(), company.path) ||
             !QFile::setPermissions(company.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw std::runtime_error("cannot copy " + given.toStdString());
+        addTemplateIndexes(company.path);
         // On the disk before anything is timed: its write-back would run beside the benchmarks.
         QFile copy(company.path);
         if (!copy.open(QIODevice::ReadOnly) || ::fsync(copy.handle()) != 0)

@@ -75,7 +75,7 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
         {"a file with only its account index, named in capitals",
          "DROP INDEX Cont; DROP INDEX DataNota; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
          "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
-         "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; "
+         "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX JurnalData; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",
          false},
         {"a file with the date index of the previous version",

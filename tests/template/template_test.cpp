@@ -113,6 +113,7 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("DataNota (DATAINR,NDI,NRLINIE)"),
         QStringLiteral("Debit (DEBIT)"),
         QStringLiteral("Doc (DOC)"),
+        QStringLiteral("JurnalData (JURNAL,DATAINR)"),
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),

@@ -49,7 +49,8 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
                    " TVA_LINREF INTEGER, COTATVA REAL, TVAINC INTEGER,"
                    " STORNO INTEGER NOT NULL DEFAULT 0)")
                    .arg(kLiniiRulare));
-    // The lines of the run's journals dated from `de` to before `panaLa`.
+    // The lines of the run's journals dated from `de` to before `panaLa`, read through the
+    // journal and date index.
     const auto linii = [&c](ParametriSql& p, const QDate& de, const QDate& panaLa) {
         return QStringLiteral(
                    "DATAINR >= %1 AND DATAINR < %2 AND JURNAL IN (SELECT COD FROM Vu_JUR WHERE %3)")
@@ -64,14 +65,15 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
                               c.sfarsit.addDays(1))),
                p.valori());
     if (anterioare && cumparari) {
-        // The flagged documents found in one pass over the days, their lines through DOC.
+        // The flagged documents found in one pass over the journals' days, their lines through
+        // DOC: the unary "+" keeps the planner off the journal index, which selects far more.
         ParametriSql f;
         db.execute(
             QStringLiteral(
                 "INSERT INTO temp.%1 (%2) SELECT l.%3 FROM (SELECT DISTINCT DOC, DATAINR,"
                 " ifnull(ID_Formula, -1) AS IDF, JURNAL FROM Vu_LINII WHERE %4 AND TVAINC <> 0) f"
                 " JOIN Vu_LINII l ON l.DOC = f.DOC AND +l.DATAINR = f.DATAINR"
-                " AND ifnull(l.ID_Formula, -1) = f.IDF AND l.JURNAL = f.JURNAL")
+                " AND ifnull(l.ID_Formula, -1) = f.IDF AND +l.JURNAL = f.JURNAL")
                 .arg(kLiniiRulare, lista, coloane.join(QStringLiteral(", l.")),
                      linii(f, c.inceputExercitiu, c.inceput)),
             f.valori());
