@@ -1,1 +1,0 @@
-// Compiles nothing: its target only carries the precompiled headers of its kind.
