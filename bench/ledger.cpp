@@ -1,15 +1,16 @@
 // The general ledger over a company of a million lines in one year: a range of accounts in lei
 // with all lines and the opening row shown, from the first account of class 4 to the account of
 // the range's 50,000th line of the year (its last in a smaller company); its query alone (the
-// groups with their sums and lines read back whole), and the query with the report's complete page
-// model (the page count known). What they made, the generated report too, is freed after the
-// clock stops.
+// groups with their sums and lines read to the last), and from the query to the report's first
+// page and to its complete page model (the page count known), as the preview lays it out. What
+// they made is freed after the clock stops.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
+#include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "ledger/LedgerQuery.h"
 #include "ledger/LedgerReport.h"
@@ -60,12 +61,17 @@ const Range& range() {
     return made;
 }
 
+// The ledger read from "Ok" to its last group.
 void BM_LedgerAccountRange(benchmark::State& state) {
     for (auto _ : state) {
         {
-            const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(range().request);
+            data::ShapedStart opened = ledger::openLedger(range().request);
+            std::int64_t groups = opened.first.recordCount();
+            while (const std::int64_t part =
+                       opened.reader->next(ledger::kLedgerPartLines).recordCount())
+                groups += part;
             state.PauseTiming();
-            state.counters["groups"] = static_cast<double>(ledger->recordCount());
+            state.counters["groups"] = static_cast<double>(groups);
             state.counters["lines"] = static_cast<double>(range().lines);
         }
         state.ResumeTiming();
@@ -75,7 +81,9 @@ void BM_LedgerAccountRange(benchmark::State& state) {
 }
 BENCHMARK(BM_LedgerAccountRange)->Apply(bench::repeated<kRepetitions>);
 
-void BM_LedgerToPageModel(benchmark::State& state) {
+// From "Ok" to the first page of the preview, or to the last: the query opened and its first
+// groups read, then the report laid out as the preview asks for it.
+void toPages(benchmark::State& state, bool allPages) {
     ledger::LedgerReportSettings settings;
     settings.company = QStringLiteral("SOCIETATE");
     settings.issued = range().request.end;
@@ -88,17 +96,24 @@ void BM_LedgerToPageModel(benchmark::State& state) {
     const QString chapter = ledger::ledgerChapter(range().request);
     for (auto _ : state) {
         {
-            const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(range().request);
-            const auto generated = ledger::generateLedgerReport(*ledger, chapter, settings);
-            const platform::report::Document document =
-                generated->paginate(ledger::ledgerReportPage());
+            data::ShapedStart opened = ledger::openLedger(range().request);
+            const std::unique_ptr<platform::report::PageStream> stream =
+                ledger::ledgerStream(settings, chapter, opened.first, std::move(opened.reader),
+                                     ledger::ledgerReportPage());
+            while ((allPages || stream->document().pages.empty()) && stream->layOutMore()) {
+            }
             state.PauseTiming();
-            state.counters["pages"] = static_cast<double>(document.pages.size());
+            state.counters["pages"] = static_cast<double>(stream->document().pages.size());
             state.counters["lines"] = static_cast<double>(range().lines);
         }
         state.ResumeTiming();
     }
 }
+
+void BM_LedgerFirstPage(benchmark::State& state) { toPages(state, false); }
+BENCHMARK(BM_LedgerFirstPage)->Apply(bench::repeated<kRepetitions>);
+
+void BM_LedgerToPageModel(benchmark::State& state) { toPages(state, true); }
 BENCHMARK(BM_LedgerToPageModel)->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace

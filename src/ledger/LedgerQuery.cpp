@@ -141,18 +141,19 @@ platform::db::ShapeStatement ledgerStatement(const LedgerQueryRequest& request) 
     Params& params = statement.params;
     statement.sql =
         groupSums(request, choices, params) + QStringLiteral("SELECT ") + selectList(choices);
+    // An account's lines are read outermost, in the order of their account index, so that the
+    // first groups come before the last lines are sorted.
     statement.sql += choices.partners
                          ? QStringLiteral(
                                " FROM Vu_LINII l JOIN Vu_TER t ON t.COD = l.TERT JOIN k ON k.TERT "
-                               "= l.TERT AND k.CONT = l.CONT")
+                               "= l.TERT AND k.CONT = l.CONT WHERE ")
                          : QStringLiteral(
-                               " FROM Vu_LINII l JOIN vu_PC p ON p.CONT = l.CONT JOIN k ON k.CONT "
-                               "= l.CONT");
+                               " FROM Vu_LINII l CROSS JOIN vu_PC p CROSS JOIN k WHERE p.CONT = "
+                               "l.CONT AND k.CONT = l.CONT AND ");
     params.push_back(request.start);
     params.push_back(request.end);
-    statement.sql +=
-        QStringLiteral(" WHERE l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND ") +
-        admitted(QStringLiteral("l"), request, choices, params);
+    statement.sql += QStringLiteral("l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND ") +
+                     admitted(QStringLiteral("l"), request, choices, params);
     statement.sql += choices.partners ? QStringLiteral(" ORDER BY t.NUME, l.TERT, l.CONT")
                                       : QStringLiteral(" ORDER BY l.CONT");
     statement.sql += QStringLiteral(", l.DATAINR, l.NDI, l.NRLINIE");
@@ -173,8 +174,9 @@ platform::db::Compute ledgerGrouping(const LedgerQueryRequest& request) {
             {}};
 }
 
-data::ShapedRecordsetPtr runLedgerQuery(const LedgerQueryRequest& request) {
-    return data::getDisconectedRecordset(ledgerStatement(request), ledgerGrouping(request));
+data::ShapedStart openLedger(const LedgerQueryRequest& request) {
+    return data::openShapedReader(ledgerStatement(request), ledgerGrouping(request),
+                                  kLedgerPartLines);
 }
 
 }  // namespace ledger

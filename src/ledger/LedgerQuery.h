@@ -9,9 +9,10 @@
 // The general ledger's query: the period lines of the requested groups, each with its group's
 // cumulative sums up to the end date, grouped with the group's period sums.
 //
-// Contract: the builders only compose text and parameters and raise nothing. runLedgerQuery
-// reports a failing query itself, through the data layer's standard error report, and then
-// returns null; the caller shows nothing more for it. Nothing here writes to the database.
+// Contract: the builders only compose text and parameters and raise nothing. openLedger reports
+// a failing query itself, through the data layer's standard error report, and then gives no
+// reader; the caller shows nothing more for it. Later reads of the reader raise. Nothing here
+// writes to the database.
 namespace ledger {
 
 // How lines are grouped.
@@ -54,8 +55,12 @@ platform::db::ShapeStatement ledgerStatement(const LedgerQueryRequest& request);
 // and credit of its period lines.
 platform::db::Compute ledgerGrouping(const LedgerQueryRequest& request);
 
-// The shaped ledger through the hierarchical connection; null after a reported failure. A
-// request that finds no period line gives no parent row.
-data::ShapedRecordsetPtr runLedgerQuery(const LedgerQueryRequest& request);
+// The groups are read a few at a time: whole groups with this many lines at least.
+inline constexpr std::int64_t kLedgerPartLines = 2000;
+
+// The shaped ledger through the hierarchical connection, read group by group, with its first
+// groups; no reader after a reported failure. A request that finds no period line gives no
+// parent row.
+data::ShapedStart openLedger(const LedgerQueryRequest& request);
 
 }  // namespace ledger

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 
+#include "data/DatabaseAccess.h"
+#include "ledger/LedgerQuery.h"
 #include "platform/db/ShapedRecordset.h"
+#include "platform/report/Preview.h"
 #include "platform/report/ReportDefinition.h"
-#include "platform/report/ReportEngine.h"
 
 // The general ledger report "DataRep_CarteMare": per group (an account, or a partner and
 // account) its openings, its period lines with their running balance, the period and account
@@ -29,15 +32,19 @@ struct LedgerReportSettings {
 // of its account box and the font size.
 platform::report::ReportDefinition DataRep_CarteMare(const LedgerReportSettings& settings);
 
-// The report generated over a shaped result: its rows the groups (CONT, TITLU, DEBITCUMULI,
-// CREDITCUMULI, SOLDCUMULAT, RCD, RCC), each with its period lines in the chapter `lines` (NDI,
-// JURNAL, DATAINR, NDOCPRIM, EXPLICATIE, DEBITNDI, MARC, CREDITNDI, SOLDNDI) in their order.
-std::shared_ptr<const platform::report::GeneratedReport> generateLedgerReport(
-    const platform::db::ShapedRecordset& groups, const QString& lines,
-    const LedgerReportSettings& settings);
+// The report laid out while its groups are read: first the groups of `first`, then those the
+// reader gives (none: `first` holds them all). Each group (CONT, TITLU, DEBITCUMULI,
+// CREDITCUMULI, SOLDCUMULAT, RCD, RCC) has its period lines in the chapter `lines` (NDI, JURNAL,
+// DATAINR, NDOCPRIM, EXPLICATIE, DEBITNDI, MARC, CREDITNDI, SOLDNDI) in their order.
+std::unique_ptr<platform::report::PageStream> ledgerStream(
+    const LedgerReportSettings& settings, const QString& lines,
+    const platform::db::ShapedRecordset& first, std::shared_ptr<platform::db::ShapedReader> reader,
+    const QPageLayout& layout);
 
-// Shows that report in the modal preview "Listare Carte Mare".
-void showLedgerReport(const platform::db::ShapedRecordset& groups, const QString& lines,
+// Shows the ledger of `query` in the modal preview "Listare Carte Mare", its first page as soon
+// as it is laid out: the first layout goes on with the reading begun in `opened`, another reads
+// the ledger again.
+void showLedgerReport(const LedgerQueryRequest& query, data::ShapedStart opened,
                       const LedgerReportSettings& settings);
 
 }  // namespace ledger

@@ -8,6 +8,7 @@
 #include "ledger/LedgerReport.h"
 #include "ledger/LedgerReportLayout.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ShapedReader.h"
 #include "support/LoggedInCompany.h"
 
 using platform::report::Document;
@@ -88,19 +89,27 @@ TEST(LedgerPages, JournalToPagesAsWritten) {
     settings.title = QStringLiteral("CARTE MARE PARTIALA \r\nDe la contul 4 la contul 707");
     settings.context = QStringLiteral("De la: 01.02.2024   la: 20.03.2024");
     settings.fontSize = QStringLiteral("8");
-    const data::ShapedRecordsetPtr groups = ledger::runLedgerQuery(request);
-    ASSERT_NE(groups, nullptr);
-    const Document document =
-        ledger::generateLedgerReport(*groups, ledger::ledgerChapter(request), settings)
-            ->paginate(ledger::ledgerReportPage());
-
     QFile file(fixtures::path(QStringLiteral("ledger_pages.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList expected =
         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList shown = dump(document);
-    ASSERT_GE(document.pages.size(), 2U);
-    EXPECT_EQ(shown.size(), expected.size());
-    for (qsizetype i = 0; i < std::min(shown.size(), expected.size()); ++i)
-        ASSERT_EQ(shown[i].toStdString(), expected[i].toStdString()) << "item line " << i + 1;
+
+    // Read whole at once, and the first group alone before the others.
+    for (const std::int64_t firstLines : {ledger::kLedgerPartLines, std::int64_t{1}}) {
+        SCOPED_TRACE(firstLines);
+        auto reader = std::make_shared<platform::db::ShapedReader>(
+            platform::db::Connection(logged.company.path()), ledger::ledgerStatement(request),
+            ledger::ledgerGrouping(request));
+        const platform::db::ShapedRecordset first = reader->next(firstLines);
+        const auto stream = ledger::ledgerStream(settings, ledger::ledgerChapter(request), first,
+                                                 std::move(reader), ledger::ledgerReportPage());
+        while (stream->layOutMore()) {
+        }
+        const Document& document = stream->document();
+        const QStringList shown = dump(document);
+        ASSERT_GE(document.pages.size(), 2U);
+        EXPECT_EQ(shown.size(), expected.size());
+        for (qsizetype i = 0; i < std::min(shown.size(), expected.size()); ++i)
+            ASSERT_EQ(shown[i].toStdString(), expected[i].toStdString()) << "item line " << i + 1;
+    }
 }

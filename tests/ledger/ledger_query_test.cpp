@@ -284,9 +284,10 @@ TEST_F(LedgerQuery, GroupsLinesSumsAndPeriodTotalsOfEveryMember) {
         request.lower = QLatin1String(c.lower);
         request.upper = QLatin1String(c.upper);
         EXPECT_EQ(ledger::ledgerChapter(request), QLatin1String(c.chapter));
-        const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
-        ASSERT_NE(ledger, nullptr);
-        EXPECT_EQ(groups(*ledger, QLatin1String(c.chapter), c.family == LedgerFamily::Partners)
+        const data::ShapedStart opened = ledger::openLedger(request);
+        ASSERT_NE(opened.reader, nullptr);
+        const ShapedRecordset& ledger = opened.first;
+        EXPECT_EQ(groups(ledger, QLatin1String(c.chapter), c.family == LedgerFamily::Partners)
                       .join(QLatin1Char('\n'))
                       .toStdString(),
                   c.groups.join(QLatin1Char('\n')).toStdString());
@@ -311,9 +312,10 @@ TEST_F(LedgerQuery, PeriodEndingInsideAMonthSumsItsDaysOnly) {
         LedgerQueryRequest request = march(LedgerFamily::Accounts);
         request.currency = QLatin1String(c.currency);
         request.end = QDate(2024, 3, 10);
-        const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
-        ASSERT_NE(ledger, nullptr);
-        EXPECT_EQ(groups(*ledger, ledger::ledgerChapter(request), false)
+        const data::ShapedStart opened = ledger::openLedger(request);
+        ASSERT_NE(opened.reader, nullptr);
+        const ShapedRecordset& ledger = opened.first;
+        EXPECT_EQ(groups(ledger, ledger::ledgerChapter(request), false)
                       .join(QLatin1Char('\n'))
                       .toStdString(),
                   c.groups.join(QLatin1Char('\n')).toStdString());
@@ -352,22 +354,24 @@ TEST_F(LedgerQuery, LinesCarryTheirColumns) {
         request.currency = QLatin1String(c.currency);
         request.journal = QStringLiteral("JV");
         SCOPED_TRACE(ledger::ledgerChapter(request).toStdString());
-        const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
-        ASSERT_NE(ledger, nullptr);
-        ASSERT_GT(ledger->recordCount(), 0);
+        const data::ShapedStart opened = ledger::openLedger(request);
+        ASSERT_NE(opened.reader, nullptr);
+        const ShapedRecordset& ledger = opened.first;
+        ASSERT_GT(ledger.recordCount(), 0);
         QStringList parent;
-        for (int i = 0; i < ledger->fieldCount(); ++i) parent << ledger->field(i).name;
+        for (int i = 0; i < ledger.fieldCount(); ++i) parent << ledger.field(i).name;
         EXPECT_EQ(parent, c.family == LedgerFamily::Partners ? partnerGroup : accountGroup);
-        EXPECT_EQ(ledger->chapters(), QStringList{ledger::ledgerChapter(request)});
-        const ShapedRecordset lines = ledger->chapterAt(0, ledger::ledgerChapter(request));
+        EXPECT_EQ(ledger.chapters(), QStringList{ledger::ledgerChapter(request)});
+        const ShapedRecordset lines = ledger.chapterAt(0, ledger::ledgerChapter(request));
         QStringList names;
         for (int i = 0; i < lines.fieldCount(); ++i) names << lines.field(i).name;
         EXPECT_EQ(names, c.columns);
     }
 
-    const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(march(LedgerFamily::Accounts));
-    ASSERT_NE(ledger, nullptr);
-    ShapedRecordset clients = ledger->chapterAt(1, QStringLiteral("CM_CUMULI"));
+    const data::ShapedStart opened = ledger::openLedger(march(LedgerFamily::Accounts));
+    ASSERT_NE(opened.reader, nullptr);
+    const ShapedRecordset& ledger = opened.first;
+    ShapedRecordset clients = ledger.chapterAt(1, QStringLiteral("CM_CUMULI"));
     EXPECT_EQ(clients.value(QStringLiteral("NDOCPRIM")).toText(), QStringLiteral("F3"));
     EXPECT_EQ(clients.value(QStringLiteral("SOLDNDI")).toDouble(), 100);
     EXPECT_EQ(clients.value(QStringLiteral("EXPLICATIE")).toText(), QStringLiteral("marfa"));
@@ -377,7 +381,7 @@ TEST_F(LedgerQuery, LinesCarryTheirColumns) {
     EXPECT_TRUE(clients.value(QStringLiteral("MARC")).isNull());
     clients.moveNext();
     EXPECT_EQ(clients.value(QStringLiteral("MARC")).toText(), QStringLiteral("A"));
-    const ShapedRecordset revenue = ledger->chapterAt(3, QStringLiteral("CM_CUMULI"));
+    const ShapedRecordset revenue = ledger.chapterAt(3, QStringLiteral("CM_CUMULI"));
     EXPECT_EQ(revenue.value(QStringLiteral("NDOCPRIM")).toText(), QStringLiteral("X3"));
     EXPECT_EQ(revenue.value(QStringLiteral("SOLDNDI")).toDouble(), -100);
 }
@@ -388,9 +392,10 @@ TEST_F(LedgerQuery, TypedBoundsAreValues) {
     request.journal = QStringLiteral("JV' OR '1'='1");
     request.lower = QStringLiteral("0' OR 1=1 --");
     platform::ScriptedResponder responder;
-    const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
-    ASSERT_NE(ledger, nullptr);
-    EXPECT_EQ(ledger->recordCount(), 0);
+    const data::ShapedStart opened = ledger::openLedger(request);
+    ASSERT_NE(opened.reader, nullptr);
+    const ShapedRecordset& ledger = opened.first;
+    EXPECT_EQ(ledger.recordCount(), 0);
     EXPECT_TRUE(responder.requests().empty());
 }
 
@@ -407,7 +412,7 @@ TEST_F(LedgerQuery, RequestsWhileAnotherHandlePostsReadTheCommittedJournalAndWri
         return objects;
     };
     const QStringList tables = schema();
-    const QStringList before = groups(*ledger::runLedgerQuery(request), chapter, false);
+    const QStringList before = groups(ledger::openLedger(request).first, chapter, false);
 
     platform::db::PrivateHandle poster = platform::db::openPrivate(logged.company.path(), false);
     platform::db::runPrivate(poster.get(), "BEGIN IMMEDIATE");
@@ -418,15 +423,16 @@ TEST_F(LedgerQuery, RequestsWhileAnotherHandlePostsReadTheCommittedJournalAndWri
         "(20, 1, 'JV', '2024-03-18', '4111', 'x', 70, 0, 'F20', 'F20', 'LEI', 1),"
         "(20, 2, 'JV', '2024-03-18', '707', 'x', 0, 70, 'F20', 'F20', 'LEI', NULL)");
     for (int handle = 0; handle < 2; ++handle) {
-        const data::ShapedRecordsetPtr ledger = ledger::runLedgerQuery(request);
-        ASSERT_NE(ledger, nullptr);
-        EXPECT_EQ(groups(*ledger, chapter, false), before) << handle;
+        const data::ShapedStart opened = ledger::openLedger(request);
+        ASSERT_NE(opened.reader, nullptr);
+        const ShapedRecordset& ledger = opened.first;
+        EXPECT_EQ(groups(ledger, chapter, false), before) << handle;
     }
     platform::db::runPrivate(poster.get(), "COMMIT");
 
     EXPECT_EQ(schema(), tables);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM VU_LIN1")).toInt(), 0);
-    const QString after = groups(*ledger::runLedgerQuery(request), chapter, false).join(' ');
+    const QString after = groups(ledger::openLedger(request).first, chapter, false).join(' ');
     EXPECT_TRUE(after.contains(QStringLiteral(" 20.1")) && after.contains(QStringLiteral(" 20.2")))
         << after.toStdString();
 }

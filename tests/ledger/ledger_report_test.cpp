@@ -84,8 +84,11 @@ protected:
     }
 
     Document pages(const std::vector<Line>& lines, const LedgerReportSettings& s) {
-        return ledger::generateLedgerReport(groups(lines), kLines, s)
-            ->paginate(ledger::ledgerReportPage());
+        const auto stream =
+            ledger::ledgerStream(s, kLines, groups(lines), nullptr, ledger::ledgerReportPage());
+        while (stream->layOutMore()) {
+        }
+        return stream->document();
     }
 
     // What a control shows, in the document's order.
@@ -136,7 +139,7 @@ const std::vector<Line> kThreeGroups = {
 
 TEST_F(LedgerReport, PrintsOpeningsRunningBalancesAndTotalsOfEachGroup) {
     platform::ScriptedResponder responder;
-    ledger::showLedgerReport(groups(kThreeGroups), kLines, settings());
+    ledger::showLedgerReport({}, {nullptr, groups(kThreeGroups)}, settings());
     ASSERT_EQ(responder.requests().size(), 1u);
     const platform::DialogRequest& shown = responder.last();
     EXPECT_EQ(shown.kind, platform::DialogRequest::Kind::Preview);

@@ -183,14 +183,14 @@ void frmRapCarteMare::cmdCMOK_Click() {
         data::DataEnvSocietate = std::make_unique<data::DataEnv>();
         data::DataEnvSocietate->setConnectionString(data::StrConexiune);
         run.report.company = data::companyName(*data::DataEnvSocietate);
-        const data::ShapedRecordsetPtr groups = runLedgerQuery(run.query);
-        if (!groups) return;
-        if (groups->recordCount() == 0) {
+        data::ShapedStart opened = openLedger(run.query);
+        if (!opened.reader) return;
+        if (opened.first.recordCount() == 0) {
             controls::AfiseazaMesaj(emptyLedgerMessage(run.query.start, run.query.end));
             setFocus();
             return;
         }
-        showLedgerReport(*groups, ledgerChapter(run.query), run.report);
+        showLedgerReport(run.query, std::move(opened), run.report);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(ledgerErrorReport(e));
     }
