@@ -21,8 +21,8 @@ void frmBalantaTDB::mnuPrintare_Click() {
         try {
             const QString company = data::GetNumeFirma();
             controls::printGrid(*grdBalanta, balancePrintSettings(company, interval_, titlu_));
-            controls::writeGridHtml(controls::gridSnapshot(*grdBalanta, false),
-                                    balanceHtmlFile(), controls::HtmlWrite::Append,
+            controls::writeGridHtml(controls::gridSnapshot(*grdBalanta, false), balanceHtmlFile(),
+                                    controls::HtmlWrite::Append,
                                     balanceHeading(company, interval_, titlu_));
         } catch (const platform::Error& error) {
             failure = error;
