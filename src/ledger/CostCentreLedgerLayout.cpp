@@ -176,9 +176,12 @@ void pageFooter(Band& band) {
                                             .pagesWidth = 600});
 }
 
+// The grand totals, captioned "TOTAL" when the run fills them.
 void reportFooter(Band& band) {
     band.name = QStringLiteral("Section5");
     band.height = 319;
+    band.addLabel(QStringLiteral("lblTOTAL"), QString(), 700, 50, 2700, kTextHeight).font.bold =
+        true;
     const Column columns[] = {kDebit, kCredit, kBalance};
     const QString names[] = {QStringLiteral("lblTotalDebit"), QStringLiteral("lblTotalCredit"),
                              QStringLiteral("lblTotalSold")};
@@ -219,6 +222,7 @@ ReportDefinition DataRep_CM_CC(const CostCentreLedgerSettings& settings, const Q
 
     if (totals) {
         Band& footer = report.reportFooter();
+        footer.control(QStringLiteral("lblTOTAL")).caption = QStringLiteral("TOTAL");
         footer.control(QStringLiteral("lblTotalDebit")).caption =
             platform::Format(totals->debit, QStringLiteral("Standard"));
         footer.control(QStringLiteral("lblTotalCredit")).caption =

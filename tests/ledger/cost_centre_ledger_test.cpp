@@ -10,6 +10,7 @@
 #include "platform/db/PrivateHandle.h"
 #include "platform/report/PageModel.h"
 #include "support/LoggedInCompany.h"
+#include "support/ReportTexts.h"
 
 using ledger::CostCentreLedgerRequest;
 using ledger::ShowCC;
@@ -312,6 +313,20 @@ TEST_F(CostCentreLedger, HeadsTheReportWithItsContextAtTheTypedFontSize) {
                                 "txtSoldCont", "lblTotalSold", "lblp2"})
         EXPECT_EQ(sizes[QLatin1String(control)], 9.5) << control;
     EXPECT_EQ(sizes[QStringLiteral("lblTitlu")], 14.0);
+}
+
+// The grand totals are captioned when the run fills them; without them the caption is left out too.
+TEST_F(CostCentreLedger, HeadsItsFirstPageAndCaptionsItsGrandTotals) {
+    platform::ScriptedResponder responder;
+    CostCentreLedgerRequest request = march();
+    ShowCC(request, kNow);
+    EXPECT_TRUE(testsupport::carriesListingHeading(
+        *previewed(responder), {"CARTE MARE PENTRU CENTRE DE COST", "COMPANIA TEST SRL",
+                                "De la: 01.03.2024   la: 31.03.2024", "TOTAL"}));
+
+    request.periodTotals = false;
+    ShowCC(request, kNow);
+    EXPECT_TRUE(texts(*previewed(responder), "lblTOTAL").isEmpty());
 }
 
 TEST_F(CostCentreLedger, AStartOnTheFirstOfJanuaryClearsTheOpeningsForThisRunAndTheNext) {

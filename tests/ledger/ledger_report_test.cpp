@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Painter.h"
 #include "support/PdfPages.h"
+#include "support/ReportTexts.h"
 #include "support/TempCompany.h"
 
 using ledger::LedgerReportSettings;
@@ -340,6 +341,9 @@ TEST_F(LedgerReport, PageFooterReadsPageOfPages) {
     EXPECT_EQ(footer, (QStringList{"Pagina:", "3", "/", "12"}));
     EXPECT_EQ(texts(doc, QStringLiteral("lblPageMessage")).size(), 12);
     EXPECT_EQ(texts(doc, QStringLiteral("lblTotalDebit")), QStringList{"500,00"});
+    EXPECT_TRUE(testsupport::carriesListingHeading(
+        doc, {"CARTE MARE PARTIALA", "COMPANIA TEST SRL", "De la: 01.03.2024   la: 31.03.2024",
+              "TOTAL CARTE MARE"}));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("CarteMare.pdf"));

@@ -60,6 +60,9 @@ TEST_F(JournalListing, ListsNotesInOrderWithTheirTotalsAndTheJournalTotal) {
     EXPECT_EQ(texts(doc, QStringLiteral("FuncSumCredit")), QStringList{"1.335,25"});
     EXPECT_EQ(texts(doc, QStringLiteral("lblp1")), QStringList{"1"});
     EXPECT_EQ(texts(doc, QStringLiteral("lblp2")), QStringList{"1"});
+    EXPECT_TRUE(testsupport::carriesListingHeading(
+        doc,
+        {"JURNAL JV-Vanzari", "COMPANIA TEST SRL", "01.03.2024   la: 31.03.2024", "TOTAL JURNAL"}));
 
     // The last "Total Nota" lies under its note's lines and above "TOTAL JURNAL".
     const auto top = [&](const QString& control, int index) {

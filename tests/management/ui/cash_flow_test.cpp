@@ -255,6 +255,9 @@ TEST_F(CashFlow, NumbersThePagesOfTheRun) {
     EXPECT_EQ(texts(QStringLiteral("Label5")), QStringList(3, QStringLiteral("/")));
     EXPECT_EQ(texts(QStringLiteral("Label4")), QStringList(3, QStringLiteral("3")));
     EXPECT_EQ(texts(QStringLiteral("txtIncasari")).size(), 100);
+    EXPECT_TRUE(testsupport::carriesListingHeading(
+        *previewed(),
+        {"CASH FLOW", "FLUX TEST SRL", "De la: 01.01.2024   la: 31.12.2024", "TOTAL PERIOADA"}));
 }
 
 // The message only where no treasury line moved and both balances are 0 in bani, or where the

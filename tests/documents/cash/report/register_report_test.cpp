@@ -53,6 +53,9 @@ TEST_F(RegisterReport, NumbersLinesAndCarriesTheBalanceFromTheOpeningAsPrinted) 
               (QStringList{"410,00", "560,00", "505,00"}));
     EXPECT_EQ(texts(*page, QStringLiteral("lblp1")), QStringList{"1"});
     EXPECT_EQ(texts(*page, QStringLiteral("lblCasier")), QStringList{"CASIER"});
+    // The days' totals are the register's only totals.
+    EXPECT_TRUE(testsupport::carriesListingHeading(
+        *page, {"REGISTRU DE CASA", "CASA TEST SRL", "De la: 01.03.2024   la: 31.03.2024", {}}));
 }
 
 // The analytic account alone, opening balance included; a typed code without "-" is taken whole.
