@@ -6,30 +6,41 @@
 
 namespace vat {
 
+namespace {
+
+// The payments of the documents of "q" (columns DOC, DATAINR, IDF, NDI, Tert) dated from the
+// fiscal year's start to `panaLa`, one row per treasury line (cuPlati), `total` over "q".
+QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& total,
+                       const QDate& panaLa) {
+    const bool cumparari = c.parte == Parte::Cumparari;
+    const QString numar = QStringLiteral("ltrim(q.DOC)");
+    // Each document's payments read once, the reference sought through the MARCA index: equal
+    // to the number, or among the references that begin with a blank; the unary "+" keeps the
+    // planner off the account, date and partner indexes, which select far more lines.
+    return QStringLiteral(
+               "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
+               " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,"
+               " %1 AS Suma"
+               " FROM q JOIN Vu_LINII y ON (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
+               " WHERE q.Tert IS NOT NULL AND %8 <> 0 AND %3 AND %4 = %2 AND %4 <> ''"
+               " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
+               " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI AND +z.TERT = q.Tert"
+               " AND %7 = %2)")
+        .arg(cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT"), numar,
+             incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
+             data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
+             p.leaga(panaLa.addDays(1)), data::referintaLinie(QStringLiteral("z")),
+             platform::laBanSql(total));
+}
+
+}  // namespace
+
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total) {
     const bool cumparari = c.parte == Parte::Cumparari;
     ParametriSql p(documente.params);
-    const QString numar = QStringLiteral("ltrim(q.DOC)");
     const QString inceput = p.leaga(c.inceput);
-    // Each document's payments read once, the reference sought through the MARCA index: equal
-    // to the number, or among the references that begin with a blank; the unary "+" keeps the
-    // planner off the account, date and partner indexes, which select far more lines.
-    const QString plati =
-        QStringLiteral(
-            "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
-            " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,"
-            " %1 AS Suma"
-            " FROM q JOIN Vu_LINII y ON (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
-            " WHERE q.Tert IS NOT NULL AND %8 <> 0 AND %3 AND %4 = %2 AND %4 <> ''"
-            " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
-            " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI AND +z.TERT = q.Tert"
-            " AND %7 = %2)")
-            .arg(cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT"), numar,
-                 incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
-                 data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
-                 p.leaga(c.sfarsit.addDays(1)), data::referintaLinie(QStringLiteral("z")),
-                 platform::laBanSql(total));
+    const QString plati = platiDocumente(p, c, total, c.sfarsit);
     // Per document, its note in the key: two partners' documents of one number and date each
     // have their own payments. Paid before the period and in it, and the period's latest payment.
     const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
@@ -75,6 +86,25 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("q")));
     r.interogare.params = p.valori();
     return r;
+}
+
+void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
+                  const InterogareSql& documente, const QString& total) {
+    ParametriSql p(documente.params);
+    const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
+    // Only the documents themselves are compared: the run's lines of one note are one journal's.
+    db.execute(
+        QStringLiteral(
+            "DELETE FROM temp.%1 WHERE JURNAL = %2 AND (DOC, DATAINR, ifnull(ID_Formula, -1), NDI)"
+            " IN (WITH q AS (%3), Plati AS (%4), Sume AS (SELECT %5, sum(Suma) AS Platit"
+            " FROM Plati GROUP BY %5) SELECT %6 FROM q LEFT JOIN Sume s ON %7"
+            " WHERE q.Tert IS NULL OR %8 <= 0)")
+            .arg(kLiniiRulare, p.leaga(jurnal), documente.sql,
+                 platiDocumente(p, c, total, c.inceput.addDays(-1)), cheie,
+                 cheieDocument(QStringLiteral("q")),
+                 acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),
+                 platform::laBanSql(QStringLiteral("%1 - coalesce(s.Platit, 0)").arg(total))),
+        p.valori());
 }
 
 void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {

@@ -63,7 +63,13 @@ void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal&
     if (cuPerioadaAnterioara(c) && c.inceput <= c.sfarsit) {
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
-            if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceputExercitiu, panaLa);
+            if (!a) continue;
+            const QString jurnal = j.value(0).toText();
+            // Sales read every earlier document: those settled before the period go first.
+            if (!cumparari(c))
+                lasaDeschise(db, c, jurnal, margineVanzare(c, jurnal, c.inceputExercitiu, panaLa),
+                             QStringLiteral("q.Margine"));
+            insereaza(db, c, jurnal, *a, c.inceputExercitiu, panaLa);
         }
     }
     incheieIncasare(db, c);

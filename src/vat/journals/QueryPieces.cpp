@@ -51,21 +51,25 @@ QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal
         .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)), kLiniiRulare);
 }
 
+QString partenerDocument(ParametriSql& p, const QString& alias, const QString& jurnal,
+                         const QString& conditiePartener) {
+    return QStringLiteral(
+               "(SELECT x.TERT FROM temp.%1 x WHERE x.DOC = %2.DOC AND x.DATAINR = %2.DATAINR"
+               " AND ifnull(x.ID_Formula, -1) = ifnull(%2.ID_Formula, -1) AND x.NDI = %2.NDI"
+               " AND x.JURNAL = %3 AND x.TERT IS NOT NULL AND (%4) ORDER BY x.NRLINIE LIMIT 1)")
+        .arg(kLiniiRulare, alias, p.leaga(jurnal), conditiePartener);
+}
+
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
                   const QString& conditiePartener) {
     // The partner is sought through the index on DOC and DATAINR, once per document: in the
     // grouped select the planner can't copy the subquery into the join with the partners.
+    const QString partener = partenerDocument(p, QStringLiteral("l"), jurnal, conditiePartener);
     return QStringLiteral(
-               "SELECT %1, k.Tert, t.NUME, t.CODFISCAL FROM ("
-               " SELECT %2,"
-               "  (SELECT x.TERT FROM temp.%3 x WHERE x.DOC = l.DOC AND x.DATAINR = l.DATAINR"
-               "   AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1) AND x.NDI = l.NDI"
-               "   AND x.JURNAL = %4 AND x.TERT IS NOT NULL AND (%5) ORDER BY x.NRLINIE"
-               "   LIMIT 1) AS Tert"
-               " %6 GROUP BY %7) k"
+               "SELECT %1, k.Tert, t.NUME, t.CODFISCAL FROM (SELECT %2, %3 AS Tert %4 GROUP BY %5) "
+               "k"
                " LEFT JOIN Vu_TER t ON t.COD = k.Tert")
-        .arg(cheieDocument(QStringLiteral("k")), coloaneCheie(QStringLiteral("l")), kLiniiRulare,
-             p.leaga(jurnal), conditiePartener,
+        .arg(cheieDocument(QStringLiteral("k")), coloaneCheie(QStringLiteral("l")), partener,
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa),
              cheieLinie(QStringLiteral("l")));
 }

@@ -62,6 +62,12 @@ inline constexpr QLatin1String kLiniiRulare("tmp_LiniiJurnal");
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
                     const QDate& panaLa);
 
+// The partner of the document of the run's line under `alias` in journal `jurnal`: the partner
+// of its first line, by NRLINIE, that has one and meets `conditiePartener` over "x", or Null.
+// A scalar subquery, in parentheses.
+QString partenerDocument(ParametriSql& p, const QString& alias, const QString& jurnal,
+                         const QString& conditiePartener);
+
 // The documents of those lines, one row each: DOC, DATAINR, IDF (ID_Formula, -1 when empty),
 // NDI, Tert (the partner of the document's first line, by NRLINIE, that has one and meets
 // `conditiePartener` over "x", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH

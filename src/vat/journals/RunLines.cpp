@@ -81,7 +81,9 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
     if (!cumparari) intoarceStornari(db, c);
     db.execute(
         QStringLiteral("CREATE INDEX temp.%1_Jurnal ON %1 (JURNAL, DATAINR)").arg(kLiniiRulare));
-    db.execute(QStringLiteral("CREATE INDEX temp.%1_Doc ON %1 (DOC, DATAINR)").arg(kLiniiRulare));
+    // A document's lines in their order, for its partner's line (partenerDocument).
+    db.execute(QStringLiteral("CREATE INDEX temp.%1_Doc ON %1 (DOC, DATAINR, NDI, NRLINIE)")
+                   .arg(kLiniiRulare));
 }
 
 }  // namespace vat

@@ -43,21 +43,25 @@ QString altaCota(ParametriSql& p, const CerereJurnal& c, const QString& cota) {
     return cotaRedusa(p, cota);
 }
 
-// Client and cash debits of the document; VAT paid at customs and self-charged documents by
-// their number.
+// The lines whose debits make a sale's total, its entry's settlement lines aside: client and
+// cash debits; VAT paid at customs and self-charged documents by their number.
+QString liniiTotal(ParametriSql& p, const CerereJurnal& c) {
+    const ConturiCheie& k = c.conturi;
+    const QString doc = QStringLiteral("l.DOC");
+    return QStringLiteral("((%1 AND %2 <> 0) OR (%3 AND %4) OR %5)")
+        .arg(conturiTotal(p, k), ban("l.DEBIT"),
+             incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare),
+             incepeCu(p, doc, QStringLiteral("TVA IN VAMA")),
+             incepeCu(p, doc, QStringLiteral("TAXARE")));
+}
+
+// The document's total.
 QString total(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
               const QDate& panaLa) {
-    const ConturiCheie& k = c.conturi;
     const QString l = QStringLiteral("l");
-    const QString cont = QStringLiteral("l.CONT");
-    const QString doc = QStringLiteral("l.DOC");
-    return QStringLiteral(
-               "SELECT %1, sum(l.DEBIT) AS Total %2"
-               " AND ((%3 AND %9 <> 0) OR (%4 AND %5) OR %6) AND %7 GROUP BY %8")
-        .arg(coloaneCheie(l), liniiJurnal(p, l, jurnal, de, panaLa), conturiTotal(p, k),
-             incepeCu(p, cont, k.tvaCumparare), incepeCu(p, doc, QStringLiteral("TVA IN VAMA")),
-             incepeCu(p, doc, QStringLiteral("TAXARE")),
-             faraLiniiDecontare(l, liniiDecontare(p, k)), cheieLinie(l), ban("l.DEBIT"));
+    return QStringLiteral("SELECT %1, sum(l.DEBIT) AS Total %2 AND %3 AND %4 GROUP BY %5")
+        .arg(coloaneCheie(l), liniiJurnal(p, l, jurnal, de, panaLa), liniiTotal(p, c),
+             faraLiniiDecontare(l, liniiDecontare(p, c.conturi)), cheieLinie(l));
 }
 
 // Revenue credits, each line in one column: an associated account in its root kind's, else
@@ -116,7 +120,26 @@ QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const
              ban("l.CREDIT"));
 }
 
+// The condition on the line "x" that its partner is the document's client.
+QString linieClient(ParametriSql& p, const CerereJurnal& c) {
+    return incepeCu(p, QStringLiteral("x.CONT"), c.conturi.clienti);
+}
+
 }  // namespace
+
+InterogareSql margineVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
+                             const QDate& panaLa) {
+    ParametriSql p;
+    const QString l = QStringLiteral("l");
+    // Settlement lines only take debits out of a total, and a reversal's negative ones.
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1, %2 AS Tert, sum(CASE WHEN l.DEBIT > 0 AND %3 THEN l.DEBIT ELSE 0 END)"
+            " AS Margine %4 GROUP BY %5")
+            .arg(coloaneCheie(l), partenerDocument(p, l, jurnal, linieClient(p, c)),
+                 liniiTotal(p, c), liniiJurnal(p, l, jurnal, de, panaLa), cheieLinie(l));
+    return {sql, p.valori()};
+}
 
 void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
     const ConturiCheie& k = c.conturi;
@@ -130,19 +153,20 @@ void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
                      p, QStringLiteral("l.CONT"),
                      {k.tvaVanzare, QString::number(c.clasaVenituri), QStringLiteral("472")}),
                  ban("l.DEBIT"));
-    db.execute(
-        QStringLiteral("UPDATE temp.%1 SET DEBIT = -CREDIT, CREDIT = -DEBIT, STORNO = 1"
-                       " WHERE (NDI, ifnull(ID_Formula, -1)) IN (SELECT l.NDI,"
-                       " ifnull(l.ID_Formula, -1) FROM temp.%1 l GROUP BY l.NDI,"
-                       " ifnull(l.ID_Formula, -1) HAVING max(%2) AND NOT max(%3) AND max(%4))")
-            .arg(kLiniiRulare, credit, debit, vanzare),
-        p.valori());
+    // Only the entries that credit the client or cash are grouped: few of the lines.
+    const QString intrare = QStringLiteral("l.NDI, ifnull(l.ID_Formula, -1)");
+    db.execute(QStringLiteral("UPDATE temp.%1 SET DEBIT = -CREDIT, CREDIT = -DEBIT, STORNO = 1"
+                              " WHERE (NDI, ifnull(ID_Formula, -1)) IN (SELECT %5 FROM temp.%1 l"
+                              " WHERE (%5) IN (SELECT %5 FROM temp.%1 l WHERE %2)"
+                              " GROUP BY %5 HAVING max(%2) AND NOT max(%3) AND max(%4))")
+                   .arg(kLiniiRulare, credit, debit, vanzare, intrare),
+               p.valori());
 }
 
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa) {
     ParametriSql p;
-    const QString client = incepeCu(p, QStringLiteral("x.CONT"), c.conturi.clienti);
+    const QString client = linieClient(p, c);
     const QString sql =
         QStringLiteral(
             "WITH d AS (%1), t AS (%2), v AS (%3), x AS (%4)"

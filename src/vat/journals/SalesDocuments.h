@@ -21,6 +21,12 @@ namespace vat {
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa);
 
+// The same documents, one row each with columns DOC, DATAINR, IDF, NDI, Tert (as
+// documenteVanzare's) and Margine: the sum of the positive debits that can make its total, no
+// less than its TotalDoc.
+InterogareSql margineVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
+                             const QDate& panaLa);
+
 // Turns the sales reversed by exchanging debit and credit, among the run's lines, into negative
 // sales: an entry (NDI and ID_Formula) that credits the client or cash account, debits neither,
 // and debits the collected VAT account or a revenue account (its class, 472) gets each line's

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "vat/journals/JournalRun.h"
 #include "vat/journals/VatFixture.h"
 
@@ -200,6 +203,75 @@ TEST(CollectionRun, ReversedPeriodAndEmptyNonExigibleAccount) {
                   QStringLiteral("Va rog completati in parametrii societatii, pagina "
                                  "\"Configurare1\": TVA Neexigibila"));
         EXPECT_EQ(text(f.randuri(QLatin1String(t.tabel))), text(luna));
+    }
+}
+
+// Sales of January, each with its collections in bank journal B01 (by `tert`, Null for a
+// sale without partner): only those still open on 1 March have a row, with what was collected
+// before and in March; collections by another partner count for nothing.
+TEST(CollectionRun, SalesOfEarlierMonthsStillOpenAtThePeriodsStart) {
+    struct Incasare {
+        const char* data;
+        double suma;
+        int tert = 2;
+    };
+    const struct {
+        const char* doc;
+        std::optional<int> tert;
+        std::vector<Incasare> incasari;
+        const char* rand;  // Null when the sale has no row
+    } cases[] = {
+        {"S1", 2, {{"2026-02-10", 1190}}, nullptr},
+        {"S2",
+         2,
+         {{"2026-02-10", 1189.99}},
+         "S2 CLIENT SRL: TOTAL 1190, COL6 1000, COL7 190, COL13 0.00840336134453, COL14 "
+         "0.00159663865546, "
+         "SOLDI 1189.99, DATAEX 15.04.2026"},
+        {"S3", 2, {{"2026-02-10", 700}, {"2026-02-20", 490}}, nullptr},
+        {"S4", 2, {{"2026-02-01", 1190.01}}, nullptr},
+        {"S5",
+         2,
+         {{"2026-02-10", 595}, {"2026-03-05", 595}},
+         "S5 CLIENT SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 595, COL11 500, COL12 95, "
+         "SOLDI 595, DOCPL I2, DATAPL 05.03.2026, DATAEX 15.04.2026"},
+        {"S6",
+         2,
+         {{"2026-02-10", 1190, 3}},
+         "S6 CLIENT SRL: TOTAL 1190, COL6 1000, COL7 190, COL13 1000, COL14 190, "
+         "DATAEX 15.04.2026"},
+        {"S7", std::nullopt, {}, nullptr},
+        {"S8",
+         2,
+         {{"2026-03-20", 1190}},
+         "S8 CLIENT SRL: TOTAL 1190, COL6 1000, COL7 190, COL10 1190, COL11 1000, COL12 190, "
+         "DOCPL I1, DATAPL 20.03.2026, DATAEX 15.04.2026"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.doc);
+        VatCompany f;
+        f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
+        f.db.execute(
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES"
+                           " (3, 'ALT PARTENER SRL', 'C', 'RO33')"));
+        f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+        Nota n = vanzare(1, t.doc, "2026-01-15");
+        n.tert = t.tert;
+        f.nota(n);
+        int ndi = 10;
+        for (const Incasare& i : t.incasari) {
+            const QString marca = QLatin1String(t.doc);
+            f.nota({.ndi = ndi,
+                    .jurnal = QStringLiteral("B01"),
+                    .doc = QStringLiteral("I%1").arg(ndi - 9),
+                    .tert = i.tert,
+                    .linii = {{QStringLiteral("5121"), i.suma, 0, {}, {}, marca},
+                              {QStringLiteral("4111"), 0, i.suma, {}, {}, marca}},
+                    .data = QLatin1String(i.data)});
+            ++ndi;
+        }
+        EXPECT_EQ(text(f.construieste(VatCompany::cerere(Parte::Vanzari, Macheta::Incasare))),
+                  t.rand ? text({QLatin1String(t.rand)}) : "");
     }
 }
 
