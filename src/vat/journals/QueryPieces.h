@@ -70,10 +70,13 @@ QString partenerDocument(ParametriSql& p, const QString& alias, const QString& j
 
 // The documents of those lines, one row each: DOC, DATAINR, IDF (ID_Formula, -1 when empty),
 // NDI, Tert (the partner of the document's first line, by NRLINIE, that has one and meets
-// `conditiePartener` over "x", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH
-// clause.
+// `conditiePartener` over "x", or Null), the columns `sume` (aggregates of the lines under "l",
+// "sum(...) AS Name, ..."), NUME and CODFISCAL of that partner. The lines may carry
+// `coloaneLinie` ("expression AS Name, ...", over "l"), each computed once per line. A SELECT for
+// a WITH clause.
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
-                  const QString& conditiePartener);
+                  const QString& conditiePartener, const QString& sume = QString(),
+                  const QString& coloaneLinie = QString());
 
 // The condition that no line of the line's entry (the same NDI and ID_Formula as the line under
 // `alias`) meets `conditieDecontare`, written over "s" (the entry's line) and "j" (its journal).
