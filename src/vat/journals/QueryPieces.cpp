@@ -44,11 +44,17 @@ QString acelasiDocumentNota(const QString& a, const QString& b) {
 }
 
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
-                    const QDate& panaLa) {
-    return QStringLiteral(
-               "FROM temp.%5 %1 WHERE %1.JURNAL = %2 AND %1.DATAINR >= %3"
-               " AND %1.DATAINR < %4")
-        .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)), kLiniiRulare);
+                    const QDate& panaLa, const QString& documente) {
+    // The CROSS JOIN keeps the documents first, each one's lines sought by its key.
+    const QString sursa =
+        documente.isEmpty()
+            ? QStringLiteral("temp.%1 %2").arg(kLiniiRulare, alias)
+            : QStringLiteral(
+                  "temp.%1 o CROSS JOIN temp.%2 %3 ON %3.DOC = o.DOC AND %3.DATAINR = o.DATAINR"
+                  " AND %3.NDI = o.NDI AND ifnull(%3.ID_Formula, -1) = o.IDF")
+                  .arg(documente, kLiniiRulare, alias);
+    return QStringLiteral("FROM %5 WHERE %1.JURNAL = %2 AND %1.DATAINR >= %3 AND %1.DATAINR < %4")
+        .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)), sursa);
 }
 
 QString partenerDocument(ParametriSql& p, const QString& alias, const QString& jurnal,
@@ -61,12 +67,12 @@ QString partenerDocument(ParametriSql& p, const QString& alias, const QString& j
 }
 
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
-                  const QString& conditiePartener, const QString& sume,
-                  const QString& coloaneLinie) {
+                  const QString& conditiePartener, const QString& sume, const QString& coloaneLinie,
+                  const QString& numai) {
     // The partner is sought through the index on DOC and DATAINR, once per document: in the
     // grouped select the planner can't copy the subquery into the join with the partners.
     const QString partener = partenerDocument(p, QStringLiteral("l"), jurnal, conditiePartener);
-    QString linii = liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa);
+    QString linii = liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa, numai);
     // Each line's columns read once: the LIMIT keeps the subquery from being copied into the
     // grouping, which would read them again in every sum.
     if (!coloaneLinie.isEmpty())

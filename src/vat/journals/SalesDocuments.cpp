@@ -152,7 +152,7 @@ void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
 }
 
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
-                               const QDate& panaLa) {
+                               const QDate& panaLa, const QString& numai) {
     ParametriSql p;
     // One pass over the journal's lines: each line's debit to the total, revenue column and VAT
     // rate, summed per document.
@@ -169,7 +169,8 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
             " d.Tert, d.IDF, d.NDI, d.Total AS TotalDoc, d.ScuDD, d.Export, d.SfaraDD, d.BITVA,"
             " coalesce(d.TVA, 0) AS TVA, coalesce(d.TVANeex, 0) AS TVANeex, d.BITVANeex,"
             " d.ExportFaraDD FROM (%1) d WHERE %2 <> 0")
-            .arg(documente(p, jurnal, de, panaLa, linieClient(p, c), sume, linie), ban("d.Total"));
+            .arg(documente(p, jurnal, de, panaLa, linieClient(p, c), sume, linie, numai),
+                 ban("d.Total"));
     return {sql, p.valori()};
 }
 
