@@ -88,18 +88,17 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
     return r;
 }
 
-void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
+void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,
                   const InterogareSql& documente, const QString& total) {
     ParametriSql p(documente.params);
     const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
-    // Only the documents themselves are compared: the run's lines of one note are one journal's.
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kDocumenteDeschise));
     db.execute(
         QStringLiteral(
-            "DELETE FROM temp.%1 WHERE JURNAL = %2 AND (DOC, DATAINR, ifnull(ID_Formula, -1), NDI)"
-            " IN (WITH q AS (%3), Plati AS (%4), Sume AS (SELECT %5, sum(Suma) AS Platit"
-            " FROM Plati GROUP BY %5) SELECT %6 FROM q LEFT JOIN Sume s ON %7"
-            " WHERE q.Tert IS NULL OR %8 <= 0)")
-            .arg(kLiniiRulare, p.leaga(jurnal), documente.sql,
+            "CREATE TEMP TABLE %1 AS WITH q AS (%2), Plati AS (%3), Sume AS (SELECT %4,"
+            " sum(Suma) AS Platit FROM Plati GROUP BY %4) SELECT %5 FROM q LEFT JOIN Sume s"
+            " ON %6 WHERE q.Tert IS NOT NULL AND %7 > 0")
+            .arg(kDocumenteDeschise, documente.sql,
                  platiDocumente(p, c, total, c.inceput.addDays(-1)), cheie,
                  cheieDocument(QStringLiteral("q")),
                  acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),

@@ -31,12 +31,13 @@ struct DocumenteCuPlati {
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total);
 
-// Drops from the run's lines of journal `jurnal` those of the earlier documents that the period
-// can no longer need, before they are built: `documente` (one row per document, with columns DOC,
-// DATAINR, IDF, NDI, Tert) are those of the fiscal year's days before the period, and a document
-// goes when it has no partner or when what it paid before the period, as cuPlati sums it, covers
-// `total`, written over "q", no less than the total its row would hold.
-void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
+// Keeps in the TEMP table kDocumenteDeschise (DOC, DATAINR, IDF, NDI) the earlier documents of
+// one journal that the period may still need, before they are built: `documente` (one row
+// per document, with columns DOC, DATAINR, IDF, NDI, Tert) are those of the fiscal year's days
+// before the period, and a document is left out when it has no partner or when what it paid
+// before the period, as cuPlati sums it, covers `total`, written over "q", no less than the total
+// its row would hold.
+void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,
                   const InterogareSql& documente, const QString& total);
 
 // Completes the user's rows once the period's and the earlier documents' rows are inserted:

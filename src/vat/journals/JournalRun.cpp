@@ -28,11 +28,10 @@ void verificaConturi(const CerereJurnal& c) {
     if (c.laIncasare) data::contCheie(c.conturi.tvaNeexigibila, data::kContTvaNeexigibila);
 }
 
-// One journal's documents of [de, panaLa] with a total into the work table, in the columns of
-// `a`; in the collection layout with what they paid (cuPlati).
+// One journal's documents `q` (documenteJurnal's) with a total into the work table, in the
+// columns of `a`; in the collection layout with what they paid (cuPlati).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
-               const Asignare& a, const QDate& de, const QDate& panaLa) {
-    InterogareSql q = documenteJurnal(c, jurnal, de, panaLa);
+               const Asignare& a, InterogareSql q) {
     QStringList coloane = a.coloane;
     QStringList valori = expresii(a.lista);
     if (c.macheta() == Macheta::Incasare) {
@@ -65,11 +64,17 @@ void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal&
             const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
             if (!a) continue;
             const QString jurnal = j.value(0).toText();
-            // Sales read every earlier document: those settled before the period go first.
-            if (!cumparari(c))
-                lasaDeschise(db, c, jurnal, margineVanzare(c, jurnal, c.inceputExercitiu, panaLa),
-                             QStringLiteral("q.Margine"));
-            insereaza(db, c, jurnal, *a, c.inceputExercitiu, panaLa);
+            if (cumparari(c)) {
+                insereaza(db, c, jurnal, *a,
+                          documenteJurnal(c, jurnal, c.inceputExercitiu, panaLa));
+                continue;
+            }
+            // Sales read every earlier document: those settled before the period are left out
+            // before they are built.
+            lasaDeschise(db, c, margineVanzare(c, jurnal, c.inceputExercitiu, panaLa),
+                         QStringLiteral("q.Margine"));
+            insereaza(db, c, jurnal, *a,
+                      documenteVanzare(c, jurnal, c.inceputExercitiu, panaLa, kDocumenteDeschise));
         }
     }
     incheieIncasare(db, c);
@@ -94,7 +99,8 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
                    {c.utilizator});
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
             const Asignare* a = asignare(c.parte, c.macheta(), j.value(1).toInt());
-            if (a) insereaza(db, c, j.value(0).toText(), *a, c.inceput, c.sfarsit);
+            const QString jurnal = j.value(0).toText();
+            if (a) insereaza(db, c, jurnal, *a, documenteJurnal(c, jurnal, c.inceput, c.sfarsit));
         }
         if (c.macheta() == Macheta::Incasare) {
             etapa = cumparari(c) ? QStringLiteral("JCOMTVA_UETVAINC_II")

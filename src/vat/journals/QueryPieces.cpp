@@ -44,11 +44,17 @@ QString acelasiDocumentNota(const QString& a, const QString& b) {
 }
 
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
-                    const QDate& panaLa) {
-    return QStringLiteral(
-               "FROM temp.%5 %1 WHERE %1.JURNAL = %2 AND %1.DATAINR >= %3"
-               " AND %1.DATAINR < %4")
-        .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)), kLiniiRulare);
+                    const QDate& panaLa, const QString& documente) {
+    // The CROSS JOIN keeps the documents first, each one's lines sought by its key.
+    const QString sursa =
+        documente.isEmpty()
+            ? QStringLiteral("temp.%1 %2").arg(kLiniiRulare, alias)
+            : QStringLiteral(
+                  "temp.%1 o CROSS JOIN temp.%2 %3 ON %3.DOC = o.DOC AND %3.DATAINR = o.DATAINR"
+                  " AND %3.NDI = o.NDI AND ifnull(%3.ID_Formula, -1) = o.IDF")
+                  .arg(documente, kLiniiRulare, alias);
+    return QStringLiteral("FROM %5 WHERE %1.JURNAL = %2 AND %1.DATAINR >= %3 AND %1.DATAINR < %4")
+        .arg(alias, p.leaga(jurnal), p.leaga(de), p.leaga(panaLa.addDays(1)), sursa);
 }
 
 QString partenerDocument(ParametriSql& p, const QString& alias, const QString& jurnal,
@@ -61,16 +67,21 @@ QString partenerDocument(ParametriSql& p, const QString& alias, const QString& j
 }
 
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
-                  const QString& conditiePartener) {
+                  const QString& conditiePartener, const QString& sume, const QString& coloaneLinie,
+                  const QString& numai) {
     // The partner is sought through the index on DOC and DATAINR, once per document: in the
     // grouped select the planner can't copy the subquery into the join with the partners.
     const QString partener = partenerDocument(p, QStringLiteral("l"), jurnal, conditiePartener);
+    QString linii = liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa, numai);
+    // Each line's columns read once: the LIMIT keeps the subquery from being copied into the
+    // grouping, which would read them again in every sum.
+    if (!coloaneLinie.isEmpty())
+        linii = QStringLiteral("FROM (SELECT l.*, %1 %2 LIMIT -1) l").arg(coloaneLinie, linii);
+    const QString coloane = sume.isEmpty() ? QString() : QStringLiteral(", ") + sume;
     return QStringLiteral(
-               "SELECT %1, k.Tert, t.NUME, t.CODFISCAL FROM (SELECT %2, %3 AS Tert %4 GROUP BY %5) "
-               "k"
+               "SELECT k.*, t.NUME, t.CODFISCAL FROM (SELECT %1, %2 AS Tert%3 %4 GROUP BY %5) k"
                " LEFT JOIN Vu_TER t ON t.COD = k.Tert")
-        .arg(cheieDocument(QStringLiteral("k")), coloaneCheie(QStringLiteral("l")), partener,
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa),
+        .arg(coloaneCheie(QStringLiteral("l")), partener, coloane, linii,
              cheieLinie(QStringLiteral("l")));
 }
 

@@ -57,10 +57,15 @@ QString acelasiDocumentNota(const QString& a, const QString& b);
 // The TEMP table of the run's journal lines (RunLines.h).
 inline constexpr QLatin1String kLiniiRulare("tmp_LiniiJurnal");
 
+// The TEMP table of the earlier documents a run on collection still needs (lasaDeschise).
+inline constexpr QLatin1String kDocumenteDeschise("tmp_DocumenteDeschise");
+
 // The lines of one journal dated within [de, panaLa], both days included, under `alias`, read
-// in the run's lines: "FROM ... alias WHERE ...", for more conditions after an AND.
+// in the run's lines: "FROM ... alias WHERE ...", for more conditions after an AND. With
+// `documente`, a TEMP table of document keys (DOC, DATAINR, IDF, NDI), only those documents'
+// lines, each document's read through the index on DOC and DATAINR.
 QString liniiJurnal(ParametriSql& p, const QString& alias, const QString& jurnal, const QDate& de,
-                    const QDate& panaLa);
+                    const QDate& panaLa, const QString& documente = QString());
 
 // The partner of the document of the run's line under `alias` in journal `jurnal`: the partner
 // of its first line, by NRLINIE, that has one and meets `conditiePartener` over "x", or Null.
@@ -70,10 +75,13 @@ QString partenerDocument(ParametriSql& p, const QString& alias, const QString& j
 
 // The documents of those lines, one row each: DOC, DATAINR, IDF (ID_Formula, -1 when empty),
 // NDI, Tert (the partner of the document's first line, by NRLINIE, that has one and meets
-// `conditiePartener` over "x", or Null), NUME and CODFISCAL of that partner. A SELECT for a WITH
-// clause.
+// `conditiePartener` over "x", or Null), the columns `sume` (aggregates of the lines under "l",
+// "sum(...) AS Name, ..."), NUME and CODFISCAL of that partner. The lines may carry
+// `coloaneLinie` ("expression AS Name, ...", over "l"), each computed once per line; with
+// `numai`, only the documents of that TEMP table (liniiJurnal). A SELECT for a WITH clause.
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
-                  const QString& conditiePartener);
+                  const QString& conditiePartener, const QString& sume = QString(),
+                  const QString& coloaneLinie = QString(), const QString& numai = QString());
 
 // The condition that no line of the line's entry (the same NDI and ID_Formula as the line under
 // `alias`) meets `conditieDecontare`, written over "s" (the entry's line) and "j" (its journal).

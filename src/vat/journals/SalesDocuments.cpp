@@ -55,69 +55,57 @@ QString liniiTotal(ParametriSql& p, const CerereJurnal& c) {
              incepeCu(p, doc, QStringLiteral("TAXARE")));
 }
 
-// The document's total.
-QString total(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
-              const QDate& panaLa) {
-    const QString l = QStringLiteral("l");
-    return QStringLiteral("SELECT %1, sum(l.DEBIT) AS Total %2 AND %3 AND %4 GROUP BY %5")
-        .arg(coloaneCheie(l), liniiJurnal(p, l, jurnal, de, panaLa), liniiTotal(p, c),
-             faraLiniiDecontare(l, liniiDecontare(p, c.conturi)), cheieLinie(l));
+// A line's debit that makes its document's total (over "l"), else Null.
+QString debitTotal(ParametriSql& p, const CerereJurnal& c) {
+    return QStringLiteral("CASE WHEN %1 AND %2 THEN l.DEBIT END")
+        .arg(liniiTotal(p, c),
+             faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, c.conturi)));
 }
 
-// Revenue credits, each line in one column: an associated account in its root kind's, else
-// at a reduced rate in BITVANeex, else, but for 75 accounts, in BITVA. An associated account's
-// rate reads as 0, so its kind decides first.
-QString venituri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
-                 const QDate& panaLa) {
-    const QString cont = QStringLiteral("v.CONT");
-    const QString venit = QStringLiteral("(%1 OR %2 OR v.tip IS NOT NULL)")
-                              .arg(incepeCu(p, cont, QString::number(c.clasaVenituri)),
-                                   incepeCu(p, cont, QStringLiteral("472")));
-    const QString coloana = QStringLiteral(
-                                "CASE WHEN v.tip IS NOT NULL THEN v.tip WHEN %1 THEN 'N'"
-                                " WHEN NOT %2 THEN 'S' END")
-                                .arg(altaCota(p, c, QStringLiteral("v.COTATVA")),
-                                     incepeCu(p, cont, QStringLiteral("75")));
-    QStringList sume;
-    const char* radacini[] = {"Export", "ScuDD", "SfaraDD", "ExportFaraDD"};
-    for (int tip = 0; tip < 4; ++tip)
-        sume << QStringLiteral("sum(CASE WHEN r.col = %1 THEN r.CREDIT ELSE 0 END) AS %2")
-                    .arg(p.leaga(tip), QString::fromLatin1(radacini[tip]));
-    sume << QStringLiteral("sum(CASE WHEN r.col = 'S' THEN r.CREDIT END) AS BITVA")
-         << QStringLiteral("sum(CASE WHEN r.col = 'N' THEN r.CREDIT END) AS BITVANeex");
+// A revenue credit's column (over "l"): an associated account's root kind, else at a reduced
+// rate 'N' (BITVANeex), else, but for 75 accounts, 'S' (BITVA); Null for other lines. An
+// associated account's rate reads as 0, so its kind decides first.
+QString coloanaVenit(ParametriSql& p, const CerereJurnal& c) {
+    const QString cont = QStringLiteral("l.CONT");
     return QStringLiteral(
-               "SELECT %6, %1 FROM (SELECT %7, v.CREDIT, %2 AS col FROM (SELECT %3, l.CONT,"
-               " l.CREDIT, l.COTATVA, (SELECT min(a.ID_TipRadacina) FROM Asocieri_Radacini_Conturi"
-               " a WHERE a.Cont = l.CONT) AS tip %4 AND %8 <> 0) v"
-               " WHERE %5) r GROUP BY %6")
-        .arg(sume.join(QStringLiteral(", ")), coloana, coloaneCheie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), venit,
-             cheieDocument(QStringLiteral("r")), cheieDocument(QStringLiteral("v")),
-             ban("l.CREDIT"));
+               "CASE WHEN %1 <> 0 THEN coalesce((SELECT min(a.ID_TipRadacina) FROM"
+               " Asocieri_Radacini_Conturi a WHERE a.Cont = l.CONT), CASE WHEN NOT (%2 OR %3)"
+               " THEN NULL WHEN %4 THEN 'N' WHEN NOT %5 THEN 'S' END) END")
+        .arg(ban("l.CREDIT"), incepeCu(p, cont, QString::number(c.clasaVenituri)),
+             incepeCu(p, cont, QStringLiteral("472")), altaCota(p, c, QStringLiteral("l.COTATVA")),
+             incepeCu(p, cont, QStringLiteral("75")));
 }
 
-// Collected VAT credits, each line once under its rate: the standard set in TVA, the reduced
-// rates in TVANeex; with VAT on collection also the non-exigible account, every rate standard.
-QString tva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
-            const QDate& panaLa) {
+// A collected VAT credit (over "l"): the account of a rate, in the standard set, with VAT on
+// collection also the non-exigible one.
+QString creditTva(ParametriSql& p, const CerereJurnal& c) {
     const ConturiCheie& k = c.conturi;
     const QString cont = QStringLiteral("l.CONT");
     QString conturi = incepeCu(p, cont, k.tvaVanzare);
     if (c.laIncasare) conturi += QStringLiteral(" OR ") + incepeCu(p, cont, k.tvaNeexigibila);
-    const QString alta = altaCota(p, c, QStringLiteral("x.cota"));
-    const QString standard =
-        c.laIncasare ? QStringLiteral("1") : QStringLiteral("x.cota IS NOT NULL");
     return QStringLiteral(
-               "SELECT %6,"
-               " sum(CASE WHEN %1 THEN 0 WHEN %2 THEN x.CREDIT ELSE 0 END) AS TVA,"
-               " sum(CASE WHEN %1 THEN x.CREDIT ELSE 0 END) AS TVANeex FROM (SELECT %7,"
-               " l.CREDIT, %3 AS cota %4 AND %8 <> 0 AND (%5)"
-               " AND EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = l.CONT)) x"
-               " GROUP BY %6")
-        .arg(alta, standard, cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi,
-             cheieDocument(QStringLiteral("x")), coloaneCheie(QStringLiteral("l")),
-             ban("l.CREDIT"));
+               "%1 <> 0 AND (%2) AND EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = l.CONT)")
+        .arg(ban("l.CREDIT"), conturi);
+}
+
+// The sums of a document's lines (columns of "l" made by documenteVanzare): revenue by column,
+// collected VAT under its rate, the reduced rates in TVANeex, every rate standard with VAT on
+// collection.
+QString sumeDocument(ParametriSql& p, const CerereJurnal& c) {
+    QStringList sume;
+    const char* radacini[] = {"Export", "ScuDD", "SfaraDD", "ExportFaraDD"};
+    for (int tip = 0; tip < 4; ++tip)
+        sume << QStringLiteral("sum(CASE WHEN l.col = %1 THEN l.CREDIT ELSE 0 END) AS %2")
+                    .arg(p.leaga(tip), QString::fromLatin1(radacini[tip]));
+    sume << QStringLiteral("sum(CASE WHEN l.col = 'S' THEN l.CREDIT END) AS BITVA")
+         << QStringLiteral("sum(CASE WHEN l.col = 'N' THEN l.CREDIT END) AS BITVANeex");
+    const QString alta = altaCota(p, c, QStringLiteral("l.cota"));
+    const QString standard =
+        c.laIncasare ? QStringLiteral("1") : QStringLiteral("l.cota IS NOT NULL");
+    sume << QStringLiteral("sum(CASE WHEN %1 THEN 0 WHEN %2 THEN l.CreditTva ELSE 0 END) AS TVA")
+                .arg(alta, standard)
+         << QStringLiteral("sum(CASE WHEN %1 THEN l.CreditTva ELSE 0 END) AS TVANeex").arg(alta);
+    return sume.join(QStringLiteral(", "));
 }
 
 // The condition on the line "x" that its partner is the document's client.
@@ -164,23 +152,25 @@ void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
 }
 
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
-                               const QDate& panaLa) {
+                               const QDate& panaLa, const QString& numai) {
     ParametriSql p;
-    const QString client = linieClient(p, c);
+    // One pass over the journal's lines: each line's debit to the total, revenue column and VAT
+    // rate, summed per document.
+    const QString tva = creditTva(p, c);
+    const QString linie =
+        QStringLiteral(
+            "%1 AS DebitTotal, %2 AS col, CASE WHEN %3 THEN l.CREDIT END AS CreditTva,"
+            " CASE WHEN %3 THEN %4 END AS cota")
+            .arg(debitTotal(p, c), coloanaVenit(p, c), tva, cotaLinie(QStringLiteral("l")));
+    const QString sume = QStringLiteral("sum(l.DebitTotal) AS Total, ") + sumeDocument(p, c);
     const QString sql =
         QStringLiteral(
-            "WITH d AS (%1), t AS (%2), v AS (%3), x AS (%4)"
-            " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            " d.Tert, d.IDF, d.NDI, t.Total AS TotalDoc, coalesce(v.ScuDD, 0) AS ScuDD,"
-            " coalesce(v.Export, 0) AS Export, coalesce(v.SfaraDD, 0) AS SfaraDD, v.BITVA,"
-            " coalesce(x.TVA, 0) AS TVA, coalesce(x.TVANeex, 0) AS TVANeex, v.BITVANeex,"
-            " coalesce(v.ExportFaraDD, 0) AS ExportFaraDD"
-            " FROM d JOIN t ON %5 LEFT JOIN v ON %6 LEFT JOIN x ON %7 WHERE %8 <> 0")
-            .arg(documente(p, jurnal, de, panaLa, client), total(p, c, jurnal, de, panaLa),
-                 venituri(p, c, jurnal, de, panaLa), tva(p, c, jurnal, de, panaLa),
-                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("t")),
-                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("v")),
-                 acelasiDocumentNota(QStringLiteral("d"), QStringLiteral("x")), ban("t.Total"));
+            "SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
+            " d.Tert, d.IDF, d.NDI, d.Total AS TotalDoc, d.ScuDD, d.Export, d.SfaraDD, d.BITVA,"
+            " coalesce(d.TVA, 0) AS TVA, coalesce(d.TVANeex, 0) AS TVANeex, d.BITVANeex,"
+            " d.ExportFaraDD FROM (%1) d WHERE %2 <> 0")
+            .arg(documente(p, jurnal, de, panaLa, linieClient(p, c), sume, linie, numai),
+                 ban("d.Total"));
     return {sql, p.valori()};
 }
 

@@ -205,6 +205,10 @@ TEST(SalesDocuments, OneRowPerDocument) {
          {},
          "FV0005172 CLIENT SRL 1 -1 | -52,04 | -43,73 -8,31 | ~ 0 | 0 0 0 0; "
          "FV0005172 CLIENT SRL 1 -1 | 52,04 | 43,73 8,31 | ~ 0 | 0 0 0 0"},
+        {"a document without revenue or VAT has zero VAT and no base",
+         {{1, "V01", "F1", "4111", 100, 0, 1}, {1, "V01", "F1", "628", 0, 100}},
+         {},
+         "F1 CLIENT SRL 1 -1 | 100 | ~ 0 | ~ 0 | 0 0 0 0"},
         {"a client credited against a supplier is no sale",
          {{1, "V01", "C1", "401", 100.5, 0, 1}, {1, "V01", "C1", "4111", 0, 100.5, 1}},
          {},
