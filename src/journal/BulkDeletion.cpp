@@ -37,7 +37,9 @@ long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
             .toDouble());
     const double all =
         connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toDouble();
-    if (count * 2 <= all) {
+    // Past a quarter of the lines, writing again those that stay costs less than seeking each
+    // deleted one in every index and totals table.
+    if (count * 4 <= all) {
         connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {day});
     } else {
         QStringList columns;
