@@ -13,7 +13,7 @@
 
 #include "platform/Memory.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/TableDefinition.h"
 #include "platform/db/Transaction.h"
 
 namespace bench {
@@ -35,15 +35,8 @@ std::int64_t environmentNumber(const char* name, std::int64_t fallback) {
 void addTemplateIndexes(const QString& path) {
     platform::db::Connection db(path);
     db.attach(QStringLiteral(DURESKA_TEMPLATE_DB), QStringLiteral("tpl"));
-    QStringList missing;
-    for (platform::db::Recordset r = db.query(QStringLiteral(
-             "SELECT t.sql FROM tpl.sqlite_schema t WHERE t.type = 'index' AND t.sql IS NOT NULL"
-             " AND t.tbl_name IN (SELECT name FROM main.sqlite_schema WHERE type = 'table')"
-             " AND lower(t.name) NOT IN (SELECT lower(name) FROM main.sqlite_schema)"));
-         !r.eof(); r.moveNext())
-        missing << r.value(0).toText();
+    platform::db::createMissingIndexes(db, QStringLiteral("tpl"));
     db.detach(QStringLiteral("tpl"));
-    for (const QString& index : missing) db.execute(index);
 }
 
 // The file the environment names, in place, or for a program that writes a copy of it under

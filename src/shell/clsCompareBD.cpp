@@ -17,7 +17,6 @@
 #include "platform/MessageCodes.h"
 #include "platform/Progress.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
 #include "platform/db/TableRebuild.h"
 #include "platform/db/Transaction.h"
@@ -274,30 +273,13 @@ void clsCompareBD::createTemplateViews(Connection& db) {
         if (findObject(db, kMain, view.name).isEmpty()) db.execute(view.sql);
 }
 
-// A template index the company table lacks is made, unless another object has its name, and
-// named in the progress as it is made; a unique index that the rows break is left out, and the
-// rows stay as they are.
+// Each template index the company file lacks is named in the progress as it is made.
 void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& progress) {
     // DataNota has taken the place of the earlier versions' DataInr.
     db.execute(QStringLiteral("DROP INDEX IF EXISTS main.DataInr"));
-    platform::db::Recordset indexes = platform::db::Recordset::open(
-        db, QStringLiteral("SELECT name, tbl_name, sql FROM %1.sqlite_schema WHERE type = "
-                           "'index' AND sql IS NOT NULL ORDER BY rowid")
-                .arg(platform::db::quoteIdentifier(kTemplate)));
-    for (; !indexes.eof(); indexes.moveNext()) {
-        if (!findObject(db, kMain, indexes.value(0).toText()).isEmpty() ||
-            findTable(db, kMain, indexes.value(1).toText()).isEmpty())
-            continue;
-        progress.detail(QStringLiteral("Vederi si indecsi: ") + indexes.value(0).toText());
-        platform::db::Transaction attempt(db);
-        try {
-            db.execute(indexes.value(2).toText());
-        } catch (const platform::Error& e) {
-            if (!platform::db::isConstraintViolation(e)) throw;
-            continue;
-        }
-        attempt.commit();
-    }
+    platform::db::createMissingIndexes(db, kTemplate, [&progress](const QString& name) {
+        progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
+    });
 }
 
 void clsCompareBD::rebuildImportTables(Connection& db) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
+#include "platform/db/Transaction.h"
 
 namespace platform::db {
 
@@ -174,6 +176,38 @@ QString findObject(Connection& db, const QString& schema, const QString& name,
     Statement find = prepare(db, sql);
     find.bind(params);
     return find.step() ? text(find.get(), 0) : QString();
+}
+
+void createMissingIndexes(Connection& db, const QString& schema,
+                          const std::function<void(const QString&)>& before) {
+    struct Index {
+        QString name, table, sql;
+    };
+    std::vector<Index> indexes;
+    {
+        Statement list =
+            prepare(db, QStringLiteral("SELECT name, tbl_name, sql FROM %1.sqlite_schema"
+                                       " WHERE type = 'index' AND sql IS NOT NULL"
+                                       " ORDER BY rowid")
+                            .arg(quoteIdentifier(schema)));
+        while (list.step())
+            indexes.push_back({text(list.get(), 0), text(list.get(), 1), text(list.get(), 2)});
+    }
+    const QString main = QStringLiteral("main");
+    for (const Index& index : indexes) {
+        if (!findObject(db, main, index.name).isEmpty() ||
+            findTable(db, main, index.table).isEmpty())
+            continue;
+        if (before) before(index.name);
+        Transaction attempt(db);
+        try {
+            db.execute(index.sql);
+        } catch (const Error& e) {
+            if (!isConstraintViolation(e)) throw;
+            continue;
+        }
+        attempt.commit();
+    }
 }
 
 QString columnSql(const ColumnDefinition& column) {
