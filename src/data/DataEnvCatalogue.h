@@ -6,7 +6,9 @@
 
 #include "platform/db/ShapedRecordset.h"
 
-// The named report commands that DataEnv runs.
+// The named report commands that DataEnv runs: the company row (Get_Info), the journal register
+// (RJ), the cash register's opening sums and day-grouped lines, the cash flow's balances and lines,
+// the VAT return's and the statement forms' lists, and declaration 100's amounts (GET_LDECIMP).
 namespace data {
 
 // How a positional parameter is converted before it is bound.

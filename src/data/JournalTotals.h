@@ -17,8 +17,11 @@ namespace data {
 // dropped, `write` runs (lines it writes keep no totals), then the tables are made and filled
 // from the lines (the monthly totals from the day totals), their indexes made after their rows,
 // and last the triggers. Whatever main's totals held before, they end equal to the lines.
-// `step`, when given, is told each long part as it begins: each table's name before it is
-// filled, then "indecsi" before the indexes (kTotalsSteps calls in all).
+// Run by the structure upgrade, by a deletion of old lines that takes more than a quarter of the
+// journal (around emptying Vu_LINII and putting back the lines that stay) and by the benchmarks'
+// company maker around its bulk write. `step`, when given, is told each long part as it begins:
+// each table's name before it is filled, then "indecsi" before the indexes (kTotalsSteps calls in
+// all).
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
                          const std::function<void()>& write = {},
                          const std::function<void(const QString&)>& step = {});

@@ -13,7 +13,8 @@
 namespace data {
 
 // An account chosen in the account picker, from whether its text is an item's and the bound
-// text. `refuzLipsa` is the document's refusal of a text that is no item's.
+// text. `refuzLipsa` is the document's refusal of a text that is no item's; an account of fewer
+// than 3 characters is refused too.
 struct AlegereCont {
     QString refuz;
     bool casetaSistem = false;  // the refusal goes to the system's plain message box

@@ -29,7 +29,10 @@ struct BalanceQuery {
 // such line; TD, TC, SD, SC are Null when it has no line up to the end date. A row is kept when
 // one of its eight amounts is not zero. Reopening lines are those whose DOC is "redeschidere"
 // in any letter case; a Null amount counts 0; a line dated with a time of day belongs to its
-// day. Raises the database error; the caller reports it.
+// day. Account balances read whole months from the journal totals Vu_RULAJE and the months the
+// period cuts from the day totals Vu_RULAJE_ZI; partner balances whole months from the partner
+// totals Vu_RULAJE_TERT and the cut months from the lines. Raises the database error; the caller
+// reports it.
 platform::db::Recordset balanceRows(platform::db::Connection& connection, const BalanceQuery& q);
 
 }  // namespace reports

@@ -27,7 +27,13 @@ public:
     // file's stamp (Vu_Info.VERSIUNE) is Null or older than the program revision; otherwise (a
     // forced upgrade of a current file, a file stamped by a newer program) they keep their rows.
     // The statement forms are the company's: kept at every run, the template's taken only by a
-    // file without a form. On a failure nothing is changed: the error is
+    // file without a form. In order: the work lines of vu_Casa and vu_Div numbered afresh under
+    // a new key; missing tables and columns added, columns widened, retyped or recollated (the
+    // table rebuilt, values kept, never narrowed; a column keeps its collation when the new one
+    // would make two rows of a unique key equal); the template's chart accounts the plan tables
+    // lack; the fixed corrections of the journal lines; missing views and indexes, by name; the
+    // import tables; last the journal totals made again from the lines (remakeJournalTotals).
+    // On a failure nothing is changed: the error is
     // reported here and the result is false. Takes no backup: the caller does (ActualizareBD).
     bool ComparaBazeDate();
 

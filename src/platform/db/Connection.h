@@ -39,12 +39,12 @@ struct IndexInfo {
 };
 
 // A connection to one database file. Every Connection to the same file in this process
-// shares one SQLite handle (WAL, busy timeout 10 s, synchronous=FULL), so a statement run
-// through any of them joins a transaction open on the file. Transactions (Transaction.h) nest:
-// the outermost is BEGIN IMMEDIATE (or a read snapshot), inner ones are savepoints; they end in
-// reverse order of their start. A Connection destroyed with transactions it began still open
-// rolls them back.
-// Errors raise platform::Error with SQLite's result code and message.
+// shares one SQLite handle (WAL, busy timeout 10 s, synchronous=FULL, a page cache of 32 MB),
+// so a statement run through any of them joins a transaction open on the file. Transactions
+// (Transaction.h) nest: the outermost is BEGIN IMMEDIATE (or a read snapshot), inner ones are
+// savepoints; they end in reverse order of their start. A Connection destroyed with transactions it
+// began still open rolls them back. Errors raise platform::Error with SQLite's result code and
+// message.
 class Connection {
 public:
     Connection() = default;

@@ -15,7 +15,8 @@ namespace platform::report {
 // the outermost level, and its bands are generated and placed on pages at once, so that the
 // first pages are finished before the last rows are read. A band formatted once for the whole
 // report (the report header, the page header and footer) sees the first part; the report
-// footer's sums count every row. Errors of the hooks and of reading raise platform::Error.
+// footer's sums count every row. The page count "%P" stays blank until the last page is laid
+// out. Errors of the hooks and of reading raise platform::Error.
 class ReportStream : public PageStream {
 public:
     // The next part of the rows; nothing after the last.
