@@ -76,6 +76,9 @@ struct BuiltCondition {
     // field's type; the other members are empty then.
     QString refusal{};
     // The condition for " Where " on the wrapped query, "?" for each value; empty for none.
+    // Column names come only from the fields. "incepe cu" and "contine" compare ro_search_key
+    // texts (no regard to letter case or diacritics), "%" and "_" taken as typed; a date is the
+    // range of its day, so a column holding a date and time matches it.
     QString sql{};
     platform::db::Params params{};
     // "CAPTION op value" clauses joined by " AND " and " OR ", groups in parentheses.

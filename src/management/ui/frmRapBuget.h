@@ -58,7 +58,7 @@ private:
     void cmdListare_Click();
     // The codes to compute; false (with the message) when there are none or they cannot be read.
     bool haveCodes(const QString& procedure);
-    // The pass over the period and its rows; none when it failed (reported).
+    // The pass over the period and its rows; none when it failed (reported naming pRealizat).
     std::optional<platform::db::Recordset> pass();
     void showRows(platform::db::Recordset rows, std::optional<double> divisor);
     void showFooters(const BudgetTotals& totals);

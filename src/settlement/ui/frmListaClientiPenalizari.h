@@ -20,7 +20,8 @@ struct PenaltyRequest;
 
 // "Penalizari clienti": the late-payment penalties up to a date, for one partner or all, each
 // partner's row opening onto its overdue debt lines, with the totals in the footers; printed
-// for the selected rows and copied to Penalizari.htm. Writes nothing to the company file.
+// for the selected rows and copied to Penalizari.htm. The client list is read again at each
+// activation. Writes nothing to the company file.
 class frmListaClientiPenalizari : public QWidget {
     Q_OBJECT
 

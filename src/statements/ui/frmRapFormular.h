@@ -16,7 +16,8 @@ struct StatementWindow {
 };
 
 // A statement form for one period: "Calcul" evaluates it into the user's rows (without the
-// rows' constants, the opening from the first day's year), "Modificare" corrects the detail
+// rows' constants, the opening from the first day's year; a failure reported naming
+// InsertBilantInTemp of frmModifFormular), "Modificare" corrects the detail
 // rows in frmModifFormular, computes the totals again and prints, "Listare" prints the last
 // evaluation, "Iesire" closes. The period opens on the company's fiscal year. The main
 // window's single child with a fixed border.

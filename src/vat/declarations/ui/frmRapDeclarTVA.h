@@ -22,8 +22,8 @@ namespace vat::declarations::ui {
 // the current row's text in txtRand. A new row starts as a detail row; a new operand takes the
 // current row's number, also one typed but not yet written. A total row's operands are row
 // numbers; a detail row whose cells all do not apply takes none, and one with operands keeps a
-// cell that applies. "Modificare" writes what is pending; closing is refused while a row holds
-// changes not yet written. A single child of the main window.
+// cell that applies. "Modificare" writes what is pending; closing is refused ("Editare in curs!")
+// while a row holds changes not yet written. A single child of the main window.
 class frmRapDeclarTVA : public QWidget {
     Q_OBJECT
 
