@@ -85,29 +85,31 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     return backend().standardMessage(r);
 }
 
+namespace {
+
+DialogRequest fileRequest(DialogRequest::Kind kind, const QString& title, const QString& file,
+                          const QString& filter) {
+    DialogRequest r;
+    r.kind = kind;
+    r.title = title;
+    r.defaultText = file;
+    r.filter = filter;
+    return r;
+}
+
+}  // namespace
+
 QString Dialogs::openFileName(const QString& title, const QString& folder, const QString& filter) {
-    if (responder_) {
-        DialogRequest r;
-        r.kind = DialogRequest::Kind::OpenFile;
-        r.title = title;
-        r.defaultText = folder;
-        r.filter = filter;
-        return responder_->respond(r, nullptr).text;
-    }
-    return backend().openFileName(title, folder, filter);
+    if (!responder_) return backend().openFileName(title, folder, filter);
+    const DialogRequest r = fileRequest(DialogRequest::Kind::OpenFile, title, folder, filter);
+    return responder_->respond(r, nullptr).text;
 }
 
 QString Dialogs::saveFileName(const QString& title, const QString& fileName,
                               const QString& filter) {
-    if (responder_) {
-        DialogRequest r;
-        r.kind = DialogRequest::Kind::SaveFile;
-        r.title = title;
-        r.defaultText = fileName;
-        r.filter = filter;
-        return responder_->respond(r, nullptr).text;
-    }
-    return backend().saveFileName(title, fileName, filter);
+    if (!responder_) return backend().saveFileName(title, fileName, filter);
+    const DialogRequest r = fileRequest(DialogRequest::Kind::SaveFile, title, fileName, filter);
+    return responder_->respond(r, nullptr).text;
 }
 
 std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& title,
