@@ -90,11 +90,7 @@ bool cade(const Verificare& v, const QString& text, const QString& contPartener)
 }
 
 Refuz refuz(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
-    Refuz r;
-    r.mesaj = mesaj;
-    r.focus = focus;
-    r.camp = camp;
-    return r;
+    return {.mesaj = mesaj, .focus = focus, .camp = camp};
 }
 
 }  // namespace
