@@ -1,6 +1,7 @@
 #include "masterdata/PartnerList.h"
 
 #include "data/LoginState.h"
+#include "masterdata/PartnerColumns.h"
 #include "platform/Error.h"
 #include "platform/db/Transaction.h"
 
@@ -52,49 +53,24 @@ QString endText(bool forward) {
 }  // namespace
 
 const QStringList& partnerListColumns() {
-    static const QStringList columns = {
-        QStringLiteral("COD"),
-        QStringLiteral("NUME"),
-        QStringLiteral("TIP"),
-        QStringLiteral("CODFISCAL"),
-        QStringLiteral("AD"),
-        QStringLiteral("CP"),
-        QStringLiteral("ORAS"),
-        QStringLiteral("TARA"),
-        QStringLiteral("REPREZ"),
-        QStringLiteral("TELEFON"),
-        QStringLiteral("FAX"),
-        QStringLiteral("EMAIL"),
-        QStringLiteral("ADL"),
-        QStringLiteral("CPL"),
-        QStringLiteral("ORASL"),
-        QStringLiteral("TARAL"),
-        QStringLiteral("BANCA"),
-        QStringLiteral("CONTBANCAR"),
-        QStringLiteral("SOLD"),
-        QStringLiteral("CodTert"),
-        QStringLiteral("RegCom"),
-        QStringLiteral("Judet"),
-        QStringLiteral("CodVechi"),
-        QStringLiteral("SerieBI"),
-        QStringLiteral("NrBI"),
-        QStringLiteral("EmisBI"),
-        QStringLiteral("DataEmisBI"),
-        QStringLiteral("PROCPEN"),
-        QStringLiteral("Reprezentant"),
-        QStringLiteral("Angajator"),
-        QStringLiteral("Contract"),
-        QStringLiteral("CODAngajator"),
-        QStringLiteral("ID_Angajator"),
-        QStringLiteral("Observatii"),
-        QStringLiteral("PRENUMEDELEGAT"),
-        QStringLiteral("CNP"),
-        QStringLiteral("MOBIL"),
-        QStringLiteral("DATANDELEGAT"),
-        QStringLiteral("UTILIZATOR"),
-        QStringLiteral("DATAC"),
-        QStringLiteral("CT"),
-    };
+    static const QStringList columns =
+        QStringList{QStringLiteral("COD")} + partnerContactColumns() +
+        QStringList{QStringLiteral("SOLD")} + partnerRegistryColumns() +
+        QStringList{QStringLiteral("DataEmisBI"),
+                    QStringLiteral("PROCPEN"),
+                    QStringLiteral("Reprezentant"),
+                    QStringLiteral("Angajator"),
+                    QStringLiteral("Contract"),
+                    QStringLiteral("CODAngajator"),
+                    QStringLiteral("ID_Angajator"),
+                    QStringLiteral("Observatii"),
+                    QStringLiteral("PRENUMEDELEGAT"),
+                    QStringLiteral("CNP"),
+                    QStringLiteral("MOBIL"),
+                    QStringLiteral("DATANDELEGAT"),
+                    QStringLiteral("UTILIZATOR"),
+                    QStringLiteral("DATAC"),
+                    QStringLiteral("CT")};
     return columns;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/CellText.h"
 #include "data/LoginState.h"
 #include "data/Numbering.h"
+#include "masterdata/PartnerColumns.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -16,8 +17,6 @@ using platform::Variant;
 
 namespace {
 
-// The columns of the 17 boxes txtFields(1) to txtFields(17).
-constexpr int kOrdinalColumns = 17;
 const QString kCountryCode = QStringLiteral("CT");
 const QString kNoCountryCode = QStringLiteral("  ");
 
@@ -28,8 +27,7 @@ platform::db::Connection companyFile() {
 }
 
 bool isNullWhenEmpty(const QString& column) {
-    const QStringList& columns = partnerTextColumns();
-    return columns.indexOf(column) < kOrdinalColumns || column == QLatin1String("CodVechi") ||
+    return partnerContactColumns().contains(column) || column == QLatin1String("CodVechi") ||
            column == QLatin1String("PROCPEN");
 }
 
@@ -73,39 +71,14 @@ FieldRefusal refused(const QString& text, int icon, const QString& title = QStri
 }  // namespace
 
 const QStringList& partnerTextColumns() {
-    static const QStringList columns = {
-        QStringLiteral("NUME"),
-        QStringLiteral("TIP"),
-        QStringLiteral("CODFISCAL"),
-        QStringLiteral("AD"),
-        QStringLiteral("CP"),
-        QStringLiteral("ORAS"),
-        QStringLiteral("TARA"),
-        QStringLiteral("REPREZ"),
-        QStringLiteral("TELEFON"),
-        QStringLiteral("FAX"),
-        QStringLiteral("EMAIL"),
-        QStringLiteral("ADL"),
-        QStringLiteral("CPL"),
-        QStringLiteral("ORASL"),
-        QStringLiteral("TARAL"),
-        QStringLiteral("BANCA"),
-        QStringLiteral("CONTBANCAR"),
-        QStringLiteral("CodTert"),
-        QStringLiteral("RegCom"),
-        QStringLiteral("Judet"),
-        QStringLiteral("CodVechi"),
-        QStringLiteral("SerieBI"),
-        QStringLiteral("NrBI"),
-        QStringLiteral("EmisBI"),
-        QStringLiteral("PROCPEN"),
-        QStringLiteral("Contract"),
-        QStringLiteral("Observatii"),
-        QStringLiteral("PrenumeDelegat"),
-        QStringLiteral("CNP"),
-        QStringLiteral("Mobil"),
-        kCountryCode,
-    };
+    static const QStringList columns = partnerContactColumns() + partnerRegistryColumns() +
+                                       QStringList{QStringLiteral("PROCPEN"),
+                                                   QStringLiteral("Contract"),
+                                                   QStringLiteral("Observatii"),
+                                                   QStringLiteral("PrenumeDelegat"),
+                                                   QStringLiteral("CNP"),
+                                                   QStringLiteral("Mobil"),
+                                                   kCountryCode};
     return columns;
 }
 

@@ -85,63 +85,71 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     return backend().standardMessage(r);
 }
 
+namespace {
+
+DialogRequest request(DialogRequest::Kind kind, const QString& title) {
+    DialogRequest r;
+    r.kind = kind;
+    r.title = title;
+    return r;
+}
+
+DialogRequest fileRequest(DialogRequest::Kind kind, const QString& title, const QString& file,
+                          const QString& filter) {
+    DialogRequest r = request(kind, title);
+    r.defaultText = file;
+    r.filter = filter;
+    return r;
+}
+
+// A dialog closed with OK or Cancel: Enter answers OK, Escape Cancel.
+DialogRequest okCancelRequest(DialogRequest::Kind kind, const QString& title) {
+    DialogRequest r = request(kind, title);
+    r.defaultValue = kAnswerOk;
+    r.cancelValue = kAnswerCancel;
+    return r;
+}
+
+bool acceptedWithOk(const DialogAnswer& a) { return !a.cancelled && a.value == kAnswerOk; }
+
+}  // namespace
+
 QString Dialogs::openFileName(const QString& title, const QString& folder, const QString& filter) {
-    if (responder_) {
-        DialogRequest r;
-        r.kind = DialogRequest::Kind::OpenFile;
-        r.title = title;
-        r.defaultText = folder;
-        r.filter = filter;
-        return responder_->respond(r, nullptr).text;
-    }
-    return backend().openFileName(title, folder, filter);
+    if (!responder_) return backend().openFileName(title, folder, filter);
+    const DialogRequest r = fileRequest(DialogRequest::Kind::OpenFile, title, folder, filter);
+    return responder_->respond(r, nullptr).text;
 }
 
 QString Dialogs::saveFileName(const QString& title, const QString& fileName,
                               const QString& filter) {
-    if (responder_) {
-        DialogRequest r;
-        r.kind = DialogRequest::Kind::SaveFile;
-        r.title = title;
-        r.defaultText = fileName;
-        r.filter = filter;
-        return responder_->respond(r, nullptr).text;
-    }
-    return backend().saveFileName(title, fileName, filter);
+    if (!responder_) return backend().saveFileName(title, fileName, filter);
+    const DialogRequest r = fileRequest(DialogRequest::Kind::SaveFile, title, fileName, filter);
+    return responder_->respond(r, nullptr).text;
 }
 
 std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& title,
                                          const QString& defaultText) {
-    if (responder_) {
-        DialogRequest r;
-        r.kind = DialogRequest::Kind::InputBox;
-        r.text = prompt;
-        r.title = title;
-        r.defaultText = defaultText;
-        const DialogAnswer a = responder_->respond(r, nullptr);
-        if (a.cancelled) return std::nullopt;
-        return a.text;
-    }
-    return backend().inputBox(prompt, title, defaultText);
+    if (!responder_) return backend().inputBox(prompt, title, defaultText);
+    DialogRequest r = request(DialogRequest::Kind::InputBox, title);
+    r.text = prompt;
+    r.defaultText = defaultText;
+    const DialogAnswer a = responder_->respond(r, nullptr);
+    if (a.cancelled) return std::nullopt;
+    return a.text;
 }
 
 std::optional<QPageLayout> Dialogs::pageSetup(const QPageLayout& layout) {
     if (!responder_) return backend().pageSetup(layout);
-    DialogRequest r;
-    r.kind = DialogRequest::Kind::PageSetup;
+    DialogRequest r = okCancelRequest(DialogRequest::Kind::PageSetup, QString());
     r.pageLayout = layout;
-    r.defaultValue = kAnswerOk;
-    r.cancelValue = kAnswerCancel;
     const DialogAnswer a = responder_->respond(r, nullptr);
-    if (a.cancelled || a.value != kAnswerOk) return std::nullopt;
+    if (!acceptedWithOk(a)) return std::nullopt;
     return a.pageLayout.isValid() ? a.pageLayout : layout;
 }
 
 void Dialogs::preview(const report::Preview& preview) {
     if (!responder_) return backend().preview(preview);
-    DialogRequest r;
-    r.kind = DialogRequest::Kind::Preview;
-    r.title = preview.caption;
+    DialogRequest r = request(DialogRequest::Kind::Preview, preview.caption);
     r.document = std::make_shared<const report::Document>(preview.layout(preview.pageLayout));
     responder_->respond(r, nullptr);
 }
@@ -149,14 +157,9 @@ void Dialogs::preview(const report::Preview& preview) {
 bool Dialogs::print(const report::Document& document, const report::DocumentLayout& layout,
                     const QString& documentName) {
     if (!responder_) return backend().print(document, layout, documentName);
-    DialogRequest r;
-    r.kind = DialogRequest::Kind::Print;
-    r.title = documentName;
-    r.defaultValue = kAnswerOk;
-    r.cancelValue = kAnswerCancel;
+    DialogRequest r = okCancelRequest(DialogRequest::Kind::Print, documentName);
     r.document = std::make_shared<const report::Document>(document);
-    const DialogAnswer a = responder_->respond(r, nullptr);
-    return !a.cancelled && a.value == kAnswerOk;
+    return acceptedWithOk(responder_->respond(r, nullptr));
 }
 
 ScriptedResponder::ScriptedResponder() : previous_(Dialogs::instance().responder()) {

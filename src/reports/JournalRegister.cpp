@@ -45,26 +45,19 @@ QPageLayout registerPageLayout() {
 
 ReportDefinition journalRegisterReport(const QDate& month) {
     ReportDefinition report;
-    Band& header = report.reportHeader();
-    header.name = QStringLiteral("Section4");
-    header.height = 1335;
+    Band& header = band(report.reportHeader(), QStringLiteral("Section4"), 1335);
     // The date ends where the table ends, wide enough for the longest month name.
     header.addLabel(QStringLiteral("Label9"), QStringLiteral("%D"), 4795, 0, 2000, 240).alignment =
         Qt::AlignRight;
-    platform::report::Control& title = header.addLabel(
-        QStringLiteral("Label1"), QStringLiteral("REGISTRU  JURNALE"), 1695, 315, 3405, 330);
-    title.alignment = Qt::AlignHCenter;
-    title.font.pointSize = 12;
-    title.font.bold = true;
+    title(centred(header.addLabel(QStringLiteral("Label1"), QStringLiteral("REGISTRU  JURNALE"),
+                                  1695, 315, 3405, 330)));
     platform::report::Control& period =
         header.addLabel(QStringLiteral("lblLuna"), QStringLiteral("Luna ") + monthTitle(month),
                         2655, 705, 2790, 285);
     period.alignment = Qt::AlignHCenter;
     period.font.bold = true;
 
-    Band& columns = report.pageHeader();
-    columns.name = QStringLiteral("Section2");
-    columns.height = 315;
+    Band& columns = band(report.pageHeader(), QStringLiteral("Section2"), 315);
     columns.addLabel(QStringLiteral("Label2"), QStringLiteral("Cod"), 255, 40, 570, 240);
     centred(columns.addLabel(QStringLiteral("Label4"), QStringLiteral("Denumire"), 1134, 40, 2265,
                              240));
@@ -76,9 +69,7 @@ ReportDefinition journalRegisterReport(const QDate& month) {
     rule(columns, 120, 0, 6660, 0);
     rule(columns, 120, 285, 6660, 0);
 
-    Band& detail = report.detail();
-    detail.name = QStringLiteral("Section1");
-    detail.height = 300;
+    Band& detail = band(report.detail(), QStringLiteral("Section1"), 300);
     detail.addField(QStringLiteral("Text1"), QStringLiteral("COD"), 210, 40, 570, 240);
     // The title wraps within its column rather than being cut off.
     detail.addField(QStringLiteral("Text2"), QStringLiteral("TITLU"), 1134, 40, 2190, 240).canGrow =
@@ -89,15 +80,11 @@ ReportDefinition journalRegisterReport(const QDate& month) {
     for (const int left : kRules) rule(detail, left, 0, 0, 300);
     rule(detail, 120, 285, 6660, 0);
 
-    Band& pageFooter = report.pageFooter();
-    pageFooter.name = QStringLiteral("Section3");
-    pageFooter.height = 300;
+    Band& pageFooter = band(report.pageFooter(), QStringLiteral("Section3"), 300);
     layout::pageFooter(pageFooter, "Label7", 135, 2265, QStringLiteral("Pagina"),
                        {"Label10", 5400, "Label8", 5985, "Label13", 6300, "Label12", 6645}, 30);
 
-    Band& total = report.reportFooter();
-    total.name = QStringLiteral("Section5");
-    total.height = 345;
+    Band& total = band(report.reportFooter(), QStringLiteral("Section5"), 345);
     total.addLabel(QStringLiteral("Label11"), QStringLiteral("TOTAL LUNA"), 390, 40, 1440, 240)
         .font.bold = true;
     amount(total.addSum(QStringLiteral("Function1"), QStringLiteral("TDEBIT"), 0, 3615, 40, 1440,

@@ -34,13 +34,9 @@ constexpr int kTableWidth = 7937 - 397;
 
 ReportDefinition accountsReport(const QDate& month) {
     ReportDefinition report;
-    Band& header = report.reportHeader();
-    header.name = QStringLiteral("ReportHeader");
-    header.height = 1110;
-    Control& title = centred(header.addLabel(
-        QStringLiteral("Label5"), QStringLiteral("Registru Jurnale"), 1770, 135, 3285, 330));
-    title.font.pointSize = 12;
-    title.font.bold = true;
+    Band& header = band(report.reportHeader(), QStringLiteral("ReportHeader"), 1110);
+    title(centred(header.addLabel(QStringLiteral("Label5"), QStringLiteral("Registru Jurnale"),
+                                  1770, 135, 3285, 330)));
     centred(header.addLabel(QStringLiteral("Label6"), QStringLiteral("Detaliat pe Conturi"), 1770,
                             525, 3285, 240));
     monthLabel(header, month, 1770, 795);
@@ -62,9 +58,7 @@ ReportDefinition accountsReport(const QDate& month) {
         .alignment = Qt::AlignRight;
     rule(journal, 750, 675, 5955, 0);
 
-    Band& detail = report.detail();
-    detail.name = kChapter + QStringLiteral("_Detail");
-    detail.height = 285;
+    Band& detail = band(report.detail(), kChapter + QStringLiteral("_Detail"), 285);
     detail.addField(QStringLiteral("txtCont"), QStringLiteral("Contul"), 735, 20, 1905, 240);
     amount(detail.addField(QStringLiteral("txtDebit"), QStringLiteral("Debitul"), 2640, 20, 1920,
                            240));
@@ -84,16 +78,12 @@ ReportDefinition accountsReport(const QDate& month) {
         .font.bold = true;
     rule(total, 750, 265, 5955, 0);
 
-    Band& pageFooter = report.pageFooter();
-    pageFooter.name = QStringLiteral("PageFooter");
-    pageFooter.height = 315;
+    Band& pageFooter = band(report.pageFooter(), QStringLiteral("PageFooter"), 315);
     layout::pageFooter(pageFooter, "Label9", 60, 2130, QStringLiteral("Pagina:"),
                        {"Label10", 5715, "Label11", 6285, "Label13", 6720, "Label12", 6885}, 40);
     pageFooter.control(QStringLiteral("Label11")).alignment = Qt::AlignRight;
 
-    Band& grand = report.reportFooter();
-    grand.name = QStringLiteral("ReportFooter");
-    grand.height = 405;
+    Band& grand = band(report.reportFooter(), QStringLiteral("ReportFooter"), 405);
     grand.addLabel(QStringLiteral("Label7"), QStringLiteral("Total General:"), 1290, 80, 1290, 240)
         .font.bold = true;
     amount(grand.addSum(QStringLiteral("txtTotDebit"), QStringLiteral("Debitul"), 1, 2640, 80, 1920,
@@ -107,13 +97,9 @@ ReportDefinition accountsReport(const QDate& month) {
 
 ReportDefinition correspondingReport(const QDate& month) {
     ReportDefinition report;
-    Band& header = report.reportHeader();
-    header.name = QStringLiteral("ReportHeader");
-    header.height = 900;
-    Control& title = centred(header.addLabel(
-        QStringLiteral("Label5"), QStringLiteral("Centralizator Jurnal"), 2268, 0, 3285, 330));
-    title.font.pointSize = 12;
-    title.font.bold = true;
+    Band& header = band(report.reportHeader(), QStringLiteral("ReportHeader"), 900);
+    title(centred(header.addLabel(QStringLiteral("Label5"), QStringLiteral("Centralizator Jurnal"),
+                                  2268, 0, 3285, 330)));
     monthLabel(header, month, 2268, 567);
 
     report.pageHeader().name = QStringLiteral("Section2");
@@ -144,9 +130,7 @@ ReportDefinition correspondingReport(const QDate& month) {
     for (const int left : kColumnRules) rule(journal, left, 850, 0, 2130 - 850);
     rule(journal, 397, 2125, kTableWidth, 0);
 
-    Band& detail = report.detail();
-    detail.name = QStringLiteral("Detail");
-    detail.height = 397;
+    Band& detail = band(report.detail(), QStringLiteral("Detail"), 397);
     // A corresponding account's credit stands under "DEBIT" and its debit under "CREDIT", the
     // side on which the journal's account carries it.
     amount(
@@ -159,15 +143,11 @@ ReportDefinition correspondingReport(const QDate& month) {
 
     report.groupFooter(0).addLine(QStringLiteral("Line1"), 397, 0, kTableWidth, 0);
 
-    Band& pageFooter = report.pageFooter();
-    pageFooter.name = QStringLiteral("Section3");
-    pageFooter.height = 420;
+    Band& pageFooter = band(report.pageFooter(), QStringLiteral("Section3"), 420);
     layout::pageFooter(pageFooter, "lblPageMessage", 397, 3600, QStringLiteral("Pagina:"),
                        {"lblPag", 6350, "lblp1", 7059, "lblm", 7314, "lblp2", 7540}, 60);
 
-    Band& signatures = report.reportFooter();
-    signatures.name = QStringLiteral("Section5");
-    signatures.height = 782;
+    Band& signatures = band(report.reportFooter(), QStringLiteral("Section5"), 782);
     signatures.addLabel(QStringLiteral("Label8"), QStringLiteral("VERIFICAT"), 397, 142, 1500, 240);
     signatures.addLabel(QStringLiteral("Label9"), QStringLiteral("CONTABIL SEF"), 397, 397, 1500,
                         240);

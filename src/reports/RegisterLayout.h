@@ -8,6 +8,20 @@
 // Small pieces the journal registers' layouts share.
 namespace reports::layout {
 
+// The band, given its name and height.
+inline platform::report::Band& band(platform::report::Band& band, const QString& name, int height) {
+    band.name = name;
+    band.height = height;
+    return band;
+}
+
+// A report's title: 12 points, bold.
+inline platform::report::Control& title(platform::report::Control& control) {
+    control.font.pointSize = 12;
+    control.font.bold = true;
+    return control;
+}
+
 // An amount: thousands grouping and two decimals, right-aligned.
 inline platform::report::Control& amount(platform::report::Control& control) {
     control.mask = QStringLiteral("#.##0,00");

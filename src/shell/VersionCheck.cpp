@@ -40,18 +40,27 @@ bool olderThanRevision(const platform::Variant& stored) {
     return stored.toDouble() < platform::programRevision();
 }
 
-void VerificaVersiuneBD(bool forced) {
-    int line = 0;
+bool storedVersionDiffers(int& line) {
     data::RecordsetPtr info;
     try {
         line = 10;
         info = data::DeschideRecordset(QStringLiteral("Select VERSIUNE from vu_info"));
         line = 20;
-        // The stored value is read and compared even when forced: a bad one is reported.
-        const bool due = differsFromRevision(info->value(0)) || forced;
+        const bool differs = differsFromRevision(info->value(0));
         line = 30;
         data::InchideRecordset(info);
-        if (!due) return;
+        return differs;
+    } catch (const platform::Error&) {
+        data::InchideRecordset(info);
+        throw;
+    }
+}
+
+void VerificaVersiuneBD(bool forced) {
+    int line = 0;
+    try {
+        // The stored value is read and compared even when forced: a bad one is reported.
+        if (!storedVersionDiffers(line) && !forced) return;
 
         line = 40;
         const int answer = controls::AfiseazaMesaj(
@@ -72,7 +81,6 @@ void VerificaVersiuneBD(bool forced) {
         controls::AfiseazaMesaj(QStringLiteral("Actualizarea bazei de date s-a incheiat !"),
                                 platform::kMsgInformation);
     } catch (const platform::Error& e) {
-        data::InchideRecordset(info);
         reportCheckError(e, line);
     }
 }

@@ -17,6 +17,11 @@ void VerificaVersiuneBD(bool forced);
 // differs from the program revision; a value that is not a number raises an error.
 bool differsFromRevision(const platform::Variant& stored);
 
+// Reads Vu_Info.VERSIUNE of the company file and tells whether it differs from the program
+// revision (differsFromRevision); `line` follows the steps, 10 reading, 20 comparing, 30 closing,
+// for the caller's error report. Errors go to the caller with the recordset closed.
+bool storedVersionDiffers(int& line);
+
 // True when a stored structure version is Null or, read as a number, lower than the program
 // revision; a value that is not a number raises an error.
 bool olderThanRevision(const platform::Variant& stored);

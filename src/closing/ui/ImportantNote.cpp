@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <algorithm>
+
+#include "controls/ui/ButtonStrip.h"
 
 namespace closing::ui {
 
@@ -59,6 +62,17 @@ void explanationBox(QPlainTextEdit& box) {
     const int margins = 2 * (kPadding + 1);
     box.setFixedSize(widest + margins,
                      metrics.lineSpacing() * static_cast<int>(lines.size()) + margins);
+}
+
+void layOutNoteWindow(QWidget& window, QLabel& heading, QPlainTextEdit& explanation,
+                      std::initializer_list<QWidget*> body, std::initializer_list<QWidget*> buttons,
+                      Qt::Alignment bodyAlignment) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(&heading);
+    layout->addWidget(&explanation);
+    for (QWidget* widget : body) layout->addWidget(widget, 0, bodyAlignment);
+    layout->addWidget(controls::buttonStrip(buttons));
 }
 
 }  // namespace closing::ui

@@ -7,11 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "closing/ExpenseClosing.h"
 #include "closing/ui/ImportantNote.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 
@@ -68,12 +66,7 @@ frmPrelInchid::frmPrelInchid(QWidget* parent)
     options->addWidget(optInchid[1], 1, 1);
     options->setColumnStretch(2, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Label1);
-    layout->addWidget(Text1);
-    layout->addWidget(Frame1);
-    layout->addWidget(controls::buttonStrip({cmdOK, cmdCancel}));
+    layOutNoteWindow(*this, *Label1, *Text1, {Frame1}, {cmdOK, cmdCancel});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPrelInchid::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });

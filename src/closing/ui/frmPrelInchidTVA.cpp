@@ -6,12 +6,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "closing/VatClosing.h"
 #include "closing/ui/ImportantNote.h"
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/LoginState.h"
@@ -56,12 +54,7 @@ frmPrelInchidTVA::frmPrelInchidTVA(QWidget* parent)
 
     auto* luna = new QHBoxLayout(Frame2);
     luna->addWidget(MonthView1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Label1);
-    layout->addWidget(Text1);
-    layout->addWidget(Frame2, 0, Qt::AlignHCenter);
-    layout->addWidget(controls::buttonStrip({cmdOK, cmdCancel}));
+    layOutNoteWindow(*this, *Label1, *Text1, {Frame2}, {cmdOK, cmdCancel}, Qt::AlignHCenter);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPrelInchidTVA::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });

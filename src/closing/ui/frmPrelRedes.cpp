@@ -10,7 +10,6 @@
 
 #include "closing/ReopeningRun.h"
 #include "closing/ui/ImportantNote.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/KeyAccounts.h"
@@ -83,13 +82,7 @@ frmPrelRedes::frmPrelRedes(QWidget* parent)
     optionRows->addLayout(date);
     optionRows->addWidget(chkCompSold);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Label1);
-    layout->addWidget(Text1);
-    layout->addWidget(options);
-    layout->addWidget(lblStare);
-    layout->addWidget(controls::buttonStrip({cmdOK, cmdCancel}));
+    layOutNoteWindow(*this, *Label1, *Text1, {options, lblStare}, {cmdOK, cmdCancel});
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });

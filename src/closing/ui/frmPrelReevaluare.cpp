@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "closing/Revaluation.h"
 #include "closing/ui/ImportantNote.h"
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
@@ -88,12 +86,7 @@ void frmPrelReevaluare::buildControls() {
     cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"),
                        QStringLiteral("Inchidere fereastra"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Label1);
-    layout->addWidget(Text1);
-    layout->addWidget(Frame2);
-    layout->addWidget(controls::buttonStrip({cmdOK, cmdCancel}));
+    layOutNoteWindow(*this, *Label1, *Text1, {Frame2}, {cmdOK, cmdCancel});
 }
 
 bool frmPrelReevaluare::event(QEvent* event) {

@@ -6,16 +6,30 @@ namespace invoices {
 
 namespace {
 
+// The boxes' tags, which differ only in the partner's.
+std::array<QString, kNumarCampuri> etichete(const QString& partener) {
+    return {QStringLiteral("Cod valuta"),
+            QStringLiteral("Cod jurnal"),
+            QStringLiteral("Cont"),
+            partener,
+            QStringLiteral("Numar factura"),
+            QStringLiteral("Referinta"),
+            QStringLiteral("Explicatie"),
+            QStringLiteral("Valoare fara TVA"),
+            QString(),
+            QString(),
+            QStringLiteral("Curs"),
+            QStringLiteral("Cod centru cost"),
+            QStringLiteral("Cont TVA")};
+}
+
 const Varianta kCumparare{
     TipFactura::Cumparare,
     QStringLiteral("frmPrelCump"),
     QStringLiteral("Preluare Cumparari"),
     QStringLiteral("vu_lin_c"),
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-    {QStringLiteral("Cod valuta"), QStringLiteral("Cod jurnal"), QStringLiteral("Cont"),
-     QStringLiteral("Cod furnizor"), QStringLiteral("Numar factura"), QStringLiteral("Referinta"),
-     QStringLiteral("Explicatie"), QStringLiteral("Valoare fara TVA"), QString(), QString(),
-     QStringLiteral("Curs"), QStringLiteral("Cod centru cost"), QStringLiteral("Cont TVA")},
+    etichete(QStringLiteral("Cod furnizor")),
     QStringLiteral("Furnizor"),
     QStringLiteral("cboTVACump"),
 };
@@ -26,10 +40,7 @@ const Varianta kVanzare{
     QStringLiteral("Preluare Vanzari"),
     QStringLiteral("vu_lin_v"),
     {9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12},
-    {QStringLiteral("Cod valuta"), QStringLiteral("Cod jurnal"), QStringLiteral("Cont"),
-     QStringLiteral("Cod Client"), QStringLiteral("Numar factura"), QStringLiteral("Referinta"),
-     QStringLiteral("Explicatie"), QStringLiteral("Valoare fara TVA"), QString(), QString(),
-     QStringLiteral("Curs"), QStringLiteral("Cod centru cost"), QStringLiteral("Cont TVA")},
+    etichete(QStringLiteral("Cod Client")),
     QStringLiteral("Client"),
     QStringLiteral("cboTVAVanz"),
 };

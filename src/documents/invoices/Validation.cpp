@@ -1,5 +1,7 @@
 #include "documents/invoices/Validation.h"
 
+#include <span>
+
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Amount.h"
 #include "data/PartnerDocuments.h"
@@ -25,35 +27,34 @@ struct Verificare {
     bool doarInValuta = false;
 };
 
-const Verificare kCumparare[] = {
-    {Camp::COD, Regula::Obligatoriu, true, Camp::COD, true},
-    {Camp::JURNAL, Regula::Obligatoriu},
-    {Camp::CONT, Regula::Gol},
-    {Camp::CONT, Regula::ContPartener},
-    {Camp::TERT, Regula::Obligatoriu},
-    {Camp::DOC, Regula::Obligatoriu},
-    {Camp::MARCA, Regula::Obligatoriu},
+// The partner and the document, from the journal to the reference.
+constexpr Verificare kDocument[] = {
+    {Camp::JURNAL, Regula::Obligatoriu}, {Camp::CONT, Regula::Gol},
+    {Camp::CONT, Regula::ContPartener},  {Camp::TERT, Regula::Obligatoriu},
+    {Camp::DOC, Regula::Obligatoriu},    {Camp::MARCA, Regula::Obligatoriu},
+};
+constexpr Verificare kCodValuta[] = {{Camp::COD, Regula::Obligatoriu, true, Camp::COD, true}};
+constexpr Verificare kSumeCumparare[] = {
     {Camp::FARATVA, Regula::Obligatoriu},
     {Camp::TOTAL, Regula::Zero, true, Camp::FARATVA},
+};
+// A sale's empty amount leaves the focus where it is.
+constexpr Verificare kSumeVanzare[] = {
+    {Camp::FARATVA, Regula::Zero, false},
+    {Camp::TOTAL, Regula::Zero, false, Camp::FARATVA},
+};
+constexpr Verificare kCursSiContTva[] = {
     {Camp::CURS, Regula::Gol, true, Camp::CURS, true},
     {Camp::CURS, Regula::Zero, true, Camp::CURS, true},
     {Camp::CONTTVA, Regula::Gol},
 };
 
-const Verificare kVanzare[] = {
-    {Camp::JURNAL, Regula::Obligatoriu},
-    {Camp::CONT, Regula::Gol},
-    {Camp::CONT, Regula::ContPartener},
-    {Camp::TERT, Regula::Obligatoriu},
-    {Camp::DOC, Regula::Obligatoriu},
-    {Camp::MARCA, Regula::Obligatoriu},
-    {Camp::FARATVA, Regula::Zero, false},
-    {Camp::TOTAL, Regula::Zero, false, Camp::FARATVA},
-    {Camp::COD, Regula::Obligatoriu, true, Camp::COD, true},
-    {Camp::CURS, Regula::Gol, true, Camp::CURS, true},
-    {Camp::CURS, Regula::Zero, true, Camp::CURS, true},
-    {Camp::CONTTVA, Regula::Gol},
-};
+// Each kind's checks in its window's order: a purchase checks the currency's code first, a sale
+// after the amounts.
+const std::span<const Verificare> kCumparare[] = {kCodValuta, kDocument, kSumeCumparare,
+                                                  kCursSiContTva};
+const std::span<const Verificare> kVanzare[] = {kDocument, kSumeVanzare, kCodValuta,
+                                                kCursSiContTva};
 
 bool esteSuma(Camp camp) {
     return camp == Camp::FARATVA || camp == Camp::TVA || camp == Camp::TOTAL;
@@ -89,11 +90,7 @@ bool cade(const Verificare& v, const QString& text, const QString& contPartener)
 }
 
 Refuz refuz(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
-    Refuz r;
-    r.mesaj = mesaj;
-    r.focus = focus;
-    r.camp = camp;
-    return r;
+    return {.mesaj = mesaj, .focus = focus, .camp = camp};
 }
 
 }  // namespace
@@ -113,14 +110,16 @@ Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerif
     const Varianta& var = varianta(tip);
     const bool cumparare = tip == TipFactura::Cumparare;
     const auto& ordine = cumparare ? kCumparare : kVanzare;
-    for (const Verificare& v : ordine) {
-        if (v.doarInValuta && !factura.valuta) continue;
-        if (!cade(v, factura.camp(v.camp), context.contPartener)) continue;
-        const QString mesaj = v.regula == Regula::ContPartener
-                                  ? QStringLiteral("Va rugam alegeti un cont diferit de ") +
-                                        context.contPartener + QStringLiteral(" !")
-                                  : var.eticheta[static_cast<int>(v.eticheta)] + kCompletat;
-        return refuz(mesaj, v.focus ? Focus::Camp : Focus::Niciunul, v.camp);
+    for (const std::span<const Verificare> grup : ordine) {
+        for (const Verificare& v : grup) {
+            if (v.doarInValuta && !factura.valuta) continue;
+            if (!cade(v, factura.camp(v.camp), context.contPartener)) continue;
+            const QString mesaj = v.regula == Regula::ContPartener
+                                      ? QStringLiteral("Va rugam alegeti un cont diferit de ") +
+                                            context.contPartener + QStringLiteral(" !")
+                                      : var.eticheta[static_cast<int>(v.eticheta)] + kCompletat;
+            return refuz(mesaj, v.focus ? Focus::Camp : Focus::Niciunul, v.camp);
+        }
     }
     return {};
 }

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,11 +12,11 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
 #include "controls/PagedQueryModel.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ConditionEditor.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/SortingBar.h"
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
 #include "data/DatabaseAccess.h"
@@ -45,8 +44,6 @@ using platform::Variant;
 
 const QString kForm = QStringLiteral("frmLinii");
 constexpr int kConditionHeight = 137;  // 2055 twips
-constexpr int kButtonBarHeight = 45;   // 675 twips
-const QColor kDesktop(0x3a, 0x6e, 0xa5);
 // A search stays on the current line when it is among this many first rows of the result, so
 // that finding it never reads the whole journal.
 constexpr int kCurrentLineWithin = 10000;
@@ -61,18 +58,6 @@ QString valueText(const Variant& value) {
 
 QString databasePath() { return platform::db::pathFromConnectionString(data::StrConexiune); }
 
-QLabel* barLabel(const QString& text, const QString& name = QString()) {
-    auto* label = new QLabel(text);
-    if (!name.isEmpty()) label->setObjectName(name);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
-}
-
 }  // namespace
 
 frmLinii::frmLinii(QWidget* parent)
@@ -82,7 +67,7 @@ frmLinii::frmLinii(QWidget* parent)
       extTDBGrid1(named(new controls::extTDBGrid(this), QStringLiteral("extTDBGrid1"))),
       cmdUp(named(new QPushButton, QStringLiteral("cmdUp"))),
       cmdDown(named(new QPushButton, QStringLiteral("cmdDown"))),
-      lblNoInreg(barLabel(QString(), QStringLiteral("lblNoInreg"))),
+      lblNoInreg(controls::barLabel(QString(), QStringLiteral("lblNoInreg"))),
       cmdCauta(button(QStringLiteral("cmdCauta"), QStringLiteral("&Cautare"),
                       QStringLiteral("Cautare in functie de conditiile stabilite mai sus"))),
       cmdStornare(button(QStringLiteral("cmdStornare"), QStringLiteral("&Stornare"),
@@ -125,7 +110,10 @@ void frmLinii::buildControls() {
     layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(QueryBuilder1);
     layout->addWidget(TDBGrid1, 1);
-    layout->addWidget(buildButtonBar());
+    picButtons = controls::sortingBar(
+        cmdUp, cmdDown, lblNoInreg,
+        {cmdCauta, cmdStornare, cmdDelete, cmdTransfera, cmdListare, cmdClose});
+    layout->addWidget(picButtons);
 
     connect(QueryBuilder1, &controls::ConditionEditor::searchRequested, this,
             &frmLinii::cmdCauta_Click);
@@ -139,26 +127,6 @@ void frmLinii::buildControls() {
     connect(cmdTransfera, &QPushButton::clicked, this, &frmLinii::cmdTransfera_Click);
     connect(cmdListare, &QPushButton::clicked, this, &frmLinii::cmdListare_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLinii::cmdClose_Click);
-}
-
-QWidget* frmLinii::buildButtonBar() {
-    cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    for (QPushButton* arrow : {cmdUp, cmdDown}) arrow->setAutoDefault(true);
-    lblNoInreg->setMinimumWidth(lblNoInreg->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
-
-    picButtons = named(controls::buttonStrip(
-                           {cmdCauta, cmdStornare, cmdDelete, cmdTransfera, cmdListare, cmdClose},
-                           {cmdUp, cmdDown, barLabel(QStringLiteral("SORTARE")),
-                            barLabel(QStringLiteral("   Nr. Inregistrari:")), lblNoInreg}),
-                       QStringLiteral("picButtons"));
-    picButtons->setFixedHeight(kButtonBarHeight);
-    picButtons->layout()->setContentsMargins(6, 0, 6, 0);
-    QPalette desktop = picButtons->palette();
-    desktop.setColor(QPalette::Window, kDesktop);
-    picButtons->setPalette(desktop);
-    picButtons->setAutoFillBackground(true);
-    return picButtons;
 }
 
 void frmLinii::Form_Load() {

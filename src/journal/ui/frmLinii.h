@@ -49,7 +49,6 @@ public:
 
 private:
     void buildControls();
-    QWidget* buildButtonBar();
     void Form_Load();
     void GetFieldsProperties();
     void sizeColumns();

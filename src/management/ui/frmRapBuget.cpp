@@ -5,19 +5,17 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/RecordsetModel.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
@@ -30,6 +28,7 @@
 #include "management/BudgetExecution.h"
 #include "management/ui/RateBox.h"
 #include "management/ui/ReportListing.h"
+#include "management/ui/ReportWindowFrame.h"
 #include "management/ui/frmRapBugetGrid.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
@@ -102,33 +101,18 @@ void frmRapBuget::buildControls() {
     controls::setWhiteBackground(*this);
     lblDt1 = controls::buddyLabel(QStringLiteral("lblDt1"), QStringLiteral("De la"), Dt1);
     lblDt2 = controls::buddyLabel(QStringLiteral("lblDt2"), QStringLiteral("pana  la"), Dt2);
-    lblDeviza =
-        controls::buddyLabel(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
-    lblCurs = controls::buddyLabel(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
+    std::tie(lblDeviza, lblCurs) = currencyLabels(*cboDeviza, *txtCurs);
     // The period stays within the fiscal year, its end not before its start.
     connect(Dt1, &QDateEdit::dateChanged, Dt2, &QDateEdit::setMinimumDate);
     connect(Dt2, &QDateEdit::dateChanged, Dt1, &QDateEdit::setMaximumDate);
     Dt1->setMaximumDate(Dt2->date());
     Dt2->setMinimumDate(Dt1->date());
-    cboDeviza->setMinimumContentsLength(6);
-    txtCurs->setMaximumWidth(txtCurs->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
 
-    controls::setWhiteBackground(*frmHeader);
-    auto* header = new QHBoxLayout(frmHeader);
-    for (QWidget* control : std::initializer_list<QWidget*>{lblDt1, Dt1, lblDt2, Dt2, lblDeviza,
-                                                            cboDeviza, lblCurs, txtCurs, CmdArata})
-        header->addWidget(control);
-    header->addStretch(1);
-
-    picButtons = named(controls::buttonStrip({cmdListare, cmdClose}), QStringLiteral("picButtons"));
-    setButtonStripLook(*picButtons);
+    picButtons = layOutReportWindow(
+        *this, *frmHeader,
+        {lblDt1, Dt1, lblDt2, Dt2, lblDeviza, cboDeviza, lblCurs, txtCurs, CmdArata}, *grdDetalii,
+        {cmdListare, cmdClose});
     extTDBGrid->hide();  // it sorts the grid; nothing of it is shown
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(frmHeader);
-    layout->addWidget(grdDetalii, 1);
-    layout->addWidget(picButtons);
 
     rows_->setColumns(budgetGridColumns());
     controls::RowStyle green;

@@ -4,17 +4,16 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/BandedModel.h"
 #include "controls/ui/BandedGrid.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -25,6 +24,7 @@
 #include "management/Dashboard.h"
 #include "management/ui/RateBox.h"
 #include "management/ui/ReportListing.h"
+#include "management/ui/ReportWindowFrame.h"
 #include "management/ui/frmTablouBordColumns.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
@@ -63,28 +63,12 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     controls::setWhiteBackground(*this);
 
     lblData = controls::buddyLabel(QStringLiteral("lblData"), QStringLiteral("Data"), dtLuna);
-    lblDeviza =
-        controls::buddyLabel(QStringLiteral("lblDeviza"), QStringLiteral("Deviza"), cboDeviza);
-    lblCurs = controls::buddyLabel(QStringLiteral("lblCurs"), QStringLiteral("Curs"), txtCurs);
-    cboDeviza->setMinimumContentsLength(6);
-    txtCurs->setMaximumWidth(txtCurs->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+    std::tie(lblDeviza, lblCurs) = currencyLabels(*cboDeviza, *txtCurs);
 
-    controls::setWhiteBackground(*frmHeader);
-    auto* header = new QHBoxLayout(frmHeader);
-    for (QWidget* control : std::initializer_list<QWidget*>{lblData, dtLuna, lblDeviza, cboDeviza,
-                                                            lblCurs, txtCurs, CmdArata})
-        header->addWidget(control);
-    header->addStretch(1);
-
-    picButtons = named(controls::buttonStrip({cmdListare, cmdClose}), QStringLiteral("picButtons"));
+    picButtons = layOutReportWindow(
+        *this, *frmHeader, {lblData, dtLuna, lblDeviza, cboDeviza, lblCurs, txtCurs, CmdArata},
+        *grdDetalii, {cmdListare, cmdClose});
     picButtons->layout()->setContentsMargins(6, 4, 6, 4);
-    setButtonStripLook(*picButtons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(frmHeader);
-    layout->addWidget(grdDetalii, 1);
-    layout->addWidget(picButtons);
 
     setDashboardBands(*rows_);
     grdDetalii->setModel(rows_);

@@ -9,18 +9,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/RecordsetModel.h"
-#include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/SortingBar.h"
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
 #include "data/DatabaseAccess.h"
@@ -45,22 +44,8 @@ using platform::ObjectKind;
 const QString kForm = QStringLiteral("frmPrelMMa");
 constexpr int kDebitColumn = 8;
 constexpr int kCreditColumn = 9;
-constexpr int kButtonBarHeight = 45;
-const QColor kDesktop(0x3a, 0x6e, 0xa5);
 
 QString databasePath() { return platform::db::pathFromConnectionString(data::StrConexiune); }
-
-QLabel* barLabel(const QString& text, const QString& name = QString()) {
-    auto* label = new QLabel(text);
-    if (!name.isEmpty()) label->setObjectName(name);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
-}
 
 QDateEdit* periodBox(const QString& name) {
     QDateEdit* box = controls::dateBox(name);
@@ -112,7 +97,7 @@ frmPrelMMa::frmPrelMMa(QWidget* parent)
       extTDBGrid(named(new controls::extTDBGrid(this), QStringLiteral("extTDBGrid"))),
       cmdUp(named(new QPushButton, QStringLiteral("cmdUp"))),
       cmdDown(named(new QPushButton, QStringLiteral("cmdDown"))),
-      lblNo(barLabel(QString(), QStringLiteral("lblNo"))),
+      lblNo(controls::barLabel(QString(), QStringLiteral("lblNo"))),
       cmdCauta(button(QStringLiteral("cmdCauta"), QStringLiteral("Cautare"),
                       QStringLiteral("Cautare inregistrari in functie de optiunea selectata mai "
                                      "sus"))),
@@ -134,7 +119,9 @@ frmPrelMMa::frmPrelMMa(QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(buildInput());
     layout->addWidget(TDBGrid1, 1);
-    layout->addWidget(buildButtonBar());
+    picButtons = controls::sortingBar(cmdUp, cmdDown, lblNo,
+                                      {cmdCauta, cmdDemarcare, cmdValidare, cmdIesire});
+    layout->addWidget(picButtons);
 
     cboTerti->installEventFilter(this);
     cboCont->installEventFilter(this);
@@ -181,25 +168,6 @@ QWidget* frmPrelMMa::buildInput() {
     grid->setColumnStretch(5, 1);
     grid->setHorizontalSpacing(10);
     return fraInput;
-}
-
-QWidget* frmPrelMMa::buildButtonBar() {
-    cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    for (QPushButton* arrow : {cmdUp, cmdDown}) arrow->setAutoDefault(true);
-    lblNo->setMinimumWidth(lblNo->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
-    picButtons =
-        named(controls::buttonStrip({cmdCauta, cmdDemarcare, cmdValidare, cmdIesire},
-                                    {cmdUp, cmdDown, barLabel(QStringLiteral("SORTARE")),
-                                     barLabel(QStringLiteral("   Nr. Inregistrari:")), lblNo}),
-              QStringLiteral("picButtons"));
-    picButtons->setFixedHeight(kButtonBarHeight);
-    picButtons->layout()->setContentsMargins(6, 0, 6, 0);
-    QPalette desktop = picButtons->palette();
-    desktop.setColor(QPalette::Window, kDesktop);
-    picButtons->setPalette(desktop);
-    picButtons->setAutoFillBackground(true);
-    return picButtons;
 }
 
 void frmPrelMMa::setColumns() {

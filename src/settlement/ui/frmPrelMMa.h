@@ -53,7 +53,6 @@ protected:
 
 private:
     QWidget* buildInput();
-    QWidget* buildButtonBar();
     void setColumns();
     void sizeColumns();
     void Form_Load();

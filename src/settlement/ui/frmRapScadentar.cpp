@@ -1,6 +1,5 @@
 #include "settlement/ui/frmRapScadentar.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,15 +22,6 @@
 namespace settlement {
 
 namespace {
-
-// A list enabled on the tooltip background, or disabled on the button face.
-void setListEnabled(QComboBox& list, bool enabled) {
-    list.setEnabled(enabled);
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::ToolTipBase
-                                                                           : QPalette::Button));
-    list.setPalette(palette);
-}
 
 void selectFirstAndLast(QComboBox& first, QComboBox& last) {
     first.setCurrentIndex(first.count() > 0 ? 0 : -1);
@@ -75,7 +65,7 @@ void frmRapScadentar::connectHandlers() {
         connect(box, &QCheckBox::clicked, this, [this] { kindBox_Click(); });
     connect(cboTertDeLa, &QComboBox::activated, this, &frmRapScadentar::cboTertDeLa_Click);
     connect(chkCC, &QCheckBox::toggled, this, [this](bool ticked) {
-        setListEnabled(*cboCC, ticked);
+        controls::setListEnabled(*cboCC, ticked);
         if (ticked) {
             cboCC->setFocus();
         } else {
@@ -95,12 +85,12 @@ void frmRapScadentar::connectHandlers() {
         chkDetaliiMarca->setEnabled(!ticked);
     });
     connect(ckbDeviza, &QCheckBox::toggled, this, [this](bool ticked) {
-        setListEnabled(*cboCodDeviza, ticked);
+        controls::setListEnabled(*cboCodDeviza, ticked);
         cboCodDeviza->setCurrentIndex(-1);
         cboCodDeviza->setEditText(ticked ? QString() : QStringLiteral("LEI"));
     });
     connect(ckbJurnal, &QCheckBox::toggled, this,
-            [this](bool ticked) { setListEnabled(*cboJurnalVanzare, ticked); });
+            [this](bool ticked) { controls::setListEnabled(*cboJurnalVanzare, ticked); });
     connect(cmdJurnalOK, &QPushButton::clicked, this, &frmRapScadentar::cmdJurnalOK_Click);
     controls::closeOnExit(this, cmdJurnalCancel);
 }
@@ -111,7 +101,7 @@ void frmRapScadentar::Form_Load() {
     cboCodDeviza->addItems(data::FillComboBox(QStringLiteral("cboCodDeviza")));
     cboCodDeviza->setCurrentIndex(-1);
     cboCodDeviza->setEditText(QStringLiteral("LEI"));
-    setListEnabled(*cboCodDeviza, false);
+    controls::setListEnabled(*cboCodDeviza, false);
     optEmitere->setChecked(true);
     optToti->setChecked(true);
     frmDetalii->setEnabled(false);
@@ -120,11 +110,11 @@ void frmRapScadentar::Form_Load() {
                                 QStringLiteral("TITLU"), QStringLiteral("COD")))
         controls::bindDataCombo(*cboCC, *centres, QStringLiteral("TITLU"), QStringLiteral("COD"));
     cboCC->setCurrentIndex(-1);
-    setListEnabled(*cboCC, false);
+    controls::setListEnabled(*cboCC, false);
     ckbJurnal->setEnabled(true);
     cboJurnalVanzare->addItems(data::FillComboBox(QStringLiteral("cboJurnalVanzare")));
     cboJurnalVanzare->setCurrentIndex(cboJurnalVanzare->count() > 0 ? 0 : -1);
-    setListEnabled(*cboJurnalVanzare, false);
+    controls::setListEnabled(*cboJurnalVanzare, false);
 }
 
 PartnerKinds frmRapScadentar::kinds() const {

@@ -4,72 +4,48 @@ namespace vat {
 
 namespace {
 
-using enum FormatColoana;
+using enum InMacheta;
 
-// The sales table has no COL27 and COL28: their hidden columns stay empty.
-constexpr RandColoana k2007[] = {
-    {"ID", "ID", Text, true},
-    {"Nr. Crt", "NRC", Text},
-    {"Data", "DATA", Text},
-    {"Nr. de ordine", "NDP", Text},
-    {"Denumirea Clientului/ Beneficiarului", "NUME", Text},
-    {"Codul de inregistrare in scopuri de TVA al clientului /beneficiarului", "CODF", Text},
-    {"Total document (inclusiv T.V.A.)", "TOTAL", Standard},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 19%)", "COL6", Standard},
-    {"Livrari de bunuri si servicii  Valoare TVA  (Cota 19%)", "COL7", Standard},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 9%)", "COL8", Standard},
-    {"Livrari de bunuri si servicii  Valoare TVA (Cota 9%)", "COL9", Standard},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Taxa inversa)", "COL10", Standard},
-    {"Livrari de bunuri si servicii  Valoare TVA (Taxa inversa)", "COL11", Standard},
-    {"Bunuri livrate in afara Romaniei Cu Deducere", "COL12", Standard},
-    {"Bunuri livrate in afara Romaniei Fara Deducere", "COL13", Standard},
-    {"Bunuri livrate Cu Deducere in UE Scutite art 143;a,d Baza de impozitare", "COL14", Standard},
-    {"Bunuri livrate Cu Deducere in UE Scutite art 143;b,c Baza de impozitare", "COL15", Standard},
-    {"Alte Bunuri livrate Cu Deducere in UE Scutite  Baza de impozitare", "COL16", Standard},
-    {"Bunuri livrate Scutite Fara drept de Deducere  Baza de impozitare", "COL17", Standard},
-    {"Operatiuni Neimpozabile Valoarea", "COL18", Standard},
-    {"COL27", "COL27", Standard, true},
-    {"COL28", "COL28", Standard, true},
-};
-
-constexpr RandColoana kOmf1372[] = {
-    {"ID", "ID", Text, true},
-    {"Nr. Crt", "NRC", Text},
-    {"Nr. de ordine", "NDP", Text},
-    {"Data", "DATA", Text},
-    {"Denumirea/ Numele/Clientului/ Beneficiarului", "NUME", Text},
-    {"Codul de inregistrare in scopuri de TVA al clientului /beneficiarului", "CODF", Text},
-    {"Total document (inclusiv T.V.A.)", "TOTAL", Standard},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota standard)", "COL6", Standard},
-    {"Livrari de bunuri si servicii  Valoare TVA  (Cota standard)", "COL7", Standard},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 9%)", "COL8", Standard},
-    {"Livrari de bunuri si servicii  Valoare TVA (Cota 9%)", "COL9", Standard},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Taxa inversa)", "COL10", Standard},
+// The two layouts' amount columns in one table: they differ at COL6, COL7, COL11 and COL18.
+constexpr RandSuma kSume[] = {
+    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 19%)", "COL6", Doar2007},
+    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota standard)", "COL6", Doar1372},
+    {"Livrari de bunuri si servicii  Valoare TVA  (Cota 19%)", "COL7", Doar2007},
+    {"Livrari de bunuri si servicii  Valoare TVA  (Cota standard)", "COL7", Doar1372},
+    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 9%)", "COL8"},
+    {"Livrari de bunuri si servicii  Valoare TVA (Cota 9%)", "COL9"},
+    {"Livrari de bunuri si servicii  Baza de impozitare  (Taxa inversa)", "COL10"},
+    {"Livrari de bunuri si servicii  Valoare TVA (Taxa inversa)", "COL11", Doar2007},
     {"Bunuri si servicii pt. care s-a aplicat un regim special cnf. art 152 din Codul fiscal",
-     "COL11", Text},
-    {"Bunuri livrate in afara Romaniei Cu Deducere", "COL12", Standard},
-    {"Bunuri livrate in afara Romaniei Fara Deducere", "COL13", Standard},
-    {"Bunuri livrate Cu Deducere in UE Scutite art 143;a,d Baza de impozitare", "COL14", Standard},
-    {"Bunuri livrate Cu Deducere in UE Scutite art 143;b,c Baza de impozitare", "COL15", Standard},
-    {"Alte Bunuri livrate Cu Deducere in UE Scutite  Baza de impozitare", "COL16", Standard},
-    {"Bunuri livrate Scutite Fara drept de Deducere  Baza de impozitare", "COL17", Standard},
-    {"Operatiuni Neimpozabile sume neincluse in baza de impozitare Valoarea", "COL18", Standard},
-    {"COL27", "COL27", Standard, true},
-    {"COL28", "COL28", Standard, true},
+     "COL11", Doar1372, FormatColoana::Text},
+    {"Bunuri livrate in afara Romaniei Cu Deducere", "COL12"},
+    {"Bunuri livrate in afara Romaniei Fara Deducere", "COL13"},
+    {"Bunuri livrate Cu Deducere in UE Scutite art 143;a,d Baza de impozitare", "COL14"},
+    {"Bunuri livrate Cu Deducere in UE Scutite art 143;b,c Baza de impozitare", "COL15"},
+    {"Alte Bunuri livrate Cu Deducere in UE Scutite  Baza de impozitare", "COL16"},
+    {"Bunuri livrate Scutite Fara drept de Deducere  Baza de impozitare", "COL17"},
+    {"Operatiuni Neimpozabile Valoarea", "COL18", Doar2007},
+    {"Operatiuni Neimpozabile sume neincluse in baza de impozitare Valoarea", "COL18", Doar1372},
 };
 
 }  // namespace
 
-MachetaGrila grilaVanzari(bool omf1372) {
-    return {.numeGrila = omf1372 ? QStringLiteral("TDBV_Ordin_1372") : QStringLiteral("TDBV"),
-            .tabel = QStringLiteral("vu_jvt_UE"),
-            .titluFereastra = QStringLiteral("Jurnal de Vanzari"),
-            .titluGrila = omf1372 ? QStringLiteral(" JURNAL PENTRU VANZARI") : QStringLiteral(" "),
-            .coloane = omf1372 ? coloaneGrila(kOmf1372) : coloaneGrila(k2007),
-            .totaluri = campuriTotal(18),
-            .fisierHtml = QStringLiteral("Jurnal_Vanzari.htm"),
-            .separatorPerioada = QStringLiteral("  "),
-            .comandaConstructor = QStringLiteral("mnumnuRapmnuRapJVT")};
-}
+// The sales table has no COL27 and COL28: their hidden columns stay empty.
+const Jurnal jurnalVanzari{
+    .numeGrila = "TDBV",
+    .tabel = "vu_jvt_UE",
+    .titluFereastra = "Jurnal de Vanzari",
+    .codPartener = "Codul de inregistrare in scopuri de TVA al clientului /beneficiarului",
+    .fisierHtml = "Jurnal_Vanzari.htm",
+    .comandaConstructor = "mnumnuRapmnuRapJVT",
+    .v2007 = {.titluGrila = " ",
+              .partener = "Denumirea Clientului/ Beneficiarului",
+              .sume = kSume,
+              .ultimaTotal = 18},
+    .v1372 = {.titluGrila = " JURNAL PENTRU VANZARI",
+              .partener = "Denumirea/ Numele/Clientului/ Beneficiarului",
+              .sume = kSume,
+              .ultimaTotal = 18},
+};
 
 }  // namespace vat
