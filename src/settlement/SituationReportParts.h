@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/Format.h"
 #include "platform/report/ReportDefinition.h"
 #include "settlement/SituationRequest.h"
 
-// What the partner situation's two reports share of their layout.
+// What the partner situation's two reports share of their layout: controls one row tall, the
+// report header and what a run sets.
 namespace settlement {
 
 inline const QString kSituationAmountMask = QStringLiteral("###,##0.00");
+inline constexpr int kSituationRow = 255;
 
 // A control with its font and alignment.
 inline platform::report::Control& situationStyled(platform::report::Control& control,
@@ -19,21 +20,40 @@ inline platform::report::Control& situationStyled(platform::report::Control& con
     return control;
 }
 
-// The captions a run sets: the report header's company, date and context, the run's titles
-// (lblTitlu in the report header, lblTert in the partner header, lblTOTAL in the report
-// footer) and the report footer hidden without a grand total.
-inline void applySituationCaptions(platform::report::ReportDefinition& report,
-                                   const SituationReportSettings& s) {
-    platform::report::Band& header = report.reportHeader();
-    header.control(QStringLiteral("lblUnitate")).caption = s.company;
-    header.control(QStringLiteral("lblEmitere")).caption = platform::formatDate(s.issued);
-    header.control(QStringLiteral("lblContextLucru")).caption = s.context;
-    if (!s.titles.title.isEmpty()) {
-        header.control(QStringLiteral("lblTitlu")).caption = s.titles.title;
-        report.groupHeader(0).control(QStringLiteral("lblTert")).caption = s.titles.partner;
-        report.reportFooter().control(QStringLiteral("lblTOTAL")).caption = s.titles.total;
-    }
-    report.reportFooter().visible = s.grandTotal;
-}
+// The controls of a band's row at `top`, one row tall: labels, fields, amounts (right-aligned
+// fields under kSituationAmountMask) and bold grand totals of a column.
+struct SituationRow {
+    platform::report::Band& band;
+    int top;
+
+    platform::report::Control& label(const char* name, const char* caption, int left, int width,
+                                     Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
+    platform::report::Control& field(const char* name, const char* column, int left, int width,
+                                     Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
+    platform::report::Control& amount(const char* name, const char* column, int left, int width,
+                                      bool bold = false);
+    platform::report::Control& total(const char* name, const char* column, int left, int width);
+};
+
+// Where the report header's texts stand: the company (lblUnitate) and the issue date
+// (lblEmitere) on its first row, the title (lblTitlu) and the run's context (lblContextLucru).
+struct SituationHeaderPlaces {
+    int height;
+    int companyLeft, companyWidth;
+    int issuedLeft;
+    int titleLeft, titleTop;
+    int contextLeft, contextTop, contextWidth;
+};
+
+// The report header (Section4): the company, the date and the title bold, the title centred
+// at 12 points.
+void situationReportHeader(platform::report::Band& band, const SituationHeaderPlaces& at);
+
+// What a run sets: the report header's company, date and context, the run's titles (lblTitlu
+// in the report header, lblTert in the partner header, lblTOTAL in the report footer), the
+// report footer hidden without a grand total, and the currency's amounts in the detail's
+// txtDebit and txtCredit.
+void applySituationRun(platform::report::ReportDefinition& report,
+                       const SituationReportSettings& settings);
 
 }  // namespace settlement

@@ -1,0 +1,70 @@
+#include "settlement/SituationReportParts.h"
+
+#include "platform/Format.h"
+
+namespace settlement {
+
+using platform::report::Band;
+using platform::report::Control;
+
+Control& SituationRow::label(const char* name, const char* caption, int left, int width,
+                             Qt::Alignment alignment, bool bold) {
+    return situationStyled(
+        band.addLabel(QLatin1String(name), QLatin1String(caption), left, top, width, kSituationRow),
+        alignment, bold);
+}
+
+Control& SituationRow::field(const char* name, const char* column, int left, int width,
+                             Qt::Alignment alignment, bool bold) {
+    return situationStyled(
+        band.addField(QLatin1String(name), QLatin1String(column), left, top, width, kSituationRow),
+        alignment, bold);
+}
+
+Control& SituationRow::amount(const char* name, const char* column, int left, int width,
+                              bool bold) {
+    Control& c = field(name, column, left, width, Qt::AlignRight, bold);
+    c.mask = kSituationAmountMask;
+    return c;
+}
+
+Control& SituationRow::total(const char* name, const char* column, int left, int width) {
+    Control& c = situationStyled(
+        band.addSum(QLatin1String(name), QLatin1String(column), 0, left, top, width, kSituationRow),
+        Qt::AlignRight, true);
+    c.mask = kSituationAmountMask;
+    return c;
+}
+
+void situationReportHeader(Band& band, const SituationHeaderPlaces& at) {
+    band.name = QStringLiteral("Section4");
+    band.height = at.height;
+    SituationRow first{band, 0};
+    first.label("lblUnitate", "Unitatea", at.companyLeft, at.companyWidth, Qt::AlignLeft, true);
+    first.label("lblEmitere", "Data emitere ", at.issuedLeft, 1500, Qt::AlignLeft, true);
+    situationStyled(band.addLabel(QStringLiteral("lblTitlu"), QStringLiteral("SITUATIE TERTI"),
+                                  at.titleLeft, at.titleTop, 9975, 345),
+                    Qt::AlignHCenter, true, 12);
+    band.addLabel(QStringLiteral("lblContextLucru"), QString(), at.contextLeft, at.contextTop,
+                  at.contextWidth, kSituationRow);
+}
+
+void applySituationRun(platform::report::ReportDefinition& report,
+                       const SituationReportSettings& s) {
+    Band& header = report.reportHeader();
+    header.control(QStringLiteral("lblUnitate")).caption = s.company;
+    header.control(QStringLiteral("lblEmitere")).caption = platform::formatDate(s.issued);
+    header.control(QStringLiteral("lblContextLucru")).caption = s.context;
+    if (!s.titles.title.isEmpty()) {
+        header.control(QStringLiteral("lblTitlu")).caption = s.titles.title;
+        report.groupHeader(0).control(QStringLiteral("lblTert")).caption = s.titles.partner;
+        report.reportFooter().control(QStringLiteral("lblTOTAL")).caption = s.titles.total;
+    }
+    report.reportFooter().visible = s.grandTotal;
+    if (s.inCurrency) {
+        report.detail().control(QStringLiteral("txtDebit")).field = QStringLiteral("DEVDEBIT");
+        report.detail().control(QStringLiteral("txtCredit")).field = QStringLiteral("DEVCREDIT");
+    }
+}
+
+}  // namespace settlement
