@@ -13,6 +13,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/RequestControls.h"
 #include "controls/ui/WideListCombo.h"
 #include "controls/ui/WindowLook.h"
 #include "ledger/ui/frmRapCarteMare.h"
@@ -24,20 +25,6 @@ namespace {
 using controls::named;
 
 constexpr int kListCharacters = 18;
-
-QComboBox* list(const char* name) {
-    auto* combo = named(new controls::WideListCombo(kListCharacters), QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QDateEdit* datePicker(const char* name) {
-    auto* picker = named(new QDateEdit, QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
 
 QGroupBox* frame(const char* name, const QString& caption) {
     return named(new QGroupBox(caption), QString::fromLatin1(name));
@@ -94,24 +81,24 @@ void frmRapCarteMare::buildControls() {
     optOperatie->hide();
 
     fraConturi = frame("fraConturi", QStringLiteral("&Conturi"));
-    cboContdela = list("cboContdela");
-    cboContla = list("cboContla");
+    cboContdela = controls::typedList("cboContdela", kListCharacters);
+    cboContla = controls::typedList("cboContla", kListCharacters);
     fraConturi->setLayout(rangeOf(cboContdela, cboContla));
     controls::installAutoComplete(*cboContdela);
     controls::installAutoComplete(*cboContla);
 
     fraJurnal = frame("fraJurnal", QStringLiteral("&Jurnal"));
-    cboCodJurnal = list("cboCodJurnal");
+    cboCodJurnal = controls::typedList("cboCodJurnal", kListCharacters);
     (new QHBoxLayout(fraJurnal))->addWidget(cboCodJurnal);
 
     frmCC = frame("frmCC", QStringLiteral("Centre de co&st"));
-    cboPrimCC = list("cboPrimCC");
-    cboUltimCC = list("cboUltimCC");
+    cboPrimCC = controls::typedList("cboPrimCC", kListCharacters);
+    cboUltimCC = controls::typedList("cboUltimCC", kListCharacters);
     frmCC->setLayout(rangeOf(cboPrimCC, cboUltimCC));
 
     fraOperatie = frame("fraOperatie", QStringLiteral("Operatie"));
-    cboCodOperatieDeLa = list("cboCodOperatieDeLa");
-    cboCodOperatieLa = list("cboCodOperatieLa");
+    cboCodOperatieDeLa = controls::typedList("cboCodOperatieDeLa", kListCharacters);
+    cboCodOperatieLa = controls::typedList("cboCodOperatieLa", kListCharacters);
     fraOperatie->setLayout(rangeOf(cboCodOperatieDeLa, cboCodOperatieLa));
     fraOperatie->hide();
 
@@ -144,8 +131,8 @@ void frmRapCarteMare::buildControls() {
     options->setColumnStretch(1, 1);
 
     fraData = frame("fraData", QStringLiteral("&Perioada"));
-    DTPickerdela = datePicker("DTPickerdela");
-    DTPickerla = datePicker("DTPickerla");
+    DTPickerdela = controls::datePicker("DTPickerdela");
+    DTPickerla = controls::datePicker("DTPickerla");
     auto* period = new QHBoxLayout(fraData);
     period->addWidget(new QLabel(QStringLiteral("De la")));
     period->addWidget(DTPickerdela);
