@@ -1,5 +1,7 @@
 #include "controls/ui/RequestControls.h"
 
+#include <QLabel>
+
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
 
@@ -17,6 +19,16 @@ QDateEdit* datePicker(const QString& name, const QString& format) {
     picker->setDisplayFormat(format);
     picker->setCalendarPopup(true);
     return picker;
+}
+
+QGridLayout* rangeOf(QComboBox* first, QComboBox* last, const QString& from, const QString& to) {
+    auto* range = new QGridLayout;
+    range->addWidget(new QLabel(from), 0, 0);
+    range->addWidget(first, 0, 1);
+    range->addWidget(new QLabel(to), 1, 0);
+    range->addWidget(last, 1, 1);
+    range->setColumnStretch(1, 1);
+    return range;
 }
 
 }  // namespace controls

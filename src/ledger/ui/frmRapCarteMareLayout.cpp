@@ -47,17 +47,6 @@ void tighten(QGroupBox& box) {
     box.layout()->setSpacing(3);
 }
 
-// Two lists labelled "De la" and "la", one above the other.
-QGridLayout* rangeOf(QComboBox* first, QComboBox* last) {
-    auto* range = new QGridLayout;
-    range->addWidget(new QLabel(QStringLiteral("De la")), 0, 0);
-    range->addWidget(first, 0, 1);
-    range->addWidget(new QLabel(QStringLiteral("la")), 1, 0);
-    range->addWidget(last, 1, 1);
-    range->setColumnStretch(1, 1);
-    return range;
-}
-
 }  // namespace
 
 void frmRapCarteMare::buildControls() {
@@ -83,7 +72,7 @@ void frmRapCarteMare::buildControls() {
     fraConturi = frame("fraConturi", QStringLiteral("&Conturi"));
     cboContdela = controls::typedList("cboContdela", kListCharacters);
     cboContla = controls::typedList("cboContla", kListCharacters);
-    fraConturi->setLayout(rangeOf(cboContdela, cboContla));
+    fraConturi->setLayout(controls::rangeOf(cboContdela, cboContla));
     controls::installAutoComplete(*cboContdela);
     controls::installAutoComplete(*cboContla);
 
@@ -94,12 +83,12 @@ void frmRapCarteMare::buildControls() {
     frmCC = frame("frmCC", QStringLiteral("Centre de co&st"));
     cboPrimCC = controls::typedList("cboPrimCC", kListCharacters);
     cboUltimCC = controls::typedList("cboUltimCC", kListCharacters);
-    frmCC->setLayout(rangeOf(cboPrimCC, cboUltimCC));
+    frmCC->setLayout(controls::rangeOf(cboPrimCC, cboUltimCC));
 
     fraOperatie = frame("fraOperatie", QStringLiteral("Operatie"));
     cboCodOperatieDeLa = controls::typedList("cboCodOperatieDeLa", kListCharacters);
     cboCodOperatieLa = controls::typedList("cboCodOperatieLa", kListCharacters);
-    fraOperatie->setLayout(rangeOf(cboCodOperatieDeLa, cboCodOperatieLa));
+    fraOperatie->setLayout(controls::rangeOf(cboCodOperatieDeLa, cboCodOperatieLa));
     fraOperatie->hide();
 
     fraDiverse = frame("fraDiverse", QStringLiteral("&Optiuni"));

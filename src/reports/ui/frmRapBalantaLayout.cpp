@@ -57,12 +57,8 @@ void frmRapBalanta::buildControls() {
 
     cboContdela = controls::typedList("cboContdela", kAccountCharacters);
     cboContla = controls::typedList("cboContla", kAccountCharacters);
-    auto* accounts = new QGridLayout;
-    accounts->addWidget(new QLabel(QStringLiteral("De la ")), 0, 0);
-    accounts->addWidget(cboContdela, 0, 1);
-    accounts->addWidget(new QLabel(QStringLiteral("La")), 1, 0);
-    accounts->addWidget(cboContla, 1, 1);
-    accounts->setColumnStretch(1, 1);
+    QGridLayout* accounts =
+        controls::rangeOf(cboContdela, cboContla, QStringLiteral("De la "), QStringLiteral("La"));
 
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), "ckbDeviza");
     cboCodDeviza = named(new QComboBox, "cboCodDeviza");
