@@ -12,6 +12,7 @@ using platform::report::Band;
 using platform::report::Control;
 using platform::report::ReportDefinition;
 
+// The cash register's page: its edges, its text height and its page footer.
 constexpr int kLeftEdge = 14;
 constexpr int kRightEdge = 10176;
 constexpr int kTextHeight = 240;
