@@ -89,14 +89,10 @@ void reportFooter(Band& band) {
 platform::report::ReportDefinition DataRepUrmarireFacturi(const SituationReportSettings& settings) {
     platform::report::ReportDefinition report;
     situationReportHeader(report.reportHeader(), {.height = 1110,
-                                                  .companyLeft = 30,
-                                                  .companyWidth = 5000,
+                                                  .company = {30, 5000},
                                                   .issuedLeft = 8355,
-                                                  .titleLeft = 330,
-                                                  .titleTop = 330,
-                                                  .contextLeft = 795,
-                                                  .contextTop = 780,
-                                                  .contextWidth = 8000});
+                                                  .title = {330, 330},
+                                                  .context = {795, 780, 8000}});
     pageHeader(report.pageHeader());
     report.addGroup(QStringLiteral("Section6"), 330, QStringLiteral("Section7"), 315);
     report.addGroup(QStringLiteral("Section8"), 0, QStringLiteral("Section9"), 315);

@@ -90,14 +90,10 @@ void reportFooter(Band& band) {
 platform::report::ReportDefinition DataRep_Scadentar(const SituationReportSettings& settings) {
     platform::report::ReportDefinition report;
     situationReportHeader(report.reportHeader(), {.height = 1200,
-                                                  .companyLeft = 0,
-                                                  .companyWidth = 4140,
+                                                  .company = {0, 4140},
                                                   .issuedLeft = 7880,
-                                                  .titleLeft = 0,
-                                                  .titleTop = 380,
-                                                  .contextLeft = 0,
-                                                  .contextTop = 840,
-                                                  .contextWidth = 7185});
+                                                  .title = {0, 380},
+                                                  .context = {0, 840, 7185}});
     pageHeader(report.pageHeader());
     report.addGroup(QStringLiteral("Section6"), 300, QStringLiteral("Section7"), 330);
     groupHeader(report.groupHeader(0));

@@ -40,13 +40,13 @@ void situationReportHeader(Band& band, const SituationHeaderPlaces& at) {
     band.name = QStringLiteral("Section4");
     band.height = at.height;
     SituationRow first{band, 0};
-    first.label("lblUnitate", "Unitatea", at.companyLeft, at.companyWidth, Qt::AlignLeft, true);
+    first.label("lblUnitate", "Unitatea", at.company.left, at.company.width, Qt::AlignLeft, true);
     first.label("lblEmitere", "Data emitere ", at.issuedLeft, 1500, Qt::AlignLeft, true);
     situationStyled(band.addLabel(QStringLiteral("lblTitlu"), QStringLiteral("SITUATIE TERTI"),
-                                  at.titleLeft, at.titleTop, 9975, 345),
+                                  at.title.left, at.title.top, 9975, 345),
                     Qt::AlignHCenter, true, 12);
-    band.addLabel(QStringLiteral("lblContextLucru"), QString(), at.contextLeft, at.contextTop,
-                  at.contextWidth, kSituationRow);
+    band.addLabel(QStringLiteral("lblContextLucru"), QString(), at.context.left, at.context.top,
+                  at.context.width, kSituationRow);
 }
 
 void applySituationRun(platform::report::ReportDefinition& report,

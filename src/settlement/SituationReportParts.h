@@ -39,10 +39,16 @@ struct SituationRow {
 // (lblEmitere) on its first row, the title (lblTitlu) and the run's context (lblContextLucru).
 struct SituationHeaderPlaces {
     int height;
-    int companyLeft, companyWidth;
+    struct {
+        int left, width;
+    } company;
     int issuedLeft;
-    int titleLeft, titleTop;
-    int contextLeft, contextTop, contextWidth;
+    struct {
+        int left, top;
+    } title;
+    struct {
+        int left, top, width;
+    } context;
 };
 
 // The report header (Section4): the company, the date and the title bold, the title centred
