@@ -1,6 +1,5 @@
 #include "settlement/ui/frmRapScadentar.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,14 +23,7 @@ namespace settlement {
 
 namespace {
 
-// A list enabled on the tooltip background, or disabled on the button face.
-void setListEnabled(QComboBox& list, bool enabled) {
-    list.setEnabled(enabled);
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::ToolTipBase
-                                                                           : QPalette::Button));
-    list.setPalette(palette);
-}
+using controls::setListEnabled;
 
 void selectFirstAndLast(QComboBox& first, QComboBox& last) {
     first.setCurrentIndex(first.count() > 0 ? 0 : -1);
