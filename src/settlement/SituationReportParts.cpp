@@ -7,6 +7,21 @@ namespace settlement {
 using platform::report::Band;
 using platform::report::Control;
 
+namespace {
+
+const QString kAmountMask = QStringLiteral("###,##0.00");
+
+// A control with its font and alignment.
+Control& situationStyled(Control& control, Qt::Alignment alignment, bool bold = false,
+                         double size = 8.25) {
+    control.alignment = alignment;
+    control.font.bold = bold;
+    control.font.pointSize = size;
+    return control;
+}
+
+}  // namespace
+
 Control& SituationRow::label(const char* name, const char* caption, int left, int width,
                              Qt::Alignment alignment, bool bold) {
     return situationStyled(
@@ -24,7 +39,7 @@ Control& SituationRow::field(const char* name, const char* column, int left, int
 Control& SituationRow::amount(const char* name, const char* column, int left, int width,
                               bool bold) {
     Control& c = field(name, column, left, width, Qt::AlignRight, bold);
-    c.mask = kSituationAmountMask;
+    c.mask = kAmountMask;
     return c;
 }
 
@@ -32,7 +47,7 @@ Control& SituationRow::total(const char* name, const char* column, int left, int
     Control& c = situationStyled(
         band.addSum(QLatin1String(name), QLatin1String(column), 0, left, top, width, kSituationRow),
         Qt::AlignRight, true);
-    c.mask = kSituationAmountMask;
+    c.mask = kAmountMask;
     return c;
 }
 

@@ -7,21 +7,10 @@
 // report header and what a run sets.
 namespace settlement {
 
-inline const QString kSituationAmountMask = QStringLiteral("###,##0.00");
-inline constexpr int kSituationRow = 255;
-
-// A control with its font and alignment.
-inline platform::report::Control& situationStyled(platform::report::Control& control,
-                                                  Qt::Alignment alignment, bool bold = false,
-                                                  double size = 8.25) {
-    control.alignment = alignment;
-    control.font.bold = bold;
-    control.font.pointSize = size;
-    return control;
-}
+inline constexpr int kSituationRow = 255;  // the height of a row's texts, in twips
 
 // The controls of a band's row at `top`, one row tall: labels, fields, amounts (right-aligned
-// fields under kSituationAmountMask) and bold grand totals of a column.
+// fields under "###,##0.00") and bold grand totals of a column.
 struct SituationRow {
     platform::report::Band& band;
     int top;
