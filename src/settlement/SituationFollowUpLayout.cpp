@@ -10,6 +10,7 @@ namespace {
 
 using platform::report::Band;
 
+constexpr int kRightEdge = 9900;
 constexpr int kTop = 30;  // of every row but the report header's and footer's
 constexpr int kAmountWidth = 1600;
 constexpr int kDebit = 4125;
@@ -17,9 +18,7 @@ constexpr int kCredit = 6165;
 constexpr int kBalance = 8010;
 
 void pageHeader(Band& band) {
-    band.name = QStringLiteral("Section2");
-    band.height = 360;
-    SituationRow row{band, kTop};
+    SituationRow row = situationPageHeader(band, kRightEdge);
     row.label("lblNDocPrimar", "Nr. Doc. Primar", 135, 1300, Qt::AlignHCenter, true);
     row.label("lblDataInreg", "Data emiterii", 1470, 1300, Qt::AlignHCenter, true);
     row.label("Label1", "Data scadenta", 2790, 1300, Qt::AlignHCenter, true);
@@ -27,8 +26,6 @@ void pageHeader(Band& band) {
     row.label("lblMarc", " M", 5880, 285, Qt::AlignHCenter, true);
     row.label("lblCredit", "Credit", kCredit, kAmountWidth, Qt::AlignHCenter, true);
     row.label("Label2", "Sold cumulat", 7950, 1700, Qt::AlignHCenter, true);
-    band.addLine(QStringLiteral("LineTop"), 0, 15, 9900, 0);
-    band.addLine(QStringLiteral("LineBottom"), 0, 330, 9900, 0);
 }
 
 void partnerHeader(Band& band) {
@@ -66,7 +63,7 @@ void referenceFooter(Band& band) {
 }
 
 void partnerFooter(Band& band) {
-    band.addLine(QStringLiteral("LinePartner"), 0, 0, 9900, 0);
+    band.addLine(QStringLiteral("LinePartner"), 0, 0, kRightEdge, 0);
     SituationRow row{band, kTop};
     row.label("Label4", "TOTAL ", 75, 1100, Qt::AlignLeft, true);
     row.field("Text7", "NUME", 1215, 2850, Qt::AlignLeft, true);
@@ -74,11 +71,7 @@ void partnerFooter(Band& band) {
 }
 
 void reportFooter(Band& band) {
-    band.name = QStringLiteral("Section5");
-    band.height = 360;
-    band.addLine(QStringLiteral("LineTotal"), 0, 15, 9900, 0);
-    SituationRow row{band, 60};
-    row.label("lblTOTAL", "TOTAL SITUATIE TERTI", 60, 3900, Qt::AlignLeft, true);
+    SituationRow row = situationReportFooter(band, kRightEdge, 60, 60, 3900);
     row.total("fncTotalDebit", "Debitul", kDebit, kAmountWidth);
     row.total("fncTotalCredit", "Creditul", kCredit, kAmountWidth);
     row.total("fncTotalSold", "Sold", kBalance, kAmountWidth);

@@ -15,9 +15,7 @@ constexpr int kTotalTop = 45;
 constexpr int kRightEdge = 10845;
 
 void pageHeader(Band& band) {
-    band.name = QStringLiteral("Section2");
-    band.height = 360;
-    SituationRow row{band, kLabelTop};
+    SituationRow row = situationPageHeader(band, kRightEdge);
     row.label("lblDataInreg", "Data doc.", 28, 879, Qt::AlignHCenter, true);
     row.label("lblNDocPrimar", "Nr. Doc. ", 964, 907, Qt::AlignHCenter, true);
     row.label("Label2", "Doc. Op.", 2296, 765, Qt::AlignLeft, true);
@@ -28,8 +26,6 @@ void pageHeader(Band& band) {
     row.label("lblMarc", " M", 8419, 255, Qt::AlignHCenter, true);
     row.label("lblCredit", "Credit", 8731, 1785, Qt::AlignHCenter, true);
     row.label("Label4", "CS", 10573, 255, Qt::AlignLeft, true);
-    band.addLine(QStringLiteral("LineTop"), 0, 15, kRightEdge, 0);
-    band.addLine(QStringLiteral("LineBottom"), 0, 330, kRightEdge, 0);
 }
 
 void groupHeader(Band& band) {
@@ -75,11 +71,7 @@ void pageFooter(Band& band) {
 }
 
 void reportFooter(Band& band) {
-    band.name = QStringLiteral("Section5");
-    band.height = 360;
-    band.addLine(QStringLiteral("LineTotal"), 0, 15, kRightEdge, 0);
-    SituationRow row{band, kTotalTop};
-    row.label("lblTOTAL", "TOTAL SITUATIE TERTI", 57, 2160, Qt::AlignLeft, true);
+    SituationRow row = situationReportFooter(band, kRightEdge, kTotalTop, 57, 2160);
     row.total("fncTotalSold", "TOTALSOLD", 3855, 1935);
     row.total("fncTotalDebit", "TOTALDEBIT", 6690, 1710);
     row.total("fncTotalCredit", "TOTALCREDIT", 8787, 1740);

@@ -64,6 +64,24 @@ void situationReportHeader(Band& band, const SituationHeaderPlaces& at) {
                   at.context.width, kSituationRow);
 }
 
+SituationRow situationPageHeader(Band& band, int width) {
+    band.name = QStringLiteral("Section2");
+    band.height = 360;
+    band.addLine(QStringLiteral("LineTop"), 0, 15, width, 0);
+    band.addLine(QStringLiteral("LineBottom"), 0, 330, width, 0);
+    return {band, 30};
+}
+
+SituationRow situationReportFooter(Band& band, int width, int top, int captionLeft,
+                                   int captionWidth) {
+    band.name = QStringLiteral("Section5");
+    band.height = 360;
+    band.addLine(QStringLiteral("LineTotal"), 0, 15, width, 0);
+    SituationRow row{band, top};
+    row.label("lblTOTAL", "TOTAL SITUATIE TERTI", captionLeft, captionWidth, Qt::AlignLeft, true);
+    return row;
+}
+
 void applySituationRun(platform::report::ReportDefinition& report,
                        const SituationReportSettings& s) {
     Band& header = report.reportHeader();

@@ -4,7 +4,7 @@
 #include "settlement/SituationRequest.h"
 
 // What the partner situation's two reports share of their layout: controls one row tall, the
-// report header and what a run sets.
+// report header, the page header's rules, the report footer and what a run sets.
 namespace settlement {
 
 inline constexpr int kSituationRow = 255;  // the height of a row's texts, in twips
@@ -43,6 +43,15 @@ struct SituationHeaderPlaces {
 // The report header (Section4): the company, the date and the title bold, the title centred
 // at 12 points.
 void situationReportHeader(platform::report::Band& band, const SituationHeaderPlaces& at);
+
+// The page header (Section2) between two rules `width` long; its captions go in the row given,
+// 30 twips down.
+SituationRow situationPageHeader(platform::report::Band& band, int width);
+
+// The report footer (Section5) under a rule `width` long, "TOTAL SITUATIE TERTI" (lblTOTAL) bold
+// from `captionLeft`; the grand totals go in the row given, at `top`.
+SituationRow situationReportFooter(platform::report::Band& band, int width, int top,
+                                   int captionLeft, int captionWidth);
 
 // What a run sets: the report header's company, date and context, the run's titles (lblTitlu
 // in the report header, lblTert in the partner header, lblTOTAL in the report footer), the
