@@ -12,7 +12,7 @@ using platform::report::Band;
 using platform::report::Control;
 using platform::report::ReportDefinition;
 
-// The cash register's page: its edges, its text height and its page footer.
+// Ruled like the cash register, on its page: the same edges and text height.
 constexpr int kLeftEdge = 14;
 constexpr int kRightEdge = 10176;
 constexpr int kTextHeight = 240;
