@@ -159,23 +159,6 @@ void centreFooter(Band& band) {
             {QStringLiteral("Debitu"), QStringLiteral("Creditu"), QStringLiteral("Soldu")}, 40);
 }
 
-void pageFooter(Band& band) {
-    band.name = QStringLiteral("Section3");
-    band.height = 413;
-    platform::report::addPageNumbers(band, {.top = 100,
-                                            .height = kTextHeight,
-                                            .messageLeft = 144,
-                                            .messageWidth = 3030,
-                                            .captionLeft = 8900,
-                                            .captionWidth = 737,
-                                            .pageLeft = 9637,
-                                            .pageWidth = 400,
-                                            .slashLeft = 10037,
-                                            .slashWidth = 199,
-                                            .pagesLeft = 10236,
-                                            .pagesWidth = 600});
-}
-
 // The grand totals, captioned "TOTAL" when the run fills them.
 void reportFooter(Band& band) {
     band.name = QStringLiteral("Section5");
@@ -201,7 +184,10 @@ ReportDefinition design() {
     accountHeader(report.addGroup(QStringLiteral("Cont"), 315, QStringLiteral("Section7"), 315));
     accountFooter(report.groupFooter(1));
     lines(report.detail());
-    pageFooter(report.pageFooter());
+    platform::report::pageNumberFooter(
+        report.pageFooter(), 413,
+        platform::report::pageNumbersInRow(100, kTextHeight, 144, 3030, 8900,
+                                           {737, 400, 199, 600}));
     reportFooter(report.reportFooter());
     return report;
 }

@@ -189,22 +189,13 @@ void groupFooter(Band& band) {
 }
 
 void pageFooter(Band& band) {
-    band.name = QStringLiteral("Section3");
-    band.height = 410;
     horizontal(band, QStringLiteral("LPageTop"), 30);
-    platform::report::addPageNumbers(band, {.top = 90,
-                                            .height = kRow,
-                                            .messageLeft = 0,
-                                            .messageWidth = 4000,
-                                            .captionLeft = 9000,
-                                            .captionWidth = 700,
-                                            .captionAlignment = Qt::AlignRight,
-                                            .pageLeft = 9720,
-                                            .pageWidth = 300,
-                                            .slashLeft = 10020,
-                                            .slashWidth = 80,
-                                            .pagesLeft = 10100,
-                                            .pagesWidth = 757});
+    // "Pagina:" is right-aligned, 20 twips clear of the page number.
+    platform::report::PageNumberPlaces at =
+        platform::report::pageNumbersInRow(90, kRow, 0, 4000, 9020, {700, 300, 80, 757});
+    at.captionLeft = 9000;
+    at.captionAlignment = Qt::AlignRight;
+    platform::report::pageNumberFooter(band, 410, at);
 }
 
 void reportFooter(Band& band) {

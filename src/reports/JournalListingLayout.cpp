@@ -87,23 +87,6 @@ void noteFooter(Band& band) {
     band.addLine(QStringLiteral("LFBottom"), 0, 315, kRightEdge, 0);
 }
 
-void pageFooter(Band& band) {
-    band.name = QStringLiteral("Section3");
-    band.height = 442;
-    platform::report::addPageNumbers(band, {.top = 100,
-                                            .height = kTextHeight,
-                                            .messageLeft = 142,
-                                            .messageWidth = 3030,
-                                            .captionLeft = 8334,
-                                            .captionWidth = 737,
-                                            .pageLeft = 9071,
-                                            .pageWidth = 283,
-                                            .slashLeft = 9354,
-                                            .slashWidth = 199,
-                                            .pagesLeft = 9553,
-                                            .pagesWidth = 1200});
-}
-
 void reportFooter(Band& band) {
     band.name = QStringLiteral("Section5");
     band.height = 286;
@@ -122,7 +105,10 @@ ReportDefinition design() {
     report.addGroup(QStringLiteral("Section6"), 0, QStringLiteral("Section7"), 315);
     noteFooter(report.groupFooter(0));
     detail(report.detail());
-    pageFooter(report.pageFooter());
+    platform::report::pageNumberFooter(
+        report.pageFooter(), 442,
+        platform::report::pageNumbersInRow(100, kTextHeight, 142, 3030, 8334,
+                                           {737, 283, 199, 1200}));
     reportFooter(report.reportFooter());
     return report;
 }

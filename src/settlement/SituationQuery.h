@@ -14,7 +14,8 @@
 // Contract: the builders only compose text and parameters and raise nothing; every typed text
 // is a bound value. openSituation reports a failing query itself, through the data layer's
 // standard error report, and then gives no reader; reading the later partners raises. Nothing
-// here writes to the database.
+// here writes to the database. Its routines follow the general ledger's (ledger/LedgerQuery.h),
+// both read through data::openShapedReader; their statements and groupings are their own.
 namespace settlement {
 
 // The chapter of a partner's lines, whatever the date kind or currency.

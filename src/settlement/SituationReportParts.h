@@ -1,39 +1,63 @@
 #pragma once
 
-#include "platform/Format.h"
 #include "platform/report/ReportDefinition.h"
 #include "settlement/SituationRequest.h"
 
-// What the partner situation's two reports share of their layout.
+// What the partner situation's two reports share of their layout: controls one row tall, the
+// report header, the page header's rules, the report footer and what a run sets.
 namespace settlement {
 
-inline const QString kSituationAmountMask = QStringLiteral("###,##0.00");
+inline constexpr int kSituationRow = 255;  // the height of a row's texts, in twips
 
-// A control with its font and alignment.
-inline platform::report::Control& situationStyled(platform::report::Control& control,
-                                                  Qt::Alignment alignment, bool bold = false,
-                                                  double size = 8.25) {
-    control.alignment = alignment;
-    control.font.bold = bold;
-    control.font.pointSize = size;
-    return control;
-}
+// The controls of a band's row at `top`, one row tall: labels, fields, amounts (right-aligned
+// fields under "###,##0.00") and bold grand totals of a column.
+struct SituationRow {
+    platform::report::Band& band;
+    int top;
 
-// The captions a run sets: the report header's company, date and context, the run's titles
-// (lblTitlu in the report header, lblTert in the partner header, lblTOTAL in the report
-// footer) and the report footer hidden without a grand total.
-inline void applySituationCaptions(platform::report::ReportDefinition& report,
-                                   const SituationReportSettings& s) {
-    platform::report::Band& header = report.reportHeader();
-    header.control(QStringLiteral("lblUnitate")).caption = s.company;
-    header.control(QStringLiteral("lblEmitere")).caption = platform::formatDate(s.issued);
-    header.control(QStringLiteral("lblContextLucru")).caption = s.context;
-    if (!s.titles.title.isEmpty()) {
-        header.control(QStringLiteral("lblTitlu")).caption = s.titles.title;
-        report.groupHeader(0).control(QStringLiteral("lblTert")).caption = s.titles.partner;
-        report.reportFooter().control(QStringLiteral("lblTOTAL")).caption = s.titles.total;
-    }
-    report.reportFooter().visible = s.grandTotal;
-}
+    platform::report::Control& label(const char* name, const char* caption, int left, int width,
+                                     Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
+    platform::report::Control& field(const char* name, const char* column, int left, int width,
+                                     Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
+    platform::report::Control& amount(const char* name, const char* column, int left, int width,
+                                      bool bold = false);
+    platform::report::Control& total(const char* name, const char* column, int left, int width);
+};
+
+// Where the report header's texts stand: the company (lblUnitate) and the issue date
+// (lblEmitere) on its first row, the title (lblTitlu) and the run's context (lblContextLucru).
+struct SituationHeaderPlaces {
+    int height;
+    struct {
+        int left, width;
+    } company;
+    int issuedLeft;
+    struct {
+        int left, top;
+    } title;
+    struct {
+        int left, top, width;
+    } context;
+};
+
+// The report header (Section4): the company, the date and the title bold, the title centred
+// at 12 points.
+void situationReportHeader(platform::report::Band& band, const SituationHeaderPlaces& at);
+
+// The page header (Section2) between two rules `width` long; its captions go in the row given,
+// 30 twips down.
+SituationRow situationPageHeader(platform::report::Band& band, int width);
+
+// The report footer (Section5) under a rule `width` long, "TOTAL SITUATIE TERTI" (lblTOTAL) bold
+// from `captionLeft`; the grand totals go in the row given, at `top`.
+SituationRow situationReportFooter(platform::report::Band& band, int width, int top,
+                                   int captionLeft, int captionWidth);
+
+// What a run sets: the report header's company, date and context, the run's titles (lblTitlu
+// in the report header, lblTert in the partner header, lblTOTAL in the report footer), the
+// report footer hidden without a grand total, and the currency's amounts in the detail's
+// txtDebit and txtCredit.
+void applySituationRun(platform::report::ReportDefinition& report,
+                       const SituationReportSettings& settings);
 
 }  // namespace settlement

@@ -13,6 +13,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/RequestControls.h"
 #include "controls/ui/WideListCombo.h"
 #include "controls/ui/WindowLook.h"
 #include "ledger/ui/frmRapCarteMare.h"
@@ -24,20 +25,6 @@ namespace {
 using controls::named;
 
 constexpr int kListCharacters = 18;
-
-QComboBox* list(const char* name) {
-    auto* combo = named(new controls::WideListCombo(kListCharacters), QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QDateEdit* datePicker(const char* name) {
-    auto* picker = named(new QDateEdit, QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
 
 QGroupBox* frame(const char* name, const QString& caption) {
     return named(new QGroupBox(caption), QString::fromLatin1(name));
@@ -58,17 +45,6 @@ void boldCaption(QGroupBox& box) {
 void tighten(QGroupBox& box) {
     box.layout()->setContentsMargins(8, 2, 8, 4);
     box.layout()->setSpacing(3);
-}
-
-// Two lists labelled "De la" and "la", one above the other.
-QGridLayout* rangeOf(QComboBox* first, QComboBox* last) {
-    auto* range = new QGridLayout;
-    range->addWidget(new QLabel(QStringLiteral("De la")), 0, 0);
-    range->addWidget(first, 0, 1);
-    range->addWidget(new QLabel(QStringLiteral("la")), 1, 0);
-    range->addWidget(last, 1, 1);
-    range->setColumnStretch(1, 1);
-    return range;
 }
 
 }  // namespace
@@ -94,25 +70,25 @@ void frmRapCarteMare::buildControls() {
     optOperatie->hide();
 
     fraConturi = frame("fraConturi", QStringLiteral("&Conturi"));
-    cboContdela = list("cboContdela");
-    cboContla = list("cboContla");
-    fraConturi->setLayout(rangeOf(cboContdela, cboContla));
+    cboContdela = controls::typedList("cboContdela", kListCharacters);
+    cboContla = controls::typedList("cboContla", kListCharacters);
+    fraConturi->setLayout(controls::rangeOf(cboContdela, cboContla));
     controls::installAutoComplete(*cboContdela);
     controls::installAutoComplete(*cboContla);
 
     fraJurnal = frame("fraJurnal", QStringLiteral("&Jurnal"));
-    cboCodJurnal = list("cboCodJurnal");
+    cboCodJurnal = controls::typedList("cboCodJurnal", kListCharacters);
     (new QHBoxLayout(fraJurnal))->addWidget(cboCodJurnal);
 
     frmCC = frame("frmCC", QStringLiteral("Centre de co&st"));
-    cboPrimCC = list("cboPrimCC");
-    cboUltimCC = list("cboUltimCC");
-    frmCC->setLayout(rangeOf(cboPrimCC, cboUltimCC));
+    cboPrimCC = controls::typedList("cboPrimCC", kListCharacters);
+    cboUltimCC = controls::typedList("cboUltimCC", kListCharacters);
+    frmCC->setLayout(controls::rangeOf(cboPrimCC, cboUltimCC));
 
     fraOperatie = frame("fraOperatie", QStringLiteral("Operatie"));
-    cboCodOperatieDeLa = list("cboCodOperatieDeLa");
-    cboCodOperatieLa = list("cboCodOperatieLa");
-    fraOperatie->setLayout(rangeOf(cboCodOperatieDeLa, cboCodOperatieLa));
+    cboCodOperatieDeLa = controls::typedList("cboCodOperatieDeLa", kListCharacters);
+    cboCodOperatieLa = controls::typedList("cboCodOperatieLa", kListCharacters);
+    fraOperatie->setLayout(controls::rangeOf(cboCodOperatieDeLa, cboCodOperatieLa));
     fraOperatie->hide();
 
     fraDiverse = frame("fraDiverse", QStringLiteral("&Optiuni"));
@@ -144,8 +120,8 @@ void frmRapCarteMare::buildControls() {
     options->setColumnStretch(1, 1);
 
     fraData = frame("fraData", QStringLiteral("&Perioada"));
-    DTPickerdela = datePicker("DTPickerdela");
-    DTPickerla = datePicker("DTPickerla");
+    DTPickerdela = controls::datePicker("DTPickerdela");
+    DTPickerla = controls::datePicker("DTPickerla");
     auto* period = new QHBoxLayout(fraData);
     period->addWidget(new QLabel(QStringLiteral("De la")));
     period->addWidget(DTPickerdela);

@@ -12,6 +12,7 @@ using platform::report::Band;
 using platform::report::Control;
 using platform::report::ReportDefinition;
 
+// Ruled like the cash register, on its page: the same edges and text height.
 constexpr int kLeftEdge = 14;
 constexpr int kRightEdge = 10176;
 constexpr int kTextHeight = 240;
@@ -81,9 +82,7 @@ void detail(Band& band) {
 }
 
 void pageFooter(Band& band) {
-    band.name = QStringLiteral("Section3");
-    band.height = 360;
-    platform::report::addPageNumbers(band, platform::report::kHalfInchPortraitFooter);
+    platform::report::pageNumberFooter(band, 360, platform::report::kHalfInchPortraitFooter);
     // This report's names for the page number, the slash and the page count.
     for (const auto& [shared, own] :
          {std::pair{"lblp1", "Label3"}, {"lblm", "Label5"}, {"lblp2", "Label4"}})

@@ -17,19 +17,38 @@ struct PageNumberPlaces {
     int pagesLeft = 0, pagesWidth = 0;
 };
 
+// The widths of "Pagina:", the page number, "/" and the page count.
+struct PageNumberWidths {
+    int caption = 0;
+    int page = 0;
+    int slash = 0;
+    int pages = 0;
+};
+
+// The places of a footer whose labels are `height` tall at `top`: the message from
+// `messageLeft`, and "Pagina:", the page number, "/" and the page count side by side from
+// `numbersLeft`.
+constexpr PageNumberPlaces pageNumbersInRow(int top, int height, int messageLeft, int messageWidth,
+                                            int numbersLeft, PageNumberWidths widths) {
+    const int pageLeft = numbersLeft + widths.caption;
+    const int slashLeft = pageLeft + widths.page;
+    return {.top = top,
+            .height = height,
+            .messageLeft = messageLeft,
+            .messageWidth = messageWidth,
+            .captionLeft = numbersLeft,
+            .captionWidth = widths.caption,
+            .pageLeft = pageLeft,
+            .pageWidth = widths.page,
+            .slashLeft = slashLeft,
+            .slashWidth = widths.slash,
+            .pagesLeft = slashLeft + widths.slash,
+            .pagesWidth = widths.pages};
+}
+
 // The footer's places on an A4 portrait page with half-inch margins (the cash reports').
-inline constexpr PageNumberPlaces kHalfInchPortraitFooter{.top = 60,
-                                                          .height = 240,
-                                                          .messageLeft = 28,
-                                                          .messageWidth = 3200,
-                                                          .captionLeft = 8300,
-                                                          .captionWidth = 700,
-                                                          .pageLeft = 9000,
-                                                          .pageWidth = 450,
-                                                          .slashLeft = 9450,
-                                                          .slashWidth = 150,
-                                                          .pagesLeft = 9600,
-                                                          .pagesWidth = 560};
+inline constexpr PageNumberPlaces kHalfInchPortraitFooter =
+    pageNumbersInRow(60, 240, 28, 3200, 8300, {700, 450, 150, 560});
 
 // The page footer the program's reports share: kEditedBy (lblPageMessage) and,
 // each a label of its own, "Pagina:" (lblPag), the page number (lblp1, right-aligned), "/" (lblm,
@@ -48,6 +67,14 @@ inline void addPageNumbers(Band& band, const PageNumberPlaces& at) {
         .alignment = Qt::AlignHCenter;
     band.addLabel(QStringLiteral("lblp2"), QStringLiteral("%P"), at.pagesLeft, at.top,
                   at.pagesWidth, at.height);
+}
+
+// The page footer band (Section3), `height` twips tall, with the page numbers at `at`.
+inline Band& pageNumberFooter(Band& band, int height, const PageNumberPlaces& at) {
+    band.name = QStringLiteral("Section3");
+    band.height = height;
+    addPageNumbers(band, at);
+    return band;
 }
 
 }  // namespace platform::report

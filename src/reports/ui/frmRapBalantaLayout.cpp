@@ -13,7 +13,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
-#include "controls/ui/WideListCombo.h"
+#include "controls/ui/RequestControls.h"
 #include "reports/ui/frmRapBalanta.h"
 
 namespace reports {
@@ -24,20 +24,6 @@ using controls::button;
 using controls::named;
 
 constexpr int kAccountCharacters = 22;
-
-QDateEdit* datePicker(const char* name) {
-    auto* picker = named(new QDateEdit, QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
-QComboBox* accountCombo(const char* name) {
-    auto* combo = named(new controls::WideListCombo(kAccountCharacters), QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
 
 QGroupBox* frame(const char* caption, QLayout* content) {
     auto* box = new QGroupBox(QString::fromLatin1(caption));
@@ -60,8 +46,8 @@ void frmRapBalanta::buildControls() {
         kinds->addWidget(option);
     kinds->addStretch(1);
 
-    DTPickerdela = datePicker("DTPickerdela");
-    DTPickerla = datePicker("DTPickerla");
+    DTPickerdela = controls::datePicker("DTPickerdela");
+    DTPickerla = controls::datePicker("DTPickerla");
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("De la ")));
     period->addWidget(DTPickerdela);
@@ -69,14 +55,10 @@ void frmRapBalanta::buildControls() {
     period->addWidget(DTPickerla);
     period->addStretch(1);
 
-    cboContdela = accountCombo("cboContdela");
-    cboContla = accountCombo("cboContla");
-    auto* accounts = new QGridLayout;
-    accounts->addWidget(new QLabel(QStringLiteral("De la ")), 0, 0);
-    accounts->addWidget(cboContdela, 0, 1);
-    accounts->addWidget(new QLabel(QStringLiteral("La")), 1, 0);
-    accounts->addWidget(cboContla, 1, 1);
-    accounts->setColumnStretch(1, 1);
+    cboContdela = controls::typedList("cboContdela", kAccountCharacters);
+    cboContla = controls::typedList("cboContla", kAccountCharacters);
+    QGridLayout* accounts =
+        controls::rangeOf(cboContdela, cboContla, QStringLiteral("De la "), QStringLiteral("La"));
 
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), "ckbDeviza");
     cboCodDeviza = named(new QComboBox, "cboCodDeviza");

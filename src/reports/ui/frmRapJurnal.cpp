@@ -13,6 +13,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/RequestControls.h"
 #include "controls/ui/WindowLook.h"
 #include "data/ListFilling.h"
 #include "data/ParametriSocietate.h"
@@ -23,20 +24,6 @@ namespace {
 
 using controls::named;
 
-QComboBox* editableCombo(const char* name) {
-    auto* combo = named(new QComboBox, QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QDateEdit* datePicker(const char* name) {
-    auto* picker = named(new QDateEdit, QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 }  // namespace
 
 frmRapJurnal::frmRapJurnal(QWidget* parent) : QWidget(parent) {
@@ -45,9 +32,9 @@ frmRapJurnal::frmRapJurnal(QWidget* parent) : QWidget(parent) {
     controls::setWhiteBackground(*this);
 
     fraJurnal = named(new QGroupBox(QStringLiteral("&Jurnal")), QStringLiteral("fraJurnal"));
-    cboCodJurnal = editableCombo("cboCodJurnal");
+    cboCodJurnal = controls::typedList("cboCodJurnal");
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), QStringLiteral("ckbDeviza"));
-    cboCodDeviza = editableCombo("cboCodDeviza");
+    cboCodDeviza = controls::typedList("cboCodDeviza");
     auto* journal = new QGridLayout(fraJurnal);
     journal->addWidget(cboCodJurnal, 0, 0, 1, 2);
     journal->addWidget(ckbDeviza, 1, 0);
@@ -56,9 +43,9 @@ frmRapJurnal::frmRapJurnal(QWidget* parent) : QWidget(parent) {
 
     fraData = named(new QGroupBox(QStringLiteral("Data")), QStringLiteral("fraData"));
     lblDela = named(new QLabel(QStringLiteral("De la ")), QStringLiteral("lblDela"));
-    DTPickerdela = datePicker("DTPickerdela");
+    DTPickerdela = controls::datePicker("DTPickerdela", QStringLiteral("dd.MM.yyyy"));
     lblPanala = named(new QLabel(QStringLiteral(" la ")), QStringLiteral("lblPanala"));
-    DTPickerla = datePicker("DTPickerla");
+    DTPickerla = controls::datePicker("DTPickerla", QStringLiteral("dd.MM.yyyy"));
     auto* period = new QHBoxLayout(fraData);
     period->addWidget(lblDela);
     period->addWidget(DTPickerdela);
@@ -68,7 +55,7 @@ frmRapJurnal::frmRapJurnal(QWidget* parent) : QWidget(parent) {
 
     fratipjurnal = named(new QGroupBox(QStringLiteral("Optiuni")), QStringLiteral("fratipjurnal"));
     lblFont = named(new QLabel(QStringLiteral("Dimensiune font")), QStringLiteral("lblFont"));
-    cbxFont = editableCombo("cbxFont");
+    cbxFont = controls::typedList("cbxFont");
     auto* options = new QHBoxLayout(fratipjurnal);
     options->addWidget(lblFont);
     options->addWidget(cbxFont);

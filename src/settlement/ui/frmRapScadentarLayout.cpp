@@ -14,6 +14,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/RequestControls.h"
 #include "controls/ui/WideListCombo.h"
 #include "controls/ui/WindowLook.h"
 #include "settlement/ui/frmRapScadentar.h"
@@ -24,23 +25,8 @@ namespace {
 
 using controls::named;
 
-QComboBox* list(const char* name, int characters) {
-    auto* combo = named(new controls::WideListCombo(characters), QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QDateEdit* datePicker(const char* name) {
-    auto* picker = named(new QDateEdit, QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 QGroupBox* frame(const char* name, const QString& caption) {
-    auto* box = named(new QGroupBox(caption), QString::fromLatin1(name));
-    return box;
+    return named(new QGroupBox(caption), QString::fromLatin1(name));
 }
 
 void tighten(QLayout* layout) {
@@ -89,8 +75,8 @@ void frmRapScadentar::buildControls() {
     fraData = frame("fraData", QStringLiteral("Filtrare dupa Data"));
     optEmitere = named(new QRadioButton(QStringLiteral("Data emitere")), "optEmitere");
     optScandenta = named(new QRadioButton(QStringLiteral("Data scadenta")), "optScandenta");
-    DTPickerdela = datePicker("DTPickerdela");
-    DTPickerla = datePicker("DTPickerla");
+    DTPickerdela = controls::datePicker("DTPickerdela");
+    DTPickerla = controls::datePicker("DTPickerla");
     auto* dates = new QGridLayout(fraData);
     tighten(dates);
     dates->addWidget(optEmitere, 0, 0, 1, 2);
@@ -102,8 +88,8 @@ void frmRapScadentar::buildControls() {
     dates->setColumnStretch(4, 1);
 
     fraClienti = frame("fraClienti", QStringLiteral("Clienti/Furnizori"));
-    cboTertDeLa = list("cboTertDeLa", 30);
-    cboTertLa = list("cboTertLa", 30);
+    cboTertDeLa = controls::typedList("cboTertDeLa", 30);
+    cboTertLa = controls::typedList("cboTertLa", 30);
     controls::installAutoComplete(*cboTertDeLa);
     controls::installAutoComplete(*cboTertLa);
     txtCod = named(new QLineEdit, "txtCod");
@@ -123,7 +109,7 @@ void frmRapScadentar::buildControls() {
 
     fraOptiuni = frame("fraOptiuni", QStringLiteral("Optiuni"));
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), "ckbDeviza");
-    cboCodDeviza = list("cboCodDeviza", 12);
+    cboCodDeviza = controls::typedList("cboCodDeviza", 12);
     chkFacturiNeonorate =
         named(new QCheckBox(QStringLiteral("Numai facturi neonorate")), "chkFacturiNeonorate");
     chkCC = named(new QCheckBox(QStringLiteral("Centru de cost ")), "chkCC");
@@ -144,7 +130,7 @@ void frmRapScadentar::buildControls() {
 
     fraJurnal = frame("fraJurnal", QStringLiteral("Jurnal"));
     ckbJurnal = named(new QCheckBox(QStringLiteral("Pt. &Jurnalul")), "ckbJurnal");
-    cboJurnalVanzare = list("cboJurnalVanzare", 20);
+    cboJurnalVanzare = controls::typedList("cboJurnalVanzare", 20);
     auto* journal = new QHBoxLayout(fraJurnal);
     tighten(journal);
     journal->addWidget(ckbJurnal);

@@ -140,12 +140,6 @@ void dayFooter(Band& band) {
     band.addLine(QStringLiteral("LFBottom"), kLeftEdge, 467, kRightEdge - kLeftEdge, 0);
 }
 
-void pageFooter(Band& band) {
-    band.name = QStringLiteral("Section3");
-    band.height = 360;
-    platform::report::addPageNumbers(band, platform::report::kHalfInchPortraitFooter);
-}
-
 void reportFooter(Band& band) {
     band.name = QStringLiteral("Section5");
     band.height = 1695;
@@ -167,7 +161,8 @@ ReportDefinition design() {
     dayHeader(report.groupHeader(0));
     dayFooter(report.groupFooter(0));
     detail(report.detail());
-    pageFooter(report.pageFooter());
+    platform::report::pageNumberFooter(report.pageFooter(), 360,
+                                       platform::report::kHalfInchPortraitFooter);
     reportFooter(report.reportFooter());
     return report;
 }

@@ -15,7 +15,7 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
-#include "controls/ui/WideListCombo.h"
+#include "controls/ui/RequestControls.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DataEnv.h"
 #include "data/ListFilling.h"
@@ -33,13 +33,6 @@ using controls::setListText;
 
 // Boxes as wide as the window allows, their lists wide enough for the longest entry.
 constexpr int kListCharacters = 24;
-
-QComboBox* editableCombo(const char* name) {
-    auto* combo = named(new controls::WideListCombo(kListCharacters), QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
 
 }  // namespace
 
@@ -61,12 +54,12 @@ frmRapRegCasa::frmRapRegCasa(QWidget* parent) : QWidget(parent) {
     period->addStretch(1);
 
     fraConturi = named(new QGroupBox(QStringLiteral("&Cont")), QStringLiteral("fraConturi"));
-    cboCont = editableCombo("cboCont");
+    cboCont = controls::typedList("cboCont", kListCharacters);
     (new QHBoxLayout(fraConturi))->addWidget(cboCont);
 
     fraDeviza = named(new QGroupBox(QStringLiteral("De&viza")), QStringLiteral("fraDeviza"));
     ckbDeviza = named(new QCheckBox, QStringLiteral("ckbDeviza"));
-    cboCodDeviza = editableCombo("cboCodDeviza");
+    cboCodDeviza = controls::typedList("cboCodDeviza", kListCharacters);
     auto* currency = new QHBoxLayout(fraDeviza);
     currency->addWidget(ckbDeviza);
     currency->addWidget(cboCodDeviza, 1);
