@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-#include "journal/NoteAccounts.h"
-#include "journal/NoteBalance.h"
-#include "journal/NoteLock.h"
+#include "journal/NoteChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
 #include "platform/db/Transaction.h"
@@ -69,9 +67,7 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
                        "WHERE NDI = ?4 ORDER BY NRLINIE, rowid")
             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
         {next, day, doc.trimmed(), ndi});
-    VerificaEchilibrulNotei(connection, next);
-    VerificaConturileNotei(connection, next);
-    VerificaLunaNotei(connection, next);
+    VerificaNotaPostata(connection, next);
     transaction.commit();
     return next;
 }
