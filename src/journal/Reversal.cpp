@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "journal/NoteChecks.h"
+#include "journal/NoteNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
 #include "platform/db/Transaction.h"
@@ -53,9 +54,7 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
     if (connection.scalar(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE NDI = ? LIMIT 1"), {ndi})
             .isNull())
         return 0;
-    const long next = static_cast<long>(
-        connection.scalar(QStringLiteral("SELECT IFNULL(MAX(NDI), 0) + 1 FROM Vu_LINII"))
-            .toInt64());
+    const long next = UrmatoareaNota(connection);
     QStringList columns;
     QStringList values;
     for (const auto& column : connection.columns(QStringLiteral("Vu_LINII"))) {

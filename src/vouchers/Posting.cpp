@@ -5,6 +5,7 @@
 
 #include "journal/NoteBalance.h"
 #include "journal/NoteChecks.h"
+#include "journal/NoteNumber.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -105,8 +106,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 20;
         platform::db::Transaction tranzactie(db);
         pas = 30;
-        const Variant maxim = db.scalar(QStringLiteral("SELECT Max(NDI) FROM Vu_LINII"));
-        const long ndi = maxim.isNull() ? 1 : static_cast<long>(maxim.toInt64()) + 1;
+        const long ndi = journal::UrmatoareaNota(db);
 
         pas = 40;
         LiniiDiverse linii(db, utilizator);
