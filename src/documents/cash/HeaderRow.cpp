@@ -15,6 +15,8 @@ AntetCasa citesteAntet(platform::db::Connection& db, const QString& utilizator, 
     const platform::db::Recordset rand =
         data::citesteAntetDocument(db, QStringLiteral("vu_Casa2"), utilizator);
     if (rand.eof()) return antet;
+    // Unlike the bank's header, an empty text is read as a value: only Null leaves the currency
+    // and the rate as they start.
     const Variant codVal = rand[QStringLiteral("CODVAL")];
     if (!codVal.isNull() && codVal.toText() != QLatin1String("LEI")) {
         antet.lei = false;
