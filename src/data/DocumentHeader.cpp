@@ -10,6 +10,14 @@
 
 namespace data {
 
+platform::db::Recordset citesteAntetDocument(platform::db::Connection& db, const QString& tabel,
+                                             const QString& utilizator) {
+    return db.query(
+        QStringLiteral("SELECT * FROM ") + tabel +
+            QStringLiteral(" WHERE UserName = ? COLLATE RO_NOCASE ORDER BY rowid LIMIT 1"),
+        {utilizator});
+}
+
 void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
                         const QString& utilizator, const CampuriAntet& antet) {
     double curs = 0;

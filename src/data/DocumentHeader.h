@@ -6,7 +6,8 @@
 
 namespace platform::db {
 class Connection;
-}
+class Recordset;
+}  // namespace platform::db
 
 // The header row of a document being typed (vu_Div2 of the voucher, vu_Banc2 of the bank
 // document, vu_Casa2 of the cash document): one row per user, by UserName compared with
@@ -26,6 +27,12 @@ struct CampuriAntet {
     std::optional<QDate> dataScadenta = std::nullopt;
     std::optional<bool> tvaInc = std::nullopt;
 };
+
+// The user's first row of `tabel` (by rowid), one of the header tables named above (never typed
+// text), every column; at its end when the user has none. Each window reads the columns by its
+// own rules (what Null or an empty text stands for). Errors go to the caller.
+platform::db::Recordset citesteAntetDocument(platform::db::Connection& db, const QString& tabel,
+                                             const QString& utilizator);
 
 // Stores the header into the user's first row of `tabel`, one of the header tables named
 // above (never typed text), or adds a row when the user has none: CODVAL ("LEI" for lei),

@@ -15,4 +15,16 @@ private:
     int pas_;
 };
 
+// Runs a posting that counts its steps in `pas` (10, 20, ...): an error it raises leaves as an
+// EroarePostare with the step it stopped at.
+template <class Postare>
+auto pePasi(Postare&& postare) {
+    int pas = 0;
+    try {
+        return postare(pas);
+    } catch (const platform::Error& e) {
+        throw EroarePostare(e, pas);
+    }
+}
+
 }  // namespace journal

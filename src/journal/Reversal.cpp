@@ -2,9 +2,8 @@
 
 #include <QStringList>
 
-#include "journal/NoteAccounts.h"
-#include "journal/NoteBalance.h"
-#include "journal/NoteLock.h"
+#include "journal/NoteChecks.h"
+#include "journal/NoteNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Handle.h"
 #include "platform/db/Transaction.h"
@@ -55,9 +54,7 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
     if (connection.scalar(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE NDI = ? LIMIT 1"), {ndi})
             .isNull())
         return 0;
-    const long next = static_cast<long>(
-        connection.scalar(QStringLiteral("SELECT IFNULL(MAX(NDI), 0) + 1 FROM Vu_LINII"))
-            .toInt64());
+    const long next = UrmatoareaNota(connection);
     QStringList columns;
     QStringList values;
     for (const auto& column : connection.columns(QStringLiteral("Vu_LINII"))) {
@@ -69,9 +66,7 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
                        "WHERE NDI = ?4 ORDER BY NRLINIE, rowid")
             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
         {next, day, doc.trimmed(), ndi});
-    VerificaEchilibrulNotei(connection, next);
-    VerificaConturileNotei(connection, next);
-    VerificaLunaNotei(connection, next);
+    VerificaNotaPostata(connection, next);
     transaction.commit();
     return next;
 }

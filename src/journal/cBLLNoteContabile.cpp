@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "journal/NoteNumber.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
@@ -156,7 +157,7 @@ short cBLLNoteContabile::AddNota(platform::db::Connection& oConn, bool bUseNDI) 
         platform::db::Transaction transaction(oConn);
         if (!bUseNDI) {
             line = 110;
-            ndi_ = nextNumber(oConn.scalar(QStringLiteral("SELECT MAX(NDI) FROM Vu_LINII")));
+            ndi_ = UrmatoareaNota(oConn);
         }
         line = 130;
         nrLinie_ = nextNumber(oConn.scalar(

@@ -13,15 +13,12 @@ namespace {
 
 const QString kLei = QStringLiteral("LEI");
 
-const QString kPrimulRand = QStringLiteral(
-    "SELECT rowid AS Rand, * FROM vu_Div2 WHERE UserName = ? COLLATE RO_NOCASE "
-    "ORDER BY rowid LIMIT 1");
-
 }  // namespace
 
 std::optional<AntetDiverse> citesteAntet(platform::db::Connection& db, const QString& utilizator,
                                          bool areLinii, const QDate& azi) {
-    const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
+    const platform::db::Recordset rand =
+        data::citesteAntetDocument(db, QStringLiteral("vu_Div2"), utilizator);
     if (rand.eof()) return std::nullopt;
     AntetDiverse antet;
     const Variant codVal = rand[QStringLiteral("CODVAL")];

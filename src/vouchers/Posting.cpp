@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
-#include "journal/NoteLock.h"
+#include "journal/NoteChecks.h"
+#include "journal/NoteNumber.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -97,8 +97,8 @@ Variant textSauNull(const Variant& valoare) {
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetSalvare& antet, OrdineLinii ordine,
                                const OptiuniPostare& optiuni) {
-    int pas = 10;
-    try {
+    return journal::pePasi([&](int& pas) -> long {
+        pas = 10;
         const QString doc = antet.doc.trimmed();
         const QString cod = antet.valuta ? antet.codValuta : QStringLiteral("LEI");
         const double curs = antet.valuta ? Variant(antet.curs).toDouble() : 0.0;
@@ -106,8 +106,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 20;
         platform::db::Transaction tranzactie(db);
         pas = 30;
-        const Variant maxim = db.scalar(QStringLiteral("SELECT Max(NDI) FROM Vu_LINII"));
-        const long ndi = maxim.isNull() ? 1 : static_cast<long>(maxim.toInt64()) + 1;
+        const long ndi = journal::UrmatoareaNota(db);
 
         pas = 40;
         LiniiDiverse linii(db, utilizator);
@@ -168,15 +167,11 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 60;
         linii.stergeTot();
         pas = 70;
-        journal::VerificaEchilibrulNotei(db, ndi);
-        journal::VerificaConturileNotei(db, ndi);
-        journal::VerificaLunaNotei(db, ndi);
+        journal::VerificaNotaPostata(db, ndi);
         pas = 80;
         tranzactie.commit();
         return ndi;
-    } catch (const platform::Error& e) {
-        throw journal::EroarePostare(e, pas);
-    }
+    });
 }
 
 }  // namespace vouchers

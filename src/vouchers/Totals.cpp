@@ -1,8 +1,8 @@
 #include "vouchers/Totals.h"
 
+#include "data/DocumentBalance.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
-#include "platform/Rounding.h"
 
 using platform::Variant;
 
@@ -29,14 +29,9 @@ TotaluriDiverse Total(const std::vector<SumeLinie>& linii) {
         t.totalDebit += suma(linie.plata);
         t.totalCredit += suma(linie.incasare);
     }
-    const double d = platform::roundHalfEven(t.totalCredit - t.totalDebit, 3);
-    if (d >= 0) {
-        t.soldDebitor = textSuma(d);
-        t.soldCreditor = textSuma(0);
-    } else {
-        t.soldDebitor = textSuma(0);
-        t.soldCreditor = textSuma(platform::roundHalfEven(t.totalDebit - t.totalCredit, 3));
-    }
+    const data::SolduriDocument sold = data::solduriDocument(t.totalDebit, t.totalCredit);
+    t.soldDebitor = sold.debitor;
+    t.soldCreditor = sold.creditor;
     return t;
 }
 

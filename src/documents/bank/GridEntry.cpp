@@ -17,19 +17,13 @@ bool gol(const Variant& valoare) { return valoare.textOrEmpty().isEmpty(); }
 
 ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
                       const data::RadaciniConturi& radacini) {
-    const QString cont = rand.cont.textOrEmpty();
-    const auto este = [&](const char* nume) {
-        return camp.compare(QLatin1String(nume), Qt::CaseInsensitive) == 0;
-    };
     ClicCelula c;
-    if (este("CONT")) {
-        c.ascunde = kToateListele & ~ListaCont;
-        if (!cont.isEmpty()) c.contCurent = cont;
-        c.deschide = ListaCont;
-    } else if (este("EXPL")) {
-        c.explDoarCitire = cont.isEmpty();
-        c.ascunde = kToateListele;
-    } else if (este("NUMETERT")) {
+    const documents::ListeGrila liste{kToateListele, ListaCont | ListaTerti,
+                                      kToateListele & ~ListaReferinte};
+    if (documents::clicComun(camp, rand, contCuTert, ContCerePartener, radacini, liste, c))
+        return c;
+    const QString cont = rand.cont.textOrEmpty();
+    if (documents::esteColoana(camp, "NUMETERT")) {
         if (cont.isEmpty()) {
             c.mesaj = QStringLiteral("Va rugam selectati contul !");
             return c;
@@ -39,20 +33,6 @@ ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTer
         c.interogareTerti = data::interogareTerti(TipuriTerti(cont, radacini));
         c.ascunde = kToateListele & ~ListaTerti;
         c.deschide = ListaTerti;
-    } else if (este("MARCA")) {
-        c.ascunde = ListaCont | ListaTerti;
-        if (gol(rand.tert) && ContCerePartener(cont, radacini)) {
-            c.mesaj = QStringLiteral("Va rugam selectati tert !");
-            return c;
-        }
-        if (!gol(rand.numeTert) && contCuTert) c.deschide = ListaReferinte;
-    } else if (este("PLATA") || este("INCASARE")) {
-        c.sumeDoarCitire = cont.isEmpty();
-        c.ascunde = kToateListele & ~ListaReferinte;
-    } else if (este("CODBUG") || este("CODTREZO")) {
-        if (cont.isEmpty()) return c;
-        c.ascunde = ListaCont | ListaTerti | ListaReferinte;
-        c.deschide = este("CODBUG") ? ListaCentruCost : ListaTrezorerie;
     } else {
         c.ascunde = kToateListele;
     }

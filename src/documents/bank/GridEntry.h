@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/KeyAccounts.h"
+#include "documents/GridClick.h"
 #include "platform/Variant.h"
 
 // The rules of typing a bank line in the grid: what a click on a cell does, the amount cells and
@@ -11,40 +12,19 @@
 // nothing here touches a widget. Refusals are shown with the critical icon and an OK button.
 namespace bank {
 
-// The floating lists of the grid, as flags.
-enum Lista : unsigned {
-    Niciuna = 0,
-    ListaCont = 1,        // lstCont
-    ListaTerti = 2,       // lstTerti
-    ListaReferinte = 4,   // lstRefSuma
-    ListaCentruCost = 8,  // cboCentruCost(0)
-    ListaTrezorerie = 16  // cboCentruCost(1)
-};
+// The floating lists of the grid, as flags: all but the VAT list.
+using documents::Lista;
+using enum documents::Lista;
 inline constexpr unsigned kToateListele =
     ListaCont | ListaTerti | ListaReferinte | ListaCentruCost | ListaTrezorerie;
 
 // The cells of the clicked row that the click reads.
-struct RandGrila {
-    platform::Variant cont;
-    platform::Variant tert;
-    platform::Variant numeTert;
-};
+using documents::RandGrila;
 
-// What a click on a cell of a data row does, in this order: the message (the handler then stops),
-// the lists hidden, the column locks, the partner list's text cleared and its query, the account
-// list's current value, and the list placed over the cell. An opened list gets the focus and
-// drops open, but the reference list: the window fills it with FillListRefSuma for the row's
-// partner and shows it, without the focus, unless that offers nothing.
-struct ClicCelula {
-    QString mesaj;
-    unsigned ascunde = Niciuna;
-    std::optional<bool> explDoarCitire;  // the EXPL column read-only
-    std::optional<bool> sumeDoarCitire;  // both amount columns read-only
-    bool golesteTextTerti = false;
-    std::optional<QString> interogareTerti;  // none: the partner list keeps its query
-    std::optional<QString> contCurent;       // the account list's current value
-    Lista deschide = Niciuna;
-};
+// What a click on a cell of a data row does (documents::ClicCelula). An opened list gets the
+// focus and drops open, but the reference list: the window fills it with FillListRefSuma for the
+// row's partner and shows it, without the focus, unless that offers nothing.
+struct ClicCelula : documents::ClicCelula {};
 
 // The click on the cell of column `camp` (the field's name, any letter case). `contCuTert` is
 // whether the last account taken from the account list in the window was a partner account.

@@ -14,17 +14,14 @@ namespace {
 
 const QString kLei = QStringLiteral("LEI");
 
-const QString kPrimulRand = QStringLiteral(
-    "SELECT rowid AS Rand, * FROM vu_Banc2 WHERE UserName = ? COLLATE RO_NOCASE "
-    "ORDER BY rowid LIMIT 1");
-
 }  // namespace
 
 AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator, bool areLinii,
                         const QDate& azi) {
     AntetBanca antet;
     antet.dataInr = azi;
-    const platform::db::Recordset rand = db.query(kPrimulRand, {utilizator});
+    const platform::db::Recordset rand =
+        data::citesteAntetDocument(db, QStringLiteral("vu_Banc2"), utilizator);
     if (rand.eof()) return antet;
     const QString codVal = rand[QStringLiteral("CODVAL")].textOrEmpty();
     if (!codVal.isEmpty() && codVal != kLei) {

@@ -2,9 +2,7 @@
 
 #include "data/PartnerDocuments.h"
 #include "documents/bank/WorkRows.h"
-#include "journal/NoteAccounts.h"
-#include "journal/NoteBalance.h"
-#include "journal/NoteLock.h"
+#include "journal/NoteChecks.h"
 #include "journal/cBLLNoteContabile.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
@@ -24,8 +22,8 @@ QString textSuma(double suma) {
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriBanca& parametri,
                                const OptiuniPostare& optiuni) {
-    int pas = 10;
-    try {
+    return journal::pePasi([&](int& pas) -> long {
+        pas = 10;
         platform::db::Transaction tranzactie(db);
         pas = 20;
         const PlanPostare plan = planPostare(db, utilizator, antet, parametri);
@@ -70,15 +68,11 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         LiniiBanca(db, utilizator).stergeTot();
 
         pas = 50;
-        journal::VerificaEchilibrulNotei(db, ndi);
-        journal::VerificaConturileNotei(db, ndi);
-        journal::VerificaLunaNotei(db, ndi);
+        journal::VerificaNotaPostata(db, ndi);
         pas = 60;
         tranzactie.commit();
         return ndi;
-    } catch (const platform::Error& e) {
-        throw journal::EroarePostare(e, pas);
-    }
+    });
 }
 
 }  // namespace bank

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/KeyAccounts.h"
+#include "documents/PostingParams.h"
 #include "journal/PostingError.h"
 
 namespace platform::db {
@@ -28,17 +29,13 @@ struct AntetPostare {
     QDate data;
 };
 
-// The company parameters the lines read, taken once by the caller.
-struct ParametriBanca {
+// The company parameters the lines read, taken once by the caller: beside those the cash posting
+// reads, the account roots, the conversion-difference accounts and the tolerance.
+struct ParametriBanca : documents::ParametriDiferente {
     data::RadaciniConturi radacini;
-    QString contCDifConv;                // expense of exchange differences
-    QString contVDifConv;                // revenue of exchange differences
     QString contCheltuieliDifConversie;  // expense of conversion differences (residuals)
     QString contVenituriDifConversie;    // revenue of conversion differences
-    int clasaCheltuieli = 0;
-    int clasaVenituri = 0;
-    double abatereAdmisa = 0;  // tolerance in lei
-    bool faraCodSucursalaInNote = true;
+    double abatereAdmisa = 0;            // tolerance in lei
 
     // The values loaded at login (data/ParametriSocietate.h).
     static ParametriBanca curente();

@@ -31,12 +31,6 @@ const QString kLei = QStringLiteral("LEI");
     throw platform::Error(platform::kErrProgramMessage, mesaj);
 }
 
-// An empty account column reads as "0" through Nz; neither is an account.
-bool lipseste(const QString& cont) {
-    const QString text = cont.trimmed();
-    return text.isEmpty() || text == QLatin1String("0");
-}
-
 double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDouble(), 2); }
 
 // The reference has a line on the documents' side, on any account, marked or not.
@@ -70,15 +64,11 @@ QString faraBlancuriInitiale(const QString& text) {
 
 ParametriBanca ParametriBanca::curente() {
     ParametriBanca p;
+    static_cast<documents::ParametriDiferente&>(p) = documents::ParametriDiferente::curente();
     p.radacini = data::RadaciniConturi::curente();
-    p.contCDifConv = data::ContCDifConv;
-    p.contVDifConv = data::ContVDifConv;
     p.contCheltuieliDifConversie = data::ContCheltuieliDifConversie;
     p.contVenituriDifConversie = data::ContVenituriDifConversie;
-    p.clasaCheltuieli = data::ClasaCheltuieli;
-    p.clasaVenituri = data::ClasaVenituri;
     p.abatereAdmisa = data::AbatereAdmisa;
-    p.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
     return p;
 }
 
@@ -88,30 +78,17 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     platform::db::Recordset rs = LiniiBanca(db, utilizator).linii();
     if (rs.eof()) return plan;
 
-    const platform::db::Recordset jurnal =
-        db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {antet.jurnal});
-    if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(antet.jurnal));
-    const QString contBanca = jurnal.value(0).textOrEmpty();
-    if (lipseste(contBanca))
-        refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(antet.jurnal));
+    const QString contBanca = documents::contJurnal(db, antet.jurnal);
 
     const bool lei = antet.lei;
     const MonedaDocument moneda = monedaDocument(lei, antet.codValuta, antet.curs);
     const QString& codDoc = moneda.cod;
     const double D = cursPostare(moneda);
-    auto codBug = [&](const QString& cont, const QString& centru) {
-        const int clasa = cont.isEmpty() ? -1 : cont.at(0).digitValue();
-        return p.faraCodSucursalaInNote || clasa == p.clasaCheltuieli || clasa == p.clasaVenituri
-                   ? centru
-                   : QString();
-    };
 
     std::map<Grup, Decontare> decontate;  // what the document's rows settle of each reference
     for (; !rs.eof(); rs.moveNext()) {
         const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
-        const QString cont = camp("CONT").textOrEmpty();
-        if (lipseste(cont))
-            refuz(QStringLiteral("Linia %1 nu are cont !").arg(camp("NRLINIE").textOrEmpty()));
+        const QString cont = documents::contRand(rs);
         const QString expl = camp("EXPL").textOrEmpty();
         const Variant tertCelula = camp("TERT");
         const std::optional<long> tert =
@@ -182,7 +159,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                                                 (partener.devDebit + partener.devCredit),
                                             4);
         partener.tert = tert;
-        partener.codBug = codBug(cont, centru);
+        partener.codBug = p.codBug(cont, centru);
         partener.codTrezo = trezo;
         partener.marca = marca.isEmpty() ? antet.doc : marca;
         partener.docExplicatie = ref ? ref->marca : docExplicatie;
@@ -197,7 +174,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         banca.devCredit = lei ? 0.0 : P;
         banca.curs = D;
         banca.tert.reset();
-        banca.codBug = codBug(contBanca, centru);
+        banca.codBug = p.codBug(contBanca, centru);
         rand.linii.push_back(banca);
 
         // The residual that the tolerance absorbs balances the row: a credit, a revenue, where

@@ -1,8 +1,8 @@
 #include "documents/bank/Totals.h"
 
+#include "data/DocumentBalance.h"
 #include "documents/bank/Cells.h"
 #include "platform/Format.h"
-#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 using platform::Variant;
@@ -25,14 +25,9 @@ TotaluriBanca pCalculTotaluri(const std::vector<SumeLinie>& linii) {
     }
     t.subsolPlata = text(t.totalPlata);
     t.subsolIncasare = text(t.totalIncasare);
-    const double d = platform::roundHalfEven(t.totalIncasare - t.totalPlata, 3);
-    if (d >= 0) {
-        t.soldDebitor = text(d);
-        t.soldCreditor = text(0);
-    } else {
-        t.soldDebitor = text(0);
-        t.soldCreditor = text(platform::roundHalfEven(t.totalPlata - t.totalIncasare, 3));
-    }
+    const data::SolduriDocument sold = data::solduriDocument(t.totalPlata, t.totalIncasare);
+    t.soldDebitor = sold.debitor;
+    t.soldCreditor = sold.creditor;
     return t;
 }
 

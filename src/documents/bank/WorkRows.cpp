@@ -3,51 +3,30 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/DocumentHeader.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 
 namespace bank {
 
-namespace {
-
-const QString kAlUtilizatorului = QStringLiteral("UserName = ? COLLATE RO_NOCASE");
-
-}  // namespace
-
 LiniiBanca::LiniiBanca(platform::db::Connection& db, QString utilizator)
-    : db_(db), utilizator_(std::move(utilizator)) {}
+    : LiniiDocument(db, QStringLiteral("vu_Banca"), QStringLiteral("vu_Banc2"),
+                    std::move(utilizator)) {}
 
-platform::db::Recordset LiniiBanca::linii() const {
-    return db_.query(QStringLiteral("SELECT * FROM vu_Banca WHERE ") + kAlUtilizatorului +
-                         QStringLiteral(" ORDER BY rowid"),
-                     {utilizator_});
-}
+platform::db::Recordset LiniiBanca::linii() const { return ordonate(QStringLiteral("rowid")); }
 
 bool LiniiBanca::areLinii() const {
     return db_
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM vu_Banca WHERE ") + kAlUtilizatorului +
-                    QLatin1Char(')'),
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM vu_Banca WHERE ") +
+                    alUtilizatorului() + QLatin1Char(')'),
                 {utilizator_})
         .toBool();
 }
 
 std::int64_t LiniiBanca::nrLinieMaxim() const {
     const platform::Variant maxim =
-        db_.scalar(QStringLiteral("SELECT max(NRLINIE) FROM vu_Banca WHERE ") + kAlUtilizatorului,
+        db_.scalar(QStringLiteral("SELECT max(NRLINIE) FROM vu_Banca WHERE ") + alUtilizatorului(),
                    {utilizator_});
     return maxim.isNull() ? 0 : maxim.toInt64();
-}
-
-void LiniiBanca::copiazaDocument(const QString& doc) {
-    db_.execute(
-        QStringLiteral("UPDATE vu_Banca SET DocExplicatie = ? WHERE DocExplicatie = '' AND ") +
-            kAlUtilizatorului,
-        {doc, utilizator_});
-}
-
-void LiniiBanca::stergeTot() {
-    data::stergeDocument(db_, QStringLiteral("vu_Banca"), QStringLiteral("vu_Banc2"), utilizator_);
 }
 
 NrLinieUrmator NrLinieUrmator::load(const LiniiBanca& linii) {

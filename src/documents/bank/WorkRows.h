@@ -3,19 +3,13 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/db/Recordset.h"
+#include "data/WorkRows.h"
 
-namespace platform::db {
-class Connection;
-}
-
-// One user's lines of the bank document being typed (vu_Banca). The table has no key: a line is
-// known by the user and its line number (NRLINIE). Every statement binds the user's name,
-// compared without regard to letter case (RO_NOCASE), so no other user's row is ever read or
-// touched. Errors go to the caller.
+// One user's lines of the bank document being typed (vu_Banca, header vu_Banc2). The table has
+// no key: a line is known by the user and its line number (NRLINIE).
 namespace bank {
 
-class LiniiBanca {
+class LiniiBanca : public data::LiniiDocument {
 public:
     LiniiBanca(platform::db::Connection& db, QString utilizator);
 
@@ -25,16 +19,6 @@ public:
     bool areLinii() const;
     // The user's largest NRLINIE; 0 without lines or line numbers.
     std::int64_t nrLinieMaxim() const;
-
-    // The user's lines whose document text is empty (not Null) take the document number as
-    // typed.
-    void copiazaDocument(const QString& doc);
-    // "Stergere": the user's header rows and lines, both or neither.
-    void stergeTot();
-
-private:
-    platform::db::Connection& db_;
-    QString utilizator_;
 };
 
 // The number the next line taken from the account list receives (NrLinieUrmator), held by the

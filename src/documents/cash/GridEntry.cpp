@@ -9,20 +9,16 @@ namespace cash {
 
 ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTert,
                       const data::RadaciniConturi& radacini) {
-    const QString cont = rand.cont.textOrEmpty();
-    const auto este = [&](const char* nume) {
-        return camp.compare(QLatin1String(nume), Qt::CaseInsensitive) == 0;
-    };
     constexpr unsigned kListeRand = ListaCont | ListaTerti | ListaCentruCost | ListaTrezorerie;
     ClicCelula c;
-    if (este("CONT")) {
-        c.ascunde = ListaTerti | ListaReferinte | ListaCentruCost | ListaTrezorerie;
-        if (!cont.isEmpty()) c.contCurent = cont;
-        c.deschide = ListaCont;
-    } else if (este("EXPL")) {
-        c.explDoarCitire = cont.isEmpty();
-        c.ascunde = kToateListele;
-    } else if (este("NUMETERT")) {
+    if (documents::clicComun(camp, rand, contCuTert, ContCerePartener, radacini,
+                             {kToateListele, kListeRand, kListeRand}, c))
+        return c;
+    const QString cont = rand.cont.textOrEmpty();
+    const auto este = [&](const char* nume) { return documents::esteColoana(camp, nume); };
+    // Unlike the bank grid, the partner text is cleared only where partners are offered, and a
+    // treasury advance clears EsteContTert.
+    if (este("NUMETERT")) {
         if (cont.isEmpty()) {
             c.mesaj = QStringLiteral("Va rugam selectati contul !");
             return c;
@@ -34,20 +30,6 @@ ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTer
             c.deschide = ListaTerti;
         }
         c.faraContTert = ContAvansTrezorerie(cont, radacini);
-    } else if (este("MARCA")) {
-        c.ascunde = kListeRand;
-        if (rand.tert.textOrEmpty().isEmpty() && ContCerePartener(cont, radacini)) {
-            c.mesaj = QStringLiteral("Va rugam selectati tert !");
-            return c;
-        }
-        if (!rand.numeTert.textOrEmpty().isEmpty() && contCuTert) c.deschide = ListaReferinte;
-    } else if (este("PLATA") || este("INCASARE")) {
-        c.sumeDoarCitire = cont.isEmpty();
-        c.ascunde = kListeRand;
-    } else if (este("CODBUG") || este("CODTREZO")) {
-        if (cont.isEmpty()) return c;
-        c.ascunde = ListaCont | ListaTerti | ListaReferinte;
-        c.deschide = este("CODBUG") ? ListaCentruCost : ListaTrezorerie;
     } else if (este("COTATVA")) {
         c.ascunde = kToateListele & ~ListaCotaTva;
         if (!cont.isEmpty()) c.deschide = ListaCotaTva;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/KeyAccounts.h"
+#include "documents/GridClick.h"
 #include "documents/bank/GridEntry.h"
 #include "platform/Variant.h"
 
@@ -18,36 +19,19 @@ class Connection;
 namespace cash {
 
 // The floating lists of the grid, as flags.
-enum Lista : unsigned {
-    Niciuna = 0,
-    ListaCont = 1,         // lstCont
-    ListaTerti = 2,        // lstTerti
-    ListaReferinte = 4,    // lstRefSuma
-    ListaCentruCost = 8,   // cboCentruCost(0)
-    ListaTrezorerie = 16,  // cboCentruCost(1)
-    ListaCotaTva = 32      // cboContTVA
-};
+using documents::Lista;
+using enum documents::Lista;
 inline constexpr unsigned kToateListele =
     ListaCont | ListaTerti | ListaReferinte | ListaCentruCost | ListaTrezorerie | ListaCotaTva;
 
 // The cells of the clicked row that the click reads.
-using bank::RandGrila;
+using documents::RandGrila;
 
-// What a click on a cell of a data row does (a click on no row does nothing), in this order:
-// the message (the handler then stops), the lists hidden, the column locks, the partner list's
-// text cleared and its query, the account list's current value, the list placed over the cell,
-// and EsteContTert cleared. The account and partner lists get the focus and drop open; the cost
-// centre, treasury code and VAT lists are only shown; the reference list is filled by the
-// window with FillListRefSuma for the row's partner and shown unless that offers nothing.
-struct ClicCelula {
-    QString mesaj;
-    unsigned ascunde = Niciuna;
-    std::optional<bool> explDoarCitire;  // the EXPL column read-only
-    std::optional<bool> sumeDoarCitire;  // both amount columns read-only
-    bool golesteTextTerti = false;
-    std::optional<QString> interogareTerti;  // none: the partner list keeps its query
-    std::optional<QString> contCurent;       // the account list's current value
-    Lista deschide = Niciuna;
+// What a click on a cell of a data row does (documents::ClicCelula; a click on no row does
+// nothing), and last EsteContTert cleared. The account and partner lists get the focus and drop
+// open; the cost centre, treasury code and VAT lists are only shown; the reference list is filled
+// by the window with FillListRefSuma for the row's partner and shown unless that offers nothing.
+struct ClicCelula : documents::ClicCelula {
     bool faraContTert = false;  // EsteContTert becomes false
 };
 

@@ -13,20 +13,22 @@ AntetCasa citesteAntet(platform::db::Connection& db, const QString& utilizator, 
     AntetCasa antet;
     antet.dataInr = azi;
     const platform::db::Recordset rand =
-        db.query(QStringLiteral("SELECT CODVAL, CURS, DOC, JURNAL, DATADOC FROM vu_Casa2 "
-                                "WHERE UserName = ? COLLATE RO_NOCASE ORDER BY rowid LIMIT 1"),
-                 {utilizator});
+        data::citesteAntetDocument(db, QStringLiteral("vu_Casa2"), utilizator);
     if (rand.eof()) return antet;
-    const Variant codVal = rand.value(0);
+    // Unlike the bank's header, an empty text is read as a value: only Null leaves the currency
+    // and the rate as they start.
+    const Variant codVal = rand[QStringLiteral("CODVAL")];
     if (!codVal.isNull() && codVal.toText() != QLatin1String("LEI")) {
         antet.lei = false;
         antet.codValuta = codVal.toText();
     }
-    if (!rand.value(1).isNull()) antet.curs = rand.value(1).toText();
-    antet.doc = rand.value(2).textOrEmpty();
-    const QString jurnal = rand.value(3).textOrEmpty();
+    const Variant curs = rand[QStringLiteral("CURS")];
+    if (!curs.isNull()) antet.curs = curs.toText();
+    antet.doc = rand[QStringLiteral("DOC")].textOrEmpty();
+    const QString jurnal = rand[QStringLiteral("JURNAL")].textOrEmpty();
     if (!jurnal.trimmed().isEmpty()) antet.jurnal = jurnal;
-    if (areLinii && rand.value(4).isDate()) antet.dataInr = rand.value(4).toDate();
+    const Variant dataDoc = rand[QStringLiteral("DATADOC")];
+    if (areLinii && dataDoc.isDate()) antet.dataInr = dataDoc.toDate();
     return antet;
 }
 

@@ -12,6 +12,8 @@ namespace cash {
 
 namespace {
 
+// The voucher's variant (vouchers/OpenItems.cpp) matches the fixed-asset suppliers' and the other
+// partners' accounts by other rules.
 const data::VarianteReferinte& variantaCasa() {
     static const data::VarianteReferinte varianta{
         {{&RadaciniConturi::creditori, Comparare::Radacina},

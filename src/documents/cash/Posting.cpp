@@ -6,9 +6,7 @@
 #include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "documents/cash/WorkRows.h"
-#include "journal/NoteAccounts.h"
-#include "journal/NoteBalance.h"
-#include "journal/NoteLock.h"
+#include "journal/NoteChecks.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -58,8 +56,8 @@ void scrie(platform::db::Connection& db, const AntetPostare& antet, const QStrin
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriCasa& parametri,
                                const OptiuniPostare& optiuni) {
-    int pas = 10;
-    try {
+    return journal::pePasi([&](int& pas) -> long {
+        pas = 10;
         const QDate sfarsitExercitiu = data::GetDataSfarsitExercitiu();
         pas = 20;
         platform::db::Transaction tranzactie(db);
@@ -73,9 +71,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         for (const LiniePlan& l : plan.linii) scrie(db, antet, utilizator, cod, ndi, ++nrLinie, l);
 
         pas = 40;
-        journal::VerificaEchilibrulNotei(db, ndi);
-        journal::VerificaConturileNotei(db, ndi);
-        journal::VerificaLunaNotei(db, ndi);
+        journal::VerificaNotaPostata(db, ndi);
 
         pas = 50;
         if (optiuni.inainteDeMarcare) optiuni.inainteDeMarcare();
@@ -86,9 +82,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 70;
         tranzactie.commit();
         return ndi;
-    } catch (const platform::Error& e) {
-        throw journal::EroarePostare(e, pas);
-    }
+    });
 }
 
 }  // namespace cash

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "documents/PostingParams.h"
 #include "journal/PostingError.h"
 #include "platform/Variant.h"
 
@@ -28,16 +29,7 @@ struct AntetPostare {
 };
 
 // The company parameters the lines read, taken once by the caller.
-struct ParametriCasa {
-    QString contCDifConv;  // exchange loss
-    QString contVDifConv;  // exchange gain
-    int clasaCheltuieli = 0;
-    int clasaVenituri = 0;
-    bool faraCodSucursalaInNote = true;
-
-    // The values loaded at login (data/ParametriSocietate.h).
-    static ParametriCasa curente();
-};
+using ParametriCasa = documents::ParametriDiferente;
 
 // One journal line to write; a Null column is left to the table's default.
 struct LiniePlan {

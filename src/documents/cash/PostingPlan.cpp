@@ -1,9 +1,7 @@
 #include "data/ExchangeRates.h"
-#include "data/ParametriSocietate.h"
 #include "data/PostingChecks.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/WorkRows.h"
-#include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -16,27 +14,8 @@ namespace cash {
 
 namespace {
 
-[[noreturn]] void refuz(const QString& mesaj) {
-    throw platform::Error(platform::kErrProgramMessage, mesaj);
-}
-
 double suma(const Variant& v) { return v.textOrEmpty().trimmed().isEmpty() ? 0.0 : v.toDouble(); }
 long numar(const Variant& v) { return v.isNull() ? 0 : static_cast<long>(v.toInt64()); }
-
-// An empty account column reads as "0"; neither is an account.
-bool lipseste(const QString& cont) {
-    const QString t = cont.trimmed();
-    return t.isEmpty() || t == QLatin1String("0");
-}
-
-QString contCasa(platform::db::Connection& db, const QString& jurnal) {
-    const platform::db::Recordset rs =
-        db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {jurnal});
-    if (rs.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(jurnal));
-    const QString cont = rs.value(0).textOrEmpty();
-    if (lipseste(cont)) refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(jurnal));
-    return cont;
-}
 
 // A group of work rows that shares one pair of cash lines: its amounts, and each row's in lei at
 // the document rate to the ban, summed.
@@ -72,22 +51,12 @@ std::vector<Grup> grupuri(platform::db::Connection& db, const QString& utilizato
 
 }  // namespace
 
-ParametriCasa ParametriCasa::curente() {
-    ParametriCasa p;
-    p.contCDifConv = data::ContCDifConv;
-    p.contVDifConv = data::ContVDifConv;
-    p.clasaCheltuieli = data::ClasaCheltuieli;
-    p.clasaVenituri = data::ClasaVenituri;
-    p.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
-    return p;
-}
-
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                         const AntetPostare& antet, const ParametriCasa& p) {
     PlanPostare plan;
     platform::db::Recordset rs = LiniiCasa(db, utilizator).linii();
     if (rs.eof()) return plan;
-    const QString casa = contCasa(db, antet.jurnal);
+    const QString casa = documents::contJurnal(db, antet.jurnal);
     const QString cod = antet.lei ? QStringLiteral("LEI") : antet.codValuta;
     const double D = antet.lei ? 0.0 : antet.curs;
 
@@ -99,9 +68,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     for (; !rs.eof(); rs.moveNext()) {
         const auto camp = [&rs](const char* nume) { return rs.value(QString::fromLatin1(nume)); };
         LiniePlan l;
-        l.cont = camp("CONT").textOrEmpty();
-        if (lipseste(l.cont))
-            refuz(QStringLiteral("Linia %1 nu are cont !").arg(camp("NRLINIE").textOrEmpty()));
+        l.cont = documents::contRand(rs);
         const QString expl = camp("EXPL").textOrEmpty();
         if (!expl.isEmpty()) l.expl = expl;
         l.tert = camp("TERT");
@@ -119,10 +86,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         l.tvaLinRef = static_cast<long long>(numar(linRef));
         l.idFormula = numar(linRef);
 
-        const int clasa = l.cont.at(0).digitValue();
-        codBug = p.faraCodSucursalaInNote || clasa == p.clasaCheltuieli || clasa == p.clasaVenituri
-                     ? camp("CODBUG").textOrEmpty()
-                     : QString();
+        codBug = p.codBug(l.cont, camp("CODBUG").textOrEmpty());
         l.codBug = codBug;
         l.codTrezo = camp("CODTREZO").textOrEmpty();
         l.docExplicatie = camp("DocExplicatie");

@@ -1,9 +1,9 @@
 #include "documents/invoices/Posting.h"
 
 #include "data/PostingChecks.h"
-#include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
-#include "journal/NoteLock.h"
+#include "journal/NoteChecks.h"
+#include "journal/NoteNumber.h"
 #include "platform/Error.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
@@ -147,12 +147,11 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const FacturaPostare& factura, const ConturiCheie& conturi,
                                const OptiuniPostare& optiuni) {
-    int pas = 20;
-    try {
+    return journal::pePasi([&](int& pas) -> long {
+        pas = 20;
         platform::db::Transaction tranzactie(db);
         pas = 30;
-        const Variant maxim = db.scalar(QStringLiteral("SELECT Max(NDI) FROM Vu_LINII"));
-        const long ndi = maxim.isNull() ? 1 : static_cast<long>(maxim.toInt64()) + 1;
+        const long ndi = journal::UrmatoareaNota(db);
 
         pas = 40;
         const platform::db::Recordset jurnal =
@@ -201,15 +200,11 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 80;
         if (optiuni.inainteDeCommit) optiuni.inainteDeCommit();
-        journal::VerificaEchilibrulNotei(db, ndi);
-        journal::VerificaConturileNotei(db, ndi);
-        journal::VerificaLunaNotei(db, ndi);
+        journal::VerificaNotaPostata(db, ndi);
         pas = 90;
         tranzactie.commit();
         return ndi;
-    } catch (const platform::Error& e) {
-        throw journal::EroarePostare(e, pas);
-    }
+    });
 }
 
 }  // namespace invoices

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform::db {
+class Connection;
+}
+
+namespace journal {
+
+// The checks of a posted note, in order, the first failure raising its error: the balance
+// (VerificaEchilibrulNotei), the accounts (VerificaConturileNotei) and the closed months
+// (VerificaLunaNotei) of note `ndi`. Every posting calls it inside its own write transaction,
+// after its last line and before its commit.
+void VerificaNotaPostata(platform::db::Connection& db, long ndi);
+
+}  // namespace journal
