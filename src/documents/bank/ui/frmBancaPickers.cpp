@@ -1,36 +1,11 @@
-#include <QLineEdit>
-#include <QTableView>
-
-#include "controls/AfiseazaMesaj.h"
-#include "controls/ui/CellPicker.h"
 #include "controls/ui/GridView.h"
 #include "documents/bank/Pickers.h"
-#include "documents/bank/ui/GridPickers.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 
 namespace bank {
-
-void frmBanca::incarcaListe() {
-    bank::incarcaListe(*lstCont, *lstTerti, interogareTerti_, cboCentruCost);
-}
-
-void frmBanca::umpleTerti() {
-    umplePicker(*lstTerti, interogareTerti_, QStringLiteral("NUME"), QStringLiteral("COD"));
-}
-
-void frmBanca::inchideLista(QWidget* list) {
-    list->hide();
-    TDBGrid1->table()->setFocus();
-}
-
-void frmBanca::lstCont_Accept() {
-    const data::AlegereCont ales =
-        alegeCont(lstCont->matchesItem(), lstCont->displayedText(), lstCont->boundText());
-    if (faraRefuz(ales.refuz, ales.casetaSistem)) AdaugaCont(ales);
-}
 
 // The account goes into the current line with the next line number, and the line is written.
 void frmBanca::AdaugaCont(const data::AlegereCont& ales) {
@@ -51,16 +26,8 @@ void frmBanca::AdaugaCont(const data::AlegereCont& ales) {
     }
 }
 
-void frmBanca::lstTerti_Accept(bool click) {
-    const RefuzTert refuz = refuzTert(lstTerti->matchesItem(), lstTerti->displayedText(), click);
-    if (!faraRefuz(refuz.refuz, refuz.casetaSistem)) return;
-    AdaugaTert();
-    if (!click) return;
-    const int row = TDBGrid1->currentRow();
-    if (row < 0) return;
-    if (const std::optional<QString> expl =
-            data::explicatieDinTert(camp(row, QStringLiteral("NUMETERT"))))
-        datPrimaryRS->setFieldValue(row, QStringLiteral("EXPL"), *expl);
+RefuzTert frmBanca::refuzulTertului(bool click) const {
+    return refuzTert(lstTerti->matchesItem(), lstTerti->displayedText(), click);
 }
 
 void frmBanca::AdaugaTert() {
@@ -79,16 +46,6 @@ void frmBanca::AdaugaTert() {
         platform::Dialogs::instance().standardMessage(
             platform::errorText(e), platform::kMsgCritical, QStringLiteral("AdaugaTert"));
     }
-}
-
-// Cost centre (0) or treasury code (1) of the current line.
-void frmBanca::cboCentruCost_Accept(int index) {
-    const int row = liniaCurenta();
-    if (row < 0) return;
-    datPrimaryRS->setFieldValue(row,
-                                index == 0 ? QStringLiteral("CODBUG") : QStringLiteral("CODTREZO"),
-                                cboCentruCost[index]->boundText());
-    inchideLista(cboCentruCost[index]);
 }
 
 }  // namespace bank

@@ -63,7 +63,7 @@ void frmCasa::lstRefSuma_ItemClick(int item) {
         if (linie.incasare)
             datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *linie.incasare);
         if (!datPrimaryRS->commitRow()) return;
-        Total();
+        totaluri();
         lstRefSuma->setEnabled(false);
         inchideLista(lstRefSuma);
     } catch (const platform::Error& e) {

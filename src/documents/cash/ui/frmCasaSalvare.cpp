@@ -30,28 +30,13 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 void frmCasa::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
-        AntetDocument antet;
-        antet.dataInr = dtpDataInr->date();
-        antet.jurnal = txtFields[3]->text();
-        antet.doc = txtFields[2]->text();
-        antet.valuta = optValuta->isChecked();
-        antet.codValuta = txtFields[0]->text();
-        antet.curs = txtFields[1]->text();
+        const AntetDocument antet = antetDocument();
         ContextValidare context;
-        context.lunaInchisa = data::EsteLunaInchisa(antet.dataInr);
-        try {
-            context.date = data::readFiscalDates();
-        } catch (const platform::Error& e) {
-            platform::Dialogs::instance().standardMessage(
-                platform::errorText(e), platform::kMsgCritical,
-                QStringLiteral("Este DataInregistrare Valida"));
-            return;
-        }
+        if (!citesteContext(antet.dataInr, context.lunaInchisa, context.date)) return;
         context.radacini = radacini_;
         const RefuzCasa refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
-            bank::aratRefuz(refuz,
-                            {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]});
+            bank::aratRefuz(refuz, campuriRefuz());
             return;
         }
         AntetPostare postare;
@@ -69,9 +54,7 @@ void frmCasa::cmdSalvare_Click() {
                                     platform::kMsgCritical);
             return;
         }
-        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
-        deschideLinii();
-        Total();
+        dupaPostare();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }

@@ -35,7 +35,7 @@ void frmCasa::cboContTVA_Click(int item) {
                 break;
             }
         }
-        Total();
+        totaluri();
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
                                                       e.source() == QLatin1String("AdaugaTVA")

@@ -1,0 +1,112 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/ui/LeaveChecks.h"
+#include "controls/ui/Named.h"
+#include "documents/bank/HeaderChoices.h"
+#include "documents/bank/ui/TreasuryWindow.h"
+#include "documents/bank/ui/WindowEvents.h"
+#include "platform/Error.h"
+#include "platform/MessageCodes.h"
+
+namespace bank {
+
+controls::LeaveChecks* TreasuryWindow::conecteazaAntet() {
+    connect(jurnale_, &QComboBox::activated, this, &TreasuryWindow::cboJurnal_Click);
+    connect(cboCodDevizaDenumire, &QComboBox::activated, this,
+            [this] { cboCodDevizaDenumire_Click(); });
+    connect(optLei, &QRadioButton::clicked, this, &TreasuryWindow::optLei_Click);
+    connect(optValuta, &QRadioButton::clicked, this, &TreasuryWindow::optValuta_Click);
+    connect(CmdSold, &QPushButton::clicked, this, &TreasuryWindow::cmdSold_Click);
+    txtFields[3]->installEventFilter(this);
+    auto* leaving = new controls::LeaveChecks(*this);
+    leaving->watch(*dtpDataInr, [this] {
+        dtpDataInr_Validate();
+        return true;
+    });
+    leaving->watch(*txtFields[1], [this] { return txtFields_Validate(1); });
+    leaving->watch(*lstCont, [this] {
+        lstCont->hide();
+        return true;
+    });
+    return leaving;
+}
+
+// The journal chosen: its code in the code box, its account under "Cont :", no balance yet.
+void TreasuryWindow::cboJurnal_Click(int item) {
+    try {
+        const AlegereJurnal ales = alegeJurnal(jurnale_->itemText(item));
+        txtFields[3]->setText(ales.cod);
+        jurnale_->hide();
+        txtSoldBanca->clear();
+        lblCont->setText(ales.cont);
+    } catch (const platform::Error& e) {
+        reportError(e, jurnale_->objectName() + QStringLiteral("_Click"));
+    }
+}
+
+void TreasuryWindow::optLei_Click() {
+    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
+}
+
+void TreasuryWindow::optValuta_Click() {
+    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, true);
+    txtFields[0]->clear();
+    txtFields[1]->setText(QStringLiteral("0"));
+}
+
+// The rate follows the entry date of a currency document.
+void TreasuryWindow::dtpDataInr_Validate() {
+    if (cboCodDevizaDenumire->isVisibleTo(this)) cboCodDevizaDenumire_Click();
+}
+
+bool TreasuryWindow::txtFields_Validate(int index) {
+    if (index == 1) return controls::accepted(refuzCurs(txtFields[1]->text()));
+    return true;
+}
+
+// A click on the journal code, or F4 there, shows the journal list.
+bool TreasuryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtFields[3]) return false;
+    if (event->type() == QEvent::MouseButtonPress) jurnale_->show();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4) {
+        jurnale_->show();
+        jurnale_->setFocus();
+        jurnale_->showPopup();
+        return true;
+    }
+    return false;
+}
+
+void TreasuryWindow::cmdSold_Click() {
+    bank::cmdSold_Click(*this, *txtFields[3], *dtpDataInr, *cboCodDevizaDenumire, *txtSoldBanca);
+}
+
+// The journal, the currency option and the cash window's VAT mode stay.
+void TreasuryWindow::cmdSterge_Click() {
+    if (controls::AfiseazaMesaj(
+            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
+            platform::kMsgYesNo | platform::kMsgQuestion,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+        return;
+    try {
+        stergeLiniile();
+        txtFields[0]->clear();
+        txtFields[2]->clear();
+        txtFields[1]->setText(QStringLiteral("0"));
+        dtpDataInr->setDate(QDate::currentDate());
+        datPrimaryRS->revertRow();
+        deschideLinii();
+        totaluri();
+    } catch (const platform::Error& e) {
+        stergereEsuata(e);
+    }
+}
+
+}  // namespace bank
