@@ -51,28 +51,16 @@ std::optional<QString> codulDin(const QString& item) {
 
 }  // namespace
 
-frmDiverse* frmDiverse::deschide() {
-    auto* window = new frmDiverse;
-    try {
-        window->Form_Load();
-    } catch (const platform::Error& e) {
-        window->reportError(e, QStringLiteral("Form_Load"));
-        delete window;
-        return nullptr;
-    }
-    return window;
-}
+frmDiverse* frmDiverse::deschide() { return loaded(new frmDiverse); }
 
 frmDiverse::frmDiverse()
-    : db_(platform::db::pathFromConnectionString(data::StrConexiune)),
-      utilizator_(data::NumeUtilizator),
+    : controls::EntryForm(QStringLiteral("frmDiverse"), QStringLiteral("Diverse"),
+                          platform::db::pathFromConnectionString(data::StrConexiune),
+                          data::NumeUtilizator,
+                          QStringLiteral("SELECT NUME, COD FROM vu_ter ORDER BY NUME")),
       linii_(db_, utilizator_),
-      radacini_(data::RadaciniConturi::curente()),
-      interogareTerti_(QStringLiteral("SELECT NUME, COD FROM vu_ter ORDER BY NUME")) {
-    setObjectName(QStringLiteral("frmDiverse"));
-    setWindowTitle(QStringLiteral("Diverse"));
-    controls::openMaximised(this);
-    buildControls();
+      radacini_(data::RadaciniConturi::curente()) {
+    buildControls(QSize(760, 460), 48);
     setHooks();
 
     connect(cboCodJurnal, &QComboBox::activated, this, &frmDiverse::cboCodJurnal_Click);
@@ -101,13 +89,7 @@ frmDiverse::frmDiverse()
     conecteazaTvaSiReferinte();
 }
 
-// Closing has stored what was typed; the grid and the program's focus changes call back into
-// the window no more once it goes, and a line still pending (a window never closed) is dropped
-// rather than written without its defaults.
-frmDiverse::~frmDiverse() {
-    disconnect(qApp, nullptr, this, nullptr);
-    controls::releaseEntryGrid(*datPrimaryRS);
-}
+frmDiverse::~frmDiverse() { disconnect(qApp, nullptr, this, nullptr); }
 
 void frmDiverse::Form_Load() {
     TDBGrid1->setModel(datPrimaryRS);
@@ -129,12 +111,9 @@ void frmDiverse::citesteDocumentul() {
     FormaIncarcata = true;
 }
 
-void frmDiverse::reload() {
+void frmDiverse::ascundeToateListele() {
     ascundeListe(true, true, true, true);
     lstRefSuma->hide();
-    controls::reloadEntry(
-        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
-        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 void frmDiverse::aplicaAntet() {
@@ -160,11 +139,6 @@ void frmDiverse::aplicaAntet() {
     dtpDataInr->setDate(antet->dataInr);
     DTPicker1->setDate(antet->dataScadenta);
     CheckTVAINC->setChecked(antet->tvaInc);
-}
-
-bool frmDiverse::event(QEvent* event) {
-    controls::onReactivation(this, event, [this] { Form_Activate(); });
-    return QWidget::event(event);
 }
 
 // The pickers read their lists again, for what other windows added meanwhile.

@@ -90,18 +90,8 @@ void frmDiverse::latimiColoane() {
     TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
-Variant frmDiverse::camp(int row, const QString& field) const {
-    return datPrimaryRS->fieldValue(row, field);
-}
-
 bool frmDiverse::areCont(int row) const {
     return !camp(row, QStringLiteral("CONT")).textOrEmpty().isEmpty();
-}
-
-int frmDiverse::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
-
-void frmDiverse::reportError(const platform::Error& error, const QString& procedure) {
-    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
 // An amount is typed only on a numbered line, and only on one side of it.

@@ -96,11 +96,6 @@ void frmDiverse::deschideCentre(int row) {
     ascundeListe(true, false, false, true);
 }
 
-void frmDiverse::inchideLista(QWidget* list) {
-    list->hide();
-    TDBGrid1->table()->setFocus();
-}
-
 // Keys and clicks of the pickers: Enter accepts (the partner's without its explanation),
 // Escape closes a picker whose list is closed; the partner picker opens a new partner on a
 // double click while nothing is chosen; the cost centre is chosen by a double click on an item.
