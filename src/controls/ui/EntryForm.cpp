@@ -1,5 +1,7 @@
 #include "controls/ui/EntryForm.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
@@ -12,6 +14,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 
 namespace controls {
 
@@ -71,6 +74,84 @@ void EntryForm::reportError(const platform::Error& error, const QString& procedu
 bool EntryForm::event(QEvent* event) {
     onReactivation(this, event, [this] { Form_Activate(); });
     return QWidget::event(event);
+}
+
+void EntryForm::optLei_Click() {
+    setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
+}
+
+void EntryForm::optValuta_Click() {
+    setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, true);
+    txtFields[0]->clear();
+    txtFields[1]->setText(QStringLiteral("0"));
+}
+
+void EntryForm::documentPeLinii(const std::function<bool()>& areLinii,
+                                const std::function<void(const QString&)>& copiaza) {
+    try {
+        if (!areLinii() || !TDBGrid1->commitRow()) return;
+        const int row = TDBGrid1->currentRow();
+        copiaza(txtFields[2]->text());
+        datPrimaryRS->requery();
+        if (row >= 0) TDBGrid1->setCurrentRow(row);
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("txtFields_Validate"));
+    }
+}
+
+void EntryForm::cmdSterge_Click() {
+    if (AfiseazaMesaj(QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
+                      platform::kMsgYesNo | platform::kMsgQuestion,
+                      QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+        return;
+    try {
+        stergeLiniile();
+        txtFields[0]->clear();
+        txtFields[1]->setText(QStringLiteral("0"));
+        txtFields[2]->clear();
+        dtpDataInr->setDate(QDate::currentDate());
+        datPrimaryRS->revertRow();
+        deschideLinii();
+        totaluri();
+    } catch (const platform::Error& e) {
+        stergereEsuata(e);
+    }
+}
+
+void EntryForm::puneReferinta(int line, const QString& marca, std::optional<double> plata,
+                              std::optional<double> incasare) {
+    datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), marca);
+    if (plata) datPrimaryRS->setFieldValue(line, QStringLiteral("PLATA"), *plata);
+    if (incasare) datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *incasare);
+    if (!datPrimaryRS->commitRow()) return;
+    totaluri();
+    lstRefSuma->setEnabled(false);
+    inchideLista(lstRefSuma);
+}
+
+void EntryForm::lstRefSuma_LostFocus() {
+    lstRefSuma->hide();
+    lstRefSuma->clearList();
+}
+
+int EntryForm::linieScrisa(QWidget* list) {
+    inchideLista(list);
+    if (!TDBGrid1->commitRow()) return -1;
+    const int row = TDBGrid1->currentRow();
+    if (row < 0 || datPrimaryRS->isNewRowLine(row)) return -1;
+    return row;
+}
+
+void EntryForm::reciteLaLinia(const platform::Variant& id) {
+    const int column = TDBGrid1->table()->currentIndex().column();
+    deschideLinii();
+    for (int r = 0; r < datPrimaryRS->rowCount(); ++r) {
+        if (camp(r, QStringLiteral("ID")) == id) {
+            TDBGrid1->table()->setCurrentIndex(datPrimaryRS->index(r, column));
+            break;
+        }
+    }
+    totaluri();
 }
 
 platform::Variant EntryForm::camp(int row, const QString& field) const {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -98,6 +100,37 @@ protected:
     virtual void reportError(const platform::Error& error, const QString& procedure);
 
     bool event(QEvent* event) override;
+
+    // The header's money: the currency list, code, "Curs" and rate shown only for a currency
+    // document, which starts without a currency and at rate 0.
+    void optLei_Click();
+    void optValuta_Click();
+    // Leaving the document number: lines stored with an empty document text take it through
+    // `copiaza`, when `areLinii`; the grid stays on its line.
+    void documentPeLinii(const std::function<bool()>& areLinii,
+                         const std::function<void(const QString&)>& copiaza);
+
+    // "Stergere": the user's header row and lines go together (stergeLiniile), and only then the
+    // window forgets them; a failure changes nothing and goes to stergereEsuata.
+    void cmdSterge_Click();
+    virtual void stergeLiniile() = 0;
+    virtual void stergereEsuata(const platform::Error& error) = 0;
+    // The grid over the user's lines as stored, and the footers and balances from them.
+    virtual void deschideLinii() = 0;
+    virtual void totaluri() = 0;
+
+    // The chosen open item into line `line`: its reference and the amount it settles; the line
+    // is written and the list closes.
+    void puneReferinta(int line, const QString& marca, std::optional<double> plata,
+                       std::optional<double> incasare);
+    void lstRefSuma_LostFocus();
+
+    // The line a choice from `list` goes to: the list closes and the grid's edit is written
+    // first; -1 for none (the new-row line included).
+    int linieScrisa(QWidget* list);
+    // The lines read again (deschideLinii) with the grid on the line `id` (its ID), in the
+    // column it stood in; then the totals.
+    void reciteLaLinia(const platform::Variant& id);
 
     platform::Variant camp(int row, const QString& field) const;
     // The current line, started from the new-row line when it stands there; -1 for none.

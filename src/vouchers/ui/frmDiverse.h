@@ -91,19 +91,20 @@ private:
     void cboCodDevizaDenumire_Click();
     void aplicaValuta(const QString& cod);
     bool arataValuta(const QString& cod);
-    void optLei_Click();
-    void optValuta_Click();
     void dtpDataInr_Validate();
     void txtFields_Click(int index);
     void txtFields_Validate(int index);
     void cmdSoldare_Click();
-    void cmdSterge_Click();
+    void stergeLiniile() override;
+    void stergereEsuata(const platform::Error& error) override;
     void cmdClose_Click();
     void scrieLiniaSiAntetul();
     void SalvareDiv2();
 
     // The grid (frmDiverseGrid.cpp).
     void deschideLinii(OrdineLinii ordine);
+    // The lines grouped by their VAT lines, as after a change of the whole voucher.
+    void deschideLinii() override;
     void setHooks();
     void latimiColoane();
     void TDBGrid1_PostEvent(const QModelIndex& cell);
@@ -113,7 +114,7 @@ private:
                                                  const platform::Variant& value);
     void implicite(int row);
     bool inainteDeStergere(int row);
-    void Total();
+    void totaluri() override;
     void ascundeListe(bool cont, bool terti, bool centre, bool cote);
     void ascundeToateListele() override;
     bool areCont(int row) const;
@@ -147,7 +148,6 @@ private:
     void cboContTVA_Click(int item);
     void FillListRefSuma(int row);
     void lstRefSuma_ItemClick(int item);
-    void lstRefSuma_LostFocus();
 
     LiniiDiverse linii_;
     data::RadaciniConturi radacini_;

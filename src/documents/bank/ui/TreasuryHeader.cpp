@@ -21,8 +21,8 @@ controls::LeaveChecks* TreasuryWindow::conecteazaAntet() {
     connect(jurnale_, &QComboBox::activated, this, &TreasuryWindow::cboJurnal_Click);
     connect(cboCodDevizaDenumire, &QComboBox::activated, this,
             [this] { cboCodDevizaDenumire_Click(); });
-    connect(optLei, &QRadioButton::clicked, this, &TreasuryWindow::optLei_Click);
-    connect(optValuta, &QRadioButton::clicked, this, &TreasuryWindow::optValuta_Click);
+    connect(optLei, &QRadioButton::clicked, this, [this] { optLei_Click(); });
+    connect(optValuta, &QRadioButton::clicked, this, [this] { optValuta_Click(); });
     connect(CmdSold, &QPushButton::clicked, this, &TreasuryWindow::cmdSold_Click);
     txtFields[3]->installEventFilter(this);
     auto* leaving = new controls::LeaveChecks(*this);
@@ -51,16 +51,6 @@ void TreasuryWindow::cboJurnal_Click(int item) {
     }
 }
 
-void TreasuryWindow::optLei_Click() {
-    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
-}
-
-void TreasuryWindow::optValuta_Click() {
-    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, true);
-    txtFields[0]->clear();
-    txtFields[1]->setText(QStringLiteral("0"));
-}
-
 // The rate follows the entry date of a currency document.
 void TreasuryWindow::dtpDataInr_Validate() {
     if (cboCodDevizaDenumire->isVisibleTo(this)) cboCodDevizaDenumire_Click();
@@ -86,27 +76,6 @@ bool TreasuryWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void TreasuryWindow::cmdSold_Click() {
     bank::cmdSold_Click(*this, *txtFields[3], *dtpDataInr, *cboCodDevizaDenumire, *txtSoldBanca);
-}
-
-// The journal, the currency option and the cash window's VAT mode stay.
-void TreasuryWindow::cmdSterge_Click() {
-    if (controls::AfiseazaMesaj(
-            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
-            platform::kMsgYesNo | platform::kMsgQuestion,
-            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
-        return;
-    try {
-        stergeLiniile();
-        txtFields[0]->clear();
-        txtFields[2]->clear();
-        txtFields[1]->setText(QStringLiteral("0"));
-        dtpDataInr->setDate(QDate::currentDate());
-        datPrimaryRS->revertRow();
-        deschideLinii();
-        totaluri();
-    } catch (const platform::Error& e) {
-        stergereEsuata(e);
-    }
 }
 
 }  // namespace bank

@@ -35,8 +35,8 @@ namespace bank {
 // What the bank and cash windows share over the entry form: the header of
 // controls::entryHeader (its journal list, the currency frame, "Sold"), the journal's account
 // under "Cont :", the cost-centre and treasury-code pickers, the payment and receipt columns
-// (ColoaneSume) with their totals, a click on a cell as the rules tell it, the header's checks
-// and "Stergere". The window names its journal list, adds its own header columns and lists, and
+// (ColoaneSume) with their totals, a click on a cell as the rules tell it, the header's checks.
+// The window names its journal list, adds its own header columns and lists, and
 // keeps its columns, its document's reading and writing, its checks and its posting.
 class TreasuryWindow : public controls::EntryForm {
     Q_OBJECT
@@ -71,8 +71,6 @@ protected:
     controls::LeaveChecks* conecteazaAntet();
     void cboJurnal_Click(int item);
     virtual void cboCodDevizaDenumire_Click() = 0;
-    void optLei_Click();
-    void optValuta_Click();
     void dtpDataInr_Validate();
     // Leaving the rate (1): it must be a number.
     virtual bool txtFields_Validate(int index);
@@ -85,11 +83,10 @@ protected:
     void setHooks(std::vector<controls::GridColumn> columns, int plata, int incasare,
                   const QString& campUtilizator, const QString& procTotaluri,
                   controls::WriteThroughModel::Hooks hooks);
-    virtual void deschideLinii() = 0;
     virtual void TDBGrid1_PostEvent(const QModelIndex& cell) = 0;
     // Hides the lists of the flags (Lista).
     virtual void ascundeListe(unsigned liste);
-    void totaluri();
+    void totaluri() override;
     // What a click on a cell does (ClicCelula of the window's rules); false when it stopped at
     // its message.
     template <class Clic>
@@ -98,11 +95,6 @@ protected:
     virtual void aratListaProprie(unsigned lista);
     virtual void FillListRefSuma(int row) = 0;
 
-    // "Stergere" (TreasuryHeader.cpp): the user's header row and lines go together
-    // (stergeLiniile), and only then the window forgets them; a failure changes nothing.
-    void cmdSterge_Click();
-    virtual void stergeLiniile() = 0;
-    virtual void stergereEsuata(const platform::Error& error) = 0;
     virtual void cmdSalvare_Click() = 0;
     virtual void cmdClose_Click() = 0;
     // After a posting: the header ready for the next document, the grid empty.

@@ -45,18 +45,10 @@ void frmBanca::conecteazaAntetulBancii() {
     });
 }
 
-// Leaving the document number: lines stored with an empty document text take it.
 bool frmBanca::txtFields_Validate(int index) {
     if (index != 2) return TreasuryWindow::txtFields_Validate(index);
-    try {
-        if (!linii_.areLinii() || !TDBGrid1->commitRow()) return true;
-        const int row = TDBGrid1->currentRow();
-        linii_.copiazaDocument(txtFields[2]->text());
-        datPrimaryRS->requery();
-        if (row >= 0) TDBGrid1->setCurrentRow(row);
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("txtFields_Validate"));
-    }
+    documentPeLinii([this] { return linii_.areLinii(); },
+                    [this](const QString& doc) { linii_.copiazaDocument(doc); });
     return true;
 }
 

@@ -80,16 +80,7 @@ void frmBanca::lstRefSuma_ItemClick(int item) {
             controls::AfiseazaMesaj(alegere.refuz);
             return;
         }
-        const int line = liniaCurenta();
-        datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), alegere.marca);
-        if (alegere.plata)
-            datPrimaryRS->setFieldValue(line, QStringLiteral("PLATA"), *alegere.plata);
-        if (alegere.incasare)
-            datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *alegere.incasare);
-        if (!datPrimaryRS->commitRow()) return;
-        totaluri();
-        lstRefSuma->setEnabled(false);
-        inchideLista(lstRefSuma);
+        puneReferinta(liniaCurenta(), alegere.marca, alegere.plata, alegere.incasare);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
                                 QStringLiteral("lstRefSuma_ItemClick"));

@@ -33,7 +33,7 @@ frmCasa::frmCasa()
     conecteazaAntet();
     connect(cboContTVA, &controls::ChoiceCombo::chosen, this, &frmCasa::cboContTVA_Click);
     connect(lstRefSuma, &controls::CellList::chosen, this, &frmCasa::lstRefSuma_ItemClick);
-    connect(lstRefSuma, &controls::CellList::focusLost, this, &frmCasa::lstRefSuma_LostFocus);
+    connect(lstRefSuma, &controls::CellList::focusLost, this, [this] { lstRefSuma_LostFocus(); });
     conecteazaComenzile();
 }
 

@@ -101,7 +101,6 @@ private:
     // The references (frmCasaReferinte.cpp).
     void FillListRefSuma(int row) override;
     void lstRefSuma_ItemClick(int item);
-    void lstRefSuma_LostFocus();
 
     // "Salvare" (frmCasaSalvare.cpp).
     void cmdSalvare_Click() override;
