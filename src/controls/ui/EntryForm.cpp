@@ -134,6 +134,23 @@ void EntryForm::lstRefSuma_LostFocus() {
     lstRefSuma->clearList();
 }
 
+void EntryForm::puneCont(int row, const QString& cont, const std::optional<QString>& expl,
+                         int nrLinie) {
+    datPrimaryRS->setFieldValue(row, QStringLiteral("CONT"), cont);
+    if (expl) datPrimaryRS->setFieldValue(row, QStringLiteral("EXPL"), *expl);
+    datPrimaryRS->setFieldValue(row, QStringLiteral("NRLINIE"), nrLinie);
+}
+
+void EntryForm::puneTert(int row, const platform::Variant& cod, const QString& nume) {
+    datPrimaryRS->setFieldValue(row, QStringLiteral("TERT"), cod);
+    datPrimaryRS->setFieldValue(row, QStringLiteral("NUMETERT"), nume);
+}
+
+void EntryForm::scrieLinia(QWidget* list) {
+    datPrimaryRS->commitRow();
+    inchideLista(list);
+}
+
 int EntryForm::linieScrisa(QWidget* list) {
     inchideLista(list);
     if (!TDBGrid1->commitRow()) return -1;

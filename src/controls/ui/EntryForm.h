@@ -125,6 +125,14 @@ protected:
                        std::optional<double> incasare);
     void lstRefSuma_LostFocus();
 
+    // The account chosen into line `row`: the account, its explanation when it brings one, and
+    // the line number.
+    void puneCont(int row, const QString& cont, const std::optional<QString>& expl, int nrLinie);
+    // The partner chosen into line `row`: its code and name.
+    void puneTert(int row, const platform::Variant& cod, const QString& nume);
+    // The line written once a list chose for it, and the list closed.
+    void scrieLinia(QWidget* list);
+
     // The line a choice from `list` goes to: the list closes and the grid's edit is written
     // first; -1 for none (the new-row line included).
     int linieScrisa(QWidget* list);

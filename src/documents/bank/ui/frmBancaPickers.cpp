@@ -14,12 +14,9 @@ void frmBanca::AdaugaCont(const data::AlegereCont& ales) {
         if (row < 0) return;
         const ContPeLinie linie =
             bank::AdaugaCont(ales, camp(row, QStringLiteral("NUMETERT")), nrLinie_, radacini_);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("CONT"), linie.cont);
-        if (linie.expl) datPrimaryRS->setFieldValue(row, QStringLiteral("EXPL"), *linie.expl);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("NRLINIE"), linie.nrLinie);
+        puneCont(row, linie.cont, linie.expl, linie.nrLinie);
         ContCuTert = linie.contCuTert;
-        datPrimaryRS->commitRow();
-        inchideLista(lstCont);
+        scrieLinia(lstCont);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             platform::errorText(e), platform::kMsgCritical, QStringLiteral("AdaugaCont"));
@@ -37,11 +34,9 @@ void frmBanca::AdaugaTert() {
         if (const std::optional<data::TertPeLinie> tert =
                 bank::AdaugaTert(camp(row, QStringLiteral("CONT")), lstTerti->boundText(),
                                  lstTerti->displayedText(), radacini_)) {
-            datPrimaryRS->setFieldValue(row, QStringLiteral("TERT"), tert->cod);
-            datPrimaryRS->setFieldValue(row, QStringLiteral("NUMETERT"), tert->nume);
+            puneTert(row, tert->cod, tert->nume);
         }
-        datPrimaryRS->commitRow();
-        inchideLista(lstTerti);
+        scrieLinia(lstTerti);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             platform::errorText(e), platform::kMsgCritical, QStringLiteral("AdaugaTert"));

@@ -17,13 +17,10 @@ void frmCasa::AdaugaCont(const data::AlegereCont& ales) {
         const ContPeLinie linie = cash::AdaugaCont(
             ales, camp(row, QStringLiteral("NUMETERT")), camp(row, QStringLiteral("NRLINIE")),
             camp(row, QStringLiteral("LINREF")), contoare_, radacini_);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("CONT"), linie.cont);
-        if (linie.expl) datPrimaryRS->setFieldValue(row, QStringLiteral("EXPL"), *linie.expl);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("NRLINIE"), linie.nrLinie);
+        puneCont(row, linie.cont, linie.expl, linie.nrLinie);
         datPrimaryRS->setFieldValue(row, QStringLiteral("LINREF"), linie.linRef);
         ContCuTert = linie.contCuTert;
-        datPrimaryRS->commitRow();
-        inchideLista(lstCont);
+        scrieLinia(lstCont);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             platform::errorText(e), platform::kMsgCritical, QStringLiteral("AdaugaCont"));
@@ -41,11 +38,9 @@ void frmCasa::AdaugaTert() {
         if (const std::optional<data::TertPeLinie> tert =
                 cash::AdaugaTert(camp(row, QStringLiteral("CONT")), lstTerti->boundText(),
                                  lstTerti->displayedText(), radacini_, clasaCheltuieli_)) {
-            datPrimaryRS->setFieldValue(row, QStringLiteral("TERT"), tert->cod);
-            datPrimaryRS->setFieldValue(row, QStringLiteral("NUMETERT"), tert->nume);
+            puneTert(row, tert->cod, tert->nume);
         }
-        datPrimaryRS->commitRow();
-        inchideLista(lstTerti);
+        scrieLinia(lstTerti);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
                                 QStringLiteral("AdaugaTert"));
