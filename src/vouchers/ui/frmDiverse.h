@@ -32,7 +32,8 @@ class frmDiverse : public controls::EntryForm {
     Q_OBJECT
 
 public:
-    // The grid's columns, in order.
+    // The grid's columns, in order. The first eight are those of every entry window; each window
+    // names its own, for its code and tests.
     enum Coloana {
         kNrLinie,
         kCont,

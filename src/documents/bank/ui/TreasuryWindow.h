@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRadioButton>
 #include <QString>
 #include <array>
 #include <vector>
@@ -103,6 +104,17 @@ protected:
     // and the fiscal dates; false when those could not be read, which is reported.
     static bool citesteContext(const QDate& dataInr, bool& lunaInchisa, data::FiscalDates& date);
     data::AntetDocumentSalvat antetDocument() const;
+    // The posting's header (AntetPostare) from the checked one; its rate is the window's.
+    template <class Postare>
+    Postare antetPostare(const data::AntetDocumentSalvat& antet) const {
+        Postare postare;
+        postare.jurnal = antet.jurnal;
+        postare.doc = antet.doc;
+        postare.lei = optLei->isChecked();
+        postare.codValuta = antet.codValuta;
+        postare.data = antet.dataInr;
+        return postare;
+    }
     // Where a save check's refusal is shown (aratRefuz).
     CampuriRefuz campuriRefuz() const;
 

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "documents/bank/OpenReferences.h"
-#include "documents/bank/Validation.h"
 #include "documents/bank/WorkRows.h"
 #include "documents/bank/ui/TreasuryWindow.h"
 
 namespace bank {
-
-struct ClicCelula;
 
 // "Banca": the user's bank document being typed, its header above and its lines in an entry
 // grid whose account, partner, cost centre, treasury code and reference come from lists dropped
@@ -22,7 +19,8 @@ class frmBanca : public TreasuryWindow {
     Q_OBJECT
 
 public:
-    // The grid's columns, in order.
+    // The grid's columns, in order. The first eight are those of every entry window; each window
+    // names its own, for its code and tests.
     enum Coloana {
         kNrLinie,
         kCont,

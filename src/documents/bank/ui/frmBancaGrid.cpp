@@ -15,6 +15,7 @@ namespace {
 using platform::Variant;
 
 // Account, partner, reference, cost-centre and treasury cells are filled through their lists.
+// The cash window has much the same columns under other captions; each keeps its own list.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
             controls::entryColumn("CONT", "Cont", true),

@@ -8,6 +8,7 @@
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
 #include "documents/bank/Posting.h"
+#include "documents/bank/Validation.h"
 #include "documents/bank/ui/WindowEvents.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "journal/PostingError.h"
@@ -40,13 +41,8 @@ void frmBanca::cmdSalvare_Click() {
             aratRefuz(refuz, campuriRefuz());
             return;
         }
-        AntetPostare postare;
-        postare.jurnal = antet.jurnal;
-        postare.doc = antet.doc;
-        postare.lei = optLei->isChecked();
-        postare.codValuta = antet.codValuta;
+        AntetPostare postare = antetPostare<AntetPostare>(antet);
         postare.curs = moneda().curs;
-        postare.data = antet.dataInr;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, parametri);
         } catch (const journal::EroarePostare& e) {

@@ -5,7 +5,6 @@
 
 #include "documents/bank/ui/TreasuryWindow.h"
 #include "documents/cash/OpenReferences.h"
-#include "documents/cash/Validation.h"
 #include "documents/cash/WorkRows.h"
 #include "vouchers/LineCounters.h"
 
@@ -17,8 +16,6 @@ class ChoiceCombo;
 
 namespace cash {
 
-struct ClicCelula;
-
 // "Casa": the user's cash document being typed, its header above and its lines in an entry grid
 // whose account, partner, reference, VAT rate, cost centre and treasury code come from lists
 // dropped over the cell. The lines are written to vu_Casa as the grid leaves them; the header is
@@ -28,7 +25,8 @@ class frmCasa : public bank::TreasuryWindow {
     Q_OBJECT
 
 public:
-    // The grid's columns, in order.
+    // The grid's columns, in order. The first eight are those of every entry window; each window
+    // names its own, for its code and tests.
     enum Coloana {
         kNrLinie,
         kCont,

@@ -17,6 +17,7 @@ using platform::Variant;
 
 // Account, partner, reference, VAT rate, cost-centre and treasury cells are filled through their
 // lists.
+// The bank window has much the same columns under other captions; each keeps its own list.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
             controls::entryColumn("CONT", "Cont", true),

@@ -8,6 +8,7 @@
 #include "data/PostingChecks.h"
 #include "documents/bank/ui/WindowEvents.h"
 #include "documents/cash/Posting.h"
+#include "documents/cash/Validation.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "journal/PostingError.h"
 #include "platform/Dialogs.h"
@@ -39,13 +40,8 @@ void frmCasa::cmdSalvare_Click() {
             bank::aratRefuz(refuz, campuriRefuz());
             return;
         }
-        AntetPostare postare;
-        postare.jurnal = antet.jurnal;
-        postare.doc = antet.doc;
-        postare.lei = optLei->isChecked();
-        postare.codValuta = antet.codValuta;
+        AntetPostare postare = antetPostare<AntetPostare>(antet);
         if (!postare.lei) platform::parseRomanianNumber(antet.curs.trimmed(), &postare.curs);
-        postare.data = antet.dataInr;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());
         } catch (const journal::EroarePostare& e) {
