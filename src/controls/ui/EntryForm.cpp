@@ -3,12 +3,12 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
-#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -26,7 +26,11 @@ EntryForm::EntryForm(const QString& name, const QString& title, const QString& d
     openMaximised(this);
 }
 
-EntryForm::~EntryForm() { releaseEntryGrid(*datPrimaryRS); }
+EntryForm::~EntryForm() {
+    datPrimaryRS->revertRow();
+    datPrimaryRS->setHooks({});
+    datPrimaryRS->setErrorHandler(nullptr);
+}
 
 bool EntryForm::load() {
     try {
@@ -50,7 +54,10 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
     TDBGrid1 = named(new GridView, QStringLiteral("TDBGrid1"));
     datPrimaryRS = new WriteThroughModel(this);
     picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
-    stackEntryWindow(*this, fraTop, TDBGrid1, picBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraTop);
+    layout->addWidget(TDBGrid1, 1);
+    layout->addWidget(picBottom);
 
     lstCont = named(new CellPicker(TDBGrid1), QStringLiteral("lstCont"));
     lstTerti = named(new CellPicker(TDBGrid1), QStringLiteral("lstTerti"));
@@ -62,9 +69,15 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
 
 void EntryForm::reload() {
     ascundeToateListele();
-    reloadEntry(
-        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
-        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
+    QTableView* table = TDBGrid1->table();
+    if (QWidget* editor = table->indexWidget(table->currentIndex()))
+        emit table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    datPrimaryRS->revertRow();
+    try {
+        citesteDocumentul();
+    } catch (const platform::Error& e) {
+        reportError(e, QStringLiteral("Form_Load"));
+    }
 }
 
 void EntryForm::reportError(const platform::Error& error, const QString& procedure) {
@@ -175,7 +188,11 @@ platform::Variant EntryForm::camp(int row, const QString& field) const {
     return datPrimaryRS->fieldValue(row, field);
 }
 
-int EntryForm::liniaCurenta() { return currentEntryLine(*TDBGrid1, *datPrimaryRS); }
+int EntryForm::liniaCurenta() {
+    const int row = TDBGrid1->currentRow();
+    if (row >= 0 && datPrimaryRS->isNewRowLine(row)) return datPrimaryRS->addRow();
+    return row;
+}
 
 void EntryForm::inchideLista(QWidget* list) {
     list->hide();

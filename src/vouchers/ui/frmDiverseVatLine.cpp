@@ -1,10 +1,8 @@
 #include <QRadioButton>
-#include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/GridView.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "vouchers/VatLine.h"

@@ -1,4 +1,3 @@
-#include <QTableView>
 
 #include "documents/bank/ui/GridPickers.h"
 #include "documents/bank/ui/TreasuryWindow.h"

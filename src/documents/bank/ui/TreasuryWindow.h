@@ -34,11 +34,11 @@ struct AlegereCont;
 namespace bank {
 
 // What the bank and cash windows share over the entry form: the header of
-// controls::entryHeader (its journal list, the currency frame, "Sold"), the journal's account
-// under "Cont :", the cost-centre and treasury-code pickers, the payment and receipt columns
-// (ColoaneSume) with their totals, a click on a cell as the rules tell it, the header's checks.
-// The window names its journal list, adds its own header columns and lists, and
-// keeps its columns, its document's reading and writing, its checks and its posting.
+// controls::entryHeader (its journal list, the currency frame, "Sold") and its checks, the
+// journal's account under "Cont :", the cost-centre and treasury-code pickers, the payment and
+// receipt columns (ColoaneSume) with their totals, a click on a cell as the rules tell it, and
+// the save path's common steps. The window names its journal list, adds its own header columns
+// and lists, and keeps its columns, its document's reading and writing, its checks and posting.
 class TreasuryWindow : public controls::EntryForm {
     Q_OBJECT
 

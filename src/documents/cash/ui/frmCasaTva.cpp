@@ -1,9 +1,7 @@
 #include <QRadioButton>
-#include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/GridView.h"
 #include "documents/cash/VatLine.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Dialogs.h"
