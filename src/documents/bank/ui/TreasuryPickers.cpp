@@ -1,11 +1,40 @@
-
-#include "documents/bank/ui/GridPickers.h"
+#include "controls/AfiseazaMesaj.h"
+#include "data/ListFilling.h"
 #include "documents/bank/ui/TreasuryWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 
 namespace bank {
 
+namespace {
+
+// Fills a picker from a query through data::LoadDataCombo; a read that fails, which it reports,
+// leaves the picker as it was.
+void umplePicker(controls::CellPicker& picker, const QString& sql, const QString& listField,
+                 const QString& boundColumn) {
+    if (const data::RecordsetPtr rows = data::LoadDataCombo(sql, listField, boundColumn))
+        picker.fill(*rows, listField, boundColumn);
+}
+
+// The account or partner picker's refusal, shown with the critical icon in the system's box
+// (`casetaSistem`) or through AfiseazaMesaj; true when there is none.
+bool faraRefuz(const QString& refuz, bool casetaSistem) {
+    if (!casetaSistem) return controls::accepted(refuz);
+    platform::Dialogs::instance().standardMessage(refuz, platform::kMsgCritical);
+    return false;
+}
+
+}  // namespace
+
+// The pickers read again: the usable accounts, the partners of the current query, the cost
+// centres and the treasury codes.
 void TreasuryWindow::incarcaListe() {
-    bank::incarcaListe(*lstCont, *lstTerti, interogareTerti_, cboCentruCost);
+    umpleTerti();
+    umplePicker(*lstCont, listaConturi(), QStringLiteral("CONT_TITLU"),
+                QStringLiteral("CONT_TITLU"));
+    for (int i = 0; i < 2; ++i)
+        umplePicker(*cboCentruCost[i], listaCentreCost(i == 1), QStringLiteral("TITLU"),
+                    QStringLiteral("COD"));
 }
 
 void TreasuryWindow::umpleTerti() {
