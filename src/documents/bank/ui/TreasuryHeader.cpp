@@ -11,9 +11,10 @@
 #include "controls/ui/Named.h"
 #include "documents/bank/HeaderChoices.h"
 #include "documents/bank/ui/TreasuryWindow.h"
-#include "documents/bank/ui/WindowEvents.h"
+#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/WaitCursor.h"
 
 namespace bank {
 
@@ -74,8 +75,27 @@ bool TreasuryWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// "Sold": the balance of the journal's account up to the entry date, in lei or, while the
+// currency list shows, in its currency; without a journal "Va rog selectati un jurnal".
 void TreasuryWindow::cmdSold_Click() {
-    bank::cmdSold_Click(*this, *txtFields[3], *dtpDataInr, *cboCodDevizaDenumire, *txtSoldBanca);
+    try {
+        const SoldBanca rezultat = [&] {
+            const platform::WaitCursor wait;
+            return soldBanca(txtFields[3]->text(), dtpDataInr->date(),
+                             cboCodDevizaDenumire->isVisibleTo(this),
+                             cboCodDevizaDenumire->currentText());
+        }();
+        if (!rezultat.refuz.isEmpty()) {
+            platform::Dialogs::instance().standardMessage(rezultat.refuz, rezultat.butoane);
+            return;
+        }
+        txtSoldBanca->setText(rezultat.sold);
+    } catch (const platform::Error& e) {
+        platform::Dialogs::instance().standardMessage(
+            platform::standardErrorReport(e, QStringLiteral("cmdSold_Click"),
+                                          platform::ObjectKind::Form, objectName()),
+            platform::kMsgOkOnly);
+    }
 }
 
 }  // namespace bank

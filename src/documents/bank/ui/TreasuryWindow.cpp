@@ -149,8 +149,4 @@ data::AntetDocumentSalvat TreasuryWindow::antetDocument() const {
     return antet;
 }
 
-CampuriRefuz TreasuryWindow::campuriRefuz() const {
-    return {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]};
-}
-
 }  // namespace bank

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
+#include <QTableView>
 #include <array>
 #include <vector>
 
@@ -19,7 +22,6 @@
 #include "documents/bank/GridEntry.h"
 #include "documents/bank/Pickers.h"
 #include "documents/bank/ui/AmountColumns.h"
-#include "documents/bank/ui/WindowEvents.h"
 
 class QGroupBox;
 
@@ -115,8 +117,11 @@ protected:
         postare.data = antet.dataInr;
         return postare;
     }
-    // Where a save check's refusal is shown (aratRefuz).
-    CampuriRefuz campuriRefuz() const;
+    // A save check's refusal (RefuzBanca or RefuzCasa): the grid shows the lines as the checks
+    // read them (empty amounts as 0) and stands on the refused line, the message is shown, and
+    // the focus goes to the box or the grid refused.
+    template <class Refuz>
+    void aratRefuz(const Refuz& refuz);
 
     // The pickers (TreasuryPickers.cpp).
     void incarcaListe();
@@ -180,6 +185,31 @@ bool TreasuryWindow::aplicaClic(int row, const Clic& clic) {
             break;
     }
     return true;
+}
+
+template <class Refuz>
+void TreasuryWindow::aratRefuz(const Refuz& refuz) {
+    using Focus = decltype(refuz.focus);
+    if (refuz.randuriCitite) datPrimaryRS->requery();
+    if (refuz.linie >= 0) TDBGrid1->setCurrentRow(refuz.linie);
+    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane,
+                            refuz.titlu.isEmpty() ? platform::Variant() : refuz.titlu);
+    switch (refuz.focus) {
+        case Focus::DataInr:
+            dtpDataInr->setFocus();
+            break;
+        case Focus::Document:
+            txtFields[2]->setFocus();
+            break;
+        case Focus::Curs:
+            txtFields[1]->setFocus();
+            break;
+        case Focus::Linie:
+            TDBGrid1->table()->setFocus();
+            break;
+        case Focus::Niciunul:
+            break;
+    }
 }
 
 }  // namespace bank

@@ -9,7 +9,6 @@
 #include "data/PostingChecks.h"
 #include "documents/bank/Posting.h"
 #include "documents/bank/Validation.h"
-#include "documents/bank/ui/WindowEvents.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "journal/PostingError.h"
 #include "platform/Dialogs.h"
@@ -38,7 +37,7 @@ void frmBanca::cmdSalvare_Click() {
         context.radacini = parametri.radacini;
         const RefuzBanca refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
-            aratRefuz(refuz, campuriRefuz());
+            aratRefuz(refuz);
             return;
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);

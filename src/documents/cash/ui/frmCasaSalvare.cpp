@@ -6,7 +6,6 @@
 #include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "data/PostingChecks.h"
-#include "documents/bank/ui/WindowEvents.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/Validation.h"
 #include "documents/cash/ui/frmCasa.h"
@@ -37,7 +36,7 @@ void frmCasa::cmdSalvare_Click() {
         context.radacini = radacini_;
         const RefuzCasa refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
-            bank::aratRefuz(refuz, campuriRefuz());
+            aratRefuz(refuz);
             return;
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
