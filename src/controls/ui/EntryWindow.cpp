@@ -6,13 +6,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
-#include "controls/WriteThroughModel.h"
-#include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
-#include "platform/Error.h"
 
 namespace controls {
 
@@ -56,13 +51,6 @@ QWidget* entryBottomBar(QLabel* account, QLineEdit* debit, QLineEdit* credit,
     return bar;
 }
 
-void stackEntryWindow(QWidget& window, QWidget* header, QWidget* grid, QWidget* bottom) {
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(header);
-    layout->addWidget(grid, 1);
-    layout->addWidget(bottom);
-}
-
 GridColumn entryColumn(const char* field, const char* caption, bool readOnly, const char* mask) {
     GridColumn column{QString::fromLatin1(field), QString::fromLatin1(caption),
                       QString::fromLatin1(mask)};
@@ -78,31 +66,6 @@ void keepRestoredEntrySize(QWidget& window) {
     if (frame->parentWidget() && frame->size() == frame->parentWidget()->size()) return;
     const QSize size(kRestoredWidth, std::max(frame->height(), kLeastHeight));
     if (frame->size() != size) frame->resize(size);
-}
-
-void releaseEntryGrid(WriteThroughModel& model) {
-    model.revertRow();
-    model.setHooks({});
-    model.setErrorHandler(nullptr);
-}
-
-void reloadEntry(GridView& grid, WriteThroughModel& model, const std::function<void()>& read,
-                 const std::function<void(const platform::Error&)>& report) {
-    QTableView* table = grid.table();
-    if (QWidget* editor = table->indexWidget(table->currentIndex()))
-        emit table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-    model.revertRow();
-    try {
-        read();
-    } catch (const platform::Error& e) {
-        report(e);
-    }
-}
-
-int currentEntryLine(GridView& grid, WriteThroughModel& model) {
-    const int row = grid.currentRow();
-    if (row >= 0 && model.isNewRowLine(row)) return model.addRow();
-    return row;
 }
 
 }  // namespace controls

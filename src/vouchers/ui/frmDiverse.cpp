@@ -51,28 +51,16 @@ std::optional<QString> codulDin(const QString& item) {
 
 }  // namespace
 
-frmDiverse* frmDiverse::deschide() {
-    auto* window = new frmDiverse;
-    try {
-        window->Form_Load();
-    } catch (const platform::Error& e) {
-        window->reportError(e, QStringLiteral("Form_Load"));
-        delete window;
-        return nullptr;
-    }
-    return window;
-}
+frmDiverse* frmDiverse::deschide() { return loaded(new frmDiverse); }
 
 frmDiverse::frmDiverse()
-    : db_(platform::db::pathFromConnectionString(data::StrConexiune)),
-      utilizator_(data::NumeUtilizator),
+    : controls::EntryForm(QStringLiteral("frmDiverse"), QStringLiteral("Diverse"),
+                          platform::db::pathFromConnectionString(data::StrConexiune),
+                          data::NumeUtilizator,
+                          QStringLiteral("SELECT NUME, COD FROM vu_ter ORDER BY NUME")),
       linii_(db_, utilizator_),
-      radacini_(data::RadaciniConturi::curente()),
-      interogareTerti_(QStringLiteral("SELECT NUME, COD FROM vu_ter ORDER BY NUME")) {
-    setObjectName(QStringLiteral("frmDiverse"));
-    setWindowTitle(QStringLiteral("Diverse"));
-    controls::openMaximised(this);
-    buildControls();
+      radacini_(data::RadaciniConturi::curente()) {
+    buildControls(QSize(760, 460), 48);
     setHooks();
 
     connect(cboCodJurnal, &QComboBox::activated, this, &frmDiverse::cboCodJurnal_Click);
@@ -101,13 +89,7 @@ frmDiverse::frmDiverse()
     conecteazaTvaSiReferinte();
 }
 
-// Closing has stored what was typed; the grid and the program's focus changes call back into
-// the window no more once it goes, and a line still pending (a window never closed) is dropped
-// rather than written without its defaults.
-frmDiverse::~frmDiverse() {
-    disconnect(qApp, nullptr, this, nullptr);
-    controls::releaseEntryGrid(*datPrimaryRS);
-}
+frmDiverse::~frmDiverse() { disconnect(qApp, nullptr, this, nullptr); }
 
 void frmDiverse::Form_Load() {
     TDBGrid1->setModel(datPrimaryRS);
@@ -125,16 +107,13 @@ void frmDiverse::citesteDocumentul() {
     deschideLinii(OrdineLinii::ContTert);
     aplicaAntet();
     contoare_ = LineCounters::load(db_);
-    Total();
+    totaluri();
     FormaIncarcata = true;
 }
 
-void frmDiverse::reload() {
+void frmDiverse::ascundeToateListele() {
     ascundeListe(true, true, true, true);
     lstRefSuma->hide();
-    controls::reloadEntry(
-        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
-        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 void frmDiverse::aplicaAntet() {
@@ -160,11 +139,6 @@ void frmDiverse::aplicaAntet() {
     dtpDataInr->setDate(antet->dataInr);
     DTPicker1->setDate(antet->dataScadenta);
     CheckTVAINC->setChecked(antet->tvaInc);
-}
-
-bool frmDiverse::event(QEvent* event) {
-    controls::onReactivation(this, event, [this] { Form_Activate(); });
-    return QWidget::event(event);
 }
 
 // The pickers read their lists again, for what other windows added meanwhile.
@@ -203,16 +177,6 @@ bool frmDiverse::arataValuta(const QString& cod) {
     return true;
 }
 
-void frmDiverse::optLei_Click() {
-    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, false);
-}
-
-void frmDiverse::optValuta_Click() {
-    controls::setShown({cboCodDevizaDenumire, txtFields[0], lblCurs, txtFields[1]}, true);
-    txtFields[0]->clear();
-    txtFields[1]->setText(QStringLiteral("0"));
-}
-
 // Leaving the entry date moves the due date a month on, and the rate of the currency shown
 // follows the date; with no currency shown yet, the list's item is applied.
 void frmDiverse::dtpDataInr_Validate() {
@@ -230,16 +194,9 @@ void frmDiverse::txtFields_Click(int index) {
 
 // Lines stored before the document number was typed take it as their document text.
 void frmDiverse::txtFields_Validate(int index) {
-    if (index != 2 || datPrimaryRS->recordset().recordCount() == 0) return;
-    try {
-        if (!TDBGrid1->commitRow()) return;
-        const int row = TDBGrid1->currentRow();
-        linii_.copiazaDocument(txtFields[2]->text());
-        datPrimaryRS->requery();
-        if (row >= 0) TDBGrid1->setCurrentRow(row);
-    } catch (const platform::Error& e) {
-        reportError(e, QStringLiteral("txtFields_Validate"));
-    }
+    if (index != 2) return;
+    documentPeLinii([this] { return datPrimaryRS->recordset().recordCount() > 0; },
+                    [this](const QString& doc) { linii_.copiazaDocument(doc); });
 }
 
 bool frmDiverse::eventFilter(QObject* watched, QEvent* event) {
@@ -270,34 +227,20 @@ void frmDiverse::cmdSoldare_Click() {
         datPrimaryRS->setFieldValue(
             liniaCurenta(), sold.credit ? QStringLiteral("INCASARE") : QStringLiteral("PLATA"),
             sold.suma);
-        Total();
+        totaluri();
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical, QStringLiteral("Soldare"));
     }
 }
 
-// "Stergere": the user's header row and lines go together, and only then the window forgets
-// them; a failure changes nothing.
-void frmDiverse::cmdSterge_Click() {
-    if (controls::AfiseazaMesaj(
-            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
-            platform::kMsgYesNo | platform::kMsgQuestion,
-            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
-        return;
-    try {
-        linii_.stergeTot();
-        txtFields[0]->clear();
-        txtFields[1]->setText(QStringLiteral("0"));
-        txtFields[2]->clear();
-        dtpDataInr->setDate(QDate::currentDate());
-        contoare_.restart();
-        datPrimaryRS->revertRow();
-        deschideLinii(OrdineLinii::LinRefNrLinie);
-        Total();
-    } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgOkOnly,
-                                QStringLiteral("EroareStergere"));
-    }
+void frmDiverse::stergeLiniile() {
+    linii_.stergeTot();
+    contoare_.restart();
+}
+
+void frmDiverse::stergereEsuata(const platform::Error& error) {
+    controls::AfiseazaMesaj(platform::errorText(error), platform::kMsgOkOnly,
+                            QStringLiteral("EroareStergere"));
 }
 
 void frmDiverse::cmdClose_Click() {

@@ -51,6 +51,8 @@ void frmDiverse::deschideLinii(OrdineLinii ordine) {
     datPrimaryRS->showNewRowLine();
 }
 
+void frmDiverse::deschideLinii() { deschideLinii(OrdineLinii::LinRefNrLinie); }
+
 void frmDiverse::setHooks() {
     datPrimaryRS->setColumns(coloane());
     datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
@@ -65,7 +67,7 @@ void frmDiverse::setHooks() {
     hooks.beforeColumnUpdate = [this](int row, int column, const Variant& value) {
         return checkCell(row, column, value);
     };
-    hooks.afterColumnUpdate = [this](int, int, const Variant&) { Total(); };
+    hooks.afterColumnUpdate = [this](int, int, const Variant&) { totaluri(); };
     hooks.beforeUpdate = [this](int row) { implicite(row); };
     hooks.beforeDelete = [this](int row) { return inainteDeStergere(row); };
     hooks.afterDelete = [this](const std::vector<Variant>&) {
@@ -74,7 +76,7 @@ void frmDiverse::setHooks() {
         } catch (const platform::Error& e) {
             reportError(e, QStringLiteral("TDBGrid1_AfterDelete"));
         }
-        Total();
+        totaluri();
     };
     datPrimaryRS->setHooks(hooks);
 
@@ -90,18 +92,8 @@ void frmDiverse::latimiColoane() {
     TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
-Variant frmDiverse::camp(int row, const QString& field) const {
-    return datPrimaryRS->fieldValue(row, field);
-}
-
 bool frmDiverse::areCont(int row) const {
     return !camp(row, QStringLiteral("CONT")).textOrEmpty().isEmpty();
-}
-
-int frmDiverse::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
-
-void frmDiverse::reportError(const platform::Error& error, const QString& procedure) {
-    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
 }
 
 // An amount is typed only on a numbered line, and only on one side of it.
@@ -149,17 +141,17 @@ bool frmDiverse::inainteDeStergere(int row) {
     return true;
 }
 
-void frmDiverse::Total() {
+void frmDiverse::totaluri() {
     std::vector<SumeLinie> sume;
     for (int row = 0; row < datPrimaryRS->rowCount(); ++row)
         if (!datPrimaryRS->isNewRowLine(row))
             sume.push_back({camp(row, kCampPlata), camp(row, kCampIncasare)});
     try {
-        const TotaluriDiverse totaluri = vouchers::Total(sume);
-        TDBGrid1->setFooterText(kPlata, textSuma(totaluri.totalDebit));
-        TDBGrid1->setFooterText(kIncasare, textSuma(totaluri.totalCredit));
-        txtSoldDebitor->setText(totaluri.soldDebitor);
-        txtSoldCreditor->setText(totaluri.soldCreditor);
+        const TotaluriDiverse t = vouchers::Total(sume);
+        TDBGrid1->setFooterText(kPlata, textSuma(t.totalDebit));
+        TDBGrid1->setFooterText(kIncasare, textSuma(t.totalCredit));
+        txtSoldDebitor->setText(t.soldDebitor);
+        txtSoldCreditor->setText(t.soldCreditor);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("Total"));
     }

@@ -30,23 +30,6 @@ using controls::named;
 
 }  // namespace
 
-void frmDiverse::buildControls() {
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setMinimumSize(760, 460);
-
-    fraTop = named(buildHeader(), QStringLiteral("fraTop"));
-    TDBGrid1 = named(new controls::GridView, QStringLiteral("TDBGrid1"));
-    datPrimaryRS = new controls::WriteThroughModel(this);
-    picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
-
-    controls::stackEntryWindow(*this, fraTop, TDBGrid1, picBottom);
-    buildPickers();
-    ordineTab();
-}
-
 QWidget* frmDiverse::buildHeader() {
     dtpDataInr = dateBox(QStringLiteral("dtpDataInr"));
     for (int i = 0; i < 4; ++i)
@@ -164,15 +147,11 @@ QWidget* frmDiverse::buildBottomBar() {
     return bar;
 }
 
+// Beside the account and partner pickers: the cost centres and the VAT rates.
 void frmDiverse::buildPickers() {
-    lstCont = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstCont"));
-    lstTerti = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstTerti"));
     cboCentruCost = named(new controls::CellPicker(TDBGrid1), QStringLiteral("cboCentruCost"));
     cboContTVA = named(new controls::ChoiceCombo(TDBGrid1), QStringLiteral("cboContTVA"));
     cboContTVA->hide();
-    lstRefSuma = named(new controls::CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
-    const int chars = fontMetrics().averageCharWidth();
-    lstRefSuma->resize(chars * 48, fontMetrics().height() * 9);
     // Keys reach a picker's text box first.
     for (controls::CellPicker* picker : {lstCont, lstTerti, cboCentruCost})
         picker->lineEdit()->installEventFilter(this);

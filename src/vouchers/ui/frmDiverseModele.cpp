@@ -81,7 +81,7 @@ void frmDiverse::frm_Unload(const frmModelLista& frm) {
         }
         aplicaModel(db_, utilizator_, id, contoare_);
         deschideLinii(OrdineLinii::Scriere);
-        Total();
+        totaluri();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("frm_Unload"));
     }

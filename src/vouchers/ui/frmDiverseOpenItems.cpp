@@ -55,23 +55,11 @@ void frmDiverse::lstRefSuma_ItemClick(int item) {
         const ReferintaPeLinie linie =
             referintaAleasa(camp(row, QStringLiteral("CONT")).textOrEmpty(),
                             lstRefSuma->text(item, 0), lstRefSuma->text(item, 2), radacini_);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("MARCA"), linie.marca);
-        if (linie.plata) datPrimaryRS->setFieldValue(row, QStringLiteral("PLATA"), *linie.plata);
-        if (linie.incasare)
-            datPrimaryRS->setFieldValue(row, QStringLiteral("INCASARE"), *linie.incasare);
-        if (!datPrimaryRS->commitRow()) return;
-        Total();
-        lstRefSuma->setEnabled(false);
-        inchideLista(lstRefSuma);
+        puneReferinta(row, linie.marca, linie.plata, linie.incasare);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
                                 QStringLiteral("lstRefSuma_ItemClick"));
     }
-}
-
-void frmDiverse::lstRefSuma_LostFocus() {
-    lstRefSuma->hide();
-    lstRefSuma->clearList();
 }
 
 }  // namespace vouchers

@@ -96,11 +96,6 @@ void frmDiverse::deschideCentre(int row) {
     ascundeListe(true, false, false, true);
 }
 
-void frmDiverse::inchideLista(QWidget* list) {
-    list->hide();
-    TDBGrid1->table()->setFocus();
-}
-
 // Keys and clicks of the pickers: Enter accepts (the partner's without its explanation),
 // Escape closes a picker whose list is closed; the partner picker opens a new partner on a
 // double click while nothing is chosen; the cost centre is chosen by a double click on an item.
@@ -176,13 +171,10 @@ void frmDiverse::AdaugaCont(const AlegereCont& ales) {
         if (row < 0) return;
         const ContPeLinie linie =
             vouchers::AdaugaCont(ales, camp(row, QStringLiteral("EXPL")), contoare_, radacini_);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("CONT"), linie.cont);
-        if (linie.expl) datPrimaryRS->setFieldValue(row, QStringLiteral("EXPL"), *linie.expl);
-        datPrimaryRS->setFieldValue(row, QStringLiteral("NRLINIE"), linie.nrLinie);
+        puneCont(row, linie.cont, linie.expl, linie.nrLinie);
         datPrimaryRS->setFieldValue(row, QStringLiteral("LINREF"), linie.linRef);
         ContCuTert = linie.contCuTert;
-        datPrimaryRS->commitRow();
-        inchideLista(lstCont);
+        scrieLinia(lstCont);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
                                 QStringLiteral("AdaugaCont"));
@@ -207,11 +199,9 @@ void frmDiverse::AdaugaTert() {
         if (const std::optional<TertPeLinie> tert =
                 vouchers::AdaugaTert(camp(row, QStringLiteral("CONT")), lstTerti->boundText(),
                                      lstTerti->displayedText(), radacini_)) {
-            datPrimaryRS->setFieldValue(row, QStringLiteral("TERT"), tert->cod);
-            datPrimaryRS->setFieldValue(row, QStringLiteral("NUMETERT"), tert->nume);
+            puneTert(row, tert->cod, tert->nume);
         }
-        datPrimaryRS->commitRow();
-        inchideLista(lstTerti);
+        scrieLinia(lstTerti);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
                                 QStringLiteral("AdaugaTert"));

@@ -43,7 +43,7 @@ void frmDiverse::cmdSalvare_Click() {
         }
         controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
         deschideLinii(OrdineLinii::LinRefNrLinie);
-        Total();
+        totaluri();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }

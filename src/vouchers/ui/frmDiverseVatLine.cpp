@@ -1,10 +1,8 @@
 #include <QRadioButton>
-#include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/GridView.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "vouchers/VatLine.h"
@@ -15,7 +13,7 @@ namespace vouchers {
 void frmDiverse::conecteazaTvaSiReferinte() {
     connect(cboContTVA, &controls::ChoiceCombo::chosen, this, &frmDiverse::cboContTVA_Click);
     connect(lstRefSuma, &controls::CellList::chosen, this, &frmDiverse::lstRefSuma_ItemClick);
-    connect(lstRefSuma, &controls::CellList::focusLost, this, &frmDiverse::lstRefSuma_LostFocus);
+    connect(lstRefSuma, &controls::CellList::focusLost, this, [this] { lstRefSuma_LostFocus(); });
 }
 
 // A VAT item chosen for the current line: the line's edit is written first, then its rate and
@@ -25,10 +23,8 @@ void frmDiverse::cboContTVA_Click(int item) {
     if (!FormaIncarcata) return;
     try {
         const ArticolTva articol = citesteArticolTva(cboContTVA->itemText(item));
-        inchideLista(cboContTVA);
-        if (!TDBGrid1->commitRow()) return;
-        const int row = TDBGrid1->currentRow();
-        if (row < 0 || datPrimaryRS->isNewRowLine(row)) return;
+        const int row = linieScrisa(cboContTVA);
+        if (row < 0) return;
         const LinieTva linie{
             camp(row, QStringLiteral("ID")),     camp(row, QStringLiteral("CONT")),
             camp(row, QStringLiteral("PLATA")),  camp(row, QStringLiteral("INCASARE")),
@@ -36,15 +32,7 @@ void frmDiverse::cboContTVA_Click(int item) {
         const ModTva mod = optFaraTVA->isChecked() ? ModTva::Direct : ModTva::Invers;
         if (!controls::accepted(alegeCotaTva(db_, utilizator_, linie, articol, mod, contoare_)))
             return;
-        const int column = TDBGrid1->table()->currentIndex().column();
-        deschideLinii(OrdineLinii::LinRefNrLinie);
-        for (int r = 0; r < datPrimaryRS->rowCount(); ++r) {
-            if (camp(r, QStringLiteral("ID")) == linie.id) {
-                TDBGrid1->table()->setCurrentIndex(datPrimaryRS->index(r, column));
-                break;
-            }
-        }
-        Total();
+        reciteLaLinia(linie.id);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
                                 e.source() == QLatin1String("AdaugaTVA")

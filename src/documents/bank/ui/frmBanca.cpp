@@ -4,67 +4,28 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/CellList.h"
-#include "controls/ui/CellPicker.h"
-#include "controls/ui/EntryPickers.h"
-#include "controls/ui/EntryWindow.h"
-#include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ListFilling.h"
-#include "data/LoginState.h"
-#include "documents/bank/GridEntry.h"
 #include "documents/bank/HeaderRow.h"
-#include "documents/bank/Pickers.h"
-#include "masterdata/ui/DeschideTerti.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 
 namespace bank {
 
-frmBanca* frmBanca::deschide() {
-    auto* window = new frmBanca;
-    try {
-        window->Form_Load();
-    } catch (const platform::Error& e) {
-        window->reportError(e, QStringLiteral("Form_Load"));
-        delete window;
-        return nullptr;
-    }
-    return window;
-}
+frmBanca* frmBanca::deschide() { return loaded(new frmBanca); }
 
 frmBanca::frmBanca()
-    : db_(platform::db::pathFromConnectionString(data::StrConexiune)),
-      utilizator_(data::NumeUtilizator),
-      linii_(db_, utilizator_),
-      radacini_(data::RadaciniConturi::curente()),
-      interogareTerti_(listaTerti()) {
-    setObjectName(QStringLiteral("frmBanca"));
-    setWindowTitle(QStringLiteral("Banca"));
-    controls::openMaximised(this);
-    buildControls();
+    : TreasuryWindow(QStringLiteral("frmBanca"), QStringLiteral("Banca")),
+      linii_(db_, utilizator_) {
+    buildControls(QSize(740, 400), 64);
     setHooks();
-    conecteazaAntet();
+    conecteazaAntetulBancii();
     connect(lstRefSuma, &controls::CellList::chosen, this, &frmBanca::lstRefSuma_ItemClick);
-    pickers_ = new controls::EntryPickers(
-        this, lstCont, lstTerti, cboCentruCost,
-        {[this] { lstCont_Accept(); }, [this](bool click) { lstTerti_Accept(click); },
-         [this](int index) { cboCentruCost_Accept(index); },
-         [this] { masterdata::DeschideTerti(*this, QString()); },
-         [this](QWidget* picker) { inchideLista(picker); }});
-    connect(cmdSalvare, &QPushButton::clicked, this, &frmBanca::cmdSalvare_Click);
-    connect(cmdSterge, &QPushButton::clicked, this, &frmBanca::cmdSterge_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmBanca::cmdClose_Click);
+    conecteazaComenzile();
 }
-
-// Closing has stored what was typed; the grid calls back into the window no more once it goes,
-// and a line still pending (a window never closed) is dropped rather than written without its
-// defaults.
-frmBanca::~frmBanca() { controls::releaseEntryGrid(*datPrimaryRS); }
 
 void frmBanca::Form_Load() {
     TDBGrid1->setModel(datPrimaryRS);
@@ -76,25 +37,18 @@ void frmBanca::Form_Load() {
 
 // The user's document as stored: lines, header, journal, totals and line counter.
 void frmBanca::citesteDocumentul() {
-    bIncarcat = false;
+    FormaIncarcata = false;
     deschideLinii();
     cboJurnalBanca->clear();
     cboJurnalBanca->addItems(data::FillComboBox(QStringLiteral("cboJurnalBanca")));
     cboJurnalBanca->setCurrentIndex(-1);
     aplicaAntet();
     pGetTextJurnal(txtFields[3]->text());
-    pCalculTotaluri();
+    totaluri();
     nrLinie_ = NrLinieUrmator::load(linii_);
-    bIncarcat = true;
+    FormaIncarcata = true;
     pSelecteazaValuta();
     alegeJurnalulListei();
-}
-
-void frmBanca::reload() {
-    ascundeListe(kToateListele);
-    controls::reloadEntry(
-        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
-        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 // The header as the user left it; the entry date is today's unless the user has lines.
@@ -127,15 +81,10 @@ void frmBanca::pGetTextJurnal(const QString& cod) {
                 platform::kErrProgramMessage,
                 QStringLiteral("Jurnalul %1 nu este in lista jurnalelor de banca").arg(cod));
         cboJurnalBanca->setCurrentIndex(item);
-        cboJurnalBanca_Click(item);
+        cboJurnal_Click(item);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("pGetTextJurnal"));
     }
-}
-
-bool frmBanca::event(QEvent* event) {
-    controls::onReactivation(this, event, [this] { Form_Activate(); });
-    return QWidget::event(event);
 }
 
 // The pickers and the journal list are read again, for what other windows changed meanwhile.
@@ -156,34 +105,20 @@ void frmBanca::alegeJurnalulListei() {
             throw platform::Error(
                 platform::kErrProgramMessage,
                 QStringLiteral("Jurnalul %1 nu mai este in lista jurnalelor de banca").arg(ales));
-        cboJurnalBanca_Click(item);
+        cboJurnal_Click(item);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("Form_Activate"));
     }
 }
 
-// "Stergere": the user's header row and lines go together, and only then the window forgets
-// them; a failure changes nothing.
-void frmBanca::cmdSterge_Click() {
-    if (controls::AfiseazaMesaj(
-            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
-            platform::kMsgYesNo | platform::kMsgQuestion,
-            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
-        return;
-    try {
-        linii_.stergeTot();
-        txtFields[0]->clear();
-        txtFields[2]->clear();
-        txtFields[1]->setText(QStringLiteral("0"));
-        dtpDataInr->setDate(QDate::currentDate());
-        nrLinie_.restart();
-        datPrimaryRS->revertRow();
-        deschideLinii();
-        pCalculTotaluri();
-    } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
-                                QStringLiteral("Stergere"));
-    }
+void frmBanca::stergeLiniile() {
+    linii_.stergeTot();
+    nrLinie_.restart();
+}
+
+void frmBanca::stergereEsuata(const platform::Error& error) {
+    controls::AfiseazaMesaj(platform::errorText(error), platform::kMsgCritical,
+                            QStringLiteral("Stergere"));
 }
 
 void frmBanca::cmdClose_Click() {
@@ -207,11 +142,6 @@ void frmBanca::SalvareTemporara() {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,
                                 QStringLiteral("Salvare temporara"));
     }
-}
-
-void frmBanca::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    controls::keepRestoredEntrySize(*this);
 }
 
 }  // namespace bank

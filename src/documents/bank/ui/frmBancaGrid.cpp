@@ -1,15 +1,8 @@
-#include <QLineEdit>
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/CellList.h"
-#include "controls/ui/CellPicker.h"
-#include "controls/ui/EntryPickers.h"
 #include "controls/ui/EntryWindow.h"
-#include "controls/ui/GridView.h"
-#include "documents/bank/Cells.h"
 #include "documents/bank/GridEntry.h"
-#include "documents/bank/Totals.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -22,6 +15,7 @@ namespace {
 using platform::Variant;
 
 // Account, partner, reference, cost-centre and treasury cells are filled through their lists.
+// The cash window has much the same columns under other captions; each keeps its own list.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
             controls::entryColumn("CONT", "Cont", true),
@@ -45,34 +39,14 @@ void frmBanca::deschideLinii() {
 }
 
 void frmBanca::setHooks() {
-    datPrimaryRS->setColumns(coloane());
-    datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
-        reportError(e, QStringLiteral("TDBGrid1_BeforeUpdate"));
-    });
-    sume_ = {
-        datPrimaryRS,
-        TDBGrid1,
-        kPlata,
-        kIncasare,
-        QStringLiteral("UserName"),
-        [this] { return txtFields[2]->text(); },
-        utilizator_,
-        txtSoldDebitor,
-        txtSoldCreditor,
-        QStringLiteral("pCalculTotaluri"),
-        [this](const platform::Error& e, const QString& procedure) { reportError(e, procedure); }};
     controls::WriteThroughModel::Hooks hooks;
-    reguliSume(hooks, sume_);
     hooks.beforeDelete = [this](int) {
         ascundeListe(kToateListele);
         return true;
     };
-    hooks.afterDelete = [this](const std::vector<Variant>&) { pCalculTotaluri(); };
-    datPrimaryRS->setHooks(hooks);
-
-    TDBGrid1->setAllowDelete(true);
-    TDBGrid1->setEnterMovesToNextCell(true);
-    connect(TDBGrid1, &controls::GridView::postClick, this, &frmBanca::TDBGrid1_PostEvent);
+    hooks.afterDelete = [this](const std::vector<Variant>&) { totaluri(); };
+    TreasuryWindow::setHooks(coloane(), kPlata, kIncasare, QStringLiteral("UserName"),
+                             QStringLiteral("pCalculTotaluri"), std::move(hooks));
 }
 
 void frmBanca::latimiColoane() {
@@ -84,26 +58,12 @@ void frmBanca::latimiColoane() {
     table->setColumnHidden(kUserName, true);
 }
 
-Variant frmBanca::camp(int row, const QString& field) const {
-    return datPrimaryRS->fieldValue(row, field);
-}
-
-int frmBanca::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
-
+// A program's refusal is shown as it is, any other error as a report.
 void frmBanca::reportError(const platform::Error& error, const QString& procedure) {
-    if (!controls::AfiseazaRefuzProgram(error))
-        controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
+    if (!controls::AfiseazaRefuzProgram(error)) TreasuryWindow::reportError(error, procedure);
 }
 
-void frmBanca::ascundeListe(unsigned liste) {
-    if (liste & ListaCont) lstCont->hide();
-    if (liste & ListaTerti) lstTerti->hide();
-    if (liste & ListaReferinte) lstRefSuma->hide();
-    if (liste & ListaCentruCost) cboCentruCost[0]->hide();
-    if (liste & ListaTrezorerie) cboCentruCost[1]->hide();
-}
-
-void frmBanca::pCalculTotaluri() { totaluri(sume_); }
+void frmBanca::ascundeToateListele() { ascundeListe(kToateListele); }
 
 // After a click on a cell (or F4 on the current one): the list of its column, the column locks.
 void frmBanca::TDBGrid1_PostEvent(const QModelIndex& cell) {
@@ -116,47 +76,6 @@ void frmBanca::TDBGrid1_PostEvent(const QModelIndex& cell) {
                                    radacini_));
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(platform::errorText(e), platform::kMsgOkOnly);
-    }
-}
-
-void frmBanca::aplicaClic(int row, const ClicCelula& clic) {
-    ascundeListe(clic.ascunde);
-    if (!controls::accepted(clic.mesaj)) return;
-    if (clic.explDoarCitire) TDBGrid1->setColumnLocked(kExpl, *clic.explDoarCitire);
-    if (clic.sumeDoarCitire) {
-        TDBGrid1->setColumnLocked(kPlata, *clic.sumeDoarCitire);
-        TDBGrid1->setColumnLocked(kIncasare, *clic.sumeDoarCitire);
-    }
-    if (clic.golesteTextTerti) lstTerti->clearEditText();
-    if (clic.interogareTerti) {
-        interogareTerti_ = *clic.interogareTerti;
-        umpleTerti();
-    }
-    if (clic.contCurent) {
-        const int item =
-            lstCont->findText(*clic.contCurent + QLatin1Char('-'), Qt::MatchStartsWith);
-        if (item >= 0) lstCont->setCurrentIndex(item);
-    }
-    switch (clic.deschide) {
-        case ListaCont:
-            pickers_->showOver(*TDBGrid1, lstCont, 420);
-            break;
-        case ListaTerti:
-            pickers_->showOver(*TDBGrid1, lstTerti, 320);
-            break;
-        case ListaCentruCost:
-            pickers_->showOver(*TDBGrid1, cboCentruCost[0], 220);
-            break;
-        case ListaTrezorerie:
-            pickers_->showOver(*TDBGrid1, cboCentruCost[1], 220);
-            break;
-        case ListaReferinte:
-            lstRefSuma->setEnabled(true);
-            FillListRefSuma(row);
-            if (!FaraFacturi) lstRefSuma->showOver(TDBGrid1->currentCellRect());
-            break;
-        default:
-            break;
     }
 }
 

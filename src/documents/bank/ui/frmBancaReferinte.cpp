@@ -30,10 +30,10 @@ MonedaDocument frmBanca::moneda() const {
 }
 
 // The partner's open references on the line's account, in the document's money; none listed
-// (a treasury advance, no open invoice, a failure) sets FaraFacturi, so that the list stays
+// (a treasury advance, no open invoice, a failure) sets FaraReferinte, so that the list stays
 // hidden.
 void frmBanca::FillListRefSuma(int row) {
-    FaraFacturi = true;
+    FaraReferinte = true;
     try {
         const MonedaDocument bani = moneda();
         ReferinteListate lista;
@@ -59,7 +59,7 @@ void frmBanca::FillListRefSuma(int row) {
              {QStringLiteral("Valoare [") + bani.cod + QLatin1Char(']'), valoare, Qt::AlignRight,
               QStringLiteral("Standard")}},
             randuri);
-        FaraFacturi = false;
+        FaraReferinte = false;
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("FillListRefSuma"));
     }
@@ -80,16 +80,7 @@ void frmBanca::lstRefSuma_ItemClick(int item) {
             controls::AfiseazaMesaj(alegere.refuz);
             return;
         }
-        const int line = liniaCurenta();
-        datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), alegere.marca);
-        if (alegere.plata)
-            datPrimaryRS->setFieldValue(line, QStringLiteral("PLATA"), *alegere.plata);
-        if (alegere.incasare)
-            datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *alegere.incasare);
-        if (!datPrimaryRS->commitRow()) return;
-        pCalculTotaluri();
-        lstRefSuma->setEnabled(false);
-        inchideLista(lstRefSuma);
+        puneReferinta(liniaCurenta(), alegere.marca, alegere.plata, alegere.incasare);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
                                 QStringLiteral("lstRefSuma_ItemClick"));

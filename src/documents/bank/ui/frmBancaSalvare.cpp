@@ -8,7 +8,7 @@
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
 #include "documents/bank/Posting.h"
-#include "documents/bank/ui/WindowEvents.h"
+#include "documents/bank/Validation.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "journal/PostingError.h"
 #include "platform/Dialogs.h"
@@ -30,37 +30,18 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 void frmBanca::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
-        AntetDocument antet;
-        antet.dataInr = dtpDataInr->date();
-        antet.jurnal = txtFields[3]->text();
-        antet.doc = txtFields[2]->text();
-        antet.valuta = optValuta->isChecked();
-        antet.codValuta = txtFields[0]->text();
-        antet.curs = txtFields[1]->text();
+        const AntetDocument antet = antetDocument();
         const ParametriBanca parametri = ParametriBanca::curente();
         ContextValidare context;
-        context.lunaInchisa = data::EsteLunaInchisa(antet.dataInr);
-        try {
-            context.date = data::readFiscalDates();
-        } catch (const platform::Error& e) {
-            platform::Dialogs::instance().standardMessage(
-                platform::errorText(e), platform::kMsgCritical,
-                QStringLiteral("Este DataInregistrare Valida"));
-            return;
-        }
+        if (!citesteContext(antet.dataInr, context.lunaInchisa, context.date)) return;
         context.radacini = parametri.radacini;
         const RefuzBanca refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
             aratRefuz(refuz);
             return;
         }
-        AntetPostare postare;
-        postare.jurnal = antet.jurnal;
-        postare.doc = antet.doc;
-        postare.lei = optLei->isChecked();
-        postare.codValuta = antet.codValuta;
+        AntetPostare postare = antetPostare<AntetPostare>(antet);
         postare.curs = moneda().curs;
-        postare.data = antet.dataInr;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, parametri);
         } catch (const journal::EroarePostare& e) {
@@ -73,18 +54,10 @@ void frmBanca::cmdSalvare_Click() {
                                     platform::kMsgCritical, kPostare);
             return;
         }
-        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
-        deschideLinii();
-        pCalculTotaluri();
+        dupaPostare();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }
-}
-
-// The grid shows the lines as the checks read them (empty amounts as 0) and stands on the
-// refused line; the focus goes to the field refused.
-void frmBanca::aratRefuz(const RefuzBanca& refuz) {
-    bank::aratRefuz(refuz, {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]});
 }
 
 }  // namespace bank

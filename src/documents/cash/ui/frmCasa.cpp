@@ -5,78 +5,44 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/CellList.h"
-#include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/EntryPickers.h"
-#include "controls/ui/EntryWindow.h"
-#include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ListFilling.h"
-#include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
-#include "documents/bank/HeaderChoices.h"
 #include "documents/bank/HeaderRow.h"
-#include "documents/cash/GridEntry.h"
 #include "documents/cash/HeaderRow.h"
-#include "documents/cash/Pickers.h"
 #include "documents/cash/Posting.h"
-#include "masterdata/ui/DeschideTerti.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 
 namespace cash {
 
-frmCasa* frmCasa::deschide() {
-    auto* window = new frmCasa;
-    try {
-        window->Form_Load();
-    } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::standardErrorReport(e, QStringLiteral("Form_Load"),
-                                          platform::ObjectKind::Form, window->objectName()),
-            platform::kMsgOkOnly);
-        delete window;
-        return nullptr;
-    }
-    return window;
-}
+frmCasa* frmCasa::deschide() { return loaded(new frmCasa); }
 
 frmCasa::frmCasa()
-    : db_(platform::db::pathFromConnectionString(data::StrConexiune)),
-      utilizator_(data::NumeUtilizator),
+    : TreasuryWindow(QStringLiteral("frmCasa"), QStringLiteral("Casa")),
       linii_(db_, utilizator_),
-      radacini_(data::RadaciniConturi::curente()),
-      clasaCheltuieli_(ParametriCasa::curente().clasaCheltuieli),
-      interogareTerti_(bank::listaTerti()) {
-    setObjectName(QStringLiteral("frmCasa"));
-    setWindowTitle(QStringLiteral("Casa"));
-    controls::openMaximised(this);
-    buildControls();
+      clasaCheltuieli_(ParametriCasa::curente().clasaCheltuieli) {
+    buildControls(QSize(740, 400), 48);
     setHooks();
     conecteazaAntet();
-    pickers_ = new controls::EntryPickers(
-        this, lstCont, lstTerti, cboCentruCost,
-        {[this] { lstCont_Accept(); }, [this](bool click) { lstTerti_Accept(click); },
-         [this](int index) { cboCentruCost_Accept(index); },
-         [this] { masterdata::DeschideTerti(*this, QString()); },
-         [this](QWidget* picker) { inchideLista(picker); }});
     connect(cboContTVA, &controls::ChoiceCombo::chosen, this, &frmCasa::cboContTVA_Click);
     connect(lstRefSuma, &controls::CellList::chosen, this, &frmCasa::lstRefSuma_ItemClick);
-    connect(lstRefSuma, &controls::CellList::focusLost, this, &frmCasa::lstRefSuma_LostFocus);
-    connect(cmdSalvare, &QPushButton::clicked, this, &frmCasa::cmdSalvare_Click);
-    connect(cmdSterge, &QPushButton::clicked, this, &frmCasa::cmdSterge_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmCasa::cmdClose_Click);
+    connect(lstRefSuma, &controls::CellList::focusLost, this, [this] { lstRefSuma_LostFocus(); });
+    conecteazaComenzile();
 }
 
-// The grid calls back into the window no more once it goes.
-frmCasa::~frmCasa() { controls::releaseEntryGrid(*datPrimaryRS); }
+void frmCasa::loadFailed(const platform::Error& error) {
+    platform::Dialogs::instance().standardMessage(
+        platform::standardErrorReport(error, QStringLiteral("Form_Load"),
+                                      platform::ObjectKind::Form, objectName()),
+        platform::kMsgOkOnly);
+}
 
 void frmCasa::Form_Load() {
     TDBGrid1->setModel(datPrimaryRS);
@@ -94,19 +60,12 @@ void frmCasa::citesteDocumentul() {
     FormaIncarcata = false;
     deschideLinii();
     cboRegistruCasa->setCurrentIndex(0);
-    cboRegistruCasa_Click(0);
+    cboJurnal_Click(0);
     cboCodDevizaDenumire->setCurrentIndex(0);
     aplicaAntet();
-    Total();
+    totaluri();
     contoare_ = vouchers::LineCounters::load(db_, QStringLiteral("vu_Casa"));
     FormaIncarcata = true;
-}
-
-void frmCasa::reload() {
-    ascundeListe(kToateListele);
-    controls::reloadEntry(
-        *TDBGrid1, *datPrimaryRS, [this] { citesteDocumentul(); },
-        [this](const platform::Error& e) { reportError(e, QStringLiteral("Form_Load")); });
 }
 
 // The header as the user left it; the date only with lines. The account shown is that of the
@@ -137,37 +96,18 @@ void frmCasa::aplicaAntet() {
     dtpDataInr->setDate(antet.dataInr);
 }
 
-bool frmCasa::event(QEvent* event) {
-    controls::onReactivation(this, event, [this] { Form_Activate(); });
-    return QWidget::event(event);
-}
-
 // The pickers are read again, for what other windows changed meanwhile.
 void frmCasa::Form_Activate() { incarcaListe(); }
 
-// "Stergere": the user's header row and lines go together, and only then the window forgets
-// them; the journal, the currency option and the VAT mode stay. A failure changes nothing.
-void frmCasa::cmdSterge_Click() {
-    if (controls::AfiseazaMesaj(
-            QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
-            platform::kMsgYesNo | platform::kMsgQuestion,
-            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
-        return;
-    try {
-        linii_.stergeTot();
-        txtFields[0]->clear();
-        txtFields[2]->clear();
-        txtFields[1]->setText(QStringLiteral("0"));
-        dtpDataInr->setDate(QDate::currentDate());
-        contoare_.restart();
-        datPrimaryRS->revertRow();
-        deschideLinii();
-        Total();
-    } catch (const platform::Error& e) {
-        controls::AfiseazaMesaj(
-            platform::errorText(e) + QStringLiteral("\nProcedura: CmdSterge Linia: 0"),
-            platform::kMsgCritical);
-    }
+void frmCasa::stergeLiniile() {
+    linii_.stergeTot();
+    contoare_.restart();
+}
+
+void frmCasa::stergereEsuata(const platform::Error& error) {
+    controls::AfiseazaMesaj(
+        platform::errorText(error) + QStringLiteral("\nProcedura: CmdSterge Linia: 0"),
+        platform::kMsgCritical);
 }
 
 // "Iesirere": the line being edited is written and, with a journal, the header stored.
@@ -193,11 +133,6 @@ void frmCasa::SalvareBanc2() {
             platform::errorText(e) + QStringLiteral("\nProcedura: SalvareBanc2 Linia: 0"),
             platform::kMsgCritical);
     }
-}
-
-void frmCasa::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    controls::keepRestoredEntrySize(*this);
 }
 
 }  // namespace cash

@@ -1,14 +1,8 @@
-#include <QLineEdit>
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/CellList.h"
-#include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/EntryPickers.h"
 #include "controls/ui/EntryWindow.h"
-#include "controls/ui/GridView.h"
-#include "documents/bank/Cells.h"
 #include "documents/cash/GridEntry.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Dialogs.h"
@@ -23,6 +17,7 @@ using platform::Variant;
 
 // Account, partner, reference, VAT rate, cost-centre and treasury cells are filled through their
 // lists.
+// The bank window has much the same columns under other captions; each keeps its own list.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
             controls::entryColumn("CONT", "Cont", true),
@@ -48,24 +43,7 @@ void frmCasa::deschideLinii() {
 }
 
 void frmCasa::setHooks() {
-    datPrimaryRS->setColumns(coloane());
-    datPrimaryRS->setErrorHandler([this](const platform::Error& e) {
-        reportError(e, QStringLiteral("TDBGrid1_BeforeUpdate"));
-    });
-    sume_ = {
-        datPrimaryRS,
-        TDBGrid1,
-        kPlata,
-        kIncasare,
-        QStringLiteral("USERNAME"),
-        [this] { return txtFields[2]->text(); },
-        utilizator_,
-        txtSoldDebitor,
-        txtSoldCreditor,
-        QStringLiteral("Total"),
-        [this](const platform::Error& e, const QString& procedure) { reportError(e, procedure); }};
     controls::WriteThroughModel::Hooks hooks;
-    bank::reguliSume(hooks, sume_);
     // The group's VAT rate is cleared; the row goes all the same.
     hooks.beforeDelete = [this](int row) {
         try {
@@ -81,13 +59,10 @@ void frmCasa::setHooks() {
         const int row = TDBGrid1->currentRow();
         datPrimaryRS->requery();
         if (row >= 0 && row < datPrimaryRS->rowCount()) TDBGrid1->setCurrentRow(row);
-        Total();
+        totaluri();
     };
-    datPrimaryRS->setHooks(hooks);
-
-    TDBGrid1->setAllowDelete(true);
-    TDBGrid1->setEnterMovesToNextCell(true);
-    connect(TDBGrid1, &controls::GridView::postClick, this, &frmCasa::TDBGrid1_PostEvent);
+    TreasuryWindow::setHooks(coloane(), kPlata, kIncasare, QStringLiteral("USERNAME"),
+                             QStringLiteral("Total"), std::move(hooks));
 }
 
 void frmCasa::latimiColoane() {
@@ -99,26 +74,12 @@ void frmCasa::latimiColoane() {
     TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
-Variant frmCasa::camp(int row, const QString& field) const {
-    return datPrimaryRS->fieldValue(row, field);
-}
-
-int frmCasa::liniaCurenta() { return controls::currentEntryLine(*TDBGrid1, *datPrimaryRS); }
-
-void frmCasa::reportError(const platform::Error& error, const QString& procedure) {
-    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, objectName());
-}
+void frmCasa::ascundeToateListele() { ascundeListe(kToateListele); }
 
 void frmCasa::ascundeListe(unsigned liste) {
-    if (liste & ListaCont) lstCont->hide();
-    if (liste & ListaTerti) lstTerti->hide();
-    if (liste & ListaReferinte) lstRefSuma->hide();
-    if (liste & ListaCentruCost) cboCentruCost[0]->hide();
-    if (liste & ListaTrezorerie) cboCentruCost[1]->hide();
+    TreasuryWindow::ascundeListe(liste);
     if (liste & ListaCotaTva) cboContTVA->hide();
 }
-
-void frmCasa::Total() { bank::totaluri(sume_); }
 
 // After a click on a cell (or F4 on the current one): the list of its column, the column locks.
 void frmCasa::TDBGrid1_PostEvent(const QModelIndex& cell) {
@@ -127,63 +88,24 @@ void frmCasa::TDBGrid1_PostEvent(const QModelIndex& cell) {
     try {
         const RandGrila rand{camp(row, QStringLiteral("CONT")), camp(row, QStringLiteral("TERT")),
                              camp(row, QStringLiteral("NUMETERT"))};
-        aplicaClic(row, cash::clicCelula(datPrimaryRS->columns()[cell.column()].field, rand,
-                                         EsteContTert, radacini_));
+        const ClicCelula clic = cash::clicCelula(datPrimaryRS->columns()[cell.column()].field, rand,
+                                                 ContCuTert, radacini_);
+        if (aplicaClic(row, clic) && clic.faraContTert) ContCuTert = false;
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             e.description() + QStringLiteral(" -  TDBGrid1_PostEvent"), platform::kMsgOkOnly);
     }
 }
 
-void frmCasa::aplicaClic(int row, const ClicCelula& clic) {
-    ascundeListe(clic.ascunde);
-    if (!controls::accepted(clic.mesaj)) return;
-    if (clic.explDoarCitire) TDBGrid1->setColumnLocked(kExpl, *clic.explDoarCitire);
-    if (clic.sumeDoarCitire) {
-        TDBGrid1->setColumnLocked(kPlata, *clic.sumeDoarCitire);
-        TDBGrid1->setColumnLocked(kIncasare, *clic.sumeDoarCitire);
-    }
-    if (clic.golesteTextTerti) lstTerti->clearEditText();
-    if (clic.interogareTerti) {
-        interogareTerti_ = *clic.interogareTerti;
-        umpleTerti();
-    }
-    if (clic.contCurent) {
-        const int item =
-            lstCont->findText(*clic.contCurent + QLatin1Char('-'), Qt::MatchStartsWith);
-        if (item >= 0) lstCont->setCurrentIndex(item);
-    }
-    switch (clic.deschide) {
-        case ListaCont:
-            pickers_->showOver(*TDBGrid1, lstCont, 420);
-            break;
-        case ListaTerti:
-            pickers_->showOver(*TDBGrid1, lstTerti, 320);
-            break;
-        case ListaCentruCost:
-            pickers_->showOver(*TDBGrid1, cboCentruCost[0], 220);
-            break;
-        case ListaTrezorerie:
-            pickers_->showOver(*TDBGrid1, cboCentruCost[1], 220);
-            break;
-        case ListaCotaTva: {
-            QRect cell = TDBGrid1->currentCellRect();
-            cell.setWidth(std::max(cell.width(), cboContTVA->sizeHint().width()));
-            cboContTVA->setGeometry(cell);
-            cboContTVA->show();
-            cboContTVA->raise();
-            cboContTVA->setFocus();
-            break;
-        }
-        case ListaReferinte:
-            lstRefSuma->setEnabled(true);
-            FillListRefSuma(row);
-            if (!FaraReferinte) lstRefSuma->showOver(TDBGrid1->currentCellRect());
-            break;
-        default:
-            break;
-    }
-    if (clic.faraContTert) EsteContTert = false;
+// The VAT rate list, shown over the cell at least as wide as its items.
+void frmCasa::aratListaProprie(unsigned lista) {
+    if (lista != ListaCotaTva) return;
+    QRect cell = TDBGrid1->currentCellRect();
+    cell.setWidth(std::max(cell.width(), cboContTVA->sizeHint().width()));
+    cboContTVA->setGeometry(cell);
+    cboContTVA->show();
+    cboContTVA->raise();
+    cboContTVA->setFocus();
 }
 
 }  // namespace cash

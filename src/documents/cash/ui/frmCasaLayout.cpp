@@ -3,59 +3,24 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
-#include "controls/ui/CellList.h"
-#include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/EntryHeader.h"
-#include "controls/ui/EntryWindow.h"
-#include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
-#include "controls/ui/WindowLook.h"
 #include "documents/cash/ui/frmCasa.h"
 
 namespace cash {
 
-namespace {
-
-using controls::balanceBox;
 using controls::named;
 
-}  // namespace
-
-void frmCasa::buildControls() {
-    controls::setWhiteBackground(*this);
-    setMinimumSize(740, 400);
-
-    fraTop = named(buildHeader(), QStringLiteral("fraTop"));
-    TDBGrid1 = named(new controls::GridView, QStringLiteral("TDBGrid1"));
-    datPrimaryRS = new controls::WriteThroughModel(this);
-    picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
-
-    controls::stackEntryWindow(*this, fraTop, TDBGrid1, picBottom);
-    buildPickers();
-    ordineTab();
-}
-
+// Beside the shared header: "Calcul TVA" with "Direct" and "Invers".
 QWidget* frmCasa::buildHeader() {
-    controls::EntryHeader h =
-        controls::entryHeader(*this, QStringLiteral("cboRegistruCasa"), QStringLiteral("Lei:"),
-                              QStringLiteral("Valuta:"));
-    dtpDataInr = h.dtpDataInr;
-    txtFields = h.txtFields;
+    controls::EntryHeader h = treasuryHeader(QStringLiteral("cboRegistruCasa"),
+                                             QStringLiteral("Lei:"), QStringLiteral("Valuta:"));
     cboRegistruCasa = h.journals;
-    fraMoneda = h.fraMoneda;
-    optLei = h.optLei;
-    optValuta = h.optValuta;
-    cboCodDevizaDenumire = h.cboCodDevizaDenumire;
-    lblCurs = h.lblCurs;
-    txtSoldBanca = h.txtSoldBanca;
-    CmdSold = h.CmdSold;
     optFaraTVA = named(new QRadioButton(QStringLiteral("Direct")), QStringLiteral("optFaraTVA"));
     optFaraTVA->setChecked(true);
     optCuTVA = named(new QRadioButton(QStringLiteral("Invers")), QStringLiteral("optCuTVA"));
@@ -70,34 +35,17 @@ QWidget* frmCasa::buildHeader() {
 }
 
 QWidget* frmCasa::buildBottomBar() {
-    lblCont = named(new QLabel, QStringLiteral("lblCont"));
-    txtSoldDebitor = balanceBox(QStringLiteral("txtSoldDebitor"));
-    txtSoldCreditor = balanceBox(QStringLiteral("txtSoldCreditor"));
-    using controls::button;
-    cmdSalvare =
-        button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"),
-               QStringLiteral(
-                   "Validare informatii introduse si generare formule contabile in baza de date"));
-    cmdSterge = button(
-        QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
+    return treasuryBottomBar(
         QStringLiteral(
-            "Stergerea tuturor liniilor.Pentru a sterge o linie selectata, apasati tasta <DEL>"));
-    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("Iesirere"),
-                      QStringLiteral("Inchidere ferestra"));
-    return controls::entryBottomBar(lblCont, txtSoldDebitor, txtSoldCreditor,
-                                    {cmdSalvare, cmdSterge, cmdClose});
+            "Stergerea tuturor liniilor.Pentru a sterge o linie selectata, apasati tasta <DEL>"),
+        QStringLiteral("Iesirere"), QStringLiteral("Inchidere ferestra"));
 }
 
+// Beside the cost centre and treasury pickers: the VAT rate list.
 void frmCasa::buildPickers() {
-    lstCont = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstCont"));
-    lstTerti = named(new controls::CellPicker(TDBGrid1), QStringLiteral("lstTerti"));
-    for (int i = 0; i < 2; ++i)
-        cboCentruCost[i] =
-            named(new controls::CellPicker(TDBGrid1), QStringLiteral("cboCentruCost%1").arg(i));
+    TreasuryWindow::buildPickers();
     cboContTVA = named(new controls::ChoiceCombo(TDBGrid1), QStringLiteral("cboContTVA"));
     cboContTVA->hide();
-    lstRefSuma = named(new controls::CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
-    lstRefSuma->resize(fontMetrics().averageCharWidth() * 48, fontMetrics().height() * 9);
 }
 
 void frmCasa::ordineTab() {

@@ -57,24 +57,11 @@ void frmCasa::lstRefSuma_ItemClick(int item) {
         const data::ReferintaPeLinie linie =
             referintaAleasa(camp(row, QStringLiteral("CONT")).textOrEmpty(),
                             referinte_[static_cast<std::size_t>(item)], radacini_);
-        const int line = liniaCurenta();
-        datPrimaryRS->setFieldValue(line, QStringLiteral("MARCA"), linie.marca);
-        if (linie.plata) datPrimaryRS->setFieldValue(line, QStringLiteral("PLATA"), *linie.plata);
-        if (linie.incasare)
-            datPrimaryRS->setFieldValue(line, QStringLiteral("INCASARE"), *linie.incasare);
-        if (!datPrimaryRS->commitRow()) return;
-        Total();
-        lstRefSuma->setEnabled(false);
-        inchideLista(lstRefSuma);
+        puneReferinta(liniaCurenta(), linie.marca, linie.plata, linie.incasare);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(e.description(), platform::kMsgCritical,
                                 QStringLiteral("lstRefSuma_ItemClick"));
     }
-}
-
-void frmCasa::lstRefSuma_LostFocus() {
-    lstRefSuma->hide();
-    lstRefSuma->clearList();
 }
 
 }  // namespace cash

@@ -6,8 +6,8 @@
 #include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "data/PostingChecks.h"
-#include "documents/bank/ui/WindowEvents.h"
 #include "documents/cash/Posting.h"
+#include "documents/cash/Validation.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "journal/PostingError.h"
 #include "platform/Dialogs.h"
@@ -30,37 +30,17 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 void frmCasa::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
-        AntetDocument antet;
-        antet.dataInr = dtpDataInr->date();
-        antet.jurnal = txtFields[3]->text();
-        antet.doc = txtFields[2]->text();
-        antet.valuta = optValuta->isChecked();
-        antet.codValuta = txtFields[0]->text();
-        antet.curs = txtFields[1]->text();
+        const AntetDocument antet = antetDocument();
         ContextValidare context;
-        context.lunaInchisa = data::EsteLunaInchisa(antet.dataInr);
-        try {
-            context.date = data::readFiscalDates();
-        } catch (const platform::Error& e) {
-            platform::Dialogs::instance().standardMessage(
-                platform::errorText(e), platform::kMsgCritical,
-                QStringLiteral("Este DataInregistrare Valida"));
-            return;
-        }
+        if (!citesteContext(antet.dataInr, context.lunaInchisa, context.date)) return;
         context.radacini = radacini_;
         const RefuzCasa refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
-            bank::aratRefuz(refuz,
-                            {datPrimaryRS, TDBGrid1, dtpDataInr, txtFields[2], txtFields[1]});
+            aratRefuz(refuz);
             return;
         }
-        AntetPostare postare;
-        postare.jurnal = antet.jurnal;
-        postare.doc = antet.doc;
-        postare.lei = optLei->isChecked();
-        postare.codValuta = antet.codValuta;
+        AntetPostare postare = antetPostare<AntetPostare>(antet);
         if (!postare.lei) platform::parseRomanianNumber(antet.curs.trimmed(), &postare.curs);
-        postare.data = antet.dataInr;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());
         } catch (const journal::EroarePostare& e) {
@@ -69,9 +49,7 @@ void frmCasa::cmdSalvare_Click() {
                                     platform::kMsgCritical);
             return;
         }
-        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
-        deschideLinii();
-        Total();
+        dupaPostare();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }

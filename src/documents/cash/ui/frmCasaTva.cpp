@@ -1,9 +1,7 @@
 #include <QRadioButton>
-#include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/GridView.h"
 #include "documents/cash/VatLine.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Dialogs.h"
@@ -19,23 +17,13 @@ void frmCasa::cboContTVA_Click(int item) {
     if (!FormaIncarcata) return;
     try {
         const ArticolTva articol = citesteArticolTva(cboContTVA->itemText(item));
-        inchideLista(cboContTVA);
-        if (!TDBGrid1->commitRow()) return;
-        const int row = TDBGrid1->currentRow();
-        if (row < 0 || datPrimaryRS->isNewRowLine(row)) return;
+        const int row = linieScrisa(cboContTVA);
+        if (row < 0) return;
         const platform::Variant id = camp(row, QStringLiteral("ID"));
         const ModTva mod = optFaraTVA->isChecked() ? ModTva::Direct : ModTva::Invers;
         if (!controls::accepted(alegeCotaTva(db_, utilizator_, id, articol, mod, contoare_)))
             return;
-        const int column = TDBGrid1->table()->currentIndex().column();
-        deschideLinii();
-        for (int r = 0; r < datPrimaryRS->rowCount(); ++r) {
-            if (camp(r, QStringLiteral("ID")) == id) {
-                TDBGrid1->table()->setCurrentIndex(datPrimaryRS->index(r, column));
-                break;
-            }
-        }
-        Total();
+        reciteLaLinia(id);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
                                                       e.source() == QLatin1String("AdaugaTVA")

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <QTableView>
+#include <array>
+#include <vector>
+
+#include "controls/AfiseazaMesaj.h"
+#include "controls/GridColumn.h"
+#include "controls/WriteThroughModel.h"
+#include "controls/ui/CellList.h"
+#include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryForm.h"
+#include "controls/ui/EntryHeader.h"
+#include "controls/ui/EntryPickers.h"
+#include "controls/ui/GridView.h"
+#include "data/KeyAccounts.h"
+#include "data/PostingChecks.h"
+#include "documents/bank/GridEntry.h"
+#include "documents/bank/Pickers.h"
+#include "documents/bank/ui/AmountColumns.h"
+
+class QGroupBox;
+
+namespace controls {
+class LeaveChecks;
+}
+
+namespace data {
+struct AlegereCont;
+}
+
+namespace bank {
+
+// What the bank and cash windows share over the entry form: the header of
+// controls::entryHeader (its journal list, the currency frame, "Sold") and its checks, the
+// journal's account under "Cont :", the cost-centre and treasury-code pickers, the payment and
+// receipt columns (ColoaneSume) with their totals, a click on a cell as the rules tell it, and
+// the save path's common steps. The window names its journal list, adds its own header columns
+// and lists, and keeps its columns, its document's reading and writing, its checks and posting.
+class TreasuryWindow : public controls::EntryForm {
+    Q_OBJECT
+
+public:
+    QGroupBox* fraMoneda;
+    QLineEdit* txtSoldBanca;
+    QPushButton* CmdSold;
+    // 0 the cost centres, 1 the treasury codes.
+    std::array<controls::CellPicker*, 2> cboCentruCost;
+    QLabel* lblCont;
+
+protected:
+    static constexpr int kColoanaExpl = 2;  // EXPL, the third column of both grids
+
+    TreasuryWindow(const QString& name, const QString& title);
+
+    // Building (TreasuryWindow.cpp). The header of controls::entryHeader into the members, the
+    // journal list named `journals`; the bottom bar with its three commands, the tooltip of
+    // "Stergere" and the caption and tooltip of the closing one given.
+    controls::EntryHeader treasuryHeader(const QString& journals, const QString& lei,
+                                         const QString& valuta);
+    QWidget* treasuryBottomBar(const QString& stergeTip, const QString& close,
+                               const QString& closeTip);
+    void buildPickers() override;
+    // The commands and the pickers' keys, once built.
+    void conecteazaComenzile();
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The header (TreasuryHeader.cpp); the checks on leaving its boxes are returned, for the
+    // window to add its own.
+    controls::LeaveChecks* conecteazaAntet();
+    void cboJurnal_Click(int item);
+    virtual void cboCodDevizaDenumire_Click() = 0;
+    void dtpDataInr_Validate();
+    // Leaving the rate (1): it must be a number.
+    virtual bool txtFields_Validate(int index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void cmdSold_Click();
+
+    // The grid (TreasuryWindow.cpp): `columns`, the amount rules, the window's `hooks` beside
+    // them; `campUtilizator` is the user name's field, `procTotaluri` names the totals in an
+    // error report.
+    void setHooks(std::vector<controls::GridColumn> columns, int plata, int incasare,
+                  const QString& campUtilizator, const QString& procTotaluri,
+                  controls::WriteThroughModel::Hooks hooks);
+    virtual void TDBGrid1_PostEvent(const QModelIndex& cell) = 0;
+    // Hides the lists of the flags (Lista).
+    virtual void ascundeListe(unsigned liste);
+    void totaluri() override;
+    // What a click on a cell does (ClicCelula of the window's rules); false when it stopped at
+    // its message.
+    template <class Clic>
+    bool aplicaClic(int row, const Clic& clic);
+    // Shows a list of the window's own flag over the current cell.
+    virtual void aratListaProprie(unsigned lista);
+    virtual void FillListRefSuma(int row) = 0;
+
+    virtual void cmdSalvare_Click() = 0;
+    virtual void cmdClose_Click() = 0;
+    // After a posting: the header ready for the next document, the grid empty.
+    void dupaPostare();
+    // What the save checks read besides the work rows: whether the month of `dataInr` is closed
+    // and the fiscal dates; false when those could not be read, which is reported.
+    static bool citesteContext(const QDate& dataInr, bool& lunaInchisa, data::FiscalDates& date);
+    data::AntetDocumentSalvat antetDocument() const;
+    // The posting's header (AntetPostare) from the checked one; its rate is the window's.
+    template <class Postare>
+    Postare antetPostare(const data::AntetDocumentSalvat& antet) const {
+        Postare postare;
+        postare.jurnal = antet.jurnal;
+        postare.doc = antet.doc;
+        postare.lei = optLei->isChecked();
+        postare.codValuta = antet.codValuta;
+        postare.data = antet.dataInr;
+        return postare;
+    }
+    // A save check's refusal (RefuzBanca or RefuzCasa): the grid shows the lines as the checks
+    // read them (empty amounts as 0) and stands on the refused line, the message is shown, and
+    // the focus goes to the box or the grid refused.
+    template <class Refuz>
+    void aratRefuz(const Refuz& refuz);
+
+    // The pickers (TreasuryPickers.cpp).
+    void incarcaListe();
+    void umpleTerti();
+    void lstCont_Accept();
+    virtual void AdaugaCont(const data::AlegereCont& ales) = 0;
+    void lstTerti_Accept(bool click);
+    virtual RefuzTert refuzulTertului(bool click) const = 0;
+    virtual void AdaugaTert() = 0;
+    // Cost centre (0) or treasury code (1) of the current line.
+    void cboCentruCost_Accept(int index);
+
+    data::RadaciniConturi radacini_;
+    QComboBox* jurnale_ = nullptr;  // the window's journal list
+    ColoaneSume sume_;              // PLATA and INCASARE
+    controls::EntryPickers* pickers_ = nullptr;
+    bool FormaIncarcata = false;
+    bool ContCuTert = false;  // the last account taken from the list is a partner account
+    bool FaraReferinte = false;
+};
+
+template <class Clic>
+bool TreasuryWindow::aplicaClic(int row, const Clic& clic) {
+    ascundeListe(clic.ascunde);
+    if (!controls::accepted(clic.mesaj)) return false;
+    if (clic.explDoarCitire) TDBGrid1->setColumnLocked(kColoanaExpl, *clic.explDoarCitire);
+    if (clic.sumeDoarCitire) {
+        TDBGrid1->setColumnLocked(sume_.plata, *clic.sumeDoarCitire);
+        TDBGrid1->setColumnLocked(sume_.incasare, *clic.sumeDoarCitire);
+    }
+    if (clic.golesteTextTerti) lstTerti->clearEditText();
+    if (clic.interogareTerti) {
+        interogareTerti_ = *clic.interogareTerti;
+        umpleTerti();
+    }
+    if (clic.contCurent) {
+        const int item =
+            lstCont->findText(*clic.contCurent + QLatin1Char('-'), Qt::MatchStartsWith);
+        if (item >= 0) lstCont->setCurrentIndex(item);
+    }
+    switch (static_cast<unsigned>(clic.deschide)) {
+        case ListaCont:
+            pickers_->showOver(*TDBGrid1, lstCont, 420);
+            break;
+        case ListaTerti:
+            pickers_->showOver(*TDBGrid1, lstTerti, 320);
+            break;
+        case ListaCentruCost:
+            pickers_->showOver(*TDBGrid1, cboCentruCost[0], 220);
+            break;
+        case ListaTrezorerie:
+            pickers_->showOver(*TDBGrid1, cboCentruCost[1], 220);
+            break;
+        case ListaReferinte:
+            lstRefSuma->setEnabled(true);
+            FillListRefSuma(row);
+            if (!FaraReferinte) lstRefSuma->showOver(TDBGrid1->currentCellRect());
+            break;
+        default:
+            aratListaProprie(clic.deschide);
+            break;
+    }
+    return true;
+}
+
+template <class Refuz>
+void TreasuryWindow::aratRefuz(const Refuz& refuz) {
+    using Focus = decltype(refuz.focus);
+    if (refuz.randuriCitite) datPrimaryRS->requery();
+    if (refuz.linie >= 0) TDBGrid1->setCurrentRow(refuz.linie);
+    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane,
+                            refuz.titlu.isEmpty() ? platform::Variant() : refuz.titlu);
+    switch (refuz.focus) {
+        case Focus::DataInr:
+            dtpDataInr->setFocus();
+            break;
+        case Focus::Document:
+            txtFields[2]->setFocus();
+            break;
+        case Focus::Curs:
+            txtFields[1]->setFocus();
+            break;
+        case Focus::Linie:
+            TDBGrid1->table()->setFocus();
+            break;
+        case Focus::Niciunul:
+            break;
+    }
+}
+
+}  // namespace bank
