@@ -50,10 +50,12 @@ constexpr PageNumberPlaces pageNumbersInRow(int top, int height, int messageLeft
 inline constexpr PageNumberPlaces kHalfInchPortraitFooter =
     pageNumbersInRow(60, 240, 28, 3200, 8300, {700, 450, 150, 560});
 
-// The page footer the program's reports share: kEditedBy (lblPageMessage) and,
-// each a label of its own, "Pagina:" (lblPag), the page number (lblp1, right-aligned), "/" (lblm,
-// centred) and the page count (lblp2).
-inline void addPageNumbers(Band& band, const PageNumberPlaces& at) {
+// The page footer band (Section3) the program's reports share, `height` twips tall: kEditedBy
+// (lblPageMessage) and, each a label of its own at `at`, "Pagina:" (lblPag), the page number
+// (lblp1, right-aligned), "/" (lblm, centred) and the page count (lblp2).
+inline void pageNumberFooter(Band& band, int height, const PageNumberPlaces& at) {
+    band.name = QStringLiteral("Section3");
+    band.height = height;
     band.addLabel(QStringLiteral("lblPageMessage"), kEditedBy, at.messageLeft, at.top,
                   at.messageWidth, at.height);
     band.addLabel(QStringLiteral("lblPag"), QStringLiteral("Pagina:"), at.captionLeft, at.top,
@@ -67,14 +69,6 @@ inline void addPageNumbers(Band& band, const PageNumberPlaces& at) {
         .alignment = Qt::AlignHCenter;
     band.addLabel(QStringLiteral("lblp2"), QStringLiteral("%P"), at.pagesLeft, at.top,
                   at.pagesWidth, at.height);
-}
-
-// The page footer band (Section3), `height` twips tall, with the page numbers at `at`.
-inline Band& pageNumberFooter(Band& band, int height, const PageNumberPlaces& at) {
-    band.name = QStringLiteral("Section3");
-    band.height = height;
-    addPageNumbers(band, at);
-    return band;
 }
 
 }  // namespace platform::report
