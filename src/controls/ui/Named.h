@@ -32,8 +32,9 @@ inline QLabel* buddyLabel(const QString& name, const QString& text, QWidget* bud
     return label;
 }
 
-// A named date box showing `date` in `format`, with a calendar to pick from.
-inline QDateEdit* dateBox(const QString& name, const QString& format, const QDate& date) {
+// A named date box showing `date` (today unless given) in `format`, with a calendar to pick from.
+inline QDateEdit* dateBox(const QString& name, const QString& format,
+                          const QDate& date = QDate::currentDate()) {
     auto* box = named(new QDateEdit(date), name);
     box->setDisplayFormat(format);
     box->setCalendarPopup(true);

@@ -14,13 +14,6 @@ QComboBox* typedList(const QString& name, int characters) {
     return combo;
 }
 
-QDateEdit* datePicker(const QString& name, const QString& format) {
-    auto* picker = named(new QDateEdit, name);
-    picker->setDisplayFormat(format);
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 QGridLayout* rangeOf(QComboBox* first, QComboBox* last, const QString& from, const QString& to) {
     auto* range = new QGridLayout;
     range->addWidget(new QLabel(from), 0, 0);

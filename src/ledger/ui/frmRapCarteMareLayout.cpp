@@ -120,8 +120,8 @@ void frmRapCarteMare::buildControls() {
     options->setColumnStretch(1, 1);
 
     fraData = frame("fraData", QStringLiteral("&Perioada"));
-    DTPickerdela = controls::datePicker("DTPickerdela");
-    DTPickerla = controls::datePicker("DTPickerla");
+    DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"));
+    DTPickerla = controls::dateBox(QStringLiteral("DTPickerla"), QStringLiteral("dd/MM/yyyy"));
     auto* period = new QHBoxLayout(fraData);
     period->addWidget(new QLabel(QStringLiteral("De la")));
     period->addWidget(DTPickerdela);

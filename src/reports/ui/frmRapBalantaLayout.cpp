@@ -46,8 +46,8 @@ void frmRapBalanta::buildControls() {
         kinds->addWidget(option);
     kinds->addStretch(1);
 
-    DTPickerdela = controls::datePicker("DTPickerdela");
-    DTPickerla = controls::datePicker("DTPickerla");
+    DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"));
+    DTPickerla = controls::dateBox(QStringLiteral("DTPickerla"), QStringLiteral("dd/MM/yyyy"));
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("De la ")));
     period->addWidget(DTPickerdela);

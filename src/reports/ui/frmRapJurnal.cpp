@@ -43,9 +43,9 @@ frmRapJurnal::frmRapJurnal(QWidget* parent) : QWidget(parent) {
 
     fraData = named(new QGroupBox(QStringLiteral("Data")), QStringLiteral("fraData"));
     lblDela = named(new QLabel(QStringLiteral("De la ")), QStringLiteral("lblDela"));
-    DTPickerdela = controls::datePicker("DTPickerdela", QStringLiteral("dd.MM.yyyy"));
+    DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"));
     lblPanala = named(new QLabel(QStringLiteral(" la ")), QStringLiteral("lblPanala"));
-    DTPickerla = controls::datePicker("DTPickerla", QStringLiteral("dd.MM.yyyy"));
+    DTPickerla = controls::dateBox(QStringLiteral("DTPickerla"));
     auto* period = new QHBoxLayout(fraData);
     period->addWidget(lblDela);
     period->addWidget(DTPickerdela);

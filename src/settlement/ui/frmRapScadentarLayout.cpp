@@ -75,8 +75,8 @@ void frmRapScadentar::buildControls() {
     fraData = frame("fraData", QStringLiteral("Filtrare dupa Data"));
     optEmitere = named(new QRadioButton(QStringLiteral("Data emitere")), "optEmitere");
     optScandenta = named(new QRadioButton(QStringLiteral("Data scadenta")), "optScandenta");
-    DTPickerdela = controls::datePicker("DTPickerdela");
-    DTPickerla = controls::datePicker("DTPickerla");
+    DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"));
+    DTPickerla = controls::dateBox(QStringLiteral("DTPickerla"), QStringLiteral("dd/MM/yyyy"));
     auto* dates = new QGridLayout(fraData);
     tighten(dates);
     dates->addWidget(optEmitere, 0, 0, 1, 2);
