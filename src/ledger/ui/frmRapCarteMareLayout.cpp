@@ -14,7 +14,6 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/RequestControls.h"
-#include "controls/ui/WideListCombo.h"
 #include "controls/ui/WindowLook.h"
 #include "ledger/ui/frmRapCarteMare.h"
 
@@ -93,9 +92,7 @@ void frmRapCarteMare::buildControls() {
 
     fraDiverse = frame("fraDiverse", QStringLiteral("&Optiuni"));
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru de&viza")), "ckbDeviza");
-    cboCodDeviza = named(new controls::WideListCombo(8), "cboCodDeviza");
-    cboCodDeviza->setEditable(true);
-    cboCodDeviza->setInsertPolicy(QComboBox::NoInsert);
+    cboCodDeviza = controls::typedList("cboCodDeviza", 8);
     ckbCumuliant = named(new QCheckBox(QStringLiteral("&Cu cumuli anteriori")), "ckbCumuliant");
     ckbAfisSoldPer =
         named(new QCheckBox(QStringLiteral("Afisare Solduri&/Perioada")), "ckbAfisSoldPer");
@@ -103,9 +100,7 @@ void frmRapCarteMare::buildControls() {
         named(new QCheckBox(QStringLiteral("Cu Inre&gistrari marcate")), "ckbInregMarcate");
     chkDetaliiCont = named(new QCheckBox(QStringLiteral("Detalii Cont")), "chkDetaliiCont");
     lblFont = named(new QLabel(QStringLiteral("Dimensiune f&ont")), "lblFont");
-    cbxFont = named(new controls::WideListCombo(2), "cbxFont");
-    cbxFont->setEditable(true);
-    cbxFont->setInsertPolicy(QComboBox::NoInsert);
+    cbxFont = controls::typedList("cbxFont", 2);
     lblFont->setBuddy(cbxFont);
     auto* options = new QGridLayout(fraDiverse);
     options->addWidget(ckbDeviza, 0, 0);

@@ -61,9 +61,7 @@ void frmRapBalanta::buildControls() {
         controls::rangeOf(cboContdela, cboContla, QStringLiteral("De la "), QStringLiteral("La"));
 
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), "ckbDeviza");
-    cboCodDeviza = named(new QComboBox, "cboCodDeviza");
-    cboCodDeviza->setEditable(true);
-    cboCodDeviza->setInsertPolicy(QComboBox::NoInsert);
+    cboCodDeviza = controls::typedList("cboCodDeviza");
     ckbSoldInitiale = named(new QCheckBox(QStringLiteral("Solduri &initiale")), "ckbSoldInitiale");
     txtNrCaractere = named(new QLineEdit, "txtNrCaractere");
     txtNrCaractere->setAlignment(Qt::AlignRight);
