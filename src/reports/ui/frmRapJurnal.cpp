@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/ComboFill.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/RequestControls.h"
@@ -100,11 +101,7 @@ void frmRapJurnal::Form_Load() {
 
 void frmRapJurnal::ckbDeviza_Click() {
     const bool ticked = ckbDeviza->isChecked();
-    QPalette colours = cboCodDeviza->palette();
-    colours.setColor(QPalette::Base,
-                     palette().color(ticked ? QPalette::ToolTipBase : QPalette::Button));
-    cboCodDeviza->setPalette(colours);
-    cboCodDeviza->setEnabled(ticked);
+    controls::setListEnabled(*cboCodDeviza, ticked);
     cboCodDeviza->setCurrentText(ticked ? QString() : QStringLiteral("LEI"));
 }
 
