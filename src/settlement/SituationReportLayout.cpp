@@ -29,8 +29,7 @@ void pageHeader(Band& band) {
 }
 
 void groupHeader(Band& band) {
-    SituationRow labels{band, kLabelTop};
-    labels.label("lblTert", "TERT:", 57, 1190, Qt::AlignLeft, true);
+    SituationRow{band, kLabelTop}.label("lblTert", "TERT:", 57, 1190, Qt::AlignLeft, true);
     SituationRow{band, kFieldTop}.field("txtTert", "NUME", 1361, 6435, Qt::AlignLeft, true);
 }
 
