@@ -9,12 +9,11 @@
 #include <algorithm>
 
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/WindowLook.h"
 
 namespace closing::ui {
 
 namespace {
-
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
 // The room between the box's edges and its text, in pixels.
 constexpr int kPadding = 6;
@@ -49,7 +48,7 @@ void explanationBox(QPlainTextEdit& box) {
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, kDesktop);
+    palette.setColor(QPalette::Base, controls::desktopColour());
     palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Window));
     box.setPalette(palette);
     box.document()->setDocumentMargin(kPadding);

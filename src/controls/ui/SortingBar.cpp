@@ -7,13 +7,13 @@
 
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
+#include "controls/ui/WindowLook.h"
 
 namespace controls {
 
 namespace {
 
 constexpr int kBarHeight = 45;  // 675 twips
-const QColor kDesktop(0x3a, 0x6e, 0xa5);
 
 }  // namespace
 
@@ -41,10 +41,7 @@ QWidget* sortingBar(QPushButton* up, QPushButton* down, QLabel* count,
               QStringLiteral("picButtons"));
     bar->setFixedHeight(kBarHeight);
     bar->layout()->setContentsMargins(6, 0, 6, 0);
-    QPalette desktop = bar->palette();
-    desktop.setColor(QPalette::Window, kDesktop);
-    bar->setPalette(desktop);
-    bar->setAutoFillBackground(true);
+    setDesktopBackground(*bar);
     return bar;
 }
 

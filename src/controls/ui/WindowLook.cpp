@@ -29,6 +29,13 @@ QPixmap ledgerPicture(int side) {
     return picture;
 }
 
+void fillBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
 }  // namespace
 
 QIcon programIcon() {
@@ -37,12 +44,11 @@ QIcon programIcon() {
     return icon;
 }
 
-void setWhiteBackground(QWidget& widget) {
-    QPalette white = widget.palette();
-    white.setColor(QPalette::Window, Qt::white);
-    widget.setPalette(white);
-    widget.setAutoFillBackground(true);
-}
+void setWhiteBackground(QWidget& widget) { fillBackground(widget, Qt::white); }
+
+QColor desktopColour() { return {0x3A, 0x6E, 0xA5}; }
+
+void setDesktopBackground(QWidget& widget) { fillBackground(widget, desktopColour()); }
 
 QWidget* captionedGrid(const QString& caption, QWidget* grid) {
     auto* bar = new QLabel(caption);

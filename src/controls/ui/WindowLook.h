@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QString>
 
@@ -15,6 +16,12 @@ QIcon programIcon();
 // Paints the widget's background white, as the windows and frames documented "on a white
 // background" are.
 void setWhiteBackground(QWidget& widget);
+
+// The desktop colour, behind the button strips and the explanations written on it.
+QColor desktopColour();
+
+// Paints the widget's background the desktop colour, as the button strips are.
+void setDesktopBackground(QWidget& widget);
 
 // The grid under its caption, a bold centred bar across its width, for a grid that documents a
 // caption.

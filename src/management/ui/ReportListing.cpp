@@ -8,18 +8,13 @@
 #include "controls/GridHtml.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListingAside.h"
+#include "controls/ui/WindowLook.h"
 #include "platform/Files.h"
 
 namespace management::ui {
 
-namespace {
-
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
-
-}  // namespace
-
 void setGridLook(controls::GridView& grid, bool print) {
-    const QColor background = print ? QColor(Qt::white) : kDesktop;
+    const QColor background = print ? QColor(Qt::white) : controls::desktopColour();
     const QColor heading =
         print ? QColor(Qt::black) : QApplication::palette().color(QPalette::Base);
     grid.setStyleSheet(QStringLiteral("QHeaderView::section:horizontal { background-color: %1;"
@@ -33,13 +28,6 @@ void setGridLook(controls::GridView& grid, bool print) {
     footer.setColor(QPalette::ButtonText, print ? QColor(Qt::black) : QColor(Qt::white));
     grid.footer()->setPalette(footer);
     grid.footer()->setAutoFillBackground(true);
-}
-
-void setButtonStripLook(QWidget& strip) {
-    QPalette palette = strip.palette();
-    palette.setColor(QPalette::Window, kDesktop);
-    strip.setPalette(palette);
-    strip.setAutoFillBackground(true);
 }
 
 controls::GridPrintSettings listingSettings(const controls::ListingHeading& heading) {

@@ -12,16 +12,13 @@ namespace controls {
 class GridView;
 }
 
-// What the management report windows share: the look of their grid and button strip, and the
-// listing of the grid's selected rows.
+// What the management report windows share: the look of their grid and the listing of its
+// selected rows.
 namespace management::ui {
 
 // The headings and the footer strip as the screen shows them (bold light text on the desktop
 // colour) or as the print is made (bold black on white).
 void setGridLook(controls::GridView& grid, bool print);
-
-// The button strip's background, the desktop colour.
-void setButtonStripLook(QWidget& strip);
 
 // A listing headed by `heading` (its title also the preview's caption): headings on every page,
 // the program's footer, the preview maximised, the selected rows only.

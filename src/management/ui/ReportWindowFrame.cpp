@@ -10,7 +10,6 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
-#include "management/ui/ReportListing.h"
 
 namespace management::ui {
 
@@ -30,7 +29,7 @@ QWidget* layOutReportWindow(QWidget& window, QFrame& header,
     row->addStretch(1);
 
     QWidget* strip = controls::named(controls::buttonStrip(buttons), QStringLiteral("picButtons"));
-    setButtonStripLook(*strip);
+    controls::setDesktopBackground(*strip);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -28,8 +28,8 @@ void verificaConturi(const CerereJurnal& c) {
     if (c.laIncasare) data::contCheie(c.conturi.tvaNeexigibila, data::kContTvaNeexigibila);
 }
 
-// One journal's documents `q` (documenteJurnal's) with a total into the work table, in the
-// columns of `a`; in the collection layout with what they paid (cuPlati).
+// One journal's documents `q` (in documenteJurnal's columns) with a total into the work table, in
+// the columns of `a`; in the collection layout with what they paid (cuPlati).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
                const Asignare& a, InterogareSql q) {
     QStringList coloane = a.coloane;
