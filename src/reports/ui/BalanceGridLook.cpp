@@ -4,17 +4,15 @@
 #include <QTableView>
 
 #include "controls/ui/GridView.h"
+#include "controls/ui/WindowLook.h"
 
 namespace reports {
 
 namespace {
 
-// The desktop colour of the system the balance was designed on.
-const QColor kDesktop(0x3A, 0x6E, 0xA5);
-
 void paintOnDesktop(QWidget& widget, QPalette::ColorRole background, QPalette::ColorRole text) {
     QPalette palette = widget.palette();
-    palette.setColor(background, kDesktop);
+    palette.setColor(background, controls::desktopColour());
     palette.setColor(text, Qt::white);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -30,7 +28,7 @@ void styleGrid(controls::GridView& grid) {
                                       "QHeaderView::section:horizontal:first,"
                                       " QHeaderView::section:horizontal:only-one {"
                                       " font-weight: bold; }")
-                           .arg(kDesktop.name()));
+                           .arg(controls::desktopColour().name()));
     QHeaderView* header = grid.table()->horizontalHeader();
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     header->setFixedHeight(2 * header->fontMetrics().lineSpacing() + 6);
