@@ -148,6 +148,8 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         const long ndi = journal::UrmatoareaNota(db);
 
         pas = 40;
+        // Not documents::contJurnal: a journal without account is refused only where the
+        // partner's line takes the journal's account (liniiFactura).
         const platform::db::Recordset jurnal =
             db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {factura.jurnal});
         if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(factura.jurnal));
