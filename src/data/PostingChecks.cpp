@@ -258,9 +258,13 @@ namespace {
 const QString kRefuzContCheie = QStringLiteral("Va rog completati in parametrii societatii");
 }  // namespace
 
-QString contCheie(const QString& cont, const ContCheie& cheie) {
+bool faraCont(const QString& cont) {
     const QString text = cont.trimmed();
-    if (text.isEmpty() || text == QLatin1String("0"))
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+QString contCheie(const QString& cont, const ContCheie& cheie) {
+    if (faraCont(cont))
         throw platform::Error(
             platform::kErrProgramMessage,
             kRefuzContCheie + QStringLiteral(", pagina \"%1\": %2")

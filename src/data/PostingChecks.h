@@ -156,9 +156,13 @@ inline constexpr ContCheie kContCDifConversie{"Cont Cheltuieli Diferenta Convers
                                               "Configurare2"};
 inline constexpr ContCheie kContVDifConversie{"Cont Venit Diferenta Conversie", "Configurare2"};
 
-// `cont` when it is set (neither empty nor "0" after trimming); otherwise raises the program's
-// refusal (platform::kErrProgramMessage) naming the account's caption and tab. A posting asks
-// for a key account only as it writes a line on it.
+// An account column that is empty or "0" after trimming (an empty one reads as "0" through Nz):
+// no account.
+bool faraCont(const QString& cont);
+
+// `cont` when it is set (not faraCont); otherwise raises the program's refusal
+// (platform::kErrProgramMessage) naming the account's caption and tab. A posting asks for a key
+// account only as it writes a line on it.
 QString contCheie(const QString& cont, const ContCheie& cheie);
 
 // True when `mesaj` is the refusal of contCheie: the company parameters window may follow it.

@@ -1,6 +1,7 @@
 #include "documents/PostingParams.h"
 
 #include "data/ParametriSocietate.h"
+#include "data/PostingChecks.h"
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -23,14 +24,9 @@ QString ParametriDiferente::codBug(const QString& cont, const QString& centru) c
                                                                                         : QString();
 }
 
-bool faraCont(const QString& cont) {
-    const QString text = cont.trimmed();
-    return text.isEmpty() || text == QLatin1String("0");
-}
-
 QString contRand(const platform::db::Recordset& rand) {
     const QString cont = rand.value(QStringLiteral("CONT")).textOrEmpty();
-    if (faraCont(cont))
+    if (data::faraCont(cont))
         throw platform::Error(platform::kErrProgramMessage,
                               QStringLiteral("Linia %1 nu are cont !")
                                   .arg(rand.value(QStringLiteral("NRLINIE")).textOrEmpty()));
@@ -44,7 +40,7 @@ QString contJurnal(platform::db::Connection& db, const QString& jurnal) {
         throw platform::Error(platform::kErrProgramMessage,
                               QStringLiteral("Jurnalul %1 nu mai exista !").arg(jurnal));
     const QString cont = rs.value(0).textOrEmpty();
-    if (faraCont(cont))
+    if (data::faraCont(cont))
         throw platform::Error(platform::kErrProgramMessage,
                               QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(jurnal));
     return cont;

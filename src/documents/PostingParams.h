@@ -29,9 +29,6 @@ struct ParametriDiferente {
     QString codBug(const QString& cont, const QString& centru) const;
 };
 
-// An account column that is empty or "0" after trimming (an empty one reads as "0"): no account.
-bool faraCont(const QString& cont);
-
 // The account (CONT) of the work row `rand` stands on; a row without one raises platform::Error
 // kErrProgramMessage "Linia <NRLINIE> nu are cont !".
 QString contRand(const platform::db::Recordset& rand);

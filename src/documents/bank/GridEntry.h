@@ -24,7 +24,7 @@ using documents::RandGrila;
 // What a click on a cell of a data row does (documents::ClicCelula). An opened list gets the
 // focus and drops open, but the reference list: the window fills it with FillListRefSuma for the
 // row's partner and shows it, without the focus, unless that offers nothing.
-struct ClicCelula : documents::ClicCelula {};
+using documents::ClicCelula;
 
 // The click on the cell of column `camp` (the field's name, any letter case). `contCuTert` is
 // whether the last account taken from the account list in the window was a partner account.

@@ -4,7 +4,6 @@
 #include "documents/bank/WorkRows.h"
 #include "journal/NoteChecks.h"
 #include "journal/cBLLNoteContabile.h"
-#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 

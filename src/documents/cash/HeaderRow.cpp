@@ -1,7 +1,6 @@
 #include "documents/cash/HeaderRow.h"
 
 #include "platform/Variant.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 using platform::Variant;

@@ -7,7 +7,6 @@
 #include "data/PostingChecks.h"
 #include "documents/cash/WorkRows.h"
 #include "journal/NoteChecks.h"
-#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"

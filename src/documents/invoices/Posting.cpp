@@ -34,12 +34,6 @@ const QString kInsertCumparare = QStringLiteral(
     throw platform::Error(platform::kErrProgramMessage, mesaj);
 }
 
-// An empty account column reads as "0" through Nz; neither is an account.
-bool lipseste(const QString& cont) {
-    const QString text = cont.trimmed();
-    return text.isEmpty() || text == QLatin1String("0");
-}
-
 double numar(const QString& text) { return Variant(text).toDouble(); }
 
 }  // namespace
@@ -84,7 +78,7 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
             data::contCheie(conturi.contFurnizoriImobilizari, data::kContFurnizoriImobilizari);
     else if (vanzare && !cuTva)
         contPartener = data::contCheie(conturi.contClienti, data::kContClienti);
-    else if (lipseste(contJurnal))
+    else if (data::faraCont(contJurnal))
         refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(f.jurnal));
     else
         contPartener = contJurnal;
@@ -154,6 +148,8 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         const long ndi = journal::UrmatoareaNota(db);
 
         pas = 40;
+        // Not documents::contJurnal: a journal without account is refused only where the
+        // partner's line takes the journal's account (liniiFactura).
         const platform::db::Recordset jurnal =
             db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {factura.jurnal});
         if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(factura.jurnal));
