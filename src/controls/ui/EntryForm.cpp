@@ -9,6 +9,7 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -129,6 +130,12 @@ void EntryForm::cmdSterge_Click() {
     } catch (const platform::Error& e) {
         stergereEsuata(e);
     }
+}
+
+void EntryForm::dupaPostare() {
+    clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
+    deschideLinii();
+    totaluri();
 }
 
 void EntryForm::puneReferinta(int line, const QString& marca, std::optional<double> plata,

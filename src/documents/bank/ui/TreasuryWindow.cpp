@@ -118,12 +118,6 @@ void TreasuryWindow::totaluri() { bank::totaluri(sume_); }
 
 void TreasuryWindow::aratListaProprie(unsigned) {}
 
-void TreasuryWindow::dupaPostare() {
-    controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
-    deschideLinii();
-    totaluri();
-}
-
 bool TreasuryWindow::citesteContext(const QDate& dataInr, bool& lunaInchisa,
                                     data::FiscalDates& date) {
     lunaInchisa = data::EsteLunaInchisa(dataInr);
