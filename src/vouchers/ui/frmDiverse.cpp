@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,10 +13,8 @@
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
-#include "controls/ui/Named.h"
 #include "data/ExchangeRates.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
