@@ -1,5 +1,6 @@
 #include "controls/ui/EntryForm.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
@@ -9,7 +10,6 @@
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
-#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -133,7 +133,9 @@ void EntryForm::cmdSterge_Click() {
 }
 
 void EntryForm::dupaPostare() {
-    clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
+    txtFields[2]->clear();
+    txtFields[0]->clear();
+    cboCodDevizaDenumire->setCurrentIndex(-1);
     deschideLinii();
     totaluri();
 }

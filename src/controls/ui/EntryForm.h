@@ -118,8 +118,9 @@ protected:
     // The grid over the user's lines as stored, and the footers and balances from them.
     virtual void deschideLinii() = 0;
     virtual void totaluri() = 0;
-    // After a posting: the header ready for the next document (controls::clearAfterPosting), the
-    // grid over the user's lines as stored, and the totals.
+    // After a posting, ready for the next document: the document number and the currency code
+    // emptied, the currency list showing no entry, the rest of the header as it was; the grid over
+    // the user's lines as stored, and the totals.
     void dupaPostare();
 
     // The chosen open item into line `line`: its reference and the amount it settles; the line
