@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -66,6 +68,10 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
     lstRefSuma = named(new CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
     lstRefSuma->resize(fontMetrics().averageCharWidth() * refChars, fontMetrics().height() * 9);
     ordineTab();
+
+    connect(optLei, &QRadioButton::clicked, this, &EntryForm::optLei_Click);
+    connect(optValuta, &QRadioButton::clicked, this, &EntryForm::optValuta_Click);
+    connect(cmdSterge, &QPushButton::clicked, this, &EntryForm::cmdSterge_Click);
 }
 
 void EntryForm::reload() {

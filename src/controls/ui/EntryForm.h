@@ -84,6 +84,7 @@ protected:
     // Builds the window at least `minimum` large: its header, the grid with its model, its
     // bottom bar, stacked; then the account and partner lists, the window's own (buildPickers)
     // and the open-item list `refChars` characters wide, all over the grid; then the tab order.
+    // The lei and currency options and "Stergere" are wired to the form's handlers.
     void buildControls(QSize minimum, int refChars);
     virtual QWidget* buildHeader() = 0;
     virtual QWidget* buildBottomBar() = 0;

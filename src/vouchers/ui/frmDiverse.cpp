@@ -63,8 +63,6 @@ frmDiverse::frmDiverse()
     connect(cboCodJurnal, &QComboBox::activated, this, &frmDiverse::cboCodJurnal_Click);
     connect(cboCodDevizaDenumire, &QComboBox::activated, this,
             &frmDiverse::cboCodDevizaDenumire_Click);
-    connect(optLei, &QRadioButton::clicked, this, &frmDiverse::optLei_Click);
-    connect(optValuta, &QRadioButton::clicked, this, &frmDiverse::optValuta_Click);
     txtFields[3]->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (leaves(dtpDataInr, old, now)) dtpDataInr_Validate();
@@ -79,7 +77,6 @@ frmDiverse::frmDiverse()
     });
     connect(cmdSoldare, &QPushButton::clicked, this, &frmDiverse::cmdSoldare_Click);
     connect(cmdSalvare, &QPushButton::clicked, this, &frmDiverse::cmdSalvare_Click);
-    connect(cmdSterge, &QPushButton::clicked, this, &frmDiverse::cmdSterge_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
     connect(cmdSaveModel, &QPushButton::clicked, this, &frmDiverse::cmdSaveModel_Click);
     connect(cmdPreiaModel, &QPushButton::clicked, this, &frmDiverse::cmdPreiaModel_Click);

@@ -69,7 +69,6 @@ void TreasuryWindow::conecteazaComenzile() {
          [this] { masterdata::DeschideTerti(*this, QString()); },
          [this](QWidget* picker) { inchideLista(picker); }});
     connect(cmdSalvare, &QPushButton::clicked, this, [this] { cmdSalvare_Click(); });
-    connect(cmdSterge, &QPushButton::clicked, this, [this] { cmdSterge_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
