@@ -1,7 +1,10 @@
 #include "controls/ui/EntryForm.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -65,6 +68,10 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
     lstRefSuma = named(new CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
     lstRefSuma->resize(fontMetrics().averageCharWidth() * refChars, fontMetrics().height() * 9);
     ordineTab();
+
+    connect(optLei, &QRadioButton::clicked, this, &EntryForm::optLei_Click);
+    connect(optValuta, &QRadioButton::clicked, this, &EntryForm::optValuta_Click);
+    connect(cmdSterge, &QPushButton::clicked, this, &EntryForm::cmdSterge_Click);
 }
 
 void EntryForm::reload() {
@@ -129,6 +136,14 @@ void EntryForm::cmdSterge_Click() {
     } catch (const platform::Error& e) {
         stergereEsuata(e);
     }
+}
+
+void EntryForm::dupaPostare() {
+    txtFields[2]->clear();
+    txtFields[0]->clear();
+    cboCodDevizaDenumire->setCurrentIndex(-1);
+    deschideLinii();
+    totaluri();
 }
 
 void EntryForm::puneReferinta(int line, const QString& marca, std::optional<double> plata,

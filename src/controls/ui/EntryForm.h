@@ -84,6 +84,7 @@ protected:
     // Builds the window at least `minimum` large: its header, the grid with its model, its
     // bottom bar, stacked; then the account and partner lists, the window's own (buildPickers)
     // and the open-item list `refChars` characters wide, all over the grid; then the tab order.
+    // The lei and currency options and "Stergere" are wired to the form's handlers.
     void buildControls(QSize minimum, int refChars);
     virtual QWidget* buildHeader() = 0;
     virtual QWidget* buildBottomBar() = 0;
@@ -118,6 +119,10 @@ protected:
     // The grid over the user's lines as stored, and the footers and balances from them.
     virtual void deschideLinii() = 0;
     virtual void totaluri() = 0;
+    // After a posting, ready for the next document: the document number and the currency code
+    // emptied, the currency list showing no entry, the rest of the header as it was; the grid over
+    // the user's lines as stored, and the totals.
+    void dupaPostare();
 
     // The chosen open item into line `line`: its reference and the amount it settles; the line
     // is written and the list closes.

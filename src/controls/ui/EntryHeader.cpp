@@ -92,10 +92,4 @@ EntryHeader entryHeader(const QWidget& window, const QString& journals, const QS
     return h;
 }
 
-void clearAfterPosting(QLineEdit& document, QLineEdit& currencyCode, QComboBox& currencies) {
-    document.clear();
-    currencyCode.clear();
-    currencies.setCurrentIndex(-1);
-}
-
 }  // namespace controls

@@ -43,9 +43,4 @@ struct EntryHeader {
 EntryHeader entryHeader(const QWidget& window, const QString& journals, const QString& lei,
                         const QString& valuta);
 
-// The header after a posting (bank, cash and voucher alike), ready for the next document: the
-// document number and the currency code emptied, and the currency list showing no entry with them;
-// the rest stays.
-void clearAfterPosting(QLineEdit& document, QLineEdit& currencyCode, QComboBox& currencies);
-
 }  // namespace controls

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,10 +13,8 @@
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
-#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
-#include "controls/ui/Named.h"
 #include "data/ExchangeRates.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
@@ -66,8 +63,6 @@ frmDiverse::frmDiverse()
     connect(cboCodJurnal, &QComboBox::activated, this, &frmDiverse::cboCodJurnal_Click);
     connect(cboCodDevizaDenumire, &QComboBox::activated, this,
             &frmDiverse::cboCodDevizaDenumire_Click);
-    connect(optLei, &QRadioButton::clicked, this, &frmDiverse::optLei_Click);
-    connect(optValuta, &QRadioButton::clicked, this, &frmDiverse::optValuta_Click);
     txtFields[3]->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (leaves(dtpDataInr, old, now)) dtpDataInr_Validate();
@@ -82,7 +77,6 @@ frmDiverse::frmDiverse()
     });
     connect(cmdSoldare, &QPushButton::clicked, this, &frmDiverse::cmdSoldare_Click);
     connect(cmdSalvare, &QPushButton::clicked, this, &frmDiverse::cmdSalvare_Click);
-    connect(cmdSterge, &QPushButton::clicked, this, &frmDiverse::cmdSterge_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDiverse::cmdClose_Click);
     connect(cmdSaveModel, &QPushButton::clicked, this, &frmDiverse::cmdSaveModel_Click);
     connect(cmdPreiaModel, &QPushButton::clicked, this, &frmDiverse::cmdPreiaModel_Click);

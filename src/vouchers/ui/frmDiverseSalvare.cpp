@@ -5,7 +5,6 @@
 #include <QTableView>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -41,9 +40,7 @@ void frmDiverse::cmdSalvare_Click() {
                                     platform::kMsgCritical, kPostare);
             return;
         }
-        controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
-        deschideLinii(OrdineLinii::LinRefNrLinie);
-        totaluri();
+        dupaPostare();
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/LeaveChecks.h"
@@ -22,8 +21,6 @@ controls::LeaveChecks* TreasuryWindow::conecteazaAntet() {
     connect(jurnale_, &QComboBox::activated, this, &TreasuryWindow::cboJurnal_Click);
     connect(cboCodDevizaDenumire, &QComboBox::activated, this,
             [this] { cboCodDevizaDenumire_Click(); });
-    connect(optLei, &QRadioButton::clicked, this, [this] { optLei_Click(); });
-    connect(optValuta, &QRadioButton::clicked, this, [this] { optValuta_Click(); });
     connect(CmdSold, &QPushButton::clicked, this, &TreasuryWindow::cmdSold_Click);
     txtFields[3]->installEventFilter(this);
     auto* leaving = new controls::LeaveChecks(*this);

@@ -69,7 +69,6 @@ void TreasuryWindow::conecteazaComenzile() {
          [this] { masterdata::DeschideTerti(*this, QString()); },
          [this](QWidget* picker) { inchideLista(picker); }});
     connect(cmdSalvare, &QPushButton::clicked, this, [this] { cmdSalvare_Click(); });
-    connect(cmdSterge, &QPushButton::clicked, this, [this] { cmdSterge_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
@@ -117,12 +116,6 @@ void TreasuryWindow::ascundeListe(unsigned liste) {
 void TreasuryWindow::totaluri() { bank::totaluri(sume_); }
 
 void TreasuryWindow::aratListaProprie(unsigned) {}
-
-void TreasuryWindow::dupaPostare() {
-    controls::clearAfterPosting(*txtFields[2], *txtFields[0], *cboCodDevizaDenumire);
-    deschideLinii();
-    totaluri();
-}
 
 bool TreasuryWindow::citesteContext(const QDate& dataInr, bool& lunaInchisa,
                                     data::FiscalDates& date) {

@@ -100,8 +100,6 @@ protected:
 
     virtual void cmdSalvare_Click() = 0;
     virtual void cmdClose_Click() = 0;
-    // After a posting: the header ready for the next document, the grid empty.
-    void dupaPostare();
     // What the save checks read besides the work rows: whether the month of `dataInr` is closed
     // and the fiscal dates; false when those could not be read, which is reported.
     static bool citesteContext(const QDate& dataInr, bool& lunaInchisa, data::FiscalDates& date);

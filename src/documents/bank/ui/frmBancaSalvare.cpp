@@ -1,9 +1,4 @@
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
@@ -11,7 +6,6 @@
 #include "documents/bank/Validation.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "journal/PostingError.h"
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 

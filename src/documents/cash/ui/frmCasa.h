@@ -8,8 +8,6 @@
 #include "documents/cash/WorkRows.h"
 #include "vouchers/LineCounters.h"
 
-class QRadioButton;
-
 namespace controls {
 class ChoiceCombo;
 }  // namespace controls

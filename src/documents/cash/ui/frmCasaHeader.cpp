@@ -10,7 +10,8 @@
 namespace cash {
 
 // The currency chosen, once the window has loaded: its code, and its rate on the entry date (0
-// when that day has none).
+// when that day has none, where the bank's alegeValuta keeps a rate typed before). The voucher
+// window sets them alike; the entry form the two share cannot read the rates.
 void frmCasa::cboCodDevizaDenumire_Click() {
     if (!FormaIncarcata) return;
     const QString cod = bank::codIntrare(cboCodDevizaDenumire->currentText());

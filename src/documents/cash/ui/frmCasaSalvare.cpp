@@ -1,16 +1,9 @@
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include "controls/AfiseazaMesaj.h"
-#include "controls/ui/EntryHeader.h"
 #include "controls/ui/GridView.h"
-#include "data/PostingChecks.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/Validation.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "journal/PostingError.h"
-#include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/Variant.h"
