@@ -11,6 +11,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/RecordsetModel.h"
 #include "controls/ui/ButtonStrip.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
@@ -25,6 +26,7 @@ namespace {
 using controls::button;
 using controls::GridColumn;
 using controls::named;
+using controls::readOnlyBox;
 
 constexpr int kNameLength = 50;
 
@@ -42,12 +44,6 @@ constexpr Coloana kColoane[] = {
     {"PLATA", "Debit", 12, true},         {"INCASARE", "Credit", 12, true},
     {"COTATVA", "Cota TVA", 8, false},    {"CODBUG", "Centru cost", 11, false},
     {"LINREF", "LINREF", 7, false}};
-
-QLineEdit* readOnlyBox(const QString& name) {
-    auto* box = named(new QLineEdit, name);
-    box->setReadOnly(true);
-    return box;
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/GridView.h"
-#include "documents/bank/Cells.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
