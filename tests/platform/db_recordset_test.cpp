@@ -57,6 +57,18 @@ TEST_F(DbRecordset, EmptyResultIsBothBofAndEof) {
     EXPECT_EQ(errorOf([&] { empty.moveNext(); }), 3021);
 }
 
+// A statement that fails reaches its caller's handler, opened directly or through the
+// connection, and leaves the recordset held before as it was.
+TEST_F(DbRecordset, AFailingStatementIsCaught) {
+    for (const char* sql : {"SELECT * FROM missing", "SELECT nume FROM people", "SELEC 1"}) {
+        SCOPED_TRACE(sql);
+        const QString text = QString::fromUtf8(sql);
+        EXPECT_NE(errorOf([&] { Recordset::open(db(), text); }), 0);
+        EXPECT_NE(errorOf([&] { rs = db().query(text); }), 0);
+    }
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
 TEST_F(DbRecordset, FieldsByNameInAnyCaseAndMoves) {
     EXPECT_EQ(rs.recordCount(), 5);
     EXPECT_EQ(rs.fieldIndex(QStringLiteral("CiTy")), 2);

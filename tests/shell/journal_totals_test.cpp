@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "UpgradeFolder.h"
 #include "data/ExchangeFile.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
@@ -15,6 +14,7 @@
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
 #include "support/TempCompany.h"
+#include "support/UpgradeFolder.h"
 
 using platform::db::Connection;
 

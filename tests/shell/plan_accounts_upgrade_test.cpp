@@ -2,9 +2,9 @@
 
 #include <QMap>
 
-#include "UpgradeFolder.h"
 #include "platform/Dialogs.h"
 #include "shell/clsCompareBD.h"
+#include "support/UpgradeFolder.h"
 
 using upgradetest::rows;
 

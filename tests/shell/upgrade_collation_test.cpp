@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "UpgradeFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/db/TableDefinition.h"
 #include "shell/clsCompareBD.h"
 #include "support/OlderNames.h"
+#include "support/UpgradeFolder.h"
 
 using platform::DialogRequest;
 using platform::db::Connection;

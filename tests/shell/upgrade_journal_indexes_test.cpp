@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "UpgradeFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/Progress.h"
 #include "shell/clsCompareBD.h"
+#include "support/UpgradeFolder.h"
 
 using platform::db::Connection;
 using upgradetest::rows;

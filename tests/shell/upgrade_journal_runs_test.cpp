@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "UpgradeFolder.h"
 #include "data/VatJournalRuns.h"
 #include "shell/clsCompareBD.h"
+#include "support/UpgradeFolder.h"
 
 using upgradetest::rows;
 using upgradetest::UpgradeFolder;

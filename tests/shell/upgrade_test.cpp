@@ -3,11 +3,11 @@
 #include <QDate>
 #include <QFile>
 
-#include "UpgradeFolder.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/db/TableDefinition.h"
 #include "shell/clsCompareBD.h"
+#include "support/UpgradeFolder.h"
 
 using platform::DialogRequest;
 using platform::Variant;

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
-#include "UpgradeFolder.h"
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -14,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "shell/VersionCheck.h"
 #include "support/TempCompany.h"
+#include "support/UpgradeFolder.h"
 
 using platform::DialogRequest;
 using platform::ScriptedResponder;

@@ -15,10 +15,10 @@
 #include "platform/db/Connection.h"
 #include "shell/BranchExport.h"
 #include "shell/HeadOfficeImport.h"
-#include "shell/UpgradeFolder.h"
 #include "shell/ui/frmImport.h"
 #include "support/LoggedInCompany.h"
 #include "support/TempCompany.h"
+#include "support/UpgradeFolder.h"
 
 using platform::DialogRequest;
 using platform::db::Connection;

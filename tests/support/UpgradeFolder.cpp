@@ -1,4 +1,4 @@
-#include "UpgradeFolder.h"
+#include "support/UpgradeFolder.h"
 
 #include <sqlite3.h>
 
