@@ -33,7 +33,7 @@ constexpr Group kGroups[] = {{"4111", 600, 5}, {"401", 400, 5}, {"461", 40, 5},
 constexpr int kExpenseAnalytics = 6;
 constexpr int kRevenueAnalytics = 6;
 // VAT accounts get one analytic account per rate, named after it.
-constexpr int kVatRates[] = {19, 9, 5};
+constexpr int kChartVatRates[] = {19, 9, 5};
 
 }  // namespace
 
@@ -66,7 +66,7 @@ Chart Chart::write(Connection& connection) {
     for (const char* code : kRevenueAccounts)
         addNumbered(QLatin1String(code), kRevenueAnalytics, 2);
     for (const char* vat : {"4426", "4427", "4428"})
-        for (const int rate : kVatRates)
+        for (const int rate : kChartVatRates)
             addAnalytic(QLatin1String(vat),
                         QStringLiteral("%1").arg(rate, 2, 10, QLatin1Char('0')));
     return chart;

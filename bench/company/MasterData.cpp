@@ -73,9 +73,9 @@ struct VatRow {
 };
 
 // 4428 holds the VAT of purchases under VAT on collection until they are paid.
-constexpr VatRow kVatRates[] = {{"4426.19", 19}, {"4427.19", 19}, {"4426.09", 9},
-                                {"4427.09", 9},  {"4426.05", 5},  {"4427.05", 5},
-                                {"4428.19", 19}, {"4428.09", 9},  {"4428.05", 5}};
+constexpr VatRow kVatRateRows[] = {{"4426.19", 19}, {"4427.19", 19}, {"4426.09", 9},
+                                   {"4427.09", 9},  {"4426.05", 5},  {"4427.05", 5},
+                                   {"4428.19", 19}, {"4428.09", 9},  {"4428.05", 5}};
 
 struct CurrencyRow {
     Currency currency;
@@ -181,7 +181,7 @@ void writeVatRates(Connection& connection) {
     const QString insert =
         QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (?, ?, ?)");
     int code = 0;
-    for (const VatRow& row : kVatRates)
+    for (const VatRow& row : kVatRateRows)
         connection.execute(insert, {++code, text(row.account), static_cast<double>(row.percent)});
 }
 

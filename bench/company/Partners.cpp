@@ -17,7 +17,7 @@ constexpr std::array kKinds = {PartnerKind::Client, PartnerKind::Supplier, Partn
 constexpr std::array kKindWeights = {45, 30, 12, 8, 3, 2};
 constexpr int kNameLength = 40;
 constexpr int kNameTries = 50;
-constexpr int kCedillaPerMille = 170;
+constexpr int kPartnerCedillaPerMille = 170;
 
 QString digits(Random& random, int count) {
     QString text;
@@ -87,7 +87,7 @@ std::vector<Partner> writePartners(platform::db::Connection& connection, Random&
         const Place& where = place(random);
         QString city = QString::fromUtf8(where.city);
         QString county = QString::fromUtf8(where.county);
-        if (random.chance(kCedillaPerMille)) {
+        if (random.chance(kPartnerCedillaPerMille)) {
             name = withCedillas(name);
             address = withCedillas(address);
             city = withCedillas(city);

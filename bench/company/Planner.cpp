@@ -14,7 +14,7 @@ namespace {
 constexpr std::array kDocumentWeights = {330, 240, 80, 45, 45, 260};
 // Paid at once, paid in parts, paid in part, not paid.
 constexpr std::array kFateWeights = {720, 120, 80, 80};
-constexpr int kCedillaPerMille = 170;
+constexpr int kPlanCedillaPerMille = 170;
 constexpr Cents kCashLimit = 100000;  // purchases below it are sometimes paid in cash
 constexpr int kCashPerMille = 300;
 // Lines kept free for the last day of a month: the largest document may overrun the mark by 8
@@ -241,7 +241,7 @@ QString Planner::reference(NoteKind kind, int partner) {
 }
 
 Planner::Draft Planner::draft(NoteKind kind, int day) {
-    cedillas_ = random_.chance(kCedillaPerMille);
+    cedillas_ = random_.chance(kPlanCedillaPerMille);
     Draft note;
     note.note.kind = kind;
     note.note.day = day;

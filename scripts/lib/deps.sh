@@ -2,7 +2,7 @@
 ensure_packages() {
     local wanted=(qt6-base-dev qt6-charts-dev qt6-l10n-tools libsqlite3-dev libgtest-dev libgmock-dev
                   libbenchmark-dev libxml2-dev cmake ninja-build g++ pkg-config clang-format
-                  fonts-liberation)
+                  fonts-liberation python3)
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

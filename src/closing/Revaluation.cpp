@@ -30,9 +30,9 @@ QString earlierNoteRefusal(Connection& db, const QString& cod) {
 // What a pass reads: the lines of the currency (alias "l", partners "t") dated from `first` to
 // `last` that `where` keeps, summed by `groups` and in that order; the columns `columns`, then
 // the balance in the currency and the balance in lei.
-Recordset balances(Connection& db, const QString& columns, const QString& join,
-                   const QString& where, const QString& groups, const QString& cod,
-                   const QDate& first, const QDate& last) {
+Recordset revaluedBalances(Connection& db, const QString& columns, const QString& join,
+                           const QString& where, const QString& groups, const QString& cod,
+                           const QDate& first, const QDate& last) {
     return db.query(QStringLiteral("SELECT %1, total(l.DEVDEBIT) - total(l.DEVCREDIT), "
                                    "total(l.DEBIT) - total(l.CREDIT) FROM Vu_LINII l %2 Vu_TER t "
                                    "ON t.COD = l.TERT WHERE %3 AND %4 = ? AND l.DATAINR >= ? "
@@ -57,7 +57,7 @@ bool contDePartener(const QString& cont, const data::RadaciniConturi& r) {
 std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniConturi& radacini,
                                       const QString& cod, const QDate& first, const QDate& last) {
     std::vector<PartnerItem> items;
-    for (Recordset r = balances(
+    for (Recordset r = revaluedBalances(
              db, QStringLiteral("l.TERT, t.NUME, l.CONT, ltrim(l.MARCA)"),
              QStringLiteral("INNER JOIN"),
              QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
@@ -77,10 +77,10 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
 std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod,
                                               const QDate& first, const QDate& last) {
     std::vector<TreasuryBalance> rows;
-    for (Recordset r =
-             balances(db, QStringLiteral("l.CONT, l.TERT, t.NUME"), QStringLiteral("LEFT JOIN"),
-                      QStringLiteral("substr(l.CONT, 1, 1) = '5'"),
-                      QStringLiteral("l.CONT, l.TERT"), cod, first, last);
+    for (Recordset r = revaluedBalances(db, QStringLiteral("l.CONT, l.TERT, t.NUME"),
+                                        QStringLiteral("LEFT JOIN"),
+                                        QStringLiteral("substr(l.CONT, 1, 1) = '5'"),
+                                        QStringLiteral("l.CONT, l.TERT"), cod, first, last);
          !r.eof(); r.moveNext())
         rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), r.value(3).toDouble(),
                         r.value(4).toDouble()});

@@ -17,8 +17,8 @@ const QString kExpl = QStringLiteral("INCHIDERE T.V.A");
 
 // Each account whose first four characters are those of `contTva`, with its month balance on
 // the side `sign` counts as positive (+1 debit, -1 credit).
-std::vector<VatBalance> balances(platform::db::Connection& db, const QString& contTva,
-                                 const QDate& first, const QDate& last, int sign) {
+std::vector<VatBalance> vatBalances(platform::db::Connection& db, const QString& contTva,
+                                    const QDate& first, const QDate& last, int sign) {
     const QString prefix = contTva.left(4);
     std::vector<VatBalance> out;
     for (const AccountTurnover& t : accountTurnovers(db, prefix, first, last))
@@ -77,8 +77,8 @@ VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosing
     const QDate first = monthBegin(request.day);
     const QDate last = monthEnd(request.day);
     const std::vector<vouchers::StagedLine> lines = vatClosingLines(
-        balances(db, request.contTvaVanzare, first, last, -1),
-        balances(db, request.contTvaCumparare, first, last, 1), request.tipPlanConturi);
+        vatBalances(db, request.contTvaVanzare, first, last, -1),
+        vatBalances(db, request.contTvaCumparare, first, last, 1), request.tipPlanConturi);
     vouchers::stageNote(db, request.utilizator, lines, QStringLiteral("NOTA T.V.A."), last);
     transaction.commit();
     return {};

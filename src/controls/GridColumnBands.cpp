@@ -8,7 +8,7 @@ namespace controls {
 namespace {
 
 constexpr double kReadableScale = kReadablePointSize / kGridPointSize;
-constexpr double kSlack = 1e-6;
+constexpr double kWidthSlack = 1e-6;
 
 double total(const std::vector<double>& widths) {
     return std::accumulate(widths.begin(), widths.end(), 0.0);
@@ -17,7 +17,7 @@ double total(const std::vector<double>& widths) {
 }  // namespace
 
 bool fitsReadably(const std::vector<double>& widths, double pageWidth) {
-    return total(widths) * kReadableScale <= pageWidth + kSlack;
+    return total(widths) * kReadableScale <= pageWidth + kWidthSlack;
 }
 
 ColumnBands columnBands(const std::vector<double>& widths, const std::vector<std::size_t>& keys,
@@ -36,7 +36,7 @@ ColumnBands columnBands(const std::vector<double>& widths, const std::vector<std
     double keyWidth = 0;
     for (const std::size_t key : keys) {
         const double width = widths[key] * kReadableScale;
-        if (keyWidth + width > pageWidth / 2 + kSlack) break;
+        if (keyWidth + width > pageWidth / 2 + kWidthSlack) break;
         keyColumns.push_back({key, width});
         keyWidth += width;
     }
@@ -47,7 +47,7 @@ ColumnBands columnBands(const std::vector<double>& widths, const std::vector<std
                         [c](const BandColumn& key) { return key.column == c; }))
             continue;
         const double width = std::min(widths[c] * kReadableScale, room);
-        if (used + width > room + kSlack) {
+        if (used + width > room + kWidthSlack) {
             result.bands.push_back(keyColumns);
             used = 0;
         }

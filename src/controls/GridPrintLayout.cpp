@@ -17,7 +17,7 @@ const QString kFamily = QStringLiteral("Liberation Sans");
 constexpr double kFooterPointSize = 8.25;
 constexpr double kPointsPerPixel = 0.75;  // screen widths at 96 pixels to the inch
 constexpr double kBandGap = 6;            // between a band and the table
-constexpr double kSlack = 1e-6;
+constexpr double kHeightSlack = 1e-6;
 
 // The grid's columns' widths on paper at their screen size.
 std::vector<double> pointWidths(const GridSnapshot& grid) {
@@ -107,7 +107,7 @@ public:
             }
             block.headings = pages.empty() || settings_.headingsOnEveryPage;
             double y = top + (block.headings ? headingHeight_ : 0);
-            const auto fits = [&](double height) { return y + height <= bottom + kSlack; };
+            const auto fits = [&](double height) { return y + height <= bottom + kHeightSlack; };
             // At least one row on a page, however small, so that the pages come to an end.
             while (block.end < grid_.rows.size() &&
                    (block.end == block.begin || fits(rowHeight_))) {

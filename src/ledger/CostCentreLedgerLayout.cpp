@@ -14,7 +14,7 @@ using platform::report::Control;
 using platform::report::ControlKind;
 using platform::report::ReportDefinition;
 
-constexpr int kRightEdge = 10860;
+constexpr int kCentreRightEdge = 10860;
 constexpr int kTextHeight = 225;
 const QString kAmountMask = QStringLiteral("#,##0.00");
 
@@ -28,9 +28,9 @@ constexpr Column kCredit{7597, 1515};
 constexpr Column kBalance{9213, 1587};
 
 // The rules between the columns of the page header and the lines.
-const int kLineRules[] = {0, 700, 1160, 2160, 3310, 5900, 7560, 9170, kRightEdge};
+const int kLineRules[] = {0, 700, 1160, 2160, 3310, 5900, 7560, 9170, kCentreRightEdge};
 // The rules of the account bands: around the amounts.
-const int kAccountRules[] = {0, 5900, 7560, 9170, kRightEdge};
+const int kAccountRules[] = {0, 5900, 7560, 9170, kCentreRightEdge};
 
 // Debit, credit and balance fields in the amount columns.
 void amounts(Band& band, const QStringList& names, const QStringList& fields, int top) {
@@ -41,7 +41,7 @@ void amounts(Band& band, const QStringList& names, const QStringList& fields, in
             .mask = kAmountMask;
 }
 
-void reportHeader(Band& band) {
+void centreReportHeader(Band& band) {
     band.name = QStringLiteral("Section4");
     band.height = 2175;
     band.addLabel(QStringLiteral("lblUnitate"), QStringLiteral("Unitatea"), 144, 100, 6000,
@@ -50,7 +50,7 @@ void reportHeader(Band& band) {
     band.addLabel(QStringLiteral("lblEmitere"), QStringLiteral("Data emitere "), 7400, 100, 3400,
                   kTextHeight);
     Control& title = centred(band.addLabel(
-        QStringLiteral("lblTitlu"), QStringLiteral("CARTE   MARE"), 0, 700, kRightEdge, 450));
+        QStringLiteral("lblTitlu"), QStringLiteral("CARTE   MARE"), 0, 700, kCentreRightEdge, 450));
     title.font.pointSize = 14;
     title.font.bold = true;
     band.addLabel(QStringLiteral("lblContextLucru"), QStringLiteral("Contextul de lucru"), 144,
@@ -58,7 +58,7 @@ void reportHeader(Band& band) {
         .canGrow = true;
 }
 
-void pageHeader(Band& band) {
+void centrePageHeader(Band& band) {
     band.name = QStringLiteral("PageHeader");
     band.height = 450;
     const struct {
@@ -74,7 +74,7 @@ void pageHeader(Band& band) {
         {"lblExplicatie", "Explicatie", 3310, 5900},
         {"lblDebit", "Debit", 5900, 7560},
         {"lblCredit", "Credit", 7560, 9170},
-        {"lblSoldCumulat", " Sold Cumulat", 9170, kRightEdge},
+        {"lblSoldCumulat", " Sold Cumulat", 9170, kCentreRightEdge},
     };
     for (const auto& c : captions)
         centred(band.addLabel(QLatin1String(c.name), QLatin1String(c.caption), c.left, 110,
@@ -85,8 +85,8 @@ void pageHeader(Band& band) {
     note.left += 60;
     note.width -= 60;
     band.addRules(QStringLiteral("LH"), kLineRules, 0, band.height);
-    band.addLine(QStringLiteral("LHTop"), 0, 0, kRightEdge, 0);
-    band.addLine(QStringLiteral("LHBottom"), 0, band.height, kRightEdge, 0);
+    band.addLine(QStringLiteral("LHTop"), 0, 0, kCentreRightEdge, 0);
+    band.addLine(QStringLiteral("LHBottom"), 0, band.height, kCentreRightEdge, 0);
 }
 
 void centreHeader(Band& band) {
@@ -96,7 +96,7 @@ void centreHeader(Band& band) {
                   kTextHeight)
         .backColor = lightCyan;
     band.addField(QStringLiteral("txtContTitle"), QStringLiteral("TITLU"), 1860, 60,
-                  kRightEdge - 1860, kTextHeight)
+                  kCentreRightEdge - 1860, kTextHeight)
         .backColor = silver;
 }
 
@@ -111,10 +111,10 @@ void accountHeader(Band& band) {
         {QStringLiteral("txtDebitSI"), QStringLiteral("txtCreditSI"), QStringLiteral("txtSoldSI")},
         {QStringLiteral("DEBITSI"), QStringLiteral("CREDITSI"), QStringLiteral("SoldSI")}, 45);
     band.addRules(QStringLiteral("LA"), kAccountRules, 0, band.height);
-    band.addLine(QStringLiteral("LATop"), 0, 0, kRightEdge, 0);
+    band.addLine(QStringLiteral("LATop"), 0, 0, kCentreRightEdge, 0);
 }
 
-void lines(Band& band) {
+void centreLines(Band& band) {
     band.name = QStringLiteral("Detalii");
     band.height = 315;
     right(band.addField(QStringLiteral("txtNDI"), QStringLiteral("NDI"), 0, 45, 640, kTextHeight));
@@ -143,8 +143,8 @@ void accountFooter(Band& band) {
     amounts(band, {QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7")},
             {QStringLiteral("DEBITu"), QStringLiteral("CREDITu"), QStringLiteral("Sold")}, 45);
     band.addRules(QStringLiteral("LF"), kAccountRules, 0, band.height);
-    band.addLine(QStringLiteral("LFTop"), 0, 0, kRightEdge, 0);
-    band.addLine(QStringLiteral("LFBottom"), 0, band.height, kRightEdge, 0);
+    band.addLine(QStringLiteral("LFTop"), 0, 0, kCentreRightEdge, 0);
+    band.addLine(QStringLiteral("LFBottom"), 0, band.height, kCentreRightEdge, 0);
 }
 
 void centreFooter(Band& band) {
@@ -160,7 +160,7 @@ void centreFooter(Band& band) {
 }
 
 // The grand totals, captioned "TOTAL" when the run fills them.
-void reportFooter(Band& band) {
+void centreReportFooter(Band& band) {
     band.name = QStringLiteral("Section5");
     band.height = 319;
     band.addLabel(QStringLiteral("lblTOTAL"), QString(), 700, 50, 2700, kTextHeight).font.bold =
@@ -176,19 +176,19 @@ void reportFooter(Band& band) {
 
 ReportDefinition design() {
     ReportDefinition report;
-    reportHeader(report.reportHeader());
-    pageHeader(report.pageHeader());
+    centreReportHeader(report.reportHeader());
+    centrePageHeader(report.pageHeader());
     centreHeader(report.addGroup(QStringLiteral("CentruCost"), 360,
                                  QStringLiteral("Section_Footer_ContCumuli"), 300));
     centreFooter(report.groupFooter(0));
     accountHeader(report.addGroup(QStringLiteral("Cont"), 315, QStringLiteral("Section7"), 315));
     accountFooter(report.groupFooter(1));
-    lines(report.detail());
+    centreLines(report.detail());
     platform::report::pageNumberFooter(
         report.pageFooter(), 413,
         platform::report::pageNumbersInRow(100, kTextHeight, 144, 3030, 8900,
                                            {737, 400, 199, 600}));
-    reportFooter(report.reportFooter());
+    centreReportFooter(report.reportFooter());
     return report;
 }
 

@@ -14,7 +14,7 @@ using platform::db::ShapeStatement;
 enum class Window { Period, Before, Cumulative };
 
 // The lines of a window: FROM, WHERE and their parameters.
-ShapeStatement lines(const CostCentreLedgerSettings& settings, Window window) {
+ShapeStatement windowLines(const CostCentreLedgerSettings& settings, Window window) {
     ShapeStatement s;
     s.sql = QStringLiteral(
         " FROM Vu_LINII L INNER JOIN vu_cc C ON L.CODBUG = C.COD WHERE L.CONT >= ? AND L.CONT <= ? "
@@ -70,7 +70,7 @@ QString sums(const CostCentreLedgerSettings& settings, const char* d, const char
 // "(<select><from and where> GROUP BY L.CODBUG, L.CONT) <alias>", its parameters appended.
 QString accountSums(const CostCentreLedgerSettings& settings, Window window, const QString& select,
                     const QString& alias, Params& params) {
-    const ShapeStatement from = lines(settings, window);
+    const ShapeStatement from = windowLines(settings, window);
     params.insert(params.end(), from.params.begin(), from.params.end());
     return QStringLiteral("(SELECT L.CODBUG, L.CONT") + select + from.sql +
            QStringLiteral(" GROUP BY L.CODBUG, L.CONT) ") + alias;
@@ -79,7 +79,7 @@ QString accountSums(const CostCentreLedgerSettings& settings, Window window, con
 }  // namespace
 
 ShapeStatement costCentresStatement(const CostCentreLedgerSettings& settings) {
-    ShapeStatement s = lines(settings, total(settings));
+    ShapeStatement s = windowLines(settings, total(settings));
     s.sql = QStringLiteral("SELECT L.CODBUG, C.TITLU AS Titlu, ") +
             sums(settings, "Debitu", "Creditu", "Soldu") + s.sql +
             QStringLiteral(" GROUP BY L.CODBUG, C.TITLU ORDER BY C.TITLU, L.CODBUG");
@@ -108,7 +108,7 @@ std::vector<platform::db::Relate> costCentreRelations(const CostCentreLedgerSett
                        " ON S.CODBUG = M.CODBUG AND S.CONT = M.CONT INNER JOIN vu_PC P ON "
                        "P.CONT = M.CONT ORDER BY M.CODBUG, M.CONT");
 
-    ShapeStatement detail = lines(settings, Window::Period);
+    ShapeStatement detail = windowLines(settings, Window::Period);
     detail.sql = QStringLiteral(
                      "SELECT L.CODBUG, L.CONT, L.JURNAL, L.DATAINR, L.DOC, L.EXPL, %1 AS DEBIT, "
                      "%2 AS CREDIT, L.LITM, %1 - %2 AS Sold, L.NDI")
@@ -128,7 +128,7 @@ std::vector<platform::db::Relate> costCentreRelations(const CostCentreLedgerSett
 }
 
 ShapeStatement grandTotalsStatement(const CostCentreLedgerSettings& settings) {
-    ShapeStatement s = lines(settings, total(settings));
+    ShapeStatement s = windowLines(settings, total(settings));
     s.sql = QStringLiteral("SELECT ") + sums(settings, "Debitu", "Creditu", "Soldu") + s.sql;
     return s;
 }

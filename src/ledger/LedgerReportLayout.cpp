@@ -12,7 +12,7 @@ using platform::report::ReportDefinition;
 
 // The column rules: column n lies between kRules[n - 1] and kRules[n].
 constexpr int kRules[] = {0, 680, 1134, 2069, 3572, 5896, 7540, 7824, 9326, 10857};
-constexpr int kRightEdge = 10857;
+constexpr int kLedgerRightEdge = 10857;
 constexpr int kRow = 285;   // one row of text
 constexpr int kInset = 15;  // between a rule and a text
 // The rules of the rows of amounts: Debit, mark and Credit columns and the balance.
@@ -52,7 +52,7 @@ void vertical(Band& band, const QString& name, int left, int top, int height) {
 }
 
 void horizontal(Band& band, const QString& name, int top) {
-    band.addLine(name, 0, top, kRightEdge, 0);
+    band.addLine(name, 0, top, kLedgerRightEdge, 0);
 }
 
 // The six rules of a row of amounts, named prefix1 to prefix6.
@@ -75,7 +75,7 @@ void reportHeader(Band& band) {
                          8592, 2 * 345),
            14.25, true, Qt::AlignHCenter);
     styled(band.addLabel(QStringLiteral("lblContextLucru"), QStringLiteral("Contextul de lucru"), 0,
-                         1500, kRightEdge, kRow),
+                         1500, kLedgerRightEdge, kRow),
            8.25, true, Qt::AlignLeft);
 }
 

@@ -7,7 +7,7 @@ namespace management {
 
 namespace {
 
-double amount(const platform::Variant& value) { return data::Nz(value).toDouble(); }
+double budgetAmount(const platform::Variant& value) { return data::Nz(value).toDouble(); }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ BudgetTotals screenTotals(const platform::db::Recordset& rows, std::optional<dou
         fields[i] = walk.fieldIndex(columns[kFirstAmountColumn + i].field);
     for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
         if (walk.value(code).toText().size() <= 3) continue;
-        for (int i = 0; i < kAmountCount; ++i) totals[i] += amount(walk.value(fields[i]));
+        for (int i = 0; i < kAmountCount; ++i) totals[i] += budgetAmount(walk.value(fields[i]));
     }
     if (divisor)
         for (double& total : totals) total /= *divisor;
@@ -32,7 +32,7 @@ BudgetTotals screenTotals(const platform::db::Recordset& rows, std::optional<dou
 BudgetTotals printTotals(const QList<BudgetAmounts>& rows) {
     BudgetTotals totals{};
     for (const BudgetAmounts& row : rows)
-        for (int i = 0; i < kAmountCount; ++i) totals[i] += amount(row[i]);
+        for (int i = 0; i < kAmountCount; ++i) totals[i] += budgetAmount(row[i]);
     return totals;
 }
 

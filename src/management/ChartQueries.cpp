@@ -30,7 +30,7 @@ bool onRoot(const QString& code, const QString& root) {
 }
 
 // An empty amount counts nothing.
-double amount(const platform::Variant& value) { return value.isNull() ? 0 : value.toDouble(); }
+double chartAmount(const platform::Variant& value) { return value.isNull() ? 0 : value.toDouble(); }
 
 ChartStatement evolution(const ChartRequest& request, const ChartAccounts& accounts) {
     QString name = QStringLiteral("Sold"), amount = QStringLiteral("SUM(DEBIT - CREDIT)");
@@ -188,7 +188,7 @@ ChartDescription chartFromRows(const ChartStatement& statement,
         else
             chart.categories << monthLabel(category.left(4).toInt(), category.mid(5).toInt());
         for (std::size_t s = 0; s < chart.series.size(); ++s)
-            chart.series[s].values << amount(row.value(static_cast<int>(s) + 1));
+            chart.series[s].values << chartAmount(row.value(static_cast<int>(s) + 1));
     }
     return chart;
 }

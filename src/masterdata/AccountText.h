@@ -5,6 +5,9 @@
 
 namespace masterdata {
 
+// The shortest account code a journal, a VAT rate or a reassociation takes.
+constexpr int kMinAccountLength = 3;
+
 // The account code of an account list's text "4111-Clienti": the part before the first "-"
 // ("" for "-x"); nullopt when the text has no "-".
 std::optional<QString> accountCode(const QString& text);

@@ -14,8 +14,6 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kMinAccountLength = 3;
-
 const char* const kRegimes[] = {
     " -",
     "C-Bunuri de capital taxabile-1",

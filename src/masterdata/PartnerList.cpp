@@ -1,6 +1,7 @@
 #include "masterdata/PartnerList.h"
 
 #include "data/LoginState.h"
+#include "masterdata/CompanyFile.h"
 #include "masterdata/PartnerColumns.h"
 #include "platform/Error.h"
 #include "platform/db/Transaction.h"
@@ -13,10 +14,6 @@ using platform::db::Recordset;
 namespace {
 
 constexpr long kErrNoCurrentRow = 3021;
-
-platform::db::Connection companyFile() {
-    return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-}
 
 // Every partner with its balance as a correlated sum of its kept totals, which SQLite evaluates
 // only for the rows that pass the outer condition: the derived table is flattened into the

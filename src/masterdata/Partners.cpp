@@ -5,6 +5,7 @@
 #include "controls/CellText.h"
 #include "data/LoginState.h"
 #include "data/Numbering.h"
+#include "masterdata/CompanyFile.h"
 #include "masterdata/PartnerColumns.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -21,10 +22,6 @@ const QString kCountryCode = QStringLiteral("CT");
 const QString kNoCountryCode = QStringLiteral("  ");
 
 constexpr long kErrRowMissing = -2147217864;
-
-platform::db::Connection companyFile() {
-    return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-}
 
 bool isNullWhenEmpty(const QString& column) {
     return partnerContactColumns().contains(column) || column == QLatin1String("CodVechi") ||

@@ -1,16 +1,11 @@
 #include "masterdata/Reassociation.h"
 
 #include "data/LoginState.h"
+#include "masterdata/AccountText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
 namespace masterdata {
-
-namespace {
-
-constexpr int kMinAccountLength = 3;
-
-}  // namespace
 
 Reassociation reassociate(const QString& oldCode, const QString& newCode) {
     if (newCode.trimmed().size() < kMinAccountLength)

@@ -3,20 +3,11 @@
 #include "data/LoginState.h"
 #include "data/Numbering.h"
 #include "masterdata/AccountText.h"
+#include "masterdata/CompanyFile.h"
 #include "platform/Variant.h"
 #include "platform/db/Transaction.h"
 
 namespace masterdata {
-
-namespace {
-
-constexpr int kMinAccountLength = 3;
-
-platform::db::Connection companyFile() {
-    return platform::db::Connection(platform::db::pathFromConnectionString(data::StrConexiune));
-}
-
-}  // namespace
 
 QString vatRatesQuery() {
     return QStringLiteral("SELECT COD, CONT, PROCENT FROM vu_COTE ORDER BY COD");

@@ -34,7 +34,6 @@ using platform::db::qualifiedName;
 using platform::db::SchemaObject;
 using platform::db::TableDefinition;
 
-const QString kMain = QStringLiteral("main");
 const QString kTemplate = QStringLiteral("tpl");
 const QString kObject = QStringLiteral("clsCompareBD");
 
@@ -123,23 +122,23 @@ private:
 // no VERSIUNE, no row) or a lower number. A text that is no number raises error 13, as in the
 // version check.
 bool stampOlderThanRevision(platform::db::Connection& db) {
-    const QString info = findTable(db, kMain, QStringLiteral("Vu_Info"));
-    if (info.isEmpty() ||
-        !platform::db::readTableDefinition(db, kMain, info).column(QStringLiteral("VERSIUNE")))
+    const QString info = findTable(db, kCompanySchema, QStringLiteral("Vu_Info"));
+    if (info.isEmpty() || !platform::db::readTableDefinition(db, kCompanySchema, info)
+                               .column(QStringLiteral("VERSIUNE")))
         return true;
     return olderThanRevision(
-        db.scalar(QStringLiteral("SELECT VERSIUNE FROM ") + qualifiedName(kMain, info)));
+        db.scalar(QStringLiteral("SELECT VERSIUNE FROM ") + qualifiedName(kCompanySchema, info)));
 }
 
 // The company file has a statement form of its own: a row of VU_FLST with a code.
 bool hasStatementForms(platform::db::Connection& db) {
-    const QString forms = findTable(db, kMain, QStringLiteral("VU_FLST"));
-    if (forms.isEmpty() ||
-        !platform::db::readTableDefinition(db, kMain, forms).column(QStringLiteral("CODE")))
+    const QString forms = findTable(db, kCompanySchema, QStringLiteral("VU_FLST"));
+    if (forms.isEmpty() || !platform::db::readTableDefinition(db, kCompanySchema, forms)
+                                .column(QStringLiteral("CODE")))
         return false;
     return db
         .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE CODE IS NOT NULL)")
-                    .arg(qualifiedName(kMain, forms)))
+                    .arg(qualifiedName(kCompanySchema, forms)))
         .toBool();
 }
 
@@ -203,7 +202,7 @@ void clsCompareBD::runSteps(Connection& db) {
     progress.step(QStringLiteral("Tabele de import"));
     rebuildImportTables(db);
     numberImportPartners(db);
-    const QString declarations = findTable(db, kMain, QStringLiteral("VU_LDECIMP"));
+    const QString declarations = findTable(db, kCompanySchema, QStringLiteral("VU_LDECIMP"));
     if (!declarations.isEmpty()) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
@@ -220,28 +219,28 @@ void clsCompareBD::dropTemplateOwnedTables(Connection& db, bool layouts) {
     if (layouts) tables += kVatLayoutTables;
     if (!hasStatementForms(db)) tables += kStatementTables;
     for (const QString& table : tables)
-        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kCompanySchema, table));
 }
 
 void clsCompareBD::compareWithTemplate(Connection& db) {
     for (const SchemaObject& table :
          platform::db::schemaObjects(db, kTemplate, QStringLiteral("table"))) {
-        const QString companyTable = findTable(db, kMain, table.name);
+        const QString companyTable = findTable(db, kCompanySchema, table.name);
         if (!companyTable.isEmpty()) {
             CompareTables(db, table.name, companyTable);
             continue;
         }
         inRoutine(QStringLiteral("CopyTable"),
-                  [&] { data::CopyTable(table.name, table.name, db, kTemplate, kMain); });
+                  [&] { data::CopyTable(table.name, table.name, db, kTemplate, kCompanySchema); });
         giveTemplateKeys(db, table.name);
         // A table new to the company file comes with the template's rows (operation codes,
         // chart-of-accounts plans, statement forms...), as a new company file has them.
         if (!db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)")
-                           .arg(qualifiedName(kMain, table.name)))
+                           .arg(qualifiedName(kCompanySchema, table.name)))
                  .toBool()) {
-            db.execute(
-                QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM %2")
-                    .arg(qualifiedName(kMain, table.name), qualifiedName(kTemplate, table.name)));
+            db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT * FROM %2")
+                           .arg(qualifiedName(kCompanySchema, table.name),
+                                qualifiedName(kTemplate, table.name)));
         }
     }
 }
@@ -259,7 +258,7 @@ void clsCompareBD::giveTemplateKeys(Connection& db, const QString& table) {
 // Lines of origin 'G' show their document number; VAT 19 % becomes 24 % on accounts of class 6
 // and above over the period of the 24 % rate.
 void clsCompareBD::correctJournalLines(Connection& db) {
-    const QString lines = qualifiedName(kMain, QStringLiteral("Vu_LINII"));
+    const QString lines = qualifiedName(kCompanySchema, QStringLiteral("Vu_LINII"));
     db.execute(QStringLiteral("UPDATE %1 SET DocExplicatie = DOC WHERE PROV = 'G'").arg(lines));
     db.execute(QStringLiteral("UPDATE %1 SET COTATVA = 24 WHERE CONT > '6' AND COTATVA = 19 "
                               "AND DATAINR >= ? AND DATAINR < ?")
@@ -270,7 +269,7 @@ void clsCompareBD::correctJournalLines(Connection& db) {
 void clsCompareBD::createTemplateViews(Connection& db) {
     for (const SchemaObject& view :
          platform::db::schemaObjects(db, kTemplate, QStringLiteral("view")))
-        if (findObject(db, kMain, view.name).isEmpty()) db.execute(view.sql);
+        if (findObject(db, kCompanySchema, view.name).isEmpty()) db.execute(view.sql);
 }
 
 // Each template index the company file lacks is named in the progress as it is made.
@@ -284,12 +283,13 @@ void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& pro
 
 void clsCompareBD::rebuildImportTables(Connection& db) {
     for (const auto& [source, target] : kImportTables) {
-        if (findTable(db, kMain, source).isEmpty()) {
-            db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, target));
+        if (findTable(db, kCompanySchema, source).isEmpty()) {
+            db.execute(QStringLiteral("DROP TABLE IF EXISTS ") +
+                       qualifiedName(kCompanySchema, target));
             continue;
         }
         inRoutine(QStringLiteral("CopyTable"),
-                  [&] { data::CopyTable(source, target, db, kMain, kMain); });
+                  [&] { data::CopyTable(source, target, db, kCompanySchema, kCompanySchema); });
     }
 }
 

@@ -15,6 +15,9 @@ struct TableDefinition;
 
 namespace shell {
 
+// The schema of the company file, beside the template attached to it during the upgrade.
+inline const QString kCompanySchema = QStringLiteral("main");
+
 // Brings the structure of the open company file up to the template company file of the
 // databases folder.
 class clsCompareBD {

@@ -15,8 +15,6 @@ using platform::db::ColumnDefinition;
 using platform::db::Connection;
 using platform::db::TableDefinition;
 
-const QString kMain = QStringLiteral("main");
-
 // True when comparing `column` with `collation` would make two rows equal under a unique key
 // that holds it ("ŞTEFAN SRL" and "Ștefan SRL" under RO_NOCASE).
 bool collationJoinsKeys(Connection& db, const TableDefinition& table, const QString& column,
@@ -32,7 +30,7 @@ bool collationJoinsKeys(Connection& db, const TableDefinition& table, const QStr
                                     (collation.isEmpty() ? QStringLiteral("BINARY") : collation)
                               : QString());
         const QString sql = QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING count(*) > 1")
-                                .arg(platform::db::qualifiedName(kMain, table.name),
+                                .arg(platform::db::qualifiedName(kCompanySchema, table.name),
                                      terms.join(QStringLiteral(", ")));
         if (!db.scalar(sql).isNull()) return true;
     }
@@ -51,7 +49,7 @@ void clsCompareBD::CompareTables(Connection& db, const QString& templateTable,
     inRoutine(QStringLiteral("CompareTables"), [&] {
         templateDefinition =
             platform::db::readTableDefinition(db, QStringLiteral("tpl"), templateTable);
-        company = platform::db::readTableDefinition(db, kMain, companyTable);
+        company = platform::db::readTableDefinition(db, kCompanySchema, companyTable);
     });
     QStringList sources;
     for (const ColumnDefinition& column : company.columns) sources << column.name;
@@ -110,7 +108,7 @@ void clsCompareBD::ModifyField(Connection& db, const TableDefinition& shape,
 void clsCompareBD::AddField(Connection& db, const QString& table,
                             const ColumnDefinition& templateColumn) {
     inRoutine(QStringLiteral("AddField"), [&] {
-        const QString qualified = platform::db::qualifiedName(kMain, table);
+        const QString qualified = platform::db::qualifiedName(kCompanySchema, table);
         db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                        .arg(qualified, platform::db::columnSql(templateColumn)));
         if (table.compare(QLatin1String("vu_PAR"), Qt::CaseInsensitive) == 0 &&

@@ -15,8 +15,6 @@ namespace {
 using platform::db::ColumnDefinition;
 using platform::db::TableDefinition;
 
-const QString kMain = QStringLiteral("main");
-
 // A new shape of a table, and the old column each new column takes its values from.
 struct Reshape {
     TableDefinition shape;
@@ -66,9 +64,9 @@ void setAutoIncrementKey(Reshape& reshape, const QString& key, KeyPlace place, b
 
 void clsCompareBD::DeletePK(Connection& db, const QString& table) {
     inRoutine(QStringLiteral("DeletePK"), [&] {
-        const QString name = platform::db::findTable(db, kMain, table);
+        const QString name = platform::db::findTable(db, kCompanySchema, table);
         if (name.isEmpty()) return;
-        Reshape reshape = unchanged(platform::db::readTableDefinition(db, kMain, name));
+        Reshape reshape = unchanged(platform::db::readTableDefinition(db, kCompanySchema, name));
         if (!reshape.shape.hasPrimaryKey()) return;
         dropKey(reshape);
         platform::db::rebuildTable(db, reshape.shape, reshape.sources);
@@ -82,11 +80,11 @@ void clsCompareBD::DeletePK(Connection& db, const QString& table) {
 // again after the last of them. Runs inside the upgrade's transaction.
 void clsCompareBD::CreatePK(Connection& db, const QString& table, bool renumber) {
     inRoutine(QStringLiteral("CreatePK"), [&] {
-        const QString name = platform::db::findTable(db, kMain, table);
+        const QString name = platform::db::findTable(db, kCompanySchema, table);
         if (name.isEmpty()) return;
         const QString key = QStringLiteral("ID");
         if (renumber) DeleteIDIndex(db, name, key);
-        Reshape reshape = unchanged(platform::db::readTableDefinition(db, kMain, name));
+        Reshape reshape = unchanged(platform::db::readTableDefinition(db, kCompanySchema, name));
         const ColumnDefinition* id = reshape.shape.column(key);
         if (!renumber && id && id->autoIncrement) return;
         dropKey(reshape);
@@ -96,7 +94,7 @@ void clsCompareBD::CreatePK(Connection& db, const QString& table, bool renumber)
         if (renumber)
             db.execute(QStringLiteral("UPDATE main.sqlite_sequence SET seq = (SELECT count(*) "
                                       "FROM %1) WHERE name = ?")
-                           .arg(platform::db::qualifiedName(kMain, name)),
+                           .arg(platform::db::qualifiedName(kCompanySchema, name)),
                        {name});
     });
 }
@@ -104,11 +102,11 @@ void clsCompareBD::CreatePK(Connection& db, const QString& table, bool renumber)
 void clsCompareBD::DeleteIDIndex(Connection& db, const QString& table, const QString& index) {
     inRoutine(QStringLiteral("DeleteIDIndex"), [&] {
         for (const platform::db::SchemaObject& dependent :
-             platform::db::readTableDefinition(db, kMain, table).dependents) {
+             platform::db::readTableDefinition(db, kCompanySchema, table).dependents) {
             if (dependent.type == QLatin1String("index") &&
                 dependent.name.compare(index, Qt::CaseInsensitive) == 0) {
                 db.execute(QStringLiteral("DROP INDEX ") +
-                           platform::db::qualifiedName(kMain, dependent.name));
+                           platform::db::qualifiedName(kCompanySchema, dependent.name));
                 return;
             }
         }
@@ -117,9 +115,9 @@ void clsCompareBD::DeleteIDIndex(Connection& db, const QString& table, const QSt
 
 // tmp_Ter, just made empty, numbers the partners it receives in its first column COD.
 void clsCompareBD::numberImportPartners(Connection& db) {
-    const QString name = platform::db::findTable(db, kMain, QStringLiteral("tmp_Ter"));
+    const QString name = platform::db::findTable(db, kCompanySchema, QStringLiteral("tmp_Ter"));
     if (name.isEmpty()) return;
-    Reshape reshape = unchanged(platform::db::readTableDefinition(db, kMain, name));
+    Reshape reshape = unchanged(platform::db::readTableDefinition(db, kCompanySchema, name));
     dropKey(reshape);
     setAutoIncrementKey(reshape, QStringLiteral("COD"), KeyPlace::First, false);
     platform::db::rebuildTable(db, reshape.shape, reshape.sources);

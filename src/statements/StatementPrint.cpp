@@ -31,7 +31,7 @@ platform::db::Recordset runClosed(data::DataEnv& env, const QString& command,
 QString text(const platform::Variant& value) { return value.isNull() ? QString() : value.toText(); }
 
 // Boxes `prefix` 1..boxes take the code's characters, one each; what does not fit is not printed.
-void characterBoxes(Band& band, const QString& prefix, const QString& code, int boxes) {
+void fillCharacterBoxes(Band& band, const QString& prefix, const QString& code, int boxes) {
     for (int k = 1; k <= boxes; ++k)
         band.control(prefix + QString::number(k)).caption =
             k <= code.size() ? QString(code.at(k - 1)) : QString();
@@ -42,7 +42,7 @@ void fillIdentity(Band& band, const platform::db::Recordset& info) {
     const auto value = [&info](const char* column) {
         return text(info.value(QLatin1String(column)));
     };
-    characterBoxes(band, QStringLiteral("lblJudet"), value("JUDET1"), 2);
+    fillCharacterBoxes(band, QStringLiteral("lblJudet"), value("JUDET1"), 2);
     for (const auto& [column, box] : {std::pair{"DENUMIRE", "lblUnitate"},
                                       {"ORAS1", "lblLocalitate"},
                                       {"SECTOR1", "lblSector"},
@@ -54,10 +54,10 @@ void fillIdentity(Band& band, const platform::db::Recordset& info) {
                                       {"FAX1", "lblFax"},
                                       {"NREGCOM", "lblNRC"}})
         band.control(QLatin1String(box)).caption = value(column);
-    characterBoxes(band, QStringLiteral("lblFormaProp"), value("FP"), 4);
+    fillCharacterBoxes(band, QStringLiteral("lblFormaProp"), value("FP"), 4);
     band.control(QStringLiteral("lblDenCAEN")).caption.clear();
-    characterBoxes(band, QStringLiteral("lblCodCAEN"), value("RAMURA"), 4);
-    characterBoxes(band, QStringLiteral("lbl"), value("CODFISCAL"), 10);
+    fillCharacterBoxes(band, QStringLiteral("lblCodCAEN"), value("RAMURA"), 4);
+    fillCharacterBoxes(band, QStringLiteral("lbl"), value("CODFISCAL"), 10);
 }
 
 platform::report::ReportDefinition filledReport(const PrintSettings& settings,

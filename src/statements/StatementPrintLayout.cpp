@@ -28,8 +28,8 @@ Control& styled(Control& control, Qt::Alignment alignment, double size = 8.25, b
 Control& centredPlain(Control& control) { return styled(control, Qt::AlignHCenter); }
 
 // Boxes named `prefix` 1..n, one character each, centred at the given lefts.
-void characterBoxes(Band& band, const QString& prefix, std::initializer_list<int> lefts, int top,
-                    int width) {
+void addCharacterBoxes(Band& band, const QString& prefix, std::initializer_list<int> lefts, int top,
+                       int width) {
     int n = 0;
     for (const int left : lefts)
         centredPlain(
@@ -75,7 +75,7 @@ void identityCaptions(Band& band) {
 }
 
 void identityValues(Band& band) {
-    characterBoxes(band, QStringLiteral("lblJudet"), {3430, 3657}, 142, 165);
+    addCharacterBoxes(band, QStringLiteral("lblJudet"), {3430, 3657}, 142, 165);
     const struct {
         const char* name;
         int left, top, width;
@@ -92,10 +92,10 @@ void identityValues(Band& band) {
             band.addLabel(QLatin1String(v.name), QString(), v.left, v.top, v.width, kBoxHeight));
     centredPlain(band.addLabel(QStringLiteral("lblDenCAEN"), QStringLiteral("den grupa CAEN"), 5102,
                                964, 4366, kBoxHeight));
-    characterBoxes(band, QStringLiteral("lblFormaProp"), {8589, 8816, 9043, 9269}, 142, 195);
-    characterBoxes(band, QStringLiteral("lblCodCAEN"), {8589, 8816, 9043, 9269}, 1276, 180);
-    characterBoxes(band, QStringLiteral("lbl"),
-                   {7228, 7455, 7682, 7909, 8135, 8391, 8589, 8816, 9043, 9269}, 1786, 180);
+    addCharacterBoxes(band, QStringLiteral("lblFormaProp"), {8589, 8816, 9043, 9269}, 142, 195);
+    addCharacterBoxes(band, QStringLiteral("lblCodCAEN"), {8589, 8816, 9043, 9269}, 1276, 180);
+    addCharacterBoxes(band, QStringLiteral("lbl"),
+                      {7228, 7455, 7682, 7909, 8135, 8391, 8589, 8816, 9043, 9269}, 1786, 180);
 }
 
 void identityRules(Band& band) {

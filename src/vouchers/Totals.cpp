@@ -10,7 +10,7 @@ namespace vouchers {
 
 namespace {
 
-double suma(const Variant& valoare) { return valoare.isNull() ? 0 : valoare.toDouble(); }
+double sumaTotal(const Variant& valoare) { return valoare.isNull() ? 0 : valoare.toDouble(); }
 
 double citesteText(const QString& text) {
     double valoare = 0;
@@ -26,8 +26,8 @@ QString textSuma(double valoare) { return platform::formatNumber(valoare, 2); }
 TotaluriDiverse Total(const std::vector<SumeLinie>& linii) {
     TotaluriDiverse t;
     for (const SumeLinie& linie : linii) {
-        t.totalDebit += suma(linie.plata);
-        t.totalCredit += suma(linie.incasare);
+        t.totalDebit += sumaTotal(linie.plata);
+        t.totalCredit += sumaTotal(linie.incasare);
     }
     const data::SolduriDocument sold = data::solduriDocument(t.totalDebit, t.totalCredit);
     t.soldDebitor = sold.debitor;
@@ -36,7 +36,7 @@ TotaluriDiverse Total(const std::vector<SumeLinie>& linii) {
 }
 
 Soldare soldare(const Variant& plata, const Variant& incasare, const TotaluriDiverse& totaluri) {
-    if (suma(plata) != 0 || suma(incasare) != 0)
+    if (sumaTotal(plata) != 0 || sumaTotal(incasare) != 0)
         return {QStringLiteral("Va rugam introduceti un cont pentru soldare !")};
     double soldC = 0;
     if (platform::parseRomanianNumber(totaluri.soldCreditor, &soldC) && soldC > 0)

@@ -15,7 +15,7 @@ namespace {
 
 const QString kAlUtilizatorului = QStringLiteral("UserName = ? COLLATE RO_NOCASE");
 
-double suma(const Variant& valoare) { return valoare.isNull() ? 0.0 : valoare.toDouble(); }
+double sumaTva(const Variant& valoare) { return valoare.isNull() ? 0.0 : valoare.toDouble(); }
 
 // AdaugaTVA: the group's VAT line written, added or deleted.
 void scrieLiniaTva(platform::db::Connection& db, const QString& utilizator, int grup,
@@ -79,8 +79,8 @@ CalculTva calculTva(ModTva mod, double plata, double incasare, double cota) {
 
 QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, const LinieTva& linie,
                      const ArticolTva& articol, ModTva mod, LineCounters& contoare) {
-    const double plata = suma(linie.plata);
-    const double incasare = suma(linie.incasare);
+    const double plata = sumaTva(linie.plata);
+    const double incasare = sumaTva(linie.incasare);
     if (plata == 0 && incasare == 0)
         return QStringLiteral("Va rugam adaugati o suma de plata sau incasare !");
     if (plata != 0 && incasare != 0)

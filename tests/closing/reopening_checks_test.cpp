@@ -20,7 +20,7 @@ const QString kFaraInregistrari =
 const QString kDezechilibru =
     QStringLiteral("Total Debit <> Total Credit! Redeschiderea nu se poate efectua !");
 
-struct Line {
+struct ReopeningLine {
     const char* cont;
     const char* date;
     double debit;
@@ -30,8 +30,8 @@ struct Line {
 
 class ReopeningChecks : public ::testing::Test {
 protected:
-    void add(std::initializer_list<Line> lines) {
-        for (const Line& l : lines)
+    void add(std::initializer_list<ReopeningLine> lines) {
+        for (const ReopeningLine& l : lines)
             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, "
                                       "LITM) VALUES (1, ?, ?, ?, ?, ?)"),
                        {QString::fromLatin1(l.cont), QString::fromLatin1(l.date), l.debit, l.credit,
@@ -79,7 +79,7 @@ TEST_F(ReopeningChecks, NoSettledLineUpToTheClosingDate) {
 TEST_F(ReopeningChecks, BalancesRoundEachToItsTolerance) {
     const struct {
         const char* name;
-        std::vector<Line> lines;
+        std::vector<ReopeningLine> lines;
         QString expected;
     } cases[] = {
         {"expense 0.004", {{"601", "2026-02-01", 0.004, 0}, {"411", "2026-02-01", 1, 1}}, {}},
@@ -124,7 +124,7 @@ TEST_F(ReopeningChecks, BalancesRoundEachToItsTolerance) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
-        for (const Line& l : c.lines) add({l});
+        for (const ReopeningLine& l : c.lines) add({l});
         EXPECT_EQ(closing::refuzSolduri(db, kClosing, kClasses), c.expected);
     }
 }

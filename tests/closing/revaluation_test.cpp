@@ -16,7 +16,7 @@ const QDate kLast(2026, 12, 31);
 
 // A journal line of the revaluation's interest; the currency EUR and the date inside the
 // fiscal year unless a case says otherwise.
-struct Line {
+struct RevaluationLine {
     const char* cont;
     platform::Variant tert;
     platform::Variant marca;
@@ -39,7 +39,7 @@ protected:
             "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'Alfa', 'C'), (2, 'Beta', 'F')"));
     }
 
-    void post(const Line& l) {
+    void post(const RevaluationLine& l) {
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
                                   "EXPL, DEBIT, CREDIT, DOC, MARCA, LITM, COD, DEVDEBIT, "
                                   "DEVCREDIT, TERT) VALUES (1, 1, 'OD', ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -80,7 +80,7 @@ protected:
 TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
     const struct {
         const char* name;
-        Line line;
+        RevaluationLine line;
         const char* own;      // CONT|PLATA|INCASARE of the balance's line
         const char* counter;  // of the counter line
     } cases[] = {
@@ -124,7 +124,7 @@ TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
 // no partner root stay at their book value, partner and reference notwithstanding.
 TEST_F(Revaluation, OnlyMonetaryBalancesAreRevalued) {
     const struct {
-        Line line;
+        RevaluationLine line;
         bool revalued;
     } cases[] = {
         // in the note's order: by partner, then account
@@ -166,7 +166,7 @@ TEST_F(Revaluation, OnlyMonetaryBalancesAreRevalued) {
 // account and reference.
 TEST_F(Revaluation, PartnerItemsTakeEveryOpenLineOfTheCurrencyAndYear) {
     const struct {
-        Line line;
+        RevaluationLine line;
         bool counts;
     } cases[] = {
         {{"4111", 1, "AFTER", 100, 0, 490, 0, {}, "EUR", "2027-01-01"}, false},

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Line {
+struct VatClosingLine {
     const char* cont;
     const char* date;
     double debit;
@@ -21,8 +21,8 @@ struct Line {
 
 class VatClosing : public ::testing::Test {
 protected:
-    void post(const std::vector<Line>& lines) {
-        for (const Line& l : lines)
+    void post(const std::vector<VatClosingLine>& lines) {
+        for (const VatClosingLine& l : lines)
             db.execute(
                 QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT) "
                                "VALUES (1, ?, ?, ?, ?)"),
@@ -78,7 +78,7 @@ protected:
 TEST_F(VatClosing, StagesTheMonthsNote) {
     const struct {
         const char* name;
-        std::vector<Line> lines;
+        std::vector<VatClosingLine> lines;
         int plan;
         const char* vanzare;
         const char* expected;

@@ -12,7 +12,7 @@ using platform::db::Recordset;
 
 namespace {
 
-QString connectionText(const QString& path) {
+QString connectionTextOf(const QString& path) {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
            QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
 }
@@ -40,7 +40,7 @@ protected:
                            QStringLiteral("SELECT NDI, CONT FROM Vu_LINII "
                                           "WHERE JURNAL = ? AND DATAINR >= ? ORDER BY NDI"),
                            {DataEnvParam::Text, DataEnvParam::Date}});
-        env.setConnectionString(connectionText(company.path()));
+        env.setConnectionString(connectionTextOf(company.path()));
     }
 
     testsupport::TempCompany company;
@@ -93,9 +93,9 @@ TEST_F(DataEnvTest, GetInfoGivesTheIdentityRow) {
 
 TEST_F(DataEnvTest, InstancesKeepTheirOwnRecordsets) {
     DataEnv& defaultEnv = DataEnv::defaultInstance();
-    defaultEnv.setConnectionString(connectionText(company.path()));
+    defaultEnv.setConnectionString(connectionTextOf(company.path()));
     DataEnvSocietate = std::make_unique<DataEnv>();
-    DataEnvSocietate->setConnectionString(connectionText(company.path()));
+    DataEnvSocietate->setConnectionString(connectionTextOf(company.path()));
 
     DataEnvSocietate->run(QStringLiteral("Get_Info"));
     EXPECT_TRUE(DataEnvSocietate->rs(QStringLiteral("Get_Info")).isOpen());
@@ -104,7 +104,7 @@ TEST_F(DataEnvTest, InstancesKeepTheirOwnRecordsets) {
 
     // A replacing instance starts with its recordsets closed.
     DataEnvSocietate = std::make_unique<DataEnv>();
-    DataEnvSocietate->setConnectionString(connectionText(company.path()));
+    DataEnvSocietate->setConnectionString(connectionTextOf(company.path()));
     EXPECT_FALSE(DataEnvSocietate->rs(QStringLiteral("Get_Info")).isOpen());
     defaultEnv.run(QStringLiteral("Get_Info"));
     EXPECT_FALSE(DataEnvSocietate->rs(QStringLiteral("Get_Info")).isOpen());
@@ -121,7 +121,7 @@ TEST_F(DataEnvTest, ANewConnectionTextReachesItsFile) {
     testsupport::TempCompany other(QStringLiteral("Tavelo02.mdb"));
     platform::db::Connection(other.path())
         .execute(QStringLiteral("UPDATE Vu_Info SET DENUMIRE = 'ALTA'"));
-    env.setConnectionString(connectionText(other.path()));
+    env.setConnectionString(connectionTextOf(other.path()));
     env.run(QStringLiteral("Get_Info"));
     EXPECT_EQ(env.rs(QStringLiteral("Get_Info")).value(QStringLiteral("DENUMIRE")).toText(),
               QStringLiteral("ALTA"));

@@ -17,7 +17,7 @@ using platform::db::Connection;
 
 namespace {
 
-const QDate kDay(2026, 3, 2);
+const QDate kNoteDay(2026, 3, 2);
 
 class NoteDeletion : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
                                   "TERT, MARCA, LITM, EXPL, DOC) "
                                   "VALUES (?, ?, 'B01', ?, ?, ?, ?, ?, ?, 'OP15')"),
-                   {ndi, nr, kDay, cont, tert, marca, litm, expl});
+                   {ndi, nr, kNoteDay, cont, tert, marca, litm, expl});
     }
 
     // "NDI/NRLINIE:LITM" of every line, Null as "-".
@@ -53,7 +53,7 @@ protected:
 
     static RandCurent row(long ndi, const char* expl = "", const char* prov = "") {
         return {ndi,
-                kDay,
+                kNoteDay,
                 QString::fromLatin1(prov),
                 QString::fromLatin1(expl),
                 QStringLiteral("B01"),

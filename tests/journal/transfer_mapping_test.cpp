@@ -11,7 +11,7 @@ using platform::Variant;
 
 namespace {
 
-const Variant kNull = Variant::null();
+const Variant kNullMapping = Variant::null();
 
 journal::ConturiTransfer conturi() {
     journal::ConturiTransfer c;
@@ -29,9 +29,9 @@ journal::ConturiTransfer conturi() {
 }
 
 // A line of a note in journal J1 (account 5121), document D7, EUR at 4.9.
-LinieNota linie(const char* cont, double debit, double credit, const Variant& tert = kNull,
-                const Variant& marca = kNull, const Variant& linRef = kNull,
-                const Variant& cota = kNull, const Variant& tvaInc = 0) {
+LinieNota linie(const char* cont, double debit, double credit, const Variant& tert = kNullMapping,
+                const Variant& marca = kNullMapping, const Variant& linRef = kNullMapping,
+                const Variant& cota = kNullMapping, const Variant& tvaInc = 0) {
     LinieNota l;
     l.jurnal = QStringLiteral("J1");
     l.doc = QStringLiteral("D7");
@@ -52,7 +52,7 @@ LinieNota linie(const char* cont, double debit, double credit, const Variant& te
     l.codTrezo = QStringLiteral("TZ");
     l.tvaInc = tvaInc;
     l.contJurnal = QStringLiteral("5121");
-    l.numeTert = tert.isNull() ? kNull : Variant(QStringLiteral("T") + tert.toText());
+    l.numeTert = tert.isNull() ? kNullMapping : Variant(QStringLiteral("T") + tert.toText());
     return l;
 }
 
@@ -132,8 +132,8 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
          TransferTarget::Cash,
          false,
          {inCash(linie("765", 0, 4)), inCash(linie("5311", 123.8, 0)),
-          inCash(linie("628", 100, 0, kNull, kNull, 5, 19)),
-          inCash(linie("4426", 19, 0, kNull, kNull, 5, 19))},
+          inCash(linie("628", 100, 0, kNullMapping, kNullMapping, 5, 19)),
+          inCash(linie("4426", 19, 0, kNullMapping, kNullMapping, 5, 19))},
          {"1|765|0|4|-|-|-|-|-", "3|628|100|0|-|-|-|5|19", "4|4426|19|0|-|-|-|5|19"}},
         {"a voucher takes every line, its journal's account too",
          TransferTarget::Voucher,
@@ -149,8 +149,8 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
         {"a purchase on 408 with VAT on collection on the last line",
          TransferTarget::Purchase,
          false,
-         {linie("408", 0, 119, 7, "F7"), linie("4428", 19, 0, kNull, kNull, 1, 19),
-          linie("371", 100, 0, kNull, kNull, 1, 19, -1)},
+         {linie("408", 0, 119, 7, "F7"), linie("4428", 19, 0, kNullMapping, kNullMapping, 1, 19),
+          linie("371", 100, 0, kNullMapping, kNullMapping, 1, 19, -1)},
          {"J1|D7|EUR|4,9|371|e-371|7|F7|100|19|119|4428|19|inc", "marca:F7/7/408"}},
         {"a purchase on 409",
          TransferTarget::Purchase,
@@ -160,13 +160,15 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
         {"a purchase on the advance account; the last line decides VAT on collection",
          TransferTarget::Purchase,
          false,
-         {linie("628", 10, 0), linie("5421", 0, 10, 8, kNull, kNull, kNull, -1),
+         {linie("628", 10, 0),
+          linie("5421", 0, 10, 8, kNullMapping, kNullMapping, kNullMapping, -1),
           linie("4426", 0, 0)},
          {"J1|D7|EUR|4,9|628|e-628|8|-|10|0|10|4426|0|-"}},
         {"a sale on a debtor account, its base line in another currency",
          TransferTarget::Sale,
          true,
-         {linie("461", 59, 0, 9, "F9"), curs, linie("4427", 0, 9, kNull, kNull, 1, 19)},
+         {linie("461", 59, 0, 9, "F9"), curs,
+          linie("4427", 0, 9, kNullMapping, kNullMapping, 1, 19)},
          {"J1|D7|USD|5,1|707|e-707|9|F9|50|9|59|4427|19|-", "marca:F9/9/461"}},
         {"a purchase with two expense lines",
          TransferTarget::Purchase,
@@ -197,7 +199,8 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
 }
 
 TEST(TransferMapping, TheHeaderComesFromTheFirstLine) {
-    LinieNota prima = linie("5121", 1, 0, kNull, kNull, kNull, kNull, -1);
+    LinieNota prima =
+        linie("5121", 1, 0, kNullMapping, kNullMapping, kNullMapping, kNullMapping, -1);
     const journal::AntetLucru a = journal::antetLucru(prima);
     EXPECT_EQ(a.jurnal.toText(), QStringLiteral("J1"));
     EXPECT_EQ(a.codVal.toText(), QStringLiteral("EUR"));

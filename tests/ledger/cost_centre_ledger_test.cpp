@@ -107,8 +107,8 @@ protected:
 
 const QDateTime CostCentreLedger::kNow(QDate(2024, 6, 15), QTime(10, 5));
 
-CostCentreLedgerRequest with(CostCentreLedgerRequest request,
-                             const std::function<void(CostCentreLedgerRequest&)>& change) {
+CostCentreLedgerRequest withCentres(CostCentreLedgerRequest request,
+                                    const std::function<void(CostCentreLedgerRequest&)>& change) {
     change(request);
     return request;
 }
@@ -139,7 +139,7 @@ TEST_F(CostCentreLedger, ListsCentresAccountsLinesAndTotalsAsTheOptionsAsk) {
          {"60,00", "60,00", "187,00", "127,00", "45,00", "45,00"},
          {"292,00", "60,00", "232,00"}},
         {"marked lines cleared: \"A\" left out everywhere, \"\" and \" \" kept",
-         with(march(), [](auto& r) { r.markedLines = false; }),
+         withCentres(march(), [](auto& r) { r.markedLines = false; }),
          {"CC2", "CC1", "CC3"},
          {"6022", "628", "628"},
          {"100,00"},
@@ -149,12 +149,12 @@ TEST_F(CostCentreLedger, ListsCentresAccountsLinesAndTotalsAsTheOptionsAsk) {
          {"60,00", "60,00", "180,00", "120,00", "45,00", "45,00"},
          {"285,00", "60,00", "225,00"}},
         {"options cleared: the period alone, no openings, no lines, no grand totals",
-         with(march(),
-              [](auto& r) {
-                  r.cumulative = false;
-                  r.periodTotals = false;
-                  r.accountDetails = false;
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.cumulative = false;
+                         r.periodTotals = false;
+                         r.accountDetails = false;
+                     }),
          {"CC1", "CC3"},
          {"6022", "628", "628"},
          {},
@@ -164,11 +164,11 @@ TEST_F(CostCentreLedger, ListsCentresAccountsLinesAndTotalsAsTheOptionsAsk) {
          {"87,00", "67,00", "45,00", "45,00"},
          {}},
         {"a currency: its lines' currency amounts",
-         with(march(),
-              [](auto& r) {
-                  r.inCurrency = true;
-                  r.currency = QStringLiteral("EUR-Euro");
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.inCurrency = true;
+                         r.currency = QStringLiteral("EUR-Euro");
+                     }),
          {"CC3"},
          {"628"},
          {},
@@ -178,7 +178,8 @@ TEST_F(CostCentreLedger, ListsCentresAccountsLinesAndTotalsAsTheOptionsAsk) {
          {"10,00", "10,00"},
          {"10,00", "0,00", "10,00"}},
         {"a range without lines: an empty ledger, no message",
-         with(march(), [](auto& r) { r.firstCentre = r.lastCentre = QStringLiteral("CC5"); }),
+         withCentres(march(),
+                     [](auto& r) { r.firstCentre = r.lastCentre = QStringLiteral("CC5"); }),
          {},
          {},
          {},
@@ -228,57 +229,58 @@ TEST_F(CostCentreLedger, RefusesInTheWindowsOrder) {
     };
     const Case cases[] = {
         {"no first account, nor cost centres",
-         with(march(),
-              [](auto& r) {
-                  r.firstAccount.clear();
-                  r.firstCentre.clear();
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.firstAccount.clear();
+                         r.firstCentre.clear();
+                     }),
          "Selectati cont de la!|48", "cboContdela"},
-        {"no last account", with(march(), [](auto& r) { r.lastAccount.clear(); }),
+        {"no last account", withCentres(march(), [](auto& r) { r.lastAccount.clear(); }),
          "Selectati cont la!|48", "cboContla"},
         {"no first cost centre, and the end before the start",
-         with(march(),
-              [](auto& r) {
-                  r.firstCentre.clear();
-                  r.end = QDate(2024, 2, 1);
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.firstCentre.clear();
+                         r.end = QDate(2024, 2, 1);
+                     }),
          "Rog selectati primul centru de cost|0"},
-        {"no last cost centre", with(march(), [](auto& r) { r.lastCentre.clear(); }),
+        {"no last cost centre", withCentres(march(), [](auto& r) { r.lastCentre.clear(); }),
          "Rog selectati ultimul centru de cost|0"},
         {"a font size that is no number, read before the period",
-         with(march(),
-              [](auto& r) {
-                  r.fontSize = QStringLiteral("x");
-                  r.end = QDate(2024, 2, 1);
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.fontSize = QStringLiteral("x");
+                         r.end = QDate(2024, 2, 1);
+                     }),
          "*Eroare 13 - Type mismatch in procedura ShowCC din Form frmRapCarteMare Linia: 0|0"},
         {"the end before the start, and no currency",
-         with(march(),
-              [](auto& r) {
-                  r.end = QDate(2024, 2, 1);
-                  r.inCurrency = true;
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.end = QDate(2024, 2, 1);
+                         r.inCurrency = true;
+                     }),
          "Data de inceput trebuie sa fie mai mica ca cea de sfarsit sau ca cea prezenta|0"},
         {"a start after today",
-         with(march(),
-              [](auto& r) {
-                  r.start = QDate(2024, 6, 16);
-                  r.end = QDate(2024, 6, 30);
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.start = QDate(2024, 6, 16);
+                         r.end = QDate(2024, 6, 30);
+                     }),
          "Data de inceput trebuie sa fie mai mica ca cea de sfarsit sau ca cea prezenta|0"},
-        {"a currency ticked without one", with(march(), [](auto& r) { r.inCurrency = true; }),
+        {"a currency ticked without one",
+         withCentres(march(), [](auto& r) { r.inCurrency = true; }),
          "*Trebuie sa selectati deviza|48"},
         {"quotes in the bounds are values like any other",
-         with(march(),
-              [](auto& r) {
-                  r.firstAccount = QStringLiteral("4'01");
-                  r.lastCentre = QStringLiteral("C'C3");
-                  r.inCurrency = true;
-                  r.currency = QStringLiteral("E'U");
-              }),
+         withCentres(march(),
+                     [](auto& r) {
+                         r.firstAccount = QStringLiteral("4'01");
+                         r.lastCentre = QStringLiteral("C'C3");
+                         r.inCurrency = true;
+                         r.currency = QStringLiteral("E'U");
+                     }),
          "preview"},
         {"today's start, a one-day period",
-         with(march(), [](auto& r) { r.start = r.end = kNow.date(); }), "preview"},
+         withCentres(march(), [](auto& r) { r.start = r.end = kNow.date(); }), "preview"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,7 +293,7 @@ TEST_F(CostCentreLedger, RefusesInTheWindowsOrder) {
 
 TEST_F(CostCentreLedger, HeadsTheReportWithItsContextAtTheTypedFontSize) {
     platform::ScriptedResponder responder;
-    CostCentreLedgerRequest request = with(march(), [](auto& r) {
+    CostCentreLedgerRequest request = withCentres(march(), [](auto& r) {
         r.inCurrency = true;
         r.currency = QStringLiteral("EUR-Euro");
         r.fontSize = QStringLiteral("9,5");
@@ -331,7 +333,8 @@ TEST_F(CostCentreLedger, HeadsItsFirstPageAndCaptionsItsGrandTotals) {
 
 TEST_F(CostCentreLedger, AStartOnTheFirstOfJanuaryClearsTheOpeningsForThisRunAndTheNext) {
     platform::ScriptedResponder responder;
-    CostCentreLedgerRequest request = with(march(), [](auto& r) { r.start = QDate(2024, 1, 1); });
+    CostCentreLedgerRequest request =
+        withCentres(march(), [](auto& r) { r.start = QDate(2024, 1, 1); });
     ShowCC(request, kNow);
     EXPECT_FALSE(request.cumulative);
     const platform::report::Document& doc = *previewed(responder);

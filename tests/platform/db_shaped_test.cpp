@@ -19,7 +19,7 @@ using platform::db::ShapeStatement;
 
 namespace {
 
-long errorOf(const std::function<void()>& action) {
+long shapedErrorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const platform::Error& e) {
@@ -189,17 +189,17 @@ TEST_F(ShapedTest, ComputeSumsCountNullAsZeroAndKeepWholeNumbers) {
         compute);
     EXPECT_DOUBLE_EQ(big.value(QStringLiteral("TN")).toDouble(), 9223372036854775808.0);
 
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(shapedErrorOf([&] {
                   ShapedRecordset::open(
                       db(), {QStringLiteral("SELECT * FROM lines"), {}},
                       Compute{QStringLiteral("L"), {QStringLiteral("lipsa")}, {}, {}});
               }),
               3265);
-    EXPECT_EQ(errorOf([&] { rs.chapter(QStringLiteral("Lipsa")); }), 3265);
+    EXPECT_EQ(shapedErrorOf([&] { rs.chapter(QStringLiteral("Lipsa")); }), 3265);
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
-    EXPECT_EQ(errorOf([&] { rs.value(0); }), 3021);
-    EXPECT_NE(errorOf([&] {
+    EXPECT_EQ(shapedErrorOf([&] { rs.value(0); }), 3021);
+    EXPECT_NE(shapedErrorOf([&] {
                   ShapedRecordset::open(db(), {QStringLiteral("SELECT * FROM lipsa"), {}}, compute);
               }),
               0);

@@ -21,12 +21,12 @@ using namespace platform;
 
 namespace {
 
-QPageLayout a4(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+QPageLayout a4Page(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(36, 36, 36, 36));
 }
 
 // `count` pages, each with its number, a rule and a box.
-report::Document numberedPages(int count, const QPageLayout& layout = a4()) {
+report::Document numberedPages(int count, const QPageLayout& layout = a4Page()) {
     report::Document document{layout, {}};
     for (int i = 1; i <= count; ++i) {
         report::Page page;
@@ -52,7 +52,7 @@ TEST(Pdf, WritesEveryPageOnItsPaperAndReplacesAFileOnlyOnceWritten) {
     const QString path = folder.filePath(QStringLiteral("Raport.pdf"));
     report::writePdf(numberedPages(1), path);
     EXPECT_EQ(testsupport::pdfPageCount(path), 1);
-    report::writePdf(numberedPages(3, a4(QPageLayout::Landscape)), path);
+    report::writePdf(numberedPages(3, a4Page(QPageLayout::Landscape)), path);
     EXPECT_EQ(testsupport::pdfPageCount(path), 3);
     const QRegularExpression landscape(QStringLiteral(R"(/MediaBox \[0 0 842[.0]* 595[.0]*\])"));
     EXPECT_TRUE(QString::fromLatin1(contents(path)).contains(landscape));
@@ -94,8 +94,8 @@ TEST(Painter, PictureFillsItsRectangleUnderTheRules) {
 }
 
 TEST(Dialogs, PageSetupGivesTheChosenLayoutOrNoneWhenCancelled) {
-    const QPageLayout offered = a4();
-    const QPageLayout landscape = a4(QPageLayout::Landscape);
+    const QPageLayout offered = a4Page();
+    const QPageLayout landscape = a4Page(QPageLayout::Landscape);
     ScriptedResponder responder;
     responder
         .answerWith([&](const DialogRequest&, QWidget*) {
@@ -118,7 +118,7 @@ TEST(Dialogs, PreviewShowsTheResponderThePagesLaidOutForItsPage) {
     ScriptedResponder responder;
     report::Preview preview;
     preview.caption = QStringLiteral("R A P O R T");
-    preview.pageLayout = a4(QPageLayout::Landscape);
+    preview.pageLayout = a4Page(QPageLayout::Landscape);
     preview.layout = [](const QPageLayout& layout) {
         return numberedPages(layout.orientation() == QPageLayout::Landscape ? 2 : 3, layout);
     };

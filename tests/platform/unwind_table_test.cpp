@@ -9,21 +9,23 @@
 
 // An error is caught only where the unwinder finds the frame it passes through. It looks the
 // frame up in the program's search table of frame descriptions: the last entry at or before
-// the address. An entry whose description covers no bytes (GCC emits one for an empty cold part
-// of an optimised function) hides the function laid at the same address, and an error thrown
-// through that function ends the process. Some linkers keep such entries; this program must be
-// linked by one that leaves them out.
+// the address. An entry whose description covers no bytes (GCC emits one for an empty function
+// or an empty cold part of an optimised one) hides the function laid at the same address, and
+// an error thrown through that function ends the process. Some linkers keep such entries; this
+// program must be linked by one that leaves them out.
 
 namespace {
 
-// An empty cold function and, at the same address, a cold one that catches what it throws,
-// both optimised whatever the file's own level.
-[[gnu::cold, gnu::used, gnu::noinline, gnu::optimize("O2"), gnu::no_sanitize("undefined")]] void
-emptyColdFunction() {
+// An empty function and, at the same address, one that catches what it throws: in a section of
+// their own, in this order, and optimised whatever the file's own level.
+[[gnu::section(".text.unwind_test"), gnu::used, gnu::noinline, gnu::no_reorder, gnu::optimize("O2"),
+  gnu::no_sanitize("undefined")]] void
+emptyFunction() {
     __builtin_unreachable();
 }
 
-[[gnu::cold, gnu::noinline, gnu::optimize("O2")]] bool throwsAndCatches(int n) {
+[[gnu::section(".text.unwind_test"), gnu::noinline, gnu::no_reorder, gnu::optimize("O2")]] bool
+throwsAndCatches(int n) {
     try {
         if (n > 0) throw std::runtime_error("caught");
     } catch (const std::runtime_error&) {
@@ -57,7 +59,7 @@ std::size_t encodedSize(uint8_t enc) {
 }
 
 template <typename T>
-T read(const uint8_t* p) {
+T readAt(const uint8_t* p) {
     T v;
     std::memcpy(&v, p, sizeof v);
     return v;
@@ -100,11 +102,11 @@ int readMainProgram(dl_phdr_info* info, size_t, void* out) {
             table.problem = "search table in an encoding this test does not read";
             return 1;
         }
-        table.entries = read<uint32_t>(hdr + 8);
+        table.entries = readAt<uint32_t>(hdr + 8);
         const uint8_t* entry = hdr + 12;
         for (std::size_t n = 0; n < table.entries; ++n, entry += 8) {
-            const uint8_t* fde = hdr + read<int32_t>(entry + 4);
-            const uint8_t* cie = fde + 4 - read<uint32_t>(fde + 4);
+            const uint8_t* fde = hdr + readAt<int32_t>(entry + 4);
+            const uint8_t* cie = fde + 4 - readAt<uint32_t>(fde + 4);
             const uint8_t enc = addressEncoding(cie);
             const std::size_t size = encodedSize(enc);
             if (size == 0) {
@@ -112,11 +114,11 @@ int readMainProgram(dl_phdr_info* info, size_t, void* out) {
                 return 1;
             }
             const uint8_t* range = fde + 8 + size;
-            const uint64_t bytes = size == 8   ? read<uint64_t>(range)
-                                   : size == 4 ? read<uint32_t>(range)
-                                               : read<uint16_t>(range);
+            const uint64_t bytes = size == 8   ? readAt<uint64_t>(range)
+                                   : size == 4 ? readAt<uint32_t>(range)
+                                               : readAt<uint16_t>(range);
             if (bytes == 0)
-                table.emptyAt.push_back(reinterpret_cast<uintptr_t>(hdr + read<int32_t>(entry)));
+                table.emptyAt.push_back(reinterpret_cast<uintptr_t>(hdr + readAt<int32_t>(entry)));
         }
         return 1;
     }

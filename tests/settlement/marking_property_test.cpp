@@ -129,7 +129,7 @@ struct Rand {
     long long debit, credit, devDebit, devCredit;
 };
 
-std::vector<Rand> randuri(Connection& db) {
+std::vector<Rand> randuriMarcate(Connection& db) {
     platform::db::Recordset rs = db.query(QStringLiteral(
         "SELECT rowid, substr(DATAINR, 1, 10), TERT, CONT, MARCA, LITM, DEBIT, CREDIT, DEVDEBIT, "
         "DEVCREDIT FROM Vu_LINII ORDER BY rowid"));
@@ -206,14 +206,14 @@ TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
         db.execute(
             QStringLiteral("UPDATE Vu_LINII SET LITM = CASE rowid % 5 WHEN 0 THEN NULL "
                            "WHEN 1 THEN '' WHEN 2 THEN ' ' WHEN 3 THEN 'X' ELSE 'A' END"));
-        const std::vector<Rand> inainte = randuri(db);
+        const std::vector<Rand> inainte = randuriMarcate(db);
         const QStringList restulInainte = besideTheMarks(db);
         std::map<Grup, long long> sume;
         for (const Rand& r : inainte)
             if (inGrup(r) && r.zi <= zi) sume[grup(r)] += r.debit - r.credit;
         const std::int64_t n =
             settlement::MarcareToate(db, QDate::fromString(zi, Qt::ISODate), false);
-        const std::vector<Rand> dupa = randuri(db);
+        const std::vector<Rand> dupa = randuriMarcate(db);
         ASSERT_EQ(dupa.size(), inainte.size());
         std::int64_t asteptat = 0;
         for (std::size_t i = 0; i < inainte.size(); ++i) {
@@ -245,10 +245,10 @@ TEST_F(MarkingProperty, UnmarkingOpensEveryLineUpToTheDate) {
         db.execute(
             QStringLiteral("UPDATE Vu_LINII SET LITM = CASE rowid % 3 WHEN 0 THEN 'A' "
                            "WHEN 1 THEN 'X' ELSE ' ' END"));
-        const std::vector<Rand> inainte = randuri(db);
+        const std::vector<Rand> inainte = randuriMarcate(db);
         const std::int64_t n =
             settlement::MarcareToate(db, QDate::fromString(zi, Qt::ISODate), true);
-        const std::vector<Rand> dupa = randuri(db);
+        const std::vector<Rand> dupa = randuriMarcate(db);
         std::int64_t panaLa = 0;
         for (std::size_t i = 0; i < inainte.size(); ++i) {
             if (inainte[i].zi <= zi) {

@@ -9,8 +9,8 @@ using vouchers::AntetSalvare;
 
 namespace {
 
-const Variant kNull = Variant::null();
-const QString kUser = QStringLiteral("Ștefan");
+const Variant kNullRoundTrip = Variant::null();
+const QString kUserRoundTrip = QStringLiteral("Ștefan");
 
 // A voucher posted, reopened and posted again from what the reopening left in the work tables
 // gives the same lines.
@@ -25,7 +25,7 @@ protected:
         db.execute(QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, EXPL, PLATA, INCASARE, "
                                   "TERT, MARCA, LINREF, COTATVA, DocExplicatie, CODBUG, UserName) "
                                   "VALUES (1, ?, 'vanzare', ?, ?, ?, ?, ?, ?, 'DX', 'CC1', ?)"),
-                   {cont, plata, incasare, tert, marca, linRef, cota, kUser});
+                   {cont, plata, incasare, tert, marca, linRef, cota, kUserRoundTrip});
     }
 
     // The note's lines without NDI, NRLINIE and TIMP, sorted.
@@ -52,7 +52,7 @@ protected:
     AntetSalvare reopenedHeader() {
         auto h = db.query(QStringLiteral("SELECT JURNAL, DOC, CODVAL, CURS, DATADOC, DATASCAD, "
                                          "TVAINC FROM vu_Div2 WHERE UserName = ?"),
-                          {kUser});
+                          {kUserRoundTrip});
         EXPECT_FALSE(h.eof());
         AntetSalvare a;
         a.jurnal = h.value(0).toText();
@@ -67,18 +67,18 @@ protected:
     }
 
     void roundTrip(const AntetSalvare& antet) {
-        const long first =
-            vouchers::SalvareDateInInregistrari(db, kUser, antet, vouchers::OrdineLinii::ContTert);
+        const long first = vouchers::SalvareDateInInregistrari(db, kUserRoundTrip, antet,
+                                                               vouchers::OrdineLinii::ContTert);
         const QStringList posted = note(first);
         ASSERT_FALSE(posted.isEmpty());
         EXPECT_EQ(journal::TransferDocument(db, journal::TransferTarget::Voucher, first,
                                             antet.valuta ? antet.codValuta : QStringLiteral("LEI"),
-                                            kUser, journal::ConturiTransfer{})
+                                            kUserRoundTrip, journal::ConturiTransfer{})
                       .stare,
                   journal::RezultatTransfer::Stare::Mutat);
         EXPECT_TRUE(note(first).isEmpty());
         const long again = vouchers::SalvareDateInInregistrari(
-            db, kUser, reopenedHeader(), vouchers::OrdineLinii::LinRefNrLinie);
+            db, kUserRoundTrip, reopenedHeader(), vouchers::OrdineLinii::LinRefNrLinie);
         EXPECT_EQ(note(again), posted);
     }
 
@@ -94,17 +94,17 @@ protected:
 };
 
 TEST_F(ReopenRoundTrip, ALeiVoucherWithVat) {
-    row("4111", 119, 0, 1, "F1", kNull, kNull);
-    row("707", 0, 100, kNull, kNull, 4, 19);
-    row("4427", 0, 19, kNull, kNull, 4, 19);
+    row("4111", 119, 0, 1, "F1", kNullRoundTrip, kNullRoundTrip);
+    row("707", 0, 100, kNullRoundTrip, kNullRoundTrip, 4, 19);
+    row("4427", 0, 19, kNullRoundTrip, kNullRoundTrip, 4, 19);
     AntetSalvare a = header();
     a.tvaInc = true;
     roundTrip(a);
 }
 
 TEST_F(ReopenRoundTrip, ACurrencyVoucher) {
-    row("401", 12.35, 0, 1, "F2", kNull, kNull);
-    row("5124", 0, 12.35, kNull, kNull, kNull, kNull);
+    row("401", 12.35, 0, 1, "F2", kNullRoundTrip, kNullRoundTrip);
+    row("5124", 0, 12.35, kNullRoundTrip, kNullRoundTrip, kNullRoundTrip, kNullRoundTrip);
     AntetSalvare a = header();
     a.valuta = true;
     a.codValuta = QStringLiteral("EUR");
@@ -113,8 +113,8 @@ TEST_F(ReopenRoundTrip, ACurrencyVoucher) {
 }
 
 TEST_F(ReopenRoundTrip, AnInversVoucher) {
-    row("628", 100, 0, kNull, kNull, kNull, 19);
-    row("5311", 0, 100, kNull, kNull, kNull, kNull);
+    row("628", 100, 0, kNullRoundTrip, kNullRoundTrip, kNullRoundTrip, 19);
+    row("5311", 0, 100, kNullRoundTrip, kNullRoundTrip, kNullRoundTrip, kNullRoundTrip);
     AntetSalvare a = header();
     a.invers = true;
     roundTrip(a);

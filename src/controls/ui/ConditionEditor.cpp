@@ -12,6 +12,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ConditionValueEdit.h"
+#include "controls/ui/EnterKey.h"
 #include "controls/ui/Named.h"
 #include "platform/MessageCodes.h"
 
@@ -43,10 +44,8 @@ void discard(QGridLayout& grid, QWidget& control) {
     control.deleteLater();
 }
 
-bool isEnter(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+bool isEnterPress(const QEvent* event) {
+    return event->type() == QEvent::KeyPress && isEnterKey(static_cast<const QKeyEvent*>(event));
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void ConditionEditor::complete() {
 }
 
 bool ConditionEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (!isEnter(event)) return QWidget::eventFilter(watched, event);
+    if (!isEnterPress(event)) return QWidget::eventFilter(watched, event);
     emit searchRequested();
     return true;
 }

@@ -6,17 +6,10 @@
 #include <QMouseEvent>
 
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EnterKey.h"
 #include "controls/ui/GridView.h"
 
 namespace controls {
-
-namespace {
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-}  // namespace
 
 EntryPickers::EntryPickers(QObject* parent, CellPicker* account, CellPicker* partner,
                            std::array<CellPicker*, 2> codes, Actions actions)
@@ -63,7 +56,7 @@ bool EntryPickers::eventFilter(QObject* watched, QEvent* event) {
     // The open list takes Enter as its shortcut.
     if (watched == partner_.list &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-        isEnter(static_cast<QKeyEvent*>(event))) {
+        isEnterKey(static_cast<QKeyEvent*>(event))) {
         enterInPartner_ = true;
         return false;
     }
@@ -81,7 +74,7 @@ bool EntryPickers::eventFilter(QObject* watched, QEvent* event) {
         actions_.close(picker);
         return true;
     }
-    if (!isEnter(key)) return false;
+    if (!isEnterKey(key)) return false;
     for (int i = 0; i < 2; ++i) {
         if (picker != codes_[i].picker) continue;
         if (picker->matchesItem()) actions_.chooseCode(i);

@@ -10,12 +10,6 @@ using platform::Variant;
 
 namespace bank {
 
-namespace {
-
-const QString kLei = QStringLiteral("LEI");
-
-}  // namespace
-
 AntetBanca citesteAntet(platform::db::Connection& db, const QString& utilizator, bool areLinii,
                         const QDate& azi) {
     AntetBanca antet;

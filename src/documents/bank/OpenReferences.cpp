@@ -2,6 +2,7 @@
 
 #include "data/OpenLines.h"
 #include "documents/bank/AccountKinds.h"
+#include "documents/bank/Cells.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
@@ -13,8 +14,6 @@ using platform::Variant;
 namespace bank {
 
 namespace {
-
-const QString kLei = QStringLiteral("LEI");
 
 // Each reference is read once from its first open invoice-side line on the account (its money),
 // then the partner's lines are read once (CROSS JOIN keeps them outside, "+" keeps the account's

@@ -25,8 +25,6 @@ namespace bank {
 
 namespace {
 
-const QString kLei = QStringLiteral("LEI");
-
 [[noreturn]] void refuz(const QString& mesaj) {
     throw platform::Error(platform::kErrProgramMessage, mesaj);
 }

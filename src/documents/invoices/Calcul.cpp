@@ -10,7 +10,7 @@ using platform::laBan;
 
 namespace {
 
-std::optional<double> numar(const QString& text) {
+std::optional<double> numarOptional(const QString& text) {
     double valoare = 0;
     if (!platform::parseRomanianNumber(text, &valoare)) return std::nullopt;
     return valoare;
@@ -31,9 +31,9 @@ double tvaDinTotal(double total, double procent) {
 // no number in the other box nothing was computed: the VAT was typed.
 bool tvaUrmeazaBaza(Camp camp, double procent, const Sume& casete) {
     const std::optional<double> celalalt =
-        numar(camp == Camp::FARATVA ? casete.total : casete.faraTva);
+        numarOptional(camp == Camp::FARATVA ? casete.total : casete.faraTva);
     if (!celalalt) return false;
-    const double tva = laBan(numar(casete.tva).value_or(0));
+    const double tva = laBan(numarOptional(casete.tva).value_or(0));
     const double altul = laBan(*celalalt);
     const double net = camp == Camp::FARATVA ? laBan(altul - tva) : altul;
     const double total = camp == Camp::FARATVA ? altul : laBan(altul + tva);
@@ -43,14 +43,14 @@ bool tvaUrmeazaBaza(Camp camp, double procent, const Sume& casete) {
 }  // namespace
 
 Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
-    double net = laBan(numar(casete.faraTva).value_or(0));
-    double total = laBan(numar(casete.total).value_or(0));
+    double net = laBan(numarOptional(casete.faraTva).value_or(0));
+    double total = laBan(numarOptional(casete.total).value_or(0));
     double tva = 0;
     if (mod == 0) {
         tva = tvaDinNet(net, procent);
         total = net + tva;
     } else if (mod == 1) {
-        tva = laBan(numar(casete.tva).value_or(0));
+        tva = laBan(numarOptional(casete.tva).value_or(0));
         if (invers)
             net = total - tva;
         else
@@ -62,13 +62,15 @@ Sume Calcul(int mod, double procent, const Sume& casete, bool invers) {
     return {suma(net), suma(tva), suma(total)};
 }
 
-bool tvaRedeschisaUrmeazaBaza(const QString& tva) { return laBan(numar(tva).value_or(0)) == 0; }
+bool tvaRedeschisaUrmeazaBaza(const QString& tva) {
+    return laBan(numarOptional(tva).value_or(0)) == 0;
+}
 
 std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, double procent,
                                  bool tvaRedeschisa) {
-    const bool net = numar(casete.faraTva).has_value();
-    const bool tva = numar(casete.tva).has_value();
-    const bool total = numar(casete.total).has_value();
+    const bool net = numarOptional(casete.faraTva).has_value();
+    const bool tva = numarOptional(casete.tva).has_value();
+    const bool total = numarOptional(casete.total).has_value();
     const auto tvaTastata = [&] {
         return tva && !tvaRedeschisa && !tvaUrmeazaBaza(camp, procent, casete);
     };
@@ -88,7 +90,7 @@ std::optional<int> modLaParasire(Camp camp, const Sume& casete, bool invers, dou
 }
 
 Sume dupaAlegereaCotei(TipFactura tip, double procent, const Sume& casete, bool invers) {
-    const std::optional<double> net = numar(casete.faraTva);
+    const std::optional<double> net = numarOptional(casete.faraTva);
     if (tip == TipFactura::Cumparare) {
         if (net || !casete.tva.isEmpty()) return Calcul(0, procent, casete, invers);
         return casete;

@@ -30,11 +30,11 @@ const QString kInsertCumparare = QStringLiteral(
     "TVA_LINREF, COTATVA, TVAINC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?, ?, ?)");
 
-[[noreturn]] void refuz(const QString& mesaj) {
+[[noreturn]] void refuzPostare(const QString& mesaj) {
     throw platform::Error(platform::kErrProgramMessage, mesaj);
 }
 
-double numar(const QString& text) { return Variant(text).toDouble(); }
+double numarSauZero(const QString& text) { return Variant(text).toDouble(); }
 
 }  // namespace
 
@@ -50,10 +50,10 @@ FacturaPostare facturaPostare(TipFactura tip, const Factura& factura) {
         f.expl = factura.camp(Camp::EXPL);
         f.contTva = factura.camp(Camp::CONTTVA);
         f.codValuta = factura.valuta ? factura.camp(Camp::COD) : kLei;
-        f.curs = factura.valuta ? numar(factura.camp(Camp::CURS)) : 0.0;
-        f.faraTva = numar(factura.camp(Camp::FARATVA));
-        f.tva = numar(factura.camp(Camp::TVA));
-        f.total = numar(factura.camp(Camp::TOTAL));
+        f.curs = factura.valuta ? numarSauZero(factura.camp(Camp::CURS)) : 0.0;
+        f.faraTva = numarSauZero(factura.camp(Camp::FARATVA));
+        f.tva = numarSauZero(factura.camp(Camp::TVA));
+        f.total = numarSauZero(factura.camp(Camp::TOTAL));
     } catch (const platform::Error& e) {
         throw journal::EroarePostare(e, 10);
     }
@@ -79,7 +79,7 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
     else if (vanzare && !cuTva)
         contPartener = data::contCheie(conturi.contClienti, data::kContClienti);
     else if (data::faraCont(contJurnal))
-        refuz(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(f.jurnal));
+        refuzPostare(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(f.jurnal));
     else
         contPartener = contJurnal;
     const QString contTva = !cuTva ? QString()
@@ -152,7 +152,8 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         // partner's line takes the journal's account (liniiFactura).
         const platform::db::Recordset jurnal =
             db.query(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {factura.jurnal});
-        if (jurnal.eof()) refuz(QStringLiteral("Jurnalul %1 nu mai exista !").arg(factura.jurnal));
+        if (jurnal.eof())
+            refuzPostare(QStringLiteral("Jurnalul %1 nu mai exista !").arg(factura.jurnal));
         const Variant contJurnal = jurnal.value(0);
 
         pas = 50;

@@ -51,17 +51,17 @@ constexpr Verificare kCursSiContTva[] = {
 
 // Each kind's checks in its window's order: a purchase checks the currency's code first, a sale
 // after the amounts.
-const std::span<const Verificare> kCumparare[] = {kCodValuta, kDocument, kSumeCumparare,
-                                                  kCursSiContTva};
-const std::span<const Verificare> kVanzare[] = {kDocument, kSumeVanzare, kCodValuta,
-                                                kCursSiContTva};
+const std::span<const Verificare> kOrdineCumparare[] = {kCodValuta, kDocument, kSumeCumparare,
+                                                        kCursSiContTva};
+const std::span<const Verificare> kOrdineVanzare[] = {kDocument, kSumeVanzare, kCodValuta,
+                                                      kCursSiContTva};
 
 bool esteSuma(Camp camp) {
     return camp == Camp::FARATVA || camp == Camp::TVA || camp == Camp::TOTAL;
 }
 
 // The number a box holds: an amount box's as the amount is kept, the rate's as typed.
-std::optional<double> numar(Camp camp, const QString& text) {
+std::optional<double> numarCamp(Camp camp, const QString& text) {
     if (esteSuma(camp)) return controls::readAmount(platform::Variant(text));
     double valoare = 0;
     if (!platform::parseRomanianNumber(text, &valoare)) return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<double> numar(Camp camp, const QString& text) {
 // could not be posted.
 bool esteZero(Camp camp, const QString& text) {
     if (text.trimmed().isEmpty()) return true;
-    return numar(camp, text).value_or(0) == 0;
+    return numarCamp(camp, text).value_or(0) == 0;
 }
 
 bool cade(const Verificare& v, const QString& text, const QString& contPartener) {
@@ -89,7 +89,7 @@ bool cade(const Verificare& v, const QString& text, const QString& contPartener)
     return false;
 }
 
-Refuz refuz(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
+Refuz refuzCamp(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
     return {.mesaj = mesaj, .focus = focus, .camp = camp};
 }
 
@@ -97,19 +97,19 @@ Refuz refuz(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
 
 Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerificare& context) {
     if (context.lunaInchisa) {
-        Refuz r = refuz(data::closedPeriodMessage(), Focus::Niciunul);
+        Refuz r = refuzCamp(data::closedPeriodMessage(), Focus::Niciunul);
         r.butoane = platform::kMsgInformation;
         return r;
     }
     if (factura.dataScadenta < factura.dataInr)
-        return refuz(QStringLiteral("Data scadenta este mai mica decat data facturarii !"),
-                     Focus::Niciunul);
+        return refuzCamp(QStringLiteral("Data scadenta este mai mica decat data facturarii !"),
+                         Focus::Niciunul);
     const QString data = data::entryDateRefusal(factura.dataInr, context.date);
-    if (!data.isEmpty()) return refuz(data, Focus::DataInr);
+    if (!data.isEmpty()) return refuzCamp(data, Focus::DataInr);
 
     const Varianta& var = varianta(tip);
     const bool cumparare = tip == TipFactura::Cumparare;
-    const auto& ordine = cumparare ? kCumparare : kVanzare;
+    const auto& ordine = cumparare ? kOrdineCumparare : kOrdineVanzare;
     for (const std::span<const Verificare> grup : ordine) {
         for (const Verificare& v : grup) {
             if (v.doarInValuta && !factura.valuta) continue;
@@ -118,7 +118,7 @@ Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerif
                                       ? QStringLiteral("Va rugam alegeti un cont diferit de ") +
                                             context.contPartener + QStringLiteral(" !")
                                       : var.eticheta[static_cast<int>(v.eticheta)] + kCompletat;
-            return refuz(mesaj, v.focus ? Focus::Camp : Focus::Niciunul, v.camp);
+            return refuzCamp(mesaj, v.focus ? Focus::Camp : Focus::Niciunul, v.camp);
         }
     }
     return {};
@@ -142,7 +142,8 @@ bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura) {
 }
 
 QString refuzNumeric(Camp camp, const QString& text) {
-    if (!(esteSuma(camp) || camp == Camp::CURS) || text.isEmpty() || numar(camp, text)) return {};
+    if (!(esteSuma(camp) || camp == Camp::CURS) || text.isEmpty() || numarCamp(camp, text))
+        return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
 }
 

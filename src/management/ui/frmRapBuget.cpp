@@ -41,7 +41,7 @@ namespace {
 using controls::button;
 using controls::named;
 
-const QString kForm = QStringLiteral("frmRapBuget");
+const QString kBudgetForm = QStringLiteral("frmRapBuget");
 const QString kTitle = QStringLiteral("E X E C U T I E   B U G E T");
 
 // Widths in pixels by grid position of the columns other than the amounts: the group keys, the
@@ -88,7 +88,7 @@ frmRapBuget::frmRapBuget(QWidget* parent)
       cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"))),
       cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"))),
       rows_(new controls::RecordsetModel(this)) {
-    setObjectName(kForm);
+    setObjectName(kBudgetForm);
     setWindowTitle(QStringLiteral("Executie bugetara"));
     controls::openMaximised(this);
     buildControls();
@@ -247,7 +247,7 @@ void frmRapBuget::cmdListare_Click() {
 }
 
 void frmRapBuget::reportError(const platform::Error& error, const QString& procedure) {
-    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, kForm);
+    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, kBudgetForm);
 }
 
 }  // namespace management::ui

@@ -37,10 +37,10 @@ namespace {
 using controls::button;
 using controls::named;
 
-const QString kForm = QStringLiteral("frmTablouBord");
+const QString kDashboardForm = QStringLiteral("frmTablouBord");
 
 void reportError(const platform::Error& error, const QString& procedure) {
-    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, kForm);
+    controls::AfiseazaEroare(error, procedure, platform::ObjectKind::Form, kDashboardForm);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ frmTablouBord::frmTablouBord(QWidget* parent)
       cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"))),
       cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"))),
       rows_(new controls::BandedModel(this)) {
-    setObjectName(kForm);
+    setObjectName(kDashboardForm);
     setWindowTitle(QStringLiteral("Tablou de bord"));
     controls::openMaximised(this);
     controls::setWhiteBackground(*this);

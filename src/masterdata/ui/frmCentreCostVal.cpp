@@ -27,7 +27,7 @@ const char* const kMonths[] = {"IAN", "FEB", "MAR", "APR", "MAI", "IUN",
 
 const QString kAfterColEdit = QStringLiteral("grdDataGrid_AfterColEdit");
 
-controls::GridColumn amountColumn(const QString& field, const QString& caption) {
+controls::GridColumn budgetAmountColumn(const QString& field, const QString& caption) {
     controls::GridColumn column{field, caption, QStringLiteral("Standard")};
     column.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return column;
@@ -38,9 +38,9 @@ std::vector<controls::GridColumn> budgetColumns() {
     code.readOnly = true;  // always the window's code
     std::vector<controls::GridColumn> columns{code};
     for (int month = 1; month <= 12; ++month)
-        columns.push_back(amountColumn(QStringLiteral("B%1").arg(month),
-                                       QString::fromLatin1(kMonths[month - 1])));
-    columns.push_back(amountColumn(QStringLiteral("TOTAL"), QStringLiteral("TOTAL")));
+        columns.push_back(budgetAmountColumn(QStringLiteral("B%1").arg(month),
+                                             QString::fromLatin1(kMonths[month - 1])));
+    columns.push_back(budgetAmountColumn(QStringLiteral("TOTAL"), QStringLiteral("TOTAL")));
     return columns;
 }
 

@@ -32,10 +32,10 @@ namespace {
 using controls::button;
 using controls::named;
 
-constexpr int kAccountCharacters = 24;
+constexpr int kRateAccountCharacters = 24;
 
 // Widths of the grid's columns, in characters.
-constexpr int kColumnCharacters[] = {4, 10, 6};
+constexpr int kRateColumnCharacters[] = {4, 10, 6};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ frmCoteTVA::frmCoteTVA(QWidget* parent)
     : QWidget(parent),
       grdDataGrid(named(new controls::GridView, QStringLiteral("grdDataGrid"))),
       fraInput(named(new QGroupBox(QStringLiteral("Cota TVA")), QStringLiteral("fraInput"))),
-      cboCont(editableCombo(new controls::WideListCombo(kAccountCharacters),
+      cboCont(editableCombo(new controls::WideListCombo(kRateAccountCharacters),
                             QStringLiteral("cboCont"), QStringLiteral("Cont TVA"))),
       txtProcent(named(new QLineEdit, QStringLiteral("txtProcent"))),
       cmdAdauga(button(QStringLiteral("cmdAdauga"), QStringLiteral("Adaugare"))),
@@ -86,7 +86,7 @@ void frmCoteTVA::Form_Load() {
              {QStringLiteral("PROCENT"), QStringLiteral("Procent"), {}, {}, right}});
         datPrimaryRS->setRecordset(company.query(vatRatesQuery()));
         grdDataGrid->setModel(datPrimaryRS);
-        setColumnWidths(*grdDataGrid->table(), kColumnCharacters);
+        setColumnWidths(*grdDataGrid->table(), kRateColumnCharacters);
         grdDataGrid->table()->horizontalHeader()->setStretchLastSection(true);
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("Form_Load"), platform::ObjectKind::Form,

@@ -34,7 +34,7 @@ namespace {
 using controls::button;
 using controls::named;
 
-constexpr int kAccountCharacters = 30;
+constexpr int kJournalAccountCharacters = 30;
 constexpr int kRegimeCharacters = 40;
 constexpr long kErrNoCurrentRow = 3021;
 constexpr long kErrInvalidPropertyValue = 380;
@@ -42,7 +42,7 @@ const QString kNoCurrentRowText = QStringLiteral(
     "Either BOF or EOF is True, or the current record has been deleted. Requested "
     "operation requires a current record.");
 
-std::vector<controls::GridColumn> gridColumns() {
+std::vector<controls::GridColumn> journalColumns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     return {
         {QStringLiteral("COD"), QStringLiteral("Cod")},
@@ -60,8 +60,8 @@ std::vector<controls::GridColumn> gridColumns() {
     };
 }
 
-// Widths of the grid's columns, in characters, in the order of gridColumns().
-constexpr int kColumnCharacters[] = {6, 36, 6, 2, 22, 22, 12, 28, 5, 5, 5, 36};
+// Widths of the grid's columns, in characters, in the order of journalColumns().
+constexpr int kJournalColumnCharacters[] = {6, 36, 6, 2, 22, 22, 12, 28, 5, 5, 5, 36};
 
 }  // namespace
 
@@ -72,7 +72,7 @@ frmJurnale::frmJurnale(QWidget* parent)
       txtCodJurnal(upperCaseBox(QStringLiteral("txtCodJurnal"), QStringLiteral("Cod Jurnal"), 3)),
       txtTitluJurnal(
           upperCaseBox(QStringLiteral("txtTitluJurnal"), QStringLiteral("Titlu Jurnal"), 40)),
-      cboCont(editableCombo(new controls::WideListCombo(kAccountCharacters),
+      cboCont(editableCombo(new controls::WideListCombo(kJournalAccountCharacters),
                             QStringLiteral("cboCont"), QStringLiteral("Numar cont"))),
       cboTip(editableCombo(new QComboBox, QStringLiteral("cboTip"), QStringLiteral("Tip jurnal"))),
       CboFel(editableCombo(new controls::WideListCombo(kRegimeCharacters), QStringLiteral("CboFel"),
@@ -129,7 +129,7 @@ void frmJurnale::Form_Load() {
     try {
         platform::db::Connection company(
             platform::db::pathFromConnectionString(data::StrConexiune));
-        datPrimaryRS->setColumns(gridColumns());
+        datPrimaryRS->setColumns(journalColumns());
         datPrimaryRS->setRecordset(company.query(journalsQuery()));
         controls::WriteThroughModel::Hooks hooks;
         hooks.beforeColumnUpdate = [this](int row, int column, const Variant& value) {
@@ -138,7 +138,8 @@ void frmJurnale::Form_Load() {
         datPrimaryRS->setHooks(hooks);
         grdDataGrid->setModel(datPrimaryRS);
         // Narrowed to the grid's width, so that every column shows.
-        grdDataGrid->setDefaultColumnWidths(columnWidths(*grdDataGrid->table(), kColumnCharacters));
+        grdDataGrid->setDefaultColumnWidths(
+            columnWidths(*grdDataGrid->table(), kJournalColumnCharacters));
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("Form_Load"));
     }

@@ -43,7 +43,7 @@ using controls::named;
 
 constexpr int kTitlu = 1;
 
-std::vector<controls::GridColumn> gridColumns() {
+std::vector<controls::GridColumn> chartColumns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QString standard = QStringLiteral("Standard");
@@ -58,8 +58,8 @@ std::vector<controls::GridColumn> gridColumns() {
     };
 }
 
-// Widths of the grid's columns, in characters, in the order of gridColumns().
-constexpr int kColumnCharacters[] = {12, 60, 15, 15, 15, 12, 8};
+// Widths of the grid's columns, in characters, in the order of chartColumns().
+constexpr int kChartColumnCharacters[] = {12, 60, 15, 15, 15, 12, 8};
 
 }  // namespace
 
@@ -158,7 +158,7 @@ void frmPC::Form_Load() {
     try {
         platform::db::Connection company(
             platform::db::pathFromConnectionString(data::StrConexiune));
-        datPrimaryRS->setColumns(gridColumns());
+        datPrimaryRS->setColumns(chartColumns());
         datPrimaryRS->setRecordset(company.query(chartQuery()));
         controls::WriteThroughModel::Hooks hooks;
         hooks.beforeColumnUpdate = [this](int, int column, const Variant& value) {
@@ -166,7 +166,7 @@ void frmPC::Form_Load() {
         };
         datPrimaryRS->setHooks(hooks);
         grdDataGrid->setModel(datPrimaryRS);
-        setColumnWidths(*grdDataGrid->table(), kColumnCharacters);
+        setColumnWidths(*grdDataGrid->table(), kChartColumnCharacters);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("Form_Load"));
     }

@@ -67,7 +67,7 @@ QComboBox* combo(const QString& name, const QStringList& items) {
     return box;
 }
 
-QLabel* label(const QString& text, QWidget* buddy) {
+QLabel* panelLabel(const QString& text, QWidget* buddy) {
     auto* shown = new QLabel(text);
     shown->setBuddy(buddy);
     return shown;
@@ -148,14 +148,14 @@ AssociationPanel::AssociationPanel(QTreeWidget* tree, QWidget* parent)
 void AssociationPanel::layOut() {
     pctConturi =
         subPanel(QStringLiteral("pctConturi"), QStringLiteral("Asocieri Conturi"), lstConturiNeasoc,
-                 middle({label(QStringLiteral("Operator"), cboContOperator), cboContOperator,
-                         label(QStringLiteral("Tip"), cboContTip), cboContTip, cmdContDreapta,
+                 middle({panelLabel(QStringLiteral("Operator"), cboContOperator), cboContOperator,
+                         panelLabel(QStringLiteral("Tip"), cboContTip), cboContTip, cmdContDreapta,
                          cmdContStanga}),
                  lstConturiAsoc);
     pctAsocRanduri = subPanel(QStringLiteral("pctAsocRanduri"), QStringLiteral("Asocieri Randuri"),
                               lstRanduriNeasoc,
-                              middle({label(QStringLiteral("Operator"), cboOperator), cboOperator,
-                                      cmdDreapta, cmdStanga}),
+                              middle({panelLabel(QStringLiteral("Operator"), cboOperator),
+                                      cboOperator, cmdDreapta, cmdStanga}),
                               lstAsoc, cmdStergeAsoc);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(2, 4, 2, 4);

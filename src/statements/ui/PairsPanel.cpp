@@ -31,7 +31,7 @@ namespace {
 using controls::named;
 
 const QString kNewKey = QStringLiteral("KN");
-enum Column { Rand1, Rand2, IdRand1, IdRand2 };
+enum PairsColumn { Rand1, Rand2, IdRand1, IdRand2 };
 
 // The error of a second item with the key of the unsaved pair.
 constexpr long kErrKeyNotUnique = 35602;

@@ -33,9 +33,9 @@ using controls::named;
 const QString kNewRowKey = QStringLiteral("KN");
 const QString kCrLf = QStringLiteral("\r\n");  // a line break of a stored name
 constexpr int kKeyRole = Qt::UserRole;
-enum Column { Index, Tip, Code, DrowBold, Drow, NrRand, IdRow, Nume, IdOperator, Constanta };
+enum RowsColumn { Index, Tip, Code, DrowBold, Drow, NrRand, IdRow, Nume, IdOperator, Constanta };
 
-QLabel* label(const QString& text) { return new QLabel(text); }
+QLabel* plainLabel(const QString& text) { return new QLabel(text); }
 
 QString key(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString(); }
 
@@ -113,18 +113,18 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
     txtConstanta->setAlignment(Qt::AlignRight);
 
     auto* editor = new QGridLayout(frmRows);
-    editor->addWidget(label(QStringLiteral("Tip")), 0, 0);
+    editor->addWidget(plainLabel(QStringLiteral("Tip")), 0, 0);
     editor->addWidget(cboTip, 0, 1);
-    editor->addWidget(label(QStringLiteral("Ordine")), 0, 2);
+    editor->addWidget(plainLabel(QStringLiteral("Ordine")), 0, 2);
     editor->addWidget(txtIndex, 0, 3);
-    editor->addWidget(label(QStringLiteral("Nr. Rand")), 1, 0);
+    editor->addWidget(plainLabel(QStringLiteral("Nr. Rand")), 1, 0);
     editor->addWidget(txtNrRand, 1, 1);
-    editor->addWidget(label(QStringLiteral("Denumire rand")), 2, 0, 1, 4);
+    editor->addWidget(plainLabel(QStringLiteral("Denumire rand")), 2, 0, 1, 4);
     editor->addWidget(txtDROW_Bold, 3, 0, 1, 4);
     editor->addWidget(txtDROW, 4, 0, 1, 4);
-    editor->addWidget(label(QStringLiteral("Operator")), 5, 0);
+    editor->addWidget(plainLabel(QStringLiteral("Operator")), 5, 0);
     editor->addWidget(cboOp, 5, 1);
-    editor->addWidget(label(QStringLiteral("Constanta")), 5, 2);
+    editor->addWidget(plainLabel(QStringLiteral("Constanta")), 5, 2);
     editor->addWidget(txtConstanta, 5, 3);
     editor->setColumnStretch(1, 1);
     editor->setColumnStretch(3, 1);
@@ -143,7 +143,7 @@ RowsPanel::RowsPanel(QTreeWidget* tree, QWidget* parent)
     list->addLayout(arrows);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label(QStringLiteral("Lista Randuri")));
+    layout->addWidget(plainLabel(QStringLiteral("Lista Randuri")));
     layout->addLayout(list, 1);
     layout->addWidget(frmRows);
     layout->addWidget(cmdStergeAsocieri, 0, Qt::AlignLeft);

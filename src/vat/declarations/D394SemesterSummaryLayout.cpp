@@ -7,13 +7,13 @@ namespace {
 using platform::report::Band;
 using platform::report::Control;
 
-constexpr int kLatime = 10400;  // the form's width, in twips
-constexpr int kRand = 270;      // one line of text
-constexpr int kCaseta = 3000;   // left edge of the identity boxes
+constexpr int kLatime = 10400;     // the form's width, in twips
+constexpr int kRandRezumat = 270;  // one line of text
+constexpr int kCaseta = 3000;      // left edge of the identity boxes
 
 // A fixed text, named by its position among the band's controls.
-Control& text(Band& b, const QString& caption, int left, int top, int width, int height = kRand,
-              double size = 8, bool bold = false) {
+Control& text(Band& b, const QString& caption, int left, int top, int width,
+              int height = kRandRezumat, double size = 8, bool bold = false) {
     Control& c = b.addLabel(QStringLiteral("Label%1").arg(b.controls.size() + 1), caption, left,
                             top, width, height);
     c.font.pointSize = size;
@@ -26,11 +26,12 @@ void cadru(Band& b, int left, int top, int width, int height) {
 }
 
 // A named box left empty by design: the run fills it.
-Control& caseta(Band& b, const QString& name, int left, int top, int width, int height = kRand) {
+Control& caseta(Band& b, const QString& name, int left, int top, int width,
+                int height = kRandRezumat) {
     cadru(b, left, top, width, height);
     Control& c = b.addLabel(name, QString(), left + 60, top + 15, width - 120, height - 15);
     c.font.pointSize = 8;
-    c.canGrow = height > kRand;
+    c.canGrow = height > kRandRezumat;
     return c;
 }
 
@@ -38,12 +39,12 @@ int titlu(Band& b) {
     cadru(b, 0, 0, kLatime, 1100);
     text(b, QStringLiteral("394"), 150, 200, 1100, 700, 28, true);
     text(b, QStringLiteral("DECLARATIE INFORMATIVA PRIVIND LIVRARILE/PRESTARILE"), 1400, 300, 6200,
-         kRand, 9, true);
+         kRandRezumat, 9, true);
     text(b, QStringLiteral("SI ACHIZITIILE EFECTUATE PE TERITORIUL NATIONAL"), 1400, 600, 6200,
-         kRand, 9, true);
+         kRandRezumat, 9, true);
     cadru(b, 7800, 200, kLatime - 7900, 700);
     Control& autoritate = text(b, QStringLiteral("Ministerul Economiei si Finantelor - ANAF"), 7900,
-                               320, kLatime - 8100, 2 * kRand, 9, true);
+                               320, kLatime - 8100, 2 * kRandRezumat, 9, true);
     autoritate.alignment = Qt::AlignHCenter;
     autoritate.canGrow = true;
     return 1250;
@@ -57,45 +58,45 @@ int perioada(Band& b, int top) {
     litera.caption = QStringLiteral("S");
     litera.alignment = Qt::AlignHCenter;
     caseta(b, QStringLiteral("lblSem"), 3400, top, 400).alignment = Qt::AlignHCenter;
-    return top + kRand + 200;
+    return top + kRandRezumat + 200;
 }
 
 // Section A or B: the identity boxes named with `sufix` ("" or "_RF").
-int identitate(Band& b, int top, const QString& litera, const QString& titlu,
-               const QString& sufix) {
-    text(b, litera, 0, top, 300, kRand, 9, true);
-    text(b, titlu, 300, top, kLatime - 300, kRand, 9, true);
-    top += kRand + 80;
+int identitateRezumat(Band& b, int top, const QString& litera, const QString& titlu,
+                      const QString& sufix) {
+    text(b, litera, 0, top, 300, kRandRezumat, 9, true);
+    text(b, titlu, 300, top, kLatime - 300, kRandRezumat, 9, true);
+    top += kRandRezumat + 80;
     text(b, QStringLiteral("Cod de identificare fiscala"), 0, top, kCaseta);
     caseta(b, QStringLiteral("lblRO") + sufix, kCaseta, top, 450).caption = QStringLiteral("RO");
     caseta(b, QStringLiteral("lblCF") + sufix, kCaseta + 450, top, 2400);
-    top += kRand + 60;
+    top += kRandRezumat + 60;
     text(b, QStringLiteral("Denumire"), 0, top, kCaseta);
     caseta(b, QStringLiteral("lblNume") + sufix, kCaseta, top, kLatime - kCaseta);
-    top += kRand + 60;
+    top += kRandRezumat + 60;
     text(b, QStringLiteral("Domiciliu fiscal"), 0, top, kCaseta);
     text(b,
          QStringLiteral("(Judet/Sector Localitate Strada Nr. Bloc Scara Etaj Apart. Cod postal)"),
-         kCaseta, top, kLatime - kCaseta, kRand, 7);
-    top += kRand;
-    caseta(b, QStringLiteral("lblAdresa") + sufix, 0, top, kLatime, 3 * kRand);
-    top += 3 * kRand + 60;
+         kCaseta, top, kLatime - kCaseta, kRandRezumat, 7);
+    top += kRandRezumat;
+    caseta(b, QStringLiteral("lblAdresa") + sufix, 0, top, kLatime, 3 * kRandRezumat);
+    top += 3 * kRandRezumat + 60;
     text(b, QStringLiteral("Telefon"), 0, top, kCaseta);
     caseta(b, QStringLiteral("lblTel") + sufix, kCaseta, top, 2600);
     text(b, QStringLiteral("Fax"), 6000, top, 500);
     caseta(b, QStringLiteral("lblFAX") + sufix, 6500, top, kLatime - 6500);
-    top += kRand + 60;
+    top += kRandRezumat + 60;
     text(b, QStringLiteral("E-mail"), 0, top, kCaseta);
     caseta(b, QStringLiteral("lblEmail") + sufix, kCaseta, top, kLatime - kCaseta);
-    return top + kRand + 250;
+    return top + kRandRezumat + 250;
 }
 
-int rezumat(Band& b, int top) {
-    text(b, QStringLiteral("C."), 0, top, 300, kRand, 9, true);
-    text(b, QStringLiteral("REZUMAT DECLARATIE"), 300, top, kLatime - 300, kRand, 9, true);
-    top += kRand + 80;
+int rezumatSemestru(Band& b, int top) {
+    text(b, QStringLiteral("C."), 0, top, 300, kRandRezumat, 9, true);
+    text(b, QStringLiteral("REZUMAT DECLARATIE"), 300, top, kLatime - 300, kRandRezumat, 9, true);
+    top += kRandRezumat + 80;
     constexpr int kValoare = 7800;
-    constexpr int kInaltime = 2 * kRand + 40;
+    constexpr int kInaltime = 2 * kRandRezumat + 40;
     for (const auto& [caption, name] : {
              std::pair{"NUMARUL TOTAL AL PERSOANELOR INREGISTRATE IN SCOPURI DE TVA INCLUSE IN "
                        "DECLARATIE",
@@ -127,17 +128,17 @@ int semnatura(Band& b, int top) {
          QStringLiteral("Sub sanctiunile aplicate faptei de fals in acte publice, declar ca datele "
                         "din aceasta declaratie sunt corecte si complete. Prezentul titlu de "
                         "creanta devine executoriu, in conditiile legii."),
-         0, top, kLatime, 2 * kRand)
+         0, top, kLatime, 2 * kRandRezumat)
         .canGrow = true;
-    top += 2 * kRand + 150;
+    top += 2 * kRandRezumat + 150;
     text(b, QStringLiteral("Nume, prenume"), 0, top, 1400);
-    cadru(b, 1400, top, 4000, kRand);
-    text(b, QStringLiteral("Functia"), 0, top + kRand + 100, 1400);
-    cadru(b, 1400, top + kRand + 100, 4000, kRand);
+    cadru(b, 1400, top, 4000, kRandRezumat);
+    text(b, QStringLiteral("Functia"), 0, top + kRandRezumat + 100, 1400);
+    cadru(b, 1400, top + kRandRezumat + 100, 4000, kRandRezumat);
     cadru(b, 7300, top - 100, kLatime - 7300, 900);
     text(b, QStringLiteral("Semnatura si"), 7300, top + 100, kLatime - 7300).alignment =
         Qt::AlignHCenter;
-    text(b, QStringLiteral("stampila"), 7300, top + 100 + kRand, kLatime - 7300).alignment =
+    text(b, QStringLiteral("stampila"), 7300, top + 100 + kRandRezumat, kLatime - 7300).alignment =
         Qt::AlignHCenter;
     return top + 1000;
 }
@@ -145,13 +146,13 @@ int semnatura(Band& b, int top) {
 int subsol(Band& b, int top) {
     b.addLine(QStringLiteral("Line%1").arg(b.controls.size() + 1), 0, top, kLatime, 0);
     top += 100;
-    text(b, QStringLiteral("Loc rezervat organului fiscal"), 0, top, 4000, kRand, 8, true);
-    top += kRand + 60;
+    text(b, QStringLiteral("Loc rezervat organului fiscal"), 0, top, 4000, kRandRezumat, 8, true);
+    top += kRandRezumat + 60;
     text(b, QStringLiteral("Nr. inregistrare ..............................."), 0, top, 4000);
     text(b, QStringLiteral("Data: ..............................."), 4500, top, 3500);
-    text(b, QStringLiteral("Vers.1.0.2"), 8500, top, kLatime - 8500, kRand, 7).alignment =
+    text(b, QStringLiteral("Vers.1.0.2"), 8500, top, kLatime - 8500, kRandRezumat, 7).alignment =
         Qt::AlignRight;
-    return top + kRand;
+    return top + kRandRezumat;
 }
 
 }  // namespace
@@ -165,14 +166,15 @@ platform::report::ReportDefinition DataRep_Dec394() {
     Band& b = raport.detail();
     b.name = QStringLiteral("Get_Info_Detail");
     int top = perioada(b, titlu(b));
-    top = identitate(b, top, QStringLiteral("A."),
-                     QStringLiteral("DATE DE IDENTIFICARE ALE PERSOANEI INREGISTRATE IN SCOPURI "
-                                    "DE TVA"),
-                     QString());
-    top = identitate(b, top, QStringLiteral("B."),
-                     QStringLiteral("DATE DE IDENTIFICARE ALE REPREZENTANTULUI FISCAL"),
-                     QStringLiteral("_RF"));
-    b.height = subsol(b, semnatura(b, rezumat(b, top)));
+    top = identitateRezumat(
+        b, top, QStringLiteral("A."),
+        QStringLiteral("DATE DE IDENTIFICARE ALE PERSOANEI INREGISTRATE IN SCOPURI "
+                       "DE TVA"),
+        QString());
+    top = identitateRezumat(b, top, QStringLiteral("B."),
+                            QStringLiteral("DATE DE IDENTIFICARE ALE REPREZENTANTULUI FISCAL"),
+                            QStringLiteral("_RF"));
+    b.height = subsol(b, semnatura(b, rezumatSemestru(b, top)));
     return raport;
 }
 

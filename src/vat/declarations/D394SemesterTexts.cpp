@@ -11,7 +11,7 @@ namespace vat::declarations {
 
 namespace {
 
-const QString kRand = QStringLiteral("\r\n");
+const QString kRandText = QStringLiteral("\r\n");
 
 // The journals as the passes read them: no reverse charge.
 const JurnalD394 kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "0", "COL7 COL9"};
@@ -21,12 +21,12 @@ const JurnalD394 kCumparari{"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14",
 
 using Grup = GrupJurnalD394;
 
-QString suma(double x, int zecimale) { return platform::signedInvariantNumber(x, zecimale); }
+QString sumaSemnata(double x, int zecimale) { return platform::signedInvariantNumber(x, zecimale); }
 
 double lei(double x) { return platform::roundHalfEven(x, 0); }
 
 // A line of a text: one record, ended by CR LF.
-QString linie(const QString& text) { return campText(text) + kRand; }
+QString linie(const QString& text) { return campText(text) + kRandText; }
 
 // A journal's groups the declaration takes, each with its code.
 struct Declarat {
@@ -59,13 +59,13 @@ public:
                 ++t_.nrTerti;
             }
         }
-        t_.aplicatieMF += QStringLiteral("STOP1") + kRand;
+        t_.aplicatieMF += QStringLiteral("STOP1") + kRandText;
     }
 
     // The MF amounts: purchases, "STOP2", sales.
     void sumeMF() {
         for (const Declarat& d : cumparariDeclarate_) liniaMF(d, t_.bazaAchizitii, t_.tvaAchizitii);
-        t_.aplicatieMF += QStringLiteral("STOP2") + kRand;
+        t_.aplicatieMF += QStringLiteral("STOP2") + kRandText;
         for (const Declarat& d : vanzariDeclarate_) liniaMF(d, t_.bazaLivrari, t_.tvaLivrari);
     }
 
@@ -78,7 +78,8 @@ public:
                 t_.raportare +=
                     linie((cumparare ? QStringLiteral("#A#,") : QStringLiteral("#L#,")) + d.cod +
                           QStringLiteral(",#") + g.nume.toText() + QStringLiteral("#,") +
-                          suma(g.baza, zecimale) + QLatin1Char(',') + suma(g.tva, zecimale));
+                          sumaSemnata(g.baza, zecimale) + QLatin1Char(',') +
+                          sumaSemnata(g.tva, zecimale));
                 (cumparare ? t_.bazaAchizitii : t_.bazaLivrari) += lei(g.baza);
                 (cumparare ? t_.tvaAchizitii : t_.tvaLivrari) += lei(g.tva);
             }
@@ -93,13 +94,13 @@ public:
                                    QStringLiteral("#,#") + soc.telefon + QStringLiteral("#,#") +
                                    soc.fax + QStringLiteral("#,#") + soc.mail +
                                    QStringLiteral("#,");
-        t_.raportare.prepend(
-            linie(QStringLiteral("394,") + soc.cui + QLatin1Char(',') + sem + an +
-                  QStringLiteral(",#") + identitate + QStringLiteral(",##,##,##,##,##,") +
-                  suma(t_.nrTerti, 0) + QLatin1Char(',') + suma(t_.bazaLivrari, 0) +
-                  QLatin1Char(',') + suma(t_.tvaLivrari, 0) + QLatin1Char(',') +
-                  suma(t_.bazaAchizitii, 0) + QLatin1Char(',') + suma(t_.tvaAchizitii, 0)));
-        t_.aplicatieMF.prepend(QStringLiteral(" 1") + kRand +
+        t_.raportare.prepend(linie(
+            QStringLiteral("394,") + soc.cui + QLatin1Char(',') + sem + an + QStringLiteral(",#") +
+            identitate + QStringLiteral(",##,##,##,##,##,") + sumaSemnata(t_.nrTerti, 0) +
+            QLatin1Char(',') + sumaSemnata(t_.bazaLivrari, 0) + QLatin1Char(',') +
+            sumaSemnata(t_.tvaLivrari, 0) + QLatin1Char(',') + sumaSemnata(t_.bazaAchizitii, 0) +
+            QLatin1Char(',') + sumaSemnata(t_.tvaAchizitii, 0)));
+        t_.aplicatieMF.prepend(QStringLiteral(" 1") + kRandText +
                                linie(an + QLatin1Char(',') + sem + QStringLiteral("##,##,") +
                                      soc.cui + QStringLiteral(",#") + identitate +
                                      QStringLiteral("##,##,##,,##,##,##,##,##")));
@@ -121,8 +122,8 @@ private:
     void liniaMF(const Declarat& d, double& baza, double& tva) {
         const Grup& g = *d.grup;
         t_.aplicatieMF +=
-            linie(d.cod + QLatin1Char(',') + suma(g.baza + g.tva, 2) + QLatin1Char(',') +
-                  suma(g.baza, 2) + QLatin1Char(',') + suma(g.tva, 2));
+            linie(d.cod + QLatin1Char(',') + sumaSemnata(g.baza + g.tva, 2) + QLatin1Char(',') +
+                  sumaSemnata(g.baza, 2) + QLatin1Char(',') + sumaSemnata(g.tva, 2));
         baza += lei(g.baza);
         tva += lei(g.tva);
     }

@@ -11,7 +11,7 @@ namespace vat::declarations {
 
 namespace {
 
-QString suma(double x) { return platform::invariantNumber(x, 2); }
+QString sumaXml(double x) { return platform::invariantNumber(x, 2); }
 
 void atribut(QXmlStreamWriter& w, const QString& nume, const QString& valoare) {
     w.writeAttribute(nume, platform::xmltext::holdable(valoare));
@@ -28,7 +28,7 @@ void identificare(QXmlStreamWriter& w, const SocietateD394& soc) {
     atribut(w, QStringLiteral("totalPlata_A"), QStringLiteral("0"));
 }
 
-void rezumat(QXmlStreamWriter& w, const std::vector<InregistrareD394>& inregistrari) {
+void rezumatXml(QXmlStreamWriter& w, const std::vector<InregistrareD394>& inregistrari) {
     std::set<QString> coduri;
     std::map<QString, std::pair<double, double>> sume;  // per type: base, VAT
     for (const InregistrareD394& r : inregistrari) {
@@ -41,8 +41,8 @@ void rezumat(QXmlStreamWriter& w, const std::vector<InregistrareD394>& inregistr
     for (const QString& tip : {QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("V"),
                                QStringLiteral("Vc"), QStringLiteral("C"), QStringLiteral("Cc")}) {
         const auto [baza, tva] = sume[tip];  // 0 for a type without records: Vc and Cc
-        atribut(w, QStringLiteral("baza") + tip, suma(baza));
-        atribut(w, QStringLiteral("tva") + tip, suma(tva));
+        atribut(w, QStringLiteral("baza") + tip, sumaXml(baza));
+        atribut(w, QStringLiteral("tva") + tip, sumaXml(tva));
     }
 }
 
@@ -52,8 +52,8 @@ void op1(QXmlStreamWriter& w, const InregistrareD394& r, bool macheta2013) {
     atribut(w, QStringLiteral("cuiP"), r.cod);
     atribut(w, QStringLiteral("denP"), r.nume);
     if (macheta2013) atribut(w, QStringLiteral("nrFact"), QString::number(r.nrFact));
-    atribut(w, QStringLiteral("baza"), suma(r.baza));
-    atribut(w, QStringLiteral("tva"), suma(r.tva));
+    atribut(w, QStringLiteral("baza"), sumaXml(r.baza));
+    atribut(w, QStringLiteral("tva"), sumaXml(r.tva));
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ QByteArray xmlD394(const DeclaratieD394& d) {
     atribut(w, QStringLiteral("xsi:schemaLocation"),
             QStringLiteral("mfp:anaf:dgti:d394:declaratie:v1 d394.xsd"));
     identificare(w, d.societate);
-    rezumat(w, d.inregistrari);
+    rezumatXml(w, d.inregistrari);
     for (const InregistrareD394& r : d.inregistrari) op1(w, r, d.macheta2013);
     w.writeEndDocument();
     return bytes;
@@ -101,7 +101,7 @@ QString textD394(const DeclaratieD394& d) {
         QString linie = QLatin1Char('#') + tip + QStringLiteral("#,") + r.cod +
                         QStringLiteral(",#") + r.nume + QStringLiteral("#,");
         if (d.macheta2013) linie += QString::number(r.nrFact) + QLatin1Char(',');
-        text += campText(linie + suma(r.baza) + QLatin1Char(',') + suma(r.tva)) + crlf;
+        text += campText(linie + sumaXml(r.baza) + QLatin1Char(',') + sumaXml(r.tva)) + crlf;
     }
     return text;
 }

@@ -34,11 +34,11 @@ const std::array<std::pair<const char*, const char*>, 15> kIdentitate{{
 }};
 
 // An amount as the program shows amounts: "1.234,50"; no amount, nothing.
-QString suma(const platform::Variant& valoare) {
+QString sumaListata(const platform::Variant& valoare) {
     return valoare.isNull() ? QString() : platform::Format(valoare, QStringLiteral("Standard"));
 }
 
-void identitate(platform::db::Connection& db, std::vector<Caseta>& casete) {
+void identitateDecont(platform::db::Connection& db, std::vector<Caseta>& casete) {
     const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM Vu_Info"));
     for (const auto& [caseta, coloana] : kIdentitate) {
         const QString text = info[QLatin1String(coloana)].textOrEmpty();
@@ -53,12 +53,12 @@ void sume(platform::db::Connection& db, const QString& utilizator, std::vector<C
          !r.eof(); r.moveNext()) {
         const platform::Variant valoare = r.value(1);
         if (!valoare.isNull()) total += valoare.toDouble();
-        casete.push_back({QStringLiteral("lblV") + r.value(0).toText(), suma(valoare)});
+        casete.push_back({QStringLiteral("lblV") + r.value(0).toText(), sumaListata(valoare)});
     }
-    casete.push_back({QStringLiteral("lblV35"), suma(platform::Variant(total))});
+    casete.push_back({QStringLiteral("lblV35"), sumaListata(platform::Variant(total))});
 }
 
-void plati(platform::db::Connection& db, std::vector<Caseta>& casete) {
+void platiDecont(platform::db::Connection& db, std::vector<Caseta>& casete) {
     int caseta = 0;
     for (platform::db::Recordset r = db.query(
              QStringLiteral("SELECT ID_Index, Data, COALESCE(Valoare, 0) FROM VU_tmp_IMPOZIT "
@@ -67,9 +67,9 @@ void plati(platform::db::Connection& db, std::vector<Caseta>& casete) {
          !r.eof(); r.moveNext()) {
         const bool gol = platform::zeroLaBan(r.value(2).toDouble());
         const platform::Variant data = r.value(1);
-        for (const QString& text :
-             {r.value(0).textOrEmpty(),
-              data.isNull() ? QString() : platform::formatDate(data.toDate()), suma(r.value(2))})
+        for (const QString& text : {r.value(0).textOrEmpty(),
+                                    data.isNull() ? QString() : platform::formatDate(data.toDate()),
+                                    sumaListata(r.value(2))})
             casete.push_back({QStringLiteral("lblIRS%1").arg(++caseta), gol ? QString() : text});
     }
 }
@@ -80,9 +80,9 @@ std::vector<Caseta> casetePrint(platform::db::Connection& db, const CerereDeclar
     std::vector<Caseta> casete{{QStringLiteral("lblLunaN"), data::NumeLuna(c.luna)},
                                {QStringLiteral("lblLunaNR"), QString::number(c.luna)},
                                {QStringLiteral("lblAn"), QString::number(c.an)}};
-    identitate(db, casete);
+    identitateDecont(db, casete);
     sume(db, c.utilizator, casete);
-    plati(db, casete);
+    platiDecont(db, casete);
     return casete;
 }
 

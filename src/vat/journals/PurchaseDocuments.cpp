@@ -7,7 +7,7 @@ namespace vat {
 namespace {
 
 // An entry (NDI and ID_Formula) with a line of these gives its document no total.
-QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
+QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
     const QString tipCasa = p.leaga(QStringLiteral("R"));
     const QString tipDiverse = p.leaga(QStringLiteral("D"));
     const QString fixe = incepeCuOricare(
@@ -41,7 +41,7 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
         .arg(coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
-             faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, k)),
+             faraLiniiDecontare(QStringLiteral("l"), liniiDecontareCumparari(p, k)),
              cheieLinie(QStringLiteral("l")), platform::laBanSql(QStringLiteral("l.CREDIT")));
 }
 

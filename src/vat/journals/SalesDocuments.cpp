@@ -14,7 +14,7 @@ QString ban(const char* suma) { return platform::laBanSql(QLatin1String(suma)); 
 // An entry holding a settlement line (over "s" and its journal "j") is no sale: a collection,
 // an advance, a clearing with suppliers or a cash receipt. The client line that a reversal
 // credits (STORNO of the run's line "l") settles nothing.
-QString liniiDecontare(ParametriSql& p, const ConturiCheie& k) {
+QString liniiDecontareVanzari(ParametriSql& p, const ConturiCheie& k) {
     const auto cont = [&p](const QString& radacina) {
         return incepeCu(p, QStringLiteral("s.CONT"), radacina);
     };
@@ -59,7 +59,7 @@ QString liniiTotal(ParametriSql& p, const CerereJurnal& c) {
 QString debitTotal(ParametriSql& p, const CerereJurnal& c) {
     return QStringLiteral("CASE WHEN %1 AND %2 THEN l.DEBIT END")
         .arg(liniiTotal(p, c),
-             faraLiniiDecontare(QStringLiteral("l"), liniiDecontare(p, c.conturi)));
+             faraLiniiDecontare(QStringLiteral("l"), liniiDecontareVanzari(p, c.conturi)));
 }
 
 // A revenue credit's column (over "l"): an associated account's root kind, else at a reduced

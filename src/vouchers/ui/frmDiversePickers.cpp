@@ -6,6 +6,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EnterKey.h"
 #include "controls/ui/GridView.h"
 #include "data/ListFilling.h"
 #include "masterdata/ui/DeschideTerti.h"
@@ -34,10 +35,6 @@ void umple(controls::CellPicker& picker, const QString& sql, const QString& list
            const QString& boundColumn) {
     if (const data::RecordsetPtr rows = data::LoadDataCombo(sql, listField, boundColumn))
         picker.fill(*rows, listField, boundColumn);
-}
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -122,7 +119,7 @@ bool frmDiverse::pickerKey(QWidget* watched, QEvent* event) {
     // The open list takes Enter as its shortcut.
     if (watched == lstTerti->view() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-        isEnter(static_cast<QKeyEvent*>(event))) {
+        controls::isEnterKey(static_cast<QKeyEvent*>(event))) {
         enterInTerti_ = true;
         return false;
     }
@@ -137,7 +134,7 @@ bool frmDiverse::pickerKey(QWidget* watched, QEvent* event) {
         inchideLista(picker);
         return true;
     }
-    if (!isEnter(key)) return false;
+    if (!controls::isEnterKey(key)) return false;
     if (picker == cboCentruCost) {
         if (cboCentruCost->matchesItem()) cboCentruCost_Accept();
         return true;

@@ -15,7 +15,7 @@ using platform::Variant;
 
 namespace {
 
-constexpr int kNume = 1;
+constexpr int kNumeColoana = 1;
 constexpr int kSuma = 2;
 
 }  // namespace
@@ -25,16 +25,16 @@ TEST_F(GridTest, RowIsWrittenWhenLeftAndSurvivesClosing) {
     window.show();
     QTableView* table = grid->table();
 
-    typeInto(table, model.index(0, kNume), QStringLiteral("x"));
+    typeInto(table, model.index(0, kNumeColoana), QStringLiteral("x"));
     typeInto(table, model.index(0, kSuma), QStringLiteral("1,5"));
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));  // still the same row
-    table->setCurrentIndex(model.index(1, kNume));
+    table->setCurrentIndex(model.index(1, kNumeColoana));
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"x", "b", "c", "d"}));
     EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1,5", "2", "3", "4"}));
     EXPECT_EQ(model.pendingRow(), -1);
 
     // An open editor on a row that is never left: closing the window writes it.
-    typeInto(table, model.index(1, kNume), QStringLiteral("y"));
+    typeInto(table, model.index(1, kNumeColoana), QStringLiteral("y"));
     window.close();
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"x", "y", "c", "d"}));
     EXPECT_TRUE(responder.requests().empty());
@@ -45,7 +45,7 @@ TEST_F(GridTest, FocusLeavingTheGridWritesTheRow) {
     auto* button = new QPushButton(&window);
     window.show();
     QApplication::setActiveWindow(&window);
-    typeInto(grid->table(), model.index(2, kNume), QStringLiteral("z"));
+    typeInto(grid->table(), model.index(2, kNumeColoana), QStringLiteral("z"));
     button->setFocus();
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "z", "d"}));
 }
@@ -53,15 +53,16 @@ TEST_F(GridTest, FocusLeavingTheGridWritesTheRow) {
 TEST_F(GridTest, FailedWriteIsReportedAndRevertsTheRow) {
     open();
     window.show();
-    typeInto(grid->table(), model.index(0, kNume), QStringLiteral("B"));  // taken in another case
-    grid->table()->setCurrentIndex(model.index(3, kNume));
+    typeInto(grid->table(), model.index(0, kNumeColoana),
+             QStringLiteral("B"));  // taken in another case
+    grid->table()->setCurrentIndex(model.index(3, kNumeColoana));
 
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
     EXPECT_TRUE(responder.last().text.contains(QStringLiteral(" - UNIQUE")))
         << responder.last().text.toStdString();
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNumeColoana), (QStringList{"a", "b", "c", "d"}));
 }
 
 // With optimistic locking a row another user changed since the grid read it is neither written
@@ -74,8 +75,8 @@ TEST_F(GridTest, OptimisticLockingRefusesARowChangedElsewhere) {
     platform::db::Connection other(file.path());
     other.execute(QStringLiteral("UPDATE W SET SUMA = 9 WHERE NUME = 'a'"));
 
-    typeInto(table, model.index(0, kNume), QStringLiteral("x"));
-    table->setCurrentIndex(model.index(1, kNume));
+    typeInto(table, model.index(0, kNumeColoana), QStringLiteral("x"));
+    table->setCurrentIndex(model.index(1, kNumeColoana));
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(responder.last().kind, DialogRequest::Kind::StandardMessage);
     EXPECT_TRUE(responder.last().text.startsWith(QStringLiteral("-2147217864 - Row cannot be")))
@@ -83,10 +84,10 @@ TEST_F(GridTest, OptimisticLockingRefusesARowChangedElsewhere) {
     EXPECT_FALSE(model.removeRows(0, 1));
     EXPECT_EQ(responder.requests().size(), 2u);
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d"}));
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNumeColoana), (QStringList{"a", "b", "c", "d"}));
 
-    typeInto(table, model.index(1, kNume), QStringLiteral("y"));
-    table->setCurrentIndex(model.index(2, kNume));
+    typeInto(table, model.index(1, kNumeColoana), QStringLiteral("y"));
+    table->setCurrentIndex(model.index(2, kNumeColoana));
     EXPECT_TRUE(model.removeRows(2, 1));
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "y", "d"}));
     EXPECT_EQ(responder.requests().size(), 2u);
@@ -111,7 +112,7 @@ TEST_F(GridTest, CancelledCellEditOpensNoEditor) {
     EXPECT_EQ(openEditor(table), nullptr);
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, kSuma}, {1, kSuma}}));
 
-    table->edit(model.index(1, kNume));
+    table->edit(model.index(1, kNumeColoana));
     EXPECT_NE(openEditor(table), nullptr);
     EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1", "2", "3", "4"}));
 }
@@ -137,7 +138,7 @@ TEST_F(GridTest, CheckedCellValueIsKeptOrRefused) {
     EXPECT_EQ(gridColumn(kSuma), (QStringList{"1", "2", "3", "4"}));
 
     typeInto(table, model.index(1, kSuma), QStringLiteral("9"));
-    typeInto(table, model.index(1, kNume), QStringLiteral("x"));
+    typeInto(table, model.index(1, kNumeColoana), QStringLiteral("x"));
     table->setCurrentIndex(model.index(0, kSuma));
     EXPECT_EQ(tableColumn("SUMA"), (QStringList{"1", "9", "3", "4"}));
     EXPECT_EQ(tableColumn("NDI"), (QStringList{"2", "0", "1", "1"}));
@@ -176,9 +177,9 @@ TEST_F(GridTest, NewRowTakesItsDefaultsAndIsWrittenWhenLeft) {
     const int row = model.addRow();
     ASSERT_EQ(row, 4);
     EXPECT_EQ(model.index(row, kSuma).data().toString(), QStringLiteral("7,5"));
-    typeInto(grid->table(), model.index(row, kNume), QStringLiteral("e"));
+    typeInto(grid->table(), model.index(row, kNumeColoana), QStringLiteral("e"));
     EXPECT_EQ(tableColumn("NUME").size(), 4);
-    grid->table()->setCurrentIndex(model.index(0, kNume));
+    grid->table()->setCurrentIndex(model.index(0, kNumeColoana));
 
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(tableColumn("SUMA").last(), QStringLiteral("7,5"));
@@ -202,20 +203,20 @@ TEST_F(GridTest, DeleteRunsAfterDeleteAndAFailedOneKeepsTheRow) {
     std::vector<QString> deleted;
     controls::WriteThroughModel::Hooks hooks;
     hooks.afterDelete = [&](const std::vector<Variant>& values) {
-        deleted.push_back(values[kNume].toText());
+        deleted.push_back(values[kNumeColoana].toText());
     };
     model.setHooks(hooks);
 
     EXPECT_TRUE(model.removeRows(1, 1));
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "c", "d"}));
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNumeColoana), (QStringList{"a", "c", "d"}));
     EXPECT_EQ(deleted, std::vector<QString>{"b"});
 
     file.db().execute(
         QStringLiteral("DELETE FROM W WHERE NUME = 'c'"));  // gone behind the grid's back
     EXPECT_FALSE(model.removeRows(1, 1));
     EXPECT_EQ(responder.requests().size(), 1u);
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(gridColumn(kNumeColoana), (QStringList{"a", "c", "d"}));
     EXPECT_EQ(deleted.size(), 1u);
 }
 
@@ -227,7 +228,7 @@ TEST_F(GridTest, NewRowLineStartsARowOnlyWhenEdited) {
     controls::WriteThroughModel::Hooks hooks;
     hooks.beforeInsert = [&](int row) { model.setFieldValue(row, QStringLiteral("SUMA"), 7.5); };
     hooks.beforeColumnUpdate = [&](int, int column, const Variant& value) {
-        return column != kNume || value.toText() != QLatin1String("no");
+        return column != kNumeColoana || value.toText() != QLatin1String("no");
     };
     model.setHooks(hooks);
     model.showNewRowLine();
@@ -236,30 +237,30 @@ TEST_F(GridTest, NewRowLineStartsARowOnlyWhenEdited) {
     EXPECT_EQ(model.index(4, kSuma).data().toString(), QStringLiteral("7,5"));
 
     // Visited, opened without a change, refused, deleted: nothing is written.
-    table->setCurrentIndex(model.index(4, kNume));
+    table->setCurrentIndex(model.index(4, kNumeColoana));
     table->edit(model.index(4, kSuma));
-    table->setCurrentIndex(model.index(0, kNume));
-    typeInto(table, model.index(4, kNume), QStringLiteral("no"));
-    table->setCurrentIndex(model.index(0, kNume));
+    table->setCurrentIndex(model.index(0, kNumeColoana));
+    typeInto(table, model.index(4, kNumeColoana), QStringLiteral("no"));
+    table->setCurrentIndex(model.index(0, kNumeColoana));
     EXPECT_FALSE(model.removeRows(4, 1));
     EXPECT_EQ(tableColumn("NUME").size(), 4);
     EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(model.pendingRow(), -1);
 
-    typeInto(table, model.index(4, kNume), QStringLiteral("e"));
-    table->setCurrentIndex(model.index(0, kNume));
+    typeInto(table, model.index(4, kNumeColoana), QStringLiteral("e"));
+    table->setCurrentIndex(model.index(0, kNumeColoana));
     EXPECT_EQ(tableColumn("NUME"), (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(tableColumn("SUMA").last(), QStringLiteral("7,5"));
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d", "e", ""}));
+    EXPECT_EQ(gridColumn(kNumeColoana), (QStringList{"a", "b", "c", "d", "e", ""}));
     EXPECT_EQ(model.index(5, kSuma).data().toString(), QStringLiteral("7,5"));
 
     // A started row that cannot be written, or is deleted, turns back into the line.
-    typeInto(table, model.index(5, kNume), QStringLiteral("A"));  // taken in another case
-    table->setCurrentIndex(model.index(0, kNume));
+    typeInto(table, model.index(5, kNumeColoana), QStringLiteral("A"));  // taken in another case
+    table->setCurrentIndex(model.index(0, kNumeColoana));
     EXPECT_EQ(responder.requests().size(), 1u);
-    ASSERT_TRUE(model.setData(model.index(5, kNume), QStringLiteral("f")));
+    ASSERT_TRUE(model.setData(model.index(5, kNumeColoana), QStringLiteral("f")));
     EXPECT_TRUE(model.removeRows(5, 1));
-    EXPECT_EQ(gridColumn(kNume), (QStringList{"a", "b", "c", "d", "e", ""}));
+    EXPECT_EQ(gridColumn(kNumeColoana), (QStringList{"a", "b", "c", "d", "e", ""}));
     EXPECT_EQ(tableColumn("NUME").size(), 5);
     EXPECT_EQ(model.index(5, kSuma).data().toString(), QStringLiteral("7,5"));
 }
@@ -290,7 +291,7 @@ TEST_F(GridTest, RefusalMayKeepTheEditorOpen) {
     ASSERT_EQ(openEditor(table), editor);
     EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("-2"));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(model.index(2, kNume)).center());
+                      table->visualRect(model.index(2, kNumeColoana)).center());
     EXPECT_EQ(openEditor(table), editor);
     EXPECT_EQ(table->currentIndex(), model.index(0, kSuma));
     EXPECT_TRUE(accepted.empty());
@@ -328,7 +329,7 @@ TEST_F(GridTest, HooksBeforeWritingAndDeletingARow) {
 
     table->setCurrentIndex(model.index(0, kSuma));
     table->setCurrentIndex(model.index(1, kSuma));  // nothing changed: nothing written
-    typeInto(table, model.index(1, kNume), QStringLiteral("x"));
+    typeInto(table, model.index(1, kNumeColoana), QStringLiteral("x"));
     table->setCurrentIndex(model.index(0, kSuma));
     EXPECT_EQ(written, (std::vector<int>{1}));
     EXPECT_EQ(tableColumn("NDI"), (QStringList{"2", "9", "1", "1"}));
@@ -352,10 +353,10 @@ TEST_F(GridTest, AfterUpdateFollowsEachWrittenRow) {
     model.setHooks(hooks);
     QTableView* table = grid->table();
 
-    typeInto(table, model.index(1, kNume), QStringLiteral("x"));
-    table->setCurrentIndex(model.index(2, kNume));
-    typeInto(table, model.index(2, kNume), QStringLiteral("a"));  // taken by row 0
-    table->setCurrentIndex(model.index(3, kNume));
+    typeInto(table, model.index(1, kNumeColoana), QStringLiteral("x"));
+    table->setCurrentIndex(model.index(2, kNumeColoana));
+    typeInto(table, model.index(2, kNumeColoana), QStringLiteral("a"));  // taken by row 0
+    table->setCurrentIndex(model.index(3, kNumeColoana));
     EXPECT_EQ(notices, QStringList{QStringLiteral("1:a,x,c,d")});
     EXPECT_EQ(responder.requests().size(), 1U);
 }

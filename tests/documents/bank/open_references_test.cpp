@@ -11,7 +11,7 @@ using namespace banktest;
 
 namespace {
 
-struct Caz {
+struct CazReferinta {
     const char* nume;
     std::vector<Linie> linii;
     const char* cont;
@@ -36,7 +36,7 @@ const QDate k5(2026, 3, 5);
 // Each reference once, as a whole: its open invoice lines less its open settlements, in the money
 // of its first invoice line, valued at the document date's rates.
 TEST(BankOpenReferences, ListAndOneReferenceAgree) {
-    const Caz cazuri[] = {
+    const CazReferinta cazuri[] = {
         {"lei invoice with two payments",
          {{.credit = 1000}, {.ndi = 2, .debit = 300, .data = k5}, {.ndi = 3, .debit = 200}},
          "401",
@@ -147,7 +147,7 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
          "F1",
          "100,00"},
     };
-    for (const Caz& c : cazuri) {
+    for (const CazReferinta& c : cazuri) {
         SCOPED_TRACE(c.nume);
         testsupport::TempCompany company;
         platform::db::Connection db(company.path());

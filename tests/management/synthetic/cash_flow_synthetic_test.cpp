@@ -21,7 +21,7 @@ const QDate kYearEnd(2026, 12, 31);
 const QString kUser = QStringLiteral("admin");
 
 // A printed amount ("-1.234,56", or the unmasked "1234,5") in bani.
-qint64 bani(const QString& printed) {
+qint64 baniFlux(const QString& printed) {
     QString number = printed;
     number.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
@@ -72,12 +72,12 @@ protected:
         const auto one = [&](const char* control) {
             const QStringList shown = testsupport::controlTexts(*document, QLatin1String(control));
             EXPECT_EQ(shown.size(), 1) << control;
-            return shown.isEmpty() ? 0 : bani(shown.first());
+            return shown.isEmpty() ? 0 : baniFlux(shown.first());
         };
         Page p{one("lblSoldAnterior"), one("txtTotalIncasari"), one("txtTotalPlati"),
                one("txtTotalSold"),    one("lblSoldFinal"),     0};
         for (const QString& row : testsupport::controlTexts(*document, QStringLiteral("txtSold")))
-            p.detailBalance += bani(row);
+            p.detailBalance += baniFlux(row);
         EXPECT_EQ(p.receipts - p.payments, p.balance);
         EXPECT_EQ(p.opening + p.balance, p.closing);
         EXPECT_EQ(p.closing, trialBalance(end));

@@ -12,7 +12,7 @@ namespace {
 
 const QDate kDate(2026, 12, 18);
 
-std::int64_t bani(double amount) { return std::llround(amount * 100); }
+std::int64_t baniTablou(double amount) { return std::llround(amount * 100); }
 
 // A year of a bench company with three clients whose every account is settled.
 class SyntheticDashboard : public ::testing::TestWithParam<std::uint64_t> {
@@ -41,7 +41,8 @@ protected:
         for (result.rows.moveFirst(); !result.rows.eof(); result.rows.moveNext()) {
             if (result.rows.value(QStringLiteral("Tip")).toText() != tip) continue;
             std::vector<std::int64_t> amounts;
-            for (int i = 2; i < 7; ++i) amounts.push_back(bani(result.rows.value(i).toDouble()));
+            for (int i = 2; i < 7; ++i)
+                amounts.push_back(baniTablou(result.rows.value(i).toDouble()));
             return amounts;
         }
         return {};
@@ -71,11 +72,12 @@ TEST_P(SyntheticDashboard, IntervalsAddUpToTheBalances) {
         const std::vector<std::int64_t> row = category(QString::fromLatin1(c.tip));
         std::int64_t balance = 0;
         for (const QString& root : QString::fromLatin1(c.roots).split(QLatin1Char(' ')))
-            balance += bani(db.scalar(QStringLiteral("SELECT coalesce(sum(DEBIT - CREDIT), 0) "
-                                                     "FROM Vu_LINII WHERE CONT LIKE ? AND "
-                                                     "DATAINR < ?"),
-                                      {root + QLatin1Char('%'), kDate.addDays(1)})
-                                .toDouble());
+            balance +=
+                baniTablou(db.scalar(QStringLiteral("SELECT coalesce(sum(DEBIT - CREDIT), 0) "
+                                                    "FROM Vu_LINII WHERE CONT LIKE ? AND "
+                                                    "DATAINR < ?"),
+                                     {root + QLatin1Char('%'), kDate.addDays(1)})
+                               .toDouble());
         if (row.empty()) {
             EXPECT_EQ(balance, 0);
             continue;
@@ -101,7 +103,7 @@ TEST_P(SyntheticDashboard, ClientIntervalsAreTheOpenItemsAgeing) {
              {kDate, kDate.addDays(1)});
          !r.eof(); r.moveNext()) {
         const double age = r.value(0).toDouble();
-        const std::int64_t open = bani(r.value(1).toDouble());
+        const std::int64_t open = baniTablou(r.value(1).toDouble());
         expected[age < 30 ? 0 : age < 60 ? 1 : age < 90 ? 2 : 3] += open;
         expected[4] += open;
     }

@@ -88,7 +88,7 @@ protected:
 using testsupport::openEditor;
 
 // Types a cell's new text and leaves the row.
-void typeInto(QTableView* table, int row, int column, const QString& text) {
+void typeIntoChart(QTableView* table, int row, int column, const QString& text) {
     const QModelIndex cell = table->model()->index(row, column);
     table->setCurrentIndex(cell);
     table->edit(cell);
@@ -211,10 +211,10 @@ TEST_F(ChartWindow, GridTitlesMayNotBeBlank) {
     frmPC form;
     form.show();
     QTableView* table = form.grdDataGrid->table();
-    typeInto(table, 1, kTitlu, QStringLiteral("   "));
+    typeIntoChart(table, 1, kTitlu, QStringLiteral("   "));
     EXPECT_EQ(messages(), QStringList{"Va rugam completati titlul contului !|16|Dureska"});
-    typeInto(table, 1, kTitlu, QStringLiteral("Furnizori de bunuri"));
-    typeInto(table, 1, kCentru, QStringLiteral("A1"));
+    typeIntoChart(table, 1, kTitlu, QStringLiteral("Furnizori de bunuri"));
+    typeIntoChart(table, 1, kCentru, QStringLiteral("A1"));
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT TITLU, CODBUG FROM vu_PC WHERE CONT = '401'")),
               QStringList{"Furnizori de bunuri|A1"});

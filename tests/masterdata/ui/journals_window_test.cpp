@@ -27,7 +27,7 @@ using platform::DialogRequest;
 
 namespace {
 
-constexpr int kCont = 2;
+constexpr int kContJurnal = 2;
 constexpr int kNrDeLa = 9;
 constexpr int kPanaLa = 10;
 
@@ -90,7 +90,7 @@ protected:
 using testsupport::openEditor;
 
 // Types a cell's new text (empty clears it) and leaves the cell for another of its row.
-void typeInto(QTableView* table, int row, int column, const QString& text) {
+void typeIntoJournals(QTableView* table, int row, int column, const QString& text) {
     const QModelIndex cell = table->model()->index(row, column);
     table->setCurrentIndex(cell);
     table->edit(cell);
@@ -291,28 +291,28 @@ TEST_F(JournalsWindow, GridCellsAreChecked) {
     QTableView* table = form.grdDataGrid->table();
     const QString range = QStringLiteral("CONT, NrInceput, NrSfarsit");
 
-    typeInto(table, 0, kPanaLa, QStringLiteral("5"));
+    typeIntoJournals(table, 0, kPanaLa, QStringLiteral("5"));
     EXPECT_EQ(shown(), withTitle("Nr de la trebuie sa fie mai mic decat Nr pana la",
                                  platform::kMsgInformation, platform::productName()));
-    typeInto(table, 0, kPanaLa, QStringLiteral("abc"));
+    typeIntoJournals(table, 0, kPanaLa, QStringLiteral("abc"));
     EXPECT_EQ(shown(), withTitle("Va rog introduceti o valoare numerica!",
                                  platform::kMsgInformation, platform::productName()));
     for (const char* account : {"51", ""}) {
-        typeInto(table, 0, kCont, QString::fromLatin1(account));
+        typeIntoJournals(table, 0, kContJurnal, QString::fromLatin1(account));
         EXPECT_EQ(shown(), withTitle("Introduceti un cont format din minim 3 caractere !",
                                      platform::kMsgCritical, platform::productName()));
     }
-    typeInto(table, 0, 0, QStringLiteral("V2"));
+    typeIntoJournals(table, 0, 0, QStringLiteral("V2"));
     EXPECT_EQ(shown(), withTitle("Codul jurnalului nu se poate modifica deoarece este utilizat in "
                                  "Inregistrari !",
                                  platform::kMsgCritical, platform::productName()));
     ASSERT_TRUE(form.grdDataGrid->commitRow());
     EXPECT_EQ(journals(QStringLiteral("COD, ") + range), QStringList{"V1|4111|7|"});
 
-    typeInto(table, 0, kPanaLa, QStringLiteral("7"));
+    typeIntoJournals(table, 0, kPanaLa, QStringLiteral("7"));
     ASSERT_TRUE(form.grdDataGrid->commitRow());
     EXPECT_EQ(journals(range), QStringList{"4111|7|7"});
-    typeInto(table, 0, kNrDeLa, QString());
+    typeIntoJournals(table, 0, kNrDeLa, QString());
     ASSERT_TRUE(form.grdDataGrid->commitRow());
     EXPECT_EQ(journals(range), QStringList{"4111|0|7"});
     EXPECT_EQ(shown(), "");
@@ -324,7 +324,7 @@ TEST_F(JournalsWindow, AFailedUseTestKeepsTheCode) {
     db.execute(QStringLiteral("DROP VIEW qryJurnalLinii"));
     frmJurnale form;
     form.show();
-    typeInto(form.grdDataGrid->table(), 0, 0, QStringLiteral("V2"));
+    typeIntoJournals(form.grdDataGrid->table(), 0, 0, QStringLiteral("V2"));
     const std::string message = shown();
     EXPECT_NE(message.find("no such table: qryJurnalLinii in procedura "
                            "grdDataGrid_BeforeColUpdate din Form frmJurnale Linia: 0|0|"),

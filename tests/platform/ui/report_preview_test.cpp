@@ -18,7 +18,7 @@ using namespace platform::report;
 
 namespace {
 
-QPageLayout a4(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+QPageLayout a4Page(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(36, 36, 36, 36));
 }
 
@@ -59,7 +59,7 @@ TEST(ReportPreview, ModelessPreviewsStayOpenTogetherAndAPageSetupRunsNoHookAgain
 
     for (const char* caption : {"Registru Jurnal", "Listare Jurnale"})
         Dialogs::instance().preview(
-            reportPreview(generated, QLatin1String(caption), a4(), /*modal=*/false));
+            reportPreview(generated, QLatin1String(caption), a4Page(), /*modal=*/false));
     const auto windows = openPreviews();
     ASSERT_EQ(windows.size(), 2u);
     QStringList captions{windows[0]->windowTitle(), windows[1]->windowTitle()};
@@ -75,7 +75,7 @@ TEST(ReportPreview, ModelessPreviewsStayOpenTogetherAndAPageSetupRunsNoHookAgain
         responder.answerWith([](const DialogRequest&, QWidget*) {
             DialogAnswer answer;
             answer.value = kAnswerOk;
-            answer.pageLayout = a4(QPageLayout::Landscape);
+            answer.pageLayout = a4Page(QPageLayout::Landscape);
             return answer;
         });
         window.findChild<QAction*>(QStringLiteral("pageSetup"))->trigger();

@@ -35,7 +35,7 @@ QString box(const QString& text, int buttons = 0, const QString& title = platfor
     return text + QLatin1Char('|') + QString::number(buttons) + QLatin1Char('|') + title;
 }
 
-constexpr int kForm = 90;
+constexpr int kRowsForm = 90;
 
 // A designer's tree, filled from the company as the designer fills it, beside the rows panel of
 // form 90, on a company whose only links are the test's own.
@@ -67,8 +67,8 @@ public:
                     tree, f.value(0).toInt(), r.value(0).toInt64(), r.value(1),
                     statements::ui::rowText(r.value(2), r.value(3), r.value(4)));
         }
-        tree->setCurrentItem(statements::ui::findNode(tree, statements::ui::formKey(kForm)));
-        panel->loadForm(kForm);
+        tree->setCurrentItem(statements::ui::findNode(tree, statements::ui::formKey(kRowsForm)));
+        panel->loadForm(kRowsForm);
     }
 
     QTreeWidgetItem* entry(int i) const { return panel->lstRows->topLevelItem(i); }
@@ -93,7 +93,8 @@ public:
     // The rows of form 90 in the tree, "key|text|tag" each.
     QStringList nodes() const {
         QStringList out;
-        if (QTreeWidgetItem* form = statements::ui::findNode(tree, statements::ui::formKey(kForm)))
+        if (QTreeWidgetItem* form =
+                statements::ui::findNode(tree, statements::ui::formKey(kRowsForm)))
             for (int i = 0; i < form->childCount(); ++i)
                 out << statements::ui::nodeKey(form->child(i)) + QLatin1Char('|') +
                            form->child(i)->text(0) + QLatin1Char('|') +
@@ -115,7 +116,8 @@ protected:
         db.execute(
             QStringLiteral("DELETE FROM \"Randuri - Conturi\"; DELETE FROM \"Randuri - "
                            "Randuri\"; DELETE FROM \"Randuri - Perechi\""));
-        db.execute(QStringLiteral("INSERT INTO VU_FLST (CODE, FORM) VALUES (?, 'Proba')"), {kForm});
+        db.execute(QStringLiteral("INSERT INTO VU_FLST (CODE, FORM) VALUES (?, 'Proba')"),
+                   {kRowsForm});
     }
 
     qint64 row(const char* type, int number, const char* name,
@@ -124,8 +126,8 @@ protected:
         db.execute(QStringLiteral("INSERT INTO VU_FROW (CODE, TRow, NRow, DROW_BOLD, DROW, "
                                   "NRow_INT, ID_Operator, Constanta) VALUES (?, ?, ?, ?, '', ?, "
                                   "?, ?)"),
-                   {kForm, QString::fromLatin1(type), number, QString::fromLatin1(name), ++rows, op,
-                    constant});
+                   {kRowsForm, QString::fromLatin1(type), number, QString::fromLatin1(name), ++rows,
+                    op, constant});
         return db.lastInsertId();
     }
 
@@ -147,7 +149,7 @@ protected:
                                               "COALESCE(ID_Operator, '') || ':' || "
                                               "COALESCE(Constanta, '') FROM VU_FROW WHERE CODE = ? "
                                               "ORDER BY NRow_INT"),
-                               {kForm});
+                               {kRowsForm});
              !r.eof(); r.moveNext())
             out << r.value(0).toText();
         for (const char* table : {"Randuri - Conturi", "Randuri - Randuri", "Randuri - Perechi"})
@@ -213,7 +215,7 @@ TEST_F(RowsPanelTest, ANewRowOnAnEmptyForm) {
 // editor, a row without type or operator leaving both boxes empty.
 TEST_F(RowsPanelTest, ListsAndShowsTheRows) {
     const qint64 full = row("D", 7, "Active", 2, 12.5);
-    db.execute(QStringLiteral("INSERT INTO VU_FROW (CODE, NRow_INT) VALUES (?, 2)"), {kForm});
+    db.execute(QStringLiteral("INSERT INTO VU_FROW (CODE, NRow_INT) VALUES (?, 2)"), {kRowsForm});
     const qint64 bare = db.lastInsertId();
     Designer d(db);
     d.load();
@@ -344,7 +346,7 @@ TEST_F(RowsPanelTest, DeletingRows) {
     const std::vector<qint64> ids = five();
     db.execute(QStringLiteral("INSERT INTO \"Randuri - Conturi\" (ID_ParentROW, ID_Book, Cont, "
                               "IsPlus, Tip) VALUES (?, ?, '5121', -1, '')"),
-               {ids[1], kForm});
+               {ids[1], kRowsForm});
     Designer d(db);
     d.load();
     const QString before = stored();
@@ -386,7 +388,7 @@ TEST_F(RowsPanelTest, DeletingRows) {
     responder.answer(platform::kAnswerYes);
     QTest::keyClick(d.panel->lstRows, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(d.entries().size(), 3);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM VU_FROW WHERE CODE = ?"), {kForm}),
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM VU_FROW WHERE CODE = ?"), {kRowsForm}),
               platform::Variant(3));
 }
 
@@ -448,7 +450,7 @@ TEST_F(RowsPanelTest, AFailedWriteChangesNothing) {
     five();
     db.execute(QStringLiteral("INSERT INTO \"Randuri - Randuri\" (ID_ParentROW, ID_ChildROW, "
                               "IsPlus) SELECT ID_Row, ID_Row, -1 FROM VU_FROW WHERE CODE = ?"),
-               {kForm});
+               {kRowsForm});
     Designer d(db);
     d.load();
     const struct {

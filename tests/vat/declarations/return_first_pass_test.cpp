@@ -10,7 +10,7 @@ namespace d = vat::declarations;
 
 namespace {
 
-struct Linie {
+struct LinieDecont {
     const char* cont;
     const char* data;
     double debit;
@@ -23,7 +23,7 @@ struct CazDetaliu {
     Variant valAcc;
     Variant tvaAcc;
     std::vector<Operand> operanzi;
-    std::vector<Linie> linii;
+    std::vector<LinieDecont> linii;
     double val;
     double tva;
     bool trimestrial = false;
@@ -192,7 +192,7 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
         ReturnCompany f;
         f.faraMacheta();
         f.rand(6, QStringLiteral("D"), caz.valAcc, caz.tvaAcc, caz.operanzi);
-        for (const Linie& l : caz.linii)
+        for (const LinieDecont& l : caz.linii)
             f.linie(QString::fromUtf8(l.cont), QString::fromUtf8(l.data), l.debit, l.credit,
                     QString::fromUtf8(l.expl));
 

@@ -17,7 +17,7 @@ using platform::db::Connection;
 namespace {
 
 // One journal line: note, journal, document, account, debit, credit, partner, rate.
-struct Linie {
+struct LinieVanzare {
     int ndi;
     const char* jurnal;
     const char* doc;
@@ -30,7 +30,7 @@ struct Linie {
 };
 
 template <typename T>
-platform::Variant sauNull(const std::optional<T>& v) {
+platform::Variant sauNullVanzare(const std::optional<T>& v) {
     return v ? platform::Variant(*v) : platform::Variant::null();
 }
 
@@ -49,14 +49,14 @@ void societate(Connection& db) {
         " (2, 'ALT SRL', 'RO2')"));
 }
 
-void adauga(Connection& db, const std::vector<Linie>& linii) {
+void adauga(Connection& db, const std::vector<LinieVanzare>& linii) {
     int nrLinie = 0;
-    for (const Linie& l : linii)
+    for (const LinieVanzare& l : linii)
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, DOC, CONT,"
                                   " DEBIT, CREDIT, TERT, COTATVA, ID_Formula)"
                                   " VALUES (?, ?, ?, '2026-03-15', ?, ?, ?, ?, ?, ?, ?)"),
-                   {l.ndi, ++nrLinie, l.jurnal, l.doc, l.cont, l.debit, l.credit, sauNull(l.tert),
-                    sauNull(l.cota), sauNull(l.idFormula)});
+                   {l.ndi, ++nrLinie, l.jurnal, l.doc, l.cont, l.debit, l.credit,
+                    sauNullVanzare(l.tert), sauNullVanzare(l.cota), sauNullVanzare(l.idFormula)});
 }
 
 vat::CerereJurnal cerere() {
@@ -102,7 +102,7 @@ QString randuri(Connection& db, const vat::CerereJurnal& c) {
     return rows.join(QStringLiteral("; "));
 }
 
-const std::vector<Linie> kVanzareS = {
+const std::vector<LinieVanzare> kVanzareS = {
     {1, "V01", "F1", "4111", 1799, 0, 1},        {1, "V01", "F1", "707", 0, 1000, {}, 19},
     {1, "V01", "F1", "4427.19", 0, 190, {}, 19}, {1, "V01", "F1", "707", 0, 100, {}, 9},
     {1, "V01", "F1", "4427.09", 0, 9, {}, 9},    {1, "V01", "F1", "7074", 0, 500, {}, 19},
@@ -114,7 +114,7 @@ const std::vector<Linie> kVanzareS = {
 TEST(SalesDocuments, OneRowPerDocument) {
     struct Case {
         const char* name;
-        std::vector<Linie> linii;
+        std::vector<LinieVanzare> linii;
         std::function<void(vat::CerereJurnal&)> cerere;
         const char* rows;
     };

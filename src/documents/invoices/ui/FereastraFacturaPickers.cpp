@@ -5,6 +5,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/EnterKey.h"
 #include "data/DatabaseAccess.h"
 #include "data/ListFilling.h"
 #include "data/ParametriSocietate.h"
@@ -30,10 +31,6 @@ Camp campul(Picker p) {
             break;
     }
     return Camp::CODBUG;
-}
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 // Keys that move a closed list's choice, which here only open the list.
@@ -90,7 +87,7 @@ bool FereastraFactura::pickerKey(controls::CellPicker* p, QEvent* event) {
         p->showPopup();
         return true;
     }
-    if (!isEnter(key)) return false;
+    if (!controls::isEnterKey(key)) return false;
     if (p != cboCentruCost && p->matchesItem()) {
         p->setCurrentIndex(p->matchingItem());
         if (alege(p == cboJurnal ? Picker::Jurnal : p == cboCont ? Picker::Cont : Picker::Partener))
@@ -107,7 +104,7 @@ bool FereastraFactura::eventFilter(QObject* watched, QEvent* event) {
     for (int c = 0; c < kNumarCampuri; ++c)
         if (watched == caseta(static_cast<Camp>(c))) return casetaKey(static_cast<Camp>(c), event);
     if ((watched == dtpDataInr || watched == DTPicker1) && event->type() == QEvent::KeyPress &&
-        isEnter(static_cast<QKeyEvent*>(event))) {  // Enter leaves a date as Tab does
+        controls::isEnterKey(static_cast<QKeyEvent*>(event))) {  // Enter leaves a date as Tab does
         focusNextChild();
         return true;
     }

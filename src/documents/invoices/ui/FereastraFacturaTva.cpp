@@ -4,6 +4,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/EnterKey.h"
 #include "controls/ui/ProgramWindow.h"
 #include "documents/invoices/ui/FereastraFactura.h"
 #include "platform/Dialogs.h"
@@ -24,10 +25,6 @@ void deschisa(QLineEdit& box, bool open) {
                             : QPalette().color(QPalette::ToolTipBase);
     palette.setColor(QPalette::Base, open ? QPalette().color(QPalette::Base) : info);
     box.setPalette(palette);
-}
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -120,12 +117,12 @@ bool FereastraFactura::casetaKey(Camp camp, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (camp == Camp::CONTTVA &&
-        (key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space || isEnter(key) ||
+        (key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space || controls::isEnterKey(key) ||
          (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier)))) {
         aratCote();
         return true;
     }
-    if (isEnter(key)) {
+    if (controls::isEnterKey(key)) {
         focusNextChild();
         return true;
     }

@@ -31,8 +31,8 @@ namespace {
 using controls::button;
 using controls::named;
 
-const QString kStandard = QStringLiteral("Standard");
-const QString kFereastra = QStringLiteral("frmRapDeclarImpozitListFinal");
+const QString kFormatStandardLista = QStringLiteral("Standard");
+const QString kFereastraLista = QStringLiteral("frmRapDeclarImpozitListFinal");
 constexpr Qt::Alignment kDreapta = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kColoanaDenumire = 1;
 
@@ -64,7 +64,7 @@ controls::GridView* grila(const char* nume, controls::WriteThroughModel* model,
 
 frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
     : QWidget(parent), sume_(new ModelSume(this)), plati_(new controls::WriteThroughModel(this)) {
-    setObjectName(kFereastra);
+    setObjectName(kFereastraLista);
     setWindowTitle(QStringLiteral("Completare Declaratie de Impozit"));
     buildControls();
 
@@ -97,17 +97,24 @@ void frmRapDeclarImpozitListFinal::buildControls() {
         "dbgDecIMP", sume_,
         {{QStringLiteral("NR"), QStringLiteral("Nr. Rand "), {}, {}, kDreapta, true},
          {.field = QStringLiteral("NR"), .caption = QStringLiteral("Denumire"), .readOnly = true},
-         {QStringLiteral("VALOARE"), QStringLiteral("Suma datorata"), kStandard, {}, kDreapta}},
+         {QStringLiteral("VALOARE"),
+          QStringLiteral("Suma datorata"),
+          kFormatStandardLista,
+          {},
+          kDreapta}},
         {70, 560, 150});
     controls::GridColumn data{QStringLiteral("Data"), QStringLiteral("Data platii")};
     data.optionalDate = true;
-    grdImpozit =
-        grila("grdImpozit", plati_,
-              {{QStringLiteral("Index"), QStringLiteral("Nr."), {}, {}, kDreapta, true},
-               {QStringLiteral("ID_Index"), QStringLiteral("Tip Impozit")},
-               data,
-               {QStringLiteral("Valoare"), QStringLiteral("Valoare"), kStandard, {}, kDreapta}},
-              {50, 120, 160, 170});
+    grdImpozit = grila("grdImpozit", plati_,
+                       {{QStringLiteral("Index"), QStringLiteral("Nr."), {}, {}, kDreapta, true},
+                        {QStringLiteral("ID_Index"), QStringLiteral("Tip Impozit")},
+                        data,
+                        {QStringLiteral("Valoare"),
+                         QStringLiteral("Valoare"),
+                         kFormatStandardLista,
+                         {},
+                         kDreapta}},
+                       {50, 120, 160, 170});
     cmdCalcul = button(QStringLiteral("cmdCalcul"), QStringLiteral("Calcul"),
                        QStringLiteral("Initializare sume datorate"));
     cmdListare = button(QStringLiteral("cmdListare"), QStringLiteral("Listare"),
@@ -186,8 +193,9 @@ void frmRapDeclarImpozitListFinal::pSetGrdImpozit(bool reface) {
 // The footer of the amounts: their total in the table, "Standard".
 void frmRapDeclarImpozitListFinal::arataTotal() {
     try {
-        dbgDecIMP->setFooterText(sume_->columnOfField(QStringLiteral("VALOARE")),
-                                 platform::Format(totalSume(db_, utilizator_), kStandard));
+        dbgDecIMP->setFooterText(
+            sume_->columnOfField(QStringLiteral("VALOARE")),
+            platform::Format(totalSume(db_, utilizator_), kFormatStandardLista));
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("TotalSumeDatorate"));
     }
@@ -220,7 +228,7 @@ void frmRapDeclarImpozitListFinal::pExport() {
 
 void frmRapDeclarImpozitListFinal::raporteaza(const platform::Error& eroare,
                                               const QString& procedura) {
-    controls::AfiseazaEroare(eroare, procedura, platform::ObjectKind::Form, kFereastra);
+    controls::AfiseazaEroare(eroare, procedura, platform::ObjectKind::Form, kFereastraLista);
 }
 
 }  // namespace vat::declarations::ui

@@ -37,7 +37,7 @@ namespace {
 using controls::button;
 using controls::named;
 
-const QString kFereastra = QStringLiteral("frmRapDeclarTVAListare");
+const QString kFereastraListare = QStringLiteral("frmRapDeclarTVAListare");
 const QString kModificare = QStringLiteral("Modificare");
 const QString kListare = QStringLiteral("Listare");
 
@@ -46,7 +46,7 @@ platform::db::Connection conexiune() {
 }
 
 void raporteaza(const platform::Error& e, const QString& procedura) {
-    controls::AfiseazaEroare(e, procedura, platform::ObjectKind::Form, kFereastra);
+    controls::AfiseazaEroare(e, procedura, platform::ObjectKind::Form, kFereastraListare);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ frmRapDeclarTVAListare::frmRapDeclarTVAListare(QWidget* parent)
       cmdListare(button(QStringLiteral("cmdListare"), kListare)),
       cmdAnulare(button(QStringLiteral("cmdAnulare"), QStringLiteral("Iesire"))),
       tmrAsteptare(named(new QTimer(this), QStringLiteral("tmrAsteptare"))) {
-    setObjectName(kFereastra);
+    setObjectName(kFereastraListare);
     setWindowTitle(QStringLiteral("Decont TVA"));
     controls::setWhiteBackground(*this);
 
@@ -159,7 +159,7 @@ void frmRapDeclarTVAListare::arataActualizare(const RezultatActualizare& rezulta
     if (rezultat.eroare)
         platform::Dialogs::instance().standardMessage(
             platform::standardErrorReport(*rezultat.eroare, QStringLiteral("UpdateC_lstDecontTVA"),
-                                          platform::ObjectKind::Form, kFereastra));
+                                          platform::ObjectKind::Form, kFereastraListare));
 }
 
 void frmRapDeclarTVAListare::AsteptareCalcul() {

@@ -20,7 +20,7 @@ namespace vat::declarations::ui {
 
 namespace {
 
-const QString kStandard = QStringLiteral("Standard");
+const QString kFormatStandardModif = QStringLiteral("Standard");
 
 // The rows' grid: a cell that does not apply is shown "x" and is not edited, since no total
 // would count what it was given.
@@ -86,11 +86,11 @@ void frmRapDeclarTVAModif::Form_Load() {
         {.field = QStringLiteral("DROW"), .caption = QStringLiteral("Denumire"), .readOnly = true},
         {.field = QStringLiteral("VAL"),
          .caption = QStringLiteral("Valoare"),
-         .mask = kStandard,
+         .mask = kFormatStandardModif,
          .alignment = dreapta},
         {.field = QStringLiteral("TVA"),
          .caption = QStringLiteral("TVA"),
-         .mask = kStandard,
+         .mask = kFormatStandardModif,
          .alignment = dreapta},
     });
     model->setOptimisticLocking(true);
