@@ -166,6 +166,17 @@ CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR);
 -- A journal's lines by date, without the other journals' lines of those days.
 CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
 
+-- The documents of the open partner lines that the last year reopening carried one by one: the
+-- opening note's line (NDI, NRLINIE, TERT) and the date of the document it carries. Each
+-- reopening replaces the rows.
+CREATE TABLE Vu_RedeschidereDocumente (
+    NDI INTEGER,
+    NRLINIE INTEGER,
+    TERT INTEGER,
+    DATADOC DATE
+);
+CREATE INDEX RedeschidereLinie ON Vu_RedeschidereDocumente (NDI, NRLINIE);
+
 -- A copy of fourteen columns of the journal lines that older versions refilled for the general
 -- ledger. Company files keep it; nothing reads or writes it.
 CREATE TABLE VU_LIN1 (
@@ -904,6 +915,7 @@ CREATE TABLE vu_RulariJurnaleTVA (
     DELA DATE NOT NULL,
     PANALA DATE NOT NULL,
     NRRULARE INTEGER NOT NULL,
+    MACHETA INTEGER,  -- 0 the 2007 layout, 1 OMF 1372/2008, 2 VAT on collection; Null unknown
     PRIMARY KEY (UTILIZATOR, JURNAL)
 );
 

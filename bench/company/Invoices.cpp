@@ -93,8 +93,8 @@ int Planner::itemAccount(bool sale) {
     return chart_.pick(QLatin1String(code), random_);
 }
 
-// The partner line takes the total of the others; every line carries the partner and the
-// document's reference.
+// The partner line takes the total of the others and alone carries the partner and the
+// document's reference, as the invoice windows post them.
 void Planner::finishInvoice(Draft& note, int partner, bool sale, Currency currency, double rate) {
     Cents lei = 0;
     Cents foreign = 0;
@@ -107,13 +107,11 @@ void Planner::finishInvoice(Draft& note, int partner, bool sale, Currency curren
         post(total, lei, sale);
     else
         post(total, foreign, lei, sale);
-    const int document = static_cast<int>(ledger_.documents.size());
-    for (Line& line : note.lines) {
-        line.partner = partner;
-        line.document = document;
-        line.currency = currency;
-    }
+    for (Line& line : note.lines) line.currency = currency;
+    total.partner = partner;
+    total.document = static_cast<int>(ledger_.documents.size());
     Document& doc = note.document.emplace();
+    doc.day = note.note.day;
     doc.partner = partner;
     doc.account = total.account;
     doc.due = period_.days[static_cast<std::size_t>(note.note.day)].addDays(

@@ -42,7 +42,7 @@ enum class Role : std::uint8_t {
     Base,        // an invoice's revenue or expense
     Vat,         // an invoice's VAT
     Treasury,    // bank or cash
-    Difference,  // exchange difference on the partner account
+    Difference,  // a currency payment's exchange gain or loss, with the reference it pays
     Fixed        // a line with a fixed explanation
 };
 
@@ -73,6 +73,7 @@ struct Note {
 // A partner document, an invoice: its settlement group is its reference, partner and account.
 struct Document {
     QString reference;
+    std::int32_t day = 0;  // of the invoice, in Period::days
     std::int32_t partner = 0;
     std::int32_t account = 0;
     QDate due;
@@ -83,6 +84,9 @@ struct Document {
     Cents leiOpen = 0;  // booked lei left after the payments made
     bool sale = true;
     bool vatOnCollection = false;  // a purchase whose VAT waits on 4428 until it is paid
+    // Paid in full within the year of the invoice: its group is marked settled, and any year's
+    // end sees it whole or not at all.
+    bool settled = false;
 };
 
 struct Ledger {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "MasterData.h"
+#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 
 namespace bench {
@@ -136,6 +137,15 @@ Variant treasuryCodeOf(bool receipt, int ndi) {
     return QString::fromLatin1(receipt ? kReceiptsCode : kPaymentsCode);
 }
 
+// A currency payment's partner line is at the rate of its lei to its amount, as the bank
+// register writes it.
+double paidRate(const Line& line) {
+    const Cents amount = line.devDebit + line.devCredit;
+    return amount == 0
+               ? 0.0
+               : platform::roundHalfEven(money(line.debit + line.credit) / money(amount), 4);
+}
+
 // A payment's lines name the invoice they pay or the partner; the others carry a fixed text.
 QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, bool receipt,
                     const Line& line) {
@@ -167,7 +177,7 @@ QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, 
 bool settled(const Ledger& ledger, const Line& line) {
     if (line.document < 0) return false;
     const Document& doc = ledger.documents[static_cast<std::size_t>(line.document)];
-    return doc.open == 0 && line.account == doc.account;
+    return doc.settled && line.account == doc.account;
 }
 
 void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart,
@@ -237,9 +247,14 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
                               ? Variant(costCentres[static_cast<std::size_t>(line.costCentre)])
                               : null;
             row[COD] = kCurrencyCodes[static_cast<std::size_t>(line.currency)];
-            row[CURS] = foreign ? period.rates[static_cast<std::size_t>(line.currency)]
-                                              [static_cast<std::size_t>(note.day)]
-                                : 0.0;
+            // An exchange difference is at its invoice's rate, a payment's partner line at its
+            // own, the other currency lines at the day's.
+            row[CURS] = !foreign                        ? 0.0
+                        : line.role == Role::Difference ? group->rate
+                        : line.role == Role::Partner && !doc
+                            ? paidRate(line)
+                            : period.rates[static_cast<std::size_t>(line.currency)]
+                                          [static_cast<std::size_t>(note.day)];
             row[DEVDEBIT] = money(line.devDebit);
             row[DEVCREDIT] = money(line.devCredit);
             row[TERT] = line.partner ? Variant(line.partner) : null;
@@ -252,8 +267,8 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             row[COTATVA] = line.vatRate >= 0 ? Variant(static_cast<double>(line.vatRate))
                            : isBank          ? Variant(0.0)
                                              : null;
-            row[DATASCAD] = doc                                             ? Variant(doc->due)
-                            : isBank                                        ? bankDue
+            row[DATASCAD] = doc      ? (line.role == Role::Partner ? Variant(doc->due) : null)
+                            : isBank ? bankDue
                             : kind == NoteKind::Sundry && line.partner != 0 ? Variant(date)
                                                                             : null;
             row[ID_Formula] = isCash ? Variant(line.group) : isBank ? Variant(0) : null;

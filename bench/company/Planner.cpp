@@ -162,10 +162,13 @@ bool Planner::commit(Draft& draft) {
     } else {
         note.number = ++series_[static_cast<std::size_t>(note.kind)];
     }
+    const int year = period_.days[static_cast<std::size_t>(note.day)].year();
     for (const Settlement& settlement : draft.settlements) {
         Document& document = ledger_.documents[static_cast<std::size_t>(settlement.document)];
         document.open -= settlement.amount;
         document.leiOpen -= settlement.lei;
+        document.settled = document.open == 0 &&
+                           period_.days[static_cast<std::size_t>(document.day)].year() == year;
     }
     // VAT on collection is not due yet: the month's closing leaves it on 4428.
     const bool onCollection = draft.document && draft.document->vatOnCollection;

@@ -147,7 +147,6 @@ enum Phrase : int {
     kDebtors,
     kCreditors,
     kConsumption,
-    kExchangeDifference,
     kVatClosing,
     kCashWithdrawn,
     kCashDeposited,

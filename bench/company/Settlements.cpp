@@ -51,9 +51,10 @@ Planner::Draft Planner::leiPayment(int day, const DueKey& key,
     return note;
 }
 
-// A payment in the invoice's currency at the day's rate. The lei it brings differ from the lei
-// the invoice was booked at: the difference goes to the partner account, against exchange gains
-// or losses, so that the settled document balances in lei.
+// A payment in the invoice's currency at the day's rate, as the bank register posts it: the
+// partner line takes off the lei the invoice was booked at, the bank line moves the day's lei,
+// and the gap between them is an exchange gain or loss that carries the reference and no
+// partner.
 Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Payment& payment) {
     const Currency currency = key.channel == Channel::BankEur ? Currency::Eur : Currency::Usd;
     const NoteKind kind = key.receipt ? NoteKind::BankReceipt : NoteKind::BankPayment;
@@ -66,7 +67,7 @@ Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Paymen
                              ? doc.leiOpen
                              : std::min(toLei(payment.amount, doc.rate), doc.leiOpen);
     Line& partner = note.add(Role::Partner, doc.account);
-    post(partner, payment.amount, lei, !key.receipt);
+    post(partner, payment.amount, booked, !key.receipt);
     partner.partner = key.partner;
     partner.document = payment.document;
     partner.currency = currency;
@@ -78,12 +79,11 @@ Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Paymen
     const Cents difference = lei - booked;
     if (difference != 0) {
         const bool gain = (difference > 0) == key.receipt;
-        Line& moved = note.add(Role::Difference, doc.account);
-        post(moved, std::abs(difference), gain);
-        moved.partner = key.partner;
-        moved.document = payment.document;
-        fixed(note, chart_.pick(QLatin1String(gain ? "765" : "665"), random_), std::abs(difference),
-              !gain, kExchangeDifference);
+        Line& gap =
+            note.add(Role::Difference, chart_.pick(QLatin1String(gain ? "765" : "665"), random_));
+        post(gap, std::abs(difference), !gain);
+        gap.document = payment.document;
+        gap.currency = currency;
     }
     note.settlements.push_back({payment.document, payment.amount, booked});
     return note;

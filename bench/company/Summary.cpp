@@ -13,7 +13,7 @@ CompanySummary summarize(const Ledger& ledger, const Chart& chart,
     summary.lines = static_cast<std::int64_t>(ledger.lines.size());
     summary.invoices = static_cast<std::int64_t>(ledger.documents.size());
     for (const Document& document : ledger.documents)
-        if (document.open == 0) ++summary.settled;
+        if (document.settled) ++summary.settled;
     summary.firstDay = period.days.front();
     summary.lastDay = period.days.back();
 

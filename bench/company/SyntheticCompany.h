@@ -31,7 +31,7 @@ struct CompanySummary {
     std::int64_t notes = 0;
     std::int64_t lines = 0;
     std::int64_t invoices = 0;
-    std::int64_t settled = 0;  // invoices paid in full: their settlement lines carry "A"
+    std::int64_t settled = 0;  // invoices paid in full within their year: marked "A"
     QDate firstDay;            // of the period
     QDate lastDay;
     int busyPartner = 0;  // the partner code with the most lines

@@ -1,5 +1,7 @@
 #include "app/LoginLogic.h"
 
+#include <sqlite3.h>
+
 #include <QFileInfo>
 
 #include "controls/AfiseazaMesaj.h"
@@ -32,6 +34,17 @@ bool areRanduri(const QString& sql, const platform::db::Params& params, const QS
                                                       title);
         return false;
     }
+}
+
+// The refusal of a login whose session could not be recorded in the file: unlisted, the
+// instance would go unseen by the operations that need the file to themselves.
+QString refuzInregistrare(const platform::Error& e) {
+    const QString cause =
+        (e.number() & 0xff) == SQLITE_BUSY
+            ? QStringLiteral("baza de date este ocupata de o operatie a altui utilizator")
+            : platform::errorText(e);
+    return QStringLiteral("Conectarea la baza de date nu a putut fi inregistrata (") + cause +
+           QStringLiteral("). Incercati din nou !");
 }
 
 }  // namespace
@@ -85,6 +98,15 @@ bool ConfirmaLogin(const DateLogin& date) {
         controls::AfiseazaMesaj(QStringLiteral("Parola nu este corecta !"), platform::kMsgCritical);
         return false;
     }
+    // Before anything is loaded from the file: a registration that waited for another
+    // instance's write (a year reopening) loads what that write left.
+    const QString path = data::CaleBazeDate + data::NumeBazaDate;
+    try {
+        data::registerThisSession(path, date.utilizator);
+    } catch (const platform::Error& e) {
+        controls::AfiseazaMesaj(refuzInregistrare(e), platform::kMsgCritical);
+        return false;
+    }
     data::NumeUtilizator = date.utilizator;
     // Before the version check: the backup taken before an upgrade is named after the company.
     data::DenumireSocietate = data::Nz(date.denumire, platform::Variant(QString())).toText();
@@ -92,7 +114,6 @@ bool ConfirmaLogin(const DateLogin& date) {
     data::TipUtilizatorCurent = data::TipUtilizator(date.utilizator);
     data::NumeUtilizatorAfisat = date.utilizator.trimmed().toUpper();
     data::InitParaSoc();
-    data::registerThisSession(data::CaleBazeDate + data::NumeBazaDate, data::NumeUtilizator);
     return true;
 }
 

@@ -30,10 +30,11 @@ struct DateLogin {
 };
 
 // The confirmation of the login window on the company NumeBazaDate of CaleBazeDate: checks
-// the user and the password, sets the login state, checks the file's structure, loads the
-// company parameters and records the session in the file's session registry; it builds no index
-// (the template and the structure upgrade give the file its indexes). False, after its message,
-// when no company is chosen or the user or password is wrong.
+// the user and the password, records the session in the file's session registry (waiting for
+// another instance's write as long as the database does), sets the login state, checks the
+// file's structure and loads the company parameters; it builds no index (the template and the
+// structure upgrade give the file its indexes). False, after its message, when no company is
+// chosen, the user or password is wrong or the session cannot be recorded.
 bool ConfirmaLogin(const DateLogin& date);
 
 }  // namespace app

@@ -68,6 +68,7 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
         l.marca = d.marca.textOrEmpty();
         l.tert = d.tert;
         l.scadenta = d.scadenta;
+        l.dataDoc = d.dataDoc;
         nota.linii.push_back(l);
     }
     return nota;

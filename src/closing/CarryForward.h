@@ -32,6 +32,7 @@ struct LinieDeschisa {
     platform::Variant marca;
     platform::Variant curs;  // the line's own rate
     QDate scadenta;          // its DATASCAD, or its DATAINR without one
+    QDate dataDoc;           // its document's date: its DATAINR, or the one a reopening kept
 };
 
 // The rows read from the closed year, each list in the order read. The partner accounts come
@@ -58,6 +59,7 @@ struct LinieRedeschidere {
     QString marca;           // empty but on an open line
     platform::Variant tert;  // Null on an account that takes no partner
     QDate scadenta;          // an open line's own; none (the note's day) for a balance
+    QDate dataDoc;           // an open line's document date; none for a balance
 };
 
 // Why the note cannot be written.
@@ -74,10 +76,10 @@ struct NotaRedeschidere {
 
 // The opening note: one counter over the rows in the order of the lists (accounts, balances per
 // partner, open lines), a row skipped still taking its number. A balance is split by its sign,
-// lei and currency apart; an open line keeps its amounts and due date and is skipped when all
-// four amounts are 0. Every row keeps its book value in lei beside its currency amounts, CURS 0
-// for balances and the line's own for open lines. Stops at the first open line without a
-// partner (Null or 0).
+// lei and currency apart; an open line keeps its amounts, due date and document date and is
+// skipped when all four amounts are 0. Every row keeps its book value in lei beside its currency
+// amounts, CURS 0 for balances and the line's own for open lines. Stops at the first open line
+// without a partner (Null or 0).
 NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii);
 
 // The note balances as the journal check of the reopening counts: its debit minus credit rounds

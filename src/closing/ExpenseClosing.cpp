@@ -1,6 +1,8 @@
 #include "closing/ExpenseClosing.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <algorithm>
 #include <optional>
 
 #include "controls/AfiseazaMesaj.h"
@@ -11,7 +13,9 @@
 #include "journal/NoteBalance.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/Format.h"
 #include "platform/MessageCodes.h"
+#include "platform/Rounding.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -49,7 +53,45 @@ void accountLines(const std::vector<AccountTurnover>& turnovers, int& nrLinie, d
     }
 }
 
+// The accounts of `prefix` the closing cancels, each with its sums over every line up to `last`
+// (earlier closings included): those with a line from `first` on, even when they net to 0, and
+// any other whose balance is not 0 to the ban.
+std::vector<AccountTurnover> accountsToClose(platform::db::Connection& db, const QString& prefix,
+                                             const QDate& first, const QDate& last) {
+    QSet<QString> moved;
+    for (const AccountTurnover& t : accountTurnovers(db, prefix, first, last))
+        moved.insert(t.cont.toUpper());
+    std::vector<AccountTurnover> open;
+    for (AccountTurnover& t : accountTurnovers(db, prefix, std::nullopt, last))
+        if (moved.contains(t.cont.toUpper()) || !platform::zeroLaBan(t.debit - t.credit))
+            open.push_back(std::move(t));
+    return open;
+}
+
+// The refusal of a date before the last closing, which has already closed it.
+QString laterClosingRefusal(const QDate& lastClosing) {
+    return QStringLiteral(
+               "Conturile de cheltuieli si venituri sunt inchise la %1 ! Alegeti aceasta data "
+               "sau una ulterioara.")
+        .arg(platform::formatDate(lastClosing));
+}
+
 }  // namespace
+
+QDate proposedClosingDate(const QDate& today, const data::FinancialYear& year,
+                          const std::function<bool(const QDate& month)>& closed) {
+    if (!year.first || !year.last || *year.first > *year.last) return monthEnd(today);
+    const QDate first = monthBegin(*year.first);
+    const QDate from = std::clamp(monthBegin(today), first, monthBegin(*year.last));
+    for (QDate month = from; month >= first; month = month.addMonths(-1))
+        if (!closed(month)) return std::min(monthEnd(month), *year.last);
+    return std::min(monthEnd(from), *year.last);
+}
+
+QDate proposedClosingDate() {
+    return proposedClosingDate(QDate::currentDate(), data::readFinancialYear(),
+                               [](const QDate& month) { return data::EsteLunaInchisa(month); });
+}
 
 std::vector<ClosingLine> closingLines(const std::vector<AccountTurnover>& expenses,
                                       const std::vector<AccountTurnover>& revenues,
@@ -91,14 +133,19 @@ ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, con
         note.butoane = platform::kMsgCritical;
         return note;
     }
+    const QDate previous = data::GetDataInchidere();
+    if (previous > closingDate) {
+        note.refuz = laterClosingRefusal(previous);
+        note.butoane = platform::kMsgCritical;
+        return note;
+    }
     note.ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
     const QDate yearStart = data::GetDataInceputExercitiu();
-    const QDate previous = data::GetDataInchidere();
     const QDate first = previous > yearStart ? previous.addDays(1) : yearStart;
     const std::vector<AccountTurnover> expenses =
-        accountTurnovers(db, data::GetClasaCheltuieli(), first, closingDate);
+        accountsToClose(db, data::GetClasaCheltuieli(), first, closingDate);
     const std::vector<AccountTurnover> revenues =
-        accountTurnovers(db, data::GetClasaVenituri(), first, closingDate);
+        accountsToClose(db, data::GetClasaVenituri(), first, closingDate);
     note.lines = closingLines(expenses, revenues, option, [] { return data::GetContProfit(); });
     for (const ClosingLine& line : note.lines) {
         db.execute(kInsert, {note.ndi, line.nrLinie, closingDate, closingDate, user,

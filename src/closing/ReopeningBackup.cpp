@@ -3,7 +3,6 @@
 #include "data/Backup.h"
 #include "data/BackupFolder.h"
 #include "data/LoginState.h"
-#include "journal/BulkDeletion.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 
@@ -19,7 +18,7 @@ ReopeningMessage salveazaCopia(const QDateTime& moment) {
     }
     int line = 100;
     try {
-        const QString path = journal::freeBackupPath(folder, data::GetNumeFisierSalvare(moment));
+        const QString path = folder + data::GetNumeFisierSalvare(moment);
         line = 110;
         data::CopiazaBazaDate(path);
     } catch (const platform::Error& e) {

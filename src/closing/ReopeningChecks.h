@@ -35,17 +35,23 @@ MarkedLines marcateRedeschidere(platform::db::Connection& db, const QDate& closi
 extern const QString kMarcateDezechilibrate;
 extern const QString kFaraMarcate;
 
-// The refusal of the balances, shown with the critical icon, or the empty text: first an expense
-// or revenue account whose DEBIT - CREDIT, rounded to 2 decimals, is not 0; then no line outside
-// these classes; then those lines' DEBIT - CREDIT not 0 once rounded to 1 decimal. Roundings go
-// to the even digit on a half.
+// The refusal of the balances, shown with the critical icon, or the empty text: first the expense
+// and revenue accounts whose DEBIT - CREDIT, rounded to 2 decimals, is not 0 (named with their
+// balances); then no line outside these classes; then those lines' DEBIT - CREDIT not 0 once
+// rounded to 1 decimal (named with the notes that do not balance). Roundings go to the even
+// digit on a half.
 QString refuzSolduri(platform::db::Connection& db, const QDate& closingDate,
                      const ResultClasses& classes);
 
-// The checks read again under the reopening's write transaction, in their order: the closing
-// date in the financial year (vu_PAR as it is now), with `componentaSold` the settled lines
-// balanced (no settled line passes: the question was asked before), the balances. The first
-// refusal, or none.
+// The refusal of the reopening while other program instances have the company file `path`
+// open, naming them (critical icon); empty when this instance is alone.
+QString refuzAltiUtilizatoriRedeschidere(const QString& path);
+
+// The checks read again under the reopening's write transaction, in their order: no other
+// instance has the file open (one that registered meanwhile is seen), the closing date in the
+// financial year (vu_PAR as it is now), with `componentaSold` the settled lines balanced (no
+// settled line passes: the question was asked before), the balances. The first refusal, or
+// none.
 std::optional<ReopeningMessage> refuzLaScriere(platform::db::Connection& db,
                                                const ReopeningRequest& request,
                                                const ResultClasses& classes);

@@ -1,10 +1,10 @@
 #include "closing/ReopeningRun.h"
 
 #include "closing/ReopeningBackup.h"
+#include "closing/ReopeningRefusals.h"
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
 #include "data/PostingChecks.h"
-#include "data/SessionRegistry.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
@@ -21,7 +21,8 @@ bool checksPass(const ReopeningRequest& request, const ResultClasses& classes) {
     if (request.componentaSold) {
         switch (marcateRedeschidere(db, request.closingDate)) {
             case MarkedLines::Unbalanced:
-                controls::AfiseazaMesaj(kMarcateDezechilibrate, platform::kMsgOkOnly);
+                controls::AfiseazaMesaj(refuzMarcate(db, request.closingDate),
+                                        platform::kMsgOkOnly);
                 return false;
             case MarkedLines::NoneMarked:
                 if (controls::AfiseazaMesaj(kFaraMarcate, platform::kMsgYesNo) !=
@@ -37,12 +38,8 @@ bool checksPass(const ReopeningRequest& request, const ResultClasses& classes) {
 
 // False, after its refusal, while other users have the company file open.
 bool singurPeBaza() {
-    const QString others =
-        data::refuzAltiUtilizatori(platform::db::pathFromConnectionString(data::StrConexiune));
-    if (others.isEmpty()) return true;
-    controls::AfiseazaMesaj(others + QStringLiteral(". Redeschiderea nu se poate efectua !"),
-                            platform::kMsgCritical);
-    return false;
+    return controls::accepted(refuzAltiUtilizatoriRedeschidere(
+        platform::db::pathFromConnectionString(data::StrConexiune)));
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ QString confirmareRedeschidere(const QDate& closingDate);
 WorkUnderLock verificaSiSalveaza(const ReopeningRequest& request, const ResultClasses& classes);
 
 // The reopening needs the company file to itself: refused, naming them, while other users have
-// it open (before the checks and again before the write). Then the checks in their order, each
-// showing its refusal: the closing date in the financial year; when the settled lines are
-// carried, their balance (with no settled line, the question whether to go on); the balances.
+// it open (before the checks, after the confirmation and under the write's lock). Then the
+// checks in their order, each showing its refusal: the closing date in the financial year; when
+// the settled lines are carried, their balance (with no settled line, the question whether to
+// go on); the balances.
 // Then the confirmation, and the write, SalvareInDiverse with verificaSiSalveaza. An unexpected
 // error of the checks is shown under "Validare". True once the year is reopened.
 bool redeschideExercitiul(const ReopeningRequest& request, const ResultClasses& classes);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "closing/PartnerCode.h"
+#include "platform/Rounding.h"
 
 namespace closing {
 
@@ -12,10 +13,12 @@ using vouchers::StagedLine;
 
 const QString kReevaluare = QStringLiteral("REEVALUARE");
 
-// The balance's line (account, partner, reference already set) and its counter line.
+// The balance's line (account, partner, reference already set) and its counter line; none when
+// the difference is 0 at the ban, as there is nothing to post.
 void appendPair(std::vector<StagedLine>& nota, StagedLine line, double soldValuta, double soldLei,
                 const RevaluationRate& rate) {
     const double d = soldValuta * rate.curs - soldLei;
+    if (platform::zeroLaBan(d)) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;
     counter.expl = kReevaluare;

@@ -10,8 +10,8 @@
 // balance gives a pair: its own line and a counter line on an exchange-difference account. The
 // difference is D = B x new rate - L, B the balance in the currency and L its value in lei: D
 // above 0 debits the balance's account and credits the revenue account, D below 0 credits it
-// and debits the expense account; D equal to 0 stages the pair with zero amounts on the
-// revenue account. Amounts are not rounded.
+// and debits the expense account; a balance whose D is 0 at the ban stages no pair. Amounts are
+// not rounded.
 namespace closing {
 
 // The new rate and where the differences go.
@@ -45,12 +45,12 @@ struct TreasuryBalance {
 // the decimals it has ("EUR REEVALUARE 4,9875").
 QString revaluationExplanation(const QString& cod, double curs);
 
-// Appends one pair per item to `nota`, numbering the lines on from its size; the item's line
+// Appends the pair of each item to `nota`, numbering the lines on from its size; the item's line
 // carries its partner, partner name and reference.
 void appendPartnerItems(std::vector<vouchers::StagedLine>& nota,
                         const std::vector<PartnerItem>& items, const RevaluationRate& rate);
 
-// Appends one pair per account to `nota`, numbering on: the consecutive rows of one account
+// Appends the pair of each account to `nota`, numbering on: the consecutive rows of one account
 // (letter case ignored) are summed, and its line carries the partner of its first row unless
 // that is Null or 0.
 void appendTreasuryAccounts(std::vector<vouchers::StagedLine>& nota,

@@ -5,6 +5,7 @@
 #include "closing/AccountTurnovers.h"
 #include "closing/SharedChecks.h"
 #include "data/PostingChecks.h"
+#include "data/VatClosingNote.h"
 #include "platform/MessageCodes.h"
 #include "platform/Rounding.h"
 #include "platform/db/Transaction.h"
@@ -13,8 +14,6 @@ namespace closing {
 
 namespace {
 
-const QString kExpl = QStringLiteral("INCHIDERE T.V.A");
-
 // Each account whose first four characters are those of `contTva`, with its month balance on
 // the side `sign` counts as positive (+1 debit, -1 credit).
 std::vector<VatBalance> vatBalances(platform::db::Connection& db, const QString& contTva,
@@ -22,7 +21,7 @@ std::vector<VatBalance> vatBalances(platform::db::Connection& db, const QString&
     const QString prefix = contTva.left(4);
     std::vector<VatBalance> out;
     for (const AccountTurnover& t : accountTurnovers(db, prefix, first, last))
-        if (t.cont.left(4).compare(prefix, Qt::CaseInsensitive) == 0)
+        if (data::contInchidereTva(t.cont, contTva))
             out.push_back({t.cont, sign * (t.debit - t.credit)});
     return out;
 }
@@ -38,7 +37,7 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
         vouchers::StagedLine l;
         l.nrLinie = nrLinie;
         l.cont = cont;
-        l.expl = kExpl;
+        l.expl = data::kExplInchidereTva;
         l.plata = plata;
         l.incasare = incasare;
         lines.push_back(l);
@@ -79,7 +78,7 @@ VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosing
     const std::vector<vouchers::StagedLine> lines = vatClosingLines(
         vatBalances(db, request.contTvaVanzare, first, last, -1),
         vatBalances(db, request.contTvaCumparare, first, last, 1), request.tipPlanConturi);
-    vouchers::stageNote(db, request.utilizator, lines, QStringLiteral("NOTA T.V.A."), last);
+    vouchers::stageNote(db, request.utilizator, lines, data::kDocInchidereTva, last);
     transaction.commit();
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "closing/CarryForward.h"
 #include "controls/AfiseazaMesaj.h"
+#include "data/JournalTotals.h"
 #include "data/LoginState.h"
 #include "data/Numbering.h"
 #include "data/OpenLines.h"
@@ -31,6 +32,7 @@ const QString kTitlu = QStringLiteral("SalvareInDiverse");
 const QString kRedeschidere = QStringLiteral("REDESCHIDERE");
 
 const QString kSoldLaBan = platform::laBanSql(QStringLiteral("sum(DEBIT - CREDIT)"));
+const QString kSoldDevLaBan = platform::laBanSql(QStringLiteral("sum(DEVDEBIT - DEVCREDIT)"));
 
 const QString kInsert = QStringLiteral(
     "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, MARCA, "
@@ -65,8 +67,8 @@ Params concat(Params a, const Params& b) {
 }
 
 // The book balances by account and currency (and partner, with `perPartener`) of the lines
-// dated before `dupa` that `conditie` admits, revaluation lines included; a group at 0 bani is
-// none.
+// dated before `dupa` that `conditie` admits, revaluation lines included; a group whose lei and
+// currency balances are both 0 at the ban is none.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
@@ -75,8 +77,8 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
              QStringLiteral("SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, sum(DEBIT - CREDIT), "
                             "sum(DEVDEBIT - DEVCREDIT) FROM Vu_LINII "
                             "WHERE DATAINR < ? AND %3 GROUP BY CONT, PARTENER, MONEDA "
-                            "HAVING %4 <> 0 ORDER BY CONT, PARTENER, MONEDA")
-                 .arg(data::monedaLinie(), tert, conditie.sql, kSoldLaBan),
+                            "HAVING %4 <> 0 OR %5 <> 0 ORDER BY CONT, PARTENER, MONEDA")
+                 .arg(data::monedaLinie(), tert, conditie.sql, kSoldLaBan, kSoldDevLaBan),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
@@ -84,31 +86,40 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
     return grupe;
 }
 
-// Balance-sheet accounts that take no partner: an account whose lines cancel out to the ban over
-// every currency and document is left out.
+// Balance-sheet accounts that take no partner: an account whose lines cancel out to the ban in
+// lei over every currency and document, and in each currency, is left out.
 Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
     return {QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5') AND NOT (%1) "
-                           "AND CONT NOT IN (SELECT CONT FROM Vu_LINII WHERE DATAINR < ? "
-                           "AND CONT IS NOT NULL GROUP BY CONT HAVING %2 = 0)")
-                .arg(parteneri.sql, kSoldLaBan),
+                           "AND CONT NOT IN (SELECT CONT FROM (SELECT CONT, sum(DEBIT - CREDIT) "
+                           "AS LEI, %3 AS DEV FROM Vu_LINII WHERE DATAINR < ? AND CONT IS NOT "
+                           "NULL GROUP BY CONT, %4) GROUP BY CONT HAVING %2 = 0 AND "
+                           "total(DEV <> 0) = 0)")
+                .arg(parteneri.sql, platform::laBanSql(QStringLiteral("sum(LEI)")), kSoldDevLaBan,
+                     data::monedaLinie()),
             concat(parteneri.params, {dupa})};
 }
 
-// The open lines of the partner accounts, each with its due date (its day without one).
+// The open lines of the partner accounts, each with its due date (its day without one) and its
+// document's date (its day, or the one kept for a line an earlier reopening carried).
 std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                                          const Conditie& parteneri) {
     std::vector<LinieDeschisa> linii;
     for (Recordset r = db.query(
-             QStringLiteral("SELECT CONT, TERT, %1, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, "
-                            "CURS, COALESCE(NULLIF(DATASCAD, ''), DATAINR) FROM Vu_LINII WHERE "
-                            "DATAINR < ? AND %2 AND %3 "
-                            "ORDER BY CONT, TERT, NDI, NRLINIE, rowid")
-                 .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa()),
+             QStringLiteral(
+                 "SELECT CONT, TERT, %1, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
+                 "COALESCE(NULLIF(DATASCAD, ''), DATAINR), COALESCE(CASE WHEN %4 THEN "
+                 "(SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI "
+                 "AND d.NRLINIE = Vu_LINII.NRLINIE AND d.TERT = Vu_LINII.TERT) END, DATAINR) "
+                 "FROM Vu_LINII WHERE DATAINR < ? AND %2 AND %3 "
+                 "ORDER BY CONT, TERT, NDI, NRLINIE, rowid")
+                 .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa(),
+                      data::reopeningLineSql()),
              concat({dupa}, parteneri.params));
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble(),
-                         r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate()});
+                         r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate(),
+                         r.value(10).toDate()});
     return linii;
 }
 
@@ -205,12 +216,18 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     progress.step(QStringLiteral("Copie de siguranta"));
     if (work.beforeWrites) sfarsit.mesaje = work.beforeWrites(db);
     progress.step(QStringLiteral("Nota de redeschidere"));
+    db.execute(QStringLiteral("DELETE FROM Vu_RedeschidereDocumente"));
     for (const LinieRedeschidere& l : nota.linii) {
         urma.linia = linieScriere(l.sursa);
         urma.citit(l.nrLinie, l.cont, l.tert);
         db.execute(kInsert, {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit,
                              kRedeschidere, l.marca, l.cod, l.curs, l.devDebit, l.devCredit, l.tert,
                              l.scadenta.isValid() ? l.scadenta : dupa});
+        // The line's document stays dated for the ageing of the new year.
+        if (l.dataDoc.isValid())
+            db.execute(QStringLiteral("INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, "
+                                      "DATADOC) VALUES (?, ?, ?, ?)"),
+                       {ndi, l.nrLinie, l.tert, l.dataDoc});
     }
     urma.citit(nota.contor, nota.cont, nota.tert);
 

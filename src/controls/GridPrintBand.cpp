@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/report/TextMetrics.h"
 
@@ -12,6 +13,7 @@ namespace report = platform::report;
 
 namespace {
 
+constexpr double kSectionGap = 6;  // points between two sections on one line
 constexpr std::array<Qt::Alignment, 3> kSectionAlignment{Qt::AlignLeft, Qt::AlignHCenter,
                                                          Qt::AlignRight};
 
@@ -26,24 +28,59 @@ std::array<QString, 3> sections(const QString& text, int page, int pageCount) {
     return result;
 }
 
+// A section's place on the line: its left edge and width.
+struct SectionBox {
+    double left = 0;
+    double width = 0;
+};
+
+// Where the sections stand when they share one line, each text within its box: a third of
+// the width each while every text fits its third, otherwise each side as wide as it can be
+// without reaching the centre's text or the other side's; none when the texts do not fit so.
+std::optional<std::array<SectionBox, 3>> oneLine(const std::array<double, 3>& needed,
+                                                 double width) {
+    const double third = width / 3;
+    if (std::all_of(needed.begin(), needed.end(), [&](double w) { return w <= third; }))
+        return std::array<SectionBox, 3>{{{0, third}, {third, third}, {2 * third, third}}};
+    const auto [left, centre, right] = needed;
+    if (centre == 0) {
+        if (left + kSectionGap + right > width) return std::nullopt;
+        return std::array<SectionBox, 3>{{{0, width - right - kSectionGap},
+                                          {},
+                                          {left + kSectionGap, width - left - kSectionGap}}};
+    }
+    const double side = (width - centre) / 2 - kSectionGap;
+    if (std::max(left, right) > side) return std::nullopt;
+    return std::array<SectionBox, 3>{{{0, side}, {side, width - 2 * side}, {width - side, side}}};
+}
+
 }  // namespace
 
 PageBand pageBand(const QString& text, const report::TextStyle& style, int page, int pageCount,
                   double width) {
     const std::array<QString, 3> parts = sections(text, page, pageCount);
+    std::array<double, 3> needed{};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        needed[i] = parts[i].isEmpty() ? 0 : report::textWidth(style, parts[i]);
     const auto used = std::count_if(parts.begin(), parts.end(),
                                     [](const QString& part) { return !part.isEmpty(); });
-    const double boxWidth = used == 1 ? width : width / 3;
     const double lineHeight = report::lineHeight(style);
     PageBand band;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const double left = used == 1 ? 0 : boxWidth * static_cast<double>(i);
-        const QStringList lines = report::wrappedLines(style, parts[i], boxWidth);
+    // Adds the section's text wrapped in its box from `top`; gives the height it takes.
+    const auto add = [&](std::size_t i, const SectionBox& box, double top) {
+        const QStringList lines = report::wrappedLines(style, parts[i], box.width);
         for (qsizetype line = 0; line < lines.size(); ++line)
-            band.texts.push_back(
-                {QRectF(left, lineHeight * static_cast<double>(line), boxWidth, lineHeight),
-                 lines[line], style, kSectionAlignment[i] | Qt::AlignVCenter});
-        band.height = std::max(band.height, lineHeight * static_cast<double>(lines.size()));
+            band.texts.push_back({QRectF(box.left, top + lineHeight * static_cast<double>(line),
+                                         box.width, lineHeight),
+                                  lines[line], style, kSectionAlignment[i] | Qt::AlignVCenter});
+        return lineHeight * static_cast<double>(lines.size());
+    };
+    if (const auto boxes = used > 1 ? oneLine(needed, width) : std::nullopt) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            band.height = std::max(band.height, add(i, (*boxes)[i], 0));
+    } else {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            band.height += add(i, {0, width}, band.height);
     }
     return band;
 }

@@ -13,8 +13,10 @@ struct PageBand {
 };
 
 // Lays out a page header or footer text (see GridPrintSettings) across `width` points: "\p" and
-// "\P" replaced, the sections left-aligned, centred and right-aligned, each in a third of the
-// width (a lone section in the whole width), blanks kept, a long section wrapped onto more lines.
+// "\P" replaced, the sections left-aligned, centred and right-aligned on one line, each in a
+// third of the width, or wider where its text needs the room and leaves the others theirs; when
+// they cannot share a line, one under the other across the whole width (a lone section too),
+// a section wider than that wrapped onto more lines. Blanks are kept.
 PageBand pageBand(const QString& text, const platform::report::TextStyle& style, int page,
                   int pageCount, double width);
 

@@ -71,6 +71,8 @@ public:
             }
         }
         headingHeight_ = blockHeight(headingLines);
+        for (const QStringList& row : grid.rows) rowHeights_.push_back(rowHeight(row, body_));
+        footerHeight_ = rowHeight(grid.footers, bold_);
         for (const QString& line : settings.heading.lines())
             heading_ << report::wrappedLines(bold_, line, area.width() - 2 * padding_);
         if (!settings.caption.isEmpty() && !bands_.bands.empty()) {
@@ -110,13 +112,13 @@ public:
             const auto fits = [&](double height) { return y + height <= bottom + kHeightSlack; };
             // At least one row on a page, however small, so that the pages come to an end.
             while (block.end < grid_.rows.size() &&
-                   (block.end == block.begin || fits(rowHeight_))) {
+                   (block.end == block.begin || fits(rowHeights_[block.end]))) {
+                y += rowHeights_[block.end];
                 ++block.end;
-                y += rowHeight_;
             }
             block.footers = false;
             if (!footersDone && block.end == grid_.rows.size() &&
-                (block.end == block.begin || fits(rowHeight_))) {
+                (block.end == block.begin || fits(footerHeight_))) {
                 block.footers = true;
                 footersDone = true;
             }
@@ -153,6 +155,24 @@ private:
     // The height of a row of `lines` lines.
     double blockHeight(qsizetype lines) const {
         return rowHeight_ + lineHeight_ * static_cast<double>(lines - 1);
+    }
+
+    // A cell's text broken at blanks onto as many lines as its column needs.
+    QStringList cellLines(const QString& text, const report::TextStyle& style,
+                          const BandColumn& column) const {
+        return report::wrappedLines(style, text, column.width - 2 * padding_);
+    }
+
+    // The height of a row whose cells are `texts`: its tallest cell in any band.
+    double rowHeight(const QStringList& texts, const report::TextStyle& style) const {
+        qsizetype lines = 1;
+        for (const std::vector<BandColumn>& band : bands_.bands)
+            for (const BandColumn& column : band)
+                lines = std::max(
+                    lines,
+                    cellLines(texts.value(static_cast<qsizetype>(column.column)), style, column)
+                        .size());
+        return blockHeight(lines);
     }
 
     // A heading broken at blanks onto at most the settings' number of lines, the last one cut to
@@ -200,29 +220,42 @@ private:
                          QRectF(edges[c], top, edges[c + 1] - edges[c], headingHeight_));
             top += headingHeight_;
         }
-        const auto addRow = [&](const QStringList& texts, const report::TextStyle& style) {
+        const auto addRow = [&](const QStringList& texts, const report::TextStyle& style,
+                                double height) {
             rowTops.push_back(top);
-            addCells(page, columns, edges, texts, style, top);
-            top += rowHeight_;
+            addCells(page, columns, edges, texts, style, top, height);
+            top += height;
         };
-        for (std::size_t row = block.begin; row < block.end; ++row) addRow(grid_.rows[row], body_);
+        for (std::size_t row = block.begin; row < block.end; ++row)
+            addRow(grid_.rows[row], body_, rowHeights_[row]);
         // The grand totals, labelled in the band's first column.
         if (block.footers)
-            addRow(totalsRow(grid_.footers, static_cast<qsizetype>(columns.front().column)), bold_);
+            addRow(totalsRow(grid_.footers, static_cast<qsizetype>(columns.front().column)), bold_,
+                   footerHeight_);
         addRules(page, edges, rowTops, top);
     }
 
+    // The row's cells within the band's columns, the row `height` high from `top`: a cell of one
+    // line centred in the row's height, one of more lines centred as a block.
     void addCells(report::Page& page, const std::vector<BandColumn>& columns,
                   const std::vector<double>& edges, const QStringList& texts,
-                  const report::TextStyle& style, double top) const {
+                  const report::TextStyle& style, double top, double height) const {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::size_t column = columns[c].column;
-            const QString text = texts.value(static_cast<qsizetype>(column));
-            if (text.isEmpty()) continue;
+            const QStringList lines =
+                cellLines(texts.value(static_cast<qsizetype>(column)), style, columns[c]);
             const QRectF cell(edges[c] + padding_, top, edges[c + 1] - edges[c] - 2 * padding_,
-                              rowHeight_);
-            page.texts.push_back({cell, report::elidedText(style, text, cell.width()), style,
-                                  cellAlignment(column)});
+                              height);
+            if (lines.size() == 1) {
+                page.texts.push_back({cell, lines.front(), style, cellAlignment(column)});
+                continue;
+            }
+            double lineTop = top + (height - lineHeight_ * static_cast<double>(lines.size())) / 2;
+            for (const QString& line : lines) {
+                page.texts.push_back({QRectF(cell.left(), lineTop, cell.width(), lineHeight_), line,
+                                      style, cellAlignment(column)});
+                lineTop += lineHeight_;
+            }
         }
     }
 
@@ -251,6 +284,8 @@ private:
     double padding_ = 0;
     std::vector<std::vector<QStringList>> headings_;  // by band, then by the band's column
     double headingHeight_ = 0;
+    std::vector<double> rowHeights_;  // by row of the grid
+    double footerHeight_ = 0;
     QStringList heading_;
     QStringList caption_;
     double captionWidth_ = 0;

@@ -12,7 +12,9 @@ QString GetNumeFisierSalvare(const QDateTime& moment = QDateTime::currentDateTim
 
 // Writes a consistent copy of the open company file (CaleBazeDate + NumeBazaDate) to
 // targetPath, with SQLite's online backup, even while other program instances have the file
-// open. Never leaves a partial file at targetPath; raises platform::Error on failure.
+// open. Never replaces a file: when one has that name, the copy takes the name with "_2", "_3",
+// ... before ".mdb" (platform::db::backupDatabase). Never leaves a partial file among the copies;
+// raises platform::Error on failure.
 void CopiazaBazaDate(const QString& targetPath);
 
 }  // namespace data

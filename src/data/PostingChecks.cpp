@@ -29,18 +29,26 @@ std::optional<QDate> dateOf(const Variant& value) {
     }
 }
 
-// Field 0 of the first row of the statement.
-Variant firstValue(const QString& sql) {
-    RecordsetPtr recordset = DeschideRecordset(sql);
-    const Variant value = recordset->value(0);
-    InchideRecordset(recordset);
-    return value;
+Connection companyFileOfLogin() {
+    return Connection(platform::db::pathFromConnectionString(StrConexiune));
 }
 
-QDate requiredDate(const QString& sql, const QString& notSetMessage) {
-    const std::optional<QDate> date = dateOf(firstValue(sql));
+// Field 0 of the first row of the statement, read on `db`.
+QDate requiredDate(Connection& db, const QString& sql, const QString& notSetMessage) {
+    const std::optional<QDate> date = dateOf(db.query(sql).value(0));
     if (!date) throw platform::Error(platform::kErrProgramMessage, notSetMessage);
     return *date;
+}
+
+QDate fiscalYearStart(Connection& db) {
+    return requiredDate(db, QStringLiteral("Select DATAIN from VU_PAR"),
+                        QStringLiteral("Nu exista data inceput exercitiu !"));
+}
+
+QDate fiscalNextYearStart(Connection& db) {
+    return requiredDate(
+        db, QStringLiteral("Select DATAIN1 from VU_PAR"),
+        QStringLiteral("Nu exista data inceput exercitiu N+1 !  Salvarea nu se poate efectua !"));
 }
 
 // "<first> - <last> !", the period a refused date lies outside.
@@ -76,13 +84,18 @@ bool EsteLunaInchisa(Connection& db, const QDate& date) {
 }
 
 FiscalDates readFiscalDates() {
+    Connection company = companyFileOfLogin();
+    return readFiscalDates(company);
+}
+
+FiscalDates readFiscalDates(Connection& db) {
     FiscalDates dates;
-    dates.nextYearStart = GetDataInceputExercitiuUrmator();
-    dates.yearStart = GetDataInceputExercitiu();
-    RecordsetPtr window = DeschideRecordset(QStringLiteral("Select DATAIC, DATASC FROM vu_par"));
-    dates.entryFirst = dateOf(window->value(0));
-    dates.entryLast = dateOf(window->value(1));
-    InchideRecordset(window);
+    dates.nextYearStart = fiscalNextYearStart(db);
+    dates.yearStart = fiscalYearStart(db);
+    const platform::db::Recordset window =
+        db.query(QStringLiteral("Select DATAIC, DATASC FROM vu_par"));
+    dates.entryFirst = dateOf(window.value(0));
+    dates.entryLast = dateOf(window.value(1));
     return dates;
 }
 
@@ -152,18 +165,18 @@ bool EsteDataValida(const QDate& closingDate) {
 }
 
 QDate GetDataInceputExercitiu() {
-    return requiredDate(QStringLiteral("Select DATAIN from VU_PAR"),
-                        QStringLiteral("Nu exista data inceput exercitiu !"));
+    Connection company = companyFileOfLogin();
+    return fiscalYearStart(company);
 }
 
 QDate GetDataInceputExercitiuUrmator() {
-    return requiredDate(
-        QStringLiteral("Select DATAIN1 from VU_PAR"),
-        QStringLiteral("Nu exista data inceput exercitiu N+1 !  Salvarea nu se poate efectua !"));
+    Connection company = companyFileOfLogin();
+    return fiscalNextYearStart(company);
 }
 
 QDate GetDataSfarsitExercitiu() {
-    return requiredDate(QStringLiteral("Select DATASN from VU_PAR"),
+    Connection company = companyFileOfLogin();
+    return requiredDate(company, QStringLiteral("Select DATASN from VU_PAR"),
                         QStringLiteral("Nu exista data sfarsit exercitiu !"));
 }
 

@@ -37,6 +37,9 @@ struct FiscalDates {
 };
 // Reads them; a missing DATAIN1 or DATAIN raises their getters' error (-2147220500).
 FiscalDates readFiscalDates();
+// The same on an open connection, inside the caller's transaction: a writer reads them under its
+// own write lock, so that a year reopened meanwhile is seen.
+FiscalDates readFiscalDates(platform::db::Connection& db);
 
 // The message that refuses `day` as an entry date, or the empty text when entries are allowed
 // on it: not the first day of the current or of the next financial year, and inside the entry

@@ -1,99 +1,123 @@
 #include "data/SessionRegistry.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QSysInfo>
+#include <memory>
+#include <set>
 
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 namespace data {
 
 namespace {
 
+using platform::ByteLockProbe;
+using platform::ByteLockState;
 using platform::db::Connection;
 
-const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kSessionTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-void ensureTable(Connection& db) {
-    db.execute(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS tmp_Sesiuni ("
-        "CALCULATOR TEXT COLLATE NOCASE NOT NULL, PID INTEGER NOT NULL, "
-        "PORNIRE_PROCES INTEGER NOT NULL, UTILIZATOR TEXT COLLATE NOCASE, INCEPUT TEXT, "
-        "PRIMARY KEY (CALCULATOR, PID))"));
+// True when the file has the registry table with its keys.
+bool hasKeyedRegistry(Connection& db) {
+    if (!db.hasTable(QStringLiteral("tmp_Sesiuni"))) return false;
+    for (const platform::db::ColumnInfo& column : db.columns(QStringLiteral("tmp_Sesiuni")))
+        if (column.name.compare(QLatin1String("BLOCARE"), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
-// The start time of a process in clock ticks since boot (field 22 of /proc/<pid>/stat), which
-// tells a process from a later one that reuses its id; -1 when no such process runs.
-qint64 processStartTicks(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray text = stat.readAll();
-    // The command name in field 2 may hold blanks and parentheses; fields 3 on follow its ')'.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    constexpr int kStartTimeAfterName = 19;
-    if (fields.size() <= kStartTimeAfterName) return -1;
-    bool ok = false;
-    const qint64 ticks = fields[kStartTimeAfterName].toLongLong(&ok);
-    return ok ? ticks : -1;
+// The table made anew when it has an earlier shape: its rows name no lock to test.
+void ensureRegistry(Connection& db) {
+    if (db.hasTable(QStringLiteral("tmp_Sesiuni")) && !hasKeyedRegistry(db))
+        db.execute(QStringLiteral("DROP TABLE tmp_Sesiuni"));
+    db.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tmp_Sesiuni (BLOCARE INTEGER PRIMARY KEY, "
+                       "CALCULATOR TEXT COLLATE NOCASE NOT NULL, PID INTEGER NOT NULL, "
+                       "UTILIZATOR TEXT COLLATE NOCASE, INCEPUT TEXT)"));
 }
 
-qint64 thisProcess() { return QCoreApplication::applicationPid(); }
-
-QString thisComputer() { return QSysInfo::machineHostName(); }
-
-QString registeredPath;
-
-}  // namespace
-
-SessionRegistry::SessionRegistry(QString path) : path_(std::move(path)) {}
-
-void SessionRegistry::add(const QString& user) {
-    Connection db(path_);
-    ensureTable(db);
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO tmp_Sesiuni "
-                              "(CALCULATOR, PID, PORNIRE_PROCES, UTILIZATOR, INCEPUT) "
-                              "VALUES (?, ?, ?, ?, ?)"),
-               {thisComputer(), thisProcess(), processStartTicks(thisProcess()), user,
-                QDateTime::currentDateTime().toString(kDateTimeFormat)});
-}
-
-void SessionRegistry::remove() {
-    Connection db(path_);
-    if (!db.hasTable(QStringLiteral("tmp_Sesiuni"))) return;
-    db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE CALCULATOR = ? AND PID = ?"),
-               {thisComputer(), thisProcess()});
-}
-
-std::vector<Session> SessionRegistry::sessions() {
-    Connection db(path_);
-    if (!db.hasTable(QStringLiteral("tmp_Sesiuni"))) return {};
-    platform::db::Recordset rows =
-        db.query(QStringLiteral("SELECT CALCULATOR, UTILIZATOR, PID, PORNIRE_PROCES, INCEPUT "
-                                "FROM tmp_Sesiuni ORDER BY INCEPUT, CALCULATOR, PID"));
-    std::vector<Session> live;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString computer = rows.value(0).toText();
-        const qint64 pid = rows.value(2).toInt64();
-        if (computer.compare(thisComputer(), Qt::CaseInsensitive) == 0 &&
-            processStartTicks(pid) != rows.value(3).toInt64()) {
-            db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE CALCULATOR = ? AND PID = ?"),
-                       {computer, pid});
-            continue;
-        }
-        live.push_back({computer, rows.value(1).textOrEmpty(), pid,
-                        QDateTime::fromString(rows.value(4).toText(), kDateTimeFormat)});
+// Removes the rows of ended instances and gives the keys of the others.
+std::set<qint64> pruneEnded(Connection& db, const ByteLockProbe& probe) {
+    std::set<qint64> live;
+    for (platform::db::Recordset rows = db.query(QStringLiteral("SELECT BLOCARE FROM tmp_Sesiuni"));
+         !rows.eof(); rows.moveNext()) {
+        const qint64 key = rows.value(0).toInt64();
+        if (probe.state(key) == ByteLockState::Free)
+            db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE BLOCARE = ?"), {key});
+        else
+            live.insert(key);
     }
     return live;
 }
 
+bool sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+std::unique_ptr<SessionRegistration>& thisSession() {
+    static std::unique_ptr<SessionRegistration> session;
+    return session;
+}
+
+}  // namespace
+
+QString sessionLockPath(const QString& companyPath) {
+    return companyPath + QStringLiteral("-sesiuni");
+}
+
+SessionRegistry::SessionRegistry(QString path) : path_(std::move(path)) {}
+
+std::vector<Session> SessionRegistry::sessions() {
+    Connection db(path_);
+    if (!hasKeyedRegistry(db)) return {};
+    const ByteLockProbe probe(sessionLockPath(path_));
+    std::vector<Session> live;
+    for (platform::db::Recordset rows =
+             db.query(QStringLiteral("SELECT BLOCARE, CALCULATOR, UTILIZATOR, PID, INCEPUT "
+                                     "FROM tmp_Sesiuni ORDER BY INCEPUT, BLOCARE"));
+         !rows.eof(); rows.moveNext()) {
+        const qint64 key = rows.value(0).toInt64();
+        if (probe.state(key) == ByteLockState::Free) continue;
+        live.push_back({key, rows.value(1).textOrEmpty(), rows.value(2).textOrEmpty(),
+                        rows.value(3).toInt64(),
+                        QDateTime::fromString(rows.value(4).textOrEmpty(), kSessionTimeFormat)});
+    }
+    return live;
+}
+
+void SessionRegistry::remove(qint64 key) {
+    Connection db(path_);
+    if (hasKeyedRegistry(db))
+        db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE BLOCARE = ?"), {key});
+}
+
+SessionRegistration::SessionRegistration(const QString& path, const QString& user) : path_(path) {
+    Connection db(path);
+    platform::db::Transaction transaction(db);
+    ensureRegistry(db);
+    const ByteLockProbe probe(sessionLockPath(path));
+    const std::set<qint64> live = pruneEnded(db, probe);
+    // A byte held without a row: an instance whose row was removed by hand, still running.
+    key_ = 1;
+    while (live.count(key_) || probe.state(key_) == ByteLockState::Held) ++key_;
+    lock_.take(sessionLockPath(path), key_);
+    db.execute(QStringLiteral("INSERT INTO tmp_Sesiuni (BLOCARE, CALCULATOR, PID, UTILIZATOR, "
+                              "INCEPUT) VALUES (?, ?, ?, ?, ?)"),
+               {key_, QSysInfo::machineHostName(), QCoreApplication::applicationPid(), user,
+                QDateTime::currentDateTime().toString(kSessionTimeFormat)});
+    transaction.commit();
+}
+
 QString refuzAltiUtilizatori(const QString& path) {
+    const std::optional<qint64> own = thisSessionKey(path);
     QStringList others;
     for (const Session& session : SessionRegistry(path).sessions())
-        if (session.computer.compare(thisComputer(), Qt::CaseInsensitive) != 0 ||
-            session.processId != thisProcess())
+        if (session.key != own)
             others << session.computer + QStringLiteral(" (") + session.user + QLatin1Char(')');
     if (others.isEmpty()) return QString();
     return QStringLiteral("Baza de date este deschisa si de alti utilizatori: ") +
@@ -102,25 +126,18 @@ QString refuzAltiUtilizatori(const QString& path) {
 
 void registerThisSession(const QString& path, const QString& user) {
     unregisterThisSession();
-    try {
-        SessionRegistry(path).add(user);
-        registeredPath = path;
-    } catch (const platform::Error&) {
-        return;
-    }
+    thisSession() = std::make_unique<SessionRegistration>(path, user);
     static const bool hooked = QObject::connect(
         QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &unregisterThisSession);
     Q_UNUSED(hooked);
 }
 
-void unregisterThisSession() {
-    if (registeredPath.isEmpty()) return;
-    try {
-        SessionRegistry(registeredPath).remove();
-    } catch (const platform::Error&) {
-        // The row stays until a reader finds this process gone.
-    }
-    registeredPath.clear();
+void unregisterThisSession() { thisSession().reset(); }
+
+std::optional<qint64> thisSessionKey(const QString& path) {
+    const std::unique_ptr<SessionRegistration>& session = thisSession();
+    if (!session || !sameFile(session->path(), path)) return std::nullopt;
+    return session->key();
 }
 
 }  // namespace data

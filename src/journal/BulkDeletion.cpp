@@ -1,6 +1,5 @@
 #include "journal/BulkDeletion.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include "controls/AfiseazaMesaj.h"
@@ -19,16 +18,6 @@
 #include "platform/db/Transaction.h"
 
 namespace journal {
-
-QString freeBackupPath(const QString& folder, const QString& name) {
-    const QString stem =
-        name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive) ? name.chopped(4) : name;
-    const QString extension = name.mid(stem.size());
-    QString path = folder + name;
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + stem + QLatin1Char('_') + QString::number(n) + extension;
-    return path;
-}
 
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
     platform::db::Transaction savepoint(connection);
@@ -123,7 +112,7 @@ bool StergeNoteVechi(const QDate& day) {
             platform::db::Connection company(
                 platform::db::pathFromConnectionString(data::StrConexiune));
             deleted = deleteLinesUpTo(company, day, [&folder] {
-                data::CopiazaBazaDate(freeBackupPath(folder, data::GetNumeFisierSalvare()));
+                data::CopiazaBazaDate(folder + data::GetNumeFisierSalvare());
             });
         }
         if (deleted.closedMonth.isValid()) {

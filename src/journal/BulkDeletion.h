@@ -12,10 +12,6 @@ class Connection;
 // Deleting the old entries of the journal after a copy of the company file.
 namespace journal {
 
-// folder + name when no file has that name, else the name with "_2", "_3", ... before its
-// ".mdb": the copy kept before a bulk deletion never replaces another.
-QString freeBackupPath(const QString& folder, const QString& name);
-
 // Deletes the lines dated before `day` (a line with a time of day counts on its day; lines
 // without a date stay) in a savepoint of the caller's write transaction, the journal totals
 // following, and returns their number. When they are most of the journal, the lines that stay
@@ -53,7 +49,7 @@ QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long
 
 // The window's "OK" for `day`: the question, the backup folder "Salv_Tavelo" of the databases
 // folder (made when missing), deleteLinesUpTo with the copy of the company file under its backup
-// name (GetNumeFisierSalvare, made free with freeBackupPath), the audit line (user
+// name (GetNumeFisierSalvare; "_2", "_3", ... when a copy has it), the audit line (user
 // NumeUtilizator) and the success message. Shows every message itself; an error is reported in
 // the standard form naming cmdOk_Click of frmStergereNote: before the commit nothing is deleted
 // and nothing logged; an audit line that cannot be written after it is reported as such, the

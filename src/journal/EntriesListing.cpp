@@ -2,7 +2,6 @@
 
 #include "data/DatabaseAccess.h"
 #include "journal/EntriesQuery.h"
-#include "platform/Files.h"
 #include "platform/Format.h"
 
 namespace journal {
@@ -36,10 +35,6 @@ QMap<int, QString> rowTotals(const controls::PagedQueryModel& model, const std::
         totals.insert(column, platform::Format(total, QStringLiteral("Standard")));
     }
     return totals;
-}
-
-QString listingHtmlPath() {
-    return platform::files::programFolder() + QStringLiteral("Raport.htm");
 }
 
 }  // namespace journal

@@ -7,7 +7,7 @@
 #include "controls/GridPrintSettings.h"
 #include "controls/PagedQueryModel.h"
 
-// The listing of the rows selected in the entries browser: printed, and in "Raport.htm".
+// The listing of the rows selected in the entries browser: printed, and copied as HTML.
 namespace journal {
 
 // "R A P O R T " and, for a condition, "    CONDITII: " with every " AND " of it read " SI ".
@@ -25,8 +25,5 @@ controls::GridPrintSettings listingSettings(const QString& condition, const QStr
 // The footer texts of the amount columns over these rows of the model, an empty amount
 // counting as 0: column -> total.
 QMap<int, QString> rowTotals(const controls::PagedQueryModel& model, const std::vector<int>& rows);
-
-// The listing's HTML file: "Raport.htm" in the program folder.
-QString listingHtmlPath();
 
 }  // namespace journal

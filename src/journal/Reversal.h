@@ -31,8 +31,8 @@ QString reversalErrorTitle(TipStornare kind);
 // black exchanges DEBIT with CREDIT and DEVDEBIT with DEVCREDIT. NRLINIE, UTILIZATOR, TIMP, PROV
 // and the rest are kept. Returns the new note's number, or 0 when note `ndi` has no lines (nothing
 // is written). The window checks the date and the period first; the new note is checked as every
-// posting is (balance, accounts of the chart, a month closed meanwhile) before the commit. Errors
-// and those refusals go to the caller, with nothing written.
+// posting is (balance, accounts of the chart, a month closed or a year reopened meanwhile) before
+// the commit. Errors and those refusals go to the caller, with nothing written.
 long StornareNota(platform::db::Connection& connection, long ndi, const QDate& day,
                   const QString& doc, TipStornare kind);
 

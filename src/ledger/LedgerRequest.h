@@ -77,7 +77,7 @@ struct LedgerRun {
     LedgerQueryRequest query;
 };
 
-// A start on 1 January of the clock's year: the window clears "&Cu cumuli anteriori" before
+// A start on 1 January of the clock's year: the window clears "Cu cu&muli anteriori" before
 // anything else, so the box stays clear whether the run then goes on, is refused or fails.
 bool clearsCumulativeRow(const QDate& start, const QDate& today);
 

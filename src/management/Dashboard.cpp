@@ -47,7 +47,7 @@ DashboardResult pShowData(platform::db::Connection& db, const DashboardRequest& 
                {kIntervals.first()});
     db.execute(QStringLiteral("DELETE FROM temp.tmp_TablouBord_Pivot"));
     db.execute(QStringLiteral("DELETE FROM temp.tmp_TablouBord"));
-    detail::fillAgeing(db, request);
+    result.agedFromReopening = detail::fillAgeing(db, request);
     result.empty =
         db.scalar(QStringLiteral("SELECT count(*) FROM temp.tmp_TablouBord")).toInt() == 0;
     detail::fillCrosstab(db);

@@ -31,6 +31,9 @@ struct DashboardResult {
     // Amounts are numbers (REAL) or Null.
     platform::db::ShapedRecordset rows;
     std::array<double, 5> net{};  // assets less liabilities: the four intervals, the total
+    // The day of a year reopening that carried partner balances without their documents' dates
+    // (balances per partner): they are aged from that day. None when no such balance counts.
+    QDate agedFromReopening;
 };
 
 inline const QStringList kIntervals = {"< 30 Days", "31/60 Days", "61/90 Days", "> 90 Days"};

@@ -134,6 +134,17 @@ struct Cell {
     }
 };
 
+// A root's lines of one category and interval: what they owe (credits) and what they pay
+// (debits).
+struct RootLines {
+    double owed = 0, paid = 0;
+    bool seen = false;
+    void add(double amount) {
+        (amount < 0 ? owed : paid) += amount;
+        seen = true;
+    }
+};
+
 // The sums of the pass. Partners take slots in the order met (slot 0: lines without partner);
 // each owner, partner slot or root, has a block of cells by category and interval.
 struct Sums {
@@ -141,9 +152,14 @@ struct Sums {
     std::vector<std::int64_t> partners{0};
     std::vector<double> balances{0};  // over every account
     std::vector<Cell> partnerCells, rootCells;
+    std::vector<RootLines> rootLines;  // as rootCells
+    std::string fromReopening;  // the latest day partner balances are aged from (documentDay)
 
     Sums(std::size_t intervals, std::size_t roots)
-        : width(4 * intervals), partnerCells(width), rootCells(width * roots) {}
+        : width(4 * intervals),
+          partnerCells(width),
+          rootCells(width * roots),
+          rootLines(width * roots) {}
 
     Cell* partner(std::size_t slot) { return &partnerCells[slot * width]; }
     const Cell* partner(std::size_t slot) const { return &partnerCells[slot * width]; }
@@ -175,14 +191,51 @@ std::string referenceKey(sqlite3_stmt* row, int column) {
     return start == std::string_view::npos ? std::string() : folded(text.substr(start));
 }
 
-// The day a partner line dates its document by: a line the year reopening carried (DOC
-// "REDESCHIDERE") keeps the due date of the line it carries, when that is earlier.
-std::string_view documentDay(sqlite3_stmt* row, std::string_view day) {
-    if (sqlite3_column_type(row, 5) != SQLITE_TEXT || sqlite3_column_type(row, 6) != SQLITE_TEXT ||
-        folded(columnText(row, 5)) != "redeschidere")
-        return day;
-    const std::string_view due = columnText(row, 6).substr(0, 10);
-    return !due.empty() && due < day ? due : day;
+// Letter case ignored as NOCASE does, without a copy.
+bool sameFolded(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+// The documents' dates that the last year reopening kept for the open partner lines it carried,
+// by line of its note (NDI, NRLINIE).
+struct CarriedDocument {
+    std::int64_t tert;
+    std::string day;
+};
+using CarriedDocuments = std::map<std::pair<std::int64_t, std::int64_t>, CarriedDocument>;
+
+CarriedDocuments readCarriedDocuments(platform::db::Connection& db) {
+    CarriedDocuments documents;
+    for (platform::db::Recordset r = db.query(QStringLiteral(
+             "SELECT NDI, NRLINIE, TERT, DATADOC FROM Vu_RedeschidereDocumente "
+             "WHERE NDI IS NOT NULL AND NRLINIE IS NOT NULL AND TERT IS NOT NULL AND "
+             "DATADOC IS NOT NULL"));
+         !r.eof(); r.moveNext())
+        documents[{r.value(0).toInt64(), r.value(1).toInt64()}] = {
+            r.value(2).toInt64(), utf8(r.value(3).toDate().toString(Qt::ISODate))};
+    return documents;
+}
+
+// The day a partner line dates its document by: its own, or, on a line of the year reopening
+// (DOC "REDESCHIDERE") that carried an open line, the date kept for that line's document. A
+// reopening line without one (a balance carried per partner) is aged from its own day, which
+// `fromReopening` keeps (the latest).
+std::string documentDay(sqlite3_stmt* row, std::string_view day, const CarriedDocuments& carried,
+                        std::string& fromReopening) {
+    if (sqlite3_column_type(row, 5) != SQLITE_TEXT ||
+        !sameFolded(columnText(row, 5), "redeschidere"))
+        return std::string(day);
+    const auto found = carried.find({sqlite3_column_int64(row, 6), sqlite3_column_int64(row, 7)});
+    if (found != carried.end() && sqlite3_column_type(row, 1) != SQLITE_NULL &&
+        found->second.tert == sqlite3_column_int64(row, 1))
+        return std::string(std::min(std::string_view(found->second.day), day));
+    if (day > fromReopening) fromReopening = day;
+    return std::string(day);
 }
 
 // The amount in bani.
@@ -190,12 +243,14 @@ std::int64_t bani(double amount) { return std::llround(platform::laBan(amount) *
 
 // One forward pass over the lines up to the date: each line once in its partner's balance and
 // once in each category of its account; a partner category holds what is still owed of each
-// document, in the interval of the document's day.
+// document, in the interval of the document's day, and a root what it still owes, in the
+// intervals of its oldest credits.
 Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& accounts,
                const Intervals& intervals) {
+    const CarriedDocuments carried = readCarriedDocuments(db);
     sqlite3* handle = db.handle();
     const QByteArray sql = QByteArrayLiteral(
-        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT, MARCA, DOC, DATASCAD FROM Vu_LINII "
+        "SELECT CONT, TERT, DATAINR, DEBIT - CREDIT, MARCA, DOC, NDI, NRLINIE FROM Vu_LINII "
         "NOT INDEXED");
     sqlite3_stmt* prepared = nullptr;
     const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
@@ -215,6 +270,7 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
         std::string reference;
     };
     std::vector<Line> read;
+    std::string fromReopening;
     static const std::vector<Membership> kNone;
     std::unordered_map<std::string, const std::vector<Membership>*> memberships;
     while (lines.step()) {
@@ -259,13 +315,17 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
             if (line.hasPartner) read.push_back(std::move(line));
             continue;
         }
-        line.day = documentDay(row, day);
-        line.reference = referenceKey(row, 4);
+        if (std::any_of(line.members->begin(), line.members->end(),
+                        [](const Membership& m) { return m.partener; })) {
+            line.day = documentDay(row, day, carried, fromReopening);
+            line.reference = referenceKey(row, 4);
+        }
         read.push_back(std::move(line));
     }
 
     const std::size_t count = intervals.names.size();
     Sums sums(count, accounts.roots.size());
+    sums.fromReopening = std::move(fromReopening);
     // The lines of each partner slot and partner category (tip less 1), for its documents.
     std::map<std::pair<std::size_t, int>, std::vector<PartnerLine>> documents;
     for (const Line& line : read) {
@@ -278,8 +338,23 @@ Sums readLines(platform::db::Connection& db, const QDate& date, const Accounts& 
                 continue;
             }
             const std::size_t column = std::size_t(m.tip - 5) * count + std::size_t(line.interval);
-            sums.rootCells[std::size_t(m.root) * sums.width + column].add(line.amount);
+            sums.rootLines[std::size_t(m.root) * sums.width + column].add(line.amount);
         }
+    }
+    // The categories of the roots are liabilities: what an interval's credits owe is one debt
+    // dated on the interval's first day, and the debits settle the oldest debts first.
+    for (std::size_t block = 0; block < sums.rootLines.size(); block += count) {
+        std::vector<PartnerLine> debts;
+        for (std::size_t i = 0; i < count; ++i) {
+            const RootLines& lines = sums.rootLines[block + i];
+            if (!lines.seen) continue;
+            sums.rootCells[block + i].seen = true;
+            for (const double amount : {lines.owed, lines.paid})
+                if (const std::int64_t inBani = bani(amount))
+                    debts.push_back({intervals.ranges[i].from, {}, inBani});
+        }
+        for (const OpenDocument& d : openDocuments(std::move(debts), -1))
+            sums.rootCells[block + std::size_t(intervals.of(d.day))].add(double(d.amount) / 100);
     }
     for (auto& [key, lines] : documents) {
         // Receivables (DEBITORI, ALTI DEBITORI) are debits, payables credits.
@@ -303,7 +378,7 @@ std::unordered_map<std::int64_t, QString> partnerNames(platform::db::Connection&
 
 }  // namespace
 
-void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
+QDate fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
     const Accounts accounts = readAccounts(db, request.roots);
     const Intervals intervals = readIntervals(db, request.date);
     const Sums sums = readLines(db, request.date, accounts, intervals);
@@ -358,6 +433,7 @@ void fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
         if (params.size() == kChunk * 4) flush();
     }
     if (!params.empty()) flush();
+    return QDate::fromString(QString::fromStdString(sums.fromReopening), Qt::ISODate);
 }
 
 }  // namespace management::detail

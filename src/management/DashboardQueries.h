@@ -13,10 +13,13 @@ QString placeholders(std::size_t rows, int columns);
 void makeTables(platform::db::Connection& db);
 void seedIntervals(platform::db::Connection& db);
 
-// tmp_TablouBord: the lines up to the date of the eight ledger categories, by category,
-// partner name (Null for settled partners and lines without partner) or three-character
-// account root, and age interval; divided by the divisor when there is one.
-void fillAgeing(platform::db::Connection& db, const DashboardRequest& request);
+// tmp_TablouBord: what the lines up to the date of the eight ledger categories leave owed, by
+// category, partner name (Null for settled partners and lines without partner) or
+// three-character account root, and age interval, the payments settling the oldest amounts
+// first; divided by the divisor when there is one. Returns the day of the year reopening whose
+// partner balances, carried without their documents' dates, are aged from it; none when no such
+// line counts.
+QDate fillAgeing(platform::db::Connection& db, const DashboardRequest& request);
 
 // tmp_TablouBord_Pivot from tmp_TablouBord: one row per category and name, each interval a
 // column, signed so that liabilities show positive.

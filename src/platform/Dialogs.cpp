@@ -120,9 +120,9 @@ QString Dialogs::openFileName(const QString& title, const QString& folder, const
     return responder_->respond(r, nullptr).text;
 }
 
-QString Dialogs::saveFileName(const QString& title, const QString& fileName,
-                              const QString& filter) {
-    if (!responder_) return backend().saveFileName(title, fileName, filter);
+QString Dialogs::saveFileName(const QString& title, const QString& fileName, const QString& filter,
+                              bool askReplace) {
+    if (!responder_) return backend().saveFileName(title, fileName, filter, askReplace);
     const DialogRequest r = fileRequest(DialogRequest::Kind::SaveFile, title, fileName, filter);
     return responder_->respond(r, nullptr).text;
 }

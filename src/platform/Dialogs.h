@@ -85,7 +85,7 @@ public:
     virtual QString openFileName(const QString& title, const QString& folder,
                                  const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& fileName,
-                                 const QString& filter) = 0;
+                                 const QString& filter, bool askReplace) = 0;
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
     virtual std::optional<QPageLayout> pageSetup(const QPageLayout& layout) = 0;
@@ -119,7 +119,10 @@ public:
 
     // An empty result means cancelled.
     QString openFileName(const QString& title, const QString& folder, const QString& filter);
-    QString saveFileName(const QString& title, const QString& fileName, const QString& filter);
+    // The save dialog asks before a file that exists is chosen, unless `askReplace` is false (the
+    // caller asks itself, or adds to the file).
+    QString saveFileName(const QString& title, const QString& fileName, const QString& filter,
+                         bool askReplace = true);
     // nullopt when cancelled.
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText = QString());

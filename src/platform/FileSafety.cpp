@@ -1,18 +1,13 @@
 #include "platform/FileSafety.h"
 
-#include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSysInfo>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/Error.h"
@@ -26,28 +21,31 @@ namespace {
                                     QStringLiteral(" (") + reason + QLatin1Char(')'));
 }
 
-QString thisComputer() { return safeFileName(QSysInfo::machineHostName()); }
+constexpr int kNumberedNames = 9999;
 
-// What follows the stem in a temporary file's name: computer, process id, random characters.
-const QRegularExpression& temporarySuffix() {
-    static const QRegularExpression suffix(
-        QStringLiteral("\\.~([^~]+)\\.(\\d{1,10})\\.[A-Za-z0-9]{6}(-journal)?$"));
-    return suffix;
+// `to` names the file `from` names already: a link made whose answer was lost and asked again.
+bool linkedAlready(const QByteArray& from, const QByteArray& to) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(from.constData(), &first) == 0 && ::stat(to.constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-bool isRunning(qint64 pid) {
-    return pid > 0 && pid <= INT_MAX && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-}
-
-void removeStaleTemporaries(const QString& folder) {
-    const QString computer = thisComputer();
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch match = temporarySuffix().match(name);
-        if (match.hasMatch() && match.captured(1).compare(computer, Qt::CaseInsensitive) == 0 &&
-            !isRunning(match.captured(2).toLongLong()))
-            QFile::remove(dir.filePath(name));  // one that cannot be removed waits for the next
+// Gives the file `from` the name `to`, or answers false when a file has that name: a rename that
+// refuses an existing name or, where the file system has none, a second link to the file and
+// the removal of the first name. Never replaces a file.
+bool renameUnlessTaken(const QByteArray& from, const QByteArray& to, const QString& target) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        raiseAccess(target, QString::fromLocal8Bit(strerror(errno)));
+    if (::link(from.constData(), to.constData()) != 0) {
+        if (errno != EEXIST) raiseAccess(target, QString::fromLocal8Bit(strerror(errno)));
+        if (!linkedAlready(from, to)) return false;
     }
+    ::unlink(from.constData());
+    return true;
 }
 
 bool changeOwner(const QByteArray& path, uid_t owner, gid_t group) {
@@ -68,14 +66,17 @@ QString safeFileName(const QString& text) {
     return name;
 }
 
-void openTemporary(QTemporaryFile& file, const QString& stem) {
-    const QFileInfo info(stem);
-    removeStaleTemporaries(info.absolutePath());
-    file.setFileTemplate(stem + QStringLiteral(".~") + thisComputer() + QLatin1Char('.') +
-                         QString::number(QCoreApplication::applicationPid()) +
-                         QStringLiteral(".XXXXXX"));
-    if (!file.open()) raiseAccess(info.absolutePath(), file.errorString());
-    file.close();
+QString renameToFreeName(const QString& file, const QString& target) {
+    const QString suffix = QFileInfo(target).suffix();
+    const QString stem = suffix.isEmpty() ? target : target.chopped(suffix.size() + 1);
+    const QString extension = target.mid(stem.size());
+    const QByteArray from = QFile::encodeName(file);
+    for (int n = 1; n <= kNumberedNames; ++n) {
+        const QString name =
+            n == 1 ? target : stem + QLatin1Char('_') + QString::number(n) + extension;
+        if (renameUnlessTaken(from, QFile::encodeName(name), name)) return name;
+    }
+    raiseAccess(target, QStringLiteral("every numbered name is taken"));
 }
 
 void copyAccessRights(const QString& model, const QString& file) {

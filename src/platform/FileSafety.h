@@ -2,10 +2,8 @@
 
 #include <QString>
 
-class QTemporaryFile;
-
-// The files the program writes beside its data: names made of typed text, temporary files and
-// the rights of a file that takes another's place.
+// The files the program writes beside its data: names made of typed text, copies that take a
+// free name and the rights of a file that takes another's place.
 namespace platform::files {
 
 // `text` as a file name that stays in the folder it is put in: each character a file name
@@ -13,13 +11,12 @@ namespace platform::files {
 // "." or "..") becomes "_".
 QString safeFileName(const QString& text);
 
-// Opens `file` as a new empty temporary file named `stem` (a path) + ".~" + this computer + "."
-// + this process id + "." + six random characters, and closes it again; it is removed when
-// `file` ends unless renamed. First removes from that folder the temporary files so named (and
-// the journal SQLite may leave beside one) of processes of this computer that no longer run:
-// those of running processes and of other computers stay. Raises error 75 when the file cannot
-// be made.
-void openTemporary(QTemporaryFile& file, const QString& stem);
+// Gives the complete file `file` the name `target` or, when a file has that name, the first
+// free of the names with "_2", "_3", ... before its extension, and returns the name given. Each
+// name is taken in one step that fails when a file has it (never a test, then a rename over
+// it), so no file is ever replaced, whoever makes one of that name at the same moment. Raises
+// error 75 when the file cannot be renamed.
+QString renameToFreeName(const QString& file, const QString& target);
 
 // Gives `file` the permission bits of `model` and, where this process may, its owner and group
 // (else the group alone, else the file keeps its own); nothing when `model` does not exist.

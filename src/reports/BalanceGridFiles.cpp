@@ -11,11 +11,6 @@ QString balanceWidthFile(int amountColumnsLayout) {
         amountColumnsLayout == 1 ? QStringLiteral("cols4.ini") : QStringLiteral("cols.ini"));
 }
 
-QString balanceHtmlFile() {
-    return platform::files::findNoCase(platform::files::programFolder(),
-                                       QStringLiteral("Balanta.htm"));
-}
-
 QString balancePageHeader(const QString& company, const QString& period, const QString& title) {
     return company + QLatin1Char(' ') + period + QStringLiteral("\\t") + platform::roUpper(title) +
            QStringLiteral("\\t");
@@ -32,6 +27,7 @@ controls::GridPrintSettings balancePrintSettings(const QString& company, const Q
     settings.orientation = QPageLayout::Landscape;
     settings.marginTop = settings.marginBottom = settings.marginLeft = settings.marginRight = 300;
     settings.headingsOnEveryPage = true;
+    settings.headingLines = 2;
     settings.pageHeader = balancePageHeader(company, period, title);
     settings.headerBold = true;
     settings.headerPointSize = 10;

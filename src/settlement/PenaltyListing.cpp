@@ -1,7 +1,5 @@
 #include "settlement/PenaltyListing.h"
 
-#include "platform/Files.h"
-
 namespace settlement {
 
 controls::GridPrintSettings penaltyPrintSettings(const controls::ListingHeading& heading) {
@@ -13,11 +11,6 @@ controls::GridPrintSettings penaltyPrintSettings(const controls::ListingHeading&
     settings.previewCaption = heading.title;
     settings.selectedRowsOnly = true;
     return settings;
-}
-
-QString penaltyHtmlFile() {
-    return platform::files::findNoCase(platform::files::programFolder(),
-                                       QStringLiteral("Penalizari.htm"));
 }
 
 }  // namespace settlement

@@ -4,14 +4,11 @@
 
 #include "controls/GridPrintSettings.h"
 
-// The print and HTML copy of the penalties list.
+// The print of the penalties list.
 namespace settlement {
 
 // The print of the selected rows: the bold page header "R A P O R T", the heading over the table,
 // the headings on every page.
 controls::GridPrintSettings penaltyPrintSettings(const controls::ListingHeading& heading);
-
-// Penalizari.htm in the program folder, replaced at each print.
-QString penaltyHtmlFile();
 
 }  // namespace settlement

@@ -1,14 +1,12 @@
 #include "shell/CompactareBD.h"
 
-#include <QTemporaryFile>
-
 #include "controls/AfiseazaMesaj.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
-#include "platform/FileSafety.h"
 #include "platform/Files.h"
 #include "platform/MessageCodes.h"
+#include "platform/TemporaryFile.h"
 #include "platform/WaitCursor.h"
 #include "shell/CompanyFileLock.h"
 
@@ -16,8 +14,7 @@ namespace shell {
 
 void compactCompanyFile(const QString& path, const std::function<void()>& beforeReplace) {
     CompanyFileLock lock(path);
-    QTemporaryFile compacted;
-    platform::files::openTemporary(compacted, path + QStringLiteral(".compactare"));
+    const platform::files::TemporaryFile compacted(path + QStringLiteral(".compactare"));
     lock.file().compactInto(compacted.fileName());
     if (beforeReplace) beforeReplace();
     lock.file().replaceWith(compacted.fileName());

@@ -12,7 +12,7 @@ void CompactareBD();
 
 // Compacts the company file at `path`: refused (kErrCompanyInUse) while any other program
 // instance or connection has it open (CompanyFileLock); the compacted copy is written as a
-// temporary file beside it (files::openTemporary, named after the file + ".compactare") and
+// temporary file beside it (files::TemporaryFile, named after the file + ".compactare") and
 // renamed over the file, with its mode and group, only when complete and flushed;
 // `beforeReplace` runs just before that rename. A failure removes the copy and leaves the file
 // as it was. Errors go to the caller.

@@ -39,11 +39,12 @@ int requireColumn(const rx::Rowset& list, const QString& column) {
     return index;
 }
 
-// Removes a company file with the journal files SQLite keeps beside it.
+// Removes a company file with the journal files SQLite keeps beside it and its sessions' locks.
 bool removeCompanyFile(const QString& path) {
     if (!QFile::remove(path)) return false;
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(data::sessionLockPath(path));
     return true;
 }
 

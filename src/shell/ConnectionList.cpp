@@ -10,12 +10,31 @@ QString LinieConexiune(const data::Session& session) {
            QStringLiteral("-");
 }
 
-QStringList ConexiuniDeschise(const QString& connectionString) {
-    QStringList lines;
-    for (const data::Session& session :
-         data::SessionRegistry(platform::db::pathFromConnectionString(connectionString)).sessions())
-        lines << LinieConexiune(session);
-    return lines;
+std::vector<data::Session> ConexiuniDeschise(const QString& connectionString) {
+    return data::SessionRegistry(platform::db::pathFromConnectionString(connectionString))
+        .sessions();
+}
+
+bool poateEliminaConexiuni(int tipUtilizator) { return tipUtilizator == 0; }
+
+QString refuzEliminare(const QString& connectionString, const data::Session& session) {
+    if (data::thisSessionKey(platform::db::pathFromConnectionString(connectionString)) ==
+        session.key)
+        return QStringLiteral("Conexiunea acestui program nu poate fi eliminata !");
+    return QString();
+}
+
+QString intrebareEliminare(const data::Session& session) {
+    return QStringLiteral("Eliminati din lista conexiunea ") + session.computer +
+           QStringLiteral(" (") + session.user +
+           QStringLiteral(
+               ") ? Folositi aceasta optiune doar daca programul nu mai ruleaza pe "
+               "acel calculator.");
+}
+
+void EliminaConexiune(const QString& connectionString, const data::Session& session) {
+    data::SessionRegistry(platform::db::pathFromConnectionString(connectionString))
+        .remove(session.key);
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 #include "data/SessionRegistry.h"
 
@@ -12,8 +12,23 @@ namespace shell {
 // marked suspect).
 QString LinieConexiune(const data::Session& session);
 
-// The lines of the live sessions of the company file that a connection text names, in the
-// order they began; errors go to the caller.
-QStringList ConexiuniDeschise(const QString& connectionString);
+// The live sessions of the company file that a connection text names, in the order they began;
+// errors go to the caller.
+std::vector<data::Session> ConexiuniDeschise(const QString& connectionString);
+
+// Whether a user of type `tipUtilizator` may remove a session from the list: the administrator
+// (type 0, who also manages the users).
+bool poateEliminaConexiuni(int tipUtilizator);
+
+// The refusal of removing `session` from the list of the company file that a connection text
+// names: this instance's own session cannot go; empty otherwise.
+QString refuzEliminare(const QString& connectionString, const data::Session& session);
+
+// The question asked before removing `session` (Yes and No, "Nu" the default).
+QString intrebareEliminare(const data::Session& session);
+
+// Removes the session's row, for a session left behind that its lock does not show as ended;
+// errors go to the caller.
+void EliminaConexiune(const QString& connectionString, const data::Session& session);
 
 }  // namespace shell

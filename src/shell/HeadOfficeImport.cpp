@@ -72,21 +72,31 @@ ImportOutcome HeadOfficeImport::run() {
                                 platform::kMsgInformation);
         return ImportOutcome::Refused;
     }
-    bool imported = false;
+    reports_.clear();
+    ImportOutcome outcome = ImportOutcome::Failed;
     try {
         platform::db::Transaction transaction(db_);
-        imported = runSteps();
-        if (imported) transaction.commit();
+        if (runSteps()) {
+            transaction.commit();
+            outcome = ImportOutcome::Imported;
+        }
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("cmdImport_Click"), platform::kMsgCritical);
-        return ImportOutcome::Error;
+        reports_.push_back(importreport::systemReport(e, QStringLiteral("cmdImport_Click"),
+                                                      platform::kMsgCritical));
+        outcome = ImportOutcome::Error;
     }
-    if (imported) {
+    // The transaction has ended: the boxes hold no lock.
+    for (const importreport::Report& report : reports_) importreport::show(report);
+    if (outcome == ImportOutcome::Imported)
         controls::AfiseazaMesaj(QStringLiteral("Import cu succes"), platform::kMsgInformation);
-        return ImportOutcome::Imported;
-    }
-    controls::AfiseazaMesaj(QStringLiteral("Importul nereusit"), platform::kMsgCritical);
-    return ImportOutcome::Failed;
+    else if (outcome == ImportOutcome::Failed)
+        controls::AfiseazaMesaj(QStringLiteral("Importul nereusit"), platform::kMsgCritical);
+    return outcome;
+}
+
+bool HeadOfficeImport::refuse(importreport::Report report) {
+    reports_.push_back(std::move(report));
+    return false;
 }
 
 // Stops at the first failure: the transaction is rolled back anyway, and a failure that ended
@@ -111,13 +121,11 @@ bool HeadOfficeImport::InsertFromRstTemp(const QString& fileTable, const QString
             throw platform::Error(platform::kErrObjectNotSet,
                                   QStringLiteral("Object variable or With block variable not set"));
         const std::vector<platform::db::ColumnInfo> columns = db_.columns(table);
-        if (columns.size() != rows->columns.size()) {
-            controls::AfiseazaMesaj(QStringLiteral("Versiunile dintre bazele de date de Export si "
-                                                   "Import sunt diferite, nu am putut importa: ") +
-                                        target,
-                                    platform::kMsgCritical);
-            return false;
-        }
+        if (columns.size() != rows->columns.size())
+            return refuse({QStringLiteral("Versiunile dintre bazele de date de Export si Import "
+                                          "sunt diferite, nu am putut importa: ") +
+                               target,
+                           platform::kMsgCritical});
         QStringList names;
         std::vector<importvalues::Kind> kinds;
         for (const platform::db::ColumnInfo* column : targetColumns(columns, *rows)) {
@@ -132,24 +140,22 @@ bool HeadOfficeImport::InsertFromRstTemp(const QString& fileTable, const QString
         for (std::size_t r = 0; r < rows->rows.size(); ++r) {
             for (std::size_t c = 0; c < kinds.size(); ++c) {
                 values[c] = importvalues::stored(rows->rows[r][c], kinds[c]);
-                if (values[c].isEmpty()) {
-                    controls::AfiseazaMesaj(importvalues::mismatchRefusal(
-                                                fileTable, static_cast<int>(r) + 1,
-                                                rows->columns[c].name, rows->rows[r][c], kinds[c]),
-                                            platform::kMsgCritical);
-                    return false;
-                }
+                if (values[c].isEmpty())
+                    return refuse({importvalues::mismatchRefusal(fileTable, static_cast<int>(r) + 1,
+                                                                 rows->columns[c].name,
+                                                                 rows->rows[r][c], kinds[c]),
+                                   platform::kMsgCritical});
             }
             db_.execute(sql, values);
         }
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(platform::Error(e.number(),
-                                                  e.description() + QStringLiteral(" [TABELA=") +
-                                                      target + QLatin1Char(']'),
-                                                  e.source()),
-                                  QStringLiteral("InsertFromRstTemp"), platform::kMsgCritical);
-        return false;
+        return refuse(importreport::systemReport(
+            platform::Error(
+                e.number(),
+                e.description() + QStringLiteral(" [TABELA=") + target + QLatin1Char(']'),
+                e.source()),
+            QStringLiteral("InsertFromRstTemp"), platform::kMsgCritical));
     }
 }
 

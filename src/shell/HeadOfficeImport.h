@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "data/ExchangeFile.h"
+#include "shell/ImportReport.h"
 
 namespace platform::db {
 class Connection;
@@ -19,16 +21,20 @@ enum class ImportOutcome {
 };
 
 // The import of a branch exchange file into the company file open on `db`, the routines of
-// frmImport that need no window. Everything runs in one transaction on `db`: any failing step
-// reports itself, later steps do not run, and the whole import is rolled back.
+// frmImport that need no window. Everything runs in one transaction on `db`: a failing step
+// keeps its report, later steps do not run, and the whole import is rolled back. The reports
+// and the result are shown once the transaction has ended.
 class HeadOfficeImport {
 public:
     HeadOfficeImport(platform::db::Connection& db, const data::exchange::Document& file);
 
     // The import command after a file has been chosen: refuses the open company's own file,
     // fills the work tables, merges cost centres, partners, journals and accounts and, from a
-    // branch's file, the journal lines of its period; then shows the result.
+    // branch's file, the journal lines of its period; then shows the reports and the result.
     ImportOutcome run();
+
+private:
+    bool runSteps();
 
     // Empties the work table of `target` ("Vu_Ter", "Vu_PC", "Vu_Linii", "Vu_CC" or "Vu_Jur")
     // and copies the rows of the file's table into it column by name, each value as its column
@@ -36,7 +42,8 @@ public:
     // that does not fit its column, naming the table, row and column.
     bool InsertFromRstTemp(const QString& fileTable, const QString& target);
 
-    // The merges of the work tables into the company's tables; each reports its own failure.
+    // The merges of the work tables into the company's tables; each keeps the report of its own
+    // failure.
     bool PrelCentreCost();
     bool PrelJurnale();
     bool PrelPlanCont();
@@ -44,11 +51,12 @@ public:
     // Refuses a file with a line dated outside its own period (the period it replaces).
     bool PrelLinii(const QString& codSucursala);
 
-private:
-    bool runSteps();
+    // Keeps the report for after the transaction; false, the step having failed.
+    bool refuse(importreport::Report report);
 
     platform::db::Connection& db_;
     const data::exchange::Document& file_;
+    std::vector<importreport::Report> reports_;
 };
 
 }  // namespace shell

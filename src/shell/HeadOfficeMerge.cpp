@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "controls/AfiseazaMesaj.h"
 #include "data/PostingChecks.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -57,8 +56,8 @@ bool HeadOfficeImport::PrelCentreCost() {
         addMissing(db_, QStringLiteral("vu_cc"), QStringLiteral("tmp_CC"), QStringLiteral("COD"));
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("PrelCentreCost"), platform::kMsgOkOnly);
-        return false;
+        return refuse(
+            importreport::systemReport(e, QStringLiteral("PrelCentreCost"), platform::kMsgOkOnly));
     }
 }
 
@@ -68,8 +67,8 @@ bool HeadOfficeImport::PrelJurnale() {
                    QStringLiteral("COD"));
         return true;
     } catch (const platform::Error& e) {
-        importreport::toProgramBox(e, QStringLiteral("PrelJurnale"), platform::kMsgOkOnly);
-        return false;
+        return refuse(
+            importreport::programReport(e, QStringLiteral("PrelJurnale"), platform::kMsgOkOnly));
     }
 }
 
@@ -82,8 +81,8 @@ bool HeadOfficeImport::PrelPlanCont() {
         addMissing(db_, QStringLiteral("vu_PC"), QStringLiteral("tmp_PC"), QStringLiteral("CONT"));
         return true;
     } catch (const platform::Error& e) {
-        importreport::toProgramBox(e, QStringLiteral("PrelPlanCont"), platform::kMsgOkOnly);
-        return false;
+        return refuse(
+            importreport::programReport(e, QStringLiteral("PrelPlanCont"), platform::kMsgOkOnly));
     }
 }
 
@@ -124,8 +123,8 @@ bool HeadOfficeImport::PrelTerti(const QString& codSucursala) {
         transaction.commit();
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("PrelTerti"), platform::kMsgCritical);
-        return false;
+        return refuse(
+            importreport::systemReport(e, QStringLiteral("PrelTerti"), platform::kMsgCritical));
     }
 }
 
@@ -142,17 +141,13 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
                            "n, DATAINR, DATAINR >= ? AND DATAINR < ? AS inside FROM tmp_Linii) "
                            "WHERE inside IS NOT 1 LIMIT 1"),
             {start, end.addDays(1)});
-        if (!outside.eof()) {
-            controls::AfiseazaMesaj(importvalues::periodRefusal(
-                                        data::exchange::kLinii, outside.value(0).toInt(),
-                                        QStringLiteral("DATAINR"), outside.value(1), start, end),
-                                    platform::kMsgCritical);
-            return false;
-        }
-        if (periodClosed(db_, start, end)) {
-            controls::AfiseazaMesaj(data::closedPeriodMessage(), platform::kMsgInformation);
-            return false;
-        }
+        if (!outside.eof())
+            return refuse({importvalues::periodRefusal(
+                               data::exchange::kLinii, outside.value(0).toInt(),
+                               QStringLiteral("DATAINR"), outside.value(1), start, end),
+                           platform::kMsgCritical});
+        if (periodClosed(db_, start, end))
+            return refuse({data::closedPeriodMessage(), platform::kMsgInformation});
         const std::int64_t last =
             db_.scalar(QStringLiteral("SELECT ifnull(max(NDI), 0) FROM Vu_LINII")).toInt64();
         platform::db::Transaction transaction(db_);
@@ -172,8 +167,8 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
         transaction.commit();
         return true;
     } catch (const platform::Error& e) {
-        importreport::toSystemBox(e, QStringLiteral("PrelLinii"), platform::kMsgCritical);
-        return false;
+        return refuse(
+            importreport::systemReport(e, QStringLiteral("PrelLinii"), platform::kMsgCritical));
     }
 }
 

@@ -16,13 +16,24 @@ QString report(const platform::Error& error, const QString& routine) {
 
 }  // namespace
 
-void toSystemBox(const platform::Error& error, const QString& routine, int code) {
-    platform::Dialogs::instance().standardMessage(report(error, routine), code,
-                                                  platform::productName());
+Report systemReport(const platform::Error& error, const QString& routine, int code) {
+    return {report(error, routine), code, true};
+}
+
+Report programReport(const platform::Error& error, const QString& routine, int code) {
+    return {report(error, routine), code, false};
+}
+
+void show(const Report& message) {
+    if (message.systemBox)
+        platform::Dialogs::instance().standardMessage(message.text, message.code,
+                                                      platform::productName());
+    else
+        controls::AfiseazaMesaj(message.text, message.code);
 }
 
 void toProgramBox(const platform::Error& error, const QString& routine, int code) {
-    controls::AfiseazaMesaj(report(error, routine), code);
+    show(programReport(error, routine, code));
 }
 
 void fileRefused(const data::exchange::ReadError& error) {

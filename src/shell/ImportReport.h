@@ -8,9 +8,21 @@
 // Error reports of the import window's routines, in the standard form naming frmImport.
 namespace shell::importreport {
 
-// In the system message box with that code (OK with an icon or none), titled with the
-// program's name.
-void toSystemBox(const platform::Error& error, const QString& routine, int code);
+// A message of the import, kept until its transaction has ended (no box is open under the
+// write lock): in the system message box titled with the program's name, or in the program's
+// box with the default title; `code` is the OK button with an icon or none.
+struct Report {
+    QString text;
+    int code = 0;
+    bool systemBox = false;
+};
+
+// The error report naming the routine, for the system box and for the program's box.
+Report systemReport(const platform::Error& error, const QString& routine, int code);
+Report programReport(const platform::Error& error, const QString& routine, int code);
+
+void show(const Report& message);
+
 // In the program's message box with that code, with the default title.
 void toProgramBox(const platform::Error& error, const QString& routine, int code);
 

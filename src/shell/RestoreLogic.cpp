@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/Backup.h"
@@ -14,9 +13,9 @@
 #include "data/SessionRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
-#include "platform/FileSafety.h"
 #include "platform/Files.h"
 #include "platform/MessageCodes.h"
+#include "platform/TemporaryFile.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/FileMaintenance.h"
 #include "shell/CompanyFileLock.h"
@@ -82,7 +81,7 @@ bool isDamage(const platform::Error& e) {
 void prepareCopy(const QString& backupPath, const QString& copyPath) {
     if (!isSqliteFile(backupPath)) raiseNotCompany(backupPath);
     try {
-        platform::db::backupDatabase(backupPath, copyPath);
+        platform::db::snapshotInto(backupPath, copyPath);
         checkAndClearCopy(backupPath, copyPath);
     } catch (const platform::Error& e) {
         if (isDamage(e)) raiseDamaged(backupPath);
@@ -90,15 +89,11 @@ void prepareCopy(const QString& backupPath, const QString& copyPath) {
     }
 }
 
-// A name in the backup folder that no file has yet, for the copy kept before a restore.
+// The name in the backup folder of the copy kept before a restore; a copy never replaces a
+// file of that name.
 QString safetyCopyPath() {
-    const QString folder = data::makeBackupFolder();
-    const QString stem =
-        data::GetNumeFisierSalvare().chopped(4) + QStringLiteral("_inainte_de_restaurare");
-    QString path = folder + stem + QStringLiteral(".mdb");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".mdb");
-    return path;
+    return data::makeBackupFolder() + data::GetNumeFisierSalvare().chopped(4) +
+           QStringLiteral("_inainte_de_restaurare.mdb");
 }
 
 QString restoreFilter() {
@@ -163,8 +158,7 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath) {
 }
 
 void restoreCompanyFile(const QString& companyPath, const QString& backupPath) {
-    QTemporaryFile copy;
-    platform::files::openTemporary(copy, companyPath + QStringLiteral(".restaurare"));
+    const platform::files::TemporaryFile copy(companyPath + QStringLiteral(".restaurare"));
     prepareCopy(backupPath, copy.fileName());
 
     CompanyFileLock lock(companyPath);

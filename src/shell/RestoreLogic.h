@@ -28,7 +28,7 @@ bool restoreChosenBackup(const QString& fileText, const QString& fullPath);
 // check, else it is refused as damaged (3343); no other program instance nor other connection
 // of this process may have the company file open (CompanyFileLock); a copy of the current file
 // is kept in the backup folder; the replacement is written beside the company file as a
-// temporary file (files::openTemporary), given the company file's mode and group and renamed
+// temporary file (files::TemporaryFile), given the company file's mode and group and renamed
 // over it, so a failure or refusal leaves the file as it was. The session rows of the backup
 // are dropped and this instance's session is recorded in the restored file. Errors go to the
 // caller.

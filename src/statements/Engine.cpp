@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Error.h"
 
@@ -14,10 +15,8 @@ Value add(Value sum, Value term) {
     return sum.value_or(0) + *term;
 }
 
-Cents floorLei(Cents cents) {
-    const Cents lei = cents / 100;
-    return (cents % 100 < 0) ? lei - 1 : lei;
-}
+// Whole lei, halves away from zero.
+Cents nearestLei(Cents cents) { return cents < 0 ? -((50 - cents) / 100) : (cents + 50) / 100; }
 
 }  // namespace
 
@@ -51,12 +50,31 @@ AccountCoverage::AccountCoverage(const std::vector<AccountLink>& links) {
     }
 }
 
-const std::vector<const AccountLink*>* AccountCoverage::linksOf(const QString& key) const {
+std::vector<const AccountLink*> AccountCoverage::linksOf(const QString& key) const {
+    std::vector<const AccountLink*> taking;
     for (qsizetype length = std::min(longest_, key.size()); length > 0; --length) {
         const auto found = byCode_.constFind(key.left(length));
-        if (found != byCode_.constEnd()) return &*found;
+        if (found == byCode_.constEnd()) continue;
+        // A row that a longer code of its own already took the account for is served.
+        const auto served = [&taking, longer = std::ssize(taking)](std::int64_t row) {
+            return std::any_of(taking.begin(), taking.begin() + longer,
+                               [row](const AccountLink* link) { return link->row == row; });
+        };
+        for (const AccountLink* link : *found)
+            if (!served(link->row)) taking.push_back(link);
     }
-    return nullptr;
+    return taking;
+}
+
+QHash<std::int64_t, RowValues> rowShares(const std::vector<const AccountLink*>& taking,
+                                         const AccountBalance& balance) {
+    QHash<std::int64_t, RowValues> shares;
+    for (const AccountLink* link : taking) {
+        RowValues& share = shares[link->row];
+        share.opening = add(share.opening, linkValue(balance.opening, link->side, link->plus));
+        share.end = add(share.end, linkValue(balance.end, link->side, link->plus));
+    }
+    return shares;
 }
 
 QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& links,
@@ -64,15 +82,13 @@ QHash<std::int64_t, RowValues> accountValues(const std::vector<AccountLink>& lin
     const AccountCoverage coverage(links);
     QHash<std::int64_t, RowValues> rows;
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
-        const auto* taking = coverage.linksOf(balance.key());
-        if (!taking) continue;
-        for (const AccountLink* link : *taking) {
-            const Value opening = linkValue(balance->opening, link->side, link->plus);
-            const Value end = linkValue(balance->end, link->side, link->plus);
-            if (!opening && !end) continue;
-            RowValues& row = rows[link->row];
-            row.opening = add(row.opening, opening);
-            row.end = add(row.end, end);
+        const QHash<std::int64_t, RowValues> shares =
+            rowShares(coverage.linksOf(balance.key()), *balance);
+        for (auto share = shares.cbegin(); share != shares.cend(); ++share) {
+            if (!share->opening && !share->end) continue;
+            RowValues& row = rows[share.key()];
+            row.opening = add(row.opening, share->opening);
+            row.end = add(row.end, share->end);
         }
     }
     rows.removeIf(
@@ -89,7 +105,7 @@ QStringList leftOutAccounts(const std::vector<AccountLink>& links,
     QStringList out;
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance)
         if (!balance.key().isEmpty() && classes.contains(balance.key().front()) &&
-            nonZero({balance->opening, balance->end}) && !coverage.linksOf(balance.key()))
+            nonZero({balance->opening, balance->end}) && coverage.linksOf(balance.key()).empty())
             out << balance->account;
     out.sort();
     return out;
@@ -114,7 +130,7 @@ std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink
 
 Value wholeLei(Value value, bool positiveOnly) {
     if (!value) return std::nullopt;
-    const Cents lei = floorLei(*value);
+    const Cents lei = nearestLei(*value);
     return (positiveOnly && lei < 0 ? 0 : lei) * 100;
 }
 

@@ -21,9 +21,10 @@ using Value = std::optional<Cents>;  // absent when no line counted
 inline constexpr long kErrDivisionByZero = 11;
 
 struct AccountBalance {
-    QString account;  // the code as the journal writes it
-    Value opening;    // reopening lines and 1 January lines
-    Value end;        // the period's lines, closing documents out on expense and revenue accounts
+    QString account;    // the code as the journal writes it
+    Value opening;      // reopening lines and 1 January lines
+    Value end;          // the period's lines, closing documents out on expense and revenue accounts
+    Cents closing = 0;  // the period's closing-document lines left out of `end`
 };
 
 // Which balance of an account a link takes: the net one, a credit or a debit balance alone.
@@ -54,19 +55,26 @@ QString accountKey(const QString& account);
 Value linkValue(Value balance, Side side, bool plus);
 
 // A link takes every account whose code begins with the link's code (its analytic accounts and
-// lower synthetic degrees), unless a longer linked code also begins it: each account goes to the
-// links of the longest such code, so that it counts once on each row that links it.
+// lower synthetic degrees). Within one row the longest of the row's codes that begins an account
+// takes it, so that the account counts once on each row that links it; rows do not take accounts
+// from each other.
 class AccountCoverage {
 public:
     explicit AccountCoverage(const std::vector<AccountLink>& links);
 
-    // The links that take the account (by accountKey); null when no link covers it.
-    const std::vector<const AccountLink*>* linksOf(const QString& key) const;
+    // The links that take the account (by accountKey): on each row, those of its longest code
+    // that begins the account. Empty when no link covers it.
+    std::vector<const AccountLink*> linksOf(const QString& key) const;
 
 private:
     QHash<QString, std::vector<const AccountLink*>> byCode_;
     qsizetype longest_ = 0;
 };
+
+// Each row's share of one account's balance through the links that take it (linksOf): the sum
+// of the links' shares, absent in a column where none has a value.
+QHash<std::int64_t, RowValues> rowShares(const std::vector<const AccountLink*>& taking,
+                                         const AccountBalance& balance);
 
 // Each row with account links whose lines give it a value other than 0 in either column: the
 // sums of its links' shares, the side taken on each account the links cover. A row whose lines
@@ -84,8 +92,8 @@ QStringList leftOutAccounts(const std::vector<AccountLink>& links,
 std::optional<RowValues> totalValues(std::int64_t row, const std::vector<RowLink>& links,
                                      const QHash<std::int64_t, RowValues>& details);
 
-// A value in whole lei, as a row shows it: the greatest whole leu not above the value, 0 for a
-// negative one when the row shows only positive values.
+// A value in whole lei, as a row shows it: the nearest whole leu, 50 bani and more rounded up
+// (away from zero), 0 for a negative one when the row shows only positive values.
 Value wholeLei(Value value, bool positiveOnly);
 
 // The shown value in lei (wholeLei).

@@ -13,7 +13,8 @@ namespace {
 
 using platform::db::Params;
 
-// One source of the sums: rows of (CONT, end amount, end lines, opening amount, opening lines).
+// One source of the sums: rows of (CONT, end amount, end lines, opening amount, opening lines,
+// closing-document amount).
 struct Source {
     QString sql;
     Params params;
@@ -25,6 +26,7 @@ struct Sums {
     std::int64_t endLines = 0;
     double opening = 0;
     std::int64_t openingLines = 0;
+    double closing = 0;
 };
 
 Value cents(double amount, std::int64_t lines) {
@@ -46,7 +48,7 @@ std::vector<Source> sources(const EvaluationRequest& request) {
                            .arg(amounts, where),
                        params});
     };
-    const QString end = QStringLiteral("sum(DEBIT - CREDIT), count(*), 0, 0");
+    const QString end = QStringLiteral("sum(DEBIT - CREDIT), count(*), 0, 0, 0");
     const Params classes{QString::number(data::ClasaCheltuieli) + QLatin1Char('%'),
                          QString::number(data::ClasaVenituri) + QLatin1Char('%')};
     // A closing document's text begins with its marker, letter case ignored: a literal prefix,
@@ -54,34 +56,40 @@ std::vector<Source> sources(const EvaluationRequest& request) {
     const QString closingDoc = QStringLiteral("DOC LIKE 'INCHIDERE%'");
     const QString closing =
         QStringLiteral("coalesce(%1, 0) AND (CONT LIKE ? OR CONT LIKE ?)").arg(closingDoc);
-    const data::PeriodSplit split = data::splitPeriod(request.first, request.last);
-
-    if (split.hasWholeMonths()) {
-        totals(QStringLiteral("sum(DEBIT - CREDIT), sum(NRLINII), 0, 0"),
-               QStringLiteral("LUNA >= ? AND LUNA < ?"), {split.fromMonth, split.untilMonth});
-        // The closing documents' lines of those months on the expense and revenue classes,
-        // taken out again. The rowid subquery picks the few closing lines by a seek of the Doc
-        // index rather than reading every line of the months by DATAINR.
+    // The closing documents' lines of the days on the expense and revenue classes. The rowid
+    // subquery picks the few closing lines by a seek of the Doc index rather than reading every
+    // line of the days by DATAINR.
+    const auto closingLines = [&](const QList<data::DayRange>& ranges, const QString& amounts) {
         Params params;
-        const QString days = data::dayRangesSql({split.wholeDays}, params);
+        const QString days = data::dayRangesSql(ranges, params);
         params.insert(params.end(), classes.begin(), classes.end());
-        lines(QStringLiteral("-sum(DEBIT - CREDIT), -count(*), 0, 0"),
+        lines(amounts,
               QStringLiteral("rowid IN (SELECT rowid FROM Vu_LINII WHERE %1) AND %2 AND ")
                       .arg(closingDoc, days) +
                   closing,
               params);
+    };
+    const data::PeriodSplit split = data::splitPeriod(request.first, request.last);
+
+    if (split.hasWholeMonths()) {
+        totals(QStringLiteral("sum(DEBIT - CREDIT), sum(NRLINII), 0, 0, 0"),
+               QStringLiteral("LUNA >= ? AND LUNA < ?"), {split.fromMonth, split.untilMonth});
+        // The closing documents' lines of those months, taken out again.
+        closingLines({split.wholeDays},
+                     QStringLiteral("-sum(DEBIT - CREDIT), -count(*), 0, 0, sum(DEBIT - CREDIT)"));
     }
     for (const data::DayRange& range : split.cutDays) {
         Params params;
         const QString days = data::dayRangesSql({range}, params);
         params.insert(params.end(), classes.begin(), classes.end());
         lines(end, days + QStringLiteral(" AND NOT (") + closing + QLatin1Char(')'), params);
+        closingLines({range}, QStringLiteral("0, 0, 0, 0, sum(DEBIT - CREDIT)"));
     }
 
     const QDate january(request.openingYear, 1, 1);
-    totals(QStringLiteral("0, 0, sum(DEBIT - CREDIT), sum(NRLINII)"),
+    totals(QStringLiteral("0, 0, sum(DEBIT - CREDIT), sum(NRLINII), 0"),
            QStringLiteral("REDESCHIDERE = 1"), {});
-    lines(QStringLiteral("0, 0, sum(DEBIT - CREDIT), count(*)"),
+    lines(QStringLiteral("0, 0, sum(DEBIT - CREDIT), count(*), 0"),
           QStringLiteral("DATAINR >= ? AND DATAINR < ? AND (DOC IS NULL OR DOC <> 'Redeschidere')"),
           {january, january.addDays(1)});
     return out;
@@ -101,11 +109,12 @@ QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
             s.endLines += r.value(2).toInt64();
             s.opening += r.value(3).toDouble();
             s.openingLines += r.value(4).toInt64();
+            s.closing += r.value(5).toDouble();
         }
     QHash<QString, AccountBalance> balances;
     for (auto s = sums.cbegin(); s != sums.cend(); ++s)
-        balances.insert(
-            s.key(), {s->account, cents(s->opening, s->openingLines), cents(s->end, s->endLines)});
+        balances.insert(s.key(), {s->account, cents(s->opening, s->openingLines),
+                                  cents(s->end, s->endLines), std::llround(s->closing * 100)});
     return balances;
 }
 

@@ -1,9 +1,11 @@
 #include "statements/Evaluation.h"
 
+#include "data/ParametriSocietate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "statements/EngineBalances.h"
 #include "statements/EngineReads.h"
+#include "statements/StatutoryRounding.h"
 
 namespace statements {
 
@@ -25,8 +27,7 @@ Record shown(const FormRow& row, const RowValues& values) {
             shownValue(values.end, row.positiveOnly)};
 }
 
-// The rows' account values as they are stored, in whole lei, so that a total is the sum of the
-// values its rows show.
+// The rows' account values as they are stored, in whole lei.
 QHash<std::int64_t, RowValues> inWholeLei(const FormDefinition& form,
                                           const QHash<std::int64_t, RowValues>& values) {
     QHash<std::int64_t, RowValues> shown;
@@ -38,10 +39,10 @@ QHash<std::int64_t, RowValues> inWholeLei(const FormDefinition& form,
 }
 
 // Each row's records: one from its row links and one from its accounts when it has either (one
-// when both give the same values), else one without values.
+// when both give the same values), else one without values. A total is the sum of the values
+// its rows show.
 std::vector<Record> evaluate(const FormDefinition& form,
-                             const QHash<std::int64_t, RowValues>& values) {
-    const QHash<std::int64_t, RowValues> accounts = inWholeLei(form, values);
+                             const QHash<std::int64_t, RowValues>& accounts) {
     std::vector<Record> records;
     for (const FormRow& row : form.rows) {
         const std::optional<RowValues> total = totalValues(row.id, form.rowLinks, accounts);
@@ -74,17 +75,23 @@ void applyConstants(std::vector<Record>& records) {
 
 }  // namespace
 
-QStringList evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
+EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationRequest& request) {
     platform::db::Transaction transaction =
         atLine(50, [&] { return platform::db::Transaction(db); });
     FormDefinition form;
     std::vector<Record> records;
-    QStringList leftOut;
+    EvaluationNotes notes;
     atLine(40, [&] {
         form = readForm(db, request.code);
         const QHash<QString, AccountBalance> balances = readBalances(db, request);
-        records = evaluate(form, accountValues(form.accountLinks, balances));
-        leftOut = leftOutAccounts(form.accountLinks, balances);
+        const QHash<std::int64_t, RowValues> exact = accountValues(form.accountLinks, balances);
+        QHash<std::int64_t, RowValues> shown = inWholeLei(form, exact);
+        settleRounding(form, request.code, exact, shown);
+        records = evaluate(form, shown);
+        notes.leftOut = leftOutAccounts(form.accountLinks, balances);
+        notes.countedTwice = countedTwice(form, balances);
+        if (request.code == kBalanceSheet)
+            notes.openResult = openResult(balances, data::ClasaCheltuieli, data::ClasaVenituri);
     });
     // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);
@@ -102,36 +109,30 @@ QStringList evaluateForm(platform::db::Connection& db, const EvaluationRequest& 
                         static_cast<long long>(r.row->id)});
     });
     atLine(120, [&] { transaction.commit(); });
-    return leftOut;
-}
-
-QString leftOutMessage(const QStringList& accounts) {
-    if (accounts.isEmpty()) return {};
-    return QStringLiteral("Conturi cu sold care nu intra in formular: ") +
-           accounts.join(QStringLiteral(", "));
+    return notes;
 }
 
 void RecalculFormular(platform::db::Connection& db, int code, const QString& user) {
     platform::db::Transaction transaction(db);
-    db.execute(QStringLiteral("DELETE FROM VU_FORML WHERE UserName = ? AND CODE = ? AND ID_Row IN "
-                              "(SELECT ID_Row FROM VU_FROW WHERE TRow = 'T')"),
-               {user, code});
-    // The sums take the user's stored rows beneath each total: the detail rows, the totals
-    // being gone.
-    db.execute(
-        QStringLiteral(
-            "INSERT INTO VU_FORML (CODE, NRow, DROW_BOLD, DROW, SOLDIN, SOLDSF, UserName, "
-            "CODACPAS, NRow_Int, TRow, ID_Row) "
-            "SELECT F.CODE, F.NRow, F.DROW_BOLD, F.DROW, "
-            "CASE WHEN F.GetValoarePozitiva <> 0 AND S.SI < 0 THEN 0 ELSE coalesce(S.SI, 0) END, "
-            "CASE WHEN F.GetValoarePozitiva <> 0 AND S.SF < 0 THEN 0 ELSE coalesce(S.SF, 0) END, "
-            "?, NULL, F.NRow_INT, F.TRow, F.ID_Row FROM (SELECT RR.ID_ParentROW AS P, "
-            "sum(CASE WHEN RR.IsPlus = 0 THEN -1 ELSE 1 END * L.SOLDIN) AS SI, "
-            "sum(CASE WHEN RR.IsPlus = 0 THEN -1 ELSE 1 END * L.SOLDSF) AS SF "
-            "FROM \"Randuri - Randuri\" RR JOIN VU_FORML L ON L.ID_Row = RR.ID_ChildROW "
-            "WHERE L.UserName = ? GROUP BY RR.ID_ParentROW) S "
-            "JOIN VU_FROW F ON F.ID_Row = S.P WHERE F.CODE = ?"),
-        {user, user, code});
+    // Each total's rows: those it links but for total rows, with the user's stored values.
+    const QString rows = QStringLiteral(
+        "FROM VU_FROW F LEFT JOIN \"Randuri - Randuri\" RR ON RR.ID_ParentROW = F.ID_Row "
+        "LEFT JOIN VU_FROW C ON C.ID_Row = RR.ID_ChildROW AND (C.TRow IS NULL OR C.TRow <> 'T') "
+        "LEFT JOIN VU_FORML L ON L.ID_Row = C.ID_Row AND L.UserName = ? "
+        "WHERE F.CODE = ? AND F.TRow = 'T' GROUP BY F.ID_Row");
+    const QString sum =
+        QStringLiteral("coalesce(sum(CASE WHEN RR.IsPlus = 0 THEN -1 ELSE 1 END * L.%1), 0)");
+    // Without any value among its rows a total has none.
+    const QString total = QStringLiteral(
+        "CASE WHEN count(L.SOLDIN) + count(L.SOLDSF) = 0 THEN NULL "
+        "WHEN F.GetValoarePozitiva <> 0 AND %1 < 0 THEN 0 ELSE %1 END");
+    db.execute(QStringLiteral("UPDATE VU_FORML SET SOLDIN = S.SI, SOLDSF = S.SF FROM "
+                              "(SELECT F.ID_Row AS R, %1 AS SI, %2 AS SF %3) S WHERE "
+                              "VU_FORML.ID_Row = S.R AND VU_FORML.UserName = ? AND "
+                              "VU_FORML.CODE = ?")
+                   .arg(total.arg(sum.arg(QStringLiteral("SOLDIN"))),
+                        total.arg(sum.arg(QStringLiteral("SOLDSF"))), rows),
+               {user, code, user, code});
     transaction.commit();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "statements/EvaluationNotes.h"
 #include "statements/StepError.h"
 
 namespace platform::db {
@@ -13,6 +14,9 @@ class Connection;
 // The evaluation of a statement form into the user's computed rows of VU_FORML, and the totals
 // computed again from the stored detail rows after a correction.
 namespace statements {
+
+inline constexpr int kBalanceSheet = 10;
+inline constexpr int kProfitAndLoss = 20;
 
 struct EvaluationRequest {
     int code = 0;         // the form: 10 the balance sheet, 20 the profit and loss account
@@ -29,16 +33,17 @@ struct EvaluationRequest {
 using EvaluationError = StepError;
 
 // Replaces the user's rows of the form in VU_FORML by the form's rows with their two values,
-// read and written in one write transaction on `db`, so the sums see one journal. Returns the
-// accounts with a value in the period that the form leaves out (leftOutAccounts). Errors go to
-// the caller, as EvaluationError from the numbered steps, with the earlier rows kept.
-QStringList evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
+// read and written in one write transaction on `db`, so the sums see one journal: detail rows
+// in whole lei, the statutory forms' rounding settled (settleRounding), totals summed from them.
+// Returns what "Calcul" tells: the accounts with a value in the period that the form leaves out,
+// those it counts twice in a total and, for the balance sheet, a result not closed yet. Errors
+// go to the caller, as EvaluationError from the numbered steps, with the earlier rows kept.
+EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
 
-// What "Calcul" tells of the accounts an evaluation left out; empty when there are none.
-QString leftOutMessage(const QStringList& accounts);
-
-// The user's total rows of the form made again from the stored values of the rows they sum, in
-// one write transaction on `db`. Errors go to the caller with the rows as they were.
+// The user's stored total rows of the form made again from the stored values of the rows they
+// sum (total rows beneath them left out), in one write transaction on `db`: a total none of whose
+// rows has a value stays without one, so totals made again from unchanged rows are unchanged.
+// Errors go to the caller with the rows as they were.
 void RecalculFormular(platform::db::Connection& db, int code, const QString& user);
 
 }  // namespace statements

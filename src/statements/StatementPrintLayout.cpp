@@ -270,6 +270,13 @@ void placeDetail(ReportDefinition& report) {
     place(rows.control(QStringLiteral("txtSoldSfarsitAn")), v34 + 60, 0,
           rule4 - kValueGap - (v34 + 60), 2);
     rows.control(QStringLiteral("LDB")).top = 2;
+    // The value columns' captions over their values, clear of the rule between the columns.
+    Control& first = header.control(QStringLiteral("lblSoldInceputAn"));
+    first.left = v3 + 60;
+    first.width = rule34 - kValueGap - first.left;
+    Control& second = header.control(QStringLiteral("lblSoldSfarsitAn"));
+    second.left = v34 + 60;
+    second.width = rule4 - kValueGap - second.left;
     header.control(QStringLiteral("LHV3")).left -= 10;
     rows.height = 2;
 }

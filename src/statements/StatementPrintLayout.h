@@ -16,7 +16,8 @@ platform::report::ReportDefinition DataRep_Formulare();
 // Places the detail's boxes and rules from the page header's column rules, after the table's
 // left edge moved to 60: the name's bold part over its regular part, the number and the two
 // values from the top of the row, a rule on each column boundary through the whole row and one
-// under it; then the page header's third rule moves 10 twips left.
+// under it; the two value columns' captions over their values; then the page header's third
+// rule moves 10 twips left.
 void placeDetail(platform::report::ReportDefinition& report);
 
 // A4 upright, the design's 10215 twips centred across.

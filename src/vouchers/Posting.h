@@ -39,8 +39,9 @@ struct OptiuniPostare {
 // (journal::VerificaEchilibrulNotei) and the transaction commits. Shows nothing. Any failure,
 // an empty voucher included ("Grila este vida !"), rolls everything back, leaving the work rows
 // and header as they were, and raises journal::EroarePostare.
-// Beside the balance, the note's accounts and its month are checked
-// (journal::VerificaConturileNotei, journal::VerificaLunaNotei).
+// Beside the balance, the note's accounts, its month and its fiscal year are checked
+// (journal::VerificaConturileNotei, journal::VerificaLunaNotei,
+// journal::VerificaExercitiulNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetSalvare& antet, OrdineLinii ordine,
                                const OptiuniPostare& optiuni = {});

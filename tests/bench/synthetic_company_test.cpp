@@ -125,13 +125,14 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                             "(b.DATAINR < a.DATAINR OR b.TIMP < a.TIMP)")),
               0);
 
-    // A settlement group is marked as a whole or not at all, and a marked one balances in lei
-    // and in its currency.
+    // A settlement group is marked as a whole or not at all, and a marked one lies within one
+    // year and balances in lei and in its currency.
     EXPECT_EQ(
         count(db, QStringLiteral(
                       "SELECT count(*) FROM (SELECT 1 FROM Vu_LINII WHERE MARCA IS NOT NULL "
                       "GROUP BY MARCA, TERT, CONT HAVING sum(LITM = 'A') NOT IN (0, count(*)) "
                       "OR (sum(LITM = 'A') > 0 AND (count(*) < 2 OR "
+                      "count(DISTINCT substr(DATAINR, 1, 4)) > 1 OR "
                       "round_half_even(sum(DEBIT) - sum(CREDIT), 2) <> 0 OR "
                       "round_half_even(sum(DEVDEBIT) - sum(DEVCREDIT), 2) <> 0)))")),
         0);
@@ -144,12 +145,21 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                                        "NDI IN (SELECT NDI FROM Vu_LINII WHERE CONT = '581')")),
               c.cashTransfers);
 
-    // Currency lines carry the day's rate and a currency amount; lei lines neither.
-    EXPECT_EQ(count(db, QStringLiteral(
-                            "SELECT count(*) FROM Vu_LINII l WHERE COD <> 'LEI' AND (DEVDEBIT + "
-                            "DEVCREDIT = 0 OR CURS IS NOT (SELECT CURS FROM vu_VAL2 r "
-                            "WHERE r.COD = l.COD AND r.DATA = l.DATAINR))")),
-              0);
+    // Currency lines carry a currency amount at the day's rate, but for what a payment settles:
+    // its partner line is at the rate of its lei to its amount, and its exchange difference,
+    // without a currency amount, at the rate the invoice was booked at. Lei lines carry neither.
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM Vu_LINII l WHERE COD <> 'LEI' AND CASE WHEN CONT "
+                      "LIKE '665%' OR CONT LIKE '765%' THEN DEVDEBIT + DEVCREDIT <> 0 OR CURS IS "
+                      "NOT (SELECT f.CURS FROM Vu_LINII f JOIN Vu_LINII p ON p.NDI = l.NDI AND "
+                      "p.TERT IS NOT NULL WHERE f.MARCA = l.MARCA AND f.TERT = p.TERT AND "
+                      "f.JURNAL IN ('IM', 'VE')) WHEN TERT IS NOT NULL AND JURNAL NOT IN ('IM', "
+                      "'VE') THEN DEVDEBIT + DEVCREDIT = 0 OR CURS IS NOT round_half_even((DEBIT "
+                      "+ CREDIT) / (DEVDEBIT + DEVCREDIT), 4) ELSE DEVDEBIT + DEVCREDIT = 0 OR "
+                      "CURS IS NOT (SELECT CURS FROM vu_VAL2 r WHERE r.COD = l.COD AND r.DATA = "
+                      "l.DATAINR) END")),
+        0);
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE COD = 'LEI' AND "
                                        "(CURS <> 0 OR DEVDEBIT <> 0 OR DEVCREDIT <> 0)")),
               0);
@@ -164,6 +174,14 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                     {c.until}),
               0);
 
+    // As the invoice windows post it, an invoice's partner line, its first, alone carries the
+    // partner, the reference and the due date.
+    EXPECT_EQ(count(db, QStringLiteral(
+                            "SELECT count(*) FROM Vu_LINII WHERE JURNAL IN ('JC', 'IM', 'JV', "
+                            "'VE') AND CASE WHEN NRLINIE = 1 THEN TERT IS NULL OR MARCA IS NULL OR "
+                            "DATASCAD IS NULL ELSE TERT IS NOT NULL OR MARCA IS NOT NULL OR "
+                            "DATASCAD IS NOT NULL END")),
+              0);
     // An invoice is one document, without ID_Formula, and each of its base lines ties by
     // TVA_LINREF to one VAT line, of its own rate.
     EXPECT_EQ(
@@ -186,7 +204,7 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                                        "c.CONT = l.CONT AND c.PROCENT = l.COTATVA)")),
               0);
     // A payment's bank or cash line carries no partner and the reference of the invoice its
-    // partner line pays, for the same amount.
+    // partner line pays, for the same amount: in lei, or in the currency of a currency payment.
     EXPECT_EQ(count(db, QStringLiteral(
                             "SELECT count(*) FROM Vu_LINII t WHERE (t.CONT LIKE '512%' OR "
                             "t.CONT LIKE '531%') AND t.NDI IN (SELECT NDI FROM Vu_LINII "
@@ -194,7 +212,8 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                             "(SELECT 1 FROM Vu_LINII p JOIN Vu_LINII f ON f.MARCA = p.MARCA AND "
                             "f.TERT = p.TERT AND f.JURNAL IN ('JC', 'IM', 'JV', 'VE') WHERE "
                             "p.NDI = t.NDI AND p.TERT IS NOT NULL AND p.MARCA = t.MARCA AND "
-                            "p.DEBIT = t.CREDIT AND p.CREDIT = t.DEBIT))")),
+                            "p.DEVDEBIT = t.DEVCREDIT AND p.DEVCREDIT = t.DEVDEBIT AND (p.COD <> "
+                            "'LEI' OR (p.DEBIT = t.CREDIT AND p.CREDIT = t.DEBIT))))")),
               0);
 
     // Lines name accounts, journals, partners and cost centres that exist.
@@ -361,11 +380,14 @@ TEST(SyntheticCompanyContent, BooksPayrollTaxesDividendsAndALoanUnderTheKeyRoots
 
 // About 60 % of the invoice items carry a cost centre, and every cost centre has a budget row
 // planned near what the journal books on its expense and revenue accounts each month, its group
-// of three characters the sum of its details.
+// of three characters the sum of its details. The year has enough items (some 3,000) that the
+// share drawn keeps within 5 points of its rate whatever the draws.
 TEST(SyntheticCompanyContent, PlansABudgetForEveryCostCentre) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
-    bench::makeCompany(optionsFor(kCases[0], path));
+    CompanyOptions options = optionsFor(kCases[0], path);
+    options.lines *= 4;
+    bench::makeCompany(options);
     Connection db(path);
 
     const QString items = QStringLiteral(

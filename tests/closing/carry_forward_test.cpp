@@ -45,6 +45,7 @@ LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double d
             devCredit,
             marca ? Variant(QString::fromLatin1(marca)) : Variant::null(),
             curs,
+            QDate(),
             QDate()};
 }
 

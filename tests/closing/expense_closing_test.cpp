@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "closing/ExpenseClosing.h"
@@ -29,16 +30,16 @@ const QString kExample = QStringLiteral(
     "(2, 3, '2026-02-11', '401', 0, 150), "
     "(3, 1, '2026-02-12', '4111', 1900, 0), (3, 2, '2026-02-12', '707', 100, 2000)");
 
-// The closing notes' lines dated after `after` as "NRLINIE CONT D<debit>" or "... C<credit>"
-// ("0": no amount).
-QString noteLines(Connection& db, const QDate& after) {
+// The closing notes' lines dated after `after`, of notes numbered after `afterNdi`, as
+// "NRLINIE CONT D<debit>" or "... C<credit>" ("0": no amount).
+QString noteLines(Connection& db, const QDate& after, long afterNdi = 0) {
     return db
         .scalar(QStringLiteral(
                     "SELECT ifnull(group_concat(t, ', '), '') FROM (SELECT NRLINIE || ' ' || CONT "
                     "|| ' ' || CASE WHEN DEBIT <> 0 THEN printf('D%g', DEBIT) WHEN CREDIT <> 0 "
                     "THEN printf('C%g', CREDIT) ELSE '0' END AS t FROM Vu_LINII "
-                    "WHERE DOC = 'INCHIDERE' AND DATAINR > ? ORDER BY NDI, NRLINIE)"),
-                {after})
+                    "WHERE DOC = 'INCHIDERE' AND DATAINR > ? AND NDI > ? ORDER BY NDI, NRLINIE)"),
+                {after, static_cast<long long>(afterNdi)})
         .toText();
 }
 
@@ -153,6 +154,127 @@ TEST(ExpenseClosing, ClosesThePeriodAfterThePreviousClosing) {
             EXPECT_EQ(openBalances(db, c.day), QString());
         }
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    }
+}
+
+// A closing takes every expense and revenue balance still open up to its date, earlier closings
+// included: what was posted after a closing, dated on or before it, is closed by the next one,
+// on the same day too; an account the earlier closing cleared gets no line, one that moved since
+// and nets to 0 keeps its line of zeros. A date before the last closing is refused naming it.
+TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
+    const struct {
+        const char* name;
+        QDate earlier;      // a closing of kExample run before, with "Rulaje"
+        const char* after;  // lines posted after it
+        QDate day;
+        ClosingOption option;
+        const char* lines;
+        QString message;
+    } cases[] = {
+        {"a revaluation on the day of the year's closing, Rulaje", QDate(2026, 12, 31),
+         "(10, 1, '2026-12-31', '665', 2320.5, 0), (10, 2, '2026-12-31', '5124', 0, 2320.5), "
+         "(11, 1, '2026-12-31', '4111', 397.75, 0), (11, 2, '2026-12-31', '765', 0, 397.75)",
+         QDate(2026, 12, 31), ClosingOption::Rulaje,
+         "1 665 C2320.5, 2 121 D2320.5, 3 765 D397.75, 4 121 C397.75", kDone},
+        {"a revaluation on the day of the year's closing, Sold", QDate(2026, 12, 31),
+         "(10, 1, '2026-12-31', '665', 2320.5, 0), (10, 2, '2026-12-31', '5124', 0, 2320.5), "
+         "(11, 1, '2026-12-31', '4111', 397.75, 0), (11, 2, '2026-12-31', '765', 0, 397.75)",
+         QDate(2026, 12, 31), ClosingOption::Sold, "1 665 C2320.5, 3 765 D397.75, 4 121 D1922.75",
+         kDone},
+        {"an expense dated before the closing, posted after it", QDate(2026, 3, 31),
+         "(12, 1, '2026-03-20', '601', 40, 0), (12, 2, '2026-03-20', '401', 0, 40)",
+         QDate(2026, 6, 30), ClosingOption::Sold, "1 601 C40, 3 121 D40", kDone},
+        {"an account that moved since and nets to 0", QDate(2026, 3, 31),
+         "(12, 1, '2026-04-10', '601', 30, 0), (12, 2, '2026-04-11', '601', 0, 30)",
+         QDate(2026, 4, 30), ClosingOption::Sold, "1 601 0", kDone},
+        {"a date before the last closing", QDate(2026, 3, 31),
+         "(12, 1, '2026-02-20', '601', 40, 0), (12, 2, '2026-02-20', '401', 0, 40)",
+         QDate(2026, 2, 28), ClosingOption::Rulaje, "",
+         "Conturile de cheltuieli si venituri sunt inchise la 31.03.2026 ! Alegeti aceasta data "
+         "sau una ulterioara.|16|Dureska"},
+    };
+    platform::ScriptedResponder responder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::LoggedInCompany login;
+        Connection db(login.company.path());
+        db.execute(kExample);
+        const long first =
+            closing::writeClosingNote(c.earlier, ClosingOption::Rulaje, QStringLiteral("admin"))
+                .ndi;
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
+                                  "CREDIT) VALUES ") +
+                   QLatin1String(c.after));
+        closing::GenerareNotaInchidere(c.day, c.option);
+        EXPECT_EQ(noteLines(db, QDate(2000, 1, 1), first), QString::fromLatin1(c.lines));
+        EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')), c.message);
+        if (c.message == kDone) {
+            EXPECT_EQ(openBalances(db, c.day), QString());
+        }
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    }
+}
+
+// The date the window proposes: the end of the last month not closed, from today's month back,
+// inside the fiscal year.
+TEST(ExpenseClosing, ProposesTheEndOfTheLastMonthNotClosed) {
+    const data::FinancialYear year2026{QDate(2026, 1, 1), QDate(2026, 12, 31)};
+    const struct {
+        const char* name;
+        QDate today;
+        data::FinancialYear year;
+        std::vector<int> closedMonths;  // yyyymm
+        QDate expected;
+    } cases[] = {
+        {"mid-December", QDate(2026, 12, 15), year2026, {}, QDate(2026, 12, 31)},
+        {"today's month closed", QDate(2026, 12, 15), year2026, {202612}, QDate(2026, 11, 30)},
+        {"the last three closed",
+         QDate(2026, 12, 15),
+         year2026,
+         {202610, 202611, 202612},
+         QDate(2026, 9, 30)},
+        {"earlier months closed",
+         QDate(2026, 3, 2),
+         year2026,
+         {202601, 202602},
+         QDate(2026, 3, 31)},
+        {"after the year", QDate(2027, 1, 15), year2026, {}, QDate(2026, 12, 31)},
+        {"before the year",
+         QDate(2026, 12, 15),
+         {QDate(2027, 1, 1), QDate(2027, 12, 31)},
+         {},
+         QDate(2027, 1, 31)},
+        {"every month up to today closed",
+         QDate(2026, 2, 10),
+         year2026,
+         {202601, 202602},
+         QDate(2026, 2, 28)},
+        {"a year from July",
+         QDate(2027, 2, 10),
+         {QDate(2026, 7, 1), QDate(2027, 6, 30)},
+         {},
+         QDate(2027, 2, 28)},
+        {"a year ending mid-month",
+         QDate(2026, 12, 20),
+         {QDate(2026, 1, 1), QDate(2026, 12, 15)},
+         {},
+         QDate(2026, 12, 15)},
+        {"no year end",
+         QDate(2026, 12, 15),
+         {QDate(2026, 1, 1), std::nullopt},
+         {},
+         QDate(2026, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(closing::proposedClosingDate(
+                      c.today, c.year,
+                      [&](const QDate& month) {
+                          return std::find(c.closedMonths.begin(), c.closedMonths.end(),
+                                           month.year() * 100 + month.month()) !=
+                                 c.closedMonths.end();
+                      }),
+                  c.expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/LoggedInCompany.h"
 #include "support/QStringPrint.h"
 #include "support/TableRows.h"
+#include "vouchers/Validation.h"
 
 namespace {
 
@@ -74,24 +75,21 @@ protected:
 };
 
 // Each balance revalued at 5 lei: D = B x 5 - L debits its account and credits 765 when above
-// 0, credits it and debits 665 below 0, a zero pair on 765 at 0. Receivables and payables
+// 0, credits it and debits 665 below 0, no pair at 0. Receivables and payables
 // with the rate up and down, advances of clients and to suppliers, an item booked at two
 // rates and the treasury accounts, numbered in turn.
 TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
     const struct {
         const char* name;
         RevaluationLine line;
-        const char* own;      // CONT|PLATA|INCASARE of the balance's line
+        const char* own;      // CONT|PLATA|INCASARE of the balance's line; none without one
         const char* counter;  // of the counter line
     } cases[] = {
         {"receivable, rate up", {"4111", 1, "F1", 1000, 0, 4900, 0}, "4111|100|0", "765|0|100"},
         {"receivable, rate down", {"4111", 1, "F2", 1000, 0, 5100, 0}, "4111|0|100", "665|100|0"},
         {"client advance, rate up", {"4111", 1, "F3", 0, 200, 0, 980}, "4111|0|20", "665|20|0"},
         {"client advance, rate down", {"4111", 1, "F4", 0, 200, 0, 1020}, "4111|20|0", "765|0|20"},
-        {"two rates, booked at the new rate",
-         {"4111", 1, "F5", 500, 0, 2400, 0},
-         "4111|0|0",
-         "765|0|0"},
+        {"two rates, booked at the new rate", {"4111", 1, "F5", 500, 0, 2400, 0}, nullptr, nullptr},
         {"payable, rate up", {"401", 2, "P1", 0, 1000, 0, 4900}, "401|0|100", "665|100|0"},
         {"payable, rate down", {"401", 2, "P2", 0, 1000, 0, 5100}, "401|100|0", "765|0|100"},
         {"supplier advance, rate up", {"401", 2, "P3", 200, 0, 980, 0}, "401|20|0", "765|0|20"},
@@ -104,9 +102,10 @@ TEST_F(Revaluation, EachBalanceTakesTheSideOfItsDifference) {
 
     ASSERT_EQ(stage(5), QString());
     const QStringList lines = staged();
-    ASSERT_EQ(lines.size(), static_cast<qsizetype>(2 * std::size(cases)));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(2 * (std::size(cases) - 1)));
     int n = 0;
     for (const auto& c : cases) {
+        if (!c.own) continue;
         const auto amounts = [&](int i) {
             return lines[i].section(QLatin1Char('|'), 1, 1) + QLatin1Char('|') +
                    lines[i].section(QLatin1Char('|'), 3, 4);
@@ -218,15 +217,44 @@ TEST_F(Revaluation, TreasuryAccountsAreRevaluedOnceWholeInTheirOwnPass) {
                         }));
 }
 
+// A balance without a difference at the ban stages no pair: a cash account emptied at its book
+// value, one left with a remainder far below the ban (0.1 + 0.2 - 0.3 EUR), an item whose lines
+// cancel out and one booked at the new rate. The note then passes the voucher's checks as staged.
+TEST_F(Revaluation, BalancesWithoutADifferenceStageNothing) {
+    post({"5314", {}, {}, 100, 0, 490, 0});
+    post({"5314", {}, {}, 0, 100, 0, 490});
+    post({"5124", {}, {}, 0.1, 0, 0.5, 0});
+    post({"5124", {}, {}, 0.2, 0, 1, 0});
+    post({"5124", {}, {}, 0, 0.3, 0, 1.5});
+    post({"4111", 1, "F7", 100, 0, 490, 0});
+    post({"4111", 1, "F7", 0, 100, 0, 490});
+    post({"4111", 1, "F8", 100, 0, 500, 0});
+    post({"401", 2, "P1", 0, 100, 0, 490});
+
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|401|EUR REEVALUARE 5|0|10|2|Beta|P1|ana"),
+                            QStringLiteral("2|665|REEVALUARE|10|0||||ana"),
+                        }));
+    vouchers::AntetSalvare antet;
+    antet.dataInr = antet.dataScadenta = kLast;
+    antet.jurnal = QStringLiteral("OD");
+    antet.doc = QStringLiteral("REEVALUARE");
+    antet.curs = QStringLiteral("0");
+    const vouchers::Validare validare = vouchers::EsteInregistrareaValida(
+        db, QStringLiteral("ana"), antet, vouchers::OrdineLinii::Scriere, radacini);
+    EXPECT_EQ(validare.mesaj, QString());
+}
+
 // The note is staged with its header, the rate written as a Romanian number; the earlier-note
 // and the voucher-lines tests are read again in its transaction, and a refusal there writes
 // nothing.
 TEST_F(Revaluation, StagingReadsItsRefusalsAgain) {
-    post({"5124", {}, {}, 100, 100, 490, 490});
+    post({"5124", {}, {}, 80, 0, 390, 0});
     ASSERT_EQ(stage(4.9875), QString());
     EXPECT_EQ(staged(), (QStringList{
-                            QStringLiteral("1|5124|EUR REEVALUARE 4,9875|0|0||||ana"),
-                            QStringLiteral("2|765|REEVALUARE|0|0||||ana"),
+                            QStringLiteral("1|5124|EUR REEVALUARE 4,9875|9|0||||ana"),
+                            QStringLiteral("2|765|REEVALUARE|0|9||||ana"),
                         }));
     EXPECT_EQ(rows(QStringLiteral("SELECT JURNAL, DOC, CODVAL, CURS, DATADOC, UserName "
                                   "FROM vu_Div2")),

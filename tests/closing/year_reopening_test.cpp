@@ -122,9 +122,9 @@ protected:
 
 // The note is dated the day after the closing date and the year rolls on; every line up to the
 // closing date goes (one at 10:00 on it too), lines after it stay with their numbers and the
-// note takes the next one. A line without DOC is carried, a Null or empty COD is lei; neither
-// off-balance lines, nor an account whose currencies cancel out, nor a currency at 0 lei are
-// carried.
+// note takes the next one. A line without DOC is carried, a Null or empty COD is lei; off-balance
+// lines are not carried; an account whose lei cancel out over its currencies keeps each of them
+// while a currency is left, and a currency at 0 lei is carried for what is left of it.
 TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
     const struct {
         QDate closing;
@@ -161,8 +161,11 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
         request.closingDate = c.closing;
         EXPECT_TRUE(closing::SalvareInDiverse(request, {}));
         EXPECT_EQ(messages(), QStringList{kSucces});
-        EXPECT_EQ(note(), (QStringList{"1 1012 0.0/150.0 0.0/0.0 LEI 0.0 - ",
-                                       "2 5121 150.0/0.0 0.0/0.0 LEI 0.0 - "}));
+        EXPECT_EQ(note(),
+                  (QStringList{
+                      "1 1012 0.0/150.0 0.0/0.0 LEI 0.0 - ", "2 5121 150.0/0.0 0.0/0.0 LEI 0.0 - ",
+                      "3 5124 100.0/0.0 20.0/0.0 EUR 0.0 - ", "4 5124 0.0/100.0 0.0/0.0 LEI 0.0 - ",
+                      "5 5125 0.0/0.0 10.0/0.0 EUR 0.0 - "}));
         EXPECT_EQ(
             rows(QStringLiteral("SELECT DISTINCT NDI, JURNAL, DATAINR || ' ' || DATASCAD, EXPL, "
                                 "LITM || '.' || CODBUG || '.' || CODOPER FROM Vu_LINII "
@@ -267,6 +270,29 @@ TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
         EXPECT_EQ(note(), c.note) << c.name;
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList()) << c.name;
     }
+}
+
+// A currency balance at 0 lei is carried while its currency balance is not 0: client 2 owing
+// 20 EUR, invoiced 1,000 EUR at 4.90 and paid 980 EUR at 5.00, and a cash account whose lei went
+// out with 80 of its 100 EUR. An account whose lei cancel out over its currencies, each currency
+// at 0, is not carried.
+TEST_F(YearReopening, CurrencyLeftAtZeroLeiCarried) {
+    add({.ndi = 1, .cont = "4111", .debit = 4900, .cod = "EUR", .devDebit = 1000, .tert = 2});
+    add({.ndi = 1, .cont = "121", .credit = 4900});
+    add({.ndi = 2, .cont = "5124", .debit = 4900, .cod = "EUR", .devDebit = 980});
+    add({.ndi = 2, .cont = "4111", .credit = 4900, .cod = "EUR", .devCredit = 980, .tert = 2});
+    add({.ndi = 3, .cont = "5314", .debit = 500, .cod = "EUR", .devDebit = 100});
+    add({.ndi = 3, .cont = "1012", .credit = 500});
+    add({.ndi = 4, .cont = "5314", .credit = 500, .cod = "EUR", .devCredit = 80});
+    add({.ndi = 4, .cont = "1012", .debit = 500});
+    add({.ndi = 5, .cont = "5125", .debit = 100, .cod = "EUR"});
+    add({.ndi = 5, .cont = "5125", .credit = 100});
+    EXPECT_TRUE(reopen());
+    EXPECT_EQ(messages(), QStringList{kSucces});
+    EXPECT_EQ(note(),
+              (QStringList{
+                  "1 121 0.0/4900.0 0.0/0.0 LEI 0.0 - ", "2 5124 4900.0/0.0 980.0/0.0 EUR 0.0 - ",
+                  "3 5314 0.0/0.0 20.0/0.0 EUR 0.0 - ", "4 4111 0.0/0.0 20.0/0.0 EUR 0.0 2 "}));
 }
 
 // Balances are compared in bani: lines that cancel out but for a remainder far below the ban
@@ -377,6 +403,58 @@ TEST_F(YearReopening, PartnerAccountsByOption) {
                                       "WHERE DOC = 'REDESCHIDERE' ORDER BY NRLINIE"))
                       .join(QLatin1Char(';')),
                   c.dueDates)
+            << c.componentaSold;
+    }
+}
+
+// Open lines carried one by one keep their documents' dates beside the new note, in place of
+// those of the earlier reopening: a line of the year its own day, a line the earlier reopening
+// carried the date kept for it (not one kept for another partner), whatever the due dates.
+// Balances per partner keep none.
+TEST_F(YearReopening, CarriedDocumentsKeepTheirDates) {
+    const struct {
+        bool componentaSold;
+        QStringList documents;
+    } cases[] = {
+        {false, {}},
+        {true, {"5 2 7 2008-11-03", "5 3 7 2009-01-01", "5 4 7 2009-06-01"}},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        const Variant carried = QStringLiteral("REDESCHIDERE");
+        add({.ndi = 1,
+             .data = "2009-01-01",
+             .cont = "401",
+             .credit = 100,
+             .tert = 7,
+             .marca = "F1",
+             .doc = carried,
+             .scadenta = "2009-01-01"});
+        add({.ndi = 2,
+             .data = "2009-01-01",
+             .cont = "401",
+             .credit = 50,
+             .tert = 7,
+             .marca = "F2",
+             .doc = carried,
+             .scadenta = "2009-01-01"});
+        add({.ndi = 3,
+             .cont = "401",
+             .credit = 30,
+             .tert = 7,
+             .marca = "F3",
+             .scadenta = "2009-07-15"});
+        add({.ndi = 4, .cont = "371", .debit = 180});
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, "
+                           "DATADOC) VALUES (1, 1, 7, '2008-11-03'), (2, 1, 9, "
+                           "'2008-12-01')"));
+        EXPECT_TRUE(reopen(c.componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(rows(QStringLiteral("SELECT NDI, NRLINIE, TERT, DATADOC || '' FROM "
+                                      "Vu_RedeschidereDocumente ORDER BY NRLINIE")),
+                  c.documents)
             << c.componentaSold;
     }
 }

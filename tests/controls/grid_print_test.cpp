@@ -566,3 +566,109 @@ TEST(GridPrintLayout, HeadingOnTheFirstPageSharedFooterAndTotalsLabelledOnce) {
         EXPECT_EQ(totals, c.amountWidth > 100 ? 2 : 1);
     }
 }
+
+namespace {
+
+// Where a text item's text stands across the page, as its alignment places it in its box.
+std::pair<double, double> textSpan(const report::TextItem& item) {
+    const double width = report::textWidth(item.style, item.text);
+    if (item.alignment & Qt::AlignRight) return {item.rect.right() - width, item.rect.right()};
+    if (item.alignment & Qt::AlignHCenter)
+        return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
+    return {item.rect.left(), item.rect.left() + width};
+}
+
+}  // namespace
+
+// The header's sections share one line while their texts fit side by side, a long one taking
+// the room the others leave; otherwise they stand one under the other across the page. Each
+// text prints whole on one line, none over another, the table below them.
+TEST(GridPrintLayout, HeaderSectionsShareALineOrStandOneUnderTheOther) {
+    const QRectF area = a4().paintRect(QPageLayout::Point);
+    const report::TextStyle style{QStringLiteral("Liberation Sans"), 8.25, false};
+    const QString period = QStringLiteral(" De la: 01.01.2024 pana la: 31.12.2024");
+    const struct {
+        const char* name;
+        QString left;
+        QString centre;
+        QString right;
+        bool oneLine;
+    } cases[] = {
+        {"a long left beside the title", QStringLiteral("Alfa SRL") + period,
+         QStringLiteral("BALANTA"), QString(), true},
+        {"a long left and a right, no title", QStringLiteral("Alfa Distributie SRL") + period,
+         QString(), QStringLiteral("Pagina: 1 / 1"), true},
+        {"too long to stand beside the title",
+         QStringLiteral("Alfa Distributie si Comert International SRL") + period,
+         QStringLiteral("BALANTA SINTETICA"), QStringLiteral("Pagina: 1 / 1"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(report::textWidth(style, c.left), area.width() / 3);
+        GridPrintSettings settings = tableOnly();
+        settings.pageHeader =
+            c.left + QStringLiteral("\\t") + c.centre + QStringLiteral("\\t") + c.right;
+        const report::Document document = controls::layoutGrid(smallGrid(1), settings, a4());
+        const report::Page& page = document.pages.front();
+        std::vector<const report::TextItem*> shown;
+        for (const QString& text : {c.left, c.centre, c.right}) {
+            if (text.isEmpty()) continue;
+            const report::TextItem* item = findText(page, text);
+            ASSERT_NE(item, nullptr) << text.toStdString();
+            const auto [from, to] = textSpan(*item);
+            EXPECT_GE(from, area.left() - 1e-6) << text.toStdString();
+            EXPECT_LE(to, area.right() + 1e-6) << text.toStdString();
+            EXPECT_LT(item->rect.bottom(), page.rects.front().rect.top());
+            shown.push_back(item);
+        }
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            if (c.oneLine) {
+                EXPECT_NEAR(shown[i]->rect.top(), shown[0]->rect.top(), 1e-6);
+                EXPECT_LT(textSpan(*shown[i - 1]).second, textSpan(*shown[i]).first);
+            } else {
+                EXPECT_GE(shown[i]->rect.top(), shown[i - 1]->rect.bottom() - 1e-6);
+            }
+        }
+    }
+}
+
+// A cell's text wider than its column wraps at its blanks within the column, nothing cut; its
+// row grows to hold the lines, the row's other cells centred in it, and the rows after it and
+// the page breaks make room for it.
+TEST(GridPrintLayout, ALongCellWrapsWithinItsColumnAndItsRowGrows) {
+    const QString title =
+        QStringLiteral("Profitul exercitiului financiar reportat din anii precedenti");
+    controls::GridSnapshot grid = smallGrid(12);
+    for (std::size_t r = 0; r < grid.rows.size(); r += 2) grid.rows[r][1] = title;
+    const report::Document document = controls::layoutGrid(grid, tableOnly(), smallPage());
+    ASSERT_GT(document.pages.size(), 3u);
+    QStringList rows;
+    for (const report::Page& page : document.pages) {
+        const double tipLeft = page.lines.front().line.x1();
+        const double tipRight = page.lines[1].line.x1();
+        QString cell;
+        double cellBottom = 0;
+        for (const report::TextItem& text : page.texts) {
+            EXPECT_FALSE(text.text.contains(QChar(0x2026))) << text.text.toStdString();
+            EXPECT_LE(report::textWidth(text.style, text.text.trimmed()), text.rect.width() + 1e-6)
+                << text.text.toStdString();
+            EXPECT_LE(text.rect.bottom(), 120 + 1e-6) << text.text.toStdString();
+            if (text.text.startsWith(QLatin1Char('R'))) {
+                // A row begins below the lines of the row before it.
+                EXPECT_GE(text.rect.top(), cellBottom - 1e-6) << text.text.toStdString();
+                rows << text.text;
+            } else if (text.rect.left() > tipLeft && text.rect.right() < tipRight &&
+                       text.text != QLatin1String("Tip") && text.text != QLatin1String("Activ")) {
+                cell += text.text;
+                cellBottom = text.rect.bottom();
+                if (cell.size() < title.size()) continue;
+                EXPECT_EQ(cell, title);
+                cell.clear();
+            }
+        }
+        EXPECT_TRUE(cell.isEmpty()) << cell.toStdString();
+    }
+    QStringList expected;
+    for (int r = 1; r <= 12; ++r) expected << QStringLiteral("R%1").arg(r);
+    EXPECT_EQ(rows, expected);
+}

@@ -142,4 +142,46 @@ TEST(CopiazaBazaDate, APartLeftByAKilledCopyStaysHiddenAndGoesWithTheNextCopy) {
     EXPECT_FALSE(users(folder + QStringLiteral("copie.mdb")).isEmpty());
 }
 
+// A part is abandoned when no writer holds it locked, whatever computer and process its name
+// gives: the parts of other computers and of a process id since reused go as well. A part still
+// being written, here or on another computer, stays with its journal.
+TEST(CopiazaBazaDate, APartGoesWhenNoWriterHoldsIt) {
+    testsupport::LoggedInCompany logged;
+    const QString folder = logged.company.folder() + QStringLiteral("copii/");
+    const QString hidden = folder + platform::db::kPartialFolder + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(hidden));
+    const QString stem = hidden + QStringLiteral("copie.mdb");
+    const QString other = QStringLiteral("ALT-CALCULATOR");
+    const qint64 running = QCoreApplication::applicationPid();
+    using testsupport::temporaryName;
+    const QString writtenThere = temporaryName(stem, 4242, other);
+    const QString writtenHere = temporaryName(hidden + QStringLiteral("alta.mdb"), running);
+    const testsupport::WriterLock there(writtenThere);
+    const testsupport::WriterLock here(writtenHere);
+    ASSERT_TRUE(there.locked() && here.locked());
+    const struct {
+        QString file;
+        bool stays;
+    } cases[] = {
+        {temporaryName(stem, testsupport::endedProcessId()), false},
+        {temporaryName(stem, running), false},  // the id of a process since ended, now reused
+        {temporaryName(stem, 4243, other), false},
+        {temporaryName(stem, 4243, other) + QStringLiteral("-journal"), false},
+        {temporaryName(stem, 4244, other) + QStringLiteral("-journal"), false},  // its part gone
+        {writtenThere, true},
+        {writtenThere + QStringLiteral("-journal"), true},
+        {writtenHere, true},
+    };
+    for (const auto& c : cases) {
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("rest");
+    }
+
+    data::CopiazaBazaDate(folder + QStringLiteral("copie.mdb"));
+
+    for (const auto& c : cases) EXPECT_EQ(QFile::exists(c.file), c.stays) << c.file.toStdString();
+    EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("copie.mdb")});
+}
+
 }  // namespace

@@ -1,70 +1,129 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QSysInfo>
-#include <limits>
+#include <optional>
+#include <set>
 
 #include "data/SessionRegistry.h"
 #include "platform/db/Connection.h"
+#include "support/ChildProcess.h"
 #include "support/TempCompany.h"
 
 using data::Session;
 using data::SessionRegistry;
 using platform::db::Connection;
+using testsupport::exitCode;
+using testsupport::Pipe;
 
 namespace {
 
-qint64 thisProcess() { return QCoreApplication::applicationPid(); }
-
-std::vector<qint64> pids(const std::vector<Session>& sessions) {
-    std::vector<qint64> result;
-    for (const Session& s : sessions) result.push_back(s.processId);
-    return result;
-}
+const QString kOthers = QStringLiteral("Baza de date este deschisa si de alti utilizatori: ");
 
 qint64 rowsIn(const QString& path) {
     return Connection(path).scalar(QStringLiteral("SELECT count(*) FROM tmp_Sesiuni")).toInt64();
 }
 
-TEST(SessionRegistry, RecordsAndRemovesThisProcess) {
+// Another program instance in a process of its own: once `start` (when given) lets it, it
+// registers in `path` as `user` and says so on `registered` (also when it could not), then runs
+// until `end` tells it to stop; it exits 1 when it could not register.
+pid_t instance(const QString& path, const QString& user, Pipe* start, Pipe& registered, Pipe& end) {
+    return testsupport::otherInstance([&] {
+        if (start) start->wait();
+        std::optional<data::SessionRegistration> registration;
+        try {
+            registration.emplace(path, user);
+        } catch (...) {
+        }
+        registered.signal();
+        end.wait();
+        if (!registration) throw std::runtime_error("not registered");
+    });
+}
+
+TEST(SessionRegistry, RegistersThisInstanceUntilItEnds) {
     testsupport::TempCompany company;
     SessionRegistry registry(company.path());
     EXPECT_TRUE(registry.sessions().empty());
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    registry.add(QStringLiteral("ion"));
-    registry.add(QStringLiteral("Maria"));  // a second login of the process replaces its row
+    data::registerThisSession(company.path(), QStringLiteral("ion"));
+    data::registerThisSession(company.path(), QStringLiteral("Maria"));  // a second login
     const std::vector<Session> sessions = registry.sessions();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].computer, QSysInfo::machineHostName());
     EXPECT_EQ(sessions[0].user, QStringLiteral("Maria"));
-    EXPECT_EQ(sessions[0].processId, thisProcess());
+    EXPECT_EQ(sessions[0].processId, QCoreApplication::applicationPid());
     EXPECT_GE(sessions[0].started, before);
+    EXPECT_EQ(data::thisSessionKey(company.path()), sessions[0].key);
+    EXPECT_EQ(rowsIn(company.path()), 1);
+    EXPECT_EQ(data::refuzAltiUtilizatori(company.path()), QString());
 
-    registry.remove();
+    data::unregisterThisSession();
     EXPECT_TRUE(registry.sessions().empty());
-    EXPECT_EQ(rowsIn(company.path()), 0);
+    EXPECT_FALSE(data::thisSessionKey(company.path()));
 }
 
-// Rows of this computer whose process is gone, or whose id now belongs to another process,
-// are removed when the list is read; rows of other computers cannot be checked and stay.
-TEST(SessionRegistry, PrunesDeadProcessesOfThisComputer) {
+// An instance is alive while its process holds its lock, whatever computer and process its row
+// names: one whose row names another computer is listed until it is killed; one of this
+// computer's name whose process this computer does not see (another process namespace) is
+// listed while it runs. The next registration removes the rows they left and takes the first
+// key again.
+TEST(SessionRegistry, LiveInstancesAreToldFromEndedOnesOnAnyComputer) {
     testsupport::TempCompany company;
-    SessionRegistry registry(company.path());
-    registry.add(QStringLiteral("ion"));
-    const qint64 dead = std::numeric_limits<int>::max();
+    const QString path = company.path();
+    Pipe registered;
+    Pipe endMaria;
+    Pipe endIon;
+    const pid_t maria = instance(path, QStringLiteral("maria"), nullptr, registered, endMaria);
+    registered.wait();
+    const pid_t ion = instance(path, QStringLiteral("ion"), nullptr, registered, endIon);
+    registered.wait();
+    Connection(path).execute(
+        QStringLiteral("UPDATE tmp_Sesiuni SET CALCULATOR = iif(UTILIZATOR = 'maria', "
+                       "'CONTABIL2', CALCULATOR), PID = 2147483647"));
     const QString host = QSysInfo::machineHostName();
-    Connection(company.path())
-        .execute(QStringLiteral("INSERT INTO tmp_Sesiuni VALUES "
-                                "(?, ?, 0, 'gone', '2024-01-01 08:00:00'),"
-                                "(?, 1, -2, 'reused', '2024-01-01 08:00:01'),"
-                                "('ALT-CALCULATOR', ?, 0, 'ana', '2024-01-01 08:00:02')"),
-                 {host, dead, host.toUpper(), dead});
+    EXPECT_EQ(data::refuzAltiUtilizatori(path),
+              kOthers + QStringLiteral("CONTABIL2 (maria), ") + host + QStringLiteral(" (ion)"));
 
-    const std::vector<Session> sessions = registry.sessions();
-    EXPECT_EQ(pids(sessions), (std::vector<qint64>{dead, thisProcess()}));
-    EXPECT_EQ(sessions[0].computer, QStringLiteral("ALT-CALCULATOR"));
-    EXPECT_EQ(rowsIn(company.path()), 2);
+    ::kill(maria, SIGKILL);
+    EXPECT_EQ(exitCode(maria), -1);
+    EXPECT_EQ(data::refuzAltiUtilizatori(path), kOthers + host + QStringLiteral(" (ion)"));
+
+    endIon.signal();
+    EXPECT_EQ(exitCode(ion), 0);
+    EXPECT_EQ(data::refuzAltiUtilizatori(path), QString());
+    EXPECT_EQ(rowsIn(path), 2);
+
+    data::registerThisSession(path, QStringLiteral("admin"));
+    EXPECT_EQ(rowsIn(path), 1);
+    EXPECT_EQ(data::thisSessionKey(path), 1);
+    data::unregisterThisSession();
+}
+
+// Instances that register at once each take their own key and are all listed.
+TEST(SessionRegistry, InstancesRegisteringAtOnceAreAllListed) {
+    constexpr int kInstances = 6;
+    testsupport::TempCompany company;
+    Pipe start;
+    Pipe registered;
+    Pipe end;
+    std::vector<pid_t> children;
+    for (int i = 0; i < kInstances; ++i)
+        children.push_back(
+            instance(company.path(), QStringLiteral("u%1").arg(i), &start, registered, end));
+    start.signal(kInstances);
+    for (int i = 0; i < kInstances; ++i) registered.wait();
+
+    std::set<qint64> keys;
+    for (const Session& session : SessionRegistry(company.path()).sessions())
+        keys.insert(session.key);
+    EXPECT_EQ(keys, (std::set<qint64>{1, 2, 3, 4, 5, 6}));
+
+    end.signal(kInstances);
+    for (const pid_t child : children) EXPECT_EQ(exitCode(child), 0);
+    EXPECT_TRUE(SessionRegistry(company.path()).sessions().empty());
 }
 
 TEST(SessionRegistry, ThisSessionMovesWithTheLoginAndEnds) {

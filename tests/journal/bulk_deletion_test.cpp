@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "shell/OtherInstance.h"
+#include "support/FileChecks.h"
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
 #include "support/ReadOnlyFolder.h"
@@ -63,17 +64,33 @@ TEST_F(BulkDeletion, TheLogLineHasTwoBlanksBeforeTheCount) {
                        "31.12.2025"));
 }
 
+// The copy kept before a deletion never takes the name of another: the copies of its minute
+// stay as they were, and it takes the first free numbered name.
 TEST_F(BulkDeletion, ACopyNeverTakesTheNameOfAnother) {
-    const QString folder = login.company.folder();
-    const QString name = QStringLiteral("Alfa Comer_Tavelo01_10.12.2026_14.07.mdb");
-    EXPECT_EQ(journal::freeBackupPath(folder, name), folder + name);
-    for (const char* taken : {"Alfa Comer_Tavelo01_10.12.2026_14.07.mdb",
-                              "Alfa Comer_Tavelo01_10.12.2026_14.07_2.mdb"}) {
-        QFile file(folder + QLatin1String(taken));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir().mkdir(backupFolder()));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (const QDateTime& moment : {now, now.addSecs(60)}) {  // whichever minute the copy takes
+        const QString name = data::GetNumeFisierSalvare(moment);
+        earlier << name << name.chopped(4) + QStringLiteral("_2.mdb");
     }
-    EXPECT_EQ(journal::freeBackupPath(folder, name),
-              folder + QStringLiteral("Alfa Comer_Tavelo01_10.12.2026_14.07_3.mdb"));
+    for (const QString& name : earlier) {
+        QFile file(backupFolder() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("copia anterioara");
+    }
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNoteVechi(kDay));
+    QStringList made = copies();
+    for (const QString& name : earlier) {
+        EXPECT_EQ(testsupport::fileBytes(backupFolder() + QLatin1Char('/') + name),
+                  QByteArray("copia anterioara"));
+        made.removeOne(name);
+    }
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made[0].endsWith(QStringLiteral("_3.mdb"))) << made[0].toStdString();
+    EXPECT_EQ(notes(backupFolder() + QLatin1Char('/') + made[0]),
+              (QStringList{"1", "2", "3", "4"}));
 }
 
 // The chosen day goes, a time of day on it included, whatever the line's origin or mark; the

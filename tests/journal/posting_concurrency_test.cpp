@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 
 #include "journal/Reversal.h"
 #include "journal/cBLLNoteContabile.h"
@@ -36,28 +35,13 @@ long postNote(Connection& db, int lines) {
     return line.NDI();
 }
 
-// While `db` waits for the write lock that `other` holds, `other` commits: the numbers of a
+// While the posting waits for the write lock, the other instance commits: the numbers of a
 // posting that read them before it had the lock are taken by then.
-class CommitWhileWaiting {
-public:
-    CommitWhileWaiting(Connection& db, testsupport::OtherInstance& other) : db_(db) {
-        sqlite3_busy_handler(db.handle(), &CommitWhileWaiting::busy, &other);
-    }
-    ~CommitWhileWaiting() { sqlite3_busy_timeout(db_.handle(), 10000); }
-
-private:
-    static int busy(void* other, int count) {
-        if (count == 0) static_cast<testsupport::OtherInstance*>(other)->run("COMMIT");
-        return count < 100;
-    }
-    Connection& db_;
-};
-
 TEST(PostingConcurrency, NumbersAreReadUnderTheWriteLock) {
     testsupport::TempCompany company;
     Connection db(company.path());
     testsupport::OtherInstance other(company.path(), false);
-    const CommitWhileWaiting waiting(db, other);
+    const testsupport::CommitWhileWaiting waiting(db, other);
 
     other.run("BEGIN IMMEDIATE; INSERT INTO Vu_LINII (NDI, NRLINIE, CONT) VALUES (1, 1, '5121')");
     cBLLNoteContabile line;

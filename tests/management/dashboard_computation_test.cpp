@@ -131,6 +131,22 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
          "437: 0.00|20.00|0.00|0.00|20.00\n"
          "444: 2.00|0.00|0.00|0.00|2.00\n"
          "447: 1.00|0.00|0.00|0.00|1.00"},
+        {"salaries paid settle the oldest",
+         {{"4211", 40, 0, 300}, {"4211", 5, 300, 0}, {"4211", 5, 0, 320}},
+         "SALARII SI ASIGURARI SOCIALE",
+         "421: 320.00|0.00|0.00|0.00|320.00"},
+        {"contributions paid before they are due",
+         {{"4311", 40, 50, 0}, {"4312", 5, 0, 80}},
+         "SALARII SI ASIGURARI SOCIALE",
+         "431: 30.00|0.00|0.00|0.00|30.00"},
+        {"a loan repaid monthly",
+         {{"5191", 400, 0, 1200}, {"5191", 70, 100}, {"5191", 40, 100}, {"5191", 10, 100}},
+         "CREDITE BANCARE",
+         "519: 0.00|0.00|0.00|900.00|900.00"},
+        {"an overpaid tax stays at the payment's day",
+         {{"4411", 70, 0, 100}, {"4411", 5, 150}},
+         "IMPOZIT PE PROFIT",
+         "441: -50.00|0.00|0.00|0.00|-50.00"},
         {"dividends", {{"457", 5, 0, 7}}, "DIVIDENTE", "457: 7.00|0.00|0.00|0.00|7.00"},
         {"profit tax", {{"4411", 5, 0, 8}}, "IMPOZIT PE PROFIT", "441: 8.00|0.00|0.00|0.00|8.00"},
         {"bank loans", {{"5191", 95, 0, 9}}, "CREDITE BANCARE", "519: 0.00|0.00|0.00|9.00|9.00"},
@@ -206,32 +222,37 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
     }
 }
 
-// After a year reopening that carried the partner lines one by one, a carried document keeps
-// its age from its due date (never after the reopening day, any letter case of the note's DOC);
-// a line of the new year, a balance carried per partner and an account category age from their
-// entry date (the reopening day is 30 days old).
+// After a year reopening, a line that carried an open partner line ages from the date kept for
+// its document (any letter case of the note's DOC); a date kept for the same line of another
+// partner is not its. A balance carried per partner ages from the reopening day, which the
+// result names; a line of the new year and an account category age from their own day (the
+// reopening day is 30 days old) and name nothing. No line is dated by its due date.
 TEST(DashboardComputation, ReopenedDocumentsKeepTheirAge) {
     DashboardCompany company;
     const struct {
         const char *cont, *day;
         double debit, credit;
         platform::Variant tert, marca;
-        const char *doc, *due;
+        const char* doc;
     } lines[] = {
-        {"4111", "2027-01-01", 1000, 0, 1, "F1", "Redeschidere", "2026-09-10"},
-        {"4111", "2027-01-01", 0, 500, 1, "F1", "REDESCHIDERE", "2026-10-01"},
-        {"4111", "2027-01-20", 200, 0, 1, "F2", "F2", "2026-12-01"},
-        {"4111", "2027-01-01", 70, 0, 4, "", "REDESCHIDERE", "2027-01-01"},
-        {"401", "2027-01-01", 0, 300, 2, "P1", "REDESCHIDERE", "2027-02-15"},
+        {"4111", "2027-01-01", 1000, 0, 1, "F1", "Redeschidere"},
+        {"4111", "2027-01-01", 0, 500, 1, "F1", "REDESCHIDERE"},
+        {"4111", "2027-01-20", 200, 0, 1, "F2", "F2"},
+        {"4111", "2027-01-01", 70, 0, 4, "", "REDESCHIDERE"},
+        {"401", "2027-01-01", 0, 300, 2, "P1", "REDESCHIDERE"},
         {"4211", "2027-01-01", 0, 50, platform::Variant::null(), platform::Variant::null(),
-         "REDESCHIDERE", "2026-09-30"},
+         "REDESCHIDERE"},
     };
+    int nrLinie = 0;
     for (const auto& l : lines)
         company.db.execute(
-            QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, TERT, MARCA, "
-                           "DOC, DATASCAD) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QString::fromLatin1(l.cont), QString::fromLatin1(l.day), l.debit, l.credit, l.tert,
-             l.marca, QString::fromLatin1(l.doc), QString::fromLatin1(l.due)});
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, "
+                           "TERT, MARCA, DOC, DATASCAD) VALUES (9, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {++nrLinie, QString::fromLatin1(l.cont), QString::fromLatin1(l.day), l.debit, l.credit,
+             l.tert, l.marca, QString::fromLatin1(l.doc), QStringLiteral("2026-12-01")});
+    company.db.execute(QStringLiteral(
+        "INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, DATADOC) VALUES "
+        "(9, 1, 1, '2026-09-25'), (9, 2, 1, '2026-10-21'), (9, 5, 3, '2026-06-01')"));
     DashboardRequest r = request();
     r.date = QDate(2027, 1, 31);
     const management::DashboardResult result = pShowData(company.db, r);
@@ -242,6 +263,10 @@ TEST(DashboardComputation, ReopenedDocumentsKeepTheirAge) {
               QStringLiteral("Furnizor Unu: 0.00|300.00|0.00|0.00|300.00"));
     EXPECT_EQ(details(result, QStringLiteral("SALARII SI ASIGURARI SOCIALE")),
               QStringLiteral("421: 0.00|50.00|0.00|0.00|50.00"));
+    EXPECT_EQ(result.agedFromReopening, QDate(2027, 1, 1));
+
+    company.db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NRLINIE IN (4, 5)"));
+    EXPECT_FALSE(pShowData(company.db, r).agedFromReopening.isValid());
 }
 
 // One line in each category: assets first, then liabilities, and the net line.

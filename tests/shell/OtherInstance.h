@@ -5,17 +5,35 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "data/SessionRegistry.h"
 #include "platform/SqlFunctions.h"
 #include "platform/db/Connection.h"
 
 namespace testsupport {
 
+// A session of another program instance, registered in the company file as the user `user` of
+// the computer `computer`: it holds its lock, and so counts as alive, while the object lives.
+class OtherSession {
+public:
+    OtherSession(const QString& path, const QString& computer, const QString& user)
+        : registration_(path, user) {
+        platform::db::Connection(path).execute(
+            QStringLiteral("UPDATE tmp_Sesiuni SET CALCULATOR = ? WHERE BLOCARE = ?"),
+            {computer, registration_.key()});
+    }
+    qint64 key() const { return registration_.key(); }
+
+private:
+    data::SessionRegistration registration_;
+};
+
 // Another program instance with the company file open: a handle of its own, with the program's
 // collation and functions, that has read the file (so it keeps the file open as an idle
-// instance does) and, unless told otherwise, its session row from another computer.
+// instance does) and, unless told otherwise, its session registered from another computer.
 class OtherInstance {
 public:
     explicit OtherInstance(const QString& path, bool registered = true) : path_(path) {
@@ -26,9 +44,7 @@ public:
                 SQLITE_OK)
             throw std::runtime_error("the other instance cannot open the file");
         if (registered)
-            platform::db::Connection(path).execute(
-                QStringLiteral("INSERT INTO tmp_Sesiuni VALUES ('ALT-CALCULATOR', 4242, 0, 'ana', "
-                               "'2024-01-01 08:00:00')"));
+            session_.emplace(path, QStringLiteral("ALT-CALCULATOR"), QStringLiteral("ana"));
     }
     ~OtherInstance() { sqlite3_close(db_); }
     OtherInstance(const OtherInstance&) = delete;
@@ -38,10 +54,11 @@ public:
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db_));
     }
-    // Its session row goes; the handle stays open until close().
+    // Its session ends and its row goes; the handle stays open until close().
     void unregister() {
-        platform::db::Connection(path_).execute(
-            QStringLiteral("DELETE FROM tmp_Sesiuni WHERE CALCULATOR = 'ALT-CALCULATOR'"));
+        if (!session_) return;
+        data::SessionRegistry(path_).remove(session_->key());
+        session_.reset();
     }
     void close() {
         sqlite3_close(db_);
@@ -51,6 +68,26 @@ public:
 private:
     QString path_;
     sqlite3* db_ = nullptr;
+    std::optional<OtherSession> session_;
+};
+
+// While `db` waits for the write lock that `other` holds, `other` commits: what a write of
+// `db` reads under its lock is what `other` left.
+class CommitWhileWaiting {
+public:
+    CommitWhileWaiting(platform::db::Connection& db, OtherInstance& other) : db_(db) {
+        sqlite3_busy_handler(db.handle(), &CommitWhileWaiting::busy, &other);
+    }
+    ~CommitWhileWaiting() { sqlite3_busy_timeout(db_.handle(), 10000); }
+    CommitWhileWaiting(const CommitWhileWaiting&) = delete;
+    CommitWhileWaiting& operator=(const CommitWhileWaiting&) = delete;
+
+private:
+    static int busy(void* other, int count) {
+        if (count == 0) static_cast<OtherInstance*>(other)->run("COMMIT");
+        return count < 100;
+    }
+    platform::db::Connection& db_;
 };
 
 // Runs a query on a read-only handle of its own, with the program's collation and functions,

@@ -28,7 +28,7 @@ namespace {
 class CompactionTest : public ::testing::Test {
 protected:
     CompactionTest() {
-        data::SessionRegistry(path()).add(QStringLiteral("admin"));
+        data::registerThisSession(path(), QStringLiteral("admin"));
         platform::db::Connection db(path());
         platform::db::Transaction transaction(db);
         for (int i = 0; i < 400; ++i)
@@ -40,6 +40,7 @@ protected:
                            "CAST(substr(NUME, 2) AS INTEGER) % 4 <> 0"));
         transaction.commit();
     }
+    ~CompactionTest() override { data::unregisterThisSession(); }
 
     QString path() const { return login.company.path(); }
     // The compacted copies in the company folder.

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <functional>
 
-#include "data/Backup.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FileMaintenance.h"
 #include "platform/db/Recordset.h"
 #include "shell/Denominare.h"
 #include "support/LoggedInCompany.h"
@@ -185,11 +185,10 @@ TEST_F(RedenominationTest, StopsWithNothingChanged) {
          kToday,
          {6},
          [](OldLeiCompany& c) {
-             // folders where the backups of this minute and the next would go
-             const QDateTime now = QDateTime::currentDateTime();
-             for (const QDateTime& moment : {now, now.addSecs(60)})
-                 ASSERT_TRUE(QDir().mkpath(c.backupFolder() + QLatin1Char('/') +
-                                           data::GetNumeFisierSalvare(moment)));
+             // a file where the hidden folder the copy is written in would go
+             ASSERT_TRUE(QDir().mkpath(c.backupFolder()));
+             QFile file(c.backupFolder() + QLatin1Char('/') + platform::db::kPartialFolder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          },
          {kAsk, kBackupFailed}},
         {"backup folder cannot be made",

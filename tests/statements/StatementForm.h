@@ -43,11 +43,11 @@ protected:
         return db.lastInsertId();
     }
 
-    void account(qint64 row, const char* cont, bool plus = true, const char* tip = "") {
-        db.execute(
-            QStringLiteral("INSERT INTO \"Randuri - Conturi\" (ID_ParentROW, ID_Book, Cont, "
-                           "IsPlus, Tip) VALUES (?, ?, ?, ?, ?)"),
-            {row, kForm, QString::fromLatin1(cont), plus ? -1 : 0, QString::fromLatin1(tip)});
+    void account(qint64 row, const char* cont, bool plus = true, const char* tip = "",
+                 int form = kForm) {
+        db.execute(QStringLiteral("INSERT INTO \"Randuri - Conturi\" (ID_ParentROW, ID_Book, Cont, "
+                                  "IsPlus, Tip) VALUES (?, ?, ?, ?, ?)"),
+                   {row, form, QString::fromLatin1(cont), plus ? -1 : 0, QString::fromLatin1(tip)});
     }
 
     void sums(qint64 total, qint64 child, bool plus = true) {
@@ -71,15 +71,24 @@ protected:
     }
 
     // The user's stored records of a row, "SOLDIN|SOLDSF" each.
-    QStringList values(qint64 row, const QString& user = QStringLiteral("ana")) {
+    QStringList values(qint64 row, const QString& user = QStringLiteral("ana"), int code = kForm) {
         QStringList out;
         for (auto r =
                  db.query(QStringLiteral("SELECT SOLDIN, SOLDSF FROM VU_FORML WHERE CODE = ? AND "
                                          "ID_Row = ? AND UserName = ? ORDER BY SOLDSF"),
-                          {kForm, row, user});
+                          {code, row, user});
              !r.eof(); r.moveNext())
             out << shown(r.value(0)) + QLatin1Char('|') + shown(r.value(1));
         return out;
+    }
+
+    // The row numbered `nrow` of form `code` (the template's balance sheet 10 and profit and
+    // loss account 20 among them).
+    qint64 numbered(int code, int nrow) {
+        return db
+            .scalar(QStringLiteral("SELECT ID_Row FROM VU_FROW WHERE CODE = ? AND NRow = ?"),
+                    {code, nrow})
+            .toInt64();
     }
 
     static QString shown(const platform::Variant& v) {

@@ -127,19 +127,21 @@ TEST_F(StatementForm, DetailRowValues) {
     }
 }
 
-// Detail values are floored to whole lei and each total is the sum of the values its rows show;
-// the totals made again from the unchanged rows are the same.
+// Detail values are rounded to the nearest whole leu, 50 bani up, and each total is the sum of
+// the values its rows show; the totals made again from the unchanged rows are the same.
 TEST_F(StatementForm, TotalsSumTheShownRows) {
     const struct {
         double a, b;
         bool positiveOnly, bPositiveOnly;
         const char *shownA, *shownB, *total;
     } cases[] = {
-        {1000.2, 400.6, false, false, "0|1000", "0|400", "0|600"},
+        {1000.2, 400.6, false, false, "0|1000", "0|401", "0|599"},
         {1000.2, -400.6, false, false, "0|1000", "0|-401", "0|1401"},
         {1000.2, -400.6, false, true, "0|1000", "0|0", "0|1000"},
-        {0.4, 0.9, false, false, "0|0", "0|0", "0|0"},
-        {0.4, 1.9, true, false, "0|0", "0|1", "0|0"},
+        {0.4, 0.9, false, false, "0|0", "0|1", "0|-1"},
+        {0.4, 1.9, true, false, "0|0", "0|2", "0|0"},
+        {2.5, -0.5, false, false, "0|3", "0|-1", "0|4"},
+        {1.49, 0.51, false, false, "0|1", "0|1", "0|0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
@@ -162,7 +164,7 @@ TEST_F(StatementForm, TotalsSumTheShownRows) {
     }
 }
 
-// A total whose rows are all zero has no value until the totals are made again; then a corrected
+// A total whose rows have no value has none, also when the totals are made again; a corrected
 // detail value moves each total by the sign of its link, for this user alone.
 TEST_F(StatementForm, TotalsMadeAgainFromTheStoredRows) {
     const qint64 plus = row({.type = "T"});
@@ -192,7 +194,7 @@ TEST_F(StatementForm, TotalsMadeAgainFromTheStoredRows) {
                               "AND UserName = 'ana'"),
                {a});
     RecalculFormular(db, kForm, QStringLiteral("ANA"));
-    EXPECT_EQ(values(zeros), QStringList{QStringLiteral("0|0")});
+    EXPECT_EQ(values(zeros), QStringList{QStringLiteral("|")});
     EXPECT_EQ(values(plus), QStringList{QStringLiteral("800|1000.5")});
     EXPECT_EQ(values(minus), QStringList{QStringLiteral("-800|-600.5")});
     EXPECT_EQ(values(plus, QStringLiteral("ion")), QStringList{QStringLiteral("500|700")});
@@ -201,7 +203,38 @@ TEST_F(StatementForm, TotalsMadeAgainFromTheStoredRows) {
         6);
 }
 
-// Constants act on the floored values of the rows that have one, never on the totals above them,
+// Totals made again from rows nobody changed are the totals as evaluated: one whose rows have no
+// value stays without one, one without links stays, a positive-only one stays 0.
+TEST_F(StatementForm, TotalsMadeAgainFromUnchangedRowsChangeNothing) {
+    const qint64 filled = row({.type = "T"});
+    const qint64 empty = row({.type = "T"});
+    row({.type = "T"});
+    const qint64 positive = row({.type = "T", .positiveOnly = true});
+    const qint64 a = row({});
+    const qint64 nil = row({});
+    account(a, "5121");
+    account(nil, "461");
+    sums(filled, a);
+    sums(empty, nil);
+    sums(positive, a, false);
+    line("5121", "2024-01-01", 250.4, 0);
+    const auto stored = [this] {
+        QStringList out;
+        for (auto r = db.query(QStringLiteral("SELECT NRow, SOLDIN, SOLDSF FROM VU_FORML WHERE "
+                                              "UserName = 'ana' ORDER BY NRow_Int"));
+             !r.eof(); r.moveNext())
+            out << r.value(0).toText() + QLatin1Char(':') + shown(r.value(1)) + QLatin1Char('|') +
+                       shown(r.value(2));
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    evaluateForm(db, year());
+    const std::string evaluated = stored();
+    EXPECT_EQ(evaluated, "1:250|250 2:| 3:| 4:0|0 5:250|250 6:|");
+    RecalculFormular(db, kForm, QStringLiteral("ana"));
+    EXPECT_EQ(stored(), evaluated);
+}
+
+// Constants act on the rounded values of the rows that have one, never on the totals above them,
 // and only when asked for; the totals made again take no constant.
 TEST_F(StatementForm, Constants) {
     const qint64 plus = row({.op = 0, .constant = 1000});
@@ -298,17 +331,22 @@ TEST_F(StatementForm, RowWithBothLinkKindsHasTwoRecords) {
     EXPECT_EQ(values(settled), QStringList{QStringLiteral("0|30")});
 }
 
-// A link takes the accounts its code begins, each side taken per account; the longest linked
-// code that begins an account takes it alone, on every row that links that code.
+// A link takes the accounts its code begins, each side taken per account; within a row the
+// longest of the row's codes that begins an account takes it, once, and every row that links a
+// code beginning an account takes it for itself.
 TEST_F(StatementForm, LinksCoverTheAccountsBeneathThem) {
     const qint64 banks = row({});
     const qint64 lei = row({});
     const qint64 alsoLei = row({});
+    const qint64 both = row({});
     const qint64 debtors = row({});
     account(banks, "512");
     account(lei, "5121");
     account(alsoLei, "5121", false);
+    account(both, "512");
+    account(both, "5121", false);
     account(debtors, "411", true, "D");
+    account(debtors, "4111", true, "D");
     line("5121.01", "2024-02-01", 100, 0);
     line("5121.02", "2024-02-01", 20, 0);
     line("5124.01", "2024-02-01", 7, 0);
@@ -317,10 +355,58 @@ TEST_F(StatementForm, LinksCoverTheAccountsBeneathThem) {
     line("4111.02", "2024-02-01", 0, 30);
     line("51", "2024-02-01", 1000, 0);
     evaluateForm(db, year());
-    EXPECT_EQ(values(banks), QStringList{QStringLiteral("0|10")});
+    EXPECT_EQ(values(banks), QStringList{QStringLiteral("0|130")});
     EXPECT_EQ(values(lei), QStringList{QStringLiteral("0|120")});
     EXPECT_EQ(values(alsoLei), QStringList{QStringLiteral("0|-120")});
+    EXPECT_EQ(values(both), QStringList{QStringLiteral("0|-110")});
     EXPECT_EQ(values(debtors), QStringList{QStringLiteral("0|50")});
+}
+
+// A breakdown row ("- din care") linked to an analytic account shows its part and leaves the
+// account to the row above and its totals (766.01 on row 48 of the profit and loss account);
+// an account that reaches one total through two rows is named with them, and counted twice.
+TEST_F(StatementForm, BreakdownRowsLeaveTheirPartToTheRowAbove) {
+    account(numbered(20, 48), "766.01", false, "", 20);
+    line("766.01", "2024-05-10", 0, 10000);
+    const statements::EvaluationRequest request{
+        20, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), false, QStringLiteral("ana")};
+    EXPECT_EQ(statements::notesMessage(evaluateForm(db, request)), QString());
+    for (const int nrow : {47, 48, 52, 69})
+        EXPECT_EQ(values(numbered(20, nrow), QStringLiteral("ana"), 20),
+                  QStringList{QStringLiteral("0|10000")})
+            << nrow;
+
+    account(numbered(20, 50), "766", false, "", 20);
+    const statements::EvaluationNotes notes = evaluateForm(db, request);
+    EXPECT_EQ(notes.countedTwice, QStringList{QStringLiteral("766.01 (rd. 47, 50)")});
+    EXPECT_EQ(statements::notesMessage(notes).toStdString(),
+              "Conturi care intra de doua ori in acelasi total: 766.01 (rd. 47, 50)");
+    EXPECT_EQ(values(numbered(20, 52), QStringLiteral("ana"), 20),
+              QStringList{QStringLiteral("0|20000")});
+}
+
+// An account that reaches a total through two rows that take its debit and its credit side is
+// counted once in each column and not named; a row taking it net names it with the row it meets
+// in a total with a value in the same column.
+TEST_F(StatementForm, AccountsCountedTwiceAreNamed) {
+    const qint64 sides = row({.type = "T"});
+    const qint64 withNet = row({.type = "T"});
+    const qint64 debit = row({});
+    const qint64 credit = row({});
+    const qint64 net = row({});
+    account(debit, "4428", true, "D");
+    account(credit, "4428", true, "C");
+    account(net, "442");
+    sums(sides, debit);
+    sums(sides, credit, false);
+    sums(withNet, net);
+    line("4428", "2024-01-01", 100, 0);
+    line("4428", "2024-06-01", 0, 300);
+    EXPECT_EQ(evaluateForm(db, year()).countedTwice, QStringList{});
+
+    sums(withNet, debit);
+    EXPECT_EQ(evaluateForm(db, year()).countedTwice,
+              QStringList{QStringLiteral("4428 (rd. 3, 5)")});
 }
 
 // The accounts of the linked classes with a value that no link covers are named, in code order;
@@ -335,11 +421,11 @@ TEST_F(StatementForm, AccountsLeftOutAreNamed) {
     line("473", "2023-12-31", 5, 0, "REDESCHIDERE");
     line("4118", "2024-02-01", 20, 20);
     line("601", "2024-02-01", 60, 0);
-    const QStringList leftOut = evaluateForm(db, year());
-    EXPECT_EQ(leftOut, (QStringList{QStringLiteral("473"), QStringLiteral("581")}));
-    EXPECT_EQ(statements::leftOutMessage(leftOut).toStdString(),
+    const statements::EvaluationNotes notes = evaluateForm(db, year());
+    EXPECT_EQ(notes.leftOut, (QStringList{QStringLiteral("473"), QStringLiteral("581")}));
+    EXPECT_EQ(statements::notesMessage(notes).toStdString(),
               "Conturi cu sold care nu intra in formular: 473, 581");
-    EXPECT_EQ(statements::leftOutMessage({}), QString());
+    EXPECT_EQ(statements::notesMessage({}), QString());
 }
 
 }  // namespace

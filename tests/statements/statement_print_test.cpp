@@ -132,6 +132,48 @@ TEST_F(StatementPrint, FiguresPrintWholeBetweenTheRules) {
     }
 }
 
+// Each caller's captions of the two value columns print inside their columns, on one line above
+// the rule under the captions, no column rule crossing them.
+TEST_F(StatementPrint, ValueCaptionsPrintInsideTheirColumns) {
+    for (const int code : {10, 20, 30}) row(code, 1, 1, QString(), QStringLiteral("Rand"), 1, 1);
+    const s::PrintSettings callers[] = {
+        s::balanceSheetPrint(kTo),
+        s::profitAndLossPrint(kFrom, kTo),
+        s::designerPrint(30, QStringLiteral("Situatia fluxurilor"), kTo),
+    };
+    for (const s::PrintSettings& settings : callers) {
+        SCOPED_TRACE(settings.code);
+        print(settings);
+        const Document& document = preview();
+        const auto rule = [&](const char* name) {
+            for (const auto& l : document.pages.front().lines)
+                if (l.source.control == QLatin1String(name)) return l.line;
+            throw std::logic_error("no such rule");
+        };
+        const struct {
+            const char *caption, *leftRule, *rightRule;
+        } columns[] = {
+            {"lblSoldInceputAn", "LHV3", "LHV34"},
+            {"lblSoldSfarsitAn", "LHV34", "LHV4"},
+        };
+        for (const auto& c : columns) {
+            SCOPED_TRACE(c.caption);
+            int lines = 0;
+            for (const auto& t : document.pages.front().texts) {
+                if (t.source.control != QLatin1String(c.caption)) continue;
+                ++lines;
+                const double width = platform::report::textWidth(t.style, t.text);
+                const double left =
+                    t.alignment & Qt::AlignRight ? t.rect.right() - width : t.rect.left();
+                EXPECT_GT(left, rule(c.leftRule).x1() + 0.5) << t.text.toStdString();
+                EXPECT_LT(left + width, rule(c.rightRule).x1() - 0.5) << t.text.toStdString();
+                EXPECT_LT(t.rect.bottom(), rule("LHB").y1());
+            }
+            EXPECT_EQ(lines, 1);
+        }
+    }
+}
+
 // The regular part of the name prints under the bold part; the number and the values start at
 // the row's top; the column rules run the row's full height down to the rule under it.
 TEST_F(StatementPrint, GrowsEachRowToItsTallestColumn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,5 +63,29 @@ inline QString temporaryName(const QString& stem, qint64 pid,
     return stem + QStringLiteral(".~") + computer + QLatin1Char('.') + QString::number(pid) +
            QStringLiteral(".a1B2c3");
 }
+
+// Holds `path` (made when missing) open and locked, as the writer of a copy does, on this
+// computer or another, until this object ends.
+class WriterLock {
+public:
+    explicit WriterLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;  // the whole file
+        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
+    }
+    ~WriterLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    bool locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
 
 }  // namespace testsupport

@@ -36,7 +36,7 @@ void reportError(const platform::Error& e, const QString& procedure, int line = 
     controls::AfiseazaEroare(e, procedure, platform::ObjectKind::Form, kForm, line);
 }
 
-// Enter in the login window presses no button by itself.
+// Enter in a box of the login window presses no button.
 QPushButton* loginButton(const QString& name, const QString& caption, const QString& toolTip) {
     QPushButton* b = controls::button(name, caption, toolTip);
     b->setAutoDefault(false);

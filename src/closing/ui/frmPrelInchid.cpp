@@ -12,6 +12,7 @@
 #include "closing/ui/ImportantNote.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
+#include "platform/Error.h"
 
 namespace closing::ui {
 
@@ -48,6 +49,11 @@ frmPrelInchid::frmPrelInchid(QWidget* parent)
     importantHeading(*Label1, HeadingColour::LightRed);
     explanationBox(*Text1);
 
+    try {
+        DTPicker1->setDate(proposedClosingDate());
+    } catch (const platform::Error&) {
+        // Today stays; "Ok" reports what cannot be read.
+    }
     DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPicker1->setCalendarPopup(true);
     optInchid[0]->setToolTip(QStringLiteral(

@@ -16,12 +16,11 @@ Widget* named(Widget* widget, const QString& name) {
     return widget;
 }
 
-// A named push button with its caption and tool tip; Enter presses it while it has the focus.
+// A named push button with its caption and tool tip.
 inline QPushButton* button(const QString& name, const QString& caption,
                            const QString& toolTip = QString()) {
     auto* b = named(new QPushButton(caption), name);
     if (!toolTip.isEmpty()) b->setToolTip(toolTip);
-    b->setAutoDefault(true);
     return b;
 }
 

@@ -33,7 +33,6 @@ QWidget* sortingBar(QPushButton* up, QPushButton* down, QLabel* count,
                     std::initializer_list<QWidget*> commands) {
     up->setIcon(up->style()->standardIcon(QStyle::SP_ArrowUp));
     down->setIcon(down->style()->standardIcon(QStyle::SP_ArrowDown));
-    for (QPushButton* arrow : {up, down}) arrow->setAutoDefault(true);
     count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
     QWidget* bar =
         named(buttonStrip(commands, {up, down, barLabel(QStringLiteral("SORTARE")),

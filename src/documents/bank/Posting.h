@@ -98,8 +98,9 @@ struct OptiuniPostare {
 // note's balance checked (journal::VerificaEchilibrulNotei), then commit. Returns the note
 // number, 0 when the user has no work row (nothing is written). Shows nothing; any failure rolls
 // everything back and raises journal::EroarePostare with the step.
-// Beside the balance, the note's accounts and its month are checked
-// (journal::VerificaConturileNotei, journal::VerificaLunaNotei).
+// Beside the balance, the note's accounts, its month and its fiscal year are checked
+// (journal::VerificaConturileNotei, journal::VerificaLunaNotei,
+// journal::VerificaExercitiulNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriBanca& parametri,
                                const OptiuniPostare& optiuni = {});

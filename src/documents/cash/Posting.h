@@ -86,8 +86,9 @@ struct OptiuniPostare {
 // and header row deleted; commit. Returns the note number, 0 when the user has no work row
 // (nothing is written). Shows nothing; any failure rolls everything back and raises
 // journal::EroarePostare with the step.
-// Beside the balance, the note's accounts and its month are checked
-// (journal::VerificaConturileNotei, journal::VerificaLunaNotei).
+// Beside the balance, the note's accounts, its month and its fiscal year are checked
+// (journal::VerificaConturileNotei, journal::VerificaLunaNotei,
+// journal::VerificaExercitiulNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const AntetPostare& antet, const ParametriCasa& parametri,
                                const OptiuniPostare& optiuni = {});

@@ -67,6 +67,14 @@ std::optional<IntrareCota> intrareCota(const QString& intrare) {
     return cota;
 }
 
+std::optional<int> intrareLaCota(const QStringList& intrari, const QString& cont, double procent) {
+    for (int i = 0; i < intrari.size(); ++i) {
+        const std::optional<IntrareCota> cota = intrareCota(intrari[i]);
+        if (cota && cota->procent == procent && (cont.isEmpty() || cota->cont == cont)) return i;
+    }
+    return std::nullopt;
+}
+
 QDate scadentaImplicita(const QDate& dataDocument) { return dataDocument.addMonths(1); }
 
 }  // namespace invoices

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -69,6 +70,10 @@ struct IntrareCota {
     double procent = 0;
 };
 std::optional<IntrareCota> intrareCota(const QString& intrare);
+
+// The VAT entry an invoice at the rate `procent` takes: the first of `intrari` with that rate and
+// the account `cont`, or with any account when `cont` is empty; none when no entry has them.
+std::optional<int> intrareLaCota(const QStringList& intrari, const QString& cont, double procent);
 
 // The due date proposed for a document date: one calendar month later, the day clamped to the
 // month's last (31 January gives the last day of February).

@@ -82,8 +82,9 @@ struct OptiuniPostare {
 // longer in Vu_JUR is refused), the lines inserted, the user's pending row deleted, the note's
 // balance checked (journal::VerificaEchilibrulNotei), then commit. Shows nothing; any failure
 // rolls everything back and raises journal::EroarePostare with the step.
-// Beside the balance, the note's accounts and its month are checked
-// (journal::VerificaConturileNotei, journal::VerificaLunaNotei).
+// Beside the balance, the note's accounts, its month and its fiscal year are checked
+// (journal::VerificaConturileNotei, journal::VerificaLunaNotei,
+// journal::VerificaExercitiulNotei).
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const FacturaPostare& factura, const ConturiCheie& conturi,
                                const OptiuniPostare& optiuni = {});

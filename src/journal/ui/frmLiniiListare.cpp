@@ -1,16 +1,16 @@
 // The listing of the entries browser: the selected rows with their totals in the print preview
-// and in "Raport.htm".
+// and in the HTML copy ("Raport.htm" proposed).
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <optional>
 #include <set>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/GridHtml.h"
 #include "controls/PagedQueryModel.h"
 #include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListingAside.h"
+#include "data/ListingCopy.h"
 #include "data/Lookups.h"
 #include "journal/EntriesListing.h"
 #include "journal/EntriesQuery.h"
@@ -44,9 +44,9 @@ void frmLinii::cmdListare_Click() {
             TotalSelectie();
             const QString company = data::GetNumeFirma();
             controls::printGrid(*TDBGrid1, listingSettings(shownCondition_, company));
-            controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, true), listingHtmlPath(),
-                                    controls::HtmlWrite::Replace,
-                                    {listingHeader(shownCondition_), company, QString()});
+            data::saveListingHtml(controls::gridSnapshot(*TDBGrid1, true),
+                                  QStringLiteral("Raport.htm"), controls::HtmlWrite::Replace,
+                                  {listingHeader(shownCondition_), company, QString()});
         } catch (const platform::Error& error) {
             failure = error;
         }

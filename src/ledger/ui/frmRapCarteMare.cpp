@@ -12,6 +12,7 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DataEnv.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
@@ -72,8 +73,9 @@ void frmRapCarteMare::Form_Load() {
     cbxFont->addItems(
         {QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
     cbxFont->setCurrentText(QStringLiteral("8"));
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    DTPickerdela->setDate(year.first);
+    DTPickerla->setDate(year.last);
     for (QCheckBox* box : {ckbCumuliant, ckbAfisSoldPer, ckbInregMarcate, chkDetaliiCont})
         box->setChecked(true);
     optGlobala->setChecked(true);

@@ -37,7 +37,7 @@ public:
     QGroupBox* fraConturi;
     QComboBox* cboContdela;
     QComboBox* cboContla;
-    // "&Jurnal"
+    // "J&urnal"
     QGroupBox* fraJurnal;
     QComboBox* cboCodJurnal;
     // "Centre de co&st", shown for the cost-centre kind only
@@ -58,7 +58,7 @@ public:
     QCheckBox* chkDetaliiCont;
     QLabel* lblFont;
     QComboBox* cbxFont;
-    // "&Perioada"
+    // "Pe&rioada"
     QGroupBox* fraData;
     QDateEdit* DTPickerdela;
     QDateEdit* DTPickerla;

@@ -75,7 +75,7 @@ void frmRapCarteMare::buildControls() {
     controls::installAutoComplete(*cboContdela);
     controls::installAutoComplete(*cboContla);
 
-    fraJurnal = frame("fraJurnal", QStringLiteral("&Jurnal"));
+    fraJurnal = frame("fraJurnal", QStringLiteral("J&urnal"));
     cboCodJurnal = controls::typedList("cboCodJurnal", kListCharacters);
     (new QHBoxLayout(fraJurnal))->addWidget(cboCodJurnal);
 
@@ -93,13 +93,13 @@ void frmRapCarteMare::buildControls() {
     fraDiverse = frame("fraDiverse", QStringLiteral("&Optiuni"));
     ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru de&viza")), "ckbDeviza");
     cboCodDeviza = controls::typedList("cboCodDeviza", 8);
-    ckbCumuliant = named(new QCheckBox(QStringLiteral("&Cu cumuli anteriori")), "ckbCumuliant");
+    ckbCumuliant = named(new QCheckBox(QStringLiteral("Cu cu&muli anteriori")), "ckbCumuliant");
     ckbAfisSoldPer =
         named(new QCheckBox(QStringLiteral("Afisare Solduri&/Perioada")), "ckbAfisSoldPer");
     ckbInregMarcate =
-        named(new QCheckBox(QStringLiteral("Cu Inre&gistrari marcate")), "ckbInregMarcate");
+        named(new QCheckBox(QStringLiteral("Cu &Inregistrari marcate")), "ckbInregMarcate");
     chkDetaliiCont = named(new QCheckBox(QStringLiteral("Detalii Cont")), "chkDetaliiCont");
-    lblFont = named(new QLabel(QStringLiteral("Dimensiune f&ont")), "lblFont");
+    lblFont = named(new QLabel(QStringLiteral("&Dimensiune font")), "lblFont");
     cbxFont = controls::typedList("cbxFont", 2);
     lblFont->setBuddy(cbxFont);
     auto* options = new QGridLayout(fraDiverse);
@@ -114,7 +114,7 @@ void frmRapCarteMare::buildControls() {
     options->setRowStretch(6, 1);
     options->setColumnStretch(1, 1);
 
-    fraData = frame("fraData", QStringLiteral("&Perioada"));
+    fraData = frame("fraData", QStringLiteral("Pe&rioada"));
     DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"));
     DTPickerla = controls::dateBox(QStringLiteral("DTPickerla"), QStringLiteral("dd/MM/yyyy"));
     auto* period = new QHBoxLayout(fraData);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -18,12 +19,8 @@
 namespace management::ui {
 
 RateBox::RateBox(QComboBox& currency, QLineEdit& rate, controls::LeaveChecks& checks,
-                 std::function<QDate()> date, bool rewrite)
-    : QObject(&currency),
-      currency_(currency),
-      rate_(rate),
-      date_(std::move(date)),
-      rewrite_(rewrite) {
+                 QDateEdit& date, bool rewrite)
+    : QObject(&currency), currency_(currency), rate_(rate), date_(date), rewrite_(rewrite) {
     currency_.setEditable(true);
     currency_.setInsertPolicy(QComboBox::NoInsert);
     reloadCurrencies();
@@ -34,6 +31,7 @@ RateBox::RateBox(QComboBox& currency, QLineEdit& rate, controls::LeaveChecks& ch
     connect(&currency_, &QComboBox::activated, this, [this] {
         if (fromList_ || currency_.view()->isVisible()) pick();
     });
+    connect(&date_, &QDateEdit::dateChanged, this, &RateBox::dateChanged);
     checks.watch(rate_, [this] { return check(); });
 }
 
@@ -43,7 +41,7 @@ std::optional<double> RateBox::divisor() const {
 
 std::optional<QString> RateBox::refusal() const {
     return missingRateRefusal(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0),
-                              date_());
+                              date_.date());
 }
 
 void RateBox::reloadCurrencies() {
@@ -71,7 +69,8 @@ bool RateBox::eventFilter(QObject* watched, QEvent* event) {
 // A failed lookup is reported in the standard form, named after the window that holds the box.
 void RateBox::pick() {
     try {
-        rate_.setText(exactRateText(data::GetCursValutar(currency_.currentText(), date_())));
+        rate_.setText(exactRateText(data::GetCursValutar(currency_.currentText(), date_.date())));
+        picked_ = Pick{currency_.currentText(), rate_.text()};
     } catch (const platform::Error& error) {
         const QWidget* form = &currency_;
         while (form->parentWidget() && !form->isWindow() &&
@@ -82,6 +81,21 @@ void RateBox::pick() {
     }
 }
 
+// A rate picked for one day is never left for another.
+void RateBox::dateChanged() {
+    if (!showsPick()) {
+        picked_.reset();
+        return;
+    }
+    rate_.setText(QStringLiteral("0"));
+    picked_->rate = rate_.text();
+    pick();
+}
+
+bool RateBox::showsPick() const {
+    return picked_ && picked_->currency == currency_.currentText() && picked_->rate == rate_.text();
+}
+
 bool RateBox::check() {
     if (rate_.text().isEmpty()) rate_.setText(QStringLiteral("0"));
     const std::optional<double> rate = readRate(rate_.text());
@@ -90,7 +104,11 @@ bool RateBox::check() {
                                 platform::kMsgInformation);
         return false;
     }
-    if (rewrite_) rate_.setText(rateText(*rate));
+    if (rewrite_) {
+        const bool picked = showsPick();
+        rate_.setText(rateText(*rate));
+        if (picked) picked_->rate = rate_.text();
+    }
     return true;
 }
 

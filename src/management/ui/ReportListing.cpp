@@ -5,11 +5,10 @@
 #include <QPalette>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/GridHtml.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/ListingAside.h"
 #include "controls/ui/WindowLook.h"
-#include "platform/Files.h"
+#include "data/ListingCopy.h"
 
 namespace management::ui {
 
@@ -52,10 +51,8 @@ void listGrid(QWidget& window, controls::GridView& grid,
     try {
         if (beforePrint) beforePrint();
         controls::printGrid(grid, settings);
-        controls::writeGridHtml(
-            controls::gridSnapshot(grid, true),
-            platform::files::findNoCase(platform::files::programFolder(), fileName),
-            controls::HtmlWrite::Replace, settings.heading);
+        data::saveListingHtml(controls::gridSnapshot(grid, settings.selectedRowsOnly), fileName,
+                              controls::HtmlWrite::Replace, settings.heading);
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, window.objectName());

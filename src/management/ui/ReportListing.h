@@ -28,10 +28,11 @@ controls::GridPrintSettings listingSettings(const controls::ListingHeading& head
 // shown in, the chosen code of `currency` or "lei".
 QString periodAndCurrency(const QString& period, const QComboBox& currency);
 
-// The grid's selected rows previewed in print look (`beforePrint` run first), then copied under
-// the settings' heading to `fileName` in the program folder in place of the last copy, whatever its
-// letter case. The window is minimised meanwhile and comes back maximised whether the listing ended
-// or failed; a failure is reported under cmdListare_Click of the window.
+// The grid's rows (the selected ones only when the settings say so) previewed in print look
+// (`beforePrint` run first), then copied under the settings' heading to the file the user
+// chooses, `fileName` proposed (data::saveListingHtml). The window is minimised meanwhile and
+// comes back maximised whether the listing ended or failed; a failure is reported under
+// cmdListare_Click of the window.
 void listGrid(QWidget& window, controls::GridView& grid,
               const controls::GridPrintSettings& settings, const QString& fileName,
               const std::function<void()>& beforePrint = {});

@@ -23,6 +23,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DatabaseAccess.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
@@ -67,10 +68,8 @@ frmGrafice::frmGrafice(QWidget* parent)
       CheckProcent(
           named(new QCheckBox(QStringLiteral(" Arata procente")), QStringLiteral("CheckProcent"))),
       TextValoare(named(new QLineEdit(QStringLiteral("0")), QStringLiteral("TextValoare"))),
-      DTPDeLa(controls::dateBox(QStringLiteral("DTPDeLa"), QStringLiteral("dd/MM/yyyy"),
-                                data::DataInceputExercitiu)),
-      DTPLa(controls::dateBox(QStringLiteral("DTPLa"), QStringLiteral("dd/MM/yyyy"),
-                              data::DataSfarsitExercitiu)),
+      DTPDeLa(controls::dateBox(QStringLiteral("DTPDeLa"), QStringLiteral("dd/MM/yyyy"))),
+      DTPLa(controls::dateBox(QStringLiteral("DTPLa"), QStringLiteral("dd/MM/yyyy"))),
       cboCont(named(new QComboBox, QStringLiteral("cboCont"))),
       cmdArata(controls::button(QStringLiteral("cmdArata"), QStringLiteral("Grafic"))),
       MSChart(chartView(QStringLiteral("MSChart"))),
@@ -147,6 +146,9 @@ QWidget* frmGrafice::chartTab() {
 }
 
 void frmGrafice::Form_Load() {
+    const data::Period year = data::fiscalYearInForce();
+    DTPDeLa->setDate(year.first);
+    DTPLa->setDate(year.last);
     cmbMod->addItems(chartKindNames());
     cmbTip->addItems(chartTypeNames());
     const data::RecordsetPtr accounts = data::LoadDataCombo(

@@ -22,6 +22,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
@@ -53,13 +54,6 @@ const std::array<int, 33> kWidths = [] {
     return widths;
 }();
 
-QDateEdit* periodBox(const QString& name, const QDate& date) {
-    QDateEdit* box = controls::dateBox(name, QStringLiteral("dd/MM/yyyy"), date);
-    box->setDateRange(data::DataInceputExercitiu, data::DataSfarsitExercitiu);
-    box->setDate(date);
-    return box;
-}
-
 controls::GridPrintSettings printSettings(const QString& period) {
     controls::GridPrintSettings settings = listingSettings({kTitle, data::GetNumeFirma(), period});
     settings.headingLines = 2;
@@ -78,8 +72,8 @@ QList<int> selectedRows(const QTableView& table) {
 frmRapBuget::frmRapBuget(QWidget* parent)
     : QWidget(parent),
       frmHeader(named(new QFrame, QStringLiteral("frmHeader"))),
-      Dt1(periodBox(QStringLiteral("Dt1"), data::DataInceputExercitiu)),
-      Dt2(periodBox(QStringLiteral("Dt2"), data::DataSfarsitExercitiu)),
+      Dt1(controls::dateBox(QStringLiteral("Dt1"), QStringLiteral("dd/MM/yyyy"))),
+      Dt2(controls::dateBox(QStringLiteral("Dt2"), QStringLiteral("dd/MM/yyyy"))),
       cboDeviza(named(new QComboBox, QStringLiteral("cboDeviza"))),
       txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
       CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("&Calculeaza"))),
@@ -103,6 +97,10 @@ void frmRapBuget::buildControls() {
     lblDt2 = controls::buddyLabel(QStringLiteral("lblDt2"), QStringLiteral("pana  la"), Dt2);
     std::tie(lblDeviza, lblCurs) = currencyLabels(*cboDeviza, *txtCurs);
     // The period stays within the fiscal year, its end not before its start.
+    const data::Period year = data::fiscalYearInForce();
+    for (QDateEdit* box : {Dt1, Dt2}) box->setDateRange(year.first, year.last);
+    Dt1->setDate(year.first);
+    Dt2->setDate(year.last);
     connect(Dt1, &QDateEdit::dateChanged, Dt2, &QDateEdit::setMinimumDate);
     connect(Dt2, &QDateEdit::dateChanged, Dt1, &QDateEdit::setMaximumDate);
     Dt1->setMaximumDate(Dt2->date());
@@ -138,8 +136,7 @@ void frmRapBuget::buildControls() {
     extTDBGrid->setTDBGrid(grdDetalii);
 
     auto* checks = new controls::LeaveChecks(*this);
-    rate_ = new RateBox(
-        *cboDeviza, *txtCurs, *checks, [this] { return Dt2->date(); }, true);
+    rate_ = new RateBox(*cboDeviza, *txtCurs, *checks, *Dt2, true);
 
     const QList<QWidget*> tabs{Dt1,      Dt2,        cboDeviza,  txtCurs,
                                CmdArata, grdDetalii, cmdListare, cmdClose};

@@ -11,7 +11,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
-#include "data/ParametriSocietate.h"
+#include "data/FiscalYearInForce.h"
 #include "management/ui/CashFlowRun.h"
 #include "platform/Error.h"
 
@@ -56,8 +56,9 @@ frmRapCashFlow::frmRapCashFlow(QWidget* parent)
 void frmRapCashFlow::Form_Load() {
     DTPickerdela->setEnabled(true);
     DTPickerla->setEnabled(true);
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    DTPickerdela->setDate(year.first);
+    DTPickerla->setDate(year.last);
 }
 
 void frmRapCashFlow::cmdOK_Click() {

@@ -1,9 +1,11 @@
 #include "management/ui/frmTablouBord.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
@@ -48,11 +51,13 @@ void reportError(const platform::Error& error, const QString& procedure) {
 frmTablouBord::frmTablouBord(QWidget* parent)
     : QWidget(parent),
       frmHeader(named(new QFrame, QStringLiteral("frmHeader"))),
-      dtLuna(controls::dateBox(QStringLiteral("dtLuna"), QStringLiteral("dd/MM/yyyy"),
-                               QDate::currentDate())),
+      dtLuna(
+          controls::dateBox(QStringLiteral("dtLuna"), QStringLiteral("dd/MM/yyyy"),
+                            data::notBeforeYear(data::fiscalYearInForce(), QDate::currentDate()))),
       cboDeviza(named(new QComboBox, QStringLiteral("cboDeviza"))),
       txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
       CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("&Calculeaza"))),
+      lblRedeschidere(named(new QLabel, QStringLiteral("lblRedeschidere"))),
       grdDetalii(named(new controls::BandedGrid, QStringLiteral("grdDetalii"))),
       cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"))),
       cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"))),
@@ -69,6 +74,10 @@ frmTablouBord::frmTablouBord(QWidget* parent)
         *this, *frmHeader, {lblData, dtLuna, lblDeviza, cboDeviza, lblCurs, txtCurs, CmdArata},
         *grdDetalii, {cmdListare, cmdClose});
     picButtons->layout()->setContentsMargins(6, 4, 6, 4);
+    lblRedeschidere->setWordWrap(true);
+    lblRedeschidere->setContentsMargins(6, 2, 6, 4);
+    lblRedeschidere->hide();
+    static_cast<QBoxLayout*>(layout())->insertWidget(1, lblRedeschidere);
 
     setDashboardBands(*rows_);
     grdDetalii->setModel(rows_);
@@ -84,7 +93,7 @@ frmTablouBord::frmTablouBord(QWidget* parent)
     setGridLook(*grdDetalii, false);
 
     auto* checks = new controls::LeaveChecks(*this);
-    rate_ = new RateBox(*cboDeviza, *txtCurs, *checks, [this] { return dtLuna->date(); });
+    rate_ = new RateBox(*cboDeviza, *txtCurs, *checks, *dtLuna);
 
     connect(CmdArata, &QPushButton::clicked, this, &frmTablouBord::cmdArata_Click);
     connect(cmdListare, &QPushButton::clicked, this, &frmTablouBord::cmdListare_Click);
@@ -124,6 +133,7 @@ void frmTablouBord::cmdArata_Click() {
                                 platform::kMsgInformation);
         return;
     }
+    showReopeningNotice(result.agedFromReopening);
     try {
         rows_->setRows(std::move(result.rows));
         for (int at = 0; at < int(result.net.size()); ++at)
@@ -134,14 +144,27 @@ void frmTablouBord::cmdArata_Click() {
     }
 }
 
-// The selected rows listed under "R A P O R T", the company, the date and the currency, and
-// copied to Tablou.htm.
+// Says, under the header, that the shown partner balances carried by a year reopening without
+// their documents are aged from its day.
+void frmTablouBord::showReopeningNotice(const QDate& day) {
+    lblRedeschidere->setVisible(day.isValid());
+    lblRedeschidere->setText(
+        day.isValid()
+            ? QStringLiteral("Atentie: soldurile partenerilor preluate la redeschiderea din %1 "
+                             "fara componenta soldurilor au vechimea socotita de la data "
+                             "redeschiderii, nu de la data documentelor.")
+                  .arg(platform::formatDate(day))
+            : QString());
+}
+
+// The selected rows, or every row when none is, listed under "R A P O R T", the company, the
+// date and the currency, and copied as HTML ("Tablou.htm" proposed).
 void frmTablouBord::cmdListare_Click() {
     const QString date = QStringLiteral("Data: ") + platform::formatDate(dtLuna->date());
-    listGrid(*this, *grdDetalii,
-             listingSettings({QStringLiteral("R A P O R T"), data::GetNumeFirma(),
-                              periodAndCurrency(date, *cboDeviza)}),
-             QStringLiteral("Tablou.htm"));
+    controls::GridPrintSettings settings = listingSettings(
+        {QStringLiteral("R A P O R T"), data::GetNumeFirma(), periodAndCurrency(date, *cboDeviza)});
+    settings.selectedRowsOnly = grdDetalii->table()->selectionModel()->hasSelection();
+    listGrid(*this, *grdDetalii, settings, QStringLiteral("Tablou.htm"));
 }
 
 }  // namespace management::ui

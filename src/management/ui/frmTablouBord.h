@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
 #include "platform/db/Connection.h"
@@ -22,8 +23,10 @@ class RateBox;
 
 // "Tablou de bord": at a date, what the company has to receive and to pay by age beside its
 // stocks, cash and bank, in lei or in a currency, each category opening onto its partners or
-// accounts, with the net sums in the footers; the selected rows printed and copied to
-// Tablou.htm. The work tables live on the window's own connection, kept while it is open.
+// accounts, with the net sums in the footers and, above the grid, a notice when partner balances
+// carried by a year reopening are aged from its day; the selected rows (every row when none is)
+// printed and copied to Tablou.htm. The work tables live on the window's own connection, kept
+// while it is open.
 class frmTablouBord : public QWidget {
     Q_OBJECT
 
@@ -39,6 +42,7 @@ public:
     QLabel* lblCurs;
     QLineEdit* txtCurs;
     QPushButton* CmdArata;
+    QLabel* lblRedeschidere;  // partner balances of a reopening aged from its day, when shown
     controls::BandedGrid* grdDetalii;
     QWidget* picButtons;
     QPushButton* cmdListare;
@@ -47,6 +51,7 @@ public:
 private:
     void cmdArata_Click();
     void cmdListare_Click();
+    void showReopeningNotice(const QDate& day);
 
     platform::db::Connection db_;
     controls::BandedModel* rows_;

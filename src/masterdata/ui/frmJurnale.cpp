@@ -42,20 +42,25 @@ const QString kNoCurrentRowText = QStringLiteral(
     "Either BOF or EOF is True, or the current record has been deleted. Requested "
     "operation requires a current record.");
 
+// The code, the account and the receipt numbers are shown whole however narrow the grid.
 std::vector<controls::GridColumn> journalColumns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const auto whole = [](controls::GridColumn column) {
+        column.shownWhole = true;
+        return column;
+    };
     return {
-        {QStringLiteral("COD"), QStringLiteral("Cod")},
+        whole({QStringLiteral("COD"), QStringLiteral("Cod")}),
         {QStringLiteral("TITLU"), QStringLiteral("Titlu")},
-        {QStringLiteral("CONT"), QStringLiteral("Cont")},
+        whole({QStringLiteral("CONT"), QStringLiteral("Cont")}),
         {QStringLiteral("TIP"), QStringLiteral("Tip")},
         {QStringLiteral("BANCA"), QStringLiteral("Banca")},
         {QStringLiteral("ADRESA"), QStringLiteral("Adresa")},
         {QStringLiteral("ORAS"), QStringLiteral("Oras")},
         {QStringLiteral("CONTBN"), QStringLiteral("Cont Bancar")},
         {QStringLiteral("SerieChitante"), QStringLiteral("Serie Chitante")},
-        {QStringLiteral("NrInceput"), QStringLiteral("Nr de la"), {}, {}, right},
-        {QStringLiteral("NrSfarsit"), QStringLiteral("pana la"), {}, {}, right},
+        whole({QStringLiteral("NrInceput"), QStringLiteral("Nr de la"), {}, {}, right}),
+        whole({QStringLiteral("NrSfarsit"), QStringLiteral("pana la"), {}, {}, right}),
         {QStringLiteral("FEL"), QStringLiteral("Regim TVA"), {}, vatRegimeValueList()},
     };
 }

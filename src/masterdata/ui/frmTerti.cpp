@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/GridHtml.h"
 #include "controls/RecordsetModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ConditionEditor.h"
@@ -18,12 +17,12 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/extTDBGrid.h"
+#include "data/ListingCopy.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "masterdata/PartnerList.h"
 #include "masterdata/PartnerSearch.h"
 #include "platform/Error.h"
-#include "platform/Files.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
 
@@ -216,10 +215,9 @@ void frmTerti::cmdListare_Click() {
     try {
         const controls::GridPrintSettings settings = printSettings();
         controls::printGrid(*TDBGrid1, settings);
-        controls::writeGridHtml(controls::gridSnapshot(*TDBGrid1, false),
-                                platform::files::programFolder() + QStringLiteral("Terti.htm"),
-                                controls::HtmlWrite::Replace,
-                                {settings.pageHeader, settings.heading.company, QString()});
+        data::saveListingHtml(controls::gridSnapshot(*TDBGrid1, false), QStringLiteral("Terti.htm"),
+                              controls::HtmlWrite::Replace,
+                              {settings.pageHeader, settings.heading.company, QString()});
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdListare_Click"));
     }

@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Error.h"
 #include "platform/FileSafety.h"
+#include "platform/TemporaryFile.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Handle.h"
 
@@ -43,7 +43,7 @@ void writeSnapshot(sqlite3* source, const QString& path) {
 }
 
 // Where a copy into targetPath is written until complete: the hidden folder kPartialFolder
-// beside it, made when missing (a missing parent leaves openTemporary to report the failure).
+// beside it, made when missing (a missing parent leaves TemporaryFile to report the failure).
 QString partialStem(const QString& targetPath) {
     const QFileInfo target(targetPath);
     const QDir folder = target.absoluteDir();
@@ -71,10 +71,14 @@ void backupDatabase(const QString& sourcePath, const QString& targetPath) {
 }
 
 void backupDatabase(sqlite3* source, const QString& targetPath) {
-    QTemporaryFile partial;
-    files::openTemporary(partial, partialStem(targetPath));
+    const files::TemporaryFile partial(partialStem(targetPath));
     writeSnapshot(source, partial.fileName());
-    replaceFile(partial.fileName(), targetPath);
+    syncFile(partial.fileName());
+    syncFolder(QFileInfo(files::renameToFreeName(partial.fileName(), targetPath)).absolutePath());
+}
+
+void snapshotInto(const QString& sourcePath, const QString& emptyFile) {
+    writeSnapshot(openPrivate(sourcePath, true).get(), emptyFile);
 }
 
 void replaceFile(const QString& replacement, const QString& target) {

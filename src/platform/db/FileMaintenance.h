@@ -17,14 +17,18 @@ inline const QString kPartialFolder = QStringLiteral(".partial");
 // online backup, read through a private read-only connection: other connections of this process
 // and of other processes go on reading and writing meanwhile, and only committed rows are
 // copied. The copy is one self-contained file (rollback journal, no write-ahead log), written
-// under a temporary name (files::openTemporary) in the hidden folder kPartialFolder beside
-// targetPath and renamed over targetPath only once complete and flushed: a failure leaves no
-// partial file and an earlier file of that name unchanged, and a copy cut short (the process
-// killed) leaves its part only in that folder, where the next copy into targetPath's folder
-// removes it.
+// as a temporary file (files::TemporaryFile) in the hidden folder kPartialFolder beside
+// targetPath and, once complete and flushed, given targetPath's name or, when a file has it, the
+// next free numbered name (files::renameToFreeName): a copy never replaces a file. A failure
+// leaves no partial file and every earlier file unchanged; a copy cut short (the process
+// killed, on whatever computer) leaves its part only in that folder, where the next copy into
+// targetPath's folder removes it.
 void backupDatabase(const QString& sourcePath, const QString& targetPath);
 // The same from an open handle: the snapshot is what that handle reads.
 void backupDatabase(sqlite3* source, const QString& targetPath);
+// The snapshot of sourcePath, as backupDatabase makes it, written into emptyFile, an existing
+// empty file (a temporary file of the caller's).
+void snapshotInto(const QString& sourcePath, const QString& emptyFile);
 
 // Gives `replacement` the rights of an existing `target` (files::copyAccessRights), flushes it
 // to disk and gives it the name `target` in one step (a rename within one folder, replacing a

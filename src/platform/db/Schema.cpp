@@ -8,7 +8,7 @@ namespace platform::db {
 
 namespace {
 
-QString text(sqlite3_stmt* stmt, int column) {
+QString schemaText(sqlite3_stmt* stmt, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
                              sqlite3_column_bytes(stmt, column));
 }
@@ -21,7 +21,7 @@ QStringList Connection::tables() const {
                                              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                                              "ORDER BY name COLLATE NOCASE"));
     QStringList names;
-    while (statement.step()) names << text(statement.get(), 0);
+    while (statement.step()) names << schemaText(statement.get(), 0);
     return names;
 }
 
@@ -39,8 +39,9 @@ std::vector<ColumnInfo> Connection::columns(const QString& table) const {
     std::vector<ColumnInfo> columns;
     while (statement.step()) {
         sqlite3_stmt* s = statement.get();
-        columns.push_back(ColumnInfo{text(s, 0), text(s, 1), sqlite3_column_int(s, 2) != 0,
-                                     text(s, 3), sqlite3_column_int(s, 4) != 0});
+        columns.push_back(ColumnInfo{schemaText(s, 0), schemaText(s, 1),
+                                     sqlite3_column_int(s, 2) != 0, schemaText(s, 3),
+                                     sqlite3_column_int(s, 4) != 0});
     }
     return columns;
 }
@@ -54,13 +55,13 @@ std::vector<IndexInfo> Connection::indexes(const QString& table) const {
         list.bind({table});
         while (list.step())
             indexes.push_back(
-                IndexInfo{text(list.get(), 0), sqlite3_column_int(list.get(), 1) != 0, {}});
+                IndexInfo{schemaText(list.get(), 0), sqlite3_column_int(list.get(), 1) != 0, {}});
     }
     for (IndexInfo& index : indexes) {
         Statement info =
             handle.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
         info.bind({index.name});
-        while (info.step()) index.columns << text(info.get(), 0);
+        while (info.step()) index.columns << schemaText(info.get(), 0);
     }
     return indexes;
 }

@@ -56,8 +56,10 @@ QString WidgetDialogs::openFileName(const QString& title, const QString& folder,
 }
 
 QString WidgetDialogs::saveFileName(const QString& title, const QString& fileName,
-                                    const QString& filter) {
-    return QFileDialog::getSaveFileName(nullptr, title, fileName, filter);
+                                    const QString& filter, bool askReplace) {
+    return QFileDialog::getSaveFileName(
+        nullptr, title, fileName, filter, nullptr,
+        askReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QString> WidgetDialogs::inputBox(const QString& prompt, const QString& title,

@@ -14,8 +14,8 @@ public:
     int standardMessage(const DialogRequest& request) override;
     QString openFileName(const QString& title, const QString& folder,
                          const QString& filter) override;
-    QString saveFileName(const QString& title, const QString& fileName,
-                         const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& fileName, const QString& filter,
+                         bool askReplace) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     // Qt's page setup dialog.

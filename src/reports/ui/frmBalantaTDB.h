@@ -14,14 +14,16 @@ class QPushButton;
 namespace controls {
 class GridView;
 class RecordsetModel;
+enum class HtmlWrite;
 }  // namespace controls
 
 namespace reports {
 
 // "Balanta": one computed trial balance in a read-only grid, its first column frozen, the sums of
 // the account rows in the footers (class and subclass totals bold and left out), the row count
-// below; "Listare" prints the grid and writes it over Balanta.htm, the grid's pop-up "Printare"
-// prints it and appends it there. The column widths are kept per layout in the program folder.
+// below; "Listare" prints the grid and writes its HTML copy ("Balanta.htm" proposed) to the file
+// the user chooses, the grid's pop-up "Printare" prints it and adds the copy to the file chosen.
+// The column widths are kept per layout in the program folder.
 // The request sets, in this order, TipBalanta, SolduriInitiale, NrColoaneBalanta, titlu,
 // Interval and Recordset, then shows it modally; it opens maximised.
 class frmBalantaTDB : public QDialog {
@@ -50,6 +52,9 @@ public:
     QMenu* mnuPrint;
     QAction* mnuPrintare;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SetGridColumns();
     void applyWidths();
@@ -57,6 +62,7 @@ private:
     void ColWidths2File();
     void mnuPrintare_Click();
     void cmdListare_Click();
+    void listBalance(controls::HtmlWrite copy);
 
     int tipBalanta_ = 3;
     bool solduriInitiale_ = false;
@@ -64,6 +70,7 @@ private:
     QString titlu_;
     QString interval_;
     std::vector<int> widths_;  // of the columns, in pixels
+    bool fitted_ = false;      // the columns fitted to the grid once shown
     std::unique_ptr<controls::RecordsetModel> model_;
 };
 

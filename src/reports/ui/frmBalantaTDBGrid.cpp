@@ -38,6 +38,18 @@ void frmBalantaTDB::applyWidths() {
         grdBalanta->table()->setColumnWidth(static_cast<int>(c), widths_[c]);
 }
 
+// Shown, the columns keep the widths they have, the text columns narrowed while the grid is too
+// narrow to show every amount column; a width the user then sets is kept.
+void frmBalantaTDB::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (fitted_) return;
+    fitted_ = true;
+    std::vector<int> shown;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        shown.push_back(grdBalanta->table()->columnWidth(column));
+    grdBalanta->setDefaultColumnWidths(std::move(shown));
+}
+
 void frmBalantaTDB::GetTotalsCols() {
     const platform::WaitCursor wait;
     try {

@@ -13,6 +13,7 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
@@ -72,8 +73,9 @@ void frmRapBalanta::connectHandlers() {
 }
 
 void frmRapBalanta::Form_Load() {
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
+    const data::Period period = data::upToToday(data::fiscalYearInForce(), QDate::currentDate());
+    DTPickerdela->setDate(period.first);
+    DTPickerla->setDate(period.last);
     InitializareOptiuni();
     const QStringList accounts = data::FillComboBox(QStringLiteral("cboContdela"));
     for (QComboBox* combo : {cboContdela, cboContla}) {

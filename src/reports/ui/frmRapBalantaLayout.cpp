@@ -39,7 +39,7 @@ void frmRapBalanta::buildControls() {
     optClienti = named(new QRadioButton(QStringLiteral("&Clienti")), "optClienti");
     optFurnizori = named(new QRadioButton(QStringLiteral("&Furnizori")), "optFurnizori");
     optDebitori = named(new QRadioButton(QStringLiteral(" &Debitori")), "optDebitori");
-    optCreditori = named(new QRadioButton(QStringLiteral("&Creditori")), "optCreditori");
+    optCreditori = named(new QRadioButton(QStringLiteral("C&reditori")), "optCreditori");
     auto* kinds = new QVBoxLayout;
     for (QRadioButton* option :
          {optSintetica, optPartiala, optClienti, optFurnizori, optDebitori, optCreditori})

@@ -16,8 +16,8 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/RequestControls.h"
 #include "controls/ui/WindowLook.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
-#include "data/ParametriSocietate.h"
 
 namespace reports {
 
@@ -85,8 +85,9 @@ bool frmRapJurnal::event(QEvent* event) {
 }
 
 void frmRapJurnal::Form_Load() {
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
+    const data::Period period = data::upToToday(data::fiscalYearInForce(), QDate::currentDate());
+    DTPickerdela->setDate(period.first);
+    DTPickerla->setDate(period.last);
     ckbDeviza->setEnabled(true);
     ckbDeviza_Click();
     cbxFont->addItems(

@@ -18,6 +18,7 @@
 #include "controls/ui/WideListCombo.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DataEnv.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
@@ -52,7 +53,9 @@ bool lengthAccepted(const QString& text) {
 
 frmRapRJ::frmRapRJ(QWidget* parent)
     : QWidget(parent),
-      LunaAn(named(new QDateEdit(QDate::currentDate()), QStringLiteral("LunaAn"))),
+      LunaAn(
+          named(new QDateEdit(data::notBeforeYear(data::fiscalYearInForce(), QDate::currentDate())),
+                QStringLiteral("LunaAn"))),
       Frame1(named(new QGroupBox(QStringLiteral(" &Jurnale")), QStringLiteral("Frame1"))),
       CheckToate(named(new QCheckBox(QStringLiteral(" Toate")), QStringLiteral("CheckToate"))),
       cboCodJurnal(

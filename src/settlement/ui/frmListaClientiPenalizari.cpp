@@ -14,7 +14,6 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/BandedModel.h"
-#include "controls/GridHtml.h"
 #include "controls/ui/BandedGrid.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
@@ -22,6 +21,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/DatabaseAccess.h"
+#include "data/ListingCopy.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Format.h"
@@ -202,15 +202,16 @@ void frmListaClientiPenalizari::pFill(const PenaltyRequest& request) {
     }
 }
 
-// The selected rows previewed, then copied to Penalizari.htm in place of the last copy.
+// The selected rows previewed, then copied as HTML where the user chooses.
 void frmListaClientiPenalizari::cmdListare_Click() {
     try {
         const controls::GridPrintSettings settings = penaltyPrintSettings(
             {QStringLiteral("Penalizari clienti"), data::GetNumeFirma(),
              QStringLiteral("Data: ") + platform::formatDate(DTPicker->date())});
         controls::printGrid(*grdPenalizari, settings);
-        controls::writeGridHtml(controls::gridSnapshot(*grdPenalizari, true), penaltyHtmlFile(),
-                                controls::HtmlWrite::Replace, settings.heading);
+        data::saveListingHtml(controls::gridSnapshot(*grdPenalizari, true),
+                              QStringLiteral("Penalizari.htm"), controls::HtmlWrite::Replace,
+                              settings.heading);
     } catch (const platform::Error& error) {
         controls::AfiseazaEroare(error, QStringLiteral("cmdListare_Click"),
                                  platform::ObjectKind::Form, objectName());

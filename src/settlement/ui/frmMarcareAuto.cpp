@@ -12,8 +12,8 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/Named.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
-#include "data/ParametriSocietate.h"
 #include "platform/WaitCursor.h"
 #include "platform/db/Connection.h"
 #include "settlement/AutomaticMarking.h"
@@ -33,7 +33,7 @@ frmMarcareAuto::frmMarcareAuto(QWidget* parent)
     setWindowTitle(QStringLiteral("Marcare automata"));
     setModal(false);
     DTPanaLa->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DTPanaLa->setDate(data::DataSfarsitExercitiu);
+    DTPanaLa->setDate(data::fiscalYearInForce().last);
 
     auto* frame = new QGroupBox(QStringLiteral(" "));
     auto* fields = new QHBoxLayout(frame);

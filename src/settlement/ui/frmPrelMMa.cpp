@@ -23,9 +23,9 @@
 #include "controls/ui/WindowLook.h"
 #include "controls/ui/extTDBGrid.h"
 #include "data/DatabaseAccess.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
-#include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
@@ -204,8 +204,9 @@ void frmPrelMMa::Form_Load() {
                 data::getDisconectedRecordset(interogareLiniiInitiale().sql))
             rs->setRecordset(std::move(*initial));
         sizeColumns();
-        dtInceput->setDate(data::DataInceputExercitiu);
-        dtSfarsit->setDate(data::DataSfarsitExercitiu);
+        const data::Period year = data::fiscalYearInForce();
+        dtInceput->setDate(year.first);
+        dtSfarsit->setDate(year.last);
         TotaluriMarcate();
     } catch (const platform::Error& error) {
         platform::Dialogs::instance().standardMessage(platform::standardErrorReport(

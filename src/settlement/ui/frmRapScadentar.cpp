@@ -13,6 +13,7 @@
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DataEnv.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
@@ -96,8 +97,9 @@ void frmRapScadentar::connectHandlers() {
 }
 
 void frmRapScadentar::Form_Load() {
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    DTPickerdela->setDate(year.first);
+    DTPickerla->setDate(year.last);
     cboCodDeviza->addItems(data::FillComboBox(QStringLiteral("cboCodDeviza")));
     cboCodDeviza->setCurrentIndex(-1);
     cboCodDeviza->setEditText(QStringLiteral("LEI"));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "data/SessionRegistry.h"
 
 class QLabel;
 class QListWidget;
@@ -9,7 +12,8 @@ class QPushButton;
 namespace shell {
 
 // The window "Utilizatori conectati": who has the company file open, read from the session
-// registry when "Arata" is pressed. A top-level window that deletes itself when closed; the
+// registry when "Arata" is pressed. The administrator may remove the selected session from the
+// list ("Eliminare", after a question). A top-level window that deletes itself when closed; the
 // main window makes a new one at every opening.
 class frmConexiuni : public QWidget {
     Q_OBJECT
@@ -19,10 +23,15 @@ public:
     QListWidget* LstUsers;
     QLabel* lblUsers;
     QPushButton* cmConexiuni;
+    QPushButton* cmdElimina;
     QPushButton* cmdIesire;
 
 private:
     void cmConexiuni_Click();
+    void cmdElimina_Click();
+    void enableRemoval();
+
+    std::vector<data::Session> shown_;  // the sessions of the list's lines, in their order
 };
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DatabaseAccess.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
@@ -73,8 +74,9 @@ frmExport::frmExport(QWidget* parent) : QDialog(parent) {
 
 void frmExport::Form_Load() {
     databasesFolder_ = data::CaleBazeDate;
-    dtDataDeLa->setDate(data::DataInceputExercitiu);
-    dtPanaLa->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    dtDataDeLa->setDate(year.first);
+    dtPanaLa->setDate(year.last);
     try {
         data::DeschideConexiune(connection_);
     } catch (const platform::Error& e) {

@@ -9,8 +9,8 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/Named.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
-#include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -36,8 +36,9 @@ PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
       cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("&Listare"))),
       tree_(tree) {
     setObjectName(QStringLiteral("pctTiparire"));
-    dtDataDeLa->setDate(data::DataInceputExercitiu);
-    dtDataPanaLa->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    dtDataDeLa->setDate(year.first);
+    dtDataPanaLa->setDate(year.last);
 
     auto* perioada = new QFormLayout(fraTiparire);
     perioada->addRow(QStringLiteral("Data de la :"), dtDataDeLa);
@@ -59,7 +60,7 @@ PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
 int PrintPanel::code() const { return static_cast<int>(keyNumber(nodeKey(tree_->currentItem()))); }
 
 // The period as the pickers show it, the opening from the first day's year; a failure in the
-// system box naming the step's line, else the accounts with a value that the form leaves out.
+// system box naming the step's line, else what the evaluation tells (notesMessage).
 void PrintPanel::cmdRecalcul_Click() {
     EvaluationRequest cerere;
     cerere.code = code();
@@ -68,15 +69,15 @@ void PrintPanel::cmdRecalcul_Click() {
     cerere.last = dtDataPanaLa->date();
     cerere.constants = true;
     cerere.user = data::NumeUtilizator;
-    QString omise;
+    QString note;
     try {
         platform::db::Connection db = designerConnection();
-        omise = leftOutMessage(evaluateForm(db, cerere));
+        note = notesMessage(evaluateForm(db, cerere));
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
             e, QStringLiteral("InsertBilantInTemp"), kDesignerForm, stepLine(e)));
     }
-    if (!omise.isEmpty()) controls::AfiseazaMesaj(omise, platform::kMsgExclamation);
+    if (!note.isEmpty()) controls::AfiseazaMesaj(note, platform::kMsgExclamation);
 }
 
 void PrintPanel::cmdModificare_Click() { modificaFormular(code(), this); }

@@ -12,8 +12,8 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/DataEnv.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
-#include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -53,14 +53,15 @@ frmRapFormular::frmRapFormular(const StatementWindow& window, QWidget* parent)
       cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"))) {
     setObjectName(window.name);
     setWindowTitle(window.caption);
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    DTPickerdela->setDate(year.first);
+    DTPickerla->setDate(year.last);
 
     auto* perioada = new QGridLayout(Frame1);
     perioada->addWidget(eticheta(QStringLiteral("&De la"), QStringLiteral("Label1"), DTPickerdela),
                         0, 0);
     perioada->addWidget(DTPickerdela, 0, 1);
-    perioada->addWidget(eticheta(QStringLiteral("&La"), QStringLiteral("Label2"), DTPickerla), 0,
+    perioada->addWidget(eticheta(QStringLiteral("L&a"), QStringLiteral("Label2"), DTPickerla), 0,
                         2);
     perioada->addWidget(DTPickerla, 0, 3);
     perioada->setColumnStretch(4, 1);
@@ -81,8 +82,8 @@ bool frmRapFormular::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The pickers' period as they stand, even with the first day after the last; then the accounts
-// with a value that the form leaves out, named.
+// The pickers' period as they stand, even with the first day after the last; then what the
+// evaluation tells (notesMessage).
 void frmRapFormular::cmdRecalcul_Click() {
     EvaluationRequest cerere;
     cerere.code = CodFormular;
@@ -90,15 +91,15 @@ void frmRapFormular::cmdRecalcul_Click() {
     cerere.first = DTPickerdela->date();
     cerere.last = DTPickerla->date();
     cerere.user = data::NumeUtilizator;
-    QString omise;
+    QString note;
     try {
         platform::db::Connection db = conexiune();
-        omise = leftOutMessage(evaluateForm(db, cerere));
+        note = notesMessage(evaluateForm(db, cerere));
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(platform::designerErrorReport(
             e, QStringLiteral("InsertBilantInTemp"), QStringLiteral("frmModifFormular")));
     }
-    if (!omise.isEmpty()) controls::AfiseazaMesaj(omise, platform::kMsgExclamation);
+    if (!note.isEmpty()) controls::AfiseazaMesaj(note, platform::kMsgExclamation);
 }
 
 // Corrects the last evaluation, whatever the pickers show now.

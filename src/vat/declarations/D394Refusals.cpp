@@ -7,25 +7,39 @@ namespace vat::declarations {
 
 namespace {
 
-bool construit(platform::db::Connection& db, const QString& utilizator, data::JurnalTva jurnal,
-               const QDate& de, const QDate& la) {
+// How the user's last run of a journal serves a declaration of [de, la]. The declaration reads
+// the columns of the two ordinary layouts; that of VAT on collection (or one a run did not
+// record) holds other amounts in them.
+struct StareJurnal {
+    bool construit = false;
+    bool altaMacheta = false;
+};
+
+StareJurnal stareJurnal(platform::db::Connection& db, const QString& utilizator,
+                        data::JurnalTva jurnal, const QDate& de, const QDate& la) {
     const auto rulare = data::rulareJurnal(db, utilizator, jurnal);
-    return rulare && rulare->de == de && rulare->panaLa == la;
+    if (!rulare) return {};
+    const bool cunoscuta = rulare->macheta == data::MachetaJurnal::Model2007 ||
+                           rulare->macheta == data::MachetaJurnal::Omf1372;
+    return {cunoscuta && rulare->de == de && rulare->panaLa == la, !cunoscuta};
 }
 
 }  // namespace
 
 QString refuzJurnaleD394(platform::db::Connection& db, const QString& utilizator, const QDate& de,
                          const QDate& la) {
-    const bool cumparari = construit(db, utilizator, data::JurnalTva::Cumparari, de, la);
-    const bool vanzari = construit(db, utilizator, data::JurnalTva::Vanzari, de, la);
-    if (cumparari && vanzari) return {};
-    const QString jurnale = !cumparari && !vanzari
+    const StareJurnal cumparari = stareJurnal(db, utilizator, data::JurnalTva::Cumparari, de, la);
+    const StareJurnal vanzari = stareJurnal(db, utilizator, data::JurnalTva::Vanzari, de, la);
+    if (cumparari.construit && vanzari.construit) return {};
+    const QString jurnale = !cumparari.construit && !vanzari.construit
                                 ? QStringLiteral("jurnalele de cumparari si vanzari")
-                            : !cumparari ? QStringLiteral("jurnalul de cumparari")
-                                         : QStringLiteral("jurnalul de vanzari");
-    return QStringLiteral("Construiti %1 pentru perioada %2 - %3.")
-        .arg(jurnale, platform::formatDate(de), platform::formatDate(la));
+                            : !cumparari.construit ? QStringLiteral("jurnalul de cumparari")
+                                                   : QStringLiteral("jurnalul de vanzari");
+    return QStringLiteral("Construiti %1 pentru perioada %2 - %3.%4")
+        .arg(jurnale, platform::formatDate(de), platform::formatDate(la),
+             cumparari.altaMacheta || vanzari.altaMacheta
+                 ? QStringLiteral(" Nu bifati TVA la incasare.")
+                 : QString());
 }
 
 QString linieRespinsD394(const PartenerRespinsD394& p) {

@@ -12,8 +12,9 @@
 namespace vat::declarations {
 
 // "Construiti jurnalele de cumparari si vanzari pentru perioada <de> - <la>." (or the one
-// journal) unless the user's last run of each journal was built for exactly [de, la]; empty
-// when both were.
+// journal) unless the user's last run of each journal was built for exactly [de, la] in the 2007
+// layout or that of OMF 1372/2008, followed by " Nu bifati TVA la incasare." when a journal's
+// run was built in another layout; empty when both were.
 QString refuzJurnaleD394(platform::db::Connection& db, const QString& utilizator, const QDate& de,
                          const QDate& la);
 

@@ -1,5 +1,7 @@
 #include "vat/declarations/DeclarationRows.h"
 
+#include "controls/Amount.h"
+#include "platform/Format.h"
 #include "platform/db/Transaction.h"
 
 namespace vat::declarations {
@@ -59,6 +61,12 @@ double totalSume(platform::db::Connection& db, const QString& utilizator) {
                 "SELECT COALESCE(SUM(COALESCE(VALOARE, 0)), 0) FROM VU_LDECIMP WHERE USERNAME = ?"),
             {utilizator})
         .toDouble();
+}
+
+QString refuzSumaDeclaratie(const platform::Variant& valoare) {
+    if (valoare.isEmpty() || !valoare.isNumeric() || controls::readAmount(valoare)) return {};
+    const QString limita = platform::Format(controls::kLargestAmount, QStringLiteral("Standard"));
+    return QStringLiteral("Suma trebuie sa fie cuprinsa intre -%1 si %1 !").arg(limita);
 }
 
 }  // namespace vat::declarations

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/Variant.h"
 #include "platform/db/Connection.h"
 
 // The rows of tax declaration 100: each user's 34 amounts in VU_LDECIMP and the 16 payment rows
@@ -34,5 +35,9 @@ void asiguraPlati(platform::db::Connection& db, bool reface);
 
 // The sum of the user's amounts, a Null amount counting as 0: the footer of the amounts grid.
 double totalSume(platform::db::Connection& db, const QString& utilizator);
+
+// The refusal of an amount typed into either grid that lies beyond the largest amount the program
+// keeps, naming the limit; empty for any other value (the grid itself refuses what is no number).
+QString refuzSumaDeclaratie(const platform::Variant& valoare);
 
 }  // namespace vat::declarations

@@ -1,5 +1,7 @@
 #include "vat/declarations/ReturnAccounts.h"
 
+#include <algorithm>
+
 #include "platform/db/Recordset.h"
 
 namespace vat::declarations {
@@ -22,18 +24,32 @@ CoteTva::CoteTva(platform::db::Connection& db) {
         QStringLiteral("SELECT CONT, PROCENT FROM vu_COTE WHERE CONT IS NOT NULL ORDER BY COD"));
     for (; !rs.eof(); rs.moveNext()) {
         const platform::Variant procent = rs.value(1);
-        cote_.try_emplace(rs.value(0).toText(),
-                          procent.textOrEmpty().isEmpty() ? 0 : procent.toDouble());
+        cote_[rs.value(0).toText()].push_back(procent.textOrEmpty().isEmpty() ? 0
+                                                                              : procent.toDouble());
     }
 }
 
-double CoteTva::procent(const QString& cont, const QString& operand) const {
-    const std::pair<const QString, double>* gasit = nullptr;
+double CoteTva::procent(const QString& cont, const QString& operand,
+                        const std::optional<double>& cotaLinie) const {
+    const std::pair<const QString, std::vector<double>>* gasit = nullptr;
     for (const auto& cota : cote_)
         if (subCont(cont, cota.first) && subCont(cota.first, operand) &&
             (!gasit || cota.first.size() > gasit->first.size()))
             gasit = &cota;
-    return gasit ? gasit->second : 0;
+    if (!gasit) return 0;
+    const std::vector<double>& procente = gasit->second;
+    if (cotaLinie && std::find(procente.begin(), procente.end(), *cotaLinie) != procente.end())
+        return *cotaLinie;
+    return procente.front();
+}
+
+std::vector<QString> CoteTva::conturiCuMaiMulteCote() const {
+    std::vector<QString> conturi;
+    for (const auto& [cont, procente] : cote_)
+        if (std::any_of(procente.begin(), procente.end(),
+                        [&procente](double p) { return p != procente.front(); }))
+            conturi.push_back(cont);
+    return conturi;
 }
 
 }  // namespace vat::declarations

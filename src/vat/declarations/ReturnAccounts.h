@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -17,19 +18,22 @@ bool subCont(const QString& cont, const QString& operand);
 // so that each account is read once, by the operand closest to it.
 bool citesteCont(const QString& cont, const QString& operand, const std::vector<QString>& operanzi);
 
-// The VAT rates of vu_COTE by account, the lowest COD's where rates share an account; an empty
-// rate is 0.
+// The VAT rates of vu_COTE by account, each account's in COD order; an empty rate is 0.
 class CoteTva {
 public:
     explicit CoteTva(platform::db::Connection& db);
 
-    // The rate of `cont` read by `operand`: that of the longest account of vu_COTE above it (itself
-    // included) and under the operand; 0 without one.
-    double procent(const QString& cont, const QString& operand) const;
-    const std::map<QString, double>& conturi() const { return cote_; }
+    // The rate of a line of `cont` read by `operand`, its COTATVA `cotaLinie`: of the rates of
+    // the longest account of vu_COTE above it (itself included) and under the operand, the one
+    // equal to the line's COTATVA, else the one of the lowest COD; 0 without such an account.
+    double procent(const QString& cont, const QString& operand,
+                   const std::optional<double>& cotaLinie = std::nullopt) const;
+    // The accounts that carry more than one rate: their lines count each at its own.
+    std::vector<QString> conturiCuMaiMulteCote() const;
+    const std::map<QString, std::vector<double>>& conturi() const { return cote_; }
 
 private:
-    std::map<QString, double> cote_;
+    std::map<QString, std::vector<double>> cote_;
 };
 
 }  // namespace vat::declarations

@@ -1,5 +1,6 @@
 #include "vat/declarations/ReturnFirstPass.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "vat/declarations/ReturnAccounts.h"
@@ -21,8 +22,13 @@ struct Sume {
 // What the detail rows read, each table once and only when a row needs it.
 class Citire {
 public:
-    Citire(Connection& db, const MachetaDecont& macheta, const PerioadeDecont& p)
-        : db_(db), macheta_(macheta), p_(p) {}
+    Citire(Connection& db, const MachetaDecont& macheta, const CerereDecont& c)
+        : db_(db),
+          macheta_(macheta),
+          c_(c),
+          p_(perioadeDecont(c)),
+          cuCote_(std::any_of(macheta.randuri.begin(), macheta.randuri.end(),
+                              [](const RandMacheta& rm) { return rm.citesteCote; })) {}
 
     Sume detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool tvaAplica);
 
@@ -35,16 +41,22 @@ private:
 
     Connection& db_;
     const MachetaDecont& macheta_;
-    const PerioadeDecont& p_;
+    const CerereDecont& c_;
+    const PerioadeDecont p_;
+    const bool cuCote_;  // a row reads rates: the accounts of several rates split by them
     std::optional<CoteTva> cote_;
     std::optional<std::vector<RulajCont>> curenta_, precedenta_;
 };
 
 const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
     std::optional<std::vector<RulajCont>>& r = curenta ? curenta_ : precedenta_;
-    if (!r)
-        r = curenta ? rulajePerioada(db_, p_.curentaDe, p_.curentaLa)
-                    : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa);
+    if (!r) {
+        const CitireRulaje citire{
+            c_.contTvaVanzare, c_.contTvaCumparare,
+            cuCote_ ? cote().conturiCuMaiMulteCote() : std::vector<QString>{}};
+        r = curenta ? rulajePerioada(db_, p_.curentaDe, p_.curentaLa, citire)
+                    : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa, citire);
+    }
     return *r;
 }
 
@@ -63,7 +75,7 @@ Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool
         const std::vector<QString> operanzi = macheta_.conturiCitite(op.perioada, op.cd);
         for (const RulajCont& r : rulaje(curenta)) {
             if (!citesteCont(r.cont, op.operand, operanzi)) continue;
-            const double procent = tvaAplica ? cote().procent(r.cont, op.operand) : 0;
+            const double procent = tvaAplica ? cote().procent(r.cont, op.operand, r.cota) : 0;
             const double latura = credit ? r.rulaj.credit : r.rulaj.debit;
             if (procent != 0) {
                 s.val += semn * latura / procent * 100;
@@ -71,7 +83,7 @@ Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool
             } else if (curenta) {
                 s.val += semn * latura;
             } else {
-                const double sold = r.rulaj.sold();
+                const double sold = r.rulaj.sold;
                 s.val += semn * sold;
                 // 0 - x: a zero balance gives no negative zero.
                 s.tva += semn * (credit ? 0 - sold : sold);
@@ -100,9 +112,8 @@ Sume operanzi(const std::vector<OperandDecont>& ops, const RanduriDecont& randur
 
 void primaTrecere(Connection& db, const CerereDecont& c) {
     prorataDecont(c.prorata);
-    const PerioadeDecont perioade = perioadeDecont(c);
     const MachetaDecont macheta = citesteMacheta(db);
-    Citire citire(db, macheta, perioade);
+    Citire citire(db, macheta, c);
     RanduriDecont randuri(db, c.utilizator);
     for (const RandMacheta& rm : macheta.randuri) {
         if (rm.nrow.isNull()) continue;

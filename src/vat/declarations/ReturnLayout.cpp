@@ -35,9 +35,10 @@ MachetaDecont citesteMacheta(platform::db::Connection& db) {
     };
     for (; !randuri.eof(); randuri.moveNext()) {
         const QString tip = randuri.value(1).textOrEmpty();
-        m.randuri.push_back({randuri.value(0), tip,
-                             tip == QLatin1String("D") && !randuri.value(0).isNull() &&
-                                 (seAplica(randuri.value(2)) || seAplica(randuri.value(3)))});
+        const bool detaliu = tip == QLatin1String("D") && !randuri.value(0).isNull();
+        const bool tva = detaliu && seAplica(randuri.value(3));
+        m.randuri.push_back(
+            {randuri.value(0), tip, tva || (detaliu && seAplica(randuri.value(2))), tva});
     }
     platform::db::Recordset operanzi =
         db.query(QStringLiteral("SELECT NROW, OPER_NR, SEMN, PERIOADA, CD FROM VU_TDES "

@@ -22,6 +22,7 @@ struct RandMacheta {
     platform::Variant nrow;       // Null for a row without a number
     QString tip;                  // TROW: "D" detail, "T" total, exactly
     bool citesteConturi = false;  // a detail row with a cell that applies (a flag not 0)
+    bool citesteCote = false;     // a detail row whose VAT cell applies
 };
 
 struct MachetaDecont {

@@ -8,8 +8,14 @@
 namespace vat::declarations {
 
 CerereDecont cerereDecont(const QDate& luna, bool trimestrial, const QString& prorata) {
-    return {data::cheieUtilizator(),   luna.month(), luna.year(), trimestrial, prorata,
-            data::DataInceputExercitiu};
+    return {data::cheieUtilizator(),
+            luna.month(),
+            luna.year(),
+            trimestrial,
+            prorata,
+            data::DataInceputExercitiu,
+            data::ContTVAVanzare,
+            data::ContTVACumparare};
 }
 
 PerioadeDecont perioadeDecont(const CerereDecont& c) {

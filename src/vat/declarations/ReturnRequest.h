@@ -13,6 +13,10 @@ struct CerereDecont {
     bool trimestrial = false;  // " Trimestrial": the quarter ending with the month
     QString prorata;           // "Pro rata" as typed, read by platform::parseRomanianNumber
     QDate inceputExercitiu;    // the fiscal year's first day
+    // The company's collected and deductible VAT accounts: the accounts the VAT closing closes
+    // against each (data::contInchidereTva) are read net of their other side; none when empty.
+    QString contTvaVanzare{};
+    QString contTvaCumparare{};
 };
 
 // The request for the month of `luna` under the login state.

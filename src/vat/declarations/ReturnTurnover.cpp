@@ -1,36 +1,75 @@
 #include "vat/declarations/ReturnTurnover.h"
 
-#include <map>
+#include <QStringList>
 
+#include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
+#include "data/VatClosingNote.h"
 #include "platform/db/Recordset.h"
 
 namespace vat::declarations {
 
-std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate& de,
-                                      const QDate& la) {
-    Q_ASSERT(de.day() == 1 && la.day() == la.daysInMonth());
-    std::map<QString, Rulaj> conturi;
-    platform::db::Recordset sume =
-        db.query(QStringLiteral("SELECT CONT, SUM(DEBIT), SUM(CREDIT) FROM Vu_RULAJE "
-                                "WHERE LUNA >= ? AND LUNA <= ? AND CONT IS NOT NULL GROUP BY CONT"),
-                 {data::isoMonth(de), data::isoMonth(la)});
-    for (; !sume.eof(); sume.moveNext())
-        conturi[sume.value(0).toText()] = {sume.value(1).toDouble(), sume.value(2).toDouble()};
-    platform::db::Recordset stornari = db.query(
-        QStringLiteral("SELECT CONT, SUM(DEBIT) + SUM(CREDIT) FROM Vu_LINII WHERE DATAINR >= ? "
-                       "AND DATAINR < ? AND EXPL = 'STORNO' AND DEBIT >= 0 AND CREDIT >= 0 AND "
-                       "CONT IS NOT NULL GROUP BY CONT"),
-        {de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
-    for (; !stornari.eof(); stornari.moveNext()) {
-        Rulaj& r = conturi[stornari.value(0).toText()];
-        const double inversat = stornari.value(1).toDouble();
-        r.debit -= inversat;
-        r.credit -= inversat;
+namespace {
+
+// The condition that CONT is one of `conturi` or under one, its patterns appended to `params`;
+// "0" for none.
+QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params) {
+    QStringList conditii;
+    for (const QString& cont : conturi) {
+        conditii << QStringLiteral("CONT LIKE ? ESCAPE '\\'");
+        params.push_back(data::tiparPrefix(cont));
     }
+    return conditii.isEmpty()
+               ? QStringLiteral("0")
+               : QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate& de,
+                                      const QDate& la, const CitireRulaje& citire) {
+    Q_ASSERT(de.day() == 1 && la.day() == la.daysInMonth());
+    // Columns: the sums, the black reversals, the VAT closing note's sides.
+    platform::db::Params params{data::isoMonth(de), data::isoMonth(la)};
+    QString sql = QStringLiteral(
+                      "SELECT CONT, cota, sum(D), sum(C), sum(S), sum(KD), sum(KC) FROM ("
+                      "SELECT CONT, NULL AS cota, DEBIT AS D, CREDIT AS C, 0 AS S, 0 AS KD, "
+                      "0 AS KC FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND "
+                      "CONT IS NOT NULL AND NOT %1")
+                      .arg(subConturiSql(citire.peCote, params));
+    const QString peCote = subConturiSql(citire.peCote, params);
+    params.insert(params.end(), {data::kDocInchidereTva, data::kExplInchidereTva,
+                                 de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
+    sql += QStringLiteral(
+               " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe THEN DEBIT "
+               "ELSE 0 END, CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN EXPL = 'STORNO' AND "
+               "DEBIT >= 0 AND CREDIT >= 0 THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN inchidere "
+               "THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END FROM (SELECT "
+               "CONT, COTATVA, DEBIT, CREDIT, EXPL, %1 AS pe, (DOC = ? OR EXPL = ?) AS inchidere "
+               "FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT NULL) "
+               "WHERE EXPL = 'STORNO' OR inchidere OR pe) GROUP BY CONT COLLATE NOCASE, cota")
+               .arg(peCote);
+
     std::vector<RulajCont> out;
-    out.reserve(conturi.size());
-    for (const auto& [cont, rulaj] : conturi) out.push_back({cont, rulaj});
+    for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
+        RulajCont rc;
+        rc.cont = r.value(0).toText();
+        if (!r.value(1).isNull()) rc.cota = r.value(1).toDouble();
+        const double debit = r.value(2).toDouble();
+        const double credit = r.value(3).toDouble();
+        const double inversat = r.value(4).toDouble();
+        // Outside the VAT closing note.
+        const double debitIn = debit - r.value(5).toDouble();
+        const double creditIn = credit - r.value(6).toDouble();
+        rc.rulaj.debit = data::contInchidereTva(rc.cont, citire.contTvaCumparare)
+                             ? debitIn - creditIn
+                             : debit - inversat;
+        rc.rulaj.credit = data::contInchidereTva(rc.cont, citire.contTvaVanzare)
+                              ? creditIn - debitIn
+                              : credit - inversat;
+        rc.rulaj.sold = debit - credit;
+        out.push_back(rc);
+    }
     return out;
 }
 

@@ -15,7 +15,7 @@ QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
     const CoteTva cote(db);
     const std::vector<QString> citite = citesteMacheta(db).conturiCitite(QStringLiteral("C"));
     QStringList necitite;
-    for (const RulajCont& r : rulajePerioada(db, p.curentaDe, p.curentaLa)) {
+    for (const RulajCont& r : rulajePerioada(db, p.curentaDe, p.curentaLa, {})) {
         if (!cote.conturi().contains(r.cont)) continue;
         if (!neexigibila.isEmpty() && subCont(r.cont, neexigibila)) continue;
         if (platform::laBan(r.rulaj.debit) == 0 && platform::laBan(r.rulaj.credit) == 0) continue;

@@ -33,7 +33,24 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
              platform::laBanSql(total));
 }
 
+// The key of a partner's document: its notes without partner stay apart.
+const QString kCheieDocumentPartener =
+    QStringLiteral("n.DOC, n.DATAINR, n.IDF, n.Tert, CASE WHEN n.Tert IS NULL THEN n.NDI END");
+
 }  // namespace
+
+InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume) {
+    QStringList coloane;
+    for (const QString& suma : sume) coloane << QStringLiteral("sum(n.%1) AS %1").arg(suma);
+    // With min(NDI) the other columns are read from the first note.
+    return {QStringLiteral(
+                "SELECT n.DataInr AS DataInr, n.Doc AS Doc, n.Nume AS Nume,"
+                " n.CodFiscal AS CodFiscal, n.Tert AS Tert, n.IDF AS IDF, min(n.NDI) AS NDI, %1"
+                " FROM (%2) n WHERE %3 <> 0 GROUP BY %4")
+                .arg(coloane.join(QStringLiteral(", ")), documente.sql,
+                     platform::laBanSql(QStringLiteral("n.TotalDoc")), kCheieDocumentPartener),
+            documente.params};
+}
 
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total) {
@@ -68,12 +85,16 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
     r.expresii = {QStringLiteral("PlatitInPerioada"), QStringLiteral("PlatitInainte"),
                   QStringLiteral("DocUltimaPlata"), QStringLiteral("DataUltimaPlata")};
     if (cumparari) {
+        // A purchase's partner is that of its first line with one (documenteCumparare).
+        const QString jurnalLeg = p.leaga(jurnal);
         coloane += QStringLiteral(
                        ", CASE WHEN EXISTS (SELECT 1 FROM temp.%1 t WHERE t.DOC = q.DOC"
                        " AND t.DATAINR = q.DATAINR AND ifnull(t.ID_Formula, -1) = q.IDF"
-                       " AND t.NDI = q.NDI AND t.JURNAL = %2 AND t.TVAINC <> 0)"
+                       " AND t.JURNAL = %2 AND t.TVAINC <> 0 AND (t.NDI = q.NDI"
+                       " OR (q.Tert IS NOT NULL AND %3 = q.Tert)))"
                        " THEN -1 ELSE 0 END AS Semnalat")
-                       .arg(kLiniiRulare, p.leaga(jurnal));
+                       .arg(kLiniiRulare, jurnalLeg,
+                            partenerDocument(p, QStringLiteral("t"), jurnal, QStringLiteral("1")));
         r.coloane << QStringLiteral("TVAINC");
         r.expresii << QStringLiteral("Semnalat");
     }
@@ -92,18 +113,23 @@ void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,
                   const InterogareSql& documente, const QString& total) {
     ParametriSql p(documente.params);
     const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
+    const QString totalDocument = QStringLiteral("q.") + total;
     db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kDocumenteDeschise));
-    db.execute(
-        QStringLiteral(
-            "CREATE TEMP TABLE %1 AS WITH q AS (%2), Plati AS (%3), Sume AS (SELECT %4,"
-            " sum(Suma) AS Platit FROM Plati GROUP BY %4) SELECT %5 FROM q LEFT JOIN Sume s"
-            " ON %6 WHERE q.Tert IS NOT NULL AND %7 > 0")
-            .arg(kDocumenteDeschise, documente.sql,
-                 platiDocumente(p, c, total, c.inceput.addDays(-1)), cheie,
-                 cheieDocument(QStringLiteral("q")),
-                 acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),
-                 platform::laBanSql(QStringLiteral("%1 - coalesce(s.Platit, 0)").arg(total))),
-        p.valori());
+    db.execute(QStringLiteral(
+                   "CREATE TEMP TABLE %1 AS WITH n AS (%2), q AS (SELECT n.DOC AS DOC,"
+                   " n.DATAINR AS DATAINR, n.IDF AS IDF, min(n.NDI) AS NDI, n.Tert AS Tert,"
+                   " sum(n.%3) AS %3 FROM n WHERE n.Tert IS NOT NULL GROUP BY %4), Plati AS (%5),"
+                   " Sume AS (SELECT %6, sum(Suma) AS Platit FROM Plati GROUP BY %6),"
+                   " Deschise AS (SELECT q.* FROM q LEFT JOIN Sume s ON %7 WHERE %8 > 0)"
+                   " SELECT %9 FROM n JOIN Deschise d ON n.DOC = d.DOC AND n.DATAINR = d.DATAINR"
+                   " AND n.IDF = d.IDF AND n.Tert = d.Tert")
+                   .arg(kDocumenteDeschise, documente.sql, total, kCheieDocumentPartener,
+                        platiDocumente(p, c, totalDocument, c.inceput.addDays(-1)), cheie,
+                        acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),
+                        platform::laBanSql(
+                            QStringLiteral("%1 - coalesce(s.Platit, 0)").arg(totalDocument)),
+                        cheieDocument(QStringLiteral("n"))),
+               p.valori());
 }
 
 void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {

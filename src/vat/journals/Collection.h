@@ -19,11 +19,19 @@ struct DocumenteCuPlati {
     QStringList expresii;
 };
 
+// The notes of one partner's document as one row, so that its payments count once: `documente`
+// (a side's document query, one row per note, with columns DataInr, Doc, Nume, CodFiscal, Tert,
+// IDF, NDI and TotalDoc) grouped by DOC, DATAINR, IDF and Tert, the columns `sume` added up, NDI
+// the first note's. A note without partner stays a row of its own; a note whose TotalDoc is 0 to
+// the ban makes no row and is left out.
+InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume);
+
 // `documente` (one row per document of journal `jurnal`, with columns DOC, DATAINR, IDF, NDI, Tert)
 // with the collection columns added, `total` being a document's total as the work table stores
 // it, written over "q", a row of `documente`: COL10 (paid in the period), SOLDI (paid before
 // it), DOCPL and DATAPL (the period's latest payment), and on purchases TVAINC (-1 when a line
-// of the document in the run's lines is flagged). A payment is a treasury line ("5...") of the
+// in the run's lines of the document, or of another note of it with the same partner, is
+// flagged). A payment is a treasury line ("5...") of the
 // fiscal year up to the period's end whose reference, leading blanks ignored, is the
 // document's number, in a note that holds a line of the document's partner with that
 // reference; purchases sum its CREDIT, sales its DEBIT. A document without partner is paid in
@@ -31,12 +39,13 @@ struct DocumenteCuPlati {
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total);
 
-// Keeps in the TEMP table kDocumenteDeschise (DOC, DATAINR, IDF, NDI) the earlier documents of
-// one journal that the period may still need, before they are built: `documente` (one row
-// per document, with columns DOC, DATAINR, IDF, NDI, Tert) are those of the fiscal year's days
-// before the period, and a document is left out when it has no partner or when what it paid
-// before the period, as cuPlati sums it, covers `total`, written over "q", no less than the total
-// its row would hold.
+// Keeps in the TEMP table kDocumenteDeschise (DOC, DATAINR, IDF, NDI) the notes of the earlier
+// documents of one journal that the period may still need, before they are built: `documente`
+// (one row per note, with columns DOC, DATAINR, IDF, NDI, Tert and the column `total`, no less
+// than the total its row would hold) are those of the fiscal year's days before the period. The
+// notes of one partner's document are taken together, as noteUnite does, and left out when they
+// have no partner or when what they paid before the period, as cuPlati sums it, covers the sum
+// of their `total`.
 void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,
                   const InterogareSql& documente, const QString& total);
 

@@ -25,7 +25,7 @@ struct MachetaGrila {
     std::optional<QString> titluGrila;  // the caption above the grid, none for "C"
     std::vector<ColoanaGrila> coloane;
     QStringList totaluri;        // the fields whose footers show their sums
-    QString fisierHtml;          // the listing's file in the program folder
+    QString fisierHtml;          // the file name proposed for the listing's HTML copy
     QString separatorPerioada;   // between " - Perioada" and the period in the page header
     QString comandaConstructor;  // the menu item of the journal's dialog
 };

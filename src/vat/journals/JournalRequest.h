@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "data/VatJournalRuns.h"
 #include "platform/Error.h"
 
 // What a run of the purchase or sales VAT journal is asked for, read once from its dialog and
@@ -14,7 +15,7 @@ enum class Parte { Cumparari, Vanzari };
 
 // The legal layout the rows are written in: the 2007 layout ("C", "V"), that of OMF 1372/2008
 // ("C1", "V1") and that of VAT on collection ("C1", "V1" in the collection window).
-enum class Macheta { Model2007, Omf1372, Incasare };
+using Macheta = data::MachetaJurnal;
 
 // Key accounts as the company parameters hold them; an empty one matches no account.
 struct ConturiCheie {

@@ -25,19 +25,22 @@ void verificaConturi(const CerereJurnal& c) {
         data::contCheie(c.conturi.clienti, data::kContClienti);
         data::contCheie(c.conturi.tvaVanzare, data::kContTvaVanzare);
     }
-    if (c.laIncasare) data::contCheie(c.conturi.tvaNeexigibila, data::kContTvaNeexigibila);
+    // Purchases read the VAT of suppliers under VAT on collection there in every layout.
+    if (cumparari(c) || c.laIncasare)
+        data::contCheie(c.conturi.tvaNeexigibila, data::kContTvaNeexigibila);
 }
 
 // One journal's documents `q` (in documenteJurnal's columns) with a total into the work table, in
-// the columns of `a`; in the collection layout with what they paid (cuPlati).
+// the columns of `a`; in the collection layout each partner's document as one row, its notes
+// together (noteUnite), with what it paid (cuPlati).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
                const Asignare& a, InterogareSql q) {
     QStringList coloane = a.coloane;
     QStringList valori = expresii(a.lista);
     if (c.macheta() == Macheta::Incasare) {
-        DocumenteCuPlati incasare =
-            cuPlati(q, c, jurnal,
-                    cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"));
+        DocumenteCuPlati incasare = cuPlati(
+            noteUnite(q, cumparari(c) ? sumeDocumentCumparare() : sumeDocumentVanzare()), c, jurnal,
+            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"));
         q = std::move(incasare.interogare);
         coloane << incasare.coloane;
         valori << incasare.expresii;
@@ -72,7 +75,7 @@ void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal&
             // Sales read every earlier document: those settled before the period are left out
             // before they are built.
             lasaDeschise(db, c, margineVanzare(c, jurnal, c.inceputExercitiu, panaLa),
-                         QStringLiteral("q.Margine"));
+                         QStringLiteral("Margine"));
             insereaza(db, c, jurnal, *a,
                       documenteVanzare(c, jurnal, c.inceputExercitiu, panaLa, kDocumenteDeschise));
         }
@@ -109,7 +112,7 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
         }
         data::inregistreazaRulareJurnal(
             db, c.utilizator, cumparari(c) ? data::JurnalTva::Cumparari : data::JurnalTva::Vanzari,
-            c.inceput, c.sfarsit);
+            c.inceput, c.sfarsit, c.macheta());
         tranzactie.commit();
     } catch (const platform::Error& e) {
         rezultat.eroare = platform::Error(e.number(), e.description(), etapa);

@@ -16,9 +16,12 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
          QStringLiteral("581"), QStringLiteral("42"), QStringLiteral("43"), QStringLiteral("441"),
          QStringLiteral("444"), QStringLiteral("447"), QStringLiteral("635"), QStringLiteral("409"),
          QStringLiteral("448"), QStringLiteral("446")});
+    // A fixed-asset supplier's debit settles, but for the one a reversal credits (STORNO of the
+    // run's line "l").
     return QStringLiteral(
                "%1 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
-               " OR (%5 AND (%9 <> 0 OR j.TIP = %3)) OR %6 OR (%7 AND j.TIP = %8)")
+               " OR (%5 AND ((%9 <> 0 AND l.STORNO = 0) OR j.TIP = %3)) OR %6"
+               " OR (%7 AND j.TIP = %8)")
         .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), tipCasa,
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizori.left(2)),
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizoriImobilizari),
@@ -27,14 +30,19 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
              platform::laBanSql(QStringLiteral("s.DEBIT")));
 }
 
+// The payable accounts (over "l") whose credits make a purchase's total.
+QString conturiDatorii(ParametriSql& p, const ConturiCheie& k) {
+    return incepeCuOricare(
+        p, QStringLiteral("l.CONT"),
+        {k.avansTrezorerie, QStringLiteral("408"), QStringLiteral("446"), QStringLiteral("409"),
+         QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
+}
+
 // Minus the credits on payable accounts, per document, outside settlement entries.
 QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
-    const QString datorii = incepeCuOricare(
-        p, QStringLiteral("l.CONT"),
-        {k.avansTrezorerie, QStringLiteral("408"), QStringLiteral("446"), QStringLiteral("409"),
-         QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
+    const QString datorii = conturiDatorii(p, k);
     return QStringLiteral(
                "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (%3 OR (%4 AND %7 <> 0)) AND %5"
                " GROUP BY %6")
@@ -57,15 +65,34 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
-               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, %2 AS Std"
+               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, %2 AS Std"
                " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, l.DEBIT AS DEBIT,"
-               "  %4 AS Cota %5 AND %6) v WHERE v.Cota IS NOT NULL")
+               "  l.STORNO AS STORNO, %4 AS Cota %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi);
 }
 
 }  // namespace
+
+void intoarceStornariCumparari(platform::db::Connection& db, const CerereJurnal& c) {
+    const ConturiCheie& k = c.conturi;
+    ParametriSql p;
+    const auto ban = [](const char* suma) { return platform::laBanSql(QLatin1String(suma)); };
+    const QString partener =
+        QStringLiteral("(%1 OR %2)")
+            .arg(conturiDatorii(p, k), incepeCu(p, QStringLiteral("l.CONT"), k.casa));
+    const QString debit = QStringLiteral("%1 AND %2 <> 0").arg(partener, ban("l.DEBIT"));
+    const QString credit = QStringLiteral("%1 AND %2 <> 0").arg(partener, ban("l.CREDIT"));
+    // The non-exigible VAT of a sale under VAT on collection is credited too, but never flagged.
+    const QString tva =
+        QStringLiteral(
+            "%1 <> 0 AND (%2 OR (%3 AND l.TVAINC <> 0))"
+            " AND EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = l.CONT)")
+            .arg(ban("l.CREDIT"), incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare),
+                 incepeCu(p, QStringLiteral("l.CONT"), k.tvaNeexigibila));
+    db.execute(intoarceIntrari(debit, credit, tva), p.valori());
+}
 
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                  const QDate& panaLa) {
@@ -74,18 +101,20 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString total = totaluri(p, c, jurnal, de, panaLa);
     const QString tva = liniiTva(p, c, jurnal, de, panaLa);
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
-    // rate's account) counts once: standard when tied to any standard VAT line. The unary "+"
-    // makes the planner read each VAT line's note through the NDI index, not scan the journal.
+    // rate's account) counts once: standard when tied to any standard VAT line; its credit,
+    // negated, in a reversed entry, as the run's lines have it. The unary "+" makes the planner
+    // read each VAT line's note through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
             " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
             "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx FROM Tva t GROUP BY %7),"
-            " BazaLinii AS (SELECT %8, b.DEBIT AS DEBIT, max(t.Std) AS Std"
+            " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
+            "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
             "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
-            "  GROUP BY b.rowid, %9, b.DEBIT),"
+            "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT),"
             " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
             "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex FROM BazaLinii b"
             "  GROUP BY %10)"
@@ -105,6 +134,11 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
                      "t.Total + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0) - coalesce(v.TVANeEx, 0)"
                      " + coalesce(b.BITVANeex, 0)")));
     return {sql, p.valori()};
+}
+
+QStringList sumeDocumentCumparare() {
+    return {QStringLiteral("TotalDoc"), QStringLiteral("TVA"),       QStringLiteral("BITVA"),
+            QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA")};
 }
 
 }  // namespace vat

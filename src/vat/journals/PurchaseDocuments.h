@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
+#include "platform/db/Connection.h"
 #include "vat/journals/JournalRequest.h"
 #include "vat/journals/QueryPieces.h"
 
@@ -19,5 +21,15 @@ namespace vat {
 // collection every rate is standard.
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                  const QDate& panaLa);
+
+// The amount columns of documenteCumparare's rows, each the sum of its document's lines.
+QStringList sumeDocumentCumparare();
+
+// Turns the purchases reversed by exchanging debit and credit, among the run's lines, into
+// negative purchases: an entry (NDI and ID_Formula) that debits a payable or the cash account,
+// credits neither, and credits the deductible VAT account (the non-exigible one on a line
+// flagged TVAINC) of a rate gets each line's DEBIT and CREDIT exchanged and negated, and STORNO
+// 1; documenteCumparare reads its base lines' credits negated.
+void intoarceStornariCumparari(platform::db::Connection& db, const CerereJurnal& c);
 
 }  // namespace vat

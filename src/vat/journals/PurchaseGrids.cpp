@@ -4,17 +4,19 @@ namespace vat {
 
 namespace {
 
+// The domestic purchases' VAT columns hold the VAT not yet due of the suppliers under VAT on
+// collection (the non-exigible account) beside the deductible VAT, and say so.
 constexpr RandSuma k2007[] = {
     {"Bunuri de capital  baza de impozitare  (Cota standard)", "COL6"},
-    {"Bunuri de capital  Valoare TVA  (Cota standard)", "COL7"},
+    {"Bunuri de capital  Valoare TVA  (Cota standard, inclusiv TVA neexigibila)", "COL7"},
     {"Bunuri destinate revanzarii  baza de impozitare  (Cota standard)", "COL8"},
-    {"Bunuri destinate revanzarii Valoare TVA   (Cota standard)", "COL9"},
+    {"Bunuri destinate revanzarii Valoare TVA   (Cota standard, inclusiv TVA neexigibila)", "COL9"},
     {"Bunuri pt. nevoile firmei baza de impozitare  (Cota standard)", "COL10"},
-    {"Bunuri pt. nevoile firmei Valoare TVA  (Cota standard)", "COL11"},
-    {"Bunuri destinate revanzarii  baza de impozitare  (Cota 9%)", "COL12"},
-    {"Bunuri destinate revanzarii Valoare TVA   (Cota 9%)", "COL13"},
-    {"Bunuri pt. nevoile firmei baza de impozitare  (Cota 9%)", "COL14"},
-    {"Bunuri pt. nevoile firmei Valoare TVA  (Cota 9%)", "COL15"},
+    {"Bunuri pt. nevoile firmei Valoare TVA  (Cota standard, inclusiv TVA neexigibila)", "COL11"},
+    {"Bunuri destinate revanzarii  baza de impozitare  (Cote reduse)", "COL12"},
+    {"Bunuri destinate revanzarii Valoare TVA   (Cote reduse, inclusiv TVA neexigibila)", "COL13"},
+    {"Bunuri pt. nevoile firmei baza de impozitare  (Cote reduse)", "COL14"},
+    {"Bunuri pt. nevoile firmei Valoare TVA  (Cote reduse, inclusiv TVA neexigibila)", "COL15"},
     {"Achizitii de bunuri din tara si din import scutite", "COL16"},
     {"Bunuri din UE destinate revanzarii baza de impozitare", "COL17"},
     {"Bunuri din UE destinate revanzarii Valoarea TVA", "COL18"},
@@ -33,13 +35,13 @@ constexpr RandSuma kOmf1372[] = {
      " (Cota standard)",
      "COL6"},
     {"Achizitii de bunuri si servicii din tara si importuri de bunuri taxabile  Valoare TVA  (Cota "
-     "standard)",
+     "standard, inclusiv TVA neexigibila)",
      "COL7"},
     {"Achizitii de bunuri si servicii din tara si importuri de bunuri taxabile Baza de impozitare  "
-     "(Cota 9%)",
+     "(Cote reduse)",
      "COL8"},
     {"Achizitii de bunuri si servicii din tara si importuri de bunuri taxabile   Valoare TVA  "
-     "(Cota 9%)",
+     "(Cote reduse, inclusiv TVA neexigibila)",
      "COL9"},
     {"Achizitii de bunuri din tara si din import scutite", "COL10"},
     {"Achizitii de bunuri din UE taxabile Baza de impozitare", "COL11"},

@@ -93,6 +93,18 @@ QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontar
         .arg(alias, conditieDecontare);
 }
 
+QString intoarceIntrari(const QString& invers, const QString& direct,
+                        const QString& contrapartida) {
+    // Only the entries with a line on the wrong side are grouped: few of the lines.
+    const QString intrare = QStringLiteral("l.NDI, ifnull(l.ID_Formula, -1)");
+    return QStringLiteral(
+               "UPDATE temp.%1 SET DEBIT = -CREDIT, CREDIT = -DEBIT, STORNO = 1"
+               " WHERE (NDI, ifnull(ID_Formula, -1)) IN (SELECT %5 FROM temp.%1 l"
+               " WHERE (%5) IN (SELECT %5 FROM temp.%1 l WHERE %2)"
+               " GROUP BY %5 HAVING max(%2) AND NOT max(%3) AND max(%4))")
+        .arg(kLiniiRulare, invers, direct, contrapartida, intrare);
+}
+
 QString cotaLinie(const QString& alias) {
     // An outer column can't be read in a subquery's ORDER BY: the line's own rate first, then
     // the one of the lowest COD.

@@ -87,6 +87,12 @@ QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const
 // `alias`) meets `conditieDecontare`, written over "s" (the entry's line) and "j" (its journal).
 QString faraLiniiDecontare(const QString& alias, const QString& conditieDecontare);
 
+// The statement that turns the entries (NDI and ID_Formula) of the run's lines reversed by
+// exchanging debit and credit into negative documents: an entry with a line meeting `invers`
+// and one meeting `contrapartida`, and none meeting `direct` (each over "l"), gets each line's
+// DEBIT and CREDIT exchanged and negated, and STORNO 1.
+QString intoarceIntrari(const QString& invers, const QString& direct, const QString& contrapartida);
+
 // The percent of the one VAT rate a line under `alias` counts under: the rate of its account;
 // when rates share the account, the one whose PROCENT is the line's COTATVA, else the one of the
 // lowest COD. Null when no rate names the account.

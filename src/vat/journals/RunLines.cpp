@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "vat/journals/PurchaseDocuments.h"
 #include "vat/journals/QueryPieces.h"
 #include "vat/journals/SalesDocuments.h"
 
@@ -78,7 +79,10 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
                      linii(f, c.inceputExercitiu, c.inceput)),
             f.valori());
     }
-    if (!cumparari) intoarceStornari(db, c);
+    if (cumparari)
+        intoarceStornariCumparari(db, c);
+    else
+        intoarceStornariVanzari(db, c);
     db.execute(
         QStringLiteral("CREATE INDEX temp.%1_Jurnal ON %1 (JURNAL, DATAINR)").arg(kLiniiRulare));
     // A document's lines in their order, for its partner's line (partenerDocument).

@@ -17,10 +17,11 @@ platform::db::Recordset jurnaleRulare(platform::db::Connection& db, const Cerere
 // Replaces the connection's TEMP table tmp_LiniiJurnal with the lines of the run's journals
 // dated within the period, and with VAT on collection also those of the fiscal year's days
 // before it: of purchases only the documents with a flagged line (TVAINC), since the others
-// are exigible whole and leave no earlier row; of sales the reversals that exchange debit and
-// credit read as negative sales (intoarceStornari). The document queries read their journal's lines
-// there; an entry's settlement lines and the payments of other journals they read in Vu_LINII.
-// The caller runs it inside its transaction and reports a failure.
+// are exigible whole and leave no earlier row. The reversals that exchange debit and credit read
+// as negative documents (intoarceStornariCumparari, intoarceStornariVanzari). The document
+// queries read their journal's lines there; an entry's settlement lines and the payments of
+// other journals they read in Vu_LINII. The caller runs it inside its transaction and reports a
+// failure.
 void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c);
 
 // VAT on collection also reads the fiscal year's days before the period.

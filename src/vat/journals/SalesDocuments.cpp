@@ -129,7 +129,7 @@ InterogareSql margineVanzare(const CerereJurnal& c, const QString& jurnal, const
     return {sql, p.valori()};
 }
 
-void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
+void intoarceStornariVanzari(platform::db::Connection& db, const CerereJurnal& c) {
     const ConturiCheie& k = c.conturi;
     ParametriSql p;
     const QString credit =
@@ -141,14 +141,7 @@ void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c) {
                      p, QStringLiteral("l.CONT"),
                      {k.tvaVanzare, QString::number(c.clasaVenituri), QStringLiteral("472")}),
                  ban("l.DEBIT"));
-    // Only the entries that credit the client or cash are grouped: few of the lines.
-    const QString intrare = QStringLiteral("l.NDI, ifnull(l.ID_Formula, -1)");
-    db.execute(QStringLiteral("UPDATE temp.%1 SET DEBIT = -CREDIT, CREDIT = -DEBIT, STORNO = 1"
-                              " WHERE (NDI, ifnull(ID_Formula, -1)) IN (SELECT %5 FROM temp.%1 l"
-                              " WHERE (%5) IN (SELECT %5 FROM temp.%1 l WHERE %2)"
-                              " GROUP BY %5 HAVING max(%2) AND NOT max(%3) AND max(%4))")
-                   .arg(kLiniiRulare, credit, debit, vanzare, intrare),
-               p.valori());
+    db.execute(intoarceIntrari(credit, debit, vanzare), p.valori());
 }
 
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
@@ -172,6 +165,13 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
             .arg(documente(p, jurnal, de, panaLa, linieClient(p, c), sume, linie, numai),
                  ban("d.Total"));
     return {sql, p.valori()};
+}
+
+QStringList sumeDocumentVanzare() {
+    return {
+        QStringLiteral("TotalDoc"), QStringLiteral("ScuDD"),     QStringLiteral("Export"),
+        QStringLiteral("SfaraDD"),  QStringLiteral("BITVA"),     QStringLiteral("TVA"),
+        QStringLiteral("TVANeex"),  QStringLiteral("BITVANeex"), QStringLiteral("ExportFaraDD")};
 }
 
 }  // namespace vat

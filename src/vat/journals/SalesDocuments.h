@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "platform/db/Connection.h"
 #include "vat/journals/JournalRequest.h"
@@ -21,6 +22,9 @@ namespace vat {
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa, const QString& numai = QString());
 
+// The amount columns of documenteVanzare's rows, each the sum of its document's lines.
+QStringList sumeDocumentVanzare();
+
 // The same documents, one row each with columns DOC, DATAINR, IDF, NDI, Tert (as
 // documenteVanzare's) and Margine: the sum of the positive debits that can make its total, no
 // less than its TotalDoc.
@@ -31,6 +35,6 @@ InterogareSql margineVanzare(const CerereJurnal& c, const QString& jurnal, const
 // sales: an entry (NDI and ID_Formula) that credits the client or cash account, debits neither,
 // and debits the collected VAT account or a revenue account (its class, 472) gets each line's
 // DEBIT and CREDIT exchanged and negated, and STORNO 1.
-void intoarceStornari(platform::db::Connection& db, const CerereJurnal& c);
+void intoarceStornariVanzari(platform::db::Connection& db, const CerereJurnal& c);
 
 }  // namespace vat

@@ -6,14 +6,12 @@ namespace {
 
 using enum InMacheta;
 
-// The two layouts' amount columns in one table: they differ at COL6, COL7, COL11 and COL18.
+// The two layouts' amount columns in one table: they differ at COL11 and COL18.
 constexpr RandSuma kSume[] = {
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 19%)", "COL6", Doar2007},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota standard)", "COL6", Doar1372},
-    {"Livrari de bunuri si servicii  Valoare TVA  (Cota 19%)", "COL7", Doar2007},
-    {"Livrari de bunuri si servicii  Valoare TVA  (Cota standard)", "COL7", Doar1372},
-    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota 9%)", "COL8"},
-    {"Livrari de bunuri si servicii  Valoare TVA (Cota 9%)", "COL9"},
+    {"Livrari de bunuri si servicii  Baza de impozitare  (Cota standard)", "COL6"},
+    {"Livrari de bunuri si servicii  Valoare TVA  (Cota standard)", "COL7"},
+    {"Livrari de bunuri si servicii  Baza de impozitare  (Cote reduse)", "COL8"},
+    {"Livrari de bunuri si servicii  Valoare TVA (Cote reduse)", "COL9"},
     {"Livrari de bunuri si servicii  Baza de impozitare  (Taxa inversa)", "COL10"},
     {"Livrari de bunuri si servicii  Valoare TVA (Taxa inversa)", "COL11", Doar2007},
     {"Bunuri si servicii pt. care s-a aplicat un regim special cnf. art 152 din Codul fiscal",

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,11 +12,13 @@
 #include "LoginFixture.h"
 #include "app/ui/frmLogin.h"
 #include "data/ParametriSocietate.h"
+#include "data/SessionRegistry.h"
 #include "fixtures/Fixtures.h"
 #include "platform/AppInfo.h"
 #include "platform/MessageCodes.h"
 #include "platform/RowsetXml.h"
 #include "platform/db/Connection.h"
+#include "shell/OtherInstance.h"
 #include "support/OlderNames.h"
 #include "support/ui/Screenshot.h"
 
@@ -263,6 +267,43 @@ TEST_F(LoginTest, UpgradeAtLoginBacksUpUnderTheChosenCompanysName) {
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(backups.first().startsWith(QStringLiteral("SOCIETATE_Tavelo01_")))
         << backups.first().toStdString();
+}
+
+// While another instance keeps the file's write lock past the wait (a long year reopening),
+// the login cannot record its session: it is refused with its message, with nothing recorded
+// and no user logged in. Once that write ends, the same confirmation logs in, listed.
+TEST_F(LoginTest, ALoginThatCannotRecordItsSessionIsRefused) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    platform::db::Connection db(company);
+    testsupport::OtherInstance other(company, false);
+    other.run("BEGIN IMMEDIATE; UPDATE vu_PAR SET DATAIN = DATAIN");
+    // The wait for the lock ends at once, as it ends after its time.
+    sqlite3_busy_handler(
+        db.handle(), [](void*, int) { return 0; }, nullptr);
+
+    confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral(
+                  "Conectarea la baza de date nu a putut fi inregistrata (baza de date este "
+                  "ocupata de o operatie a altui utilizator). Incercati din nou !")});
+    EXPECT_FALSE(login.OK);
+    EXPECT_TRUE(data::NumeUtilizator.isEmpty());
+    EXPECT_TRUE(data::SessionRegistry(company).sessions().empty());
+
+    other.run("ROLLBACK");
+    sqlite3_busy_timeout(db.handle(), 10000);
+    responder.clear();
+    confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+    EXPECT_TRUE(responder.requests().empty())
+        << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(login.OK);
+    const std::vector<data::Session> sessions = data::SessionRegistry(company).sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].user, QStringLiteral("admin"));
+    EXPECT_EQ(data::thisSessionKey(company), sessions[0].key);
+    data::unregisterThisSession();
 }
 
 // Escape is no key of the window: wherever it is pressed, the window stays open; the close box

@@ -11,6 +11,7 @@
 #include "controls/ui/GridView.h"
 #include "masterdata/ui/MasterDataCommands.h"
 #include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/Screenshot.h"
@@ -65,10 +66,15 @@ TEST(MasterDataWindows, SeparateWindowsFitTheScreen) {
 }
 
 // The journals grid, maximised in a main window filling the screen, shows every column whole
-// without scrolling, its caption included.
+// without scrolling, its caption included, and every code, account and receipt number whole.
 TEST(MasterDataWindows, JournalsGridShowsEveryColumn) {
     const testsupport::LoggedInCompany login;
     const platform::ScriptedResponder responder;
+    platform::db::Connection(login.company.path())
+        .execute(QStringLiteral(
+            "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP, FEL, NrInceput, NrSfarsit) VALUES "
+            "('BT', 'BANCA TRANSILVANIA LEI', '5121.01', 'B', 0, NULL, NULL), "
+            "('CS', 'CASA IN LEI', '5311.0001', 'C', 0, 1000001, 9999999)"));
     shell::frmMain main(app::programCommands());
     main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
     main.show();
@@ -88,6 +94,10 @@ TEST(MasterDataWindows, JournalsGridShowsEveryColumn) {
                   table.viewport()->width());
     }
     EXPECT_EQ(header.offset(), 0);
+    for (const int whole : {0, 2, 9, 10})
+        EXPECT_GE(header.sectionSize(whole),
+                  static_cast<const QAbstractItemView&>(table).sizeHintForColumn(whole))
+            << whole;
     EXPECT_FALSE(testsupport::saveScreenshot(*child, QStringLiteral("frmJurnale")).isEmpty());
     for (const platform::DialogRequest& r : responder.requests())
         ADD_FAILURE() << r.text.toStdString();

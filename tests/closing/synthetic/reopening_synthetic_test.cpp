@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QStringList>
 
 #include "closing/ExpenseClosing.h"
 #include "closing/Revaluation.h"
@@ -136,5 +137,124 @@ TEST(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
                   .toInt(),
               0);
 }
+
+// The lines of the partner accounts that a reopening with "Preluare componenta solduri" carries
+// one by one: account, partner, reference, currency and the four amounts in bani, sorted.
+QStringList partnerLines(platform::db::Connection& db, const QString& lines) {
+    QStringList out;
+    const QString bani = QStringLiteral(" || '|' || CAST(round(l.%1 * 100) AS INTEGER)");
+    for (platform::db::Recordset r = db.query(
+             QStringLiteral("SELECT l.CONT || '|' || l.TERT || '|' || ifnull(l.MARCA, '') || '|' "
+                            "|| COALESCE(NULLIF(l.COD, ''), 'LEI')") +
+             bani.arg(QStringLiteral("DEBIT")) + bani.arg(QStringLiteral("CREDIT")) +
+             bani.arg(QStringLiteral("DEVDEBIT")) + bani.arg(QStringLiteral("DEVCREDIT")) +
+             QStringLiteral(" FROM (") + lines +
+             QStringLiteral(") l, vu_PAR p WHERE substr(l.CONT, 1, 2) IN (substr(p.Client, 1, 2), "
+                            "substr(p.Furniz, 1, 2), substr(p.Debitori, 1, 2)) AND (l.DEBIT <> 0 "
+                            "OR l.CREDIT <> 0 OR l.DEVDEBIT <> 0 OR l.DEVCREDIT <> 0)"));
+         !r.eof(); r.moveNext())
+        out << r.value(0).toText();
+    out.sort();
+    return out;
+}
+
+struct GeneratedYear {
+    const char* name;
+    int years;
+    QDate closing;  // the end of the year reopened
+    bool componentaSold;
+};
+
+void PrintTo(const GeneratedYear& y, std::ostream* out) { *out << y.name; }
+
+// A year made alone up to 18 December, and the first of two years, whose invoices are paid on
+// both sides of its end; each reopened with balances per partner and with "Preluare componenta
+// solduri".
+const GeneratedYear kGeneratedYears[] = {
+    {"OneYearPerPartner", 1, kYearEnd, false},
+    {"OneYearOpenLines", 1, kYearEnd, true},
+    {"FirstOfTwoYearsPerPartner", 2, QDate(2025, 12, 31), false},
+    {"FirstOfTwoYearsOpenLines", 2, QDate(2025, 12, 31), true},
+};
+
+class GeneratedYearReopening : public ::testing::TestWithParam<GeneratedYear> {};
+
+// The generated year, its expenses and revenues closed, is reopened: the opening note balances
+// to the ban, every account of classes 1 to 5, each of its currencies and each partner opens at
+// its closing book balance, the open partner lines are carried one by one with their references
+// when asked (the settled ones not at all), and the lines after the year's end stay as they were.
+TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
+    const GeneratedYear& y = GetParam();
+    testsupport::LoggedInCompany login{kUser};
+    platform::ScriptedResponder responder;
+    bench::makeCompany({.output = login.company.path(),
+                        .templateFile = testsupport::templatePath(),
+                        .lines = 3000 * y.years,
+                        .partners = 40,
+                        .years = y.years,
+                        .until = QDate(2026, 12, 18),
+                        .seed = 13});
+    platform::db::Connection db(login.company.path());
+    // The company as it stood in the year to reopen.
+    const QDate start(y.closing.year(), 1, 1);
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?, DATASN = ?, DATAIN1 = ?, "
+                              "DATASN1 = ?, DATAIC = ?, DATASC = ?"),
+               {start, y.closing, start.addYears(1), y.closing.addYears(1), start, y.closing});
+    data::InitParaSoc();
+    ASSERT_EQ(closing::writeClosingNote(y.closing, closing::ClosingOption::Rulaje, kUser)
+                  .refuz.toStdString(),
+              "");
+    db.execute(QStringLiteral("CREATE TABLE anul AS SELECT * FROM Vu_LINII WHERE DATAINR <= ?"),
+               {y.closing});
+    db.execute(QStringLiteral("CREATE TABLE dupa AS SELECT * FROM Vu_LINII WHERE DATAINR > ?"),
+               {y.closing});
+
+    closing::ReopeningRequest request;
+    request.closingDate = y.closing;
+    request.componentaSold = y.componentaSold;
+    request.roots = data::RadaciniConturi::curente();
+    ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
+        << (responder.requests().empty() ? "" : responder.last().text.toStdString());
+
+    const QString note = QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'");
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT round(sum(DEBIT - CREDIT) * 100) FROM (") + note +
+                        QLatin1Char(')'))
+                  .toInt64(),
+              0);
+    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"));
+    const Balances opening = balances(db, note);
+    EXPECT_FALSE(year.partners.isEmpty());
+    EXPECT_EQ(opening.accounts, year.accounts);
+    EXPECT_EQ(opening.currencyLei, year.currencyLei);
+    EXPECT_EQ(opening.currency, year.currency);
+    EXPECT_EQ(opening.partners, year.partners);
+    if (y.componentaSold) {
+        EXPECT_EQ(partnerLines(db, note),
+                  partnerLines(db, QStringLiteral("SELECT * FROM anul WHERE "
+                                                  "ifnull(LITM, '') <> 'A'")));
+        EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM anul WHERE LITM = 'A'")).toInt(),
+                  0);
+    } else {
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (") + note +
+                            QStringLiteral(") WHERE TERT IS NOT NULL AND MARCA <> ''"))
+                      .toInt(),
+                  0);
+    }
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR <= ?"), {y.closing})
+            .toInt(),
+        0);
+    const QString kept = QStringLiteral(
+        "SELECT count(*) || '|' || round(total(DEBIT) * 100) || '|' || round(total(CREDIT) * 100) "
+        "|| '|' || total(LITM = 'A') FROM ");
+    EXPECT_EQ(db.scalar(kept + QStringLiteral("Vu_LINII WHERE DATAINR > ? AND DOC IS NOT "
+                                              "'REDESCHIDERE'"),
+                        {y.closing})
+                  .toText(),
+              db.scalar(kept + QStringLiteral("dupa")).toText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, GeneratedYearReopening, ::testing::ValuesIn(kGeneratedYears),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -57,14 +57,13 @@ protected:
 
 }  // namespace
 
-// The window opens on "Rulaje" and today, as one child with a fixed border that fits the main
-// window and comes forward when chosen again.
-TEST_F(ExpenseClosingWindow, OpensOnRulajeAndToday) {
+// The window opens on "Rulaje", as one child with a fixed border that fits the main window and
+// comes forward when chosen again.
+TEST_F(ExpenseClosingWindow, OpensOnRulaje) {
     frmPrelInchid& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Inchidere cheltuieli/venituri"));
     EXPECT_TRUE(w.optInchid[0]->isChecked());
     EXPECT_FALSE(w.optInchid[1]->isChecked());
-    EXPECT_EQ(w.DTPicker1->date(), QDate::currentDate());
     EXPECT_EQ(w.DTPicker1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
     EXPECT_TRUE(testsupport::fitsInside(*main.mdiArea->activeSubWindow(),
                                         main.mdiArea->viewport()->rect()));
@@ -74,6 +73,16 @@ TEST_F(ExpenseClosingWindow, OpensOnRulajeAndToday) {
                      .isEmpty());
     EXPECT_EQ(&open(), &w);
     EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+// The date proposed is the end of the last month not closed, not today: in a year long past
+// whose December is locked, 30 November.
+TEST_F(ExpenseClosingWindow, ProposesTheEndOfTheLastMonthNotClosed) {
+    db.execute(
+        QStringLiteral("UPDATE vu_PAR SET DATAIN = '2020-01-01', DATASN = '2020-12-31'; "
+                       "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2020, 12)"));
+    EXPECT_EQ(open().DTPicker1->date(), QDate(2020, 11, 30));
     EXPECT_TRUE(responder.requests().empty());
 }
 

@@ -2,14 +2,17 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "closing/ui/ClosingCommands.h"
+#include "closing/ui/frmPrelInchid.h"
 #include "closing/ui/frmPrelRedes.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
@@ -17,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "shell/OtherInstance.h"
 #include "shell/ui/frmMain.h"
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
@@ -33,6 +37,9 @@ namespace {
 const std::string kQuestion =
     "Nu exista inregistrari marcate. Sigur doriti REDESCHIDERE cu preluare componenta soldului "
     "?|4|Dureska";
+// What the refusal of open expense and revenue balances says to do.
+const std::string kInchideti =
+    "Inchideti-le cu \"Inchidere cheltuieli/venituri\" la 31.12.2026, apoi reluati redeschiderea.";
 const std::string kConfirmation =
     "Operatia de redeschidere va sterge inregistrarile pana la 31.12.2026 inclusiv si va genera "
     "nota de redeschidere. Continuati ?|292|Dureska";
@@ -205,13 +212,18 @@ TEST_F(ReopeningWindow, ARefusedCheckWritesNothing) {
         {"settled lines off by 0.60", true,
          "(3, 1, '5311', '2026-04-01', 0.6, 0, 'A'), (3, 2, '1012', '2026-04-01', 0, 0.6, '')",
          "Inregistrarile marcate sunt dezechilibrate. Redeschiderea cu componenta soldului nu se "
-         "poate efectua|0|Dureska"},
+         "poate efectua\nInregistrari marcate pana la 31.12.2026: Total Debit 0,60, Total Credit "
+         "0,00.\nVerificati marcarea sau debifati \"Preluare componenta solduri\", apoi reluati "
+         "redeschiderea.|0|Dureska"},
         {"an expense balance", false,
          "(3, 1, '601', '2026-04-01', 0.006, 0, ''), (3, 2, '1012', '2026-04-01', 0, 0.006, '')",
          "Soldul conturilor de cheltuieli si venituri nu este 0 ! Validarea nu se poate efectua "
-         "!|16|Dureska"},
+         "!\nSolduri la 31.12.2026 (Debit - Credit):\n601 0,01\n" +
+             kInchideti + "|16|Dureska"},
         {"the journal off by 0.06", false, "(3, 1, '5311', '2026-04-01', 0.06, 0, '')",
-         "Total Debit <> Total Credit! Redeschiderea nu se poate efectua !|16|Dureska"},
+         "Total Debit <> Total Credit! Redeschiderea nu se poate efectua !\nDiferenta (Debit - "
+         "Credit): 0,06.\nNote dezechilibrate (Debit - Credit):\nNota 3 din 01.04.2026: 0,06\n"
+         "Corectati inregistrarile dezechilibrate, apoi reluati redeschiderea.|16|Dureska"},
     };
     frmPrelRedes& w = open();
     for (const auto& c : cases) {
@@ -247,7 +259,9 @@ TEST_F(ReopeningWindow, ChecksReadAgainUnderTheWrite) {
     w.cmdOK->click();
     EXPECT_EQ(shown(), kQuestion + '\n' + kConfirmation +
                            "\nSoldul conturilor de cheltuieli si venituri nu este 0 ! Validarea "
-                           "nu se poate efectua !|16|Dureska");
+                           "nu se poate efectua !\nSolduri la 31.12.2026 (Debit - Credit):\n"
+                           "601 5,00\n" +
+                           kInchideti + "|16|Dureska");
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
 }
@@ -274,11 +288,9 @@ TEST_F(ReopeningWindow, AsksFirstAndNeedsTheFileToItself) {
     w.cmdOK->click();
     EXPECT_EQ(shown(), kConfirmation);
 
-    data::SessionRegistry(login.company.path()).add(QStringLiteral("admin"));
-    db.execute(
-        QStringLiteral("INSERT INTO tmp_Sesiuni (CALCULATOR, PID, PORNIRE_PROCES, "
-                       "UTILIZATOR, INCEPUT) VALUES ('CONTABIL2', 42, 1, 'maria', "
-                       "'2026-12-14 09:00:00')"));
+    data::registerThisSession(login.company.path(), QStringLiteral("admin"));
+    std::optional<testsupport::OtherSession> other;
+    other.emplace(login.company.path(), QStringLiteral("CONTABIL2"), QStringLiteral("maria"));
     w.cmdOK->click();
     EXPECT_EQ(shown(),
               "Baza de date este deschisa si de alti utilizatori: CONTABIL2 (maria). "
@@ -286,12 +298,13 @@ TEST_F(ReopeningWindow, AsksFirstAndNeedsTheFileToItself) {
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
 
-    db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE CALCULATOR = 'CONTABIL2'"));
+    other.reset();  // its program ended
     responder.answer(platform::kAnswerYes);
     w.cmdOK->click();
     EXPECT_EQ(shown(), kConfirmation +
                            "\nSalvare cu succes a bazei de date Tavelo01.mdb|64|Dureska\n"
                            "Operatia de redeschidere s-a desfasurat cu succes !|64|Dureska");
+    data::unregisterThisSession();
 }
 
 // A note that does not balance is refused naming its totals and the balances it leaves out (an
@@ -312,4 +325,60 @@ TEST_F(ReopeningWindow, AnUnbalancedNoteNamesWhatItLeavesOut) {
                            "8035 LEI 30,00|16|Dureska");
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
+}
+
+// A revaluation posted after the year's expense and revenue closing, on the same day: the
+// reopening names the accounts it leaves open and what to do; a second closing on that day
+// closes them and the year reopens.
+TEST_F(ReopeningWindow, ARevaluationAfterTheClosingIsClosedOnTheSameDay) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD) VALUES "
+        "(3, 1, '601', '2026-05-04', 1000, 0, 'LEI'), (3, 2, '5311', '2026-05-04', 0, 1000, "
+        "'LEI'), "
+        "(4, 1, '5311', '2026-06-10', 1500, 0, 'LEI'), (4, 2, '707', '2026-06-10', 0, 1500, "
+        "'LEI')"));
+    const auto closeOn31December = [this] {
+        main.command(QStringLiteral("mnuPrelucrariCheVen"))->trigger();
+        auto* closingWindow =
+            qobject_cast<closing::ui::frmPrelInchid*>(main.mdiArea->activeSubWindow()->widget());
+        ASSERT_TRUE(closingWindow);
+        closingWindow->DTPicker1->setDate(QDate(2026, 12, 31));
+        closingWindow->cmdOK->click();
+    };
+    const std::string kClosed =
+        "Documentul de soldare a conturilor de cheltuieli si venituri si stabilire  a "
+        "profitului/pierderii a fost generat (Lista inregistrari) !|64|Dureska";
+    closeOn31December();
+    EXPECT_EQ(shown(), kClosed);
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD, DOC) VALUES "
+        "(6, 1, '665', '2026-12-31', 23201.22, 0, 'LEI', 'REEVALUARE'), "
+        "(6, 2, '5311', '2026-12-31', 0, 23201.22, 'LEI', 'REEVALUARE'), "
+        "(6, 3, '5311', '2026-12-31', 3977.51, 0, 'LEI', 'REEVALUARE'), "
+        "(6, 4, '765', '2026-12-31', 0, 3977.51, 'LEI', 'REEVALUARE')"));
+
+    frmPrelRedes& w = open();
+    w.cmdOK->click();
+    EXPECT_EQ(shown(),
+              "Soldul conturilor de cheltuieli si venituri nu este 0 ! Validarea nu se poate "
+              "efectua !\nSolduri la 31.12.2026 (Debit - Credit):\n665 23.201,22\n765 "
+              "-3.977,51\n" +
+                  kInchideti + "|16|Dureska");
+
+    closeOn31December();
+    EXPECT_EQ(shown(), kClosed);
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                            "SELECT group_concat(NRLINIE || ' ' || CONT || ' ' || DEBIT || '/' || "
+                            "CREDIT, ', ') FROM (SELECT * FROM Vu_LINII WHERE NDI = 7 ORDER BY "
+                            "NRLINIE)"))
+                  .toText(),
+              QStringLiteral("1 665 0.0/23201.22, 2 121 23201.22/0.0, 3 765 3977.51/0.0, "
+                             "4 121 0.0/3977.51"));
+
+    responder.answer(platform::kAnswerYes);
+    w.cmdOK->click();
+    EXPECT_EQ(shown(), kConfirmation +
+                           "\nSalvare cu succes a bazei de date Tavelo01.mdb|64|Dureska\n"
+                           "Operatia de redeschidere s-a desfasurat cu succes !|64|Dureska");
+    EXPECT_TRUE(testsupport::journalTotalsMismatches(db).isEmpty());
 }

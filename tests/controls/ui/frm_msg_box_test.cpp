@@ -10,7 +10,6 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Help.h"
-#include "controls/ui/ProgramDialogs.h"
 #include "controls/ui/frmMsgBox.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -33,7 +32,7 @@ std::unique_ptr<frmMsgBox> shownBox(int code, int helpContext = 0) {
     return box;
 }
 
-QPushButton* button(const frmMsgBox& box, int i) {
+QPushButton* boxButton(const frmMsgBox& box, int i) {
     return box.findChild<QPushButton*>(QStringLiteral("cmdBtn%1").arg(i));
 }
 
@@ -48,11 +47,11 @@ TEST(frmMsgBox, ShowsTheLayoutInPixels) {
     EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(box->nButtons(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(button(*box, i)->isVisible());
-        EXPECT_FALSE(button(*box, i)->icon().isNull());
-        EXPECT_EQ(button(*box, i)->width(), button(*box, 0)->width());
+        EXPECT_TRUE(boxButton(*box, i)->isVisible());
+        EXPECT_FALSE(boxButton(*box, i)->icon().isNull());
+        EXPECT_EQ(boxButton(*box, i)->width(), boxButton(*box, 0)->width());
     }
-    EXPECT_EQ(button(*box, 1)->property("value").toInt(), 2);
+    EXPECT_EQ(boxButton(*box, 1)->property("value").toInt(), 2);
 }
 
 TEST(frmMsgBox, FitsTheScreenWithTheProgramsIcon) {
@@ -116,12 +115,12 @@ TEST(frmMsgBox, EscapeAnswersCancelOrNo) {
 
 TEST(frmMsgBox, DefaultButtonHasTheFocusAndTheTabOrderWraps) {
     const auto box = shownBox(3 + 512);
-    EXPECT_EQ(QApplication::focusWidget(), button(*box, 2));
+    EXPECT_EQ(QApplication::focusWidget(), boxButton(*box, 2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), button(*box, 0));
+    EXPECT_EQ(QApplication::focusWidget(), boxButton(*box, 0));
 
     const auto beyondLast = shownBox(1 + 768);
-    EXPECT_EQ(QApplication::focusWidget(), button(*beyondLast, 0));
+    EXPECT_EQ(QApplication::focusWidget(), boxButton(*beyondLast, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(beyondLast->BtnPressed().toInt(), 1);
 }
@@ -132,7 +131,7 @@ TEST(frmMsgBox, HelpButtonAndF1OpenTheHelpAtTheBoxContextAndKeepTheBoxOpen) {
         opened << file + QLatin1Char('@') + QString::number(helpContext);
     });
     const auto box = shownBox(16384, 1207);
-    button(*box, 1)->click();
+    boxButton(*box, 1)->click();
     QTest::keyClick(box.get(), Qt::Key_F1);
     EXPECT_EQ(opened, QStringList(2, controls::helpFile() + QStringLiteral("@1207")));
     EXPECT_TRUE(box->isVisible());
@@ -149,7 +148,7 @@ TEST(frmMsgBox, ModalBoxReturnsThePressedButton) {
             return;
         }
         title = box->windowTitle();
-        button(*box, 1)->click();
+        boxButton(*box, 1)->click();
     });
     EXPECT_EQ(controls::AfiseazaMesaj("Continuati?", 36), 7);
     EXPECT_EQ(title, platform::productName());
@@ -157,10 +156,9 @@ TEST(frmMsgBox, ModalBoxReturnsThePressedButton) {
 
 }  // namespace
 
-// The standard message box on the screen answers Escape alike; a box of one button closes by it.
+// The standard message box on the screen, shown by the program's dialogs that the window tests'
+// main installs, answers Escape alike; a box of one button closes by it.
 TEST(StandardMessageBox, EscapeAnswersCancelOrNo) {
-    controls::ProgramDialogs screen;
-    platform::Dialogs::instance().setBackend(&screen);
     const struct {
         int buttons;
         int answer;
@@ -185,5 +183,4 @@ TEST(StandardMessageBox, EscapeAnswersCancelOrNo) {
                   c.answer);
         EXPECT_FALSE(leftOpen);
     }
-    platform::Dialogs::instance().setBackend(nullptr);
 }

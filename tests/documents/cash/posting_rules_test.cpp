@@ -188,6 +188,9 @@ TEST(CashPostingRules, Marking) {
         SCOPED_TRACE(c.nume);
         testsupport::LoggedInCompany login(kUser);
         Connection db(login.company.path());
+        // The entry period spans the years N and N+1, as the parameters allow, so that a payment
+        // after the year's end is posted.
+        db.execute(QStringLiteral("UPDATE vu_PAR SET DATASC = '2027-12-31'"));
         jurnale(db);
         adauga(db,
                Factura{.tert = 3, .cont = c.contFactura, .marca = c.marcaFactura, .credit = 500});

@@ -12,14 +12,15 @@
 #include "BrowserFixture.h"
 #include "controls/ui/ConditionEditor.h"
 #include "platform/report/PageModel.h"
+#include "support/ListingAnswers.h"
 
 using browsertest::BrowserTest;
 using journal::frmLinii;
 
 namespace {
 
-// The browser as the main window shows it, after a search on DOC "F1" or "N2", with the
-// program folder in a temporary folder holding an earlier "Raport.htm".
+// The browser as the main window shows it, after a search on DOC "F1" or "N2", with a temporary
+// folder holding an earlier "Raport.htm", where the listings are saved.
 class ListingTest : public BrowserTest {
 protected:
     ListingTest() {
@@ -51,13 +52,21 @@ protected:
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    // The texts of the listing's pages; the preview's request stays in `preview`.
+    // The texts of the listing's pages, its copy saved over the earlier "Raport.htm"; the
+    // preview's request stays in `preview`, the save dialog's in `save`.
     QStringList list() {
+        testsupport::answerListing(responder, 4,
+                                   programFolder.filePath(QStringLiteral("Raport.htm")));
         form->cmdListare->click();
         const std::vector<platform::DialogRequest> requests = responder.requests();
         responder.clear();
         messages.clear();
-        for (std::size_t r = 2; r < requests.size(); ++r) messages << requests[r].text;
+        for (std::size_t r = 2; r < requests.size(); ++r) {
+            if (requests[r].kind == platform::DialogRequest::Kind::SaveFile)
+                save = requests[r];
+            else if (!requests[r].text.contains(QStringLiteral("Doriti sa il inlocuiti")))
+                messages << requests[r].text;
+        }
         EXPECT_GE(requests.size(), 2u);
         if (requests.size() < 2 || !requests[1].document) return {};
         EXPECT_EQ(requests[0].kind, platform::DialogRequest::Kind::PageSetup);
@@ -74,8 +83,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QStringList messages;  // shown after the preview
+    QStringList messages;  // shown after the preview, but the question on replacing the copy
     platform::DialogRequest preview;
+    platform::DialogRequest save;
     QTemporaryDir programFolder;
     QMdiArea area;
     frmLinii* form;
@@ -85,8 +95,8 @@ protected:
 }  // namespace
 
 // The selected rows are listed under the condition's header with their own totals, and written
-// over "Raport.htm"; afterwards the footers show the totals of every row and the window is
-// maximised again.
+// over the "Raport.htm" chosen (the save dialog proposes one in the databases folder); afterwards
+// the footers show the totals of every row and the window is maximised again.
 TEST_F(ListingTest, ListsTheSelectedRowsWithTheirTotals) {
     ASSERT_EQ(rows(*form), (QStringList{"2/1", "1/1", "1/2"}));
     select({0, 2});
@@ -102,6 +112,8 @@ TEST_F(ListingTest, ListsTheSelectedRowsWithTheirTotals) {
     EXPECT_FALSE(texts.contains(QStringLiteral("4111")));
     EXPECT_FALSE(texts.contains(QStringLiteral("199,50")));
 
+    EXPECT_EQ(save.defaultText,
+              QDir(login.company.folder()).filePath(QStringLiteral("Raport.htm")));
     const QByteArray page = html();
     EXPECT_FALSE(page.contains("earlier listing"));
     EXPECT_TRUE(page.contains("N2") && page.contains("707") && !page.contains("4111"));

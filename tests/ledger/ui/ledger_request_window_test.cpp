@@ -13,6 +13,7 @@
 #include "ledger/ui/frmRapCarteMare.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/Screenshot.h"
 
@@ -25,9 +26,8 @@ const QString kAnyUpper = QStringLiteral("9ZZZZZZZZZZZZZZZ-End cont");
 
 // The fiscal year 2024 and the partners' accounts, as the login loads them.
 struct CompanyYear {
-    CompanyYear() {
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+    explicit CompanyYear(const QString& company) {
+        testsupport::setFiscalYear(company, QDate(2024, 1, 1), QDate(2024, 12, 31));
         data::ContClienti = QStringLiteral("4111");
         data::ContFurnizori = QStringLiteral("401");
     }
@@ -47,7 +47,7 @@ class LedgerRequestWindow : public ::testing::Test {
 protected:
     testsupport::LoggedInCompany login{QStringLiteral("ana")};
     platform::db::Connection db{login.company.path()};
-    CompanyYear year;
+    CompanyYear year{login.company.path()};
     platform::ScriptedResponder responder;
 };
 

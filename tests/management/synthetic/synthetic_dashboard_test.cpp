@@ -122,6 +122,31 @@ TEST_P(SyntheticDashboard, ClientIntervalsAreTheOpenItemsAgeing) {
     EXPECT_FALSE(names.contains(QStringLiteral("Client achitat 1")));
 }
 
+// Salaries, dividends, profit tax and loans age what each root still owes: no interval of a root
+// has the sign opposite to its total, and the intervals add up to it.
+TEST_P(SyntheticDashboard, AccountRootsAgeWhatTheyStillOwe) {
+    const QStringList tips = {"SALARII SI ASIGURARI SOCIALE", "DIVIDENTE", "IMPOZIT PE PROFIT",
+                              "CREDITE BANCARE"};
+    int roots = 0;
+    platform::db::ShapedRecordset rows = result.rows;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (!tips.contains(rows.value(QStringLiteral("Tip")).toText())) continue;
+        for (auto d = rows.chapter(QStringLiteral("Detalii")); !d.eof(); d.moveNext()) {
+            SCOPED_TRACE(d.value(QStringLiteral("Nume")).toText().toStdString());
+            ++roots;
+            const std::int64_t total = baniTablou(d.value(QStringLiteral("Total")).toDouble());
+            std::int64_t sum = 0;
+            for (int i = 1; i < 5; ++i) {
+                const std::int64_t interval = baniTablou(d.value(i).toDouble());
+                EXPECT_GE(interval * (total < 0 ? -1 : 1), 0) << i;
+                sum += interval;
+            }
+            EXPECT_EQ(sum, total);
+        }
+    }
+    EXPECT_GE(roots, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, SyntheticDashboard, ::testing::Values(1, 7));
 
 }  // namespace

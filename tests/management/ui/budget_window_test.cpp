@@ -27,6 +27,8 @@
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
+#include "support/FiscalYear.h"
+#include "support/ListingAnswers.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
@@ -48,8 +50,7 @@ protected:
         qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
         data::ClasaCheltuieli = 6;
         data::ClasaVenituri = 7;
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        testsupport::setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
         db.execute(QStringLiteral("INSERT OR IGNORE INTO vu_VAL (COD) VALUES ('EUR')"));
         main = new shell::frmMain({management::commands()});
         main->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
@@ -98,7 +99,7 @@ protected:
                        {QString::fromLatin1(l.date), l.debit});
     }
 
-    // An earlier list in the program folder, under the given name.
+    // An earlier list in the folder where the lists are saved, under the given name.
     void earlierList(const QString& name) {
         QFile earlier(programFolder.filePath(name));
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -179,6 +180,8 @@ TEST_F(BudgetWindow, WithoutBudgetCodesTheMessageOnOpeningAndOnCalculeaza) {
     EXPECT_EQ(window->grdDetalii->model()->rowCount(), 0);
 
     // The empty grid lists without a failure.
+    testsupport::answerListing(responder, 3,
+                               programFolder.filePath(QStringLiteral("ExecutieBuget.htm")));
     window->cmdListare->click();
     for (const platform::DialogRequest& request : responder.requests())
         EXPECT_NE(request.kind, platform::DialogRequest::Kind::ProgramMessage)
@@ -326,9 +329,36 @@ TEST_F(BudgetWindow, ACurrencyWithoutARateIsRefused) {
     EXPECT_EQ(window->grdDetalii->footerText(kTotalRealised), QStringLiteral("140"));
 }
 
+// A rate picked from the list for the end date is taken again when the end date changes: a day
+// without a rate leaves 0, which the pass refuses.
+TEST_F(BudgetWindow, APickedRateFollowsTheEndDate) {
+    seed();
+    db.execute(
+        QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', '2024-12-31', "
+                       "4.9765)"));
+    frmRapBuget* window = open();
+    ASSERT_NE(window, nullptr);
+    window->Dt2->setDate(QDate(2024, 12, 31));
+    QComboBox* combo = window->cboDeviza;
+    combo->showPopup();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("EUR")));
+    emit combo->activated(combo->currentIndex());
+    combo->hidePopup();
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,9765"));
+    window->Dt2->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
+    window->CmdArata->click();
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              QStringList{"Nu exista curs pentru EUR la data de 31.03.2024. Va rugam "
+                          "introduceti cursul in tabela Valute !|48|Dureska"});
+    window->Dt2->setDate(QDate(2024, 12, 31));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,9765"));
+}
+
 // "Listare" totals the selected rows whatever their code, the cells as they stand (converted, not
-// divided again), previews them under the report's title and replaces ExecutieBuget.htm with
-// them; with no row selected the footers are empty. The window ends maximised.
+// divided again), previews them under the report's title and puts them in place of the
+// ExecutieBuget.htm chosen; with no row selected the footers are empty. The window ends
+// maximised.
 TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     seed();
     earlierList(QStringLiteral("ExecutieBuget.htm"));
@@ -338,6 +368,8 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     window->CmdArata->click();
     QTableView* table = window->grdDetalii->table();
     table->clearSelection();
+    const QString saved = programFolder.filePath(QStringLiteral("ExecutieBuget.htm"));
+    testsupport::answerListing(responder, 4, saved);
     window->cmdListare->click();
     EXPECT_EQ(footers(*window), QStringList(26, QString()));
     EXPECT_TRUE(window->parentWidget()->isMaximized());
@@ -351,6 +383,7 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
         minimisedInPreview = window->parentWidget()->isMinimized();
         return platform::DialogAnswer{};
     });
+    testsupport::answerListing(responder, 2, saved);
     window->cmdListare->click();
     EXPECT_TRUE(minimisedInPreview);
     // B1: (1000 + 1234,5) / 4; R1: (100 + 100) / 4, the group row holding its descendants'.
@@ -358,7 +391,8 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     EXPECT_EQ(window->grdDetalii->footerText(8), QStringLiteral("50"));
     EXPECT_TRUE(window->parentWidget()->isMaximized());
 
-    const platform::DialogRequest& preview = responder.last();
+    ASSERT_EQ(responder.requests().size(), 4u);
+    const platform::DialogRequest& preview = responder.requests()[1];
     ASSERT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
     ASSERT_TRUE(preview.document);
     QStringList texts;
@@ -377,7 +411,7 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     EXPECT_FALSE(texts.contains(QStringLiteral("Centru 112")))
         << texts.join(QLatin1Char('|')).toStdString();
 
-    QFile page(programFolder.filePath(QStringLiteral("ExecutieBuget.htm")));
+    QFile page(saved);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray html = page.readAll();
     EXPECT_FALSE(html.contains("an earlier list"));
@@ -386,13 +420,15 @@ TEST_F(BudgetWindow, ListareTotalsPrintsAndExportsTheSelectedRows) {
     EXPECT_EQ(html.count("<table"), 1);
 }
 
-// An earlier list written under another letter case is the one replaced.
+// An earlier list chosen under another letter case is the one replaced.
 TEST_F(BudgetWindow, ListareReplacesTheEarlierListWhateverItsCase) {
     seed();
     earlierList(QStringLiteral("executiebuget.htm"));
     frmRapBuget* window = open();
     ASSERT_NE(window, nullptr);
     window->grdDetalii->table()->selectRow(rowOf(*window, QStringLiteral("1121")));
+    testsupport::answerListing(responder, 4,
+                               programFolder.filePath(QStringLiteral("executiebuget.htm")));
     window->cmdListare->click();
     EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("executiebuget.htm")});

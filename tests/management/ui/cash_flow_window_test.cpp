@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 #include "support/QStringPrint.h"
 #include "support/ReportTexts.h"
@@ -40,8 +41,7 @@ TEST(CashFlowWindow, RunsThePeriodsAskedUntilClosed) {
                        "(2, 1, '2024-05-10', '5311', 0, 15, 'T1')"));
     data::DataEnvSocietate = std::make_unique<data::DataEnv>();
     data::DataEnvSocietate->setConnectionString(data::StrConexiune);
-    data::DataInceputExercitiu = QDate(2024, 1, 1);
-    data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+    testsupport::setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
 
     platform::ScriptedResponder responder;
     bool ranTwice = false;

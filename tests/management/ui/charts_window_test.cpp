@@ -34,6 +34,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Painter.h"
 #include "shell/ui/frmMain.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/PdfPages.h"
@@ -70,8 +71,7 @@ protected:
         data::ContClienti = QStringLiteral("4111");
         data::ClasaCheltuieli = 6;
         data::ClasaVenituri = 7;
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        testsupport::setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
         db.execute(
             QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'Alfa'), (2, 'Beta')"));
         db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES ('999', NULL)"));

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +28,7 @@
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
+#include "support/ListingAnswers.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
@@ -143,6 +146,7 @@ protected:
         return texts;
     }
 
+    // The copy saved in the test's folder.
     QByteArray html() const {
         QFile file(programFolder.filePath(QStringLiteral("Tablou.htm")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -179,7 +183,9 @@ const QStringList kNetSums = {"", "", "500,00", "-250,00", "0,00", "600,00", "85
 }  // namespace
 
 // A currency picked from the list takes its rate on the window's date, 0 when none is recorded
-// that day; changing the date or typing a code fetches nothing; a lookup that fails is reported.
+// that day, and takes it again whenever the date changes, so that a day without a rate is
+// refused; a rate typed since stays, and typing a code fetches nothing; a lookup that fails is
+// reported.
 TEST_F(DashboardWindow, APickFromTheListFetchesTheRateOfTheDate) {
     frmTablouBord* window = open();
     ASSERT_NE(window, nullptr);
@@ -190,13 +196,19 @@ TEST_F(DashboardWindow, APickFromTheListFetchesTheRateOfTheDate) {
     pick(window->cboDeviza, QStringLiteral("EUR"));
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
     window->dtLuna->setDate(kDate);
-    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
-    pick(window->cboDeviza, QStringLiteral("EUR"));
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
     window->dtLuna->setDate(kDate.addDays(-1));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
+    window->CmdArata->click();
+    EXPECT_EQ(messages(), QStringList{"Nu exista curs pentru EUR la data de 30.03.2026. Va rugam "
+                                      "introduceti cursul in tabela Valute !|48"});
+    EXPECT_EQ(window->grdDetalii->model()->rowCount(), 0);
+    window->dtLuna->setDate(kDate);
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
 
     window->txtCurs->setText(QStringLiteral("1"));
+    window->dtLuna->setDate(kDate.addDays(-1));
+    EXPECT_EQ(window->txtCurs->text(), QStringLiteral("1"));
     window->dtLuna->setDate(kDate);
     window->cboDeviza->setCurrentIndex(-1);
     window->cboDeviza->lineEdit()->setText(QStringLiteral("EUR"));
@@ -329,7 +341,32 @@ TEST_F(DashboardWindow, NothingFoundOrAFailureKeepsTheGrid) {
     EXPECT_EQ(footers(*window), kNetSums);
 }
 
-// "Listare" previews the selected rows under "R A P O R T" and replaces Tablou.htm with them;
+// Partner balances that a year reopening carried without their documents are aged from its
+// day, and the window says so above the grid; a result without them hides the notice.
+TEST_F(DashboardWindow, BalancesAgedFromTheReopeningAreNamed) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, TERT, "
+                       "DOC) VALUES (90, 1, '2026-01-01', '4111', 500, 3, 'REDESCHIDERE')"));
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->lblRedeschidere->isHidden());
+    compute(*window, kDate);
+    EXPECT_FALSE(window->lblRedeschidere->isHidden());
+    EXPECT_EQ(window->lblRedeschidere->text(),
+              QStringLiteral("Atentie: soldurile partenerilor preluate la redeschiderea din "
+                             "01.01.2026 fara componenta soldurilor au vechimea socotita de la "
+                             "data redeschiderii, nu de la data documentelor."));
+    EXPECT_TRUE(
+        testsupport::fitsInside(*window->parentWidget(), main->mdiArea->viewport()->rect()));
+
+    compute(*window, kDate.addDays(-95));  // ALFA's invoice alone
+    EXPECT_EQ(categories(*window), QStringList{"DEBITORI"});
+    EXPECT_TRUE(window->lblRedeschidere->isHidden());
+    EXPECT_TRUE(responder.requests().empty());
+}
+
+// "Listare" previews the selected rows under "R A P O R T" and saves them where the user chooses,
+// "Tablou.htm" in the databases folder proposed, asking before an earlier copy is replaced;
 // before any computation both hold no row. The window is minimised during the preview and comes
 // back as it was (restored here), a file that cannot be written reported.
 TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
@@ -337,6 +374,8 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     ASSERT_NE(window, nullptr);
     QMdiSubWindow* frame = main->mdiArea->activeSubWindow();
     frame->showNormal();
+    const QString saved = programFolder.filePath(QStringLiteral("Tablou.htm"));
+    testsupport::answerListing(responder, 3, saved);
     window->cmdListare->click();
     EXPECT_FALSE(frame->isMaximized() || frame->isMinimized());
     QStringList texts = previewTexts();
@@ -360,11 +399,18 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
         ok.value = platform::kAnswerOk;
         return ok;
     });
+    testsupport::answerListing(responder, 2, saved);
     window->cmdListare->click();
     EXPECT_TRUE(minimisedDuringPreview);
     EXPECT_FALSE(frame->isMaximized() || frame->isMinimized());
-    ASSERT_EQ(responder.requests().size(), 2u);
+    ASSERT_EQ(responder.requests().size(), 4u);
     EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::PageSetup);
+    EXPECT_EQ(responder.requests()[2].kind, platform::DialogRequest::Kind::SaveFile);
+    EXPECT_EQ(responder.requests()[2].defaultText,
+              QDir(login.company.folder()).filePath(QStringLiteral("Tablou.htm")));
+    EXPECT_EQ(responder.requests()[3].text,
+              QStringLiteral("Fisierul ") + QDir::toNativeSeparators(saved) +
+                  QStringLiteral(" exista deja ! Doriti sa il inlocuiti ?"));
     texts = previewTexts();
     const QString date = QStringLiteral("Data: ") + platform::formatDate(kDate);
     for (const QString& held :
@@ -385,6 +431,7 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     frame->showNormal();
     {
         const testsupport::ReadOnlyFolder readOnly(programFolder.path());
+        testsupport::answerListing(responder, 4, saved);
         window->cmdListare->click();
     }
     EXPECT_FALSE(frame->isMaximized() || frame->isMinimized());
@@ -392,6 +439,30 @@ TEST_F(DashboardWindow, ListarePrintsAndExportsTheSelectedRows) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(
         QStringLiteral(" in procedura cmdListare_Click din Form frmTablouBord Linia: ")));
+}
+
+// "Listare" with no row selected lists every category, as the preview's caption says, and copies
+// them all.
+TEST_F(DashboardWindow, ListareWithoutASelectionListsEveryCategory) {
+    frmTablouBord* window = open();
+    ASSERT_NE(window, nullptr);
+    compute(*window, kDate);
+    window->cmdListare->click();
+    const QStringList texts = previewTexts();
+    for (const char* held : {"DEBITORI", "BANCA", "CREDITORI", "600,00", "200,00", "850,00"})
+        EXPECT_TRUE(texts.contains(QLatin1String(held))) << held;
+    QStringList captions;
+    QByteArray page;
+    for (const platform::DialogRequest& request : responder.requests()) {
+        if (request.kind == platform::DialogRequest::Kind::Preview) captions << request.title;
+        if (request.kind != platform::DialogRequest::Kind::SaveFile) continue;
+        QFile file(request.defaultText);  // the copy goes where proposed
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        page = file.readAll();
+    }
+    EXPECT_EQ(captions, QStringList{"R A P O R T - Toate randurile: 3"});
+    for (const char* held : {"DEBITORI", "BANCA", "CREDITORI"})
+        EXPECT_TRUE(page.contains(held)) << held;
 }
 
 // Each menu choice opens one more maximised window, whole inside the client area; each keeps

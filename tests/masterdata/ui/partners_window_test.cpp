@@ -23,6 +23,7 @@
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/OtherInstance.h"
+#include "support/ListingAnswers.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/Screenshot.h"
 
@@ -379,15 +380,16 @@ TEST_F(PartnersWindow, StergereAfterTheQuestionOnlyAPartnerWithoutLines) {
 }
 
 // "Listare": the page setup, the preview of every row (the hidden code left out) under
-// "R A P O R T" with the page number in the footer, then Terti.htm of the list as it stands.
+// "R A P O R T" with the page number in the footer, then the Terti.htm chosen holding the list
+// as it stands, the earlier copy replaced once the user agrees.
 TEST_F(PartnersWindow, ListarePrintsAndReplacesTertiHtm) {
     QTemporaryDir program;
-    qputenv("DURESKA_PROGRAM_DIR", program.path().toUtf8());
     frmTerti form;
     const QString html = program.filePath(QStringLiteral("Terti.htm"));
     for (int listing = 0; listing < 2; ++listing) {
+        testsupport::answerListing(responder, 3 + listing, html);
         form.cmdListare->click();
-        ASSERT_EQ(responder.requests().size(), 2u);
+        ASSERT_EQ(responder.requests().size(), 3u + listing);
         EXPECT_EQ(responder.requests()[0].kind, DialogRequest::Kind::PageSetup);
         const DialogRequest& preview = responder.requests()[1];
         ASSERT_EQ(preview.kind, DialogRequest::Kind::Preview);
@@ -412,7 +414,6 @@ TEST_F(PartnersWindow, ListarePrintsAndReplacesTertiHtm) {
         db.execute(QStringLiteral("DELETE FROM Vu_TER WHERE COD = 4"));
         form.cmdCauta->click();
     }
-    qunsetenv("DURESKA_PROGRAM_DIR");
 }
 
 // Alt+O recomputes the stored balances and reloads the list; a failure is reported and changes

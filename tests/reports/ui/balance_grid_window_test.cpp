@@ -2,21 +2,29 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "controls/ui/GridView.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "platform/report/TextMetrics.h"
 #include "reports/ui/frmBalantaTDB.h"
+#include "support/ListingAnswers.h"
 #include "support/LoggedInCompany.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReportTexts.h"
+#include "support/ui/PagePicture.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -48,6 +56,14 @@ const char* const kSuppliers =
     " column6 AS Nume, column7 AS CodTert FROM (VALUES"
     " ('T1', 10.0, 110.0, NULL, 100.0, 'Beta SRL', 'T1'),"
     " ('T2', 1000.0, 3000.0, 0.0, 2000.0, 'Gama SA', 'T2'))";
+
+// A synthetic balance of the chart's accounts of up to three figures, the class and subclass
+// totals among them, amounts in millions: enough rows to scroll, titles long.
+const char* const kChart =
+    "SELECT CONT, 9999999.99 AS SinD, 9999999.99 AS SinC, 9999999.99 AS RcD, 9999999.99 AS RcC,"
+    " 9999999.99 AS TD, 9999999.99 AS TC, 9999999.99 AS SD, 9999999.99 AS SC, TITLU,"
+    " CASE WHEN length(CONT) < 3 THEN -1 ELSE 0 END AS TOTAL FROM vu_PC"
+    " WHERE length(CONT) <= 3 ORDER BY CONT";
 
 QStringList captions(const frmBalantaTDB& window) {
     QStringList texts;
@@ -204,6 +220,8 @@ TEST_F(BalanceGridTest, ColumnWidthsComeFromAndGoToTheLayoutsFile) {
         EXPECT_EQ(table->columnWidth(5), 133);
         table->setColumnWidth(1, 200);
         narrow->show();
+        // Maximised, as the offscreen screen leaves it to the window.
+        narrow->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
         narrow->cmdClose->click();
         EXPECT_FALSE(narrow->isVisible());
     }
@@ -245,17 +263,34 @@ TEST_F(BalanceGridTest, ColumnWidthsComeFromAndGoToTheLayoutsFile) {
     EXPECT_EQ(read("cols4.ini"), QByteArray());
 }
 
-// "Listare" prints the grid and leaves Balanta.htm holding it once, however often it is pressed;
-// each "Printare" appends one more copy. The print shows each column once, under the company,
-// period and title, with the page numbers in the footer; the window comes back maximised.
+// "Listare" prints the grid and saves its HTML copy where the user chooses, "Balanta.htm" in the
+// databases folder proposed: an earlier copy stays unless the user agrees to replace it, and
+// then holds the grid once, however often it is pressed; each "Printare" adds one more copy to
+// the file chosen without asking. The print shows each column once, under the company, period
+// and title, with the page numbers in the footer; the window comes back maximised.
 TEST_F(BalanceGridTest, ListingAndPrintingWriteBalantaHtm) {
     write("Balanta.htm", "an earlier balance");
     const auto window = open(3, true, 2, kClassTotals);
     window->show();
+    testsupport::answerListing(responder, 4, file("Balanta.htm"), platform::kAnswerNo);
     window->cmdListare->click();
-    window->cmdListare->click();
+    EXPECT_EQ(read("Balanta.htm"), QByteArray("an earlier balance"));
+    ASSERT_EQ(responder.requests().size(), 4u);
+    EXPECT_EQ(responder.requests()[2].kind, platform::DialogRequest::Kind::SaveFile);
+    EXPECT_EQ(responder.requests()[2].defaultText,
+              QDir(login.company.folder()).filePath(QStringLiteral("Balanta.htm")));
+    EXPECT_EQ(responder.requests()[3].text,
+              QStringLiteral("Fisierul ") + QDir::toNativeSeparators(file("Balanta.htm")) +
+                  QStringLiteral(" exista deja ! Doriti sa il inlocuiti ?"));
+    responder.clear();
+
+    for (int press = 0; press < 2; ++press) {
+        testsupport::answerListing(responder, 4, file("Balanta.htm"));
+        window->cmdListare->click();
+    }
     EXPECT_EQ(read("Balanta.htm").count("<table"), 1);
     EXPECT_FALSE(read("Balanta.htm").contains("an earlier balance"));
+    testsupport::answerListing(responder, 3, file("Balanta.htm"));
     window->mnuPrintare->trigger();
     const QByteArray html = read("Balanta.htm");
     EXPECT_EQ(html.count("<table"), 2);
@@ -263,9 +298,10 @@ TEST_F(BalanceGridTest, ListingAndPrintingWriteBalantaHtm) {
     EXPECT_EQ(html.count("TOTAL CLASA 1"), 2);
     EXPECT_TRUE(window->isMaximized());
 
-    ASSERT_EQ(responder.requests().size(), 6u);
-    const platform::DialogRequest& preview = responder.requests()[5];
-    EXPECT_EQ(responder.requests()[4].kind, platform::DialogRequest::Kind::PageSetup);
+    ASSERT_EQ(responder.requests().size(), 11u);
+    const platform::DialogRequest& preview = responder.requests()[9];
+    EXPECT_EQ(responder.requests()[8].kind, platform::DialogRequest::Kind::PageSetup);
+    EXPECT_EQ(responder.requests()[10].kind, platform::DialogRequest::Kind::SaveFile);
     ASSERT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
     ASSERT_TRUE(preview.document);
     EXPECT_EQ(preview.document->layout.orientation(), QPageLayout::Landscape);
@@ -281,23 +317,26 @@ TEST_F(BalanceGridTest, ListingAndPrintingWriteBalantaHtm) {
     EXPECT_TRUE(texts.contains(QStringLiteral("130,00")));
 }
 
-// A program folder that cannot be written: the print reports the copy it could not append, then
-// "Listare" the copy it could not write; the window comes back maximised all the same.
+// A folder that cannot be written: "Listare" reports the copy it could not write, the print the
+// copy it could not add; the window comes back maximised all the same.
 TEST_F(BalanceGridTest, ACopyThatCannotBeWrittenIsReported) {
     const auto window = open(3, true, 2, kClassTotals);
     window->show();
     {
         const testsupport::ReadOnlyFolder readOnly(programFolder.path());
+        testsupport::answerListing(responder, 3, file("Balanta.htm"));
         window->cmdListare->click();
+        testsupport::answerListing(responder, 3, file("Balanta.htm"));
+        window->mnuPrintare->trigger();
     }
     const QStringList shown = messages(responder);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Eroare 75 - ")));
     EXPECT_TRUE(shown[0].endsWith(
-        QStringLiteral(" in procedura mnuPrintare_Click din Form  - frmBalantaTDB Linia: 0")));
+        QStringLiteral(" in procedura cmdListare_Click din Form frmBalantaTDB Linia: 0")));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Eroare 75 - ")));
     EXPECT_TRUE(shown[1].endsWith(
-        QStringLiteral(" in procedura cmdListare_Click din Form frmBalantaTDB Linia: 0")));
+        QStringLiteral(" in procedura mnuPrintare_Click din Form  - frmBalantaTDB Linia: 0")));
     EXPECT_TRUE(window->isMaximized());
     EXPECT_FALSE(QFile::exists(file("Balanta.htm")));
 }
@@ -319,6 +358,56 @@ TEST_F(BalanceGridTest, PopUpMenuAndFit) {
     EXPECT_TRUE(window->mnuPrint->isVisible());
     EXPECT_EQ(window->mnuPrint->actions(), QList<QAction*>{window->mnuPrintare});
     window->mnuPrint->close();
+}
+
+// On a 1280 x 800 screen each layout shows every column whole without scrolling, the vertical
+// scroll bar beside them.
+TEST_F(BalanceGridTest, EveryColumnShowsAt1280x800) {
+    for (int layout : {1, 2}) {
+        SCOPED_TRACE(layout);
+        const auto window = open(3, true, layout, kChart);
+        window->show();
+        window->setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
+        QApplication::processEvents();
+        const QTableView& table = *window->grdBalanta->table();
+        const QHeaderView& header = *table.horizontalHeader();
+        ASSERT_TRUE(table.verticalScrollBar()->isVisible());
+        for (int column = 0; column < header.count(); ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_GE(header.sectionViewportPosition(column), 0);
+            EXPECT_LE(header.sectionViewportPosition(column) + header.sectionSize(column),
+                      table.viewport()->width());
+        }
+        testsupport::saveScreenshot(*window, QStringLiteral("frmBalantaTDB_%1").arg(layout));
+        window->reject();
+    }
+    EXPECT_TRUE(messages(responder).isEmpty());
+}
+
+// The print shows every text whole: the company and the period on one line of the page header,
+// long account titles and the column headings wrapped within their columns, nothing cut.
+TEST_F(BalanceGridTest, ThePrintCutsNoText) {
+    db.execute(QStringLiteral("UPDATE Vu_Info SET Denumire = 'SC Alfa Distributie SRL'"));
+    const auto window = open(3, true, 2, kChart);
+    window->setInterval(QStringLiteral("De la: 01.01.2024 pana la: 31.12.2024"));
+    window->show();
+    window->cmdListare->click();
+    const platform::report::Document* document = testsupport::lastPreview(responder);
+    ASSERT_TRUE(document);
+    ASSERT_GT(document->pages.size(), 1u);
+    EXPECT_TRUE(testsupport::savePagePicture(*document, 0, QStringLiteral("balance_print")));
+    const auto& first = document->pages.front().texts;
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const auto& text) {
+        return text.text ==
+               QStringLiteral("SC Alfa Distributie SRL De la: 01.01.2024 pana la: 31.12.2024");
+    }));
+    for (const platform::report::Page& page : document->pages)
+        for (const platform::report::TextItem& text : page.texts) {
+            EXPECT_FALSE(text.text.contains(QChar(0x2026))) << text.text.toStdString();
+            EXPECT_LE(platform::report::textWidth(text.style, text.text.trimmed()),
+                      text.rect.width() + 1e-6)
+                << text.text.toStdString();
+        }
 }
 
 // Rows without a field of the layout (partner rows in the account layout) are reported, and the

@@ -20,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/frmRapBalanta.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/Screenshot.h"
 
@@ -31,9 +32,8 @@ namespace {
 
 // The fiscal year 2024 and the partners' key accounts, as the login loads them.
 struct CompanyYear {
-    CompanyYear() {
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+    explicit CompanyYear(const QString& company) {
+        testsupport::setFiscalYear(company, QDate(2024, 1, 1), QDate(2024, 12, 31));
         data::ContClienti = QStringLiteral("4111");
         data::ContFurnizori = QStringLiteral("401");
         data::ContDebitori = QStringLiteral("461");
@@ -122,7 +122,7 @@ protected:
 
     testsupport::LoggedInCompany login{QStringLiteral("ana")};
     platform::db::Connection db{login.company.path()};
-    CompanyYear year;
+    CompanyYear year{login.company.path()};
     platform::ScriptedResponder responder;
 };
 

@@ -8,6 +8,7 @@
 #include "data/ParametriSocietate.h"
 #include "reports/JournalListingFixture.h"
 #include "reports/ui/frmRapJurnal.h"
+#include "support/FiscalYear.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -16,8 +17,7 @@ namespace {
 class JournalListingWindow : public reportstest::JournalListingFixture {
 protected:
     JournalListingWindow() {
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        testsupport::setFiscalYear(logged.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
     }
     ~JournalListingWindow() override {
         data::DataInceputExercitiu = data::DataSfarsitExercitiu = QDate();
@@ -44,7 +44,8 @@ TEST_F(JournalListingWindow, OpensOnTheFiscalYearWithNoJournalAndLei) {
     EXPECT_EQ(window.cboCodDeviza->currentText(), QStringLiteral("LEI"));
 
     // A fiscal year ending after today ends the period today.
-    data::DataSfarsitExercitiu = QDate::currentDate().addYears(1);
+    testsupport::setFiscalYear(logged.company.path(), QDate(2024, 1, 1),
+                               QDate::currentDate().addYears(1));
     reports::frmRapJurnal current;
     EXPECT_EQ(current.DTPickerla->date(), QDate::currentDate());
 }

@@ -16,6 +16,7 @@
 #include "platform/MessageCodes.h"
 #include "settlement/PenaltyFixture.h"
 #include "settlement/ui/frmListaClientiPenalizari.h"
+#include "support/ListingAnswers.h"
 #include "support/ui/Screenshot.h"
 
 namespace penalty_test {
@@ -128,8 +129,8 @@ TEST_F(PenaltyWindowTest, TheClientBoxRestrictsTheListToOnePartner) {
     EXPECT_FALSE(window->cboClient->isEnabled());
 }
 
-// "Listare" previews the selected partners under "R A P O R T" and leaves Penalizari.htm holding
-// them alone, replaced at each press.
+// "Listare" previews the selected partners under "R A P O R T" and leaves the Penalizari.htm
+// chosen holding them alone, replaced at each press once the user agrees.
 TEST_F(PenaltyWindowTest, ListarePrintsAndExportsTheSelectedRows) {
     QFile earlier(programFolder.filePath(QStringLiteral("Penalizari.htm")));
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -138,8 +139,10 @@ TEST_F(PenaltyWindowTest, ListarePrintsAndExportsTheSelectedRows) {
     window->cmdArata->click();
     window->grdPenalizari->bandedModel()->setExpanded(1, true);
     window->grdPenalizari->table()->selectRow(2);
-    responder.answer(platform::kAnswerOk);
+    const QString saved = programFolder.filePath(QStringLiteral("Penalizari.htm"));
+    testsupport::answerListing(responder, 4, saved);
     window->cmdListare->click();
+    testsupport::answerListing(responder, 4, saved);
     window->cmdListare->click();
 
     const QByteArray page = html();
@@ -149,8 +152,8 @@ TEST_F(PenaltyWindowTest, ListarePrintsAndExportsTheSelectedRows) {
         EXPECT_TRUE(page.contains(held)) << held;
     EXPECT_FALSE(page.contains("ALFA SRL"));
 
-    ASSERT_EQ(responder.requests().size(), 4u);
-    const platform::DialogRequest& preview = responder.last();
+    ASSERT_EQ(responder.requests().size(), 8u);
+    const platform::DialogRequest& preview = responder.requests()[5];
     ASSERT_EQ(preview.kind, platform::DialogRequest::Kind::Preview);
     ASSERT_TRUE(preview.document);
     QStringList texts;

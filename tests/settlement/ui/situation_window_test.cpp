@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "settlement/SituationCompany.h"
 #include "settlement/ui/frmRapScadentar.h"
+#include "support/FiscalYear.h"
 #include "support/ui/Screenshot.h"
 
 using platform::DialogRequest;
@@ -24,8 +25,8 @@ namespace {
 class SituationWindow : public ::testing::Test {
 protected:
     SituationWindow() {
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        testsupport::setFiscalYear(company.login.company.path(), QDate(2024, 1, 1),
+                                   QDate(2024, 12, 31));
         company.db.execute(QStringLiteral(
             "INSERT INTO Vu_JUR (COD, TITLU, TIP) VALUES ('JV', 'Vanzari', 'V'), "
             "('JC', 'Cumparari', 'C'); INSERT INTO vu_cc (COD, TITLU) VALUES ('CC1', 'Atelier');"

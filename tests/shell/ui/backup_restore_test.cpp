@@ -39,7 +39,7 @@ class BackupRestoreTest : public ::testing::Test {
 protected:
     BackupRestoreTest() {
         data::DenumireSocietate = QStringLiteral("ALFA SRL COMERT");
-        data::SessionRegistry(path()).add(QStringLiteral("admin"));
+        data::registerThisSession(path(), QStringLiteral("admin"));
         data::DataEnvSocietate = std::make_unique<data::DataEnv>();
         data::DataEnvSocietate->setConnectionString(data::StrConexiune);
         data::DeschideConexiune(data::DataEnvSocietate->DBFCon());
@@ -80,7 +80,7 @@ protected:
     QStringList strayFiles() const {
         QStringList stray;
         for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
-            if (!QRegularExpression(QStringLiteral("^Tavelo01\\.mdb(-wal|-shm)?$"))
+            if (!QRegularExpression(QStringLiteral("^Tavelo01\\.mdb(-wal|-shm|-sesiuni)?$"))
                      .match(name)
                      .hasMatch())
                 stray << name;
@@ -261,9 +261,10 @@ TEST_F(BackupRestoreTest, TheCompanyNameMakesASafeBackupNameInTheBackupFolder) {
     }
 }
 
-// A temporary file of a process that ended (killed during a backup or a restore) goes when its
-// folder is next used; those of running processes, of other computers and of other programs
-// stay.
+// A temporary file that no writer holds locked (its process killed during a backup or a
+// restore, on this computer or another, whatever process id its name gives) goes when its folder
+// is next used; those still being written, here or on another computer, and those of other
+// programs stay.
 TEST_F(BackupRestoreTest, StaleTemporaryFilesGoWhenTheirFolderIsNextUsed) {
     ASSERT_TRUE(QDir().mkpath(backups()));
     const qint64 ended = testsupport::endedProcessId();
@@ -273,6 +274,11 @@ TEST_F(BackupRestoreTest, StaleTemporaryFilesGoWhenTheirFolderIsNextUsed) {
     const QString saving = backups() + platform::db::kPartialFolder +
                            QStringLiteral("/ALFA_Tavelo01_01.02.2024_10.00.mdb");
     using testsupport::temporaryName;
+    const QString other = QStringLiteral("ALT-CALCULATOR");
+    const testsupport::WriterLock restoringThere(temporaryName(restoring, 77, other));
+    const testsupport::WriterLock savingThere(temporaryName(saving, 78, other));
+    const testsupport::WriterLock savingHere(temporaryName(saving, running));
+    ASSERT_TRUE(restoringThere.locked() && savingThere.locked() && savingHere.locked());
     const struct {
         QString file;
         bool stays;
@@ -281,16 +287,18 @@ TEST_F(BackupRestoreTest, StaleTemporaryFilesGoWhenTheirFolderIsNextUsed) {
         {temporaryName(restoring, ended) + QStringLiteral("-journal"), false},
         {temporaryName(path() + QStringLiteral(".compactare"), ended), false},
         {temporaryName(saving, ended), false},
-        {temporaryName(restoring, running), true},
+        {temporaryName(restoring, running), false},
+        {temporaryName(restoring, ended, other), false},
+        {temporaryName(saving, ended, other), false},
+        {temporaryName(restoring, 77, other), true},
+        {temporaryName(saving, 78, other), true},
         {temporaryName(saving, running), true},
-        {temporaryName(restoring, ended, QStringLiteral("ALT-CALCULATOR")), true},
-        {temporaryName(saving, ended, QStringLiteral("ALT-CALCULATOR")), true},
         {path() + QStringLiteral(".restaurare.a1B2c3"), true},
         {backups() + QStringLiteral("Tavelo01.mdb.a1B2c3"), true},
     };
     for (const auto& c : cases) {
         QFile file(c.file);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.open(QIODevice::Append));
         file.write("rest");
     }
 
@@ -299,6 +307,41 @@ TEST_F(BackupRestoreTest, StaleTemporaryFilesGoWhenTheirFolderIsNextUsed) {
     ASSERT_TRUE(shell::restoreChosenBackup(QFileInfo(backup).fileName(), backup));
 
     for (const auto& c : cases) EXPECT_EQ(QFile::exists(c.file), c.stays) << c.file.toStdString();
+}
+
+// A copy made in the minute of an earlier one (the year reopening's, say) never takes its name:
+// the earlier copy stays as it was and the new one is put beside it, from the window as from
+// the quick backup.
+TEST_F(BackupRestoreTest, ACopyNeverReplacesOneOfTheSameMinute) {
+    ASSERT_TRUE(QDir().mkpath(backups()));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (const QDateTime& moment : {now, now.addSecs(60)}) {  // whichever minute the copies take
+        earlier << data::GetNumeFisierSalvare(moment);
+        QFile file(backups() + earlier.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("anul inchis");
+    }
+
+    shell::frmSalvare window;
+    window.cmdOK->click();
+    EXPECT_TRUE(shell::SalvareBD());
+
+    ASSERT_EQ(responder.requests().size(), 2u);
+    for (const DialogRequest& request : responder.requests())
+        EXPECT_EQ(request.text, QStringLiteral("Salvare cu succes a bazei de date Tavelo01.mdb"));
+    for (const QString& name : earlier)
+        EXPECT_EQ(testsupport::fileBytes(backups() + name), QByteArray("anul inchis"))
+            << name.toStdString();
+    QStringList made = backupFiles();
+    for (const QString& name : earlier) made.removeOne(name);
+    ASSERT_EQ(made.size(), 2);
+    for (const QString& copy : made) {
+        EXPECT_TRUE(copy.endsWith(QStringLiteral("_2.mdb")) ||
+                    copy.endsWith(QStringLiteral("_3.mdb")))
+            << copy.toStdString();
+        EXPECT_EQ(rawRows(backups() + copy, kUsers), users());
+    }
 }
 
 TEST_F(BackupRestoreTest, ChoosingABackupWhenTheBackupFolderIsMissing) {

@@ -321,7 +321,8 @@ TEST_F(CompaniesWindowTest, DeletingRemovesTheFileTheRowNames) {
 // "01", the company this program has open and a company another instance has open are kept,
 // without a confirmation.
 TEST_F(CompaniesWindowTest, DeletingIsRefusedWithItsMessage) {
-    data::SessionRegistry(folder + QStringLiteral("Alta03.mdb")).add(QStringLiteral("ion"));
+    const data::SessionRegistration other(folder + QStringLiteral("Alta03.mdb"),
+                                          QStringLiteral("ion"));
     data::StrConexiune = testsupport::connectionText(folder + QStringLiteral("Tavelo02.mdb"));
     shell::frmSocietati window;
     struct Case {
@@ -342,7 +343,7 @@ TEST_F(CompaniesWindowTest, DeletingIsRefusedWithItsMessage) {
         EXPECT_EQ(responder.last().buttons, 16);
     }
     EXPECT_EQ(bytes(listPath()), listBytes);
-    EXPECT_EQ(files().size(), 6);
+    EXPECT_EQ(files().size(), 7);  // with the lock file of the session of Alta03.mdb
     EXPECT_EQ(model(window).rowCount(), 3);
 }
 

@@ -9,9 +9,12 @@
 #include "data/LoginState.h"
 #include "data/SessionRegistry.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
+#include "shell/OtherInstance.h"
 #include "shell/ui/frmConexiuni.h"
 #include "support/LoggedInCompany.h"
+#include "support/Messages.h"
 
 using platform::ScriptedResponder;
 
@@ -23,21 +26,27 @@ QStringList lines(const shell::frmConexiuni& window) {
     return result;
 }
 
-// This process logged in as "ion", another computer's session and a session of this
-// computer whose process has ended.
+// This process logged in as "ion", an earlier session of another computer and a session of
+// this computer that has ended.
 class ConnectionsWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        data::SessionRegistry(login.company.path()).add(QStringLiteral("ion"));
+    ConnectionsWindowTest() {
+        data::registerThisSession(login.company.path(), QStringLiteral("ion"));
         platform::db::Connection(login.company.path())
-            .execute(QStringLiteral("INSERT INTO tmp_Sesiuni VALUES "
-                                    "('ALT-PC', 42, 0, 'ana', '2024-01-01 08:00:00'),"
-                                    "(?, 2147483647, 0, 'gone', '2024-01-01 08:00:01')"),
-                     {QSysInfo::machineHostName()});
+            .execute(QStringLiteral("UPDATE tmp_Sesiuni SET INCEPUT = '2024-01-01 08:00:00' "
+                                    "WHERE BLOCARE = ?"),
+                     {other.key()});
+        const data::SessionRegistration gone(login.company.path(), QStringLiteral("gone"));
+    }
+    ~ConnectionsWindowTest() override {
+        data::unregisterThisSession();
+        data::TipUtilizatorCurent = 0;
     }
 
     ScriptedResponder responder;
     testsupport::LoggedInCompany login;
+    testsupport::OtherSession other{login.company.path(), QStringLiteral("ALT-PC"),
+                                    QStringLiteral("ana")};
 };
 
 TEST_F(ConnectionsWindowTest, ArataShowsTheLiveSessionsInItsLineFormat) {
@@ -70,6 +79,43 @@ TEST_F(ConnectionsWindowTest, AFailureIsReportedAndKeepsTheShownList) {
         QStringLiteral(" in procedura cmConexiuni_Click din Form frmConexiuni Linia: ")));
     EXPECT_EQ(lines(window).size(), 2);
     EXPECT_EQ(window.lblUsers->text(), QStringLiteral("2 Conexiuni deschise"));
+}
+
+// Only the administrator removes a session, the selected one, after the question ("Nu" the
+// default); this program's own session is refused. The list is read again after a removal.
+TEST_F(ConnectionsWindowTest, TheAdministratorRemovesAnotherSessionAfterTheQuestion) {
+    shell::frmConexiuni window;
+    for (const int tip : {1, 2}) {
+        data::TipUtilizatorCurent = tip;
+        window.cmConexiuni->click();
+        window.LstUsers->setCurrentRow(0);
+        EXPECT_FALSE(window.cmdElimina->isEnabled()) << tip;
+    }
+    data::TipUtilizatorCurent = 0;
+    window.cmConexiuni->click();
+    EXPECT_FALSE(window.cmdElimina->isEnabled());
+    window.LstUsers->setCurrentRow(1);
+    ASSERT_TRUE(window.cmdElimina->isEnabled());
+    window.cmdElimina->click();
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              QStringList{
+                  QStringLiteral("Conexiunea acestui program nu poate fi eliminata !|16|Dureska")});
+
+    const QString question = QStringLiteral(
+        "Eliminati din lista conexiunea ALT-PC (ana) ? Folositi aceasta optiune doar daca "
+        "programul nu mai ruleaza pe acel calculator.|292|Dureska");
+    window.LstUsers->setCurrentRow(0);
+    window.cmdElimina->click();
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{question});
+    EXPECT_EQ(lines(window).size(), 2);
+
+    responder.answer(platform::kAnswerYes);
+    window.cmdElimina->click();
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{question});
+    EXPECT_EQ(lines(window), QStringList{QSysInfo::machineHostName() +
+                                         QStringLiteral("     ion        DA                -")});
+    EXPECT_EQ(window.lblUsers->text(), QStringLiteral("1 Conexiuni deschise"));
+    EXPECT_EQ(data::refuzAltiUtilizatori(login.company.path()), QString());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/BranchExport.h"
 #include "shell/OtherInstance.h"
 #include "shell/ui/frmExport.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 
 using platform::ScriptedResponder;
@@ -306,8 +307,7 @@ TEST_F(ExportTest, OtherInstancesWriteBetweenTheMarks) {
 }
 
 TEST_F(ExportTest, TheWindowExportsTheFiscalYearOfTheOpenCompany) {
-    data::DataInceputExercitiu = QDate(2024, 1, 1);
-    data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+    testsupport::setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
     {
         shell::frmExport window;
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Export"));

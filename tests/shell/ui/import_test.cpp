@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "shell/BranchExport.h"
 #include "shell/HeadOfficeImport.h"
+#include "shell/OtherInstance.h"
 #include "shell/ui/frmImport.h"
 #include "support/LoggedInCompany.h"
 #include "support/TempCompany.h"
@@ -391,6 +392,51 @@ TEST_F(ImportTest, AFailingStepRollsBackEverything) {
         EXPECT_EQ(responder.last().text, QStringLiteral("Importul nereusit"));
         EXPECT_EQ(responder.last().icon, QStringLiteral("critical"));
         EXPECT_EQ(dump(centreDb), before);
+    }
+}
+
+// The boxes of a failed import come once its transaction has ended: while each is open another
+// instance can write to the company file.
+TEST_F(ImportTest, BoxesShownWithTheFileFreeToWrite) {
+    const ex::Document branchFile = ex::readFile(exportBranch());
+    ex::Document withoutColumn = branchFile;
+    for (ex::Table& table : withoutColumn.tables) {
+        if (table.name != ex::kLinii) continue;
+        table.rows.columns.pop_back();
+        for (auto& row : table.rows.rows) row.pop_back();
+    }
+    const struct {
+        const char* name;
+        const char* sql;
+        const ex::Document& file;
+    } cases[] = {
+        {"a rowset with a missing column", "", withoutColumn},
+        {"an error in the line merge",
+         "CREATE TRIGGER refuz BEFORE INSERT ON Vu_LINII BEGIN SELECT RAISE(ABORT, 'refuzat'); END",
+         branchFile},
+        {"a closed month", "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)", branchFile},
+    };
+    testsupport::OtherInstance other(centre.path(), false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        centreDb.execute(QStringLiteral("DROP TRIGGER IF EXISTS refuz; DELETE FROM VU_INCHIDERI"));
+        if (*c.sql) centreDb.execute(QString::fromLatin1(c.sql));
+        responder.clear();
+        QStringList locked;
+        for (int box = 0; box < 2; ++box)
+            responder.answerWith([&](const DialogRequest& request, QWidget*) {
+                try {
+                    other.run("BEGIN IMMEDIATE; ROLLBACK");
+                } catch (const std::runtime_error&) {
+                    locked << request.text;
+                }
+                platform::DialogAnswer ok;
+                ok.value = platform::kAnswerOk;
+                return ok;
+            });
+        EXPECT_EQ(import(c.file), ImportOutcome::Failed);
+        EXPECT_EQ(responder.requests().size(), 2u);
+        EXPECT_EQ(locked, QStringList());
     }
 }
 

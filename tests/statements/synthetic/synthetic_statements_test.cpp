@@ -144,7 +144,7 @@ protected:
 
     // The form evaluated over a calendar year; each numbered row's opening or end value.
     QHash<int, double> evaluate(int code, int year, bool opening) {
-        leftOut = statements::evaluateForm(
+        notes = statements::evaluateForm(
             db, {code, year, QDate(year, 1, 1), QDate(year, 12, 31), false, kUser});
         QHash<int, double> values;
         for (auto r = db.query(QStringLiteral("SELECT NRow, SOLDIN, SOLDSF FROM VU_FORML WHERE "
@@ -157,73 +157,70 @@ protected:
         return values;
     }
 
-    // Both sides of the balance sheet: each row is whole lei taken by floor, so the sides of
-    // balanced books differ by less than a leu per row they add.
+    // Both sides of the balance sheet, to the leu.
     static void expectBalanced(const QHash<int, double>& rows) {
         double assets = 0;
         double liabilities = 0;
         for (const int row : kAssets) assets += rows.value(row);
         for (const int row : kLiabilities) liabilities += rows.value(row);
         EXPECT_NE(assets, 0);
-        EXPECT_NEAR(assets, liabilities, kAssets.size() + kLiabilities.size())
+        EXPECT_EQ(assets, liabilities)
             << "rows 25+41+42 " << assets << ", rows 53+64+68+79+103 " << liabilities;
     }
 
-    // The profit and loss account's net result, row 69 or row 70, is the profit account's share
-    // of the closing note `ndi`, in whole lei.
-    void expectClosingNotesResult(long ndi) {
+    // The pair as filed: the profit and loss account's net result (row 69 or row 70) and the
+    // balance sheet's result of the year (row 97 or 98) are both the profit account's share of
+    // the closing note `ndi` rounded to the leu; the balance sheet balances.
+    void expectTheFiledPair(long ndi) {
         const double result =
             db.scalar(QStringLiteral("SELECT sum(CREDIT) - sum(DEBIT) FROM Vu_LINII WHERE NDI = ? "
                                      "AND CONT = '121'"),
                       {static_cast<qint64>(ndi)})
                 .toDouble();
-        const QHash<int, double> rows = evaluate(20, 2026, false);
-        // The result row sums the rows it holds, each floored to whole lei on its own: less than
-        // a leu per detail row away from the closing note's result.
-        const int details =
-            db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = 20 AND "
-                                     "UserName = ? AND TRow = 'D' AND SOLDSF IS NOT NULL"),
-                      {kUser})
-                .toInt();
-        EXPECT_NEAR(rows.value(result >= 0 ? 69 : 70), std::fabs(result), details)
-            << "result " << result << ", row 69 " << rows.value(69) << ", row 70 "
-            << rows.value(70);
-        EXPECT_EQ(rows.value(result >= 0 ? 70 : 69), 0);
+        const double rounded = std::round(std::fabs(result));
+        const QHash<int, double> profitAndLoss = evaluate(20, 2026, false);
+        EXPECT_EQ(profitAndLoss.value(result >= 0 ? 69 : 70), rounded)
+            << "result " << result << ", row 69 " << profitAndLoss.value(69) << ", row 70 "
+            << profitAndLoss.value(70);
+        EXPECT_EQ(profitAndLoss.value(result >= 0 ? 70 : 69), 0);
+        EXPECT_EQ(statements::notesMessage(notes).toStdString(), "");
+        const QHash<int, double> balanceSheet = evaluate(10, 2026, false);
+        EXPECT_EQ(balanceSheet.value(result >= 0 ? 97 : 98), rounded);
+        EXPECT_EQ(balanceSheet.value(result >= 0 ? 98 : 97), 0);
+        EXPECT_EQ(statements::notesMessage(notes).toStdString(), "");
+        expectBalanced(balanceSheet);
     }
 
     testsupport::LoggedInCompany login{kUser};
     platform::db::Connection db;
-    QStringList leftOut;  // by the last evaluation
+    statements::EvaluationNotes notes;  // by the last evaluation
     platform::ScriptedResponder responder;
 };
 
 }  // namespace
 
-// The year's end after the closings: the balance sheet balances, and the profit and loss
-// account's net result is the profit account's share of the closing note.
+// The year's end after the closings: the balance sheet balances, and both statements show the
+// profit account's share of the closing note.
 TEST_P(SyntheticStatements, YearsEndBalancesAndTheResultIsTheClosingNotes) {
-    const long ndi = closeTheYear();
-    expectBalanced(evaluate(10, 2026, false));
-    expectClosingNotesResult(ndi);
+    expectTheFiledPair(closeTheYear());
 }
 
 // The template's forms, whose links name the template's accounts only, take the company's
 // analytic accounts: before the closings "Calcul" names the accounts that the layouts leave in
-// no row, after them none; the balance sheet balances and the result is the closing note's.
+// no row and the result that the expense and revenue accounts hold, after them nothing; the
+// balance sheet balances and the result is the closing note's.
 TEST_P(SyntheticStatements, TemplateFormsTakeTheAnalyticAccounts) {
     templateForms();
     evaluate(10, 2026, false);
-    EXPECT_FALSE(leftOut.isEmpty());
-    for (const QString& account : leftOut)
+    EXPECT_FALSE(notes.leftOut.isEmpty());
+    for (const QString& account : notes.leftOut)
         EXPECT_TRUE(std::any_of(kInNoRow.begin(), kInNoRow.end(), [&](const QString& code) {
             return account.startsWith(code);
         })) << account.toStdString();
+    EXPECT_TRUE(notes.countedTwice.isEmpty());
+    EXPECT_TRUE(notes.openResult.has_value());
 
-    const long ndi = closeTheYear();
-    expectBalanced(evaluate(10, 2026, false));
-    EXPECT_EQ(leftOut.join(QLatin1Char(' ')).toStdString(), "");
-    expectClosingNotesResult(ndi);
-    EXPECT_EQ(leftOut.join(QLatin1Char(' ')).toStdString(), "");
+    expectTheFiledPair(closeTheYear());
 }
 
 // The new year opens balanced from the reopening's note, each row at its value of the year's end.

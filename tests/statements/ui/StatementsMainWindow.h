@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "statements/ui/StatementCommands.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/WindowFit.h"
 
@@ -24,8 +25,7 @@ protected:
     StatementsMainWindow() : db(login.company.path()) {
         data::ClasaCheltuieli = 6;
         data::ClasaVenituri = 7;
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
         data::DataEnvSocietate = std::make_unique<data::DataEnv>();
         data::DataEnvSocietate->setConnectionString(data::StrConexiune);
         main = new shell::frmMain({statements::commands()});

@@ -203,9 +203,10 @@ TEST_F(StatementWindow, ReportsFailuresKeepingTheEarlierRows) {
     frmRapFormular* window = open(QStringLiteral("mnumnuRapmnuRapBilant"));
     window->cmdRecalcul->click();
     const std::string before = stored(10);
-    db.execute(
-        QStringLiteral("CREATE TRIGGER blocat BEFORE DELETE ON VU_FORML "
-                       "BEGIN SELECT RAISE(ABORT, 'tabela blocata'); END"));
+    for (const char* write : {"DELETE", "UPDATE"})
+        db.execute(QStringLiteral("CREATE TRIGGER blocat_%1 BEFORE %1 ON VU_FORML "
+                                  "BEGIN SELECT RAISE(ABORT, 'tabela blocata'); END")
+                       .arg(QLatin1String(write)));
     window->cmdRecalcul->click();
     window->cmdModificare->click();
     const std::vector<platform::DialogRequest> shown = responder.requests();

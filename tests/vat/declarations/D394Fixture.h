@@ -21,11 +21,12 @@ struct RandJurnal {
     QString utilizator = QStringLiteral("ana");
 };
 
-// Both of the user's journals last built for [de, la].
+// Both of the user's journals last built for [de, la] in the OMF 1372/2008 layout.
 inline void construieste(platform::db::Connection& db, const QDate& de, const QDate& la,
                          const QString& utilizator = QStringLiteral("ana")) {
     for (const auto jurnal : {data::JurnalTva::Cumparari, data::JurnalTva::Vanzari})
-        data::inregistreazaRulareJurnal(db, utilizator, jurnal, de, la);
+        data::inregistreazaRulareJurnal(db, utilizator, jurnal, de, la,
+                                        data::MachetaJurnal::Omf1372);
 }
 
 class D394Company {

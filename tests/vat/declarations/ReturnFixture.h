@@ -33,13 +33,15 @@ public:
     }
 
     // A journal line; `data` an ISO date, with a time of day or not; `expl` "STORNO" on a
-    // reversal's line.
+    // reversal's line; `cota` its COTATVA, `doc` its DOC.
     void linie(const QString& cont, const QString& data, double debit, double credit,
-               const QString& expl = {}) {
+               const QString& expl = {}, const Variant& cota = Variant::null(),
+               const QString& doc = QStringLiteral("F1")) {
         db.execute(
             QStringLiteral("INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT, "
-                           "DOC, EXPL) VALUES (1, 'J', ?, ?, ?, ?, 'F1', ?)"),
-            {data, cont, debit, credit, expl.isEmpty() ? Variant::null() : Variant(expl)});
+                           "DOC, EXPL, COTATVA) VALUES (1, 'J', ?, ?, ?, ?, ?, ?, ?)"),
+            {data, cont, debit, credit, doc, expl.isEmpty() ? Variant::null() : Variant(expl),
+             cota});
     }
 
     // Empties the layout.
@@ -69,11 +71,19 @@ public:
                    {valoare, user, nrow});
     }
 
-    // The month of `an`, for "ana", the fiscal year from 1 January 2024.
+    // The month of `an`, for "ana", the fiscal year from 1 January 2024, VAT collected on 4427
+    // and deducted on 4426.
     static vat::declarations::CerereDecont cerere(int luna = 3, int an = 2024,
                                                   bool trimestrial = false,
                                                   const QString& prorata = QStringLiteral("100")) {
-        return {QStringLiteral("ana"), luna, an, trimestrial, prorata, QDate(2024, 1, 1)};
+        return {QStringLiteral("ana"),
+                luna,
+                an,
+                trimestrial,
+                prorata,
+                QDate(2024, 1, 1),
+                QStringLiteral("4427"),
+                QStringLiteral("4426")};
     }
 
     testsupport::TempCompany company;

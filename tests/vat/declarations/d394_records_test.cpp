@@ -6,6 +6,7 @@
 #include "vat/declarations/D394Fixture.h"
 #include "vat/declarations/D394Partners.h"
 #include "vat/declarations/D394Period.h"
+#include "vat/declarations/D394Refusals.h"
 
 using d394_test::D394Company;
 using d394_test::RandJurnal;
@@ -285,5 +286,44 @@ TEST(D394Records, APayerWithoutAUsableCodeIsRefusedWhateverItsCode) {
         if (!c.respins) continue;
         EXPECT_EQ(r.respinsi[0].nume, QStringLiteral("Alfa"));
         EXPECT_EQ(r.respinsi[0].documente, 2);
+    }
+}
+
+// The declaration takes journals built for its period in an ordinary layout; one built with VAT
+// on collection, whose columns hold payments and exigible amounts, or whose run recorded no
+// layout, is refused, naming it and how to build it.
+TEST(D394Records, OnlyJournalsOfTheOrdinaryLayoutsAreDeclared) {
+    using data::MachetaJurnal;
+    const QString refuz =
+        QStringLiteral("Construiti %1 pentru perioada 01.05.2026 - 31.05.2026.%2");
+    const QString faraIncasare = QStringLiteral(" Nu bifati TVA la incasare.");
+    const struct {
+        const char* name;
+        MachetaJurnal cumparari, vanzari;
+        const char* faraMacheta;  // the journal whose run recorded none
+        QString expected;
+    } cases[] = {
+        {"2007", MachetaJurnal::Model2007, MachetaJurnal::Model2007, nullptr, QString()},
+        {"OMF 1372/2008", MachetaJurnal::Omf1372, MachetaJurnal::Model2007, nullptr, QString()},
+        {"purchases on collection", MachetaJurnal::Incasare, MachetaJurnal::Omf1372, nullptr,
+         refuz.arg(QStringLiteral("jurnalul de cumparari"), faraIncasare)},
+        {"both on collection", MachetaJurnal::Incasare, MachetaJurnal::Incasare, nullptr,
+         refuz.arg(QStringLiteral("jurnalele de cumparari si vanzari"), faraIncasare)},
+        {"sales of an unknown layout", MachetaJurnal::Omf1372, MachetaJurnal::Omf1372, "V",
+         refuz.arg(QStringLiteral("jurnalul de vanzari"), faraIncasare)},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        D394Company f;
+        const QDate de(2026, 5, 1), la(2026, 5, 31);
+        data::inregistreazaRulareJurnal(f.db, QStringLiteral("ana"), data::JurnalTva::Cumparari, de,
+                                        la, t.cumparari);
+        data::inregistreazaRulareJurnal(f.db, QStringLiteral("ana"), data::JurnalTva::Vanzari, de,
+                                        la, t.vanzari);
+        if (t.faraMacheta)
+            f.db.execute(
+                QStringLiteral("UPDATE vu_RulariJurnaleTVA SET MACHETA = NULL WHERE JURNAL = ?"),
+                {QString::fromLatin1(t.faraMacheta)});
+        EXPECT_EQ(d::refuzJurnaleD394(f.db, QStringLiteral("ana"), de, la), t.expected);
     }
 }

@@ -170,7 +170,8 @@ TEST(D394Semester, ASemesterTheJournalsWereNotBuiltForIsRefused) {
     f.cerere.semestrul1 = false;
     f.construieste(QDate(2011, 7, 1), QDate(2011, 12, 31));
     data::inregistreazaRulareJurnal(f.db, QStringLiteral("ana"), data::JurnalTva::Vanzari,
-                                    QDate(2011, 7, 1), QDate(2011, 7, 31));
+                                    QDate(2011, 7, 1), QDate(2011, 7, 31),
+                                    data::MachetaJurnal::Model2007);
     std::vector<d::AnuntD394> anunturi;
     EXPECT_FALSE(d::ruleazaD394Semestru(f.db, f.cerere,
                                         [&](const d::AnuntD394& a) { anunturi.push_back(a); }));

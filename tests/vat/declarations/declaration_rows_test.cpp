@@ -61,6 +61,30 @@ TEST(DeclarationAmounts, UserRowsFoundWhateverTheCaseOrCedillaOfTheName) {
     data::NumeUtilizator.clear();
 }
 
+// An amount beyond the largest one the program keeps, after its rounding to the ban, is refused
+// naming the limit; what is no number is left to the grid's own refusal.
+TEST(DeclarationAmounts, AnAmountBeyondTheLargestIsRefusedNamingTheLimit) {
+    using platform::Variant;
+    const QString limita = QStringLiteral(
+        "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si 999.999.999.999,99 !");
+    const struct {
+        Variant valoare;
+        QString refuz;
+    } cazuri[] = {
+        {Variant(999999999999.99), {}},
+        {Variant(-999999999999.994), {}},
+        {Variant(999999999999.999), limita},
+        {Variant(-1e12), limita},
+        {Variant(QStringLiteral("1.000.000.000.000")), limita},
+        {Variant(QStringLiteral("12abc")), {}},
+        {Variant::null(), {}},
+        {Variant(), {}},
+    };
+    for (const auto& c : cazuri)
+        EXPECT_EQ(d::refuzSumaDeclaratie(c.valoare), c.refuz)
+            << c.valoare.textOrEmpty().toStdString();
+}
+
 TEST(DeclarationPayments, OtherThan16RowsOrStergereMake16EmptyRows) {
     struct Caz {
         int randuri;

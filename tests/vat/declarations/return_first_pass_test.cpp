@@ -16,6 +16,7 @@ struct LinieDecont {
     double debit;
     double credit;
     const char* expl = "";
+    const char* doc = "F1";
 };
 
 struct CazDetaliu {
@@ -78,6 +79,29 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
           {"4427", "2024-03-31", 1710, 0, "INCHIDERE T.V.A"}},
          9000,
          1710},
+        {"a credit note typed with debit and credit exchanged takes its VAT off the collected",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1900}, {"4427", "2024-03-20", 380, 0, "Retur marfa"}},
+         8000,
+         1520},
+        {"and off the deducted",
+         1,
+         1,
+         {op("4426", "C", "D")},
+         {{"4426", "2024-03-05", 950, 0}, {"4426", "2024-03-20", 0, 190}},
+         4000,
+         760},
+        {"the closing note, by its document, stays out on either side",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 190},
+          {"4427", "2024-03-20", 380, 0},
+          {"4427", "2024-03-31", 0, 190, "Nota TVA 03.2024", "NOTA T.V.A."}},
+         -1000,
+         -190},
         {"a red reversal nets by its sign",
          1,
          1,
@@ -194,7 +218,7 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
         f.rand(6, QStringLiteral("D"), caz.valAcc, caz.tvaAcc, caz.operanzi);
         for (const LinieDecont& l : caz.linii)
             f.linie(QString::fromUtf8(l.cont), QString::fromUtf8(l.data), l.debit, l.credit,
-                    QString::fromUtf8(l.expl));
+                    QString::fromUtf8(l.expl), Variant::null(), QString::fromUtf8(l.doc));
 
         const d::RezultatDecont r =
             d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, caz.trimestrial));
@@ -219,6 +243,35 @@ TEST(ReturnFirstPass, NoRateWhenTheVatDoesNotApply) {
     EXPECT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
     EXPECT_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 1900);
     EXPECT_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), -1);
+}
+
+// An account of several rates (4427 at 19 % and at a later 21 %) reads each line at the rate its
+// COTATVA names, else at the lowest COD's, its analytics without a rate of their own alike; each
+// rate nets its own credit notes.
+TEST(ReturnFirstPass, EachLineAtTheRateItCarries) {
+    ReturnCompany f;
+    f.faraMacheta();
+    f.db.execute(
+        QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (14, '4427', 21)"));
+    f.rand(6, QStringLiteral("D"), 1, 1, {op("4427", "C", "C")});
+    const struct {
+        const char* cont;
+        double debit;
+        double credit;
+        Variant cota;
+    } linii[] = {{"4427", 0, 190, 19},
+                 {"4427", 0, 210, 21},
+                 {"4427", 42, 0, 21},
+                 {"4427.01", 0, 21, 21},
+                 {"4427", 0, 19, Variant::null()},
+                 {"4427", 0, 95, 5}};
+    for (const auto& l : linii)
+        f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-03-10"), l.debit, l.credit, {},
+                l.cota);
+
+    ASSERT_FALSE(d::calculeazaDecont(f.db, ReturnCompany::cerere()).eroareCalcul);
+    EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), 190 + 168 + 21 + 19 + 95);
+    EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 1000 + 800 + 100 + 100 + 500);
 }
 
 // Each account is read once, by the operand closest to it over the same period and side,

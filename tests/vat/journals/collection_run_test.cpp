@@ -359,3 +359,83 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
                   text(t.expected));
     }
 }
+
+// An invoice TWO1 posted as two notes under one number and partner, 1,000 + 190 and 500 + 95,
+// is one row and its payments count once: of May, paid in full in May, all its VAT is exigible;
+// of April, paid 1,190 before May, it stays with its 95 of VAT pending. A purchase is under VAT
+// on collection when any of its notes is flagged.
+TEST(CollectionRun, ADocumentOfSeveralNotesIsOneRow) {
+    const char* platit =
+        "TWO1 %1: TOTAL 1785, COL6 1500, COL7 285, COL10 1785, COL11 1500, COL12 285, "
+        "DOCPL OP1, DATAPL 26.05.2026%2";
+    const char* deschis =
+        "TWO1 %1: TOTAL 1785, COL6 1500, COL7 285, COL13 500, COL14 95, "
+        "SOLDI 1190%2";
+    const struct {
+        const char* name;
+        Parte parte;
+        const char* data;   // of the invoice
+        const char* plata;  // of the payment
+        double suma;
+        QString expected;
+        bool primaNesemnalata = false;  // the first note's lines without the flag
+    } cases[] = {
+        {"purchase of May", Parte::Cumparari, "2026-05-21", "2026-05-26", 1785,
+         QString::fromLatin1(platit).arg("FURNIZOR SRL", "")},
+        {"purchase of April", Parte::Cumparari, "2026-04-21", "2026-04-28", 1190,
+         QString::fromLatin1(deschis).arg("FURNIZOR SRL", "")},
+        {"purchase of April, its first note not flagged", Parte::Cumparari, "2026-04-21",
+         "2026-04-28", 1190, QString::fromLatin1(deschis).arg("FURNIZOR SRL", ""), true},
+        {"sale of May", Parte::Vanzari, "2026-05-21", "2026-05-26", 1785,
+         QString::fromLatin1(platit).arg("CLIENT SRL", ", DATAEX 19.08.2026")},
+        {"sale of April", Parte::Vanzari, "2026-04-21", "2026-04-28", 1190,
+         QString::fromLatin1(deschis).arg("CLIENT SRL", ", DATAEX 20.07.2026")},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const bool cumparari = t.parte == Parte::Cumparari;
+        VatCompany f;
+        f.db.execute(
+            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4428', 19)"));
+        const QString jurnal = cumparari ? QStringLiteral("C01") : QStringLiteral("V01");
+        f.jurnal(jurnal, cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+        f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+        const QString partener = cumparari ? QStringLiteral("401") : QStringLiteral("4111");
+        // A debit on purchases, a credit on sales; the partner's line the other way.
+        const auto linie = [cumparari](const QString& cont, double suma, bool partenerului) {
+            const bool debit = cumparari != partenerului;
+            return vat_test::Linie{cont, debit ? suma : 0, debit ? 0 : suma};
+        };
+        const auto nota = [&](int ndi, const char* cont, double baza, double tva) {
+            Nota n{.ndi = ndi,
+                   .jurnal = jurnal,
+                   .doc = QStringLiteral("TWO1"),
+                   .tert = cumparari ? 1 : 2,
+                   .linii = {linie(QLatin1String(cont), baza, false),
+                             linie(cumparari ? "4428" : "4427.19", tva, false),
+                             linie(partener, baza + tva, true)},
+                   .data = QLatin1String(t.data)};
+            n.linii[0].linref = n.linii[1].linref = 1;
+            n.linii[0].cota = n.linii[1].cota = 19;
+            for (vat_test::Linie& l : n.linii) l.tvainc = cumparari ? -1 : 0;
+            return n;
+        };
+        Nota prima = nota(1, cumparari ? "6022" : "707", 1000, 190);
+        if (t.primaNesemnalata)
+            for (vat_test::Linie& l : prima.linii) l.tvainc = 0;
+        f.nota(prima);
+        f.nota(nota(2, cumparari ? "6028" : "708", 500, 95));
+        Nota plata{.ndi = 10,
+                   .jurnal = QStringLiteral("B01"),
+                   .doc = QStringLiteral("OP1"),
+                   .tert = cumparari ? 1 : 2,
+                   .linii = {linie(partener, t.suma, false), linie("5121", t.suma, true)},
+                   .data = QLatin1String(t.plata)};
+        for (vat_test::Linie& l : plata.linii) l.marca = QStringLiteral("TWO1");
+        f.nota(plata);
+        vat::CerereJurnal c = VatCompany::cerere(t.parte, Macheta::Incasare);
+        c.inceput = QDate(2026, 5, 1);
+        c.sfarsit = QDate(2026, 5, 31);
+        EXPECT_EQ(text(f.construieste(c)), text({t.expected}));
+    }
+}

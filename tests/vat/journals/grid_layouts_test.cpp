@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "support/TempCompany.h"
 #include "vat/journals/GridLayouts.h"
+#include "vat/journals/VatFixture.h"
 
 using vat::ColoanaGrila;
 using vat::MachetaGrila;
@@ -212,8 +214,9 @@ TEST(GridLayouts, NamedFormats) {
     }
 }
 
-// Headings keep their double and trailing blanks; the 2007 sales grid says "(Cota 19%)"; the
-// reverse-charge purchases of the 2007 and the collection layouts are captioned as in the OMF one.
+// Headings keep their double and trailing blanks; the rates are named standard or reduced, as
+// the columns hold any rate of their set; the reverse-charge purchases of the 2007 and the
+// collection layouts are captioned as in the OMF one.
 TEST(GridLayouts, HeadingsKeepTheirBlanks) {
     const struct {
         const char* tip;
@@ -221,11 +224,14 @@ TEST(GridLayouts, HeadingsKeepTheirBlanks) {
         const char* camp;
         const char* titlu;
     } cases[] = {
-        {"C", false, "COL9", "Bunuri destinate revanzarii Valoare TVA   (Cota standard)"},
+        {"C", false, "COL9",
+         "Bunuri destinate revanzarii Valoare TVA   (Cota standard, inclusiv TVA neexigibila)"},
         {"C1", false, "COL9",
          "Achizitii de bunuri si servicii din tara si importuri de bunuri taxabile   Valoare TVA  "
-         "(Cota 9%)"},
-        {"V", false, "COL6", "Livrari de bunuri si servicii  Baza de impozitare  (Cota 19%)"},
+         "(Cote reduse, inclusiv TVA neexigibila)"},
+        {"C", false, "COL14", "Bunuri pt. nevoile firmei baza de impozitare  (Cote reduse)"},
+        {"V", false, "COL6", "Livrari de bunuri si servicii  Baza de impozitare  (Cota standard)"},
+        {"V", false, "COL9", "Livrari de bunuri si servicii  Valoare TVA (Cote reduse)"},
         {"V1", false, "COL6", "Livrari de bunuri si servicii  Baza de impozitare  (Cota standard)"},
         {"C1", true, "COL7", "Achizitii de bunuri si servicii din tara taxabile  TVA  "},
         {"V1", true, "COL19",
@@ -238,5 +244,61 @@ TEST(GridLayouts, HeadingsKeepTheirBlanks) {
         SCOPED_TRACE(t.titlu);
         const MachetaGrila& m = vat::machetaGrila(QLatin1String(t.tip), t.laIncasare);
         EXPECT_EQ(coloana(m, QLatin1String(t.camp)).titlu, QLatin1String(t.titlu));
+    }
+}
+
+// No heading names one rate: the standard columns hold 19, 20, 21 or 24 %, the reduced ones
+// 11, 9 or 5 %, by the period.
+TEST(GridLayouts, NoHeadingNamesOneRate) {
+    const QRegularExpression cota(QStringLiteral("Cota [0-9]"));
+    for (const Grila& g : kGrile) {
+        SCOPED_TRACE(g.nume);
+        for (const ColoanaGrila& c : vat::machetaGrila(QLatin1String(g.tip), g.laIncasare).coloane)
+            EXPECT_FALSE(c.titlu.contains(cota)) << c.titlu.toStdString();
+    }
+}
+
+// Wherever the purchase journal puts the VAT of a supplier under VAT on collection (the
+// non-exigible account), in either layout and each domestic regime, the column says that it
+// holds VAT not yet due, which the return does not deduct; no column of the sales journal or of
+// the collection layout, which shows that VAT apart, says so.
+TEST(GridLayouts, PurchaseVatColumnsNameTheVatNotYetDue) {
+    const QString spune = QStringLiteral(", inclusiv TVA neexigibila)");
+    for (const vat::Macheta macheta : {vat::Macheta::Model2007, vat::Macheta::Omf1372}) {
+        for (const int fel : {1, 2, 3}) {
+            SCOPED_TRACE(fel);
+            vat_test::VatCompany f;
+            f.db.execute(
+                QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+                               "(5, '4428.19', 19), (6, '4428.09', 9)"));
+            f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), fel);
+            f.nota({.linii = {{QStringLiteral("371"), 1000, 0, 1, {}, {}, -1},
+                              {QStringLiteral("4428.19"), 190.17, 0, 1, 19, {}, -1},
+                              {QStringLiteral("628"), 100, 0, 2, {}, {}, -1},
+                              {QStringLiteral("4428.09"), 9.03, 0, 2, 9, {}, -1},
+                              {QStringLiteral("401"), 0, 1299.2, {}, {}, {}, -1}}});
+            const QStringList randuri =
+                f.construieste(vat_test::VatCompany::cerere(vat::Parte::Cumparari, macheta));
+            ASSERT_EQ(randuri.size(), 1);
+            const MachetaGrila& m = vat::machetaGrila(
+                macheta == vat::Macheta::Model2007 ? QStringLiteral("C") : QStringLiteral("C1"),
+                false);
+            int tva = 0;
+            for (const QString& suma : randuri[0].section(QStringLiteral(": "), 1).split(", "))
+                if (suma.endsWith(QStringLiteral(" 190.17")) ||
+                    suma.endsWith(QStringLiteral(" 9.03"))) {
+                    ++tva;
+                    EXPECT_TRUE(
+                        coloana(m, suma.section(QLatin1Char(' '), 0, 0)).titlu.endsWith(spune))
+                        << m.numeGrila.toStdString() << " " << suma.toStdString();
+                }
+            EXPECT_EQ(tva, fel == 1 ? 1 : 2) << randuri[0].toStdString();
+        }
+    }
+    for (const Grila& g : kGrile) {
+        if (!g.laIncasare && QLatin1String(g.tip).startsWith(QLatin1Char('C'))) continue;
+        for (const ColoanaGrila& c : vat::machetaGrila(QLatin1String(g.tip), g.laIncasare).coloane)
+            EXPECT_FALSE(c.titlu.contains(QStringLiteral("neexigibila)")))
+                << g.nume << " " << c.titlu.toStdString();
     }
 }

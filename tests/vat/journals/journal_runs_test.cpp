@@ -51,3 +51,19 @@ TEST(JournalRuns, EachRunRecordsItsUsersPeriodAndSide) {
     ASSERT_TRUE(ultima);
     EXPECT_EQ(ultima->de, QDate(2026, 2, 1));
 }
+
+// Each run records the layout it built, the collection one whatever "Conform OMF 1372/2008" says.
+TEST(JournalRuns, EachRunRecordsItsLayout) {
+    VatCompany f;
+    for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
+        const JurnalTva jurnal =
+            parte == Parte::Cumparari ? JurnalTva::Cumparari : JurnalTva::Vanzari;
+        for (const vat::Macheta m :
+             {vat::Macheta::Model2007, vat::Macheta::Omf1372, vat::Macheta::Incasare}) {
+            vat::CerereJurnal c = VatCompany::cerere(parte, m);
+            if (m == vat::Macheta::Incasare) c.omf1372 = false;
+            EXPECT_FALSE(vat::construiesteJurnal(f.db, c).eroare);
+            EXPECT_EQ(data::rulareJurnal(f.db, QStringLiteral("ana"), jurnal)->macheta, m);
+        }
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "vat/journals/JournalRun.h"
 #include "vat/journals/VatFixture.h"
 
@@ -231,6 +234,77 @@ TEST(PurchaseJournal, EachAmountCountsOnce) {
     }
 }
 
+// The same with debit and credit exchanged: a credit note so typed, or the program's black
+// reversal, in note 2.
+Nota inversata(Nota n, const char* doc) {
+    n.ndi = 2;
+    n.doc = QLatin1String(doc);
+    n.data = QStringLiteral("2026-03-20");
+    for (Linie& l : n.linii) std::swap(l.debit, l.credit);
+    return n;
+}
+
+// An entry that debits the supplier or the cash and credits the deductible VAT, or the
+// non-exigible VAT of a flagged invoice, is a negative purchase; other entries that debit the
+// supplier or the cash are none.
+TEST(PurchaseJournal, AReversalExchangingDebitAndCreditIsANegativePurchase) {
+    const Nota factura = cuDouaCote();
+    const Nota imobilizare{.doc = QStringLiteral("I1"),
+                           .linii = {{QStringLiteral("2131"), 1000, 0, 1},
+                                     {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                                     {QStringLiteral("404"), 0, 1190}}};
+    const struct {
+        const char* name;
+        int fel;
+        std::vector<Nota> note;
+        QStringList expected;  // in C1
+    } cases[] = {
+        {"a credit note typed reversed",
+         3,
+         {{.linii = {{QStringLiteral("401"), 242, 0},
+                     {QStringLiteral("6022"), 0, 200, 1},
+                     {QStringLiteral("4426.21"), 0, 42, 1, 21}}}},
+         {"F1 FURNIZOR SRL: TOTAL -242, COL6 -200, COL7 -42"}},
+        {"a black reversal",
+         3,
+         {factura, inversata(factura, "ST1")},
+         {"P1 FURNIZOR SRL: TOTAL 1299, COL6 1000, COL7 190, COL8 100, COL9 9",
+          "ST1 FURNIZOR SRL: TOTAL -1299, COL6 -1000, COL7 -190, COL8 -100, COL9 -9"}},
+        {"a black reversal on the non-exigible VAT",
+         3,
+         {laIncasareFurnizor(), inversata(laIncasareFurnizor(), "ST1")},
+         {"N1 FURNIZOR SRL: TOTAL 1578.24, COL6 1234.56, COL7 234.57, COL8 100.1, COL9 9.01",
+          "ST1 FURNIZOR SRL: TOTAL -1578.24, COL6 -1234.56, COL7 -234.57, COL8 -100.1, "
+          "COL9 -9.01"}},
+        {"a fixed asset's black reversal",
+         1,
+         {imobilizare, inversata(imobilizare, "ST1")},
+         {"I1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190",
+          "ST1 FURNIZOR SRL: TOTAL -1190, COL6 -1000, COL7 -190"}},
+        {"a cash sale under VAT on collection",
+         21,
+         {{.linii = {{QStringLiteral("5311"), 1190, 0},
+                     {QStringLiteral("707"), 0, 1000, 1},
+                     {QStringLiteral("4428.19"), 0, 190, 1, 19}}}},
+         {}},
+        {"a payment of the supplier",
+         3,
+         {{.linii = {{QStringLiteral("401"), 1190, 0}, {QStringLiteral("5121"), 0, 1190}}}},
+         {}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        VatCompany f;
+        f.db.execute(
+            QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES "
+                           "(5, '4428.19', 19), (6, '4428.09', 9), (8, '4426.21', 21)"));
+        f.jurnal(QStringLiteral("C01"), t.fel == 21 ? QStringLiteral("R") : QStringLiteral("C"),
+                 t.fel);
+        for (const Nota& n : t.note) f.nota(n);
+        EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(t.expected));
+    }
+}
+
 // A refused or failed run leaves the user's previous rows and names its stage.
 TEST(PurchaseJournal, FailureKeepsThePreviousRows) {
     const struct {
@@ -242,6 +316,9 @@ TEST(PurchaseJournal, FailureKeepsThePreviousRows) {
          "Furnizori"},
         {"empty ContTVACumparare",
          [](VatCompany&, vat::CerereJurnal& c) { c.conturi.tvaCumparare = " "; }, "TVA Cumparare"},
+        {"empty ContTVANeexigibila, which holds the VAT of suppliers under VAT on collection",
+         [](VatCompany&, vat::CerereJurnal& c) { c.conturi.tvaNeexigibila.clear(); },
+         "TVA Neexigibila"},
         {"an insert fails",
          [](VatCompany& f, vat::CerereJurnal&) {
              f.db.execute(

@@ -56,6 +56,7 @@ FereastraFactura::FereastraFactura(TipFactura tip)
     }
     connect(cmdTert, &QPushButton::clicked, this, &FereastraFactura::cmdTert_Click);
     connect(cboTVA, &controls::ChoiceCombo::chosen, this, &FereastraFactura::cboTVA_Click);
+    cboTVA->installEventFilter(this);
     connect(optFaraTVA, &QRadioButton::toggled, this, &FereastraFactura::optCalcul_Click);
     for (QLineEdit* box : txtFields) box->installEventFilter(this);
     connect(caseta(Camp::TVA), &QLineEdit::textEdited, this, [this] { tvaRedeschisa_ = false; });
@@ -150,23 +151,24 @@ QString FereastraFactura::aplicaRand() {
 }
 
 // Fills the VAT list; ProcentTVA from the reference entry, the row's or else the list's first.
-// The list keeps no choice.
+// The list shows the entry of that rate, the row's account or, when the row has none, the first
+// at the rate, and the VAT account box shows that entry's account; none when the list has none.
 void FereastraFactura::pozitioneazaCote(const QString& intrareReferinta) {
     ProcentTVA = 0;
     cboTVA->clear();
-    cboTVA->addItems(data::FillComboBox(v.listaCote));
-    const QString prima = cboTVA->count() > 0 ? cboTVA->itemText(0) : kFaraInregistrari;
-    if (prima != kFaraInregistrari)
-        if (const std::optional<IntrareCota> cota =
-                intrareCota(areRand_ ? intrareReferinta : prima))
-            ProcentTVA = cota->procent;
-    cboTVA->setCurrentIndex(-1);
+    const QStringList intrari = data::FillComboBox(v.listaCote);
+    cboTVA->addItems(intrari);
+    const QString prima = intrari.value(0, kFaraInregistrari);
+    std::optional<IntrareCota> referinta;
+    if (prima != kFaraInregistrari) referinta = intrareCota(areRand_ ? intrareReferinta : prima);
+    if (referinta) ProcentTVA = referinta->procent;
+    const std::optional<int> intrare =
+        referinta ? intrareLaCota(intrari, referinta->cont, referinta->procent) : std::nullopt;
+    cboTVA->setCurrentIndex(intrare.value_or(-1));
+    if (intrare) caseta(Camp::CONTTVA)->setText(intrareCota(intrari[*intrare])->cont);
 }
 
-void FereastraFactura::reload() {
-    cboTVA->hide();
-    Form_Load();
-}
+void FereastraFactura::reload() { Form_Load(); }
 
 bool FereastraFactura::event(QEvent* event) {
     controls::keepFixedBorder(this, event);
@@ -232,7 +234,7 @@ bool FereastraFactura::dtpDataInr_Validate() {
 }
 
 // "Stergere": the user's pending row goes first, and only then the window forgets the invoice;
-// a failure changes nothing. The pickers, options and the VAT rate stay as they are.
+// a failure changes nothing. The pickers, options and the VAT rate with its account stay.
 void FereastraFactura::cmdSterge_Click() {
     if (controls::AfiseazaMesaj(
             QStringLiteral("Sunteti sigur ca doriti sa stergeti inregistrarile ?"),
@@ -241,7 +243,8 @@ void FereastraFactura::cmdSterge_Click() {
         return;
     try {
         stergePending(db_, v.tip, utilizator_);
-        for (QLineEdit* box : txtFields) box->clear();
+        for (QLineEdit* box : txtFields)
+            if (box != caseta(Camp::CONTTVA)) box->clear();
         tvaRedeschisa_ = false;
         caseta(Camp::CURS)->setText(QStringLiteral("0"));
         dtpDataInr->setDate(QDate::currentDate());

@@ -70,7 +70,7 @@ public:
     controls::CellPicker* cboPartener;  // cboFurnizori / cboClienti
     QPushButton* cmdTert;
     controls::CellPicker* cboCentruCost;
-    controls::ChoiceCombo* cboTVA;  // cboTVACump / cboTVAVanz, hidden until CONTTVA is clicked
+    controls::ChoiceCombo* cboTVA;  // cboTVACump / cboTVAVanz, under the VAT account box
     QGroupBox* fraCalcul;
     QRadioButton* optFaraTVA;
     QRadioButton* optCuTVA;

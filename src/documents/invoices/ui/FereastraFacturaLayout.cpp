@@ -55,7 +55,6 @@ void FereastraFactura::buildControls() {
         caseta(c)->setReadOnly(true);
         caseta(c)->setFocusPolicy(Qt::ClickFocus);  // filled by the picker beside it
     }
-    caseta(Camp::CONTTVA)->setFocusPolicy(Qt::StrongFocus);  // opens the VAT picker
     caseta(Camp::CONTTVA)->setToolTip(QStringLiteral("F4 - lista cotelor de TVA"));
     caseta(Camp::DOC)->setMaxLength(12);
     caseta(Camp::MARCA)->setMaxLength(12);
@@ -194,8 +193,7 @@ QWidget* FereastraFactura::buildCentru() {
 }
 
 QWidget* FereastraFactura::buildTva() {
-    cboTVA = keepsPlace(named(new controls::ChoiceCombo, v.listaCote));
-    cboTVA->hide();
+    cboTVA = named(new controls::ChoiceCombo, v.listaCote);
     fraCalcul = named(new QGroupBox(QStringLiteral("Calcul TVA")), QStringLiteral("fraCalcul"));
     optFaraTVA = named(new QRadioButton(QStringLiteral("Direct")), QStringLiteral("optFaraTVA"));
     optFaraTVA->setChecked(true);

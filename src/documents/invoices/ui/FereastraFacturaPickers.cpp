@@ -5,6 +5,8 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
+#include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/ComboFill.h"
 #include "controls/ui/EnterKey.h"
 #include "data/DatabaseAccess.h"
 #include "data/ListFilling.h"
@@ -33,10 +35,35 @@ Camp campul(Picker p) {
     return Camp::CODBUG;
 }
 
-// Keys that move a closed list's choice, which here only open the list.
-bool movesChoice(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
-           key->key() == Qt::Key_PageDown;
+// Keys that move a closed list's choice, which here only open the list; in a list that cannot be
+// typed into, Home, End and typed characters (which look an entry up) too.
+bool movesChoice(const QKeyEvent* key, bool fixedList) {
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return fixedList;
+        default:
+            break;
+    }
+    return fixedList && !key->text().isEmpty() && key->text().front().isPrint() &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The keys that would move a closed list's choice open it instead; the wheel does nothing there.
+// True when the event is taken.
+bool opensInsteadOfMoving(QComboBox* list, QEvent* event) {
+    const bool wheel = event->type() == QEvent::Wheel;
+    if (!wheel && (event->type() != QEvent::KeyPress ||
+                   !movesChoice(static_cast<QKeyEvent*>(event), !list->isEditable())))
+        return false;
+    if (list->view()->isVisible()) return false;
+    if (!wheel) list->showPopup();
+    return true;
 }
 
 }  // namespace
@@ -53,13 +80,13 @@ void FereastraFactura::incarcaPickere(bool pastreazaText) {
             list->fill(*rows, sursa.campLista, sursa.coloanaLegata);
         list->setCurrentIndex(-1);
         if (pastreazaText) {
-            list->setEditText(aratat);
+            controls::setListText(*list, aratat);
             continue;
         }
         const QString cod = caseta(campul(p))->text();
         if (cod.isEmpty()) continue;
         const Restaurare restaurare = interogareRestaurare(p, cod);
-        list->setEditText(data::GetTextDataCombo(restaurare.sql, restaurare.params));
+        controls::setListText(*list, data::GetTextDataCombo(restaurare.sql, restaurare.params));
     }
 }
 
@@ -72,6 +99,7 @@ bool FereastraFactura::alege(Picker p) {
     const QString cod = list->itemData(item).toString();
     if (p == Picker::Cont && !controls::accepted(refuzCont(cod))) return false;
     caseta(campul(p))->setText(cod);
+    list->lineEdit()->setCursorPosition(0);  // a long entry shows its start, the code
     return true;
 }
 
@@ -80,13 +108,9 @@ bool FereastraFactura::alege(Picker p) {
 // list's choice open the list instead.
 bool FereastraFactura::pickerKey(controls::CellPicker* p, QEvent* event) {
     if (p->view()->isVisible()) return false;
-    if (event->type() == QEvent::Wheel) return true;
+    if (opensInsteadOfMoving(p, event)) return true;
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (movesChoice(key)) {
-        p->showPopup();
-        return true;
-    }
     if (!controls::isEnterKey(key)) return false;
     if (p != cboCentruCost && p->matchesItem()) {
         p->setCurrentIndex(p->matchingItem());
@@ -97,6 +121,7 @@ bool FereastraFactura::pickerKey(controls::CellPicker* p, QEvent* event) {
 }
 
 bool FereastraFactura::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboTVA) return opensInsteadOfMoving(cboTVA, event);
     for (Picker p : kPickere) {
         controls::CellPicker* list = picker(p);
         if (watched == list || watched == list->lineEdit()) return pickerKey(list, event);

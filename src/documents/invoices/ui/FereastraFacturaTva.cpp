@@ -39,15 +39,14 @@ void FereastraFactura::scrieSume(const Sume& s) {
     caseta(Camp::TOTAL)->setText(s.total);
 }
 
-// Clicking the VAT account box, or F4, Enter or the space bar in it, shows the VAT list.
+// A click on the VAT account box, or F4, Enter or the space bar in it, opens the VAT list.
 void FereastraFactura::aratCote() {
-    cboTVA->show();
     cboTVA->setFocus();
     cboTVA->showPopup();
 }
 
-// A VAT entry chosen: its account and rate, and the amounts computed again; the list is hidden.
-// The empty list's entry changes nothing.
+// A VAT entry chosen: its account and rate, and the amounts computed again. The empty list's
+// entry changes nothing.
 void FereastraFactura::cboTVA_Click(int item) {
     const std::optional<IntrareCota> cota = intrareCota(cboTVA->itemText(item));
     if (!cota) return;
@@ -60,10 +59,7 @@ void FereastraFactura::cboTVA_Click(int item) {
             scrieSume(calculate);
             if (v.tip == TipFactura::Vanzare)
                 caseta(invers ? Camp::TOTAL : Camp::FARATVA)->setFocus();
-            else
-                caseta(Camp::CONTTVA)->setFocus();
         }
-        cboTVA->hide();
     } catch (const platform::Error& e) {
         if (v.tip == TipFactura::Cumparare)
             reportError(e, QStringLiteral("cboTVACump_Click"));
@@ -110,7 +106,8 @@ bool FereastraFactura::txtFields_Validate(Camp camp) {
 // reference and explanation; Enter moves on as Tab does; the VAT account box opens its list.
 bool FereastraFactura::casetaKey(Camp camp, QEvent* event) {
     QLineEdit* box = caseta(camp);
-    if (camp == Camp::CONTTVA && event->type() == QEvent::MouseButtonPress) {
+    // On the release: a list opened on the press would close at once on it.
+    if (camp == Camp::CONTTVA && event->type() == QEvent::MouseButtonRelease) {
         aratCote();
         return true;
     }

@@ -10,6 +10,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DatabaseAccess.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "data/VatJournalRuns.h"
@@ -73,8 +74,9 @@ void frmRapDec394::connectHandlers() {
 // The period of the user's last journal run, else the fiscal year (also when the company file
 // can't be read: "OK" then reports it).
 void frmRapDec394::Form_Load() {
-    DTPdela->setDate(data::DataInceputExercitiu);
-    DTPla->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    DTPdela->setDate(year.first);
+    DTPla->setDate(year.last);
     try {
         platform::db::Connection db;
         data::DeschideConexiune(db);

@@ -60,6 +60,18 @@ controls::GridView* grila(const char* nume, controls::WriteThroughModel* model,
     return g;
 }
 
+// The amount column of either grid refuses an amount beyond the largest one, naming the limit.
+controls::WriteThroughModel::Check sumaInLimiteDeclaratie(const controls::WriteThroughModel& model,
+                                                          int coloana,
+                                                          const platform::Variant& valoare) {
+    const QString& camp = model.columns().at(static_cast<std::size_t>(coloana)).field;
+    if (camp.compare(QLatin1String("VALOARE"), Qt::CaseInsensitive) != 0) return true;
+    const QString refuz = refuzSumaDeclaratie(valoare);
+    if (refuz.isEmpty()) return true;
+    controls::AfiseazaMesaj(refuz, platform::kMsgCritical);
+    return false;
+}
+
 }  // namespace
 
 frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
@@ -69,6 +81,9 @@ frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
     buildControls();
 
     controls::WriteThroughModel::Hooks hooks;
+    hooks.beforeColumnUpdate = [this](int, int coloana, const platform::Variant& valoare) {
+        return sumaInLimiteDeclaratie(*sume_, coloana, valoare);
+    };
     // An amount goes into the table as soon as it is taken, and the footer follows the table.
     hooks.afterColumnUpdate = [this](int, int, const platform::Variant&) {
         QMetaObject::invokeMethod(
@@ -76,6 +91,11 @@ frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
     };
     hooks.afterUpdate = [this](int) { arataTotal(); };
     sume_->setHooks(hooks);
+    controls::WriteThroughModel::Hooks hooksPlati;
+    hooksPlati.beforeColumnUpdate = [this](int, int coloana, const platform::Variant& valoare) {
+        return sumaInLimiteDeclaratie(*plati_, coloana, valoare);
+    };
+    plati_->setHooks(hooksPlati);
     // A click in "Data platii" opens its date box.
     connect(grdImpozit, &controls::GridView::postClick, this, [this](const QModelIndex& celula) {
         if (celula.isValid() && celula.column() == plati_->columnOfField(QStringLiteral("Data")))

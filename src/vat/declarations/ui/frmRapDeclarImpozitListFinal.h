@@ -21,10 +21,10 @@ namespace vat::declarations::ui {
 
 // "Completare Declaratie de Impozit": the month of declaration 100, the user's 34 amounts with
 // their total in the footer and the 16 payment rows every user shares, each cell written into
-// its table as it is edited (what is no amount, or lies beyond the largest amount, refused; an
-// emptied amount 0); "Calcul" sets the amounts back to 0, "Stergere" re-creates the
-// payment rows, "Listare" previews the printed form and " Export TXT" writes its file. A child
-// window of the main window with a fixed border.
+// its table as it is edited (what is no amount refused, and an amount beyond the largest one with
+// a message naming it; an emptied amount 0); "Calcul" sets the amounts back to 0, "Stergere"
+// re-creates the payment rows, "Listare" previews the printed form and " Export TXT" writes its
+// file. A child window of the main window with a fixed border.
 class frmRapDeclarImpozitListFinal : public QWidget {
     Q_OBJECT
 

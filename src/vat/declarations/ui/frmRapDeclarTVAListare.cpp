@@ -18,6 +18,7 @@
 #include "controls/ui/WindowHost.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DataEnv.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Dialogs.h"
@@ -53,7 +54,9 @@ void raporteaza(const platform::Error& e, const QString& procedura) {
 
 frmRapDeclarTVAListare::frmRapDeclarTVAListare(QWidget* parent)
     : QWidget(parent),
-      LunaAn(named(new QDateEdit(QDate::currentDate()), QStringLiteral("LunaAn"))),
+      LunaAn(
+          named(new QDateEdit(data::notBeforeYear(data::fiscalYearInForce(), QDate::currentDate())),
+                QStringLiteral("LunaAn"))),
       txtProrata(named(new QLineEdit(QStringLiteral("100")), QStringLiteral("txtProrata"))),
       CheckTrim(named(new QCheckBox(QStringLiteral(" Trimestrial")), QStringLiteral("CheckTrim"))),
       cmdCalcul(button(QStringLiteral("cmdCalcul"), QStringLiteral("Calcul"))),
@@ -107,10 +110,13 @@ bool frmRapDeclarTVAListare::event(QEvent* event) {
 
 void frmRapDeclarTVAListare::cmdCalcul_Click() {
     RezultatDecont rezultat;
+    QString luni;
     try {
         platform::db::Connection db = conexiune();
-        rezultat = calculeazaDecont(
-            db, cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text()));
+        const CerereDecont cerere =
+            cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text());
+        luni = luniDecont(cerere);
+        rezultat = calculeazaDecont(db, cerere);
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("cmdCalcul_Click"));
         return;
@@ -123,13 +129,22 @@ void frmRapDeclarTVAListare::cmdCalcul_Click() {
         raporteaza(*rezultat.eroareRulare, QStringLiteral("cmdCalcul_Click"));
     if (rezultat.eroareCalcul) raporteaza(*rezultat.eroareCalcul, QStringLiteral("Calcul"));
     arataActualizare(rezultat.actualizare);
+    // The rows are replaced unless the run stopped before them.
+    if (rezultat.numaratoare()) {
+        luni_ = luni;
+        for (frmRapDeclarTVAModif* corectie : window()->findChildren<frmRapDeclarTVAModif*>())
+            corectie->arataLuni(luni_);
+    }
     controls::tableRecomputed(*this, kTabelDecont);
     if (rezultat.numaratoare()) AsteptareCalcul();
 }
 
 void frmRapDeclarTVAListare::cmdActualizare_Click() {
-    controls::openWindow(*this, controls::WindowMode::NewChild, QString(),
-                         [] { return new frmRapDeclarTVAModif; });
+    controls::openWindow(*this, controls::WindowMode::NewChild, QString(), [this] {
+        auto* corectie = new frmRapDeclarTVAModif;
+        corectie->arataLuni(luni_);
+        return corectie;
+    });
 }
 
 void frmRapDeclarTVAListare::cmdListare_Click() {

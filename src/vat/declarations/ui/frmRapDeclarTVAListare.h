@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QCheckBox;
@@ -16,10 +17,11 @@ namespace vat::declarations::ui {
 
 // "Decont TVA": the VAT return of the month, or of the quarter ending with it, computed into the
 // user's rows ("Calcul", refused while the pro rata is no number), corrected in a new correction
-// window at each "Modificare" and printed on the layout of form 300 ("Listare", after the totals
-// are computed again and a warning naming the rated accounts with turnover no row reads). After
-// a computation "Modificare" and "Listare" wait behind a countdown. A child of the main window
-// with a fixed border, on a white background.
+// window at each "Modificare" (named after the months of the last "Calcul") and printed on the
+// layout of form 300 ("Listare", after the totals are computed again and a warning naming the
+// rated accounts with turnover no row reads). After a computation "Modificare" and "Listare"
+// wait behind a countdown. A child of the main window with a fixed border, on a white
+// background.
 class frmRapDeclarTVAListare : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,7 @@ private:
     void pasAsteptare();
 
     int pas_ = -1;  // the number shown; -1 when no countdown runs
+    QString luni_;  // of the rows of the last "Calcul" (luniDecont); empty before
 };
 
 }  // namespace vat::declarations::ui

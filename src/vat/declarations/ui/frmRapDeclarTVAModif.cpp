@@ -57,7 +57,7 @@ frmRapDeclarTVAModif::frmRapDeclarTVAModif(QWidget* parent)
       dbgDecTVA(controls::named(new controls::GridView, QStringLiteral("dbgDecTVA"))),
       cmdAnulare(controls::button(QStringLiteral("cmdAnulare"), QStringLiteral("Iesire"))) {
     setObjectName(QStringLiteral("frmRapDeclarTVAModif"));
-    setWindowTitle(QStringLiteral("Modificare Decont TVA"));
+    arataLuni(QString());
     controls::setWhiteBackground(*this);
     resize(1040, 600);
 
@@ -104,6 +104,11 @@ void frmRapDeclarTVAModif::Form_Load() {
         controls::AfiseazaEroare(e, QStringLiteral("Form_Load"), platform::ObjectKind::Form,
                                  objectName());
     }
+}
+
+void frmRapDeclarTVAModif::arataLuni(const QString& luni) {
+    const QString titlu = QStringLiteral("Modificare Decont TVA");
+    setWindowTitle(luni.isEmpty() ? titlu : titlu + QStringLiteral(" - ") + luni);
 }
 
 QString frmRapDeclarTVAModif::shownTable() const { return kTabelDecont; }

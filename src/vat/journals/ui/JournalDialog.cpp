@@ -16,6 +16,7 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DatabaseAccess.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
@@ -122,8 +123,9 @@ bool DialogJurnal::event(QEvent* event) {
 }
 
 void DialogJurnal::Form_Load() {
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::initialEndDate(data::DataSfarsitExercitiu, QDate::currentDate()));
+    const data::Period period = data::upToToday(data::fiscalYearInForce(), QDate::currentDate());
+    DTPickerdela->setDate(period.first);
+    DTPickerla->setDate(period.last);
     CheckOMF1372->setChecked(true);
     CheckTVA21->setChecked(true);
     cboJurnal->addItems(data::FillComboBox(texte_.lista));

@@ -1,6 +1,5 @@
 #include "vat/journals/ui/JournalGridWindow.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +8,6 @@
 #include <algorithm>
 
 #include "controls/AfiseazaMesaj.h"
-#include "controls/GridHtml.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridPrinting.h"
@@ -18,10 +16,10 @@
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowHost.h"
 #include "controls/ui/WindowLook.h"
+#include "data/ListingCopy.h"
 #include "data/LoginState.h"
 #include "data/Lookups.h"
 #include "platform/Error.h"
-#include "platform/Files.h"
 #include "platform/Format.h"
 #include "vat/journals/GridLayouts.h"
 #include "vat/journals/JournalGridRules.h"
@@ -213,10 +211,9 @@ void FereastraJurnal::cmdListare_Click() {
         setari.headingLines = 10;
         setari.caption = macheta_->titluGrila.value_or(QString());
         controls::printGrid(*grila, setari);
-        controls::writeGridHtml(
-            controls::gridSnapshot(*grila, false),
-            QDir(platform::files::programFolder()).filePath(macheta_->fisierHtml),
-            controls::HtmlWrite::Replace, {setari.caption, firma, jurnal_.perioada});
+        data::saveListingHtml(controls::gridSnapshot(*grila, false), macheta_->fisierHtml,
+                              controls::HtmlWrite::Replace,
+                              {setari.caption, firma, jurnal_.perioada});
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("cmdListare_Click"));
     }

@@ -12,9 +12,10 @@ constexpr TipFactura kKinds[] = {TipFactura::Cumparare, TipFactura::Vanzare};
 
 const char* kindName(TipFactura tip) { return tip == TipFactura::Cumparare ? "purchase" : "sale"; }
 
-// A user without a pending row: the boxes empty but the rate "0", today and a month later, lei,
-// "Furnizor", "Direct" and the first VAT entry's rate; leaving the document date of this fresh
-// invoice proposes a month later, clamped to the month's end.
+// A user without a pending row: the boxes empty but the rate "0" and the VAT account, today and
+// a month later, lei, "Furnizor", "Direct" and the first VAT entry's account and rate shown in
+// the VAT list; leaving the document date of this fresh invoice proposes a month later, clamped
+// to the month's end.
 TEST_F(InvoiceWindow, FreshWindow) {
     for (TipFactura tip : kKinds) {
         SCOPED_TRACE(kindName(tip));
@@ -23,6 +24,8 @@ TEST_F(InvoiceWindow, FreshWindow) {
         for (int c = 0; c < invoices::kNumarCampuri; ++c) boxes << box(static_cast<Camp>(c));
         QStringList expected(invoices::kNumarCampuri, QString());
         expected[static_cast<int>(Camp::CURS)] = QStringLiteral("0");
+        expected[static_cast<int>(Camp::CONTTVA)] =
+            tip == TipFactura::Cumparare ? QStringLiteral("4426") : QStringLiteral("4427");
         EXPECT_EQ(boxes, expected);
         EXPECT_EQ(form.dtpDataInr->date(), QDate::currentDate());
         EXPECT_EQ(form.DTPicker1->date(), QDate::currentDate().addMonths(1));
@@ -32,7 +35,9 @@ TEST_F(InvoiceWindow, FreshWindow) {
         EXPECT_TRUE(form.optFaraTVA->isChecked());
         EXPECT_TRUE(form.caseta(Camp::FARATVA)->isEnabled());
         EXPECT_FALSE(form.caseta(Camp::TOTAL)->isEnabled());
-        EXPECT_FALSE(form.cboTVA->isVisible());
+        EXPECT_TRUE(form.cboTVA->isVisible());
+        EXPECT_EQ(form.cboTVA->currentText(),
+                  expected[static_cast<int>(Camp::CONTTVA)] + QStringLiteral("_19"));
         EXPECT_EQ(form.procentTva(), 19);
         EXPECT_TRUE(form.incarcata());
         if (tip == TipFactura::Cumparare) {
@@ -331,7 +336,7 @@ TEST_F(InvoiceWindow, AmountsFollowTheCalculationChoice) {
     invoices::FereastraFactura& form = open(TipFactura::Vanzare);
     QTest::mouseClick(form.caseta(Camp::CONTTVA), Qt::LeftButton);
     clickEntry(form.cboTVA, QStringLiteral("4427_19"));
-    EXPECT_FALSE(form.cboTVA->isVisible());
+    EXPECT_EQ(form.cboTVA->currentText(), QStringLiteral("4427_19"));
     EXPECT_TRUE(form.caseta(Camp::FARATVA)->hasFocus());
     const auto amounts = [&] {
         return box(Camp::FARATVA) + QLatin1Char('|') + box(Camp::TVA) + QLatin1Char('|') +
@@ -416,8 +421,7 @@ TEST_F(InvoiceWindow, TabOrder) {
         expected << (purchase ? "cboJurnalCumparare" : "cboJurnalVanzare") << "cboCont"
                  << (purchase ? "cboFurnizori" : "cboClienti") << "cmdTert"
                  << form.caseta(Camp::DOC)->objectName() << form.caseta(Camp::MARCA)->objectName()
-                 << form.caseta(Camp::EXPL)->objectName() << "cboCentruCost"
-                 << "txtFields12"
+                 << form.caseta(Camp::EXPL)->objectName() << "cboCentruCost" << form.v.listaCote
                  << "optFaraTVA" << form.caseta(Camp::FARATVA)->objectName()
                  << form.caseta(Camp::TVA)->objectName() << "cmdSalvare"
                  << "cmdSterge";

@@ -65,9 +65,14 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
     int luni = 0;
     for (QDate luna(2025, 7, 1); luna <= QDate(2026, 5, 1); luna = luna.addMonths(1)) {
         SCOPED_TRACE(luna.toString(Qt::ISODate).toStdString());
-        const d::CerereDecont c{QStringLiteral("ana"), luna.month(),
-                                luna.year(),           false,
-                                QStringLiteral("100"), QDate(luna.year(), 1, 1)};
+        const d::CerereDecont c{QStringLiteral("ana"),
+                                luna.month(),
+                                luna.year(),
+                                false,
+                                QStringLiteral("100"),
+                                QDate(luna.year(), 1, 1),
+                                QStringLiteral("4427"),
+                                QStringLiteral("4426")};
         const d::RezultatDecont r = d::calculeazaDecont(db, c);
         ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
 
@@ -94,8 +99,14 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
 // rates and out of the VAT collected.
 TEST_P(ReturnProperty, ASaleReversedBlackLeavesTheReturn) {
     Connection db(path());
-    const d::CerereDecont c{QStringLiteral("ana"), 5, 2026, false, QStringLiteral("100"),
-                            QDate(2026, 1, 1)};
+    const d::CerereDecont c{QStringLiteral("ana"),
+                            5,
+                            2026,
+                            false,
+                            QStringLiteral("100"),
+                            QDate(2026, 1, 1),
+                            QStringLiteral("4427"),
+                            QStringLiteral("4426")};
     ASSERT_FALSE(d::calculeazaDecont(db, c).eroareCalcul);
     const double rand6 = tva(db, 6);
     const double rand12 = tva(db, 12);

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
+#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/ui/WindowFit.h"
@@ -32,8 +33,7 @@ class D394Window : public ::testing::Test {
 protected:
     D394Window() : db(login.company.path()) {
         qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        testsupport::setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
         main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
         main.show();
     }

@@ -106,7 +106,8 @@ TEST_F(D394Window, WhatCantBeDeclaredIsRefusedNamingWhatToMend) {
     cumparare(1, QStringLiteral("RO12A"), QStringLiteral("ana"));
     construieste(QDate(2024, 5, 1), QDate(2024, 5, 31));
     data::inregistreazaRulareJurnal(db, QStringLiteral("ana"), data::JurnalTva::Cumparari,
-                                    QDate(2024, 6, 1), QDate(2024, 6, 30));
+                                    QDate(2024, 6, 1), QDate(2024, 6, 30),
+                                    data::MachetaJurnal::Omf1372);
     frmRapDec394& w = open();
     EXPECT_EQ(w.DTPdela->date(), QDate(2024, 6, 1));  // the latest run
     declarant(w, QStringLiteral("Popescu"), QStringLiteral("Ana"), QStringLiteral("Director"));
@@ -165,8 +166,7 @@ TEST_F(D394Window, AFolderThatCannotBeWrittenIsReportedInTheCommonForm) {
 // system's box, then the chosen text written and announced and the printed summary shown; the
 // folder "D394" is not made.
 TEST_F(D394Window, TheEraBefore2012WritesTheSemestersTextAndShowsItsSummary) {
-    data::DataInceputExercitiu = QDate(2011, 1, 1);
-    data::DataSfarsitExercitiu = QDate(2011, 12, 31);
+    testsupport::setFiscalYear(login.company.path(), QDate(2011, 1, 1), QDate(2011, 12, 31));
     db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = 'RO12345678'"));
     db.execute(
         QStringLiteral("INSERT INTO Vu_TER (COD, NUME, CODFISCAL, CT) "

@@ -168,7 +168,8 @@ TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
 }
 
 // An amount that is no number, or lies beyond 999.999.999.999,99, is refused with a message in
-// both grids: the cell, the table and the footer keep the amount they had.
+// both grids, the limit named for the latter: the cell, the table and the footer keep the amount
+// they had.
 TEST_F(DeclarationWindow, WhatIsNoAmountIsRefused) {
     frmRapDeclarImpozitListFinal& w = open();
     QTableView* sume = w.dbgDecIMP->table();
@@ -177,8 +178,15 @@ TEST_F(DeclarationWindow, WhatIsNoAmountIsRefused) {
     QCoreApplication::processEvents();
     QTableView* plati = w.grdImpozit->table();
     const int plata = model(*w.grdImpozit).columnOfField(QStringLiteral("Valoare"));
-    const QString refusal = QStringLiteral("Va rugam introduceti o valoare numerica !|16|Dureska");
-    for (const char* typed : {"12abc", "1.000.000.000.000", "-1.000.000.000.000"}) {
+    const QString numar = QStringLiteral("Va rugam introduceti o valoare numerica !|16|Dureska");
+    const QString limita = QStringLiteral(
+        "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si 999.999.999.999,99 "
+        "!|16|Dureska");
+    const struct {
+        const char* typed;
+        const QString& refusal;
+    } cases[] = {{"12abc", numar}, {"1.000.000.000.000", limita}, {"-1.000.000.000.000", limita}};
+    for (const auto& [typed, refusal] : cases) {
         testsupport::typeCell(sume, 0, valoare, QString::fromLatin1(typed));
         testsupport::typeCell(plati, 0, plata, QString::fromLatin1(typed));
         plati->setCurrentIndex(plati->model()->index(1, plata));

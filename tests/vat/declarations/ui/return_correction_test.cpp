@@ -1,3 +1,5 @@
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
@@ -151,4 +153,23 @@ TEST_F(CorrectionWindow, ReadsTheRowsAgainAfterCalcul) {
     EXPECT_EQ(model(*w).pendingRow(), -1);
     EXPECT_EQ(after, shown(*open()));
     EXPECT_FALSE(after.isEmpty());
+}
+
+// The window names the months its rows were computed for: those of the last "Calcul", which a
+// window already open follows, not a month chosen since; none before the return window computes.
+TEST_F(CorrectionWindow, NamesTheMonthsOfItsRows) {
+    frmRapDeclarTVAModif* w = open();
+    window->LunaAn->setDate(QDate(2026, 3, 1));
+    calcul();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Modificare Decont TVA - luna 03/2026"));
+    window->LunaAn->setDate(QDate(2026, 5, 1));
+    EXPECT_EQ(open()->windowTitle(), QStringLiteral("Modificare Decont TVA - luna 03/2026"));
+
+    window->CheckTrim->setChecked(true);
+    window->LunaAn->setDate(QDate(2026, 6, 1));
+    calcul();
+    for (const frmRapDeclarTVAModif* shown : {w, open()})
+        EXPECT_EQ(shown->windowTitle(),
+                  QStringLiteral("Modificare Decont TVA - trimestrul 04/2026 - 06/2026"));
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(w->parentWidget())->windowTitle(), w->windowTitle());
 }

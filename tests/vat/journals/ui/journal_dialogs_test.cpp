@@ -19,6 +19,8 @@
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
+#include "support/FiscalYear.h"
+#include "support/ListingAnswers.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
@@ -52,8 +54,7 @@ protected:
         data::ContClienti = QStringLiteral("4111");
         data::ContTVAVanzare = QStringLiteral("4427");
         data::ContTVANeexigibila = QStringLiteral("4428");
-        data::DataInceputExercitiu = QDate(2026, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2026, 12, 31);
+        testsupport::setFiscalYear(login.company.path(), QDate(2026, 1, 1), QDate(2026, 12, 31));
         main.setGeometry(QRect(QPoint(0, 0), testsupport::kScreenSize));
         main.show();
     }
@@ -113,7 +114,7 @@ TEST_F(JournalDialogs, OpenOnTheirDefaults) {
     const QPalette look = QApplication::palette();
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.fereastra);
-        data::DataSfarsitExercitiu = QDate(2026, 12, 31);
+        testsupport::setFiscalYear(login.company.path(), QDate(2026, 1, 1), QDate(2026, 12, 31));
         DialogJurnal& d = open(c.parte);
         EXPECT_EQ(d.objectName(), QLatin1String(c.fereastra));
         EXPECT_EQ(d.windowTitle(), QLatin1String(c.titlu));
@@ -155,7 +156,7 @@ TEST_F(JournalDialogs, OpenOnTheirDefaults) {
                          .isEmpty());
         d.cmdAnulare->click();
 
-        data::DataSfarsitExercitiu = QDate(2025, 12, 31);
+        testsupport::setFiscalYear(login.company.path(), QDate(2025, 1, 1), QDate(2025, 12, 31));
         EXPECT_EQ(open(c.parte).DTPickerla->date(), QDate(2025, 12, 31));
         open(c.parte).cmdAnulare->click();
     }
@@ -254,10 +255,9 @@ TEST_F(JournalDialogs, FailedRunShowsItsStageAndOpensNoWindow) {
 }
 
 // From the menu to the listing: a month's purchase in journal C01, "Ok", its row and total in the
-// journal window, then "Listare": the preview and the journal's HTML file in the program folder.
+// journal window, then "Listare": the preview and the journal's HTML file where the user chose.
 TEST_F(JournalDialogs, AMonthFromTheMenuToItsListing) {
     QTemporaryDir programFolder;
-    qputenv("DURESKA_PROGRAM_DIR", programFolder.path().toUtf8());
     platform::db::Connection(login.company.path())
         .execute(QStringLiteral(
             "UPDATE Vu_JUR SET FEL = 3 WHERE COD = 'C01';"
@@ -286,13 +286,14 @@ TEST_F(JournalDialogs, AMonthFromTheMenuToItsListing) {
               QStringLiteral("190,00"));
 
     responder.clear();
+    testsupport::answerListing(responder, 3,
+                               programFolder.filePath(QStringLiteral("Jurnal_Cumparari.htm")));
     w->cmdListare->click();
-    ASSERT_EQ(responder.requests().size(), 2u);
+    ASSERT_EQ(responder.requests().size(), 3u);
     EXPECT_EQ(responder.requests()[1].kind, DialogRequest::Kind::Preview);
     QFile html(programFolder.filePath(QStringLiteral("Jurnal_Cumparari.htm")));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_TRUE(html.readAll().contains("1.190,00"));
-    qunsetenv("DURESKA_PROGRAM_DIR");
 }
 
 // A login typed with blanks builds and records the journals under the trimmed name, the key

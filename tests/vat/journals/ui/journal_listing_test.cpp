@@ -6,6 +6,7 @@
 #include "JournalWindowFixture.h"
 #include "controls/ui/GridPrinting.h"
 #include "platform/report/PageModel.h"
+#include "support/ListingAnswers.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReportTexts.h"
 #include "support/ui/PagePicture.h"
@@ -16,7 +17,7 @@ using vat::ui::FereastraJurnal;
 namespace {
 
 // Sixty documents of the user in each work table, enough for two pages, and an earlier listing
-// in every file of the program folder.
+// in every file of the folder where the listings are saved.
 class JournalListing : public JournalWindowTest {
 protected:
     JournalListing() {
@@ -34,14 +35,22 @@ protected:
         }
     }
 
-    // "Listare" on the window: the texts of each previewed page, the requests after the preview
-    // left in `after`.
-    std::vector<QStringList> list(FereastraJurnal& w) {
+    // "Listare" on the window, the page setup cancelled or not, the copy saved as `file`, over an
+    // earlier one: the texts of each previewed page, the messages after the preview left in
+    // `after`.
+    std::vector<QStringList> list(FereastraJurnal& w, const char* file, bool cancelSetup = false) {
+        const QString path = programFolder.filePath(QLatin1String(file));
+        if (cancelSetup) responder.answerCancel();
+        testsupport::answerListing(responder, (QFile::exists(path) ? 4 : 3) - int(cancelSetup),
+                                   path);
         w.cmdListare->click();
         const std::vector<platform::DialogRequest> requests = responder.requests();
         responder.clear();
         after.clear();
-        for (std::size_t r = 2; r < requests.size(); ++r) after << requests[r].text;
+        for (std::size_t r = 2; r < requests.size(); ++r)
+            if (requests[r].kind != platform::DialogRequest::Kind::SaveFile &&
+                !requests[r].text.contains(QStringLiteral("Doriti sa il inlocuiti")))
+                after << requests[r].text;
         if (requests.size() < 2 || !requests[1].document) {
             ADD_FAILURE() << "no preview";
             for (const platform::DialogRequest& r : requests) after << r.text;
@@ -73,7 +82,7 @@ protected:
 
 // Every page (the wide grids print in bands of columns) carries the company and the period
 // above, the maker and the page number below and the headings; the totals are printed; the grid is
-// written over the journal's HTML file, also after a cancelled page setup.
+// written over the journal's HTML file chosen, also after a cancelled page setup.
 TEST_F(JournalListing, PrintsEveryPageAndReplacesTheHtmlFile) {
     struct Kind {
         const char* tip;
@@ -101,11 +110,8 @@ TEST_F(JournalListing, PrintsEveryPageAndReplacesTheHtmlFile) {
         FereastraJurnal* w = show(QString::fromLatin1(kind.tip), kind.laIncasare);
         ASSERT_TRUE(w);
         for (const bool cancelled : {false, true}) {
-            if (cancelled) {
-                responder.answerCancel();
-                QFile::remove(programFolder.filePath(QLatin1String(kind.file)));
-            }
-            const std::vector<QStringList> pages = list(*w);
+            if (cancelled) QFile::remove(programFolder.filePath(QLatin1String(kind.file)));
+            const std::vector<QStringList> pages = list(*w, kind.file, cancelled);
             ASSERT_GE(pages.size(), 2u);
             for (std::size_t p = 0; p < pages.size(); ++p) {
                 SCOPED_TRACE(p);
@@ -140,7 +146,7 @@ TEST_F(JournalListing, AnEmptyJournalListsItsHeadings) {
     db.execute(QStringLiteral("DELETE FROM vu_jvt_UE"));
     FereastraJurnal* w = show(QStringLiteral("V"));
     ASSERT_TRUE(w);
-    const std::vector<QStringList> pages = list(*w);
+    const std::vector<QStringList> pages = list(*w, "Jurnal_Vanzari.htm");
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Nr. Crt")));
     for (const QStringList& texts : pages) EXPECT_FALSE(texts.contains(QStringLiteral("ALFA SRL")));
@@ -149,13 +155,33 @@ TEST_F(JournalListing, AnEmptyJournalListsItsHeadings) {
     EXPECT_TRUE(controls::gridSnapshot(*w->grila, false).rows.empty());
 }
 
-// A program folder that cannot be written is reported and keeps the earlier file.
+// The copy goes where the user chooses: the save dialog proposes the journal's file in the
+// databases folder, and an earlier copy chosen stays unless the user agrees to replace it.
+TEST_F(JournalListing, TheCopyIsSavedWhereTheUserChooses) {
+    FereastraJurnal* w = show(QStringLiteral("C"));
+    ASSERT_TRUE(w);
+    const QString path = programFolder.filePath(QStringLiteral("Jurnal_Cumparari.htm"));
+    testsupport::answerListing(responder, 4, path, platform::kAnswerNo);
+    w->cmdListare->click();
+    ASSERT_EQ(responder.requests().size(), 4u);
+    const platform::DialogRequest& save = responder.requests()[2];
+    EXPECT_EQ(save.kind, platform::DialogRequest::Kind::SaveFile);
+    EXPECT_EQ(save.defaultText,
+              QDir(login.company.folder()).filePath(QStringLiteral("Jurnal_Cumparari.htm")));
+    EXPECT_EQ(responder.requests()[3].text,
+              QStringLiteral("Fisierul ") + QDir::toNativeSeparators(path) +
+                  QStringLiteral(" exista deja ! Doriti sa il inlocuiti ?"));
+    EXPECT_EQ(html("Jurnal_Cumparari.htm"), QByteArray("earlier listing"));
+    EXPECT_FALSE(QFile::exists(save.defaultText));
+}
+
+// A folder that cannot be written is reported and keeps the earlier file.
 TEST_F(JournalListing, AReadOnlyProgramFolderIsReported) {
     FereastraJurnal* w = show(QStringLiteral("C"));
     ASSERT_TRUE(w);
     {
         const testsupport::ReadOnlyFolder readOnly(programFolder.path());
-        list(*w);
+        list(*w, "Jurnal_Cumparari.htm");
     }
     ASSERT_EQ(after.size(), 1);
     EXPECT_TRUE(

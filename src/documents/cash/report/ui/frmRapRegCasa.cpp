@@ -18,6 +18,7 @@
 #include "controls/ui/RequestControls.h"
 #include "controls/ui/WindowLook.h"
 #include "data/DataEnv.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/ParametriSocietate.h"
 #include "documents/cash/report/CashRegister.h"
@@ -90,8 +91,9 @@ void frmRapRegCasa::Form_Load() {
     ckbDeviza->setEnabled(true);
     setListEnabled(*cboCodDeviza, false);
     pStareControale();
-    DTPickerdela->setDate(data::DataInceputExercitiu);
-    DTPickerla->setDate(data::DataSfarsitExercitiu);
+    const data::Period year = data::fiscalYearInForce();
+    DTPickerdela->setDate(year.first);
+    DTPickerla->setDate(year.last);
     cboCont->addItems(data::FillComboBox(QStringLiteral("cboCont")));
     cboCont->setCurrentIndex(-1);
     setListText(*cboCont, data::ContCasa);

@@ -9,6 +9,7 @@
 #include "data/ParametriSocietate.h"
 #include "documents/cash/report/RegisterFixture.h"
 #include "documents/cash/report/ui/frmRapRegCasa.h"
+#include "support/FiscalYear.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -19,8 +20,7 @@ namespace {
 class RegisterDialog : public cashreporttest::RegisterFixture {
 protected:
     RegisterDialog() {
-        data::DataInceputExercitiu = QDate(2024, 1, 1);
-        data::DataSfarsitExercitiu = QDate(2024, 12, 31);
+        testsupport::setFiscalYear(logged.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
         data::ContCasa = QStringLiteral("5311");
         data::DataEnvSocietate = std::make_unique<data::DataEnv>();
         data::DataEnvSocietate->setConnectionString(

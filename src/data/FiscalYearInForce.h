@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+
+// What the report windows propose: the fiscal year the company file holds now.
+namespace data {
+
+struct Period {
+    QDate first;
+    QDate last;
+};
+
+// DATAIN and DATASN of vu_PAR as the company file holds them now, so that a year reopened since
+// the login, by this instance or another, is the one proposed; DataInceputExercitiu and
+// DataSfarsitExercitiu take them. A date not set gives today, as at the login; a file that cannot
+// be read leaves the dates loaded at the login.
+Period fiscalYearInForce();
+
+// The year up to today when today lies inside it, else the whole year.
+Period upToToday(const Period& year, const QDate& today);
+
+// Today, or the year's first day when today comes before the year (a year reopened ahead of the
+// calendar).
+QDate notBeforeYear(const Period& year, const QDate& today);
+
+}  // namespace data

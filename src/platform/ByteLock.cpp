@@ -1,0 +1,70 @@
+#include "platform/ByteLock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Error.h"
+
+namespace platform {
+
+namespace {
+
+// Open-file-description locks: owned by the opening, not by the process.
+struct flock oneByte(short type, qint64 offset) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = offset;
+    range.l_len = 1;
+    return range;
+}
+
+int openLockFile(const QString& path, int flags) {
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void closeLockFile(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+}  // namespace
+
+ByteLock::~ByteLock() { release(); }
+
+void ByteLock::take(const QString& path, qint64 offset) {
+    release();
+    fd_ = openLockFile(path, O_RDONLY | O_CREAT);
+    struct flock range = oneByte(F_RDLCK, offset);
+    if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &range) == 0) return;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    release();
+    throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path +
+                                    QStringLiteral(" (") + reason + QLatin1Char(')'));
+}
+
+void ByteLock::release() { closeLockFile(fd_); }
+
+ByteLockProbe::ByteLockProbe(const QString& path) {
+    fd_ = openLockFile(path, O_RDONLY);
+    missing_ = fd_ < 0 && errno == ENOENT;
+}
+
+ByteLockProbe::~ByteLockProbe() { closeLockFile(fd_); }
+
+ByteLockState ByteLockProbe::state(qint64 offset) const {
+    if (missing_) return ByteLockState::Free;
+    struct flock range = oneByte(F_WRLCK, offset);
+    if (fd_ < 0 || ::fcntl(fd_, F_OFD_GETLK, &range) != 0) return ByteLockState::Unknown;
+    return range.l_type == F_UNLCK ? ByteLockState::Free : ByteLockState::Held;
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "statements/EvaluationNotes.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/Format.h"
+
+namespace statements {
+
+namespace {
+
+// The rows whose shares in one column reach a common total, two or more of them.
+void rowsMeetingInATotal(const QHash<std::int64_t, RowValues>& shares, Value RowValues::*column,
+                         const QHash<std::int64_t, QList<std::int64_t>>& parents,
+                         QSet<std::int64_t>& twice) {
+    QHash<std::int64_t, QSet<std::int64_t>> reaching;
+    for (auto share = shares.cbegin(); share != shares.cend(); ++share) {
+        const Value value = share.value().*column;
+        if (!value || *value == 0) continue;
+        for (const std::int64_t parent : parents.value(share.key()))
+            reaching[parent].insert(share.key());
+    }
+    for (const QSet<std::int64_t>& rows : std::as_const(reaching))
+        if (rows.size() > 1) twice.unite(rows);
+}
+
+QString rowLabels(const FormDefinition& form, const QSet<std::int64_t>& ids) {
+    std::vector<const FormRow*> rows;
+    for (const FormRow& row : form.rows)
+        if (ids.contains(row.id)) rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(), [](const FormRow* a, const FormRow* b) {
+        return a->nrowInt.toInt64() < b->nrowInt.toInt64();
+    });
+    QStringList labels;
+    for (const FormRow* row : rows)
+        labels << (row->nrow.isNull() ? row->nrowInt : row->nrow).toText();
+    return labels.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QStringList countedTwice(const FormDefinition& form,
+                         const QHash<QString, AccountBalance>& balances) {
+    QHash<std::int64_t, QList<std::int64_t>> parents;
+    for (const RowLink& link : form.rowLinks) parents[link.child].append(link.parent);
+    const AccountCoverage coverage(form.accountLinks);
+    QStringList out;
+    for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
+        const std::vector<const AccountLink*> taking = coverage.linksOf(balance.key());
+        if (taking.size() < 2) continue;
+        const QHash<std::int64_t, RowValues> shares = rowShares(taking, *balance);
+        QSet<std::int64_t> twice;
+        rowsMeetingInATotal(shares, &RowValues::opening, parents, twice);
+        rowsMeetingInATotal(shares, &RowValues::end, parents, twice);
+        if (!twice.isEmpty())
+            out << balance->account + QStringLiteral(" (rd. ") + rowLabels(form, twice) +
+                       QLatin1Char(')');
+    }
+    out.sort();
+    return out;
+}
+
+Value openResult(const QHash<QString, AccountBalance>& balances, int expenseClass,
+                 int revenueClass) {
+    QStringList classes;
+    for (const int digit : {expenseClass, revenueClass})
+        if (digit > 0) classes << QString::number(digit);
+    Cents held = 0;
+    for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance)
+        if (std::any_of(classes.cbegin(), classes.cend(),
+                        [&](const QString& digit) { return balance.key().startsWith(digit); }))
+            held += balance->end.value_or(0) + balance->closing;
+    if (held == 0) return std::nullopt;
+    return -held;
+}
+
+QString notesMessage(const EvaluationNotes& notes) {
+    QStringList paragraphs;
+    if (!notes.leftOut.isEmpty())
+        paragraphs << QStringLiteral("Conturi cu sold care nu intra in formular: ") +
+                          notes.leftOut.join(QStringLiteral(", "));
+    if (!notes.countedTwice.isEmpty())
+        paragraphs << QStringLiteral("Conturi care intra de doua ori in acelasi total: ") +
+                          notes.countedTwice.join(QStringLiteral(", "));
+    if (notes.openResult)
+        paragraphs << QStringLiteral(
+                          "Conturile de cheltuieli si venituri contin inca rezultatul "
+                          "perioadei (%1 %2 lei): bilantul se echilibreaza dupa "
+                          "inchiderea lor.")
+                          .arg(*notes.openResult < 0 ? QStringLiteral("pierdere")
+                                                     : QStringLiteral("profit"),
+                               platform::Format(std::llabs(*notes.openResult) / 100.0,
+                                                QStringLiteral("###,##0.00")));
+    return paragraphs.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace statements

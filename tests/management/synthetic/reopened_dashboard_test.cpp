@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "closing/ExpenseClosing.h"
+#include "closing/YearReopening.h"
+#include "company/SyntheticCompany.h"
+#include "data/KeyAccounts.h"
+#include "data/ParametriSocietate.h"
+#include "management/Dashboard.h"
+#include "platform/Dialogs.h"
+#include "platform/db/Connection.h"
+#include "support/LoggedInCompany.h"
+
+namespace {
+
+const QDate kClosedYearEnd(2026, 12, 31);
+const QDate kAgeingDate(2027, 2, 15);
+const QStringList kPartnerCategories = {"DEBITORI", "CREDITORI", "ALTI DEBITORI", "ALTI CREDITORI"};
+
+// Each partner category: its four intervals and total, in bani.
+using CategoryRows = std::map<QString, std::vector<std::int64_t>>;
+
+CategoryRows partnerCategories(management::DashboardResult& result) {
+    CategoryRows rows;
+    for (result.rows.moveFirst(); !result.rows.eof(); result.rows.moveNext()) {
+        const QString tip = result.rows.value(QStringLiteral("Tip")).toText();
+        if (!kPartnerCategories.contains(tip)) continue;
+        for (int i = 2; i < 7; ++i)
+            rows[tip].push_back(std::llround(result.rows.value(i).toDouble() * 100));
+    }
+    return rows;
+}
+
+// A year of a bench company, January to 18 December 2026, its expenses and revenues closed, with
+// the dashboard of 15 February 2027 computed before the year is reopened.
+class ReopenedDashboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bench::makeCompany({.output = login.company.path(),
+                            .templateFile = testsupport::templatePath(),
+                            .lines = 3000,
+                            .partners = 40,
+                            .until = QDate(2026, 12, 18),
+                            .seed = 5});
+        db.open(login.company.path());
+        data::InitParaSoc();
+        ASSERT_EQ(closing::writeClosingNote(kClosedYearEnd, closing::ClosingOption::Rulaje,
+                                            QStringLiteral("admin"))
+                      .refuz.toStdString(),
+                  "");
+        before = dashboard();
+        ASSERT_FALSE(before.empty);
+        ASSERT_FALSE(before.agedFromReopening.isValid());
+    }
+
+    management::DashboardResult dashboard() {
+        return management::pShowData(
+            db, {kAgeingDate,
+                 std::nullopt,
+                 {data::ContClienti, data::ContFurnizori, data::ContDebitori, data::ContCreditori,
+                  data::ContCasa, data::ContBanca}});
+    }
+
+    void reopen(bool componentaSold) {
+        closing::ReopeningRequest request;
+        request.closingDate = kClosedYearEnd;
+        request.componentaSold = componentaSold;
+        request.roots = data::RadaciniConturi::curente();
+        ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
+            << (responder.requests().empty() ? "" : responder.last().text.toStdString());
+    }
+
+    testsupport::LoggedInCompany login;
+    platform::ScriptedResponder responder;
+    platform::db::Connection db;
+    management::DashboardResult before;
+};
+
+// Open partner lines carried one by one: every partner category ages as it did from the
+// documents themselves, over 90 days included.
+TEST_F(ReopenedDashboard, OpenLinesCarriedOneByOneKeepTheirAge) {
+    const CategoryRows year = partnerCategories(before);
+    ASSERT_FALSE(year.empty());
+    ASSERT_NE(year.at(QStringLiteral("DEBITORI"))[3], 0);
+    reopen(true);
+    management::DashboardResult after = dashboard();
+    EXPECT_EQ(partnerCategories(after), year);
+    EXPECT_FALSE(after.agedFromReopening.isValid());
+}
+
+// Balances carried per partner keep their totals but are aged from the reopening day, which the
+// result names.
+TEST_F(ReopenedDashboard, BalancesPerPartnerAreAgedFromTheReopening) {
+    const CategoryRows year = partnerCategories(before);
+    reopen(false);
+    management::DashboardResult after = dashboard();
+    EXPECT_EQ(after.agedFromReopening, QDate(2027, 1, 1));
+    const CategoryRows reopened = partnerCategories(after);
+    ASSERT_EQ(reopened.size(), year.size());
+    for (const auto& [tip, amounts] : year) {
+        EXPECT_EQ(reopened.at(tip)[4], amounts[4]) << tip.toStdString();
+        EXPECT_EQ(reopened.at(tip)[3], 0) << tip.toStdString();
+    }
+}
+
+}  // namespace
