@@ -4,6 +4,9 @@
 #include "documents/cash/Posting.h"
 #include "documents/invoices/Posting.h"
 #include "journal/NoteTransfer.h"
+#include "journal/PostingError.h"
+#include "journal/Reversal.h"
+#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "vouchers/LineCounters.h"
@@ -35,6 +38,37 @@ long postVoucher(Connection& db) {
 }
 
 }  // namespace
+
+void postedNote(Connection& db) {
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                              "CREDIT, DOC, COD, UTILIZATOR) VALUES "
+                              "(1, 1, 'JD', ?1, '6029', 100, 0, 'D1', 'LEI', ?2), "
+                              "(1, 2, 'JD', ?1, '5311', 0, 100, 'D1', 'LEI', ?2)"),
+               {kZi, kUser});
+}
+
+std::vector<Writer> postingWriters() {
+    std::vector<Writer> all;
+    for (const Path& path : paths())
+        all.push_back({path.name, path.document, [post = path.post](Connection& db) {
+                           try {
+                               post(db);
+                               return QString();
+                           } catch (const journal::EroarePostare& e) {
+                               return e.description();
+                           }
+                       }});
+    all.push_back({"reversal", postedNote, [](Connection& db) {
+                       try {
+                           journal::StornareNota(db, 1, kZi, QStringLiteral("S1"),
+                                                 journal::TipStornare::Rosu);
+                           return QString();
+                       } catch (const platform::Error& e) {
+                           return e.description();
+                       }
+                   }});
+    return all;
+}
 
 QString left(Connection& db) {
     return db

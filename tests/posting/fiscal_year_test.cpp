@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "journal/PostingError.h"
-#include "journal/Reversal.h"
-#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "posting/PostingPaths.h"
 #include "shell/OtherInstance.h"
@@ -12,46 +9,6 @@ using platform::db::Connection;
 using namespace postingpaths;
 
 namespace {
-
-// A posting: what its window prepared, then the write, which gives its refusal text, or the
-// empty text when it wrote.
-struct Posting {
-    std::string name;
-    std::function<void(Connection&)> prepare;
-    std::function<QString(Connection&)> post;
-};
-
-std::vector<Posting> postings() {
-    std::vector<Posting> all;
-    for (const Path& path : paths())
-        all.push_back({path.name, path.document, [post = path.post](Connection& db) {
-                           try {
-                               post(db);
-                               return QString();
-                           } catch (const journal::EroarePostare& e) {
-                               return e.description();
-                           }
-                       }});
-    all.push_back(
-        {"reversal",
-         [](Connection& db) {
-             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
-                                       "DEBIT, CREDIT, DOC, COD) VALUES "
-                                       "(1, 1, 'JD', ?1, '6029', 100, 0, 'D1', 'LEI'), "
-                                       "(1, 2, 'JD', ?1, '5311', 0, 100, 'D1', 'LEI')"),
-                        {kZi});
-         },
-         [](Connection& db) {
-             try {
-                 journal::StornareNota(db, 1, kZi, QStringLiteral("S1"),
-                                       journal::TipStornare::Rosu);
-                 return QString();
-             } catch (const platform::Error& e) {
-                 return e.description();
-             }
-         }});
-    return all;
-}
 
 // Every posting, its document dated in 2026 and checked by its window, waits for the write lock
 // of another instance and writes once that instance has committed. When that write reopened the
@@ -71,7 +28,7 @@ TEST(FiscalYear, EveryPostingRefusesAYearReopenedWhileItWaited) {
          "DATASC = '2027-12-31'",
          "Data inregistrarii trebuie sa fie in perioada de culegere 01.01.2027 - 31.12.2027 !"},
     };
-    for (const Posting& posting : postings()) {
+    for (const Writer& posting : postingWriters()) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << posting.name << ", " << c.name);
             testsupport::LoggedInCompany login(kUser);
@@ -83,7 +40,7 @@ TEST(FiscalYear, EveryPostingRefusesAYearReopenedWhileItWaited) {
             const testsupport::CommitWhileWaiting waiting(db, other);
             other.run(c.otherWrite);
 
-            EXPECT_EQ(posting.post(db).toStdString(), c.refusal);
+            EXPECT_EQ(posting.write(db).toStdString(), c.refusal);
             if (*c.refusal)
                 EXPECT_EQ(left(db).toStdString(), before.toStdString());
             else

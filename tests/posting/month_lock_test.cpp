@@ -4,9 +4,6 @@
 #include "journal/BulkDeletion.h"
 #include "journal/NoteDeletion.h"
 #include "journal/NoteTransfer.h"
-#include "journal/PostingError.h"
-#include "journal/Reversal.h"
-#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "posting/PostingPaths.h"
 #include "support/LoggedInCompany.h"
@@ -16,43 +13,9 @@ using namespace postingpaths;
 
 namespace {
 
-// A writer: what the window prepared before its question or its own lock check, then the
-// write, which gives its refusal text, or the empty text when it wrote.
-struct Writer {
-    std::string name;
-    std::function<void(Connection&)> prepare;
-    std::function<QString(Connection&)> write;
-};
-
-// Note 1, posted on kZi: 6029 on the debit, 5311 on the credit.
-void postedNote(Connection& db) {
-    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
-                              "CREDIT, DOC, COD, UTILIZATOR) VALUES "
-                              "(1, 1, 'JD', ?1, '6029', 100, 0, 'D1', 'LEI', ?2), "
-                              "(1, 2, 'JD', ?1, '5311', 0, 100, 'D1', 'LEI', ?2)"),
-               {kZi, kUser});
-}
-
+// The posting writers, and those that change posted notes.
 std::vector<Writer> writers() {
-    std::vector<Writer> all;
-    for (const Path& path : paths())
-        all.push_back({path.name, path.document, [post = path.post](Connection& db) {
-                           try {
-                               post(db);
-                               return QString();
-                           } catch (const journal::EroarePostare& e) {
-                               return e.description();
-                           }
-                       }});
-    all.push_back({"reversal", postedNote, [](Connection& db) {
-                       try {
-                           journal::StornareNota(db, 1, kZi, QStringLiteral("S1"),
-                                                 journal::TipStornare::Rosu);
-                           return QString();
-                       } catch (const platform::Error& e) {
-                           return e.description();
-                       }
-                   }});
+    std::vector<Writer> all = postingWriters();
     all.push_back({"note deletion", postedNote, [](Connection& db) {
                        return journal::deleteNote(db, 1, QString()) ? QString()
                                                                     : data::closedPeriodMessage();

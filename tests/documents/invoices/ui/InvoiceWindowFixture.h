@@ -146,9 +146,9 @@ protected:
         leave(edit, current->caseta(next));
     }
 
-    // An invoice of 10 March 2026 in lei: the kind's journal, account and partner, document
-    // F'1 typed as "F1", the VAT entry of 19 % and the net 100.
-    void typeInvoice(invoices::FereastraFactura& form) {
+    // The head of an invoice of 10 March 2026 in lei: the kind's journal, account and partner,
+    // and the document `doc`.
+    void typeHeader(invoices::FereastraFactura& form, const QString& doc) {
         current = &form;
         const bool purchase = form.v.tip == TipFactura::Cumparare;
         form.dtpDataInr->setDate(QDate(2026, 3, 10));
@@ -157,7 +157,13 @@ protected:
         typeInto(form.cboCont, purchase ? QStringLiteral("601") : QStringLiteral("707"));
         typeInto(form.cboPartener,
                  purchase ? QStringLiteral("BETA SA") : QStringLiteral("ALFA SRL"));
-        typeAndLeave(Camp::DOC, QStringLiteral("f'1"), Camp::EXPL);
+        typeAndLeave(Camp::DOC, doc, Camp::EXPL);
+    }
+
+    // That invoice with document F'1 typed as "F1", the VAT entry of 19 % and the net 100.
+    void typeInvoice(invoices::FereastraFactura& form) {
+        typeHeader(form, QStringLiteral("f'1"));
+        const bool purchase = form.v.tip == TipFactura::Cumparare;
         QTest::mouseClick(form.caseta(Camp::CONTTVA), Qt::LeftButton);
         clickEntry(form.cboTVA, purchase ? QStringLiteral("4426_19") : QStringLiteral("4427_19"));
         typeAndLeave(Camp::FARATVA, QStringLiteral("100"), Camp::TVA);

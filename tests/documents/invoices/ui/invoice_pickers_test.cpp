@@ -75,14 +75,7 @@ TEST_F(InvoicePickers, VatAccountFollowsTheRate) {
         EXPECT_EQ(box(Camp::CONTTVA), account);
         EXPECT_EQ(form.procentTva(), c.rate);
 
-        const bool purchase = c.tip == TipFactura::Cumparare;
-        form.dtpDataInr->setDate(QDate(2026, 3, 10));
-        typeInto(form.cboJurnal,
-                 purchase ? QStringLiteral("Cumparari") : QStringLiteral("Vanzari"));
-        typeInto(form.cboCont, purchase ? QStringLiteral("601") : QStringLiteral("707"));
-        typeInto(form.cboPartener,
-                 purchase ? QStringLiteral("BETA SA") : QStringLiteral("ALFA SRL"));
-        typeAndLeave(Camp::DOC, QStringLiteral("F1"), Camp::EXPL);
+        typeHeader(form, QStringLiteral("F1"));
         typeAndLeave(Camp::FARATVA, QStringLiteral("100"), Camp::TVA);
         form.cmdSalvare->click();
         EXPECT_EQ(messages(), QStringList());
