@@ -61,6 +61,7 @@ void readScreen(const frmLinii& form) {
             benchmark::DoNotOptimize(model->index(row, column).data());
     for (const int column : journal::kAmountColumns)
         benchmark::DoNotOptimize(form.TDBGrid1->footerText(column));
+    QCoreApplication::processEvents();  // the rest of the count, posted behind the first paint
     benchmark::DoNotOptimize(form.lblNoInreg->text());
 }
 

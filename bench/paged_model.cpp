@@ -1,5 +1,6 @@
 // The paged grid model over the journal of a company of a million lines, sorted by date: the
-// first screen, a jump to the last screen, and the rows held while the user scrolls.
+// first screen (its rows counted only as far as it needs), a jump to the last screen, and the
+// rows held while the user scrolls.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -33,10 +34,16 @@ void readScreen(const PagedQueryModel& model, int first) {
             benchmark::DoNotOptimize(model.data(model.index(row, column)));
 }
 
-// The model on the journal sorted by date, its rows counted and its first screen read.
+// The model on the journal sorted by date and its first screen read.
 void showFirstScreen(PagedQueryModel& model) {
     model.setQuery(journalByDate());
     readScreen(model, 0);
+}
+
+// The first screen, then the rest of the rows counted, as after the first paint.
+void showAllRows(PagedQueryModel& model) {
+    showFirstScreen(model);
+    model.countRest();
 }
 
 void BM_FirstScreen(benchmark::State& state) {
@@ -53,7 +60,7 @@ void BM_JumpToLast(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         PagedQueryModel model;
-        showFirstScreen(model);
+        showAllRows(model);
         state.ResumeTiming();
         readScreen(model, model.rowCount() - kScreenRows);
         state.counters["cached_rows"] = model.cachedRows();
@@ -65,7 +72,7 @@ BENCHMARK(BM_JumpToLast)->Unit(benchmark::kMillisecond);
 void BM_ScrollAcross(benchmark::State& state) {
     for (auto _ : state) {
         PagedQueryModel model;
-        showFirstScreen(model);
+        showAllRows(model);
         const long before = bench::statusKilobytes("VmRSS:");
         const int rows = model.rowCount();
         for (int step = 1; step <= 100; ++step)

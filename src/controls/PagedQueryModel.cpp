@@ -82,6 +82,7 @@ void PagedQueryModel::clear() {
     forgetFooters();
     keptSums_.clear();
     rows_ = 0;
+    counting_ = false;
     order_.clear();
     pageSql_.clear();
     reversedSql_.clear();
@@ -130,19 +131,6 @@ int PagedQueryModel::columnOfField(const QString& field) const {
     return -1;
 }
 
-void PagedQueryModel::count() {
-    forgetFooters();
-    keptSums_.clear();
-    if (query_.totals.isEmpty()) {
-        rows_ = connection_.scalar(pagedsql::countSql(query_.sql), query_.params).toInt();
-        return;
-    }
-    const Recordset totals = connection_.query(query_.totals, query_.totalsParams);
-    rows_ = totals.value(0).toInt();
-    for (int f = 1; f < totals.fieldCount(); ++f)
-        keptSums_.emplace_back(totals.field(f).name, totals.value(f));
-}
-
 std::vector<pagedsql::OrderTerm> PagedQueryModel::parseOrder(const QString& spec) const {
     std::vector<pagedsql::OrderTerm> terms;
     const auto lookup = [this](const QString& name) { return fieldIndex(name); };
@@ -160,7 +148,7 @@ void PagedQueryModel::order(std::vector<pagedsql::OrderTerm> sort) {
 }
 
 int PagedQueryModel::findRow(const QStringList& fields, const platform::db::Params& values,
-                             int within) const {
+                             int within) {
     if (!connection_.isOpen()) return -1;
     if (fields.isEmpty() || fields.size() != static_cast<qsizetype>(values.size()))
         raiseBadArguments();
@@ -168,7 +156,8 @@ int PagedQueryModel::findRow(const QStringList& fields, const platform::db::Para
     for (const QString& field : fields) names << fieldNames_[requireField(field)];
     platform::db::Params params = query_.params;
     QString sql;
-    if (within >= 0 && within < rows_) {
+    // Rows not counted yet are looked through up to `within`, which finds the same row.
+    if (within >= 0 && (within < rows_ || counting_)) {
         params.emplace_back(within);
         sql = pagedsql::positionWithinSql(query_.sql, order_, names);
     } else {
@@ -177,7 +166,9 @@ int PagedQueryModel::findRow(const QStringList& fields, const platform::db::Para
     }
     params.insert(params.end(), values.begin(), values.end());
     const platform::Variant before = connection_.scalar(sql, params);
-    return before.isNull() ? -1 : before.toInt();
+    if (before.isNull()) return -1;
+    if (before.toInt() >= rows_) countRest();
+    return before.toInt();
 }
 
 void PagedQueryModel::sortRows(const QString& spec) {

@@ -20,6 +20,11 @@ namespace controls {
 // are kept of them), rows are read a page at a time when first asked for, and only the pages
 // used last are kept. A page is read from the nearer end of the order (the order reversed near
 // the end), so a jump anywhere reads only the page it lands on.
+// Rows without kept totals are counted at once up to a page and one row more. When there are
+// that many, rowCount() is that figure until the rest are counted: after the first screen is
+// painted (an event of low priority, posted behind the repaint), or at once when findRow finds
+// a row beyond them or countRest is called. They then come in as inserted rows and `counted` is
+// emitted; a failure of that count goes to the error handler and leaves rowCount() as it was.
 // The order is total: the sort, then the key fields. Footers are sums or counts of columns,
 // computed together by one SQL aggregate over the statement when first asked for, unless the
 // query's kept totals give them all.
@@ -48,8 +53,8 @@ public:
         int column = 0;
         pagedsql::Aggregate aggregate = pagedsql::Aggregate::Sum;
     };
-    // Reports a page or the footers failing to read; the model then shows no values until it
-    // is queried again or sorted.
+    // Reports a page, the footers or the rest of the count failing to read; the model then
+    // shows no values until it is queried again or sorted.
     using ErrorHandler = std::function<void(const platform::Error&)>;
 
     static constexpr int kPageRows = 200;
@@ -58,17 +63,21 @@ public:
     explicit PagedQueryModel(QObject* parent = nullptr);
     ~PagedQueryModel() override;
 
-    // Opens the file, learns the statement's fields and counts its rows; resets the model and
-    // emits queryChanged and footersChanged. Errors (the statement, a field of the key, sort,
-    // columns or footers that it lacks: 3265; no key: 3001) reach the caller and leave the
-    // model empty. Without columns set, every field is a column captioned by its name. A
-    // footer of a column the model lacks raises error 3001, here and in setColumns and
-    // setFooters.
+    // Opens the file, learns the statement's fields and counts its rows (without kept totals
+    // the first ones, see above); resets the model and emits queryChanged and footersChanged.
+    // Errors (the statement, a field of the key, sort, columns or footers that it lacks: 3265;
+    // no key: 3001) reach the caller and leave the model empty. Without columns set, every field is
+    // a column captioned by its name. A footer of a column the model lacks raises error 3001, here
+    // and in setColumns and setFooters.
     void setQuery(Query query);
     const Query& query() const;
-    // Counts the rows again and forgets the pages read, keeping the sort; errors reach the
-    // caller.
+    // Counts the rows again, as setQuery does, and forgets the pages read, keeping the sort;
+    // errors reach the caller.
     void requery();
+    // Whether rowCount() is the count of all the statement's rows.
+    bool isCounted() const;
+    // Counts the rows not counted yet, if any.
+    void countRest();
 
     // Columns by field; a field the statement lacks raises error 3265.
     void setColumns(std::vector<GridColumn> columns);
@@ -99,9 +108,8 @@ public:
     // the values, compared with IS; -1 when none. The first field is the one looked up through
     // an index, the others are checked on its rows. With `within` not negative only the first
     // `within` rows of the order are looked through: a row after them is not found. Errors
-    // reach the caller.
-    int findRow(const QStringList& fields, const platform::db::Params& values,
-                int within = -1) const;
+    // reach the caller. A row found beyond the rows counted so far counts the rest first.
+    int findRow(const QStringList& fields, const platform::db::Params& values, int within = -1);
 
     // The order by a sort text ("[DATAINR] DESC, [NDI]"), then the key; an empty text restores
     // the query's sort. Resets the model; a field the statement lacks raises error 3265.
@@ -118,6 +126,11 @@ signals:
     // A new statement (setQuery), for a grid's dataSourceChanged.
     void queryChanged();
     void footersChanged();
+    // The rows not counted at first are counted: rowCount() is the count of all of them.
+    void counted();
+
+protected:
+    void customEvent(QEvent* event) override;  // the rest of the count
 
 private:
     [[noreturn]] static void raiseBadArguments();  // error 3001
@@ -149,6 +162,7 @@ private:
     mutable bool footersRead_ = false;
     std::vector<std::pair<QString, platform::Variant>> keptSums_;  // by field, from the totals
     int rows_ = 0;
+    bool counting_ = false;  // rows after the first rows_ not counted yet
     int pageRows_ = kPageRows;
     std::vector<pagedsql::OrderTerm> order_;  // the total order of the rows
     QString pageSql_;

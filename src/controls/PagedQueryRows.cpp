@@ -13,9 +13,10 @@ using platform::db::Recordset;
 
 Page PagedQueryModel::readPage(int number) const {
     const int first = number * pageRows_;
-    const int end = std::min(first + pageRows_, rows_);
+    // Until the rows are all counted their end is not known: pages are read whole, from the start.
+    const int end = counting_ ? first + pageRows_ : std::min(first + pageRows_, rows_);
     const int fromEnd = rows_ - end;
-    const bool reversed = fromEnd < first;
+    const bool reversed = !counting_ && fromEnd < first;
     platform::db::Params params = query_.params;
     params.emplace_back(end - first);
     params.emplace_back(reversed ? fromEnd : first);

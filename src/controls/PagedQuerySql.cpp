@@ -38,6 +38,11 @@ QString pageSql(const QString& sql, const std::vector<OrderTerm>& order, bool re
 
 QString countSql(const QString& sql) { return QStringLiteral("SELECT COUNT(*) ") + derived(sql); }
 
+QString countWithinSql(const QString& sql) {
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS n ") + derived(sql) +
+           QStringLiteral(" LIMIT ?) AS b");
+}
+
 QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms) {
     QStringList columns;
     for (const AggregateTerm& term : terms) {

@@ -30,6 +30,9 @@ struct AggregateTerm {
 };
 
 QString countSql(const QString& sql);
+// The number of the statement's rows, counted no further than a bound: takes the statement's
+// parameters, then the bound.
+QString countWithinSql(const QString& sql);
 // One row of the terms: a sum is 0 over no rows, a count counts the values that are not Null.
 QString aggregateSql(const QString& sql, const std::vector<AggregateTerm>& terms);
 

@@ -13,6 +13,7 @@
 
 namespace pagedtest {
 
+using controls::PagedQueryModel;
 using platform::Variant;
 using platform::db::Recordset;
 
@@ -65,8 +66,15 @@ protected:
         transaction.commit();
     }
 
+    PagedQueryModel::Query query(const QString& sort = QStringLiteral("[DATAINR]"),
+                                 int firstNote = kFirstNote) {
+        return {company.path(), kSql, {firstNote}, {"NDI", "NRLINIE"}, sort};
+    }
+
+    // The model on the statement, its rows counted to the end as after the first paint.
     void open(const QString& sort = QStringLiteral("[DATAINR]"), int firstNote = kFirstNote) {
-        model.setQuery({company.path(), kSql, {firstNote}, {"NDI", "NRLINIE"}, sort});
+        model.setQuery(query(sort, firstNote));
+        model.countRest();
     }
 
     // The statement's rows in an order, read whole.
@@ -85,7 +93,7 @@ protected:
 
     testsupport::TempCompany company;
     platform::db::Connection db;
-    controls::PagedQueryModel model;
+    PagedQueryModel model;
 };
 
 }  // namespace pagedtest

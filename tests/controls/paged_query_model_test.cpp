@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <functional>
 
 #include "PagedFixture.h"
@@ -88,6 +90,72 @@ TEST_P(PagedOrderTest, FindsARowByItsKeyWhereTheOrderPutsIt) {
 INSTANTIATE_TEST_SUITE_P(Orders, PagedOrderTest, ::testing::ValuesIn(kOrders),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without kept totals the rows are counted at once only up to a page and one row more: the first
+// screens show the statement's first rows in order before the rest are counted, once the events
+// are processed, and come in as inserted rows. A page of rows is counted at once.
+TEST_F(PagedTest, FirstRowsShowBeforeTheRestAreCounted) {
+    model.setQuery(query(QStringLiteral("[DATAINR]"), kLines / 4 - kPageRows / 4));
+    EXPECT_TRUE(model.isCounted());
+    EXPECT_EQ(model.rowCount(), kPageRows);
+
+    Recordset expected = oracle(QStringLiteral("DATAINR DESC, NDI DESC, NRLINIE DESC"));
+    const int rows = expected.recordCount();
+    model.setQuery(query(QStringLiteral("[DATAINR] DESC")));
+    EXPECT_FALSE(model.isCounted());
+    ASSERT_EQ(model.rowCount(), kPageRows + 1);
+    for (int row = 0; row <= kPageRows; ++row) expectRow(row, expected);
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy counted(&model, &PagedQueryModel::counted);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model.isCounted());
+    EXPECT_EQ(model.rowCount(), rows);
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), kPageRows + 1);
+    EXPECT_EQ(inserted[0][2].toInt(), rows - 1);
+    EXPECT_EQ(counted.size(), 1);
+    for (int row : {kPageRows + 1, 2 * kPageRows, rows - 1}) expectRow(row, expected);
+}
+
+// A row found beyond the rows counted so far counts the rest first, looked for among all rows or
+// within the first ones; a row among those counted leaves the rest to the events, as does a row
+// not found within the first ones.
+TEST_F(PagedTest, FindingARowBeyondTheCountedOnesCountsTheRest) {
+    Recordset expected = oracle(QStringLiteral("DATAINR, NDI, NRLINIE"));
+    const int rows = expected.recordCount();
+    const QStringList key{QStringLiteral("NDI"), QStringLiteral("NRLINIE")};
+    const auto keyOf = [&](int row) {
+        expected.setAbsolutePosition(row + 1);
+        return platform::db::Params{expected.value(kNdi), expected.value(kNrlinie)};
+    };
+    const int far = 5 * kPageRows;
+    for (const int within : {-1, 2 * far, rows + 10}) {
+        SCOPED_TRACE(within);
+        model.setQuery(query());
+        EXPECT_EQ(model.findRow(key, keyOf(3), within), 3);
+        EXPECT_EQ(model.findRow(key, keyOf(far), far), -1);
+        EXPECT_FALSE(model.isCounted());
+        EXPECT_EQ(model.findRow(key, keyOf(far), within), far);
+        EXPECT_TRUE(model.isCounted());
+        EXPECT_EQ(model.rowCount(), rows);
+    }
+}
+
+// requery counts anew as setQuery does; the rest of the count failing is reported once and
+// leaves the count as it was.
+TEST_F(PagedTest, TheRestOfTheCountFailingIsReportedOnce) {
+    std::vector<long> reports;
+    model.setErrorHandler([&](const platform::Error& error) { reports.push_back(error.number()); });
+    open();
+    model.requery();
+    EXPECT_FALSE(model.isCounted());
+    db.execute(QStringLiteral("DROP TABLE Vu_LINII"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(model.isCounted());
+    EXPECT_EQ(model.rowCount(), kPageRows + 1);
+}
+
 TEST_F(PagedTest, FootersAreTheSqlAggregatesAndFollowRequery) {
     model.setFooters({{kDebit}, {kCredit}, {kTert, Aggregate::Count}});
     open();
@@ -107,6 +175,7 @@ TEST_F(PagedTest, FootersAreTheSqlAggregatesAndFollowRequery) {
     addLines(kLines, kLines + 30);
     model.requery();
     EXPECT_EQ(model.cachedRows(), 0);
+    model.countRest();
     sums = db.query(totals, {kFirstNote});
     EXPECT_EQ(model.rowCount(), sums.value(0).toInt());
     EXPECT_EQ(model.footerValue(kDebit), sums.value(1));

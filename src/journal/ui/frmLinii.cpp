@@ -101,6 +101,7 @@ void frmLinii::buildControls() {
     rs->setColumns(entryColumns());
     rs->setFooters(entryFooters());
     rs->setErrorHandler([this](const platform::Error& error) { reportModelError(error); });
+    connect(rs, &controls::PagedQueryModel::counted, this, &frmLinii::showCount);
     TDBGrid1->setModel(rs);
     QTableView* table = TDBGrid1->table();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -209,11 +210,16 @@ void frmLinii::cmdCauta_Click() {
         const int found = rs->findRow({QStringLiteral("NDI"), QStringLiteral("NRLINIE")},
                                       {ndi, line}, kCurrentLineWithin);
         standOn(found >= 0 ? found : 0);
-        lblNoInreg->setText(QString::number(rs->rowCount()));
+        showCount();
     } catch (const platform::Error& error) {
         wait.reset();
         controls::AfiseazaEroare(error, QStringLiteral("cmdCauta_Click"), ObjectKind::Form, kForm);
     }
+}
+
+// A search's count; none while the rows are still being counted.
+void frmLinii::showCount() {
+    lblNoInreg->setText(rs->isCounted() ? QString::number(rs->rowCount()) : QString());
 }
 
 void frmLinii::standOn(int row) {

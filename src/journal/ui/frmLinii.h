@@ -65,6 +65,7 @@ private:
     void GetTotal();
     void TotalSelectie();
     void showZeroTotals();
+    void showCount();
     void standOn(int row);
     void reportModelError(const platform::Error& error) const;
 

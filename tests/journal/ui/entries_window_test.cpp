@@ -155,6 +155,31 @@ TEST_F(BrowserTest, CountAndTotalsAreThoseOfTheLines) {
     EXPECT_EQ(shown(), "");
 }
 
+// A search of more lines than its first screen shows its count once the window's events ran
+// and the lines are all counted, and no count before; a current line beyond the first screen
+// is kept, its search counted at once.
+TEST_F(BrowserTest, ALongSearchShowsItsCountOnceCounted) {
+    constexpr int kNoteLines = 250;
+    db.execute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n "
+                              "WHERE k < ?) INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, "
+                              "CONT, DEBIT, CREDIT, DOC, COD) SELECT 10, k, 'JD', ?, '628', 1, 0, "
+                              "'B10', 'LEI' FROM n"),
+               {kNoteLines, QDate::currentDate().addMonths(-1)});
+    frmLinii form;
+    setCondition(form, "DOC", "B10");
+    form.cmdCauta->click();
+    EXPECT_TRUE(form.lblNoInreg->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.TDBGrid1->model()->rowCount(), kNoteLines);
+    EXPECT_EQ(form.lblNoInreg->text(), QString::number(kNoteLines));
+
+    standOn(form, QStringLiteral("10/240"));
+    form.cmdCauta->click();
+    EXPECT_EQ(currentLine(form), QStringLiteral("10/240"));
+    EXPECT_EQ(form.lblNoInreg->text(), QString::number(kNoteLines));
+    EXPECT_EQ(shown(), "");
+}
+
 // Enter in a value of the condition runs the search.
 TEST_F(BrowserTest, EnterInTheConditionSearches) {
     frmLinii form;
