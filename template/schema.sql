@@ -146,7 +146,7 @@ CREATE TABLE Vu_LINII (
     TVAINC BOOLEAN DEFAULT 0  -- VAT on collection
 );
 
--- Index names are database-wide: no other table may use these thirteen.
+-- Index names are database-wide: no other table may use these sixteen.
 CREATE INDEX Cont ON Vu_LINII (CONT);
 -- The lines by date, and in the entries browser's order (newest first, a note's lines in their
 -- order), so that its first screen reads only its own lines.
@@ -165,6 +165,18 @@ CREATE INDEX TertMarca ON Vu_LINII (TERT, MARCA);
 CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR);
 -- A journal's lines by date, without the other journals' lines of those days.
 CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
+-- The treasury lines that carry a reference, by date, with what a document's payments read of
+-- them. Its condition is that of the query that reads it, word for word.
+CREATE INDEX PlatiReferinta ON Vu_LINII (DATAINR, CONT, MARCA, NDI, NRLINIE, DEBIT, CREDIT, DOC)
+    WHERE MARCA IS NOT NULL AND CONT >= '5' AND CONT < '6';
+-- The partner lines of an account by date, with all a partner balance reads of them, so that
+-- the days a period cuts are read from this index alone.
+CREATE INDEX ContDataTert ON Vu_LINII (CONT, DATAINR, TERT, DOC, DEBIT, CREDIT, DEVDEBIT,
+    DEVCREDIT, COD, CODBUG) WHERE TERT IS NOT NULL;
+-- The few lines the VAT return's turnovers net, black reversals and the VAT closing note, in the
+-- order of DataNota. Its condition is that of the query that reads it, word for word.
+CREATE INDEX LiniiNetareTva ON Vu_LINII (DATAINR, NDI, NRLINIE DESC)
+    WHERE EXPL = 'STORNO' OR DOC = 'NOTA T.V.A.' OR EXPL = 'INCHIDERE T.V.A';
 
 -- The documents of the open partner lines that the last year reopening carried one by one: the
 -- opening note's line (NDI, NRLINIE, TERT) and the date of the document it carries. Each
@@ -447,6 +459,183 @@ ON Vu_LINII BEGIN
     WHERE ZI IS substr(NEW.DATAINR, 1, 10)
         AND CONT IS NEW.CONT AND CODBUG IS NEW.CODBUG AND COD IS NEW.COD
         AND REDESCHIDERE = (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere');
+END;
+
+-- Partner documents: the lines of the class 4 accounts (partners, taxes, payroll), reopening
+-- lines left out, by partner (0 for none), account and reference (leading blanks off, ASCII
+-- letters in lower case, '' for none). A reference is one row (ZI '', SEMN 0); the lines without
+-- one are grouped by day and side (SEMN 1 debit, -1 credit, 0 a zero amount); SEMN 2 (REF and ZI
+-- '') holds all the lines of the partner on the account. Days are 'yyyy-mm-dd' of DATAINR.
+-- Kept by the triggers below in the transaction of every write of lines.
+CREATE TABLE Vu_DOCUMENTE_TERT (
+    TERT INTEGER NOT NULL,
+    CONT TEXT(16) NOT NULL COLLATE NOCASE,
+    REF TEXT NOT NULL,
+    ZI TEXT NOT NULL,
+    SEMN INTEGER NOT NULL,
+    SUMA REAL NOT NULL DEFAULT 0,  -- debit less credit
+    ZI_DEBIT TEXT,  -- first day of a debit line, of a credit line, of any line
+    ZI_CREDIT TEXT,
+    ZI_PRIMA TEXT NOT NULL,
+    NRLINII INTEGER NOT NULL DEFAULT 0,
+    -- Lines without a text day, not in whole bani, or without reference and amount.
+    NECONFORME INTEGER NOT NULL DEFAULT 0,
+    CONTURI INTEGER NOT NULL DEFAULT 0,  -- 1: the partner's reference is on other accounts too
+    PRIMARY KEY (TERT, REF, CONT, ZI, SEMN)
+);
+-- The documents still open (and those whose reference other accounts share), read from the index
+-- alone; the partners' accounts, by an index without a column a posted line changes.
+CREATE INDEX DocumenteTertDeschise ON Vu_DOCUMENTE_TERT (ZI_PRIMA, TERT, CONT, REF, ZI, SUMA,
+    ZI_DEBIT, ZI_CREDIT) WHERE (round(SUMA, 2) <> 0 OR CONTURI <> 0) AND SEMN <> 2;
+CREATE INDEX DocumenteTertConturi ON Vu_DOCUMENTE_TERT (TERT, CONT) WHERE SEMN = 2;
+CREATE INDEX DocumenteTertNeconforme ON Vu_DOCUMENTE_TERT (NECONFORME) WHERE NECONFORME <> 0;
+-- The rows of the accounts the dashboard ages by root (payroll, dividends, profit tax).
+-- A wider pattern than the roots: an IN list here would be built again for every row written.
+CREATE INDEX DocumenteTertRadacini ON Vu_DOCUMENTE_TERT (CONT, REF, ZI, ZI_PRIMA, SUMA)
+    WHERE CONT GLOB '4[2345][1457]*' AND SEMN <> 2;
+
+-- An addition upserts the line's document and its account's row in one statement.
+CREATE TRIGGER DocumenteTertAdaugare AFTER INSERT ON Vu_LINII
+WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere') BEGIN
+    INSERT INTO Vu_DOCUMENTE_TERT (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT,
+        ZI_PRIMA, NRLINII, NECONFORME)
+    SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(lower(ltrim(NEW.MARCA)), ''),
+        CASE WHEN ltrim(NEW.MARCA) <> '' THEN '' ELSE coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN ltrim(NEW.MARCA) <> '' THEN 0 WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN 1
+            WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN -1 ELSE 0 END,
+        NEW.DEBIT - NEW.CREDIT,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
+        typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
+            OR round(NEW.CREDIT, 2) <> NEW.CREDIT
+            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
+    UNION ALL
+    SELECT coalesce(NEW.TERT, 0), NEW.CONT, '', '', 2,
+        NEW.DEBIT - NEW.CREDIT,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
+        typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
+            OR round(NEW.CREDIT, 2) <> NEW.CREDIT
+            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
+    WHERE 1
+    ON CONFLICT (TERT, REF, CONT, ZI, SEMN) DO UPDATE SET SUMA = SUMA + excluded.SUMA,
+        ZI_DEBIT = CASE WHEN ZI_DEBIT IS NULL OR excluded.ZI_DEBIT < ZI_DEBIT
+            THEN coalesce(excluded.ZI_DEBIT, ZI_DEBIT) ELSE ZI_DEBIT END,
+        ZI_CREDIT = CASE WHEN ZI_CREDIT IS NULL OR excluded.ZI_CREDIT < ZI_CREDIT
+            THEN coalesce(excluded.ZI_CREDIT, ZI_CREDIT) ELSE ZI_CREDIT END,
+        ZI_PRIMA = min(ZI_PRIMA, excluded.ZI_PRIMA), NRLINII = NRLINII + 1,
+        NECONFORME = NECONFORME + excluded.NECONFORME;
+    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 1 WHERE TERT = coalesce(NEW.TERT, 0)
+        AND REF = coalesce(lower(ltrim(NEW.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        AND CONTURI = 0 AND EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d
+            WHERE d.TERT = coalesce(NEW.TERT, 0) AND d.REF = coalesce(lower(ltrim(NEW.MARCA)), '')
+            AND d.ZI = '' AND d.SEMN = 0 AND d.CONT <> NEW.CONT);
+END;
+
+-- A removal takes the line out of its document and of its account's row; a row goes with its last
+-- line, and a reference's first days are read again from its lines when the line held one.
+CREATE TRIGGER DocumenteTertStergere AFTER DELETE ON Vu_LINII
+WHEN OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere') BEGIN
+    UPDATE Vu_DOCUMENTE_TERT SET SUMA = SUMA - (OLD.DEBIT - OLD.CREDIT), NRLINII = NRLINII - 1,
+        NECONFORME = NECONFORME - (typeof(OLD.DATAINR) <> 'text'
+            OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT
+                OR coalesce(ltrim(OLD.MARCA), '') = '' AND OLD.DEBIT = OLD.CREDIT)
+    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
+        AND (REF = '' AND ZI = '' AND SEMN = 2
+            OR REF = coalesce(lower(ltrim(OLD.MARCA)), '')
+            AND ZI = CASE WHEN REF <> '' THEN '' ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END
+            AND SEMN = CASE WHEN REF <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+                WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END)
+        AND OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere');
+    DELETE FROM Vu_DOCUMENTE_TERT WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
+        AND NRLINII = 0;
+    UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
+        SELECT min(CASE WHEN DEBIT - CREDIT > 0 THEN D END),
+            min(CASE WHEN DEBIT - CREDIT < 0 THEN D END), min(D)
+        FROM (SELECT coalesce(substr(DATAINR, 1, 10), '') AS D, DEBIT, CREDIT FROM Vu_LINII
+            WHERE TERT IS OLD.TERT AND CONT = OLD.CONT
+                AND coalesce(lower(ltrim(MARCA)), '') = coalesce(lower(ltrim(OLD.MARCA)), '')
+                AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')))
+    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
+        AND REF = coalesce(lower(ltrim(OLD.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
+    UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
+        SELECT min(d.ZI_DEBIT), min(d.ZI_CREDIT), min(d.ZI_PRIMA) FROM Vu_DOCUMENTE_TERT d
+        WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.CONT = OLD.CONT AND d.SEMN <> 2)
+    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT AND REF = '' AND ZI = '' AND SEMN = 2
+        AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
+END;
+
+-- An update is the old line's removal then the new line's addition.
+CREATE TRIGGER DocumenteTertModificare
+AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
+    UPDATE Vu_DOCUMENTE_TERT SET SUMA = SUMA - (OLD.DEBIT - OLD.CREDIT), NRLINII = NRLINII - 1,
+        NECONFORME = NECONFORME - (typeof(OLD.DATAINR) <> 'text'
+            OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT
+                OR coalesce(ltrim(OLD.MARCA), '') = '' AND OLD.DEBIT = OLD.CREDIT)
+    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
+        AND (REF = '' AND ZI = '' AND SEMN = 2
+            OR REF = coalesce(lower(ltrim(OLD.MARCA)), '')
+            AND ZI = CASE WHEN REF <> '' THEN '' ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END
+            AND SEMN = CASE WHEN REF <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+                WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END)
+        AND OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere');
+    DELETE FROM Vu_DOCUMENTE_TERT WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
+        AND NRLINII = 0;
+    UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
+        SELECT min(CASE WHEN DEBIT - CREDIT > 0 THEN D END),
+            min(CASE WHEN DEBIT - CREDIT < 0 THEN D END), min(D)
+        FROM (SELECT coalesce(substr(DATAINR, 1, 10), '') AS D, DEBIT, CREDIT FROM Vu_LINII
+            WHERE TERT IS OLD.TERT AND CONT = OLD.CONT
+                AND coalesce(lower(ltrim(MARCA)), '') = coalesce(lower(ltrim(OLD.MARCA)), '')
+                AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')))
+    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
+        AND REF = coalesce(lower(ltrim(OLD.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
+    UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
+        SELECT min(d.ZI_DEBIT), min(d.ZI_CREDIT), min(d.ZI_PRIMA) FROM Vu_DOCUMENTE_TERT d
+        WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.CONT = OLD.CONT AND d.SEMN <> 2)
+    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT AND REF = '' AND ZI = '' AND SEMN = 2
+        AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
+    INSERT INTO Vu_DOCUMENTE_TERT (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT,
+        ZI_PRIMA, NRLINII, NECONFORME)
+    SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(lower(ltrim(NEW.MARCA)), ''),
+        CASE WHEN ltrim(NEW.MARCA) <> '' THEN '' ELSE coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN ltrim(NEW.MARCA) <> '' THEN 0 WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN 1
+            WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN -1 ELSE 0 END,
+        NEW.DEBIT - NEW.CREDIT,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
+        typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
+            OR round(NEW.CREDIT, 2) <> NEW.CREDIT
+            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
+    WHERE NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere')
+    UNION ALL
+    SELECT coalesce(NEW.TERT, 0), NEW.CONT, '', '', 2,
+        NEW.DEBIT - NEW.CREDIT,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
+        typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
+            OR round(NEW.CREDIT, 2) <> NEW.CREDIT
+            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
+    WHERE NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere')
+    ON CONFLICT (TERT, REF, CONT, ZI, SEMN) DO UPDATE SET SUMA = SUMA + excluded.SUMA,
+        ZI_DEBIT = CASE WHEN ZI_DEBIT IS NULL OR excluded.ZI_DEBIT < ZI_DEBIT
+            THEN coalesce(excluded.ZI_DEBIT, ZI_DEBIT) ELSE ZI_DEBIT END,
+        ZI_CREDIT = CASE WHEN ZI_CREDIT IS NULL OR excluded.ZI_CREDIT < ZI_CREDIT
+            THEN coalesce(excluded.ZI_CREDIT, ZI_CREDIT) ELSE ZI_CREDIT END,
+        ZI_PRIMA = min(ZI_PRIMA, excluded.ZI_PRIMA), NRLINII = NRLINII + 1,
+        NECONFORME = NECONFORME + excluded.NECONFORME;
+    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 1 WHERE TERT = coalesce(NEW.TERT, 0)
+        AND REF = coalesce(lower(ltrim(NEW.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        AND CONTURI = 0 AND EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d
+            WHERE d.TERT = coalesce(NEW.TERT, 0) AND d.REF = coalesce(lower(ltrim(NEW.MARCA)), '')
+            AND d.ZI = '' AND d.SEMN = 0 AND d.CONT <> NEW.CONT)
+        AND NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere');
 END;
 
 -- Partners. COD is the next largest plus one, given by the program; a name is unique without

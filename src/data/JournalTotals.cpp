@@ -62,6 +62,37 @@ const Totals kTotals[] = {
      kLineCount},
 };
 
+// The partner documents, from the lines of the class 4 accounts less the reopening lines; then
+// each partner's account row from its documents, and the references other accounts share.
+const QString kDocuments = QStringLiteral("Vu_DOCUMENTE_TERT");
+
+QStringList documentsFillSql() {
+    const QString table = qualifiedName(kMain, kDocuments);
+    return {
+        QStringLiteral(
+            "INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, ZI_PRIMA, "
+            "NRLINII, NECONFORME) SELECT T, C, R, CASE WHEN R <> '' THEN '' ELSE D END, "
+            "CASE WHEN R <> '' THEN 0 WHEN S > 0 THEN 1 WHEN S < 0 THEN -1 ELSE 0 END, "
+            "total(S), min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), "
+            "min(D), count(*), total(N) FROM (SELECT coalesce(+TERT, 0) AS T, +CONT AS C, "
+            "coalesce(lower(ltrim(MARCA)), '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
+            "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
+            "round(CREDIT, 2) <> CREDIT OR coalesce(ltrim(MARCA), '') = '' AND DEBIT = CREDIT) AS "
+            "N "
+            "FROM %2 WHERE +CONT LIKE '4%' AND NOT %3) "
+            "GROUP BY 1, 2, 3, 4, 5")
+            .arg(table, qualifiedName(kMain, kLines), kReopening),
+        QStringLiteral("INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
+                       "ZI_PRIMA, NRLINII, NECONFORME) SELECT TERT, CONT, '', '', 2, total(SUMA), "
+                       "min(ZI_DEBIT), min(ZI_CREDIT), min(ZI_PRIMA), sum(NRLINII), "
+                       "sum(NECONFORME) FROM %1 GROUP BY TERT, CONT")
+            .arg(table),
+        QStringLiteral("UPDATE %1 SET CONTURI = 1 WHERE REF <> '' AND SEMN = 0 AND EXISTS "
+                       "(SELECT 1 FROM %1 d WHERE d.TERT = %1.TERT AND d.REF = %1.REF AND "
+                       "d.ZI = '' AND d.SEMN = 0 AND d.CONT <> %1.CONT)")
+            .arg(table)};
+}
+
 // The table's rows from its source, one per key.
 QString fillSql(const Totals& totals) {
     QStringList groups;
@@ -86,9 +117,9 @@ Definitions readDefinitions(platform::db::Connection& db, const QString& schema)
     platform::db::Recordset objects = db.query(
         QStringLiteral("SELECT type, name, sql FROM %1.sqlite_schema WHERE sql IS NOT NULL AND "
                        "(type = 'trigger' AND tbl_name = ? COLLATE NOCASE OR "
-                       "tbl_name COLLATE NOCASE IN (?, ?, ?)) ORDER BY rowid")
+                       "tbl_name COLLATE NOCASE IN (?, ?, ?, ?)) ORDER BY rowid")
             .arg(quoteIdentifier(schema)),
-        {kLines, kTotals[0].table, kTotals[1].table, kTotals[2].table});
+        {kLines, kTotals[0].table, kTotals[1].table, kTotals[2].table, kDocuments});
     for (; !objects.eof(); objects.moveNext()) {
         const platform::db::SchemaObject object{
             objects.value(0).toText(), objects.value(1).toText(), objects.value(2).toText()};
@@ -112,12 +143,15 @@ void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
     for (const Totals& totals : kTotals)
         db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, totals.table));
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, kDocuments));
     if (write) write();
     for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
     for (const Totals& totals : kTotals) {
         if (step) step(totals.table);
         db.execute(fillSql(totals));
     }
+    if (step) step(kDocuments);
+    for (const QString& fill : documentsFillSql()) db.execute(fill);
     if (step) step(QStringLiteral("indecsi"));
     for (const platform::db::SchemaObject& index : definitions.indexes) db.execute(index.sql);
     for (const platform::db::SchemaObject& trigger : definitions.triggers) db.execute(trigger.sql);

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace management::detail {
+
+PartnerLine singleLine(std::string day, std::string reference, std::int64_t amount) {
+    PartnerLine line{std::move(day), std::move(reference), amount, {}, {}};
+    if (amount > 0) line.debitDay = line.day;
+    if (amount < 0) line.creditDay = line.day;
+    return line;
+}
 
 std::vector<OpenDocument> openDocuments(std::vector<PartnerLine> lines, int side) {
     std::stable_sort(lines.begin(), lines.end(),
@@ -22,17 +30,18 @@ std::vector<OpenDocument> openDocuments(std::vector<PartnerLine> lines, int side
                 payments.push_back(&line);
             continue;
         }
+        const std::optional<std::string>& sideDay = side > 0 ? line.debitDay : line.creditDay;
         const auto [found, added] = byReference.try_emplace(line.reference, documents.size());
         if (added) {
-            documents.push_back({line.day, line.amount});
-            dated.push_back(document);
+            documents.push_back({sideDay.value_or(line.day), line.amount});
+            dated.push_back(sideDay.has_value());
             continue;
         }
         OpenDocument& d = documents[found->second];
         // Dated by its first line on the documents' side: an advance paid before the invoice
         // does not make the invoice older.
-        if (document && !dated[found->second]) {
-            d.day = line.day;
+        if (sideDay && (!dated[found->second] || *sideDay < d.day)) {
+            d.day = *sideDay;
             dated[found->second] = true;
         }
         d.amount += line.amount;

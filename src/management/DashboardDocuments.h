@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,18 @@
 // oldest documents first. Amounts in bani.
 namespace management::detail {
 
+// A line, or lines read together: the lines of a reference, or lines without one of a day and
+// side.
 struct PartnerLine {
-    std::string day;        // "yyyy-MM-dd"; empty sorts first
+    std::string day;        // of its first line, "yyyy-MM-dd"; empty sorts first
     std::string reference;  // as references are compared; empty: none
     std::int64_t amount;    // debit less credit
+    // The day of its first debit line and of its first credit line.
+    std::optional<std::string> debitDay, creditDay;
 };
+
+// One line: its day on its own side.
+PartnerLine singleLine(std::string day, std::string reference, std::int64_t amount);
 
 struct OpenDocument {
     std::string day;      // of its first line on the category's side, else of its first line

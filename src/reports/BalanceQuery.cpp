@@ -44,6 +44,8 @@ struct Reading {
     QString credit;
     QString where;
     Params whereParams;
+    QString daysWhere;  // more for the rows read by day
+    Params daysParams;
 };
 
 void addFilters(const BalanceQuery& q, Source& s) {
@@ -72,27 +74,25 @@ Source read(const BalanceQuery& q, const Table& t, const Reading& r, const QStri
     return s;
 }
 
-// The whole months from the month totals `months`, the months the period cuts by day from
-// `days` (the lines or the day totals).
+// The whole months from the month totals `months`, each month the period cuts by day from
+// `days` (the lines or the day totals), one source per month so that its days are one range.
 QList<Source> sources(const BalanceQuery& q, const Table& months, const Table& days,
                       const Reading& r) {
     const QList<data::CutMonth> cut = data::splitPeriod(q.start, q.end).cutMonths;
     QString others;
     Params luna;
-    QList<data::DayRange> cutDays;
     for (const data::CutMonth& month : cut) {
         others += QStringLiteral(" AND (LUNA IS NULL OR LUNA <> ?)");
         luna.push_back(month.luna);
-        cutDays << month.month;
     }
     const QDate after = q.end.addDays(1);
     QList<Source> out{read(q, months, r, isoMonth(q.start), isoMonth(after), others, luna)};
-    if (cut.isEmpty()) return out;
-
-    Params rangeParams;
-    const QString ranges = data::dayRangesSql(cutDays, rangeParams, days.date);
-    out << read(q, days, r, isoDay(q.start), isoDay(after), QStringLiteral(" AND ") + ranges,
-                rangeParams);
+    for (const data::CutMonth& month : cut) {
+        Params more = r.daysParams;
+        const QString range = data::dayRangesSql({month.month}, more, days.date);
+        out << read(q, days, r, isoDay(q.start), isoDay(after),
+                    r.daysWhere + QStringLiteral(" AND ") + range, more);
+    }
     return out;
 }
 
@@ -104,19 +104,27 @@ QList<Source> accountSources(const BalanceQuery& q, const QString& debit, const 
                     debit,
                     credit,
                     QStringLiteral("1 = 1"),
+                    {},
+                    {},
                     {}});
 }
 
 // Partner balances under the root account (a prefix, its wildcards taken as text): whole
-// months from Vu_RULAJE_TERT, the cut months from the lines.
+// months from Vu_RULAJE_TERT, the cut months from the lines. The lines are sought account by
+// account (those the totals know under the root) in the index of the partner lines by account
+// and day; a line without partner has no row to join.
 QList<Source> partnerSources(const BalanceQuery& q, const QString& debit, const QString& credit) {
+    const QString prefix = data::tiparPrefix(q.root);
     return sources(q, kPartnerMonths, kLines,
                    {QStringLiteral("TERT"),
                     {},
                     debit,
                     credit,
                     QStringLiteral("CONT LIKE ? ESCAPE '\\'"),
-                    {data::tiparPrefix(q.root)}});
+                    {prefix},
+                    QStringLiteral(" AND TERT IS NOT NULL AND CONT IN (SELECT CONT FROM Vu_RULAJE "
+                                   "WHERE CONT LIKE ? ESCAPE '\\')"),
+                    {prefix}});
 }
 
 // The sums by key: SI the opening balances or the turnovers before the start, R the period's
@@ -145,10 +153,12 @@ platform::db::Recordset balanceRows(platform::db::Connection& connection, const 
         parts << s.sql;
         params.insert(params.end(), s.params.begin(), s.params.end());
     }
+    // Partners are walked first, in the order of their unique index on NUME, so that the rows
+    // need no sort by name.
     const QString master =
         q.partners ? QStringLiteral(
                          "M.COD AS Cod, %1, M.NUME AS Nume, M.CODVECHI AS CodTert FROM Vu_TER M "
-                         "JOIN A ON M.COD = A.K")
+                         "CROSS JOIN A WHERE M.COD = A.K")
                    : QStringLiteral(
                          "M.CONT AS Cont, %1, M.TITLU AS Titlu FROM Vu_PC M JOIN A ON "
                          "M.CONT = A.K WHERE M.CONT >= ? AND M.CONT <= ?");

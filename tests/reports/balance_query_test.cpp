@@ -151,6 +151,24 @@ TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
     }
 }
 
+// The days a period cuts, read account by account: an account the lines spell in two letter
+// cases (its totals keep the first) counts every line; a line without partner counts for none.
+TEST_F(BalanceQueryTest, PartnerCutDaysOfAnAccountInTwoLetterCases) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, COD) "
+        "VALUES (20, 1, '2024-04-10', '401x', 7, 0, 'A1', 2, 'LEI'), "
+        "(21, 1, '2024-04-20', '401X', 5, 0, 'A2', 2, 'LEI'), "
+        "(22, 1, '2024-06-05', '401x', 0, 3, 'A3', 2, 'LEI'), "
+        "(23, 1, '2024-04-20', '401X', 100, 0, 'A4', NULL, 'LEI')"));
+    BalanceQuery q = synthetic();
+    q.partners = true;
+    q.root = QStringLiteral("401");
+    q.start = QDate(2024, 4, 15);
+    q.end = QDate(2024, 6, 10);
+    EXPECT_EQ(rows(q),
+              (QStringList{"2|0|0|5|3|12|3|9|0|ALFA|A2", "1|0|540|0|0|200|500|0|300|BETA|B1"}));
+}
+
 // The journal totals serve whole months; lines written after them count as soon as they are.
 TEST_F(BalanceQueryTest, FollowsLinesWrittenAndRemoved) {
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CONT LIKE '5%' OR CONT = '473'"));

@@ -48,9 +48,16 @@ private:
 };
 
 const QStringList kSteps = {
-    "0/9 Chei primare",      "1/9 Tabele si coloane",      "2/9 Corectii ale liniilor jurnalului",
-    "3/9 Vederi si indecsi", "4/9 Tabele de import",       "5/9 Rulaje: Vu_RULAJE_ZI",
-    "6/9 Rulaje: Vu_RULAJE", "7/9 Rulaje: Vu_RULAJE_TERT", "8/9 Rulaje: indecsi",
+    "0/10 Chei primare",
+    "1/10 Tabele si coloane",
+    "2/10 Corectii ale liniilor jurnalului",
+    "3/10 Vederi si indecsi",
+    "4/10 Tabele de import",
+    "5/10 Rulaje: Vu_RULAJE_ZI",
+    "6/10 Rulaje: Vu_RULAJE",
+    "7/10 Rulaje: Vu_RULAJE_TERT",
+    "8/10 Rulaje: Vu_DOCUMENTE_TERT",
+    "9/10 Rulaje: indecsi",
 };
 
 // The indexes of the journal lines, "name|statement" in small letters.
@@ -76,6 +83,7 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          "DROP INDEX Cont; DROP INDEX DataNota; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
          "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
          "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX JurnalData; "
+         "DROP INDEX LiniiNetareTva; DROP INDEX PlatiReferinta; DROP INDEX ContDataTert; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",
          false},
         {"a file with the date index of the previous version",

@@ -11,7 +11,8 @@ namespace testsupport {
 // "table|key|...|REDESCHIDERE", Null as "-": a sum or the count differs, the group has no row or
 // more than one, or its row counts no line. The tables: Vu_RULAJE by CONT, CODBUG, COD, LUNA;
 // Vu_RULAJE_TERT by TERT, CONT, CODBUG, COD, LUNA for the lines with a partner; Vu_RULAJE_ZI by
-// CONT, CODBUG, COD, ZI. Empty when the totals are right.
+// CONT, CODBUG, COD, ZI; the partner documents Vu_DOCUMENTE_TERT row by row. Empty when the
+// totals are right.
 inline QStringList journalTotalsMismatches(platform::db::Connection& db) {
     const struct {
         const char* table;
@@ -59,6 +60,53 @@ inline QStringList journalTotalsMismatches(platform::db::Connection& db) {
              !rows.eof(); rows.moveNext())
             groups << rows.value(0).toText();
     }
+    // The partner documents: each row as the class 4 lines (reopening lines left out) give it,
+    // "Vu_DOCUMENTE_TERT|kept|..." or "|lines|..." where they differ. A reference shared by
+    // accounts stays marked once its lines go.
+    const QString reference = QStringLiteral("coalesce(lower(ltrim(MARCA)), '')");
+    const QString day = QStringLiteral("coalesce(substr(DATAINR, 1, 10), '')");
+    const QString odd = QStringLiteral(
+        "(typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR round(CREDIT, 2) <> CREDIT "
+        "OR coalesce(ltrim(MARCA), '') = '' AND DEBIT = CREDIT)");
+    const QString row = QStringLiteral(
+        "T || '|' || upper(C) || '|' || R || '|' || Z || '|' || S || '|' || "
+        "(round(M, 4) + 0.0) || '|' || ifnull(D, '-') || '|' || ifnull(K, '-') || '|' || P || "
+        "'|' || N || '|' || O");
+    const QString lines =
+        QStringLiteral(
+            "SELECT coalesce(TERT, 0) AS T, CONT AS C, %1 AS R, CASE WHEN %1 <> '' THEN '' ELSE "
+            "%2 END AS Z, CASE WHEN %1 <> '' THEN 0 WHEN DEBIT > CREDIT THEN 1 WHEN DEBIT < CREDIT "
+            "THEN -1 ELSE 0 END AS S, DEBIT - CREDIT AS A, %2 AS Y, %3 AS O1 FROM Vu_LINII WHERE "
+            "CONT LIKE '4%' AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")
+            .arg(reference, day, odd);
+    const QString fromLines =
+        QStringLiteral(
+            "WITH l AS (%1) SELECT T, C, R, Z, S, total(A) AS M, min(CASE WHEN A > 0 THEN Y END) "
+            "AS D, min(CASE WHEN A < 0 THEN Y END) AS K, min(Y) AS P, count(*) AS N, total(O1) "
+            "AS O FROM l GROUP BY T, C, R, Z, S UNION ALL SELECT T, C, '', '', 2, total(A), "
+            "min(CASE WHEN A > 0 THEN Y END), min(CASE WHEN A < 0 THEN Y END), min(Y), count(*), "
+            "total(O1) FROM l GROUP BY T, C")
+            .arg(lines);
+    const QString keptRows = QStringLiteral(
+        "SELECT TERT AS T, CONT AS C, REF AS R, ZI AS Z, SEMN AS S, SUMA AS M, ZI_DEBIT AS D, "
+        "ZI_CREDIT AS K, ZI_PRIMA AS P, NRLINII AS N, NECONFORME + 0.0 AS O FROM "
+        "Vu_DOCUMENTE_TERT");
+    for (platform::db::Recordset rows = db.query(
+             QStringLiteral("SELECT 'Vu_DOCUMENTE_TERT|kept|' || x FROM (SELECT %1 AS x FROM (%2) "
+                            "EXCEPT SELECT %1 FROM (%3)) UNION ALL "
+                            "SELECT 'Vu_DOCUMENTE_TERT|lines|' || x FROM (SELECT %1 AS x FROM "
+                            "(%3) EXCEPT SELECT %1 FROM (%2))")
+                 .arg(row, keptRows, fromLines));
+         !rows.eof(); rows.moveNext())
+        groups << rows.value(0).toText();
+    // Every reference the lines put on two accounts is marked.
+    for (platform::db::Recordset rows = db.query(
+             QStringLiteral("SELECT 'Vu_DOCUMENTE_TERT|shared|' || TERT || '|' || REF || '|' || "
+                            "CONT FROM Vu_DOCUMENTE_TERT d WHERE REF <> '' AND CONTURI = 0 AND "
+                            "(SELECT count(DISTINCT upper(CONT)) FROM Vu_DOCUMENTE_TERT e WHERE "
+                            "e.TERT = d.TERT AND e.REF = d.REF AND e.SEMN = 0) > 1"));
+         !rows.eof(); rows.moveNext())
+        groups << rows.value(0).toText();
     return groups;
 }
 

@@ -108,15 +108,19 @@ TEST(Template, JournalLinesTable) {
     // ContTrim's first column is the expression trim(CONT), which has no column name.
     const QStringList expected = {
         QStringLiteral("Cont (CONT)"),
+        QStringLiteral(
+            "ContDataTert (CONT,DATAINR,TERT,DOC,DEBIT,CREDIT,DEVDEBIT,DEVCREDIT,COD,CODBUG)"),
         QStringLiteral("ContTrim (,DATAINR)"),
         QStringLiteral("Credit (CREDIT)"),
         QStringLiteral("DataNota (DATAINR,NDI,NRLINIE)"),
         QStringLiteral("Debit (DEBIT)"),
         QStringLiteral("Doc (DOC)"),
         QStringLiteral("JurnalData (JURNAL,DATAINR)"),
+        QStringLiteral("LiniiNetareTva (DATAINR,NDI,NRLINIE)"),
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),
+        QStringLiteral("PlatiReferinta (DATAINR,CONT,MARCA,NDI,NRLINIE,DEBIT,CREDIT,DOC)"),
         QStringLiteral("Tert (TERT)"),
         QStringLiteral("TertMarca (TERT,MARCA)"),
         QStringLiteral("TertSolduri (TERT,CONT,DEBIT,CREDIT)"),

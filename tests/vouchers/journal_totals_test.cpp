@@ -150,6 +150,25 @@ TEST_F(JournalTotals, FollowEveryWriteOfLines) {
                  "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, CREDIT, TERT, COD) VALUES "
                  "(91, 1, '2026-02-10', '401', 8, 5, NULL)"));
          }},
+        {"partner documents: a reference in any case and blanks, on two accounts, lines "
+         "without one on a day",
+         [&] {
+             db.execute(QStringLiteral(
+                 "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT) "
+                 "VALUES (92, 1, '2026-01-05', '4111', 100, 0, ' Fa1', 6), "
+                 "(92, 2, '2026-01-20', '4111', 0, 40, 'fa1', 6), "
+                 "(92, 3, '2026-01-03', '4111', 0, 10, 'FA1', 6), "
+                 "(92, 4, '2026-01-25', '4118', 5, 0, 'fa1', 6), "
+                 "(92, 5, '2026-01-07', '401', 0, 30, NULL, 6), "
+                 "(92, 6, '2026-01-07', '401', 0, 20, '', 6), "
+                 "(92, 7, '2026-01-08', '4426', 19, 0, NULL, NULL)"));
+         }},
+        {"a reference's first line deleted",
+         change("DELETE FROM Vu_LINII WHERE NDI = 92 AND NRLINIE = 3")},
+        {"a reference changed", change("UPDATE Vu_LINII SET MARCA = 'FA2' WHERE NDI = 92 AND "
+                                       "NRLINIE = 2")},
+        {"a document's day moved", change("UPDATE Vu_LINII SET DATAINR = '2026-01-02' WHERE "
+                                          "NDI = 92 AND NRLINIE = 1")},
         {"voucher posting", [&] { voucher = postVoucher(); }},
         {"red reversal",
          [&] {

@@ -19,6 +19,15 @@ struct Sume {
     double tva = 0;
 };
 
+// Every operand over `perioada`, of any row: the turnovers read only the accounts under these.
+std::vector<QString> operanziPerioada(const MachetaDecont& macheta, const QString& perioada) {
+    std::vector<QString> conturi;
+    for (const auto& [nrow, ops] : macheta.operanzi)
+        for (const OperandDecont& op : ops)
+            if (op.perioada == perioada && !op.operand.isEmpty()) conturi.push_back(op.operand);
+    return conturi;
+}
+
 // What the detail rows read, each table once and only when a row needs it.
 class Citire {
 public:
@@ -53,7 +62,8 @@ const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
     if (!r) {
         const CitireRulaje citire{
             c_.contTvaVanzare, c_.contTvaCumparare,
-            cuCote_ ? cote().conturiCuMaiMulteCote() : std::vector<QString>{}};
+            cuCote_ ? cote().conturiCuMaiMulteCote() : std::vector<QString>{},
+            operanziPerioada(macheta_, curenta ? QStringLiteral("C") : QStringLiteral("P"))};
         r = curenta ? rulajePerioada(db_, p_.curentaDe, p_.curentaLa, citire)
                     : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa, citire);
     }

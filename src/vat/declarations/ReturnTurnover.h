@@ -34,12 +34,16 @@ struct CitireRulaje {
     QString contTvaCumparare;  // deductible VAT
     // The accounts under these (themselves included) are read from their lines, by COTATVA.
     std::vector<QString> peCote;
+    // Only the accounts that may be under these (themselves included) are read, a superset of
+    // those under them; every account when unset.
+    std::optional<std::vector<QString>> conturi;
 };
 
 // Every account with lines dated from `de` to `la`, both included, a line with a time of day in
 // its day, by account (and by COTATVA under `citire.peCote`). The bounds are whole months (`de`
 // a first, `la` a last day): the sums are read from the journal's monthly totals Vu_RULAJE, the
-// reversals, the VAT closing note and the accounts split by rate from the lines.
+// reversals, the VAT closing note and the accounts split by rate from the lines (the first two
+// through the index LiniiNetareTva).
 std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate& de,
                                       const QDate& la, const CitireRulaje& citire);
 

@@ -14,8 +14,11 @@ QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
     const PerioadeDecont p = perioadeDecont(c);
     const CoteTva cote(db);
     const std::vector<QString> citite = citesteMacheta(db).conturiCitite(QStringLiteral("C"));
+    CitireRulaje citire;
+    citire.conturi.emplace();
+    for (const auto& cont : cote.conturi()) citire.conturi->push_back(cont.first);
     QStringList necitite;
-    for (const RulajCont& r : rulajePerioada(db, p.curentaDe, p.curentaLa, {})) {
+    for (const RulajCont& r : rulajePerioada(db, p.curentaDe, p.curentaLa, citire)) {
         if (!cote.conturi().contains(r.cont)) continue;
         if (!neexigibila.isEmpty() && subCont(r.cont, neexigibila)) continue;
         if (platform::laBan(r.rulaj.debit) == 0 && platform::laBan(r.rulaj.credit) == 0) continue;

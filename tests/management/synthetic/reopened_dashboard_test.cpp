@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "../DashboardFixture.h"
 #include "closing/ExpenseClosing.h"
 #include "closing/YearReopening.h"
 #include "company/SyntheticCompany.h"
@@ -13,6 +14,7 @@
 #include "management/Dashboard.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "support/LoggedInCompany.h"
 
 namespace {
@@ -104,6 +106,22 @@ TEST_F(ReopenedDashboard, BalancesPerPartnerAreAgedFromTheReopening) {
     for (const auto& [tip, amounts] : year) {
         EXPECT_EQ(reopened.at(tip)[4], amounts[4]) << tip.toStdString();
         EXPECT_EQ(reopened.at(tip)[3], 0) << tip.toStdString();
+    }
+}
+
+// Carried one by one or per partner, the reopening lines age the same from the kept partner
+// documents as from every journal line.
+TEST_F(ReopenedDashboard, KeptDocumentsAgeAsEveryLine) {
+    for (const bool oneByOne : {true, false}) {
+        SCOPED_TRACE(oneByOne);
+        reopen(oneByOne);
+        const management::DashboardResult kept = dashboard();
+        const QString keptText = dashboardtest::resultText(kept);
+        platform::db::Transaction plain(db, platform::db::Transaction::Mode::Write);
+        db.execute(QStringLiteral("DROP TABLE Vu_DOCUMENTE_TERT"));
+        const management::DashboardResult lines = dashboard();
+        EXPECT_EQ(keptText, dashboardtest::resultText(lines));
+        EXPECT_EQ(kept.agedFromReopening, lines.agedFromReopening);
     }
 }
 

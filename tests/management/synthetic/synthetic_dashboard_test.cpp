@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "company/SyntheticCompany.h"
+#include "SettledYear.h"
 #include "management/Dashboard.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -18,15 +18,7 @@ std::int64_t baniTablou(double amount) { return std::llround(amount * 100); }
 class SyntheticDashboard : public ::testing::TestWithParam<std::uint64_t> {
 protected:
     void SetUp() override {
-        bench::CompanyOptions o;
-        o.output = company.path();
-        o.templateFile = testsupport::templatePath();
-        o.lines = 3000;
-        o.partners = 40;
-        o.settledPartners = 3;
-        o.until = kDate;
-        o.seed = GetParam();
-        bench::makeCompany(o);
+        dashboardtest::makeSettledYear(company.path(), 3000, kDate, GetParam());
         db.open(company.path());
         result = management::pShowData(
             db, {kDate,

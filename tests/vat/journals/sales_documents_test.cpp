@@ -81,11 +81,19 @@ QString valoare(const platform::Variant& v) {
 }
 
 // The rows of journal V01, sorted, each "Doc Nume Tert IDF | TotalDoc | BITVA TVA | BITVANeex
-// TVANeex | Export ScuDD SfaraDD ExportFaraDD", Null shown as "~".
-QString randuri(Connection& db, const vat::CerereJurnal& c) {
+// TVANeex | Export ScuDD SfaraDD ExportFaraDD", Null shown as "~". With `prinChei`, its documents
+// read by their keys, every one of the journal's.
+QString randuri(Connection& db, const vat::CerereJurnal& c, bool prinChei = false) {
     vat::copiazaLiniiRulare(db, c);
-    const vat::InterogareSql q =
-        vat::documenteVanzare(c, QStringLiteral("V01"), c.inceput, c.sfarsit);
+    const QString v01 = QStringLiteral("V01");
+    QString chei;
+    if (prinChei) {
+        chei = QStringLiteral("tmp_Chei");
+        const vat::InterogareSql m = vat::margineVanzare(c, v01, c.inceput, c.sfarsit);
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(chei));
+        db.execute(QStringLiteral("CREATE TEMP TABLE %1 AS %2").arg(chei, m.sql), m.params);
+    }
+    const vat::InterogareSql q = vat::documenteVanzare(c, v01, c.inceput, c.sfarsit, chei);
     platform::db::Recordset rs = db.query(q.sql, q.params);
     const auto campuri = [&rs](std::initializer_list<const char*> nume) {
         QStringList v;
@@ -110,7 +118,7 @@ const std::vector<LinieVanzare> kVanzareS = {
 
 // One row per document of a note: its client, total, VAT and base by rate set, revenue by root
 // kind; every line counted once, entries with a settlement line left out, a reversal that
-// exchanges debit and credit counted negative.
+// exchanges debit and credit counted negative; the same when the documents are read by their keys.
 TEST(SalesDocuments, OneRowPerDocument) {
     struct Case {
         const char* name;
@@ -259,6 +267,7 @@ TEST(SalesDocuments, OneRowPerDocument) {
         vat::CerereJurnal c = cerere();
         if (k.cerere) k.cerere(c);
         EXPECT_EQ(randuri(db, c), QString::fromLatin1(k.rows));
+        EXPECT_EQ(randuri(db, c, true), QString::fromLatin1(k.rows));
     }
 }
 

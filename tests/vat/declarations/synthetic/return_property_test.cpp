@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "company/SyntheticCompany.h"
+#include "data/VatClosingNote.h"
 #include "journal/Reversal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
+#include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnRun.h"
+#include "vat/declarations/ReturnTurnover.h"
 #include "vat/declarations/ReturnUnread.h"
 
 using platform::db::Connection;
@@ -52,6 +59,73 @@ double tva(Connection& db, int nrow) {
         .scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE USERNAME = 'ana' AND NRow = ?"),
                 {nrow})
         .toDouble();
+}
+
+// `cont` is under one of `conturi`, letter case aside.
+bool subUnul(const QString& cont, const std::vector<QString>& conturi) {
+    return std::any_of(conturi.begin(), conturi.end(), [&cont](const QString& c) {
+        return cont.startsWith(c, Qt::CaseInsensitive);
+    });
+}
+
+// The turnovers of `de` to `la` by a plain read of every line of the period, as
+// d::rulajePerioada describes them: a line "account|rate|debit|credit|balance" in bani each.
+std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
+                           const d::CitireRulaje& citire) {
+    struct Sume {
+        double d = 0, c = 0, storno = 0, inchidereD = 0, inchidereC = 0;
+    };
+    std::map<std::pair<QString, std::optional<double>>, Sume> sume;
+    for (platform::db::Recordset r =
+             db.query(QStringLiteral("SELECT CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC FROM Vu_LINII "
+                                     "WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT NULL"),
+                      {de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
+         !r.eof(); r.moveNext()) {
+        const QString cont = r.value(0).toText().toUpper();
+        if (citire.conturi && !subUnul(cont, *citire.conturi)) continue;
+        std::optional<double> cota;
+        if (subUnul(cont, citire.peCote) && !r.value(1).isNull()) cota = r.value(1).toDouble();
+        Sume& s = sume[{cont, cota}];
+        const double debit = r.value(2).toDouble();
+        const double credit = r.value(3).toDouble();
+        const QString expl = r.value(4).textOrEmpty().toUpper();
+        s.d += debit;
+        s.c += credit;
+        if (expl == QLatin1String("STORNO") && debit >= 0 && credit >= 0)
+            s.storno += debit + credit;
+        if (r.value(5).textOrEmpty().toUpper() == data::kDocInchidereTva ||
+            expl == data::kExplInchidereTva) {
+            s.inchidereD += debit;
+            s.inchidereC += credit;
+        }
+    }
+    QStringList out;
+    for (const auto& [cheie, s] : sume) {
+        const double dIn = s.d - s.inchidereD;
+        const double cIn = s.c - s.inchidereC;
+        const bool deductibila = data::contInchidereTva(cheie.first, citire.contTvaCumparare);
+        const bool colectata = data::contInchidereTva(cheie.first, citire.contTvaVanzare);
+        out << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(cheie.first, cheie.second ? QString::number(*cheie.second) : QString())
+                   .arg(bani(deductibila ? dIn - cIn : s.d - s.storno))
+                   .arg(bani(colectata ? cIn - dIn : s.c - s.storno))
+                   .arg(bani(s.d - s.c));
+    }
+    out.sort();
+    return out.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string rulaje(Connection& db, const QDate& de, const QDate& la,
+                   const d::CitireRulaje& citire) {
+    QStringList out;
+    for (const d::RulajCont& r : d::rulajePerioada(db, de, la, citire))
+        out << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(r.cont.toUpper(), r.cota ? QString::number(*r.cota) : QString())
+                   .arg(bani(r.rulaj.debit))
+                   .arg(bani(r.rulaj.credit))
+                   .arg(bani(r.rulaj.sold));
+    out.sort();
+    return out.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
@@ -125,6 +199,65 @@ TEST_P(ReturnProperty, ASaleReversedBlackLeavesTheReturn) {
     ASSERT_FALSE(d::calculeazaDecont(db, c).eroareCalcul);
     EXPECT_EQ(bani(tva(db, 6)), bani(rand6 - tva19));
     EXPECT_EQ(bani(tva(db, 12)), bani(rand12 - tvaVanzare));
+}
+
+// The turnovers the return reads, from the monthly totals and the few lines they net, equal a
+// plain read of every line of the period, over months, quarters and the previous periods: with
+// black and red reversals, an explanation and a closing note typed in small letters, a credit
+// note on the VAT accounts outside the closing note, lines with a time of day, and an account
+// of two rates read by its lines. Both for the accounts under a few and for every account.
+TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
+    Connection db(path());
+    const auto nota = [&db](const char* cont, const char* de, const char* la) {
+        return db
+            .scalar(QStringLiteral("SELECT min(NDI) FROM Vu_LINII WHERE CONT LIKE ? AND "
+                                   "DATAINR >= ? AND DATAINR < ? AND DOC <> 'NOTA T.V.A.'"),
+                    {QString::fromLatin1(cont), QString::fromLatin1(de), QString::fromLatin1(la)})
+            .toInt64();
+    };
+    ASSERT_GT(
+        journal::StornareNota(db, nota("4427.19", "2026-04-01", "2026-04-20"), QDate(2026, 4, 22),
+                              QStringLiteral("ST1"), journal::TipStornare::Negru),
+        0);
+    ASSERT_GT(
+        journal::StornareNota(db, nota("4426%", "2026-03-01", "2026-03-20"), QDate(2026, 3, 25),
+                              QStringLiteral("ST2"), journal::TipStornare::Rosu),
+        0);
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
+        "COTATVA) VALUES (900001, 1, 'J', '2026-02-14 10:30', '4427.19', 57.19, 0, 'FV9', "
+        "'RETUR MARFA', 19), (900001, 2, 'J', '2026-02-14 10:30', '4426.09', 0, 20.5, 'FV9', "
+        "'RETUR', 9), (900002, 1, 'J', '2026-04-03', '4427.09', 12.5, 0, 'ST3', 'storno', 9), "
+        "(900003, 1, 'J', '2026-05-31 23:59', '4426.19', 0, 3.33, 'nota t.v.a.', 'X', 9), "
+        "(900003, 2, 'J', '2026-05-31', '4427.05', 7.7, 0, 'NC5', 'inchidere t.v.a', 5), "
+        "(900004, 1, 'J', '2026-05-10', '4426.19', 40, 0, 'FF9', 'ACHIZITIE', 9)"));
+    db.execute(QStringLiteral("INSERT INTO vu_COTE (CONT, PROCENT) VALUES ('4426.19', 9)"));
+    const std::vector<QString> peCote = d::CoteTva(db).conturiCuMaiMulteCote();
+    ASSERT_FALSE(peCote.empty());
+
+    const QString vanzare = QStringLiteral("4427"), cumparare = QStringLiteral("4426");
+    const d::CitireRulaje citiri[] = {
+        {vanzare, cumparare, peCote, std::vector<QString>{"4427", "4426.1", "4423", "4424"}},
+        {vanzare, cumparare, {}, std::nullopt},
+    };
+    for (QDate luna(2026, 1, 1); luna <= QDate(2026, 6, 1); luna = luna.addMonths(1)) {
+        for (const bool trimestrial : {false, true}) {
+            const d::PerioadeDecont p =
+                d::perioadeDecont({QStringLiteral("ana"), luna.month(), luna.year(), trimestrial,
+                                   QStringLiteral("100"), QDate(2026, 1, 1), vanzare, cumparare});
+            for (const d::CitireRulaje& citire : citiri) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(luna.toString(Qt::ISODate),
+                                      trimestrial ? QStringLiteral("T") : QStringLiteral("L"),
+                                      citire.conturi ? QStringLiteral("macheta") : QString())
+                                 .toStdString());
+                EXPECT_EQ(rulaje(db, p.curentaDe, p.curentaLa, citire),
+                          rulajeDinLinii(db, p.curentaDe, p.curentaLa, citire));
+                EXPECT_EQ(rulaje(db, p.precedentaDe, p.precedentaLa, citire),
+                          rulajeDinLinii(db, p.precedentaDe, p.precedentaLa, citire));
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReturnProperty, ::testing::Values(1, 2, 3));
