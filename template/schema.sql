@@ -146,7 +146,7 @@ CREATE TABLE Vu_LINII (
     TVAINC BOOLEAN DEFAULT 0  -- VAT on collection
 );
 
--- Index names are database-wide: no other table may use these sixteen.
+-- Index names are database-wide: no other table may use these fifteen.
 CREATE INDEX Cont ON Vu_LINII (CONT);
 -- The lines by date, and in the entries browser's order (newest first, a note's lines in their
 -- order), so that its first screen reads only its own lines.
@@ -165,10 +165,6 @@ CREATE INDEX TertMarca ON Vu_LINII (TERT, MARCA);
 CREATE INDEX ContTrim ON Vu_LINII (trim(CONT), DATAINR);
 -- A journal's lines by date, without the other journals' lines of those days.
 CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
--- The treasury lines that carry a reference, by date, with what a document's payments read of
--- them. Its condition is that of the query that reads it, word for word.
-CREATE INDEX PlatiReferinta ON Vu_LINII (DATAINR, CONT, MARCA, NDI, NRLINIE, DEBIT, CREDIT, DOC)
-    WHERE MARCA IS NOT NULL AND CONT >= '5' AND CONT < '6';
 -- The partner lines of an account by date, with all a partner balance reads of them, so that
 -- the days a period cuts are read from this index alone.
 CREATE INDEX ContDataTert ON Vu_LINII (CONT, DATAINR, TERT, DOC, DEBIT, CREDIT, DEVDEBIT,

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Progress.h"
 #include "shell/clsCompareBD.h"
+#include "support/JournalTotals.h"
 #include "support/UpgradeFolder.h"
 
 using platform::db::Connection;
@@ -83,8 +84,12 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          "DROP INDEX Cont; DROP INDEX DataNota; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
          "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
          "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX JurnalData; "
-         "DROP INDEX LiniiNetareTva; DROP INDEX PlatiReferinta; DROP INDEX ContDataTert; "
+         "DROP INDEX LiniiNetareTva; DROP INDEX ContDataTert; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",
+         false},
+        {"a file without the kept partner documents",
+         "DROP TRIGGER DocumenteTertAdaugare; DROP TRIGGER DocumenteTertStergere; "
+         "DROP TRIGGER DocumenteTertModificare; DROP TABLE Vu_DOCUMENTE_TERT;",
          false},
         {"a file with the date index of the previous version",
          "DROP INDEX DataNota; CREATE INDEX DataInr ON Vu_LINII (DATAINR);", false},
@@ -130,6 +135,13 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
                                                   index.section(QLatin1Char('|'), 0, 0)))
                 << index.toStdString();
         }
+
+        // The kept totals made from the lines, and kept by their triggers from then on.
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, TERT, MARCA, CONT, DATAINR, "
+                           "CREDIT) VALUES (3, 1, 7, 'f1', '4111', '2026-02-01', 4)"));
+        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
 
         const QMap<QString, QString> upgraded = upgradetest::structure(db);
         ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());

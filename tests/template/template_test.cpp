@@ -120,7 +120,6 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),
-        QStringLiteral("PlatiReferinta (DATAINR,CONT,MARCA,NDI,NRLINIE,DEBIT,CREDIT,DOC)"),
         QStringLiteral("Tert (TERT)"),
         QStringLiteral("TertMarca (TERT,MARCA)"),
         QStringLiteral("TertSolduri (TERT,CONT,DEBIT,CREDIT)"),

@@ -8,40 +8,29 @@ namespace vat {
 
 namespace {
 
-// The TEMP table of the receipts a sales run on collection reads (copiazaIncasari).
-constexpr QLatin1String kIncasariRulare("tmp_IncasariRulare");
-
 // The payments of the documents of "q" (columns DOC, DATAINR, IDF, NDI, Tert) dated from the
 // fiscal year's start to `panaLa`, one row per treasury line (cuPlati), `total` over "q".
-// Purchases read few documents: each one's payments are sought through the MARCA index, equal to
-// the number or among the references that begin with a blank, the unary "+" keeping the planner
-// off the account, date and partner indexes, which select far more lines. Sales read every
-// earlier document: theirs come from copiazaIncasari's table, the CROSS JOIN keeping the documents
-// first so that each one's payments come in that table's order.
 QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& total,
                        const QDate& panaLa) {
-    const QString ban = platform::laBanSql(total);
-    const QString coloane = QStringLiteral(
-        "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
-        " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,");
-    if (c.parte == Parte::Vanzari)
-        return coloane + QStringLiteral(
-                             " y.Suma AS Suma FROM q CROSS JOIN temp.%1 y"
-                             " ON y.Referinta = ltrim(q.DOC) AND y.Tert = q.Tert"
-                             " WHERE %2 <> 0 AND y.DATAINR < %3")
-                             .arg(kIncasariRulare, ban, p.leaga(panaLa.addDays(1)));
+    const bool cumparari = c.parte == Parte::Cumparari;
     const QString numar = QStringLiteral("ltrim(q.DOC)");
-    return coloane +
-           QStringLiteral(
-               " y.CREDIT AS Suma"
-               " FROM q JOIN Vu_LINII y ON (y.MARCA = %1 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
-               " WHERE q.Tert IS NOT NULL AND %7 <> 0 AND %2 AND %3 = %1 AND %3 <> ''"
-               " AND +y.DATAINR >= %4 AND +y.DATAINR < %5"
+    // Each document's payments read once, the reference sought through the MARCA index: equal
+    // to the number, or among the references that begin with a blank; the unary "+" keeps the
+    // planner off the account, date and partner indexes, which select far more lines.
+    return QStringLiteral(
+               "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
+               " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,"
+               " %1 AS Suma"
+               " FROM q JOIN Vu_LINII y ON (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
+               " WHERE q.Tert IS NOT NULL AND %8 <> 0 AND %3 AND %4 = %2 AND %4 <> ''"
+               " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
                " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI AND +z.TERT = q.Tert"
-               " AND %6 = %1)")
-               .arg(numar, incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
-                    data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
-                    p.leaga(panaLa.addDays(1)), data::referintaLinie(QStringLiteral("z")), ban);
+               " AND %7 = %2)")
+        .arg(cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT"), numar,
+             incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
+             data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
+             p.leaga(panaLa.addDays(1)), data::referintaLinie(QStringLiteral("z")),
+             platform::laBanSql(total));
 }
 
 // The key of a partner's document: its notes without partner stay apart.
@@ -49,33 +38,6 @@ const QString kCheieDocumentPartener =
     QStringLiteral("n.DOC, n.DATAINR, n.IDF, n.Tert, CASE WHEN n.Tert IS NULL THEN n.NDI END");
 
 }  // namespace
-
-void copiazaIncasari(platform::db::Connection& db, const CerereJurnal& c) {
-    db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kIncasariRulare));
-    db.execute(QStringLiteral("CREATE TEMP TABLE %1 (Referinta TEXT COLLATE NOCASE, Tert INTEGER,"
-                              " DATAINR DATE, DOC TEXT, NDI INTEGER, NRLINIE INTEGER, Suma REAL)")
-                   .arg(kIncasariRulare));
-    ParametriSql p;
-    const QString referinta = data::referintaLinie(QStringLiteral("y"));
-    // The treasury lines read from the PlatiReferinta index alone, its condition written as
-    // there; a line once for each partner that has a line of that reference in its note. A
-    // document's receipts are summed in the order the MARCA index gives them: those whose
-    // reference has no leading blank first, then by reference, each by line.
-    const QString ordine = QStringLiteral("y.MARCA LIKE ' %', y.MARCA, y.rowid, z.TERT");
-    db.execute(
-        QStringLiteral("INSERT INTO temp.%1 (Referinta, Tert, DATAINR, DOC, NDI, NRLINIE, Suma)"
-                       " SELECT ltrim(y.MARCA), z.TERT, y.DATAINR, y.DOC, y.NDI, y.NRLINIE, y.DEBIT"
-                       " FROM Vu_LINII y JOIN Vu_LINII z ON z.NDI = y.NDI"
-                       " WHERE y.MARCA IS NOT NULL AND y.CONT >= '5' AND y.CONT < '6'"
-                       " AND y.DATAINR >= %2 AND y.DATAINR < %3 AND %4 <> ''"
-                       " AND z.TERT IS NOT NULL AND %5 = ltrim(y.MARCA)"
-                       " GROUP BY %6 ORDER BY %6")
-            .arg(kIncasariRulare, p.leaga(c.inceputExercitiu), p.leaga(c.sfarsit.addDays(1)),
-                 referinta, data::referintaLinie(QStringLiteral("z")), ordine),
-        p.valori());
-    db.execute(QStringLiteral("CREATE INDEX temp.%1_Referinta ON %1 (Referinta, Tert)")
-                   .arg(kIncasariRulare));
-}
 
 InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume) {
     QStringList coloane;
@@ -159,8 +121,7 @@ void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,
                    " sum(n.%3) AS %3 FROM n WHERE n.Tert IS NOT NULL GROUP BY %4), Plati AS (%5),"
                    " Sume AS (SELECT %6, sum(Suma) AS Platit FROM Plati GROUP BY %6),"
                    " Deschise AS (SELECT q.* FROM q LEFT JOIN Sume s ON %7 WHERE %8 > 0)"
-                   " SELECT %9, n.Tert AS Tert FROM n JOIN Deschise d ON n.DOC = d.DOC AND "
-                   "n.DATAINR = d.DATAINR"
+                   " SELECT %9 FROM n JOIN Deschise d ON n.DOC = d.DOC AND n.DATAINR = d.DATAINR"
                    " AND n.IDF = d.IDF AND n.Tert = d.Tert")
                    .arg(kDocumenteDeschise, documente.sql, total, kCheieDocumentPartener,
                         platiDocumente(p, c, totalDocument, c.inceput.addDays(-1)), cheie,

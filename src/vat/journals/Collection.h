@@ -34,21 +34,16 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 // flagged). A payment is a treasury line ("5...") of the
 // fiscal year up to the period's end whose reference, leading blanks ignored, is the
 // document's number, in a note that holds a line of the document's partner with that
-// reference; purchases sum its CREDIT, sales its DEBIT (their receipts read from
-// copiazaIncasari's table). A document without partner is paid in full by itself on its own date.
+// reference; purchases sum its CREDIT, sales its DEBIT. A document without partner is paid in
+// full by itself on its own date.
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total);
 
-// Reads once, into a TEMP table for cuPlati and lasaDeschise, the receipts of a sales run: the
-// treasury lines of the fiscal year up to the period's end with a reference, as cuPlati finds
-// them, each with their DEBIT.
-void copiazaIncasari(platform::db::Connection& db, const CerereJurnal& c);
-
-// Keeps in the TEMP table kDocumenteDeschise (DOC, DATAINR, IDF, NDI, Tert) the notes of the
-// earlier documents of one journal that the period may still need, before they are built:
-// `documente` (one row per note, with columns DOC, DATAINR, IDF, NDI, Tert and the column `total`,
-// no less than the total its row would hold) are those of the fiscal year's days before the period.
-// The notes of one partner's document are taken together, as noteUnite does, and left out when they
+// Keeps in the TEMP table kDocumenteDeschise (DOC, DATAINR, IDF, NDI) the notes of the earlier
+// documents of one journal that the period may still need, before they are built: `documente`
+// (one row per note, with columns DOC, DATAINR, IDF, NDI, Tert and the column `total`, no less
+// than the total its row would hold) are those of the fiscal year's days before the period. The
+// notes of one partner's document are taken together, as noteUnite does, and left out when they
 // have no partner or when what they paid before the period, as cuPlati sums it, covers the sum
 // of their `total`.
 void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,

@@ -98,7 +98,6 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
         verificaConturi(c);
         platform::db::Transaction tranzactie(db);
         copiazaLiniiRulare(db, c);
-        if (c.macheta() == Macheta::Incasare && !cumparari(c)) copiazaIncasari(db, c);
         db.execute(QStringLiteral("DELETE FROM %1 WHERE UTILIZATOR = ?").arg(tabelJurnal(c.parte)),
                    {c.utilizator});
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {

@@ -70,20 +70,13 @@ QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const
                   const QString& conditiePartener, const QString& sume, const QString& coloaneLinie,
                   const QString& numai) {
     // The partner is sought through the index on DOC and DATAINR, once per document: in the
-    // grouped select the planner can't copy the subquery into the join with the partners. The
-    // documents of `numai` carry theirs, read with each line.
-    QStringList coloaneLinii;
-    if (!numai.isEmpty()) coloaneLinii << QStringLiteral("o.Tert AS TertDocument");
-    if (!coloaneLinie.isEmpty()) coloaneLinii << coloaneLinie;
-    const QString partener =
-        numai.isEmpty() ? partenerDocument(p, QStringLiteral("l"), jurnal, conditiePartener)
-                        : QStringLiteral("min(l.TertDocument)");
+    // grouped select the planner can't copy the subquery into the join with the partners.
+    const QString partener = partenerDocument(p, QStringLiteral("l"), jurnal, conditiePartener);
     QString linii = liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa, numai);
     // Each line's columns read once: the LIMIT keeps the subquery from being copied into the
     // grouping, which would read them again in every sum.
-    if (!coloaneLinii.isEmpty())
-        linii = QStringLiteral("FROM (SELECT l.*, %1 %2 LIMIT -1) l")
-                    .arg(coloaneLinii.join(QStringLiteral(", ")), linii);
+    if (!coloaneLinie.isEmpty())
+        linii = QStringLiteral("FROM (SELECT l.*, %1 %2 LIMIT -1) l").arg(coloaneLinie, linii);
     const QString coloane = sume.isEmpty() ? QString() : QStringLiteral(", ") + sume;
     return QStringLiteral(
                "SELECT k.*, t.NUME, t.CODFISCAL FROM (SELECT %1, %2 AS Tert%3 %4 GROUP BY %5) k"

@@ -78,8 +78,7 @@ QString partenerDocument(ParametriSql& p, const QString& alias, const QString& j
 // `conditiePartener` over "x", or Null), the columns `sume` (aggregates of the lines under "l",
 // "sum(...) AS Name, ..."), NUME and CODFISCAL of that partner. The lines may carry
 // `coloaneLinie` ("expression AS Name, ...", over "l"), each computed once per line; with
-// `numai`, only the documents of that TEMP table (liniiJurnal), their partner read from its
-// column Tert, which holds the one this query would find. A SELECT for a WITH clause.
+// `numai`, only the documents of that TEMP table (liniiJurnal). A SELECT for a WITH clause.
 QString documente(ParametriSql& p, const QString& jurnal, const QDate& de, const QDate& panaLa,
                   const QString& conditiePartener, const QString& sume = QString(),
                   const QString& coloaneLinie = QString(), const QString& numai = QString());

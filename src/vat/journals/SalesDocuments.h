@@ -18,7 +18,7 @@ namespace vat {
 // with a settlement line left out), ScuDD, Export, SfaraDD, ExportFaraDD (revenue on associated
 // accounts by root kind), BITVA, BITVANeex (revenue at the standard and at the reduced rates, Null
 // when none), TVA, TVANeex (collected VAT at those rates). With VAT on collection every rate is
-// standard. With `numai`, only the documents of that TEMP table, with their partner (documente).
+// standard. With `numai`, only the documents of that TEMP table (liniiJurnal).
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa, const QString& numai = QString());
 

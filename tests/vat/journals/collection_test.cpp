@@ -75,7 +75,6 @@ protected:
     void construieste(const std::vector<Document>& documente) {
         db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TIP) VALUES ('J1', 'C'), ('J2', 'C')"));
         copiazaLiniiRulare(db, cerere);
-        if (cerere.parte == Parte::Vanzari) copiazaIncasari(db, cerere);
         ParametriSql p;
         QStringList randuri;
         for (const Document& d : documente)
@@ -272,33 +271,6 @@ TEST_F(Collection, SalesAndOtherUsers) {
     EXPECT_EQ(
         db.scalar(QStringLiteral("SELECT COL11 FROM vu_jvt_UE WHERE UTILIZATOR = 'B'")).toDouble(),
         5.0);
-}
-
-// A sale's receipts read once for the run: a note with two lines of the client carrying the
-// reference counts once, a reference in other letters or with a leading blank and a receipt in a
-// currency (its lei) count; those before the fiscal year or after the period do not.
-TEST_F(Collection, SalesReceiptsOfSeveralNotesAndCurrencies) {
-    cerere.parte = Parte::Vanzari;
-    const QString s1 = QStringLiteral("S1");
-    linie(10, QStringLiteral("B1"), zi(2, 10), QStringLiteral("5121"), 238, 0, QStringLiteral("I1"),
-          Variant(s1), 0);
-    linie(10, QStringLiteral("B1"), zi(2, 10), QStringLiteral("4111"), 0, 200, QStringLiteral("I1"),
-          Variant(s1), 9);
-    linie(10, QStringLiteral("B1"), zi(2, 10), QStringLiteral("4111"), 0, 38, QStringLiteral("I1"),
-          Variant(s1), 9);
-    plata(11, zi(3, 5), QStringLiteral("I2"), QStringLiteral("s1"), 9, 357);
-    db.execute(
-        QStringLiteral("UPDATE Vu_LINII SET CONT = '5124', COD = 'EUR', CURS = 5.1,"
-                       " DEVDEBIT = 70 WHERE NDI = 11 AND CONT = '5121'"));
-    plata(12, zi(3, 20), QStringLiteral("I3"), QStringLiteral(" S1"), 9, 100);
-    plata(13, zi(4, 2), QStringLiteral("I4"), s1, 9, 300);
-    plata(14, QDate(2025, 12, 20), QStringLiteral("I5"), s1, 9, 50);
-
-    construieste({{"S1", zi(1, 15), 9, 1190, 1000, 190}});
-
-    verifica({{"S1", 457, 238, 1000.0 * 457 / 1190, 190.0 * 457 / 1190, 1000.0 * 495 / 1190,
-               190.0 * 495 / 1190, "I3", zi(3, 20)}},
-             {});
 }
 
 TEST_F(Collection, PurchasesPaidInFullToTheBan) { platiInBani(); }
