@@ -3,6 +3,7 @@
 // leaves out.
 #include <sqlite3.h>
 
+#include <QStringList>
 #include <map>
 #include <set>
 #include <tuple>
@@ -20,10 +21,16 @@ using platform::db::Params;
 // The kept documents hold the lines of these accounts, less the reopening lines.
 bool keptAccount(const QString& root) { return root.startsWith(QLatin1Char('4')); }
 
-std::string text(sqlite3_stmt* row, int column) {
-    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return value ? std::string(value, std::size_t(sqlite3_column_bytes(row, column)))
-                 : std::string();
+std::string text(sqlite3_stmt* row, int column) { return std::string(columnText(row, column)); }
+
+// "?, ?, ..." for the values, which are added to the parameters.
+QString valuesIn(const std::vector<QString>& values, Params& params) {
+    QStringList marks;
+    for (const QString& value : values) {
+        params.push_back(value);
+        marks << QStringLiteral("?");
+    }
+    return marks.join(QStringLiteral(", "));
 }
 
 std::optional<std::string> dayBefore(sqlite3_stmt* row, int column, const std::string& end) {
@@ -122,12 +129,20 @@ void readRootLines(platform::db::Connection& db, const QDate& date, const std::s
     for (const auto& [cont, members] : accounts.byAccount)
         for (const Membership& m : members)
             if (!m.partener && cont.front() != '4') fromLines.insert(cont);
+    // The GLOB, wider than the roots, is the condition of the index of their rows.
+    std::vector<QString> keptRoots;
+    for (const auto& [tip, root] : accountRoots())
+        if (keptAccount(root)) keptRoots.push_back(root);
+    Params params;
+    const QString inRoots = valuesIn(keptRoots, params);
+    params.push_back(QString::fromStdString(end));
     platform::db::Statement rows = rawStatement(
-        db, QByteArrayLiteral("SELECT CONT, REF, ZI, SUMA FROM Vu_DOCUMENTE_TERT WHERE "
-                              "CONT GLOB '4[2345][1457]*' AND substr(CONT, 1, 3) IN ('421', "
-                              "'431', '437', '441', '444', '447', '457') AND SEMN <> 2 AND "
-                              "ZI_PRIMA < ?"));
-    rows.bind({QString::fromStdString(end)});
+        db, QStringLiteral("SELECT CONT, REF, ZI, SUMA FROM Vu_DOCUMENTE_TERT WHERE "
+                           "CONT GLOB '4[2345][1457]*' AND substr(CONT, 1, 3) IN (%1) AND "
+                           "SEMN <> 2 AND ZI_PRIMA < ?")
+                .arg(inRoots)
+                .toUtf8());
+    rows.bind(params);
     const std::size_t count = intervals.names.size();
     std::vector<std::tuple<std::string, int, double>> days;  // folded account
     while (rows.step()) {
@@ -146,21 +161,19 @@ void readRootLines(platform::db::Connection& db, const QDate& date, const std::s
         for (const Membership& m : accounts.of(cont))
             if (!m.partener) pass.root(m, count, interval).add(amount);
     }
-    Params params;
-    QStringList marks;
-    for (const std::string& cont : fromLines) {
-        params.push_back(QString::fromStdString(cont));
-        marks << QStringLiteral("?");
-    }
-    if (params.empty()) return;
+    if (fromLines.empty()) return;
+    std::vector<QString> lineAccounts;
+    for (const std::string& cont : fromLines) lineAccounts.push_back(QString::fromStdString(cont));
+    Params lineParams;
+    const QString inAccounts = valuesIn(lineAccounts, lineParams);
     readLines(db,
               QStringLiteral("SELECT CONT, TERT, DATAINR, DEBIT - CREDIT, MARCA, DOC, NDI, NRLINIE "
                              "FROM Vu_LINII INDEXED BY Cont WHERE CONT IN (%1) AND NOT (+CONT "
                              "LIKE '4%' AND DOC IS NOT NULL AND lower(DOC) = 'redeschidere') "
                              "ORDER BY rowid")
-                  .arg(marks.join(QStringLiteral(", ")))
+                  .arg(inAccounts)
                   .toUtf8(),
-              params, date, accounts, intervals, kRoots, pass);
+              lineParams, date, accounts, intervals, kRoots, pass);
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ using platform::db::Params;
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-std::string_view columnText(sqlite3_stmt* row, int column) {
-    return {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-            std::size_t(sqlite3_column_bytes(row, column))};
-}
-
 // A reference as references are compared: without leading blanks, letter case ignored.
 std::string referenceKey(sqlite3_stmt* row, int column) {
     if (sqlite3_column_type(row, column) == SQLITE_NULL) return {};
@@ -80,6 +75,11 @@ std::string documentDay(sqlite3_stmt* row, std::string_view day, const CarriedDo
 }
 
 }  // namespace
+
+std::string_view columnText(sqlite3_stmt* row, int column) {
+    return {reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+            std::size_t(sqlite3_column_bytes(row, column))};
+}
 
 const std::vector<std::pair<int, QString>>& accountRoots() {
     // The kept documents' index of these accounts' rows names the class 4 ones.

@@ -90,6 +90,9 @@ struct Pass {
     }
 };
 
+// A column's text as the file holds it, empty for Null; valid until the row is stepped.
+std::string_view columnText(sqlite3_stmt* row, int column);
+
 // The account roots of the categories 5 to 8, by category.
 const std::vector<std::pair<int, QString>>& accountRoots();
 

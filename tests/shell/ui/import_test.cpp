@@ -112,6 +112,16 @@ protected:
         }
     }
 
+    // The file with the journal lines' last column left out, as an older version wrote it.
+    static ex::Document withoutLastLineColumn(ex::Document file) {
+        for (ex::Table& table : file.tables) {
+            if (table.name != ex::kLinii) continue;
+            table.rows.columns.pop_back();
+            for (auto& row : table.rows.rows) row.pop_back();
+        }
+        return file;
+    }
+
     // The column re-typed as text, its values as the file writes them.
     static void retype(ex::Rowset& rowset, std::size_t column) {
         rowset.columns[column].type = QStringLiteral("string");
@@ -348,12 +358,7 @@ TEST_F(ImportTest, DamagedFileRefusedWhenChosen) {
 TEST_F(ImportTest, AFailingStepRollsBackEverything) {
     const ex::Document branchFile = ex::readFile(exportBranch());
     ASSERT_EQ(import(branchFile), ImportOutcome::Imported);  // the work tables hold rows
-    ex::Document withoutColumn = branchFile;
-    for (ex::Table& table : withoutColumn.tables) {
-        if (table.name != ex::kLinii) continue;
-        table.rows.columns.pop_back();
-        for (auto& row : table.rows.rows) row.pop_back();
-    }
+    const ex::Document withoutColumn = withoutLastLineColumn(branchFile);
     const struct {
         const char* name;
         const char* trigger;
@@ -399,12 +404,7 @@ TEST_F(ImportTest, AFailingStepRollsBackEverything) {
 // instance can write to the company file.
 TEST_F(ImportTest, BoxesShownWithTheFileFreeToWrite) {
     const ex::Document branchFile = ex::readFile(exportBranch());
-    ex::Document withoutColumn = branchFile;
-    for (ex::Table& table : withoutColumn.tables) {
-        if (table.name != ex::kLinii) continue;
-        table.rows.columns.pop_back();
-        for (auto& row : table.rows.rows) row.pop_back();
-    }
+    const ex::Document withoutColumn = withoutLastLineColumn(branchFile);
     const struct {
         const char* name;
         const char* sql;
