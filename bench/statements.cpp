@@ -4,11 +4,13 @@
 // opens it, the evaluation without constants), and the print's page model made from the stored
 // rows (the rows and identity read, the report generated and every page laid out, as the preview
 // gets them). The year's lines and each form's account links are counted before any timing; the
-// rows written and the pages are each run's counters.
+// rows written, the notes "Calcul" shows (the same at every click) and the pages are each run's
+// counters.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <optional>
 
 #include "data/DataEnv.h"
 #include "data/LoginState.h"
@@ -50,28 +52,57 @@ void prepare() {
     context("profit_loss_account_links", links, {kProfitAndLoss});
 }
 
-// Fails the run with the message the window or the print showed, if any.
-bool quiet(benchmark::State& state, const platform::ScriptedResponder& responder) {
+// The messages a request showed, one text each; a preview shows none.
+QStringList messages(const platform::ScriptedResponder& responder) {
+    QStringList out;
     for (const platform::DialogRequest& request : responder.requests())
-        if (request.kind != platform::DialogRequest::Kind::Preview) {
+        if (request.kind != platform::DialogRequest::Kind::Preview) out << request.text;
+    return out;
+}
+
+// Fails the run when it showed other messages than `expected`.
+bool quiet(benchmark::State& state, const platform::ScriptedResponder& responder,
+           const QStringList& expected = {}) {
+    const QStringList shown = messages(responder);
+    if (shown == expected) return true;
+    state.SkipWithError(shown.join(QLatin1Char('\n')).toStdString().c_str());
+    return false;
+}
+
+// A first "Calcul" before the runs, its messages cleared from `responder`; none, the run
+// failed, when it showed an error (critical icon). Besides the rows, "Calcul" tells what it
+// finds (the year's result not closed on a company whose year is open): those notes are what
+// every later click must show.
+std::optional<QStringList> firstCalcul(benchmark::State& state,
+                                       statements::ui::frmRapFormular& window,
+                                       platform::ScriptedResponder& responder) {
+    window.cmdRecalcul->click();
+    for (const platform::DialogRequest& request : responder.requests())
+        if (request.icon == QLatin1String("critical")) {
             state.SkipWithError(request.text.toStdString().c_str());
-            return false;
+            return std::nullopt;
         }
-    return true;
+    const QStringList notes = messages(responder);
+    responder.clear();
+    return notes;
 }
 
 void calcul(benchmark::State& state, statements::ui::frmRapFormular& window) {
     platform::ScriptedResponder responder;
+    const std::optional<QStringList> notes = firstCalcul(state, window, responder);
+    if (!notes) return;
     platform::db::Connection db(company().path);
     for (auto _ : state) {
         window.cmdRecalcul->click();
         state.PauseTiming();
-        if (!quiet(state, responder)) break;
+        if (!quiet(state, responder, *notes)) break;
+        responder.clear();
         state.counters["rows"] =
             db.scalar(QStringLiteral("SELECT count(*) FROM VU_FORML WHERE CODE = ? AND "
                                      "UserName = ?"),
                       {window.CodFormular, data::NumeUtilizator})
                 .toDouble();
+        state.counters["notes"] = static_cast<double>(notes->size());
         state.ResumeTiming();
     }
 }
@@ -93,7 +124,7 @@ BENCHMARK(BM_ProfitAndLossCalcul)->Apply(bench::repeated<kRepetitions>);
 void pageModel(benchmark::State& state, statements::ui::frmRapFormular& window,
                const statements::PrintSettings& settings) {
     platform::ScriptedResponder responder;
-    window.cmdRecalcul->click();
+    if (!firstCalcul(state, window, responder)) return;
     data::DataEnv env;
     env.setConnectionString(data::StrConexiune);
     for (auto _ : state) {
