@@ -1,6 +1,7 @@
 #include "management/Dashboard.h"
 
 #include "management/DashboardQueries.h"
+#include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Transaction.h"
 
@@ -29,6 +30,21 @@ std::array<double, 5> netSums(platform::db::ShapedRecordset& rows) {
 }
 
 }  // namespace
+
+QString reopeningNotice(const ReopeningAgeing& ageing) {
+    if (ageing.categories.isEmpty()) return {};
+    QString names = ageing.categories.last();
+    if (ageing.categories.size() > 1)
+        names = ageing.categories.first(ageing.categories.size() - 1).join(QStringLiteral(", ")) +
+                QStringLiteral(" si ") + names;
+    return QStringLiteral(
+               "Atentie: la %1 %2, soldurile preluate la redeschiderea din %3 fara "
+               "data documentelor au vechimea socotita de la data redeschiderii, nu "
+               "de la data documentelor.")
+        .arg(ageing.categories.size() > 1 ? QStringLiteral("categoriile")
+                                          : QStringLiteral("categoria"),
+             names, platform::formatDate(ageing.day));
+}
 
 void pFillIntervale(platform::db::Connection& db) {
     platform::db::Transaction transaction = tempWork(db);

@@ -24,6 +24,13 @@ struct DashboardRequest {
     DashboardRoots roots;
 };
 
+// Balances that a year reopening carried without their documents' dates (per partner, or per
+// account for the categories aged by account root): they are aged from the reopening day.
+struct ReopeningAgeing {
+    QDate day;               // the latest such reopening; none when no such balance counts
+    QStringList categories;  // the categories holding them, in display order
+};
+
 struct DashboardResult {
     bool empty = false;  // no row on the eight ledger categories
     // Parent: Ordine, Tip, "< 30 Days", "31/60 Days", "61/90 Days", "> 90 Days", Total,
@@ -31,12 +38,14 @@ struct DashboardResult {
     // Amounts are numbers (REAL) or Null.
     platform::db::ShapedRecordset rows;
     std::array<double, 5> net{};  // assets less liabilities: the four intervals, the total
-    // The day of a year reopening that carried partner balances without their documents' dates
-    // (balances per partner): they are aged from that day. None when no such balance counts.
-    QDate agedFromReopening;
+    ReopeningAgeing agedFromReopening;
 };
 
 inline const QStringList kIntervals = {"< 30 Days", "31/60 Days", "61/90 Days", "> 90 Days"};
+
+// The notice shown above the dashboard and on its print, naming the categories aged from the
+// reopening day; empty when there are none.
+QString reopeningNotice(const ReopeningAgeing& ageing);
 
 // Seeds the handle's TEMP Intervale_Timp (made when missing).
 void pFillIntervale(platform::db::Connection& db);

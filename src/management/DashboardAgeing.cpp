@@ -80,7 +80,7 @@ std::unordered_map<std::int64_t, QString> partnerNames(platform::db::Connection&
 
 }  // namespace
 
-QDate fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
+ReopeningAgeing fillAgeing(platform::db::Connection& db, const DashboardRequest& request) {
     const Accounts accounts = readAccounts(db, request.roots);
     const Intervals intervals = readIntervals(db, request.date);
     Pass pass(intervals.names.size(), accounts.roots.size());
@@ -140,7 +140,8 @@ QDate fillAgeing(platform::db::Connection& db, const DashboardRequest& request) 
         if (params.size() == kChunk * 4) flush();
     }
     if (!params.empty()) flush();
-    return QDate::fromString(QString::fromStdString(pass.fromReopening), Qt::ISODate);
+    return {QDate::fromString(QString::fromStdString(pass.fromReopening), Qt::ISODate),
+            ledgerNames(pass.reopened)};
 }
 
 }  // namespace management::detail

@@ -37,14 +37,6 @@ bool sameFolded(std::string_view text, std::string_view lower) {
     return true;
 }
 
-// The documents' dates that the last year reopening kept for the open partner lines it carried,
-// by line of its note (NDI, NRLINIE).
-struct CarriedDocument {
-    std::int64_t tert;
-    std::string day;
-};
-using CarriedDocuments = std::map<std::pair<std::int64_t, std::int64_t>, CarriedDocument>;
-
 CarriedDocuments readCarriedDocuments(platform::db::Connection& db) {
     CarriedDocuments documents;
     for (platform::db::Recordset r = db.query(QStringLiteral(
@@ -57,21 +49,35 @@ CarriedDocuments readCarriedDocuments(platform::db::Connection& db) {
     return documents;
 }
 
-// The day a partner line dates its document by: its own, or, on a line of the year reopening
-// (DOC "REDESCHIDERE") that carried an open line, the date kept for that line's document. A
-// reopening line without one (a balance carried per partner) is aged from its own day, which
-// `fromReopening` keeps (the latest).
-std::string documentDay(sqlite3_stmt* row, std::string_view day, const CarriedDocuments& carried,
-                        std::string& fromReopening) {
+// The day a line dates what it owes by: its own, or, on a line of the year reopening (DOC
+// "REDESCHIDERE") that carried an open partner line, the date kept for that line's document. A
+// reopening line without one (a balance, per partner or per account) is aged from its own day:
+// `fromReopening` is then set.
+std::string_view documentDay(platform::db::Connection& db, sqlite3_stmt* row, std::string_view day,
+                             Pass& pass, bool& fromReopening) {
+    fromReopening = false;
     if (sqlite3_column_type(row, 5) != SQLITE_TEXT ||
         !sameFolded(columnText(row, 5), "redeschidere"))
-        return std::string(day);
-    const auto found = carried.find({sqlite3_column_int64(row, 6), sqlite3_column_int64(row, 7)});
-    if (found != carried.end() && sqlite3_column_type(row, 1) != SQLITE_NULL &&
+        return day;
+    if (!pass.carried) pass.carried = readCarriedDocuments(db);
+    const auto found =
+        pass.carried->find({sqlite3_column_int64(row, 6), sqlite3_column_int64(row, 7)});
+    if (found != pass.carried->end() && sqlite3_column_type(row, 1) != SQLITE_NULL &&
         found->second.tert == sqlite3_column_int64(row, 1))
-        return std::string(std::min(std::string_view(found->second.day), day));
-    if (day > fromReopening) fromReopening = day;
-    return std::string(day);
+        return std::min(std::string_view(found->second.day), day);
+    fromReopening = true;
+    return day;
+}
+
+// Keeps that the categories `uses` reads of a line carried by the reopening of `day` without its
+// documents' dates are aged from that day.
+void noteReopening(const std::vector<Membership>& members, unsigned uses, std::string_view day,
+                   Pass& pass) {
+    for (const Membership& m : members) {
+        if (!(uses & (m.partener ? kPartnerCategories : kRoots))) continue;
+        pass.reopened.insert(m.tip);
+        if (day > pass.fromReopening) pass.fromReopening = day;
+    }
 }
 
 }  // namespace
@@ -171,8 +177,6 @@ platform::db::Statement rawStatement(platform::db::Connection& db, const QByteAr
 void readLines(platform::db::Connection& db, const QByteArray& sql, const Params& params,
                const QDate& date, const Accounts& accounts, const Intervals& intervals,
                unsigned uses, Pass& pass) {
-    const CarriedDocuments carried =
-        uses & kPartnerCategories ? readCarriedDocuments(db) : CarriedDocuments();
     platform::db::Statement lines = rawStatement(db, sql);
     lines.bind(params);
     const std::string end = utf8(date.addDays(1).toString(Qt::ISODate));
@@ -220,15 +224,21 @@ void readLines(platform::db::Connection& db, const QByteArray& sql, const Params
         auto cached = memberships.find(cont);
         if (cached == memberships.end())
             cached = memberships.emplace(cont, &accounts.of(cont)).first;
+        std::string_view dated = day;
         if (!cached->second->empty()) {
-            line.interval = intervals.of(day);
-            if (line.interval >= 0) line.members = cached->second;
+            bool fromReopening = false;
+            dated = documentDay(db, row, day, pass, fromReopening);
+            line.interval = intervals.of(dated);
+            if (line.interval >= 0) {
+                line.members = cached->second;
+                if (fromReopening) noteReopening(*line.members, uses, day, pass);
+            }
         }
         if (line.members->empty() && !(hasPartner && (uses & kBalances))) continue;
         if ((uses & kPartnerCategories) &&
             std::any_of(line.members->begin(), line.members->end(),
                         [](const Membership& m) { return m.partener; })) {
-            line.day = documentDay(row, day, carried, pass.fromReopening);
+            line.day = dated;
             line.reference = referenceKey(row, 4);
         }
         read.push_back(std::move(line));

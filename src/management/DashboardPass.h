@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -72,6 +73,14 @@ struct RootLines {
 // The partner of lines without one.
 inline constexpr std::int64_t kNoPartner = std::numeric_limits<std::int64_t>::min();
 
+// The documents' dates that the last year reopening kept for the open partner lines it carried,
+// by line of its note (NDI, NRLINIE).
+struct CarriedDocument {
+    std::int64_t tert;
+    std::string day;
+};
+using CarriedDocuments = std::map<std::pair<std::int64_t, std::int64_t>, CarriedDocument>;
+
 struct Pass {
     Pass(std::size_t intervals, std::size_t roots)
         : rootLines(std::size_t(4) * intervals * roots) {}
@@ -81,8 +90,12 @@ struct Pass {
     std::map<std::pair<std::int64_t, int>, std::vector<PartnerLine>> documents;
     // Partner categories with lines up to the date though none is read: all settled.
     std::set<std::pair<std::int64_t, int>> settled;
-    std::vector<RootLines> rootLines;  // by root, category (tip less 5) and interval
-    std::string fromReopening;         // the latest day partner balances are aged from
+    std::vector<RootLines> rootLines;         // by root, category (tip less 5) and interval
+    std::optional<CarriedDocuments> carried;  // read at the first reopening line met
+    // Balances a year reopening carried without their documents' dates: the latest reopening
+    // day they are aged from, and their categories (tip).
+    std::string fromReopening;
+    std::set<int> reopened;
 
     RootLines& root(const Membership& m, std::size_t intervals, int interval) {
         return rootLines[(std::size_t(m.root) * 4 + std::size_t(m.tip - 5)) * intervals +

@@ -48,6 +48,17 @@ QString placeholders(std::size_t rows, int columns) {
     return all.join(QStringLiteral(", "));
 }
 
+QStringList ledgerNames(const std::set<int>& tips) {
+    std::vector<const Category*> named;
+    for (const Category& c : kLedger)
+        if (tips.count(c.tip)) named.push_back(&c);
+    std::sort(named.begin(), named.end(),
+              [](const Category* a, const Category* b) { return a->ordine < b->ordine; });
+    QStringList names;
+    for (const Category* c : named) names << c->nume;
+    return names;
+}
+
 void makeTables(platform::db::Connection& db) {
     db.execute(QStringLiteral(
         "CREATE TEMP TABLE IF NOT EXISTS Intervale_Timp "

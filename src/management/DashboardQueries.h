@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "management/Dashboard.h"
 
 // The dashboard's statements on the handle's TEMP tables; each runs inside the caller's
@@ -16,10 +18,12 @@ void seedIntervals(platform::db::Connection& db);
 // tmp_TablouBord: what the lines up to the date of the eight ledger categories leave owed, by
 // category, partner name (Null for settled partners and lines without partner) or
 // three-character account root, and age interval, the payments settling the oldest amounts
-// first; divided by the divisor when there is one. Returns the day of the year reopening whose
-// partner balances, carried without their documents' dates, are aged from it; none when no such
-// line counts.
-QDate fillAgeing(platform::db::Connection& db, const DashboardRequest& request);
+// first; divided by the divisor when there is one. Returns the balances a year reopening carried
+// without their documents' dates, aged from its day.
+ReopeningAgeing fillAgeing(platform::db::Connection& db, const DashboardRequest& request);
+
+// The names of the ledger categories `tips`, in display order.
+QStringList ledgerNames(const std::set<int>& tips);
 
 // tmp_TablouBord_Pivot from tmp_TablouBord: one row per category and name, each interval a
 // column, signed so that liabilities show positive.

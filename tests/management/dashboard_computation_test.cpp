@@ -3,6 +3,7 @@
 #include "DashboardFixture.h"
 #include "management/RateText.h"
 #include "platform/Error.h"
+#include "platform/db/Transaction.h"
 
 using dashboardtest::DashboardCompany;
 using dashboardtest::Line;
@@ -222,13 +223,15 @@ TEST(DashboardComputation, AgesNamesAndCategories) {
     }
 }
 
-// After a year reopening, a line that carried an open partner line ages from the date kept for
-// its document (any letter case of the note's DOC); a date kept for the same line of another
-// partner is not its. A balance carried per partner ages from the reopening day, which the
-// result names; a line of the new year and an account category age from their own day (the
-// reopening day is 30 days old) and name nothing. No line is dated by its due date.
+// After a year reopening, a line that carried an open line ages from the date kept for its
+// document (any letter case of the note's DOC), in a partner category or an account root's; a
+// date kept for the same line of another partner is not its. A balance carried per partner or
+// per account ages from the reopening day (30 days old), and the result names its category; a
+// line of the new year ages from its own day. No line is dated by its due date. The kept partner
+// documents and every line give the same.
 TEST(DashboardComputation, ReopenedDocumentsKeepTheirAge) {
     DashboardCompany company;
+    const platform::Variant none = platform::Variant::null();
     const struct {
         const char *cont, *day;
         double debit, credit;
@@ -240,8 +243,9 @@ TEST(DashboardComputation, ReopenedDocumentsKeepTheirAge) {
         {"4111", "2027-01-20", 200, 0, 1, "F2", "F2"},
         {"4111", "2027-01-01", 70, 0, 4, "", "REDESCHIDERE"},
         {"401", "2027-01-01", 0, 300, 2, "P1", "REDESCHIDERE"},
-        {"4211", "2027-01-01", 0, 50, platform::Variant::null(), platform::Variant::null(),
-         "REDESCHIDERE"},
+        {"4211", "2027-01-01", 0, 50, none, none, "REDESCHIDERE"},
+        {"457", "2027-01-01", 0, 400, 1, "D1", "REDESCHIDERE"},
+        {"5191", "2027-01-01", 0, 1000, none, none, "REDESCHIDERE"},
     };
     int nrLinie = 0;
     for (const auto& l : lines)
@@ -250,23 +254,41 @@ TEST(DashboardComputation, ReopenedDocumentsKeepTheirAge) {
                            "TERT, MARCA, DOC, DATASCAD) VALUES (9, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {++nrLinie, QString::fromLatin1(l.cont), QString::fromLatin1(l.day), l.debit, l.credit,
              l.tert, l.marca, QString::fromLatin1(l.doc), QStringLiteral("2026-12-01")});
-    company.db.execute(QStringLiteral(
-        "INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, DATADOC) VALUES "
-        "(9, 1, 1, '2026-09-25'), (9, 2, 1, '2026-10-21'), (9, 5, 3, '2026-06-01')"));
+    company.db.execute(
+        QStringLiteral("INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, DATADOC) VALUES "
+                       "(9, 1, 1, '2026-09-25'), (9, 2, 1, '2026-10-21'), (9, 5, 3, '2026-06-01'), "
+                       "(9, 7, 1, '2026-09-25')"));
     DashboardRequest r = request();
     r.date = QDate(2027, 1, 31);
-    const management::DashboardResult result = pShowData(company.db, r);
-    EXPECT_EQ(details(result, QStringLiteral("DEBITORI")),
-              QStringLiteral("Alfa: 0.00|70.00|0.00|0.00|70.00\n"
-                             "PARTENER: 200.00|0.00|0.00|500.00|700.00"));
-    EXPECT_EQ(details(result, QStringLiteral("CREDITORI")),
-              QStringLiteral("Furnizor Unu: 0.00|300.00|0.00|0.00|300.00"));
-    EXPECT_EQ(details(result, QStringLiteral("SALARII SI ASIGURARI SOCIALE")),
-              QStringLiteral("421: 0.00|50.00|0.00|0.00|50.00"));
-    EXPECT_EQ(result.agedFromReopening, QDate(2027, 1, 1));
+    const auto check = [&] {
+        const management::DashboardResult result = pShowData(company.db, r);
+        EXPECT_EQ(details(result, QStringLiteral("DEBITORI")),
+                  QStringLiteral("Alfa: 0.00|70.00|0.00|0.00|70.00\n"
+                                 "PARTENER: 200.00|0.00|0.00|500.00|700.00"));
+        EXPECT_EQ(details(result, QStringLiteral("CREDITORI")),
+                  QStringLiteral("Furnizor Unu: 0.00|300.00|0.00|0.00|300.00"));
+        EXPECT_EQ(details(result, QStringLiteral("SALARII SI ASIGURARI SOCIALE")),
+                  QStringLiteral("421: 0.00|50.00|0.00|0.00|50.00"));
+        EXPECT_EQ(details(result, QStringLiteral("DIVIDENTE")),
+                  QStringLiteral("457: 0.00|0.00|0.00|400.00|400.00"));
+        EXPECT_EQ(details(result, QStringLiteral("CREDITE BANCARE")),
+                  QStringLiteral("519: 0.00|1000.00|0.00|0.00|1000.00"));
+        EXPECT_EQ(result.agedFromReopening.day, QDate(2027, 1, 1));
+        EXPECT_EQ(result.agedFromReopening.categories,
+                  (QStringList{"DEBITORI", "CREDITORI", "SALARII SI ASIGURARI SOCIALE",
+                               "CREDITE BANCARE"}));
+    };
+    check();
+    {
+        platform::db::Transaction everyLine(company.db, platform::db::Transaction::Mode::Write);
+        company.db.execute(QStringLiteral("DROP TABLE Vu_DOCUMENTE_TERT"));
+        check();
+    }
 
-    company.db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NRLINIE IN (4, 5)"));
-    EXPECT_FALSE(pShowData(company.db, r).agedFromReopening.isValid());
+    company.db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NRLINIE IN (4, 5, 6, 8)"));
+    const management::ReopeningAgeing dated = pShowData(company.db, r).agedFromReopening;
+    EXPECT_FALSE(dated.day.isValid());
+    EXPECT_TRUE(dated.categories.isEmpty());
 }
 
 // One line in each category: assets first, then liabilities, and the net line.

@@ -144,25 +144,22 @@ void frmTablouBord::cmdArata_Click() {
     }
 }
 
-// Says, under the header, that the shown partner balances carried by a year reopening without
-// their documents are aged from its day.
-void frmTablouBord::showReopeningNotice(const QDate& day) {
-    lblRedeschidere->setVisible(day.isValid());
-    lblRedeschidere->setText(
-        day.isValid()
-            ? QStringLiteral("Atentie: soldurile partenerilor preluate la redeschiderea din %1 "
-                             "fara componenta soldurilor au vechimea socotita de la data "
-                             "redeschiderii, nu de la data documentelor.")
-                  .arg(platform::formatDate(day))
-            : QString());
+// Says, under the header, which categories hold balances carried by a year reopening without
+// their documents' dates, aged from its day.
+void frmTablouBord::showReopeningNotice(const ReopeningAgeing& ageing) {
+    const QString notice = reopeningNotice(ageing);
+    lblRedeschidere->setVisible(!notice.isEmpty());
+    lblRedeschidere->setText(notice);
 }
 
 // The selected rows, or every row when none is, listed under "R A P O R T", the company, the
-// date and the currency, and copied as HTML ("Tablou.htm" proposed).
+// date and the currency, and the notice of the reopening when shown, and copied as HTML
+// ("Tablou.htm" proposed).
 void frmTablouBord::cmdListare_Click() {
     const QString date = QStringLiteral("Data: ") + platform::formatDate(dtLuna->date());
     controls::GridPrintSettings settings = listingSettings(
         {QStringLiteral("R A P O R T"), data::GetNumeFirma(), periodAndCurrency(date, *cboDeviza)});
+    settings.caption = lblRedeschidere->text();
     settings.selectedRowsOnly = grdDetalii->table()->selectionModel()->hasSelection();
     listGrid(*this, *grdDetalii, settings, QStringLiteral("Tablou.htm"));
 }

@@ -42,7 +42,8 @@ protected:
         for (const double amount : result.net) net << QString::number(amount, 'f', 2);
         return dashboardtest::resultText(result) + QStringLiteral("\nnet ") +
                net.join(QLatin1Char('|')) + QStringLiteral(" from ") +
-               result.agedFromReopening.toString(Qt::ISODate);
+               result.agedFromReopening.day.toString(Qt::ISODate) + QLatin1Char(' ') +
+               result.agedFromReopening.categories.join(QLatin1Char(','));
     }
 
     testsupport::TempCompany company;

@@ -22,19 +22,52 @@ namespace {
 const QDate kClosedYearEnd(2026, 12, 31);
 const QDate kAgeingDate(2027, 2, 15);
 const QStringList kPartnerCategories = {"DEBITORI", "CREDITORI", "ALTI DEBITORI", "ALTI CREDITORI"};
+// In display order.
+const QStringList kRootCategories = {"SALARII SI ASIGURARI SOCIALE", "DIVIDENTE",
+                                     "IMPOZIT PE PROFIT", "CREDITE BANCARE"};
 
-// Each partner category: its four intervals and total, in bani.
+// Each category of `names`: its four intervals and total, in bani.
 using CategoryRows = std::map<QString, std::vector<std::int64_t>>;
 
-CategoryRows partnerCategories(management::DashboardResult& result) {
+CategoryRows categoryRows(management::DashboardResult& result, const QStringList& names) {
     CategoryRows rows;
     for (result.rows.moveFirst(); !result.rows.eof(); result.rows.moveNext()) {
         const QString tip = result.rows.value(QStringLiteral("Tip")).toText();
-        if (!kPartnerCategories.contains(tip)) continue;
+        if (!names.contains(tip)) continue;
         for (int i = 2; i < 7; ++i)
             rows[tip].push_back(std::llround(result.rows.value(i).toDouble() * 100));
     }
     return rows;
+}
+
+CategoryRows partnerCategories(management::DashboardResult& result) {
+    return categoryRows(result, kPartnerCategories);
+}
+
+// The account-root categories a year's result holds a balance in, in display order.
+QStringList rootsWithBalances(management::DashboardResult& result) {
+    const CategoryRows rows = categoryRows(result, kRootCategories);
+    QStringList names;
+    for (const QString& tip : kRootCategories) {
+        const auto found = rows.find(tip);
+        if (found != rows.end() && found->second[4] != 0) names << tip;
+    }
+    return names;
+}
+
+// Every account-root category that holds a balance keeps its total, none of it over 60 days
+// old; the others are gone.
+void expectRootsFromTheReopening(management::DashboardResult& before,
+                                 management::DashboardResult& after) {
+    const CategoryRows year = categoryRows(before, kRootCategories);
+    const CategoryRows reopened = categoryRows(after, kRootCategories);
+    const QStringList carried = rootsWithBalances(before);
+    ASSERT_EQ(reopened.size(), std::size_t(carried.size()));
+    for (const QString& tip : carried) {
+        const std::int64_t total = year.at(tip)[4];
+        EXPECT_EQ(reopened.at(tip)[4], total) << tip.toStdString();
+        EXPECT_EQ(reopened.at(tip)[0] + reopened.at(tip)[1], total) << tip.toStdString();
+    }
 }
 
 // A year of a bench company, January to 18 December 2026, its expenses and revenues closed, with
@@ -56,7 +89,9 @@ protected:
                   "");
         before = dashboard();
         ASSERT_FALSE(before.empty);
-        ASSERT_FALSE(before.agedFromReopening.isValid());
+        ASSERT_FALSE(before.agedFromReopening.day.isValid());
+        ASSERT_EQ(rootsWithBalances(before),
+                  (QStringList{"SALARII SI ASIGURARI SOCIALE", "DIVIDENTE", "CREDITE BANCARE"}));
     }
 
     management::DashboardResult dashboard() {
@@ -83,7 +118,9 @@ protected:
 };
 
 // Open partner lines carried one by one: every partner category ages as it did from the
-// documents themselves, over 90 days included.
+// documents themselves, over 90 days included. The account-root categories, carried as one
+// balance per account, keep their totals but are aged from the reopening day, which the result
+// names with each of them.
 TEST_F(ReopenedDashboard, OpenLinesCarriedOneByOneKeepTheirAge) {
     const CategoryRows year = partnerCategories(before);
     ASSERT_FALSE(year.empty());
@@ -91,16 +128,22 @@ TEST_F(ReopenedDashboard, OpenLinesCarriedOneByOneKeepTheirAge) {
     reopen(true);
     management::DashboardResult after = dashboard();
     EXPECT_EQ(partnerCategories(after), year);
-    EXPECT_FALSE(after.agedFromReopening.isValid());
+    expectRootsFromTheReopening(before, after);
+    EXPECT_EQ(after.agedFromReopening.day, QDate(2027, 1, 1));
+    EXPECT_EQ(after.agedFromReopening.categories, rootsWithBalances(before));
 }
 
-// Balances carried per partner keep their totals but are aged from the reopening day, which the
-// result names.
+// Balances carried per partner keep their totals but are aged from the reopening day, as are the
+// account-root categories; the result names them all.
 TEST_F(ReopenedDashboard, BalancesPerPartnerAreAgedFromTheReopening) {
     const CategoryRows year = partnerCategories(before);
     reopen(false);
     management::DashboardResult after = dashboard();
-    EXPECT_EQ(after.agedFromReopening, QDate(2027, 1, 1));
+    EXPECT_EQ(after.agedFromReopening.day, QDate(2027, 1, 1));
+    EXPECT_EQ(after.agedFromReopening.categories,
+              QStringList({"DEBITORI", "ALTI DEBITORI", "CREDITORI", "ALTI CREDITORI"}) +
+                  rootsWithBalances(before));
+    expectRootsFromTheReopening(before, after);
     const CategoryRows reopened = partnerCategories(after);
     ASSERT_EQ(reopened.size(), year.size());
     for (const auto& [tip, amounts] : year) {
@@ -121,7 +164,8 @@ TEST_F(ReopenedDashboard, KeptDocumentsAgeAsEveryLine) {
         db.execute(QStringLiteral("DROP TABLE Vu_DOCUMENTE_TERT"));
         const management::DashboardResult lines = dashboard();
         EXPECT_EQ(keptText, dashboardtest::resultText(lines));
-        EXPECT_EQ(kept.agedFromReopening, lines.agedFromReopening);
+        EXPECT_EQ(kept.agedFromReopening.day, lines.agedFromReopening.day);
+        EXPECT_EQ(kept.agedFromReopening.categories, lines.agedFromReopening.categories);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ui/PagePicture.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WindowFit.h"
 
@@ -341,23 +342,44 @@ TEST_F(DashboardWindow, NothingFoundOrAFailureKeepsTheGrid) {
     EXPECT_EQ(footers(*window), kNetSums);
 }
 
-// Partner balances that a year reopening carried without their documents are aged from its
-// day, and the window says so above the grid; a result without them hides the notice.
+// Balances that a year reopening carried without their documents' dates, per partner or per
+// account, are aged from its day; the window names their categories above the grid and on the
+// print, and hides the notice for a result without them.
 TEST_F(DashboardWindow, BalancesAgedFromTheReopeningAreNamed) {
-    db.execute(
-        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, TERT, "
-                       "DOC) VALUES (90, 1, '2026-01-01', '4111', 500, 3, 'REDESCHIDERE')"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, TERT, DOC) VALUES "
+        "(90, 1, '2026-01-01', '4111', 500, 0, 3, 'REDESCHIDERE'), "
+        "(90, 2, '2026-01-01', '457', 0, 800, NULL, 'REDESCHIDERE')"));
     frmTablouBord* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->lblRedeschidere->isHidden());
     compute(*window, kDate);
+    const QString notice = QStringLiteral(
+        "Atentie: la categoriile DEBITORI si DIVIDENTE, soldurile preluate la redeschiderea din "
+        "01.01.2026 fara data documentelor au vechimea socotita de la data redeschiderii, nu de "
+        "la data documentelor.");
     EXPECT_FALSE(window->lblRedeschidere->isHidden());
-    EXPECT_EQ(window->lblRedeschidere->text(),
-              QStringLiteral("Atentie: soldurile partenerilor preluate la redeschiderea din "
-                             "01.01.2026 fara componenta soldurilor au vechimea socotita de la "
-                             "data redeschiderii, nu de la data documentelor."));
+    EXPECT_EQ(window->lblRedeschidere->text(), notice);
     EXPECT_TRUE(
         testsupport::fitsInside(*window->parentWidget(), main->mdiArea->viewport()->rect()));
+    EXPECT_FALSE(
+        testsupport::saveScreenshot(*main, QStringLiteral("frmTablouBord_redeschidere")).isEmpty());
+    testsupport::answerListing(responder, 3, QString());
+    window->cmdListare->click();
+    EXPECT_TRUE(previewTexts().join(QLatin1Char(' ')).contains(notice));
+    for (const platform::DialogRequest& request : responder.requests()) {
+        if (request.kind != platform::DialogRequest::Kind::Preview) continue;
+        EXPECT_TRUE(testsupport::savePagePicture(*request.document, 0,
+                                                 QStringLiteral("Tablou_redeschidere")));
+    }
+    responder.clear();
+
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 90 AND NRLINIE = 1"));
+    compute(*window, kDate);
+    EXPECT_EQ(window->lblRedeschidere->text(),
+              QStringLiteral("Atentie: la categoria DIVIDENTE, soldurile preluate la "
+                             "redeschiderea din 01.01.2026 fara data documentelor au vechimea "
+                             "socotita de la data redeschiderii, nu de la data documentelor."));
 
     compute(*window, kDate.addDays(-95));  // ALFA's invoice alone
     EXPECT_EQ(categories(*window), QStringList{"DEBITORI"});
