@@ -9,7 +9,6 @@
 using d394_test::text;
 using vat::Macheta;
 using vat::Parte;
-using vat_test::Linie;
 using vat_test::Nota;
 namespace d = vat::declarations;
 
@@ -97,8 +96,8 @@ TEST(D394Layouts, OnlyDomesticOperationsInEitherLayout) {
         JurnaleFeluri f;
         f.construieste(m);
         QStringList cumparari{"c A|91|F1|1|100|19"};
-        // Kind 11 has a column of its own in the 2007 layout, which declares kind 5 alone under
-        // reverse charge; the other layout puts the two in one column.
+        // The 2007 layout writes kind 11 to columns of its own, which the declaration does not
+        // read; the other layout puts it beside kind 5, under reverse charge.
         if (m == Macheta::Omf1372) cumparari << "c C|911|F11|1|1100|19";
         cumparari << "c A|92|F2|1|200|19"
                   << "c C|95|F5|1|500|19"
