@@ -120,7 +120,8 @@ void BM_VatClosingMonth(benchmark::State& state) {
     for (auto _ : state) {
         const closing::VatClosingRefusal refusal = closing::stageVatClosing(db, request);
         state.PauseTiming();
-        if (!refusal.mesaj.isEmpty()) {
+        // A June the company closed itself has nothing to close: the balances read, none staged.
+        if (!refusal.mesaj.isEmpty() && refusal.mesaj != closing::kNothingToClose) {
             state.SkipWithError(refusal.mesaj.toStdString().c_str());
             break;
         }

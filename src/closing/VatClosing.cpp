@@ -42,17 +42,17 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
         l.incasare = incasare;
         lines.push_back(l);
     };
-    double net = 0;  // collected minus deductible, over the lines written
+    double net = 0;  // collected minus deductible, over the lines written, in bani
     // `debit`: the side of a positive balance.
     const auto add = [&](const std::vector<VatBalance>& accounts, bool debit) {
         for (const VatBalance& b : accounts) {
-            if (platform::laBan(b.sold) != 0) {
-                const double amount = std::abs(b.sold);
-                if (debit == (b.sold > 0))
-                    line(b.cont, amount, 0);
+            const double sold = platform::laBan(b.sold);
+            if (sold != 0) {
+                if (debit == (sold > 0))
+                    line(b.cont, std::abs(sold), 0);
                 else
-                    line(b.cont, 0, amount);
-                net += debit ? b.sold : -b.sold;
+                    line(b.cont, 0, std::abs(sold));
+                net = platform::laBan(net + (debit ? sold : -sold));
             }
             ++nrLinie;
         }
@@ -62,7 +62,7 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
     const bool publicSector = tipPlanConturi == 1;
     if (net > 0)
         line(publicSector ? QStringLiteral("23233") : QStringLiteral("4423"), 0, net);
-    else
+    else if (net < 0)
         line(publicSector ? QStringLiteral("23234") : QStringLiteral("4424"), -net, 0);
     return lines;
 }
@@ -78,6 +78,7 @@ VatClosingRefusal stageVatClosing(platform::db::Connection& db, const VatClosing
     const std::vector<vouchers::StagedLine> lines = vatClosingLines(
         vatBalances(db, request.contTvaVanzare, first, last, -1),
         vatBalances(db, request.contTvaCumparare, first, last, 1), request.tipPlanConturi);
+    if (lines.empty()) return {kNothingToClose, platform::kMsgInformation};
     vouchers::stageNote(db, request.utilizator, lines, data::kDocInchidereTva, last);
     transaction.commit();
     return {};

@@ -86,7 +86,7 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
         const QHash<QString, AccountBalance> balances = readBalances(db, request);
         const QHash<std::int64_t, RowValues> exact = accountValues(form.accountLinks, balances);
         QHash<std::int64_t, RowValues> shown = inWholeLei(form, exact);
-        settleRounding(form, request.code, exact, shown);
+        notes.roundingGaps = settleRounding(form, request.code, exact, shown);
         records = evaluate(form, shown);
         notes.leftOut = leftOutAccounts(form.accountLinks, balances);
         notes.countedTwice = countedTwice(form, balances);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Format.h"
+#include "statements/Evaluation.h"
 
 namespace statements {
 
@@ -24,6 +25,25 @@ void rowsMeetingInATotal(const QHash<std::int64_t, RowValues>& shares, Value Row
     }
     for (const QSet<std::int64_t>& rows : std::as_const(reaching))
         if (rows.size() > 1) twice.unite(rows);
+}
+
+// An amount without its sign, as the notes show it: "1.000,40".
+QString lei(Cents amount) {
+    return platform::Format(std::llabs(amount) / 100.0, QStringLiteral("###,##0.00"));
+}
+
+// A difference rounding left: between what and what, in which column, and the row it lacks.
+QString gapParagraph(const RoundingGap& gap) {
+    return QStringLiteral(
+               "%1 cu %2 lei (coloana %3): formularul nu are randul %4 (%5), in care se "
+               "trece diferenta din rotunjirea la lei.")
+        .arg(
+            gap.code == kProfitAndLoss
+                ? QStringLiteral("Rezultatul din contul de profit si pierdere difera de contul 121")
+                : QStringLiteral("Activul si pasivul bilantului difera"),
+            lei(gap.difference),
+            gap.opening ? QStringLiteral("Sold inceput perioada") : QStringLiteral("Sold final"),
+            QString::number(gap.taker), QLatin1String(gap.takerName));
 }
 
 QString rowLabels(const FormDefinition& form, const QSet<std::int64_t>& ids) {
@@ -91,8 +111,8 @@ QString notesMessage(const EvaluationNotes& notes) {
                           "inchiderea lor.")
                           .arg(*notes.openResult < 0 ? QStringLiteral("pierdere")
                                                      : QStringLiteral("profit"),
-                               platform::Format(std::llabs(*notes.openResult) / 100.0,
-                                                QStringLiteral("###,##0.00")));
+                               lei(*notes.openResult));
+    for (const RoundingGap& gap : notes.roundingGaps) paragraphs << gapParagraph(gap);
     return paragraphs.join(QStringLiteral("\r\n"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "statements/Engine.h"
 #include "statements/EngineReads.h"
+#include "statements/StatutoryRounding.h"
 
 // What "Calcul" tells of an evaluation besides the rows it stores.
 namespace statements {
@@ -15,6 +16,7 @@ struct EvaluationNotes {
     QStringList countedTwice;  // the accounts one total counts twice (countedTwice)
     Value openResult;          // the balance sheet's: the result the expense and revenue
                                // accounts still hold (openResult)
+    std::vector<RoundingGap> roundingGaps;  // what rounding left unsettled (settleRounding)
 };
 
 // The accounts whose value reaches one total through two or more of the form's rows in the same

@@ -8,19 +8,29 @@ namespace statements {
 
 namespace {
 
+// A detail row that takes the difference: its printed number and its name on the template's form.
+struct Taker {
+    int number;
+    const char* name;
+};
+
 // The totals whose signed sum must come out as the exact sum rounded, and the detail rows that
 // take the difference, by their printed numbers.
 struct Settlement {
     int code;
     std::vector<int> added;
     std::vector<int> subtracted;
-    int raising;   // takes a shortfall
-    int lowering;  // takes an excess
+    Taker raising;   // takes a shortfall
+    Taker lowering;  // takes an excess
 };
 
 const Settlement kSettlements[] = {
-    {kProfitAndLoss, {69}, {}, 13, 37},
-    {kBalanceSheet, {25, 41, 42}, {53, 64, 68, 79, 103}, 34, 52},
+    {kProfitAndLoss, {69}, {}, {13, "Alte venituri din exploatare"}, {37, "Alte cheltuieli"}},
+    {kBalanceSheet,
+     {25, 41, 42},
+     {53, 64, 68, 79, 103},
+     {34, "Alte creante"},
+     {52, "Alte datorii"}},
 };
 
 const FormRow* numbered(const FormDefinition& form, int number) {
@@ -49,11 +59,13 @@ QHash<std::int64_t, Cents> weights(const FormDefinition& form, const Settlement&
 }
 
 // One column: the checked sum of the shown rows made the exact sum rounded, through the first
-// taker that can close the difference by growing in whole lei.
-void settleColumn(const FormDefinition& form, const Settlement& settlement,
-                  const QHash<std::int64_t, Cents>& weight, Value RowValues::*column,
-                  const QHash<std::int64_t, RowValues>& exact,
-                  QHash<std::int64_t, RowValues>& shown) {
+// taker that can close the difference by growing in whole lei; the difference left when none
+// can.
+std::optional<RoundingGap> settleColumn(const FormDefinition& form, const Settlement& settlement,
+                                        const QHash<std::int64_t, Cents>& weight,
+                                        Value RowValues::*column,
+                                        const QHash<std::int64_t, RowValues>& exact,
+                                        QHash<std::int64_t, RowValues>& shown) {
     Cents exactSum = 0;
     Cents shownSum = 0;
     bool any = false;
@@ -66,31 +78,37 @@ void settleColumn(const FormDefinition& form, const Settlement& settlement,
         exactSum += w * (row.positiveOnly && value < 0 ? 0 : value);
         shownSum += w * (shown.value(row.id).*column).value_or(0);
     }
-    if (!any) return;
+    if (!any) return std::nullopt;
     const Cents difference = *wholeLei(exactSum, false) - shownSum;
-    if (difference == 0) return;
-    for (const int number : {settlement.raising, settlement.lowering}) {
-        const FormRow* taker = numbered(form, number);
+    if (difference == 0) return std::nullopt;
+    for (const Taker& t : {settlement.raising, settlement.lowering}) {
+        const FormRow* taker = numbered(form, t.number);
         const Cents w = taker && !isTotal(*taker) ? weight.value(taker->id) : 0;
         if (w == 0 || difference % (100 * w) != 0 || difference / w <= 0) continue;
         Value& value = shown[taker->id].*column;
         value = value.value_or(0) + difference / w;
-        return;
+        return std::nullopt;
     }
+    const Taker& missing = difference > 0 ? settlement.raising : settlement.lowering;
+    return RoundingGap{settlement.code, column == &RowValues::opening, difference, missing.number,
+                       missing.name};
 }
 
 }  // namespace
 
-void settleRounding(const FormDefinition& form, int code,
-                    const QHash<std::int64_t, RowValues>& exact,
-                    QHash<std::int64_t, RowValues>& shown) {
+std::vector<RoundingGap> settleRounding(const FormDefinition& form, int code,
+                                        const QHash<std::int64_t, RowValues>& exact,
+                                        QHash<std::int64_t, RowValues>& shown) {
+    std::vector<RoundingGap> gaps;
     for (const Settlement& settlement : kSettlements) {
         if (settlement.code != code) continue;
         const QHash<std::int64_t, Cents> weight = weights(form, settlement);
-        if (weight.isEmpty()) return;
+        if (weight.isEmpty()) break;
         for (Value RowValues::*column : {&RowValues::opening, &RowValues::end})
-            settleColumn(form, settlement, weight, column, exact, shown);
+            if (const auto gap = settleColumn(form, settlement, weight, column, exact, shown))
+                gaps.push_back(*gap);
     }
+    return gaps;
 }
 
 }  // namespace statements

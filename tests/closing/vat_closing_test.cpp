@@ -9,6 +9,8 @@
 #include "platform/db/Recordset.h"
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
+#include "vouchers/Posting.h"
+#include "vouchers/Validation.h"
 
 namespace {
 
@@ -74,7 +76,8 @@ protected:
 
 }  // namespace
 
-// The note of February 2024 from the month's lines, one case a company.
+// The note of February 2024 from the month's lines, one case a company: no line of 0, and
+// nothing at all when every balance is 0 at the ban.
 TEST_F(VatClosing, StagesTheMonthsNote) {
     const struct {
         const char* name;
@@ -83,8 +86,27 @@ TEST_F(VatClosing, StagesTheMonthsNote) {
         const char* vanzare;
         const char* expected;
     } cases[] = {
-        {"empty month", {}, 0, "4427", "1 4424 0/0"},
-        {"empty month, public sector", {}, 1, "4427", "1 23234 0/0"},
+        {"empty month", {}, 0, "4427", ""},
+        {"empty month, public sector", {}, 1, "4427", ""},
+        {"balances below the ban",
+         {{"4427", "2024-02-10", 0, 0.1},
+          {"4427", "2024-02-11", 0.3, 0.2},
+          {"4426", "2024-02-11", 0.001, 0}},
+         0,
+         "4427",
+         ""},
+        {"equal totals: no balancing line",
+         {{"4427", "2024-02-10", 0, 19}, {"4426", "2024-02-11", 19, 0}},
+         0,
+         "4427",
+         "1 4427 19/0, 2 4426 0/19"},
+        {"totals apart below the ban: no balancing line",
+         {{"4427", "2024-02-10", 0, 0.1},
+          {"4427", "2024-02-10", 0, 0.2},
+          {"4426", "2024-02-11", 0.3, 0}},
+         0,
+         "4427",
+         "1 4427 0.3/0, 2 4426 0/0.3"},
         {"payable, analytic accounts each a line",
          {{"4427", "2024-02-10", 0, 190},
           {"44271", "2024-02-29 10:00:00", 0, 10},
@@ -131,10 +153,17 @@ TEST_F(VatClosing, StagesTheMonthsNote) {
         SCOPED_TRACE(c.name);
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM vu_Div; DELETE FROM vu_Div2"));
         post(c.lines);
-        EXPECT_EQ(stage(QDate(2024, 2, 14), c.plan, QString::fromLatin1(c.vanzare)).mesaj,
-                  QString());
+        const closing::VatClosingRefusal r =
+            stage(QDate(2024, 2, 14), c.plan, QString::fromLatin1(c.vanzare));
         EXPECT_EQ(staged(), c.expected);
-        EXPECT_EQ(header(), "OD|NOTA T.V.A.|2024-02-29|LEI|0");
+        if (*c.expected) {
+            EXPECT_EQ(r.mesaj, QString());
+            EXPECT_EQ(header(), "OD|NOTA T.V.A.|2024-02-29|LEI|0");
+        } else {  // nothing staged, not even the header
+            EXPECT_EQ(r.mesaj, QStringLiteral("Nu exista T.V.A. de inchis in luna aleasa !"));
+            EXPECT_EQ(r.butoane, platform::kMsgInformation);
+            EXPECT_EQ(workRows(), 0);
+        }
     }
 }
 
@@ -150,10 +179,52 @@ TEST_F(VatClosing, NoteBalances) {
         1e-9);
 }
 
+// The note posted as the voucher window posts it ("Salvare": its checks, then the posting) writes
+// no line of 0, also where the totals differ by less than a ban; the month is then closed, and a
+// second run has nothing to close.
+TEST_F(VatClosing, APostedMonthHasNothingToClose) {
+    post({{"4427", "2026-02-10", 0, 0.1},
+          {"4427", "2026-02-10", 0, 0.2},
+          {"4426", "2026-02-11", 0.3, 0},
+          {"4427", "2026-02-12", 0, 1234.57},
+          {"4426", "2026-02-13", 1234.57, 0}});
+    ASSERT_EQ(stage(QDate(2026, 2, 14)).mesaj, QString());
+    vouchers::AntetSalvare antet;
+    antet.dataInr = QDate(2026, 2, 28);
+    antet.jurnal = QStringLiteral("OD");
+    antet.doc = QStringLiteral("NOTA T.V.A.");
+    antet.curs = QStringLiteral("0");
+    const data::RadaciniConturi radacini{QStringLiteral("4111"), QStringLiteral("401"),
+                                         QStringLiteral("404"),  QStringLiteral("461"),
+                                         QStringLiteral("462"),  QStringLiteral("542")};
+    ASSERT_EQ(vouchers::EsteInregistrareaValida(db, QStringLiteral("ana"), antet,
+                                                vouchers::OrdineLinii::Scriere, radacini)
+                  .mesaj,
+              QString());
+    const long ndi = vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
+                                                         vouchers::OrdineLinii::Scriere);
+    QStringList note;
+    for (auto r = db.query(QStringLiteral("SELECT CONT, DEBIT, CREDIT FROM Vu_LINII WHERE NDI = ?"
+                                          " ORDER BY NRLINIE"),
+                           {static_cast<qlonglong>(ndi)});
+         !r.eof(); r.moveNext())
+        note << QStringLiteral("%1 %2/%3")
+                    .arg(r.value(0).toText())
+                    .arg(r.value(1).toDouble())
+                    .arg(r.value(2).toDouble());
+    EXPECT_EQ(note.join(QStringLiteral(", ")).toStdString(), "4427 1234.87/0, 4426 0/1234.87");
+
+    const closing::VatClosingRefusal again = stage(QDate(2026, 2, 1));
+    EXPECT_EQ(again.mesaj, QStringLiteral("Nu exista T.V.A. de inchis in luna aleasa !"));
+    EXPECT_EQ(again.butoane, platform::kMsgInformation);
+    EXPECT_EQ(workRows(), 0);
+}
+
 // A second run, another user's voucher line or a closed month: refused, nothing written.
 TEST_F(VatClosing, Refusals) {
     const QString pending = QStringLiteral(
         "Va rugam stergeti inregistrarile din grila de preluare documente diverse !");
+    post({{"4427", "2024-02-10", 0, 19}, {"4427", "2024-03-10", 0, 5}});
     ASSERT_EQ(stage(QDate(2024, 2, 14)).mesaj, QString());
     const int afterFirst = workRows();
     const closing::VatClosingRefusal again = stage(QDate(2024, 3, 14));

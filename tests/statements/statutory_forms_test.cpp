@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "statements/DesignerRows.h"
 #include "statements/StatementForm.h"
 
 namespace {
@@ -35,6 +37,17 @@ protected:
             .toInt();
     }
 
+    // A sale and a purchase of those amounts, the year closed into the profit account.
+    void closedYear(double sale, double purchase) {
+        post({{"4111", "2024-03-01", sale, 0},
+              {"704", "2024-03-01", 0, sale},
+              {"601", "2024-04-01", purchase, 0},
+              {"401", "2024-04-01", 0, purchase},
+              {"704", "2024-12-31", sale, 0, "INCHIDERE"},
+              {"601", "2024-12-31", 0, purchase, "INCHIDERE"},
+              {"121", "2024-12-31", 0, sale - purchase, "INCHIDERE"}});
+    }
+
     int sum(int code, std::initializer_list<int> rows) {
         int total = 0;
         for (const int nrow : rows) total += end(code, nrow);
@@ -57,13 +70,7 @@ TEST_F(StatutoryForms, TheFiledPairAgreesToTheLeu) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sale);
-        post({{"4111", "2024-03-01", c.sale, 0},
-              {"704", "2024-03-01", 0, c.sale},
-              {"601", "2024-04-01", c.purchase, 0},
-              {"401", "2024-04-01", 0, c.purchase},
-              {"704", "2024-12-31", c.sale, 0, "INCHIDERE"},
-              {"601", "2024-12-31", 0, c.purchase, "INCHIDERE"},
-              {"121", "2024-12-31", 0, c.sale - c.purchase, "INCHIDERE"}});
+        closedYear(c.sale, c.purchase);
         EXPECT_EQ(statements::notesMessage(evaluate(10)), QString());
         EXPECT_EQ(statements::notesMessage(evaluate(20)), QString());
         EXPECT_EQ(end(10, 97), 51);
@@ -74,6 +81,65 @@ TEST_F(StatutoryForms, TheFiledPairAgreesToTheLeu) {
         EXPECT_EQ(end(10, 52), c.otherDebts);
         EXPECT_EQ(end(20, 13), c.otherRevenue);
         EXPECT_EQ(end(20, 37), c.otherExpenses);
+    }
+}
+
+// A form whose row that takes the rounding difference lost its number in the designer, or was
+// deleted, leaves the profit and loss result apart from the profit account (or the balance
+// sheet's sides apart) by what rounding left; "Calcul" tells by how much and why. A form that
+// lacks only the row the other direction needs tells nothing.
+TEST_F(StatutoryForms, AFormWithoutItsRoundingRowTellsTheDifference) {
+    const QString rezultat = QStringLiteral(
+        "Rezultatul din contul de profit si pierdere difera de contul 121 cu 1,00 lei (coloana "
+        "Sold final): formularul nu are randul %1 (%2), in care se trece diferenta din rotunjirea "
+        "la lei.");
+    const QString bilant = QStringLiteral(
+        "Activul si pasivul bilantului difera cu 1,00 lei (coloana Sold final): formularul nu are "
+        "randul %1 (%2), in care se trece diferenta din rotunjirea la lei.");
+    const struct {
+        const char* name;
+        double sale, purchase;
+        int code, nrow;
+        bool deleted;  // else its number cleared
+        QString message;
+        int resultRow, resultValue;  // the profit and loss result or the difference of the sides
+    } cases[] = {
+        {"profit and loss, a shortfall without 13", 100.40, 49.60, 20, 13, false,
+         rezultat.arg(QStringLiteral("13"), QStringLiteral("Alte venituri din exploatare")), 69,
+         50},
+        {"profit and loss, an excess without 37", 100.60, 49.40, 20, 37, true,
+         rezultat.arg(QStringLiteral("37"), QStringLiteral("Alte cheltuieli")), 69, 52},
+        {"balance sheet, a shortfall without 34", 100.40, 49.60, 10, 34, false,
+         bilant.arg(QStringLiteral("34"), QStringLiteral("Alte creante")), 0, -1},
+        {"balance sheet, an excess without 52", 100.60, 49.40, 10, 52, false,
+         bilant.arg(QStringLiteral("52"), QStringLiteral("Alte datorii")), 0, 1},
+        {"profit and loss, an excess without 13", 100.60, 49.40, 20, 13, false, QString(), 69, 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Rolled back: the next case has the forms whole.
+        const platform::db::Transaction unCaz(db);
+        closedYear(c.sale, c.purchase);
+        const qint64 id = numbered(c.code, c.nrow);
+        if (c.deleted) {
+            ASSERT_TRUE(statements::deleteRow(db, id));
+        } else {
+            for (const statements::DesignerRow& r : statements::designerRows(db, c.code)) {
+                if (r.idRow != id) continue;
+                ASSERT_TRUE(statements::updateRow(db, id,
+                                                  {r.trow, platform::Variant::null(), r.drowBold,
+                                                   r.drow, r.idOperator, r.constanta}));
+            }
+        }
+        EXPECT_EQ(statements::notesMessage(evaluate(c.code)).toStdString(),
+                  c.message.toStdString());
+        if (c.code == 20) {
+            EXPECT_EQ(end(20, c.resultRow), c.resultValue);
+        } else {
+            EXPECT_EQ(sum(10, {25, 41, 42}) - sum(10, {53, 64, 68, 79, 103}), c.resultValue);
+        }
+        // The other form, whole, settles its rounding and has nothing to tell.
+        EXPECT_EQ(statements::notesMessage(evaluate(30 - c.code)), QString());
     }
 }
 

@@ -9,6 +9,13 @@ namespace vat::declarations {
 
 namespace {
 
+// The sums of the layout the user's journal was last built in.
+const SumeD394& sumeMacheta(platform::db::Connection& db, const JurnalD394& j,
+                            const QString& utilizator) {
+    const auto rulare = data::rulareJurnal(db, utilizator, j.jurnal);
+    return rulare && rulare->macheta == data::MachetaJurnal::Omf1372 ? j.omf1372 : j.model2007;
+}
+
 QString cuTva(const char* coloane) {
     QStringList conditii;
     for (const QString& c : QString::fromLatin1(coloane).split(QLatin1Char(' ')))
@@ -21,6 +28,7 @@ QString cuTva(const char* coloane) {
 std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, const JurnalD394& j,
                                               const QString& utilizator, const QDate& de,
                                               const QDate& la) {
+    const SumeD394& s = sumeMacheta(db, j, utilizator);
     std::vector<GrupJurnalD394> g;
     for (platform::db::Recordset rs =
              db.query(QStringLiteral(
@@ -30,8 +38,8 @@ std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, cons
                           " FROM %1 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%5)"
                           " GROUP BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE"
                           " ORDER BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE")
-                          .arg(QLatin1String(j.tabel), QLatin1String(j.baza), QLatin1String(j.tva),
-                               QLatin1String(j.taxare), cuTva(j.cuTva)),
+                          .arg(QLatin1String(j.tabel), QLatin1String(s.baza), QLatin1String(s.tva),
+                               QLatin1String(s.taxare), cuTva(s.cuTva)),
                       {utilizator, de, la.addDays(1)});
          !rs.eof(); rs.moveNext())
         g.push_back({rs.value(0), rs.value(1), rs.value(2).toInt64(), rs.value(3).toInt64(),

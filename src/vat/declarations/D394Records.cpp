@@ -16,19 +16,26 @@ struct Jurnal {
     const char* tipObisnuit;
 };
 
+// The 2007 layout holds the domestic purchases in COL6 to COL15, by destination and rate; that
+// of OMF 1372/2008 by rate in COL6 to COL9, beside the exempt ones (COL10) and the
+// intra-Community acquisitions (COL11 to COL14), which the declaration leaves out. Both hold
+// the reverse charge in COL17 and COL18.
 const Jurnal kCumparari{
     true,
-    {"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14 + COL17",
-     "COL7 + COL9 + COL11 + COL13 + COL15 + COL18", "COL17", "COL7 COL9 COL11 COL13 COL15 COL17"},
+    {data::JurnalTva::Cumparari,
+     "vu_jct_UE",
+     {"COL6 + COL8 + COL10 + COL12 + COL14 + COL17", "COL7 + COL9 + COL11 + COL13 + COL15 + COL18",
+      "COL17", "COL7 COL9 COL11 COL13 COL15 COL17"},
+     {"COL6 + COL8 + COL17", "COL7 + COL9 + COL18", "COL17", "COL7 COL9 COL17"}},
     "C",
     "A"};
-const Jurnal kVanzari{false,
-                      {"vu_jvt_UE", "COL6 + COL8 + COL10",
-                       "COL7 + COL9 + CASE WHEN round_half_even(COL10, 2) <> 0"
-                       " THEN TOTAL - COL10 ELSE 0 END",
-                       "COL10", "COL7 COL9 COL10"},
-                      "V",
-                      "L"};
+// Both layouts hold the domestic sales in COL6 to COL10.
+constexpr SumeD394 kSumeVanzari{
+    "COL6 + COL8 + COL10",
+    "COL7 + COL9 + CASE WHEN round_half_even(COL10, 2) <> 0 THEN TOTAL - COL10 ELSE 0 END", "COL10",
+    "COL7 COL9 COL10"};
+const Jurnal kVanzari{
+    false, {data::JurnalTva::Vanzari, "vu_jvt_UE", kSumeVanzari, kSumeVanzari}, "V", "L"};
 
 // The groups of the payers the declaration takes, and those refused for their code.
 void adaugaInregistrari(InregistrariD394& r, platform::db::Connection& db,

@@ -13,11 +13,16 @@ namespace {
 
 const QString kRandText = QStringLiteral("\r\n");
 
-// The journals as the passes read them: no reverse charge.
-const JurnalD394 kVanzari{"vu_jvt_UE", "COL6 + COL8", "COL7 + COL9", "0", "COL7 COL9"};
-const JurnalD394 kCumparari{"vu_jct_UE", "COL6 + COL8 + COL10 + COL12 + COL14",
-                            "COL7 + COL9 + COL11 + COL13 + COL15", "0",
-                            "COL7 COL9 COL11 COL13 COL15"};
+// The journals as the passes read them: no reverse charge. Sales in either layout, and purchases
+// in that of OMF 1372/2008, hold their domestic amounts in COL6 to COL9, by rate.
+constexpr SumeD394 kDouaCote{"COL6 + COL8", "COL7 + COL9", "0", "COL7 COL9"};
+const JurnalD394 kVanzari{data::JurnalTva::Vanzari, "vu_jvt_UE", kDouaCote, kDouaCote};
+const JurnalD394 kCumparari{
+    data::JurnalTva::Cumparari,
+    "vu_jct_UE",
+    {"COL6 + COL8 + COL10 + COL12 + COL14", "COL7 + COL9 + COL11 + COL13 + COL15", "0",
+     "COL7 COL9 COL11 COL13 COL15"},
+    kDouaCote};
 
 using Grup = GrupJurnalD394;
 

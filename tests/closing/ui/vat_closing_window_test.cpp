@@ -111,6 +111,18 @@ TEST_F(VatClosingWindow, StagesThePickedMonthOnce) {
     EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
 }
 
+// A month without VAT to close (March: no VAT line) says so; nothing is staged and no window is
+// told.
+TEST_F(VatClosingWindow, AMonthWithNothingToCloseSaysSo) {
+    frmPrelInchidTVA* window = open();
+    ASSERT_TRUE(window);
+    window->MonthView1->setSelectedDate(QDate(2024, 3, 14));
+    window->cmdOK->click();
+    EXPECT_EQ(messages(), "Nu exista T.V.A. de inchis in luna aleasa !|64|Dureska");
+    EXPECT_EQ(stagedLines(), 0);
+    EXPECT_TRUE(told.empty());
+}
+
 // A failure while staging shows the system box titled for the staging; nothing is kept and no
 // window is told.
 TEST_F(VatClosingWindow, FailureShowsTheStagingsBox) {

@@ -115,14 +115,16 @@ protected:
         return out;
     }
 
-    // Each month's VAT closing staged and posted as the voucher window posts it, then the
-    // expenses and revenues closed at the year's end; the closing note's number.
+    // Each month's VAT closing staged and posted as the voucher window posts it, where the
+    // company has not closed the month itself, then the expenses and revenues closed at the
+    // year's end; the closing note's number.
     long closeTheYear() {
         for (int month = 1; month <= 12; ++month) {
             const QDate day(2026, month, 1);
             const closing::VatClosingRefusal refusal = closing::stageVatClosing(
                 db,
                 {day, data::ContTVAVanzare, data::ContTVACumparare, data::TipPlanConturi, kUser});
+            if (refusal.mesaj == closing::kNothingToClose) continue;
             EXPECT_EQ(refusal.mesaj.toStdString(), "") << month;
             auto header = db.query(
                 QStringLiteral("SELECT JURNAL, DOC, DATADOC FROM vu_Div2 WHERE UserName = ?"),

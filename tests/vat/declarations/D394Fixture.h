@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "support/TempCompany.h"
+#include "vat/declarations/D394Partners.h"
 
 // A company file with partners and rows of the VAT journal work tables for declaration 394.
 namespace d394_test {
@@ -27,6 +29,19 @@ inline void construieste(platform::db::Connection& db, const QDate& de, const QD
     for (const auto jurnal : {data::JurnalTva::Cumparari, data::JurnalTva::Vanzari})
         data::inregistreazaRulareJurnal(db, utilizator, jurnal, de, la,
                                         data::MachetaJurnal::Omf1372);
+}
+
+// "c" or "v", then type, code, name, rows, base and VAT joined by "|".
+inline QStringList text(const std::vector<vat::declarations::InregistrareD394>& r) {
+    QStringList t;
+    for (const vat::declarations::InregistrareD394& i : r)
+        t << QStringLiteral("%1 %2|%3|%4|%5|%6|%7")
+                 .arg(i.cumparare ? QLatin1Char('c') : QLatin1Char('v'))
+                 .arg(i.tip, i.cod, i.nume)
+                 .arg(i.nrFact)
+                 .arg(i.baza, 0, 'g', 15)
+                 .arg(i.tva, 0, 'g', 15);
+    return t;
 }
 
 class D394Company {

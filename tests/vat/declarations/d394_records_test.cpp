@@ -10,6 +10,7 @@
 
 using d394_test::D394Company;
 using d394_test::RandJurnal;
+using d394_test::text;
 using platform::Variant;
 namespace d = vat::declarations;
 
@@ -25,19 +26,6 @@ d::CerereD394 cerere(const QDate& dela, const QDate& panaLa) {
     c.inceputExercitiu = QDate(dela.year(), 1, 1);
     c.sfarsitExercitiu = QDate(dela.year(), 12, 31);
     return c;
-}
-
-// "c" or "v", then type, code, name, rows, base and VAT joined by "|".
-QStringList text(const std::vector<d::InregistrareD394>& r) {
-    QStringList t;
-    for (const d::InregistrareD394& i : r)
-        t << QStringLiteral("%1 %2|%3|%4|%5|%6|%7")
-                 .arg(i.cumparare ? QLatin1Char('c') : QLatin1Char('v'))
-                 .arg(i.tip, i.cod, i.nume)
-                 .arg(i.nrFact)
-                 .arg(i.baza, 0, 'g', 15)
-                 .arg(i.tva, 0, 'g', 15);
-    return t;
 }
 
 const std::vector<std::pair<QString, double>> kObisnuit{{QStringLiteral("COL6"), 10},
