@@ -3,11 +3,11 @@
 // any timing, from the click's checks to the commit of the note (the message after it answered at
 // once), "Rulaje" and "Sold", and a closing up to 20 June (a month cut by the closing date, read
 // from its lines); after each run the note is deleted with the clock stopped. The VAT closing of
-// June and the EUR revaluation of the year, checks to commit, their staged note deleted after
-// each run. The year reopening, checks, backup copy, opening note, deletion and dates, each run on
-// a fresh copy of the company whose year is closed. The company's lines, the month's and the
-// month's expense and revenue lines are counted before any timing; the note's lines are each
-// run's counter.
+// June (the company's own closing of June deleted once before) and the EUR revaluation of the
+// year, checks to commit, their staged note deleted after each run. The year reopening, checks,
+// backup copy, opening note, deletion and dates, each run on a fresh copy of the company whose year
+// is closed. The company's lines, the month's and the month's expense and revenue lines are counted
+// before any timing; the note's lines are each run's counter.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -62,6 +62,13 @@ void prepare() {
     bench::logIn(company());
     platform::db::Connection db(company().path);
     countLines(db);
+    // June's VAT is left to close: the company's own closing of it (a note that brings the
+    // collected VAT to VAT payable or receivable) goes.
+    db.execute(QStringLiteral(
+                   "DELETE FROM Vu_LINII WHERE NDI IN (SELECT NDI FROM Vu_LINII WHERE DATAINR > ? "
+                   "AND CONT LIKE '4427%' AND DEBIT <> 0 INTERSECT SELECT NDI FROM Vu_LINII "
+                   "WHERE DATAINR > ? AND (CONT LIKE '4423%' OR CONT LIKE '4424%'))"),
+               {kPreviousClosing, kPreviousClosing});
     closing::writeClosingNote(kPreviousClosing, closing::ClosingOption::Rulaje,
                               QStringLiteral("admin"));
     data::InitParaSoc();
@@ -120,12 +127,15 @@ void BM_VatClosingMonth(benchmark::State& state) {
     for (auto _ : state) {
         const closing::VatClosingRefusal refusal = closing::stageVatClosing(db, request);
         state.PauseTiming();
-        // A June the company closed itself has nothing to close: the balances read, none staged.
-        if (!refusal.mesaj.isEmpty() && refusal.mesaj != closing::kNothingToClose) {
+        if (!refusal.mesaj.isEmpty()) {
             state.SkipWithError(refusal.mesaj.toStdString().c_str());
             break;
         }
         deleteStaged(state, db);
+        if (state.counters["staged_lines"] == 0) {
+            state.SkipWithError("nothing staged");
+            break;
+        }
         state.ResumeTiming();
     }
 }
