@@ -462,7 +462,8 @@ END;
 -- letters in lower case, '' for none). A reference is one row (ZI '', SEMN 0); the lines without
 -- one are grouped by day and side (SEMN 1 debit, -1 credit, 0 a zero amount); SEMN 2 (REF and ZI
 -- '') holds all the lines of the partner on the account. Days are 'yyyy-mm-dd' of DATAINR.
--- Kept by the triggers below in the transaction of every write of lines.
+-- Kept by the triggers below in the transaction of every write of lines, row for row as
+-- data::remakeJournalTotals makes them from the lines.
 CREATE TABLE Vu_DOCUMENTE_TERT (
     TERT INTEGER NOT NULL,
     CONT TEXT(16) NOT NULL COLLATE NOCASE,
@@ -474,8 +475,7 @@ CREATE TABLE Vu_DOCUMENTE_TERT (
     ZI_CREDIT TEXT,
     ZI_PRIMA TEXT NOT NULL,
     NRLINII INTEGER NOT NULL DEFAULT 0,
-    -- Lines without a text day, not in whole bani, or without reference and amount.
-    NECONFORME INTEGER NOT NULL DEFAULT 0,
+    NECONFORME INTEGER NOT NULL DEFAULT 0,  -- lines without a text day or not in whole bani
     CONTURI INTEGER NOT NULL DEFAULT 0,  -- 1: the partner's reference is on other accounts too
     PRIMARY KEY (TERT, REF, CONT, ZI, SEMN)
 );
@@ -490,7 +490,8 @@ CREATE INDEX DocumenteTertNeconforme ON Vu_DOCUMENTE_TERT (NECONFORME) WHERE NEC
 CREATE INDEX DocumenteTertRadacini ON Vu_DOCUMENTE_TERT (CONT, REF, ZI, ZI_PRIMA, SUMA)
     WHERE CONT GLOB '4[2345][1457]*' AND SEMN <> 2;
 
--- An addition upserts the line's document and its account's row in one statement.
+-- An addition upserts the line's document and its account's row in one statement, and marks
+-- the reference shared when another account of the partner holds it.
 CREATE TRIGGER DocumenteTertAdaugare AFTER INSERT ON Vu_LINII
 WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere') BEGIN
     INSERT INTO Vu_DOCUMENTE_TERT (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT,
@@ -505,7 +506,6 @@ WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redes
         coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
         typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
             OR round(NEW.CREDIT, 2) <> NEW.CREDIT
-            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
     UNION ALL
     SELECT coalesce(NEW.TERT, 0), NEW.CONT, '', '', 2,
         NEW.DEBIT - NEW.CREDIT,
@@ -514,7 +514,6 @@ WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redes
         coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
         typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
             OR round(NEW.CREDIT, 2) <> NEW.CREDIT
-            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
     WHERE 1
     ON CONFLICT (TERT, REF, CONT, ZI, SEMN) DO UPDATE SET SUMA = SUMA + excluded.SUMA,
         ZI_DEBIT = CASE WHEN ZI_DEBIT IS NULL OR excluded.ZI_DEBIT < ZI_DEBIT
@@ -530,38 +529,62 @@ WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redes
             AND d.ZI = '' AND d.SEMN = 0 AND d.CONT <> NEW.CONT);
 END;
 
--- A removal takes the line out of its document and of its account's row; a row goes with its last
--- line, and a reference's first days are read again from its lines when the line held one.
+-- A removal takes the line out of its document and of its account's row, both sought by their
+-- whole key, and a row goes with its last line. The first days the line held are read again: a
+-- reference's from its lines (of partner 0 and of none alike, sought by partner and reference),
+-- the account row's from the account's rows. A reference left on one account is no longer shared.
 CREATE TRIGGER DocumenteTertStergere AFTER DELETE ON Vu_LINII
 WHEN OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere') BEGIN
     UPDATE Vu_DOCUMENTE_TERT SET SUMA = SUMA - (OLD.DEBIT - OLD.CREDIT), NRLINII = NRLINII - 1,
         NECONFORME = NECONFORME - (typeof(OLD.DATAINR) <> 'text'
-            OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT
-                OR coalesce(ltrim(OLD.MARCA), '') = '' AND OLD.DEBIT = OLD.CREDIT)
+            OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT)
     WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND (REF = '' AND ZI = '' AND SEMN = 2
-            OR REF = coalesce(lower(ltrim(OLD.MARCA)), '')
-            AND ZI = CASE WHEN REF <> '' THEN '' ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END
-            AND SEMN = CASE WHEN REF <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
-                WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END)
-        AND OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere');
-    DELETE FROM Vu_DOCUMENTE_TERT WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND NRLINII = 0;
+        AND REF IN (coalesce(lower(ltrim(OLD.MARCA)), ''), '')
+        AND ZI IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN ''
+            ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
+        AND SEMN IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+            WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2)
+        AND (SEMN = 2 OR REF = coalesce(lower(ltrim(OLD.MARCA)), '')
+            AND ZI = CASE WHEN ltrim(OLD.MARCA) <> '' THEN ''
+                ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END);
+    DELETE FROM Vu_DOCUMENTE_TERT WHERE NRLINII = 0 AND TERT = coalesce(OLD.TERT, 0)
+        AND CONT = OLD.CONT AND REF IN (coalesce(lower(ltrim(OLD.MARCA)), ''), '')
+        AND ZI IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN ''
+            ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
+        AND SEMN IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+            WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
-        SELECT min(CASE WHEN DEBIT - CREDIT > 0 THEN D END),
-            min(CASE WHEN DEBIT - CREDIT < 0 THEN D END), min(D)
-        FROM (SELECT coalesce(substr(DATAINR, 1, 10), '') AS D, DEBIT, CREDIT FROM Vu_LINII
-            WHERE TERT IS OLD.TERT AND CONT = OLD.CONT
-                AND coalesce(lower(ltrim(MARCA)), '') = coalesce(lower(ltrim(OLD.MARCA)), '')
-                AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')))
-    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND REF = coalesce(lower(ltrim(OLD.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        SELECT min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), min(D) FROM (
+            SELECT CONT, MARCA, DOC, DEBIT - CREDIT AS S, coalesce(substr(DATAINR, 1, 10), '') AS D
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0)
+                AND MARCA = coalesce(lower(ltrim(OLD.MARCA)), '')
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA > ' ' AND MARCA < '!'
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA = coalesce(lower(ltrim(OLD.MARCA)), '')
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA > ' ' AND MARCA < '!')
+        WHERE CONT = OLD.CONT AND lower(ltrim(MARCA)) = coalesce(lower(ltrim(OLD.MARCA)), '')
+            AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere'))
+    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = coalesce(lower(ltrim(OLD.MARCA)), '')
+        AND CONT = OLD.CONT AND ZI = '' AND SEMN = 0 AND REF <> ''
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
-        SELECT min(d.ZI_DEBIT), min(d.ZI_CREDIT), min(d.ZI_PRIMA) FROM Vu_DOCUMENTE_TERT d
-        WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.CONT = OLD.CONT AND d.SEMN <> 2)
-    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT AND REF = '' AND ZI = '' AND SEMN = 2
+        SELECT min(ZI_DEBIT), min(ZI_CREDIT), min(ZI_PRIMA) FROM (
+            SELECT ZI_DEBIT, ZI_CREDIT, ZI_PRIMA FROM Vu_DOCUMENTE_TERT d
+            WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.REF = '' AND d.CONT = OLD.CONT
+                AND d.SEMN <> 2
+            UNION ALL SELECT ZI_DEBIT, ZI_CREDIT, ZI_PRIMA FROM Vu_DOCUMENTE_TERT d
+            WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.REF > '' AND d.CONT = OLD.CONT))
+    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = '' AND CONT = OLD.CONT AND ZI = '' AND SEMN = 2
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
+    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 0 WHERE ltrim(OLD.MARCA) <> ''
+        AND TERT = coalesce(OLD.TERT, 0) AND REF = lower(ltrim(OLD.MARCA)) AND CONTURI <> 0
+        AND NOT EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d WHERE d.TERT = Vu_DOCUMENTE_TERT.TERT
+            AND d.REF = Vu_DOCUMENTE_TERT.REF AND d.ZI = '' AND d.SEMN = 0
+            AND d.CONT <> Vu_DOCUMENTE_TERT.CONT);
 END;
 
 -- An update is the old line's removal then the new line's addition.
@@ -569,32 +592,55 @@ CREATE TRIGGER DocumenteTertModificare
 AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
     UPDATE Vu_DOCUMENTE_TERT SET SUMA = SUMA - (OLD.DEBIT - OLD.CREDIT), NRLINII = NRLINII - 1,
         NECONFORME = NECONFORME - (typeof(OLD.DATAINR) <> 'text'
-            OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT
-                OR coalesce(ltrim(OLD.MARCA), '') = '' AND OLD.DEBIT = OLD.CREDIT)
+            OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT)
     WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND (REF = '' AND ZI = '' AND SEMN = 2
-            OR REF = coalesce(lower(ltrim(OLD.MARCA)), '')
-            AND ZI = CASE WHEN REF <> '' THEN '' ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END
-            AND SEMN = CASE WHEN REF <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
-                WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END)
-        AND OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere');
-    DELETE FROM Vu_DOCUMENTE_TERT WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND NRLINII = 0;
+        AND REF IN (coalesce(lower(ltrim(OLD.MARCA)), ''), '')
+        AND ZI IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN ''
+            ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
+        AND SEMN IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+            WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2)
+        AND (SEMN = 2 OR REF = coalesce(lower(ltrim(OLD.MARCA)), '')
+            AND ZI = CASE WHEN ltrim(OLD.MARCA) <> '' THEN ''
+                ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END) AND OLD.CONT LIKE '4%'
+        AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere');
+    DELETE FROM Vu_DOCUMENTE_TERT WHERE NRLINII = 0 AND TERT = coalesce(OLD.TERT, 0)
+        AND CONT = OLD.CONT AND REF IN (coalesce(lower(ltrim(OLD.MARCA)), ''), '')
+        AND ZI IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN ''
+            ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
+        AND SEMN IN (CASE WHEN ltrim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+            WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
-        SELECT min(CASE WHEN DEBIT - CREDIT > 0 THEN D END),
-            min(CASE WHEN DEBIT - CREDIT < 0 THEN D END), min(D)
-        FROM (SELECT coalesce(substr(DATAINR, 1, 10), '') AS D, DEBIT, CREDIT FROM Vu_LINII
-            WHERE TERT IS OLD.TERT AND CONT = OLD.CONT
-                AND coalesce(lower(ltrim(MARCA)), '') = coalesce(lower(ltrim(OLD.MARCA)), '')
-                AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')))
-    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND REF = coalesce(lower(ltrim(OLD.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        SELECT min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), min(D) FROM (
+            SELECT CONT, MARCA, DOC, DEBIT - CREDIT AS S, coalesce(substr(DATAINR, 1, 10), '') AS D
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0)
+                AND MARCA = coalesce(lower(ltrim(OLD.MARCA)), '')
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA > ' ' AND MARCA < '!'
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA = coalesce(lower(ltrim(OLD.MARCA)), '')
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA > ' ' AND MARCA < '!')
+        WHERE CONT = OLD.CONT AND lower(ltrim(MARCA)) = coalesce(lower(ltrim(OLD.MARCA)), '')
+            AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere'))
+    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = coalesce(lower(ltrim(OLD.MARCA)), '')
+        AND CONT = OLD.CONT AND ZI = '' AND SEMN = 0 AND REF <> ''
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
-        SELECT min(d.ZI_DEBIT), min(d.ZI_CREDIT), min(d.ZI_PRIMA) FROM Vu_DOCUMENTE_TERT d
-        WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.CONT = OLD.CONT AND d.SEMN <> 2)
-    WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT AND REF = '' AND ZI = '' AND SEMN = 2
+        SELECT min(ZI_DEBIT), min(ZI_CREDIT), min(ZI_PRIMA) FROM (
+            SELECT ZI_DEBIT, ZI_CREDIT, ZI_PRIMA FROM Vu_DOCUMENTE_TERT d
+            WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.REF = '' AND d.CONT = OLD.CONT
+                AND d.SEMN <> 2
+            UNION ALL SELECT ZI_DEBIT, ZI_CREDIT, ZI_PRIMA FROM Vu_DOCUMENTE_TERT d
+            WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.REF > '' AND d.CONT = OLD.CONT))
+    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = '' AND CONT = OLD.CONT AND ZI = '' AND SEMN = 2
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
+    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 0 WHERE ltrim(OLD.MARCA) <> ''
+        AND TERT = coalesce(OLD.TERT, 0) AND REF = lower(ltrim(OLD.MARCA)) AND CONTURI <> 0
+        AND NOT EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d WHERE d.TERT = Vu_DOCUMENTE_TERT.TERT
+            AND d.REF = Vu_DOCUMENTE_TERT.REF AND d.ZI = '' AND d.SEMN = 0
+            AND d.CONT <> Vu_DOCUMENTE_TERT.CONT);
     INSERT INTO Vu_DOCUMENTE_TERT (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT,
         ZI_PRIMA, NRLINII, NECONFORME)
     SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(lower(ltrim(NEW.MARCA)), ''),
@@ -607,7 +653,6 @@ AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
         coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
         typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
             OR round(NEW.CREDIT, 2) <> NEW.CREDIT
-            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
     WHERE NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere')
     UNION ALL
     SELECT coalesce(NEW.TERT, 0), NEW.CONT, '', '', 2,
@@ -617,7 +662,6 @@ AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
         coalesce(substr(NEW.DATAINR, 1, 10), ''), 1,
         typeof(NEW.DATAINR) <> 'text' OR round(NEW.DEBIT, 2) <> NEW.DEBIT
             OR round(NEW.CREDIT, 2) <> NEW.CREDIT
-            OR coalesce(ltrim(NEW.MARCA), '') = '' AND NEW.DEBIT = NEW.CREDIT
     WHERE NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere')
     ON CONFLICT (TERT, REF, CONT, ZI, SEMN) DO UPDATE SET SUMA = SUMA + excluded.SUMA,
         ZI_DEBIT = CASE WHEN ZI_DEBIT IS NULL OR excluded.ZI_DEBIT < ZI_DEBIT

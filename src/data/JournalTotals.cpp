@@ -77,9 +77,7 @@ QStringList documentsFillSql() {
             "min(D), count(*), total(N) FROM (SELECT coalesce(+TERT, 0) AS T, +CONT AS C, "
             "coalesce(lower(ltrim(MARCA)), '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
             "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
-            "round(CREDIT, 2) <> CREDIT OR coalesce(ltrim(MARCA), '') = '' AND DEBIT = CREDIT) AS "
-            "N "
-            "FROM %2 WHERE +CONT LIKE '4%' AND NOT %3) "
+            "round(CREDIT, 2) <> CREDIT) AS N FROM %2 WHERE +CONT LIKE '4%' AND NOT %3) "
             "GROUP BY 1, 2, 3, 4, 5")
             .arg(table, qualifiedName(kMain, kLines), kReopening),
         QStringLiteral("INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "

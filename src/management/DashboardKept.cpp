@@ -200,10 +200,15 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
     Later later = readLater(db, end);
 
     // Each partner's accounts: its balance, and its categories though every document is settled.
-    platform::db::Statement accountsRead =
-        rawStatement(db, QByteArrayLiteral("SELECT TERT, CONT, SUMA FROM Vu_DOCUMENTE_TERT "
-                                           "WHERE SEMN = 2 AND ZI_PRIMA < ?"));
+    // Zero lines without a reference age nothing: an account whose lines up to the date are all
+    // such lines leaves its categories as they were.
+    platform::db::Statement accountsRead = rawStatement(
+        db, QByteArrayLiteral("SELECT TERT, CONT, SUMA, ZI_DEBIT < ?1 OR ZI_CREDIT < ?1 FROM "
+                              "Vu_DOCUMENTE_TERT WHERE SEMN = 2 AND ZI_PRIMA < ?1"));
     accountsRead.bind({endText});
+    platform::db::Statement referenceRead = rawStatement(
+        db, QByteArrayLiteral("SELECT EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT WHERE TERT = ? AND "
+                              "REF > '' AND CONT = ? AND ZI_PRIMA < ?)"));
     while (accountsRead.step()) {
         sqlite3_stmt* row = accountsRead.get();
         const std::int64_t tert = sqlite3_column_int64(row, 0);
@@ -213,8 +218,17 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
             pass.balances[tert] +=
                 sqlite3_column_double(row, 2) - (found == later.accounts.end() ? 0 : found->second);
         }
-        for (const Membership& m : accounts.of(cont))
-            if (m.partener) pass.settled.insert({partnerOf(tert), m.tip - 1});
+        bool ages = sqlite3_column_int(row, 3) != 0;
+        for (const Membership& m : accounts.of(cont)) {
+            if (!m.partener) continue;
+            if (!ages) {
+                sqlite3_reset(referenceRead.get());
+                referenceRead.bind({qint64(tert), QString::fromStdString(cont), endText});
+                ages = referenceRead.step() && sqlite3_column_int(referenceRead.get(), 0) != 0;
+                if (!ages) break;
+            }
+            pass.settled.insert({partnerOf(tert), m.tip - 1});
+        }
     }
 
     // The documents open now, and those the lines after the date touch.

@@ -4,6 +4,7 @@
 
 #include "data/ExchangeFile.h"
 #include "data/LoginState.h"
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -95,6 +96,40 @@ TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
         EXPECT_EQ(totalRows(db), 4);
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
     }
+}
+
+// A file of the previous revision takes the template's partner documents, their triggers made
+// anew (here a stand-in that keeps nothing) and their rows made from the lines, so that lines of
+// partner 0 and lines without a partner on one reference delete as the template's triggers do.
+TEST(JournalTotalsUpgrade, KeptDocumentsOfThePreviousRevision) {
+    upgradetest::UpgradeFolder files;
+    Connection& db = files.company();
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, MARCA, TERT) VALUES "
+        "(1, 1, '2026-01-05', '4111', 100, 'Q', 0), (2, 1, '2026-01-01', '4111', 10, 'q', NULL), "
+        "(3, 1, '2026-01-02', '4424', 0, NULL, NULL)"));
+    db.execute(QStringLiteral(
+        "DROP TRIGGER DocumenteTertStergere; CREATE TRIGGER DocumenteTertStergere AFTER DELETE "
+        "ON Vu_LINII BEGIN SELECT 1; END; UPDATE Vu_DOCUMENTE_TERT SET NECONFORME = 1, "
+        "CONTURI = 1, ZI_PRIMA = '2026-01-02'"));
+    db.execute(QStringLiteral("UPDATE Vu_Info SET VERSIUNE = ?"),
+               {platform::programRevision() - 1});
+    platform::ScriptedResponder responder;
+
+    ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
+
+    const QString documents = QStringLiteral(
+        "SELECT type || ' ' || name || ': ' || sql FROM sqlite_schema WHERE tbl_name = "
+        "'Vu_DOCUMENTE_TERT' OR name LIKE 'DocumenteTert%' ORDER BY type, name");
+    Connection templateFile(files.templatePath());
+    EXPECT_EQ(upgradetest::rows(db, documents), upgradetest::rows(templateFile, documents));
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 2"));
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_DOCUMENTE_TERT WHERE "
+                                       "NECONFORME <> 0 OR CONTURI <> 0"))
+                  .toInt(),
+              0);
 }
 
 TEST(JournalTotalsBulkWrites, FollowTheRedenomination) {

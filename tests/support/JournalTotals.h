@@ -1,11 +1,82 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 namespace testsupport {
+
+// The rows of a query of the partner documents' columns (T, C, R, Z, S, M, D, K, P, N, O, U),
+// each "TERT|CONT|REF|ZI|SEMN|SUMA|ZI_DEBIT|ZI_CREDIT|ZI_PRIMA|NRLINII|NECONFORME|CONTURI" in key
+// order, the account in capitals, the sum to four decimals (kept line by line, it differs from a
+// sum made at once in the last bits), Null as "-".
+inline QStringList partnerDocumentRows(platform::db::Connection& db, const QString& columns) {
+    QStringList rows;
+    for (platform::db::Recordset r = db.query(
+             QStringLiteral(
+                 "SELECT T || '|' || upper(C) || '|' || R || '|' || Z || '|' || S || '|' || "
+                 "(round(M, 4) + 0.0) || '|' || ifnull(D, '-') || '|' || ifnull(K, '-') || '|' || "
+                 "P || '|' || N || '|' || (O + 0.0) || '|' || U FROM (%1) ORDER BY T, R, C, Z, S")
+                 .arg(columns));
+         !r.eof(); r.moveNext())
+        rows << r.value(0).toText();
+    return rows;
+}
+
+// The partner documents Vu_DOCUMENTE_TERT as kept.
+inline QStringList keptPartnerDocuments(platform::db::Connection& db) {
+    return partnerDocumentRows(
+        db, QStringLiteral("SELECT TERT AS T, CONT AS C, REF AS R, ZI AS Z, SEMN AS S, SUMA AS M, "
+                           "ZI_DEBIT AS D, ZI_CREDIT AS K, ZI_PRIMA AS P, NRLINII AS N, "
+                           "NECONFORME AS O, CONTURI AS U FROM Vu_DOCUMENTE_TERT"));
+}
+
+// The same rows as the class 4 lines (reopening lines left out) give them; a reference is marked
+// shared while the partner's lines hold it on more than one account.
+inline QStringList partnerDocumentsFromLines(platform::db::Connection& db) {
+    const QString reference = QStringLiteral("coalesce(lower(ltrim(MARCA)), '')");
+    const QString day = QStringLiteral("coalesce(substr(DATAINR, 1, 10), '')");
+    const QString odd = QStringLiteral(
+        "(typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR round(CREDIT, 2) <> CREDIT)");
+    const QString lines =
+        QStringLiteral(
+            "SELECT coalesce(TERT, 0) AS T, CONT AS C, %1 AS R, CASE WHEN %1 <> '' THEN '' ELSE "
+            "%2 END AS Z, CASE WHEN %1 <> '' THEN 0 WHEN DEBIT > CREDIT THEN 1 WHEN DEBIT < CREDIT "
+            "THEN -1 ELSE 0 END AS S, DEBIT - CREDIT AS A, %2 AS Y, %3 AS O1 FROM Vu_LINII WHERE "
+            "CONT LIKE '4%' AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")
+            .arg(reference, day, odd);
+    return partnerDocumentRows(
+        db, QStringLiteral(
+                "WITH l AS (%1), g AS (SELECT T, C, R, Z, S, total(A) AS M, min(CASE WHEN A > 0 "
+                "THEN Y END) AS D, min(CASE WHEN A < 0 THEN Y END) AS K, min(Y) AS P, count(*) "
+                "AS N, total(O1) AS O FROM l GROUP BY T, C, R, Z, S) "
+                "SELECT *, (T, R) IN (SELECT T, R FROM g WHERE R <> '' GROUP BY T, R HAVING "
+                "count(DISTINCT upper(C)) > 1) AS U FROM g UNION ALL SELECT T, C, '', '', 2, "
+                "total(M), min(D), min(K), min(P), sum(N), total(O), 0 FROM g GROUP BY T, C")
+                .arg(lines));
+}
+
+// The rows of the kept partner documents `kept` that `made` lacks, "Vu_DOCUMENTE_TERT|kept|...",
+// then those of `made` that `kept` lacks, "Vu_DOCUMENTE_TERT|<madeBy>|..."; empty when they agree.
+inline QStringList partnerDocumentDifferences(const QStringList& kept, const QStringList& made,
+                                              const QString& madeBy) {
+    const QSet<QString> keptSet(kept.begin(), kept.end()), madeSet(made.begin(), made.end());
+    QStringList groups;
+    for (const QString& row : kept)
+        if (!madeSet.contains(row)) groups << QStringLiteral("Vu_DOCUMENTE_TERT|kept|") + row;
+    for (const QString& row : made)
+        if (!keptSet.contains(row))
+            groups << QStringLiteral("Vu_DOCUMENTE_TERT|%1|").arg(madeBy) + row;
+    return groups;
+}
+
+// Where the kept partner documents and the lines differ; empty when the documents are right.
+inline QStringList partnerDocumentsMismatches(platform::db::Connection& db) {
+    return partnerDocumentDifferences(keptPartnerDocuments(db), partnerDocumentsFromLines(db),
+                                      QStringLiteral("lines"));
+}
 
 // The groups where a table of kept totals and the lines of Vu_LINII disagree, each as
 // "table|key|...|REDESCHIDERE", Null as "-": a sum or the count differs, the group has no row or
@@ -60,54 +131,7 @@ inline QStringList journalTotalsMismatches(platform::db::Connection& db) {
              !rows.eof(); rows.moveNext())
             groups << rows.value(0).toText();
     }
-    // The partner documents: each row as the class 4 lines (reopening lines left out) give it,
-    // "Vu_DOCUMENTE_TERT|kept|..." or "|lines|..." where they differ. A reference shared by
-    // accounts stays marked once its lines go.
-    const QString reference = QStringLiteral("coalesce(lower(ltrim(MARCA)), '')");
-    const QString day = QStringLiteral("coalesce(substr(DATAINR, 1, 10), '')");
-    const QString odd = QStringLiteral(
-        "(typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR round(CREDIT, 2) <> CREDIT "
-        "OR coalesce(ltrim(MARCA), '') = '' AND DEBIT = CREDIT)");
-    const QString row = QStringLiteral(
-        "T || '|' || upper(C) || '|' || R || '|' || Z || '|' || S || '|' || "
-        "(round(M, 4) + 0.0) || '|' || ifnull(D, '-') || '|' || ifnull(K, '-') || '|' || P || "
-        "'|' || N || '|' || O");
-    const QString lines =
-        QStringLiteral(
-            "SELECT coalesce(TERT, 0) AS T, CONT AS C, %1 AS R, CASE WHEN %1 <> '' THEN '' ELSE "
-            "%2 END AS Z, CASE WHEN %1 <> '' THEN 0 WHEN DEBIT > CREDIT THEN 1 WHEN DEBIT < CREDIT "
-            "THEN -1 ELSE 0 END AS S, DEBIT - CREDIT AS A, %2 AS Y, %3 AS O1 FROM Vu_LINII WHERE "
-            "CONT LIKE '4%' AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")
-            .arg(reference, day, odd);
-    const QString fromLines =
-        QStringLiteral(
-            "WITH l AS (%1) SELECT T, C, R, Z, S, total(A) AS M, min(CASE WHEN A > 0 THEN Y END) "
-            "AS D, min(CASE WHEN A < 0 THEN Y END) AS K, min(Y) AS P, count(*) AS N, total(O1) "
-            "AS O FROM l GROUP BY T, C, R, Z, S UNION ALL SELECT T, C, '', '', 2, total(A), "
-            "min(CASE WHEN A > 0 THEN Y END), min(CASE WHEN A < 0 THEN Y END), min(Y), count(*), "
-            "total(O1) FROM l GROUP BY T, C")
-            .arg(lines);
-    const QString keptRows = QStringLiteral(
-        "SELECT TERT AS T, CONT AS C, REF AS R, ZI AS Z, SEMN AS S, SUMA AS M, ZI_DEBIT AS D, "
-        "ZI_CREDIT AS K, ZI_PRIMA AS P, NRLINII AS N, NECONFORME + 0.0 AS O FROM "
-        "Vu_DOCUMENTE_TERT");
-    for (platform::db::Recordset rows = db.query(
-             QStringLiteral("SELECT 'Vu_DOCUMENTE_TERT|kept|' || x FROM (SELECT %1 AS x FROM (%2) "
-                            "EXCEPT SELECT %1 FROM (%3)) UNION ALL "
-                            "SELECT 'Vu_DOCUMENTE_TERT|lines|' || x FROM (SELECT %1 AS x FROM "
-                            "(%3) EXCEPT SELECT %1 FROM (%2))")
-                 .arg(row, keptRows, fromLines));
-         !rows.eof(); rows.moveNext())
-        groups << rows.value(0).toText();
-    // Every reference the lines put on two accounts is marked.
-    for (platform::db::Recordset rows = db.query(
-             QStringLiteral("SELECT 'Vu_DOCUMENTE_TERT|shared|' || TERT || '|' || REF || '|' || "
-                            "CONT FROM Vu_DOCUMENTE_TERT d WHERE REF <> '' AND CONTURI = 0 AND "
-                            "(SELECT count(DISTINCT upper(CONT)) FROM Vu_DOCUMENTE_TERT e WHERE "
-                            "e.TERT = d.TERT AND e.REF = d.REF AND e.SEMN = 0) > 1"));
-         !rows.eof(); rows.moveNext())
-        groups << rows.value(0).toText();
-    return groups;
+    return groups + partnerDocumentsMismatches(db);
 }
 
 }  // namespace testsupport
