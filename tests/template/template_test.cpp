@@ -116,7 +116,7 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("Debit (DEBIT)"),
         QStringLiteral("Doc (DOC)"),
         QStringLiteral("JurnalData (JURNAL,DATAINR)"),
-        QStringLiteral("LiniiNetareTva (DATAINR,NDI,NRLINIE)"),
+        QStringLiteral("LiniiDecontTva (DATAINR,NDI,CONT)"),
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),
