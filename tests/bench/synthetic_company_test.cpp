@@ -7,6 +7,7 @@
 #include "closing/VatClosing.h"
 #include "company/SyntheticCompany.h"
 #include "data/LoginState.h"
+#include "data/VatClosingNote.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/JournalTotals.h"
@@ -458,9 +459,9 @@ TEST(SyntheticCompanyContent, PostsTheProgramsVatClosingAsTheVoucherWindowDoes) 
                     .mesaj.isEmpty());
     vouchers::AntetSalvare header;
     header.dataInr = day;
-    header.dataScadenta = day.addMonths(1);
+    header.dataScadenta = day.addMonths(1);  // as the window proposes it
     header.jurnal = QStringLiteral("OD");
-    header.doc = QStringLiteral("NOTA T.V.A.");
+    header.doc = data::kDocInchidereTva;
     header.curs = QStringLiteral("0");
     const long posted = vouchers::SalvareDateInInregistrari(db, QStringLiteral("admin"), header,
                                                             vouchers::OrdineLinii::ContTert);

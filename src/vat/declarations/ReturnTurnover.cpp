@@ -76,73 +76,88 @@ QString contTvaSql(const QString& contTva, platform::db::Params& params) {
         contTva.isEmpty() ? std::vector<QString>{} : std::vector<QString>{contTva.left(4)}, params);
 }
 
+// The WITH clause of `semne`, the lines of the accounts read that are read one by one, dated
+// from `zi` to before `dupa`, each with its marks: those of the index (n), the other lines of the
+// notes among them that move VAT payable or receivable (inchise), the other lines of the
+// accounts by rate.
+QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString& dupa,
+                        platform::db::Params& params) {
+    const QString coloane =
+        QStringLiteral("NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF");
+    params.insert(params.end(), {zi, dupa});
+    QString sql = QStringLiteral(
+                      "WITH n AS (SELECT rowid AS r, %1 FROM Vu_LINII WHERE DATAINR >= ? AND "
+                      "DATAINR < ? AND CONT IS NOT NULL AND (%2)), ")
+                      .arg(coloane, liniiCititeSql(c, params));
+    sql += QStringLiteral("inchise AS (SELECT NDI FROM n WHERE %1), ")
+               .arg(subConturiSql({data::contTvaDePlata(c.tipPlanConturi),
+                                   data::contTvaDeRecuperat(c.tipPlanConturi)},
+                                  params));
+    sql += QStringLiteral("linii AS (SELECT %1 FROM n WHERE %2")
+               .arg(coloane, conturiCititeSql(c.conturi, params));
+    params.insert(params.end(), {zi, dupa});
+    sql += QStringLiteral(
+               " UNION ALL SELECT %1 FROM Vu_LINII WHERE NDI IN (SELECT NDI FROM inchise) AND "
+               "DATAINR >= ? AND DATAINR < ? AND rowid NOT IN (SELECT r FROM n) AND %2")
+               .arg(coloane, conturiCititeSql(c.conturi, params));
+    if (!c.peCote.empty()) {
+        params.insert(params.end(), {zi, dupa});
+        sql += QStringLiteral(
+                   " UNION ALL SELECT %1 FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND "
+                   "%2 AND rowid NOT IN (SELECT r FROM n) AND NOT coalesce(NDI IN (SELECT NDI "
+                   "FROM inchise), 0)")
+                   .arg(coloane, subConturiSql(c.peCote, params));
+        sql += QStringLiteral(" AND %1").arg(conturiCititeSql(c.conturi, params));
+    }
+    // The marks: an account by rate, a closing note's line, a black reversal's, a VAT line and
+    // its side; a VAT line's note is sought for a partner, revenue or expense account
+    // (contrapartida) only when the line is on the other side or a black reversal's, once.
+    sql +=
+        QStringLiteral(
+            "), semne AS MATERIALIZED (SELECT s.*, CASE WHEN (colectata OR deductibila) AND "
+            "NOT inchidere AND (negru OR inversa) THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE "
+            "p.NDI = s.NDI AND ((p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%') OR p.CONT LIKE "
+            "'6%' OR p.CONT LIKE '7%')) END AS contrapartida FROM (SELECT v.*, (colectata AND "
+            "DEBIT <> 0) OR (deductibila AND CREDIT <> 0) AS inversa FROM (SELECT linii.*, %1 "
+            "AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) OR DOC = '%2' OR EXPL = '%3', 0) "
+            "AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 AND CREDIT >= 0 AS negru, ")
+            .arg(subConturiSql(c.peCote, params), data::kDocInchidereTva, data::kExplInchidereTva);
+    sql += QStringLiteral("%1 AS colectata, ").arg(contTvaSql(c.contTvaVanzare, params));
+    sql += QStringLiteral("%1 AS deductibila FROM linii) v) s) ")
+               .arg(contTvaSql(c.contTvaCumparare, params));
+    return sql;
+}
+
 }  // namespace
 
 std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate& de,
                                       const QDate& la, const CitireRulaje& citire) {
     Q_ASSERT(de.day() == 1 && la.day() == la.daysInMonth());
-    const QString zi = de.toString(Qt::ISODate), dupa = la.addDays(1).toString(Qt::ISODate);
-    // The lines read one by one (n), the notes among them that move VAT payable or receivable
-    // (inchise) with all their lines, and every line of the accounts by rate.
-    platform::db::Params params{zi, dupa};
-    QString sql = QStringLiteral(
-                      "WITH n AS (SELECT rowid AS r, NDI, CONT FROM Vu_LINII WHERE DATAINR >= ? "
-                      "AND DATAINR < ? AND CONT IS NOT NULL AND (%1)), ")
-                      .arg(liniiCititeSql(citire, params));
-    sql += QStringLiteral("inchise AS (SELECT NDI FROM n WHERE %1), ")
-               .arg(subConturiSql({data::contTvaDePlata(citire.tipPlanConturi),
-                                   data::contTvaDeRecuperat(citire.tipPlanConturi)},
-                                  params));
-    params.insert(params.end(), {zi, dupa});
-    sql += QStringLiteral(
-        "l AS (SELECT r FROM n UNION SELECT rowid FROM Vu_LINII WHERE NDI IN (SELECT NDI FROM "
-        "inchise) AND DATAINR >= ? AND DATAINR < ?");
-    if (!citire.peCote.empty()) {
-        params.insert(params.end(), {zi, dupa});
-        sql += QStringLiteral(
-                   " UNION SELECT rowid FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR "
-                   "< ? AND %1")
-                   .arg(subConturiSql(citire.peCote, params));
-    }
+    platform::db::Params params;
+    QString sql = liniiSemnateSql(citire, de.toString(Qt::ISODate),
+                                  la.addDays(1).toString(Qt::ISODate), params);
     // Columns: the sums, the black reversals (of notes of VAT accounts alone), the closing
     // notes' sides, the sides of the VAT lines of notes that also move a partner, revenue or
-    // expense account. The monthly totals come in the table's order and the lines in that of
-    // their rows, the order the sums add them in.
+    // expense account.
     params.insert(params.end(), {data::isoMonth(de), data::isoMonth(la)});
     sql += QStringLiteral(
-               ") SELECT CONT, cota, cotaNota, sum(D), sum(C), sum(S), sum(SV), sum(KD), sum(KC), "
+               "SELECT CONT, cota, cotaNota, sum(D), sum(C), sum(S), sum(SV), sum(KD), sum(KC), "
                "sum(ND), sum(NC) FROM (SELECT CONT, NULL AS cota, NULL AS cotaNota, DEBIT AS D, "
                "CREDIT AS C, 0 AS S, 0 AS SV, 0 AS KD, 0 AS KC, 0 AS ND, 0 AS NC FROM Vu_RULAJE "
                "WHERE rowid IN (SELECT rowid FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND "
                "CONT IS NOT NULL AND NOT %1")
                .arg(subConturiSql(citire.peCote, params));
     sql += QStringLiteral(" AND %1)").arg(conturiCititeSql(citire.conturi, params));
-    // A VAT line's note is sought for a partner, revenue or expense account only when the line
-    // is on the other side or a black reversal's.
     sql += QStringLiteral(
-               " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe AND doc AND "
-               "inversa THEN (SELECT round(100 * (x.DEBIT - x.CREDIT) / nullif(sum(b.DEBIT - "
-               "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = x.NDI AND b.TVA_LINREF = "
-               "x.TVA_LINREF AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN "
-               "DEBIT ELSE 0 END, CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN "
-               "DEBIT + CREDIT ELSE 0 END, CASE WHEN negru AND NOT doc THEN DEBIT + CREDIT ELSE "
-               "0 END, CASE WHEN inchidere THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN "
-               "CREDIT ELSE 0 END, CASE WHEN doc THEN DEBIT ELSE 0 END, CASE WHEN doc THEN "
-               "CREDIT ELSE 0 END FROM (SELECT y.*, CASE WHEN (colectata OR deductibila) AND NOT "
-               "inchidere AND (negru OR inversa) THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE "
-               "p.NDI = y.NDI AND ((p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%') OR p.CONT LIKE "
-               "'6%' OR p.CONT LIKE '7%')) END AS doc FROM (SELECT z.*, (colectata AND DEBIT <> "
-               "0) OR (deductibila AND CREDIT <> 0) AS inversa FROM (SELECT NDI, CONT, COTATVA, "
-               "DEBIT, CREDIT, TVA_LINREF, %1 AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) "
-               "OR DOC = '%2' OR EXPL = '%3', 0) AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 "
-               "AND CREDIT >= 0 AS negru, ")
-               .arg(subConturiSql(citire.peCote, params), data::kDocInchidereTva,
-                    data::kExplInchidereTva);
-    sql += QStringLiteral("%1 AS colectata, ").arg(contTvaSql(citire.contTvaVanzare, params));
-    sql += QStringLiteral("%1 AS deductibila FROM Vu_LINII WHERE rowid IN l AND ")
-               .arg(contTvaSql(citire.contTvaCumparare, params));
-    sql += QStringLiteral("%1) z) y) x) GROUP BY CONT COLLATE NOCASE, cota, cotaNota")
-               .arg(conturiCititeSql(citire.conturi, params));
+        " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe AND contrapartida "
+        "AND inversa THEN (SELECT round(100 * (s.DEBIT - s.CREDIT) / nullif(sum(b.DEBIT - "
+        "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = s.TVA_LINREF "
+        "AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN DEBIT ELSE 0 END, "
+        "CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN DEBIT + CREDIT ELSE 0 END, "
+        "CASE WHEN negru AND NOT contrapartida THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN "
+        "inchidere THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END, CASE WHEN "
+        "contrapartida THEN DEBIT ELSE 0 END, CASE WHEN contrapartida THEN CREDIT ELSE 0 END "
+        "FROM semne s) GROUP BY CONT COLLATE NOCASE, cota, cotaNota");
 
     std::vector<RulajCont> out;
     for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
