@@ -31,10 +31,11 @@ CompanySummary readSummary(const QString& path) {
         summary.firstDay = rs.value(2).toDate();
         summary.lastDay = rs.value(3).toDate();
     }
-    // An invoice is one note in the journal of its kind.
+    // An invoice is one note in the journal of its kind, but for the credit notes typed there
+    // in "Diverse".
     summary.invoices =
         db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE JURNAL IN "
-                                 "(?, ?, ?, ?)"),
+                                 "(?, ?, ?, ?) AND PROV IS NULL"),
                   {journalOf(NoteKind::Sale), journalOf(NoteKind::Purchase),
                    journalOf(NoteKind::Export), journalOf(NoteKind::Import)})
             .toInt64();

@@ -32,15 +32,20 @@ enum class NoteKind : std::uint8_t {
     CashReceipt,
     CashPayment,
     Sundry,
-    VatClosing
+    VatClosing,       // the program's, staged by the VAT closing and posted from "Diverse"
+    TypedVatClosing,  // the same typed in "Diverse" under the accountant's own document
+    // Credit notes typed in "Diverse" in the invoice's journal, debit and credit exchanged.
+    SaleCreditNote,
+    PurchaseCreditNote
 };
-inline constexpr std::size_t kNoteKinds = static_cast<std::size_t>(NoteKind::VatClosing) + 1;
+inline constexpr std::size_t kNoteKinds =
+    static_cast<std::size_t>(NoteKind::PurchaseCreditNote) + 1;
 
 // What a line is to its note, which decides its explanation and the columns it fills.
 enum class Role : std::uint8_t {
     Partner,     // the partner account of a document: invoice, payment
-    Base,        // an invoice's revenue or expense
-    Vat,         // an invoice's VAT
+    Base,        // an invoice's or a credit note's revenue or expense
+    Vat,         // an invoice's or a credit note's VAT
     Treasury,    // bank or cash
     Difference,  // a currency payment's exchange gain or loss, with the reference it pays
     Fixed        // a line with a fixed explanation
@@ -64,10 +69,11 @@ struct Line {
 
 struct Note {
     NoteKind kind = NoteKind::Sundry;
-    std::int32_t day = 0;     // index in Period::days
-    std::int32_t first = 0;   // its first line in Ledger::lines
-    std::int32_t size = 0;    // its number of lines
-    std::int32_t number = 0;  // in the series of its kind, or the document of an invoice
+    std::int16_t typedNumber = -1;  // a document number typed by hand, in Ledger::texts
+    std::int32_t day = 0;           // index in Period::days
+    std::int32_t first = 0;         // its first line in Ledger::lines
+    std::int32_t size = 0;          // its number of lines
+    std::int32_t number = 0;        // in the series of its kind, or the document of an invoice
 };
 
 // A partner document, an invoice: its settlement group is its reference, partner and account.

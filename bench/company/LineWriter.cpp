@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "MasterData.h"
+#include "data/VatClosingNote.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 
@@ -77,6 +78,11 @@ bool cash(NoteKind kind) { return kind == NoteKind::CashReceipt || kind == NoteK
 bool receipt(NoteKind kind) {
     return kind == NoteKind::BankReceipt || kind == NoteKind::CashReceipt;
 }
+// Typed in the miscellaneous voucher "Diverse".
+bool typed(NoteKind kind) {
+    return kind == NoteKind::Sundry || kind == NoteKind::TypedVatClosing ||
+           kind == NoteKind::SaleCreditNote || kind == NoteKind::PurchaseCreditNote;
+}
 
 // The number of a note without an invoice, and the kind of document it is.
 QString documentNumber(const Note& note) {
@@ -94,8 +100,14 @@ QString documentNumber(const Note& note) {
         case NoteKind::CashPayment:
             series = "DP";
             break;
+        case NoteKind::SaleCreditNote:
+            series = "FS";
+            break;
+        case NoteKind::PurchaseCreditNote:
+            series = "FC";
+            break;
         case NoteKind::VatClosing:
-            return QStringLiteral("NOTA T.V.A.");
+            return data::kDocInchidereTva;
         default:
             break;
     }
@@ -104,7 +116,7 @@ QString documentNumber(const Note& note) {
         .arg(note.number, 6, 10, QLatin1Char('0'));
 }
 
-QString documentText(const Note& note, const QString& number, const QDate& date) {
+QString documentText(const Note& note, const QString& number) {
     switch (note.kind) {
         case NoteKind::BankReceipt:
             return QStringLiteral("Extras de cont ") + number;
@@ -115,7 +127,7 @@ QString documentText(const Note& note, const QString& number, const QDate& date)
         case NoteKind::CashPayment:
             return QStringLiteral("Dispoziția de plată ") + number;
         case NoteKind::VatClosing:
-            return QStringLiteral("Nota TVA ") + date.toString(QStringLiteral("MM.yyyy"));
+            return QString();
         default:
             return QStringLiteral("Notă contabilă ") + number;
     }
@@ -125,7 +137,7 @@ QString documentText(const Note& note, const QString& number, const QDate& date)
 Variant openMark(NoteKind kind) {
     if (bank(kind)) return QString();
     if (cash(kind)) return QStringLiteral(" ");
-    if (kind == NoteKind::Sundry) return QString();
+    if (typed(kind)) return QString();
     return Variant::null();
 }
 
@@ -194,14 +206,21 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
     int ofDay = 0;
     int ndi = 0;
     for (const Note& note : ledger.notes) {
-        const QDate date = period.days[static_cast<std::size_t>(note.day)];
+        const NoteKind kind = note.kind;
+        const bool stagedClosing = kind == NoteKind::VatClosing;
+        // The program's VAT closing is dated the month's last day, the last entry date at most.
+        QDate date = period.days[static_cast<std::size_t>(note.day)];
+        if (stagedClosing)
+            date = std::min(QDate(date.year(), date.month(), date.daysInMonth()), period.until);
         ofDay = note.day == day ? ofDay + 1 : 0;
         day = note.day;
-        const NoteKind kind = note.kind;
         const Line* lines = ledger.lines.data() + note.first;
         const Document* doc =
             invoice(kind) ? &ledger.documents[static_cast<std::size_t>(note.number)] : nullptr;
-        const QString number = doc ? doc->reference : documentNumber(note);
+        const QString number = doc ? doc->reference
+                               : note.typedNumber >= 0
+                                   ? ledger.texts[static_cast<std::size_t>(note.typedNumber)]
+                                   : documentNumber(note);
         const QString invoiceText =
             doc ? (QStringLiteral("Factura ") + number + QLatin1Char(' ') +
                    partners[static_cast<std::size_t>(doc->partner - 1)].name)
@@ -218,16 +237,19 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
         row[DOC] = number;
         row[CANTIT] = isBank ? Variant(1.0) : null;
         row[CODOPER] = isBank ? Variant(0) : null;
-        row[PROV] = kind == NoteKind::Sundry ? Variant(QStringLiteral("D")) : isBank ? empty : null;
+        row[PROV] = typed(kind) || stagedClosing ? Variant(QStringLiteral("D"))
+                    : isBank                     ? empty
+                                                 : null;
         row[CODCC] = isBank ? empty : null;
         row[TIMP] =
             QDateTime(date, kFirstMoment.addSecs(std::min(ofDay * kSecondsApart, kLastSecond)));
         row[CodIE] = isBank ? empty : null;
         row[CODTREZO] = treasuryCode;
-        row[DocExplicatie] = doc ? number : documentText(note, number, date);
+        row[DocExplicatie] = doc ? number : documentText(note, number);
         row[TIPDOC] = isBank ? empty : null;
         row[TVAINC] = doc && doc->vatOnCollection;
-        const Variant bankDue = isBank ? Variant(date.addMonths(1)) : null;
+        // The due date the bank and the voucher window propose, a month on.
+        const Variant monthOn = date.addMonths(1);
         for (int i = 0; i < note.size; ++i) {
             const Line& line = lines[i];
             const Document* group = line.document >= 0
@@ -259,18 +281,19 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             row[DEVCREDIT] = money(line.devCredit);
             row[TERT] = line.partner ? Variant(line.partner) : null;
             // An invoice's items tie to the VAT line of their rate, and the invoice is one
-            // document: no ID_Formula, as the invoice and voucher postings write them.
-            row[TVA_LINREF] = invoiceItem || isCash                           ? Variant(line.group)
-                              : isBank                                        ? Variant(0)
-                              : kind == NoteKind::Sundry && line.partner == 0 ? Variant(1)
-                                                                              : null;
-            row[COTATVA] = line.vatRate >= 0 ? Variant(static_cast<double>(line.vatRate))
-                           : isBank          ? Variant(0.0)
-                                             : null;
-            row[DATASCAD] = doc      ? (line.role == Role::Partner ? Variant(doc->due) : null)
-                            : isBank ? bankDue
-                            : kind == NoteKind::Sundry && line.partner != 0 ? Variant(date)
-                                                                            : null;
+            // document: no ID_Formula, as the invoice and voucher postings write them. The
+            // staged closing's lines have neither rate nor tie.
+            row[TVA_LINREF] = invoiceItem || isCash              ? Variant(line.group)
+                              : isBank || stagedClosing          ? Variant(0)
+                              : typed(kind) && line.partner == 0 ? Variant(1)
+                                                                 : null;
+            row[COTATVA] = line.vatRate >= 0         ? Variant(static_cast<double>(line.vatRate))
+                           : isBank || stagedClosing ? Variant(0.0)
+                                                     : null;
+            row[DATASCAD] = doc ? (line.role == Role::Partner ? Variant(doc->due) : null)
+                            : isBank || stagedClosing          ? monthOn
+                            : typed(kind) && line.partner != 0 ? Variant(date)
+                                                               : null;
             row[ID_Formula] = isCash ? Variant(line.group) : isBank ? Variant(0) : null;
             connection.execute(sql, row);
         }

@@ -100,14 +100,17 @@ const JournalRow& journal(NoteKind kind, Currency currency) {
             case NoteKind::CashPayment:
                 return 3;
             case NoteKind::Purchase:
+            case NoteKind::PurchaseCreditNote:
                 return 4;
             case NoteKind::Sale:
+            case NoteKind::SaleCreditNote:
                 return 5;
             case NoteKind::Export:
                 return 6;
             case NoteKind::Import:
                 return 7;
             case NoteKind::Sundry:
+            case NoteKind::TypedVatClosing:
                 return 8;
             case NoteKind::VatClosing:
                 break;

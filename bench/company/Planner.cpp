@@ -10,16 +10,17 @@ namespace bench {
 namespace {
 
 // Sale, purchase, sale to a person paid in cash, sale in a currency, purchase in a currency,
-// sundry note.
-constexpr std::array kDocumentWeights = {330, 240, 80, 45, 45, 260};
+// sundry note, credit note of a sale, of a purchase.
+constexpr std::array kDocumentWeights = {330, 240, 80, 45, 45, 260, 12, 8};
 // Paid at once, paid in parts, paid in part, not paid.
 constexpr std::array kFateWeights = {720, 120, 80, 80};
 constexpr int kPlanCedillaPerMille = 170;
 constexpr Cents kCashLimit = 100000;  // purchases below it are sometimes paid in cash
 constexpr int kCashPerMille = 300;
+constexpr std::size_t kRecentInvoices = 50;  // that a credit note may reverse
 // Lines kept free for the last day of a month: the largest document may overrun the mark by 8
-// lines and still leave the VAT closing's 7, the month end's 19 at most and two more.
-constexpr std::int64_t kMonthEndRoom = 7 + 19 + 8 + 2;
+// lines and still leave the month end's 19 at most, the VAT closing's 8 and two more.
+constexpr std::int64_t kMonthEndRoom = 8 + 19 + 8 + 2;
 // Notes kept free for it: the VAT closing and five more.
 constexpr std::int64_t kMonthEndNotes = 6;
 
@@ -106,14 +107,17 @@ void Planner::plan(int day) {
         while (!budget_.done() && budget_.used() < target) newDocument(day);
         return;
     }
-    // The VAT closing ends the month's VAT: the notes that follow it that day carry none.
+    // The month's VAT is whole once its documents are: the notes that follow carry none. Its
+    // closing is the month's last note, dated its last day, its lines kept free meanwhile.
     const std::int64_t room =
         budget_.unit() == Budget::Unit::Lines ? kMonthEndRoom : kMonthEndNotes;
     while (!budget_.done() && budget_.used() < target - room) newDocument(day);
     Draft closing = vatClosing(day);
-    if (!closing.lines.empty()) commit(closing);
     collected_ = {};
     deductible_ = {};
+    const auto closingLines = static_cast<std::int64_t>(closing.lines.size());
+    const bool closes = closingLines > 0 && budget_.fits(closingLines);
+    if (closes) budget_.hold(closingLines);
     monthEnd(day);
     settleDue(day);
     while (!budget_.done() && budget_.used() < target) {
@@ -122,12 +126,15 @@ void Planner::plan(int day) {
             note = consumption(day, static_cast<int>(budget_.remaining()));
         commit(note);
     }
+    budget_.release();
+    if (closes) commit(closing);
 }
 
 // A document drawn at random; when it does not fit the lines left, a note of exactly those.
 void Planner::newDocument(int day) {
     Draft note = [&] {
-        switch (random_.weighted(kDocumentWeights)) {
+        const int kind = random_.weighted(kDocumentWeights);
+        switch (kind) {
             case 0:
                 return leiInvoice(day, true, false);
             case 1:
@@ -138,8 +145,10 @@ void Planner::newDocument(int day) {
                 return currencyInvoice(day, true);
             case 4:
                 return currencyInvoice(day, false);
-            default:
+            case 5:
                 return sundry(day);
+            default:
+                return creditNote(day, kind == 6);
         }
     }();
     if (!budget_.fits(static_cast<std::int64_t>(note.lines.size())))
@@ -172,13 +181,19 @@ bool Planner::commit(Draft& draft) {
     }
     // VAT on collection is not due yet: the month's closing leaves it on 4428.
     const bool onCollection = draft.document && draft.document->vatOnCollection;
+    const bool sale = note.kind == NoteKind::Sale || note.kind == NoteKind::SaleCreditNote;
     for (const Line& line : draft.lines) {
         if (line.role != Role::Vat || onCollection) continue;
         const auto rate = static_cast<std::size_t>(line.group - 1);
-        if (note.kind == NoteKind::Sale)
-            collected_[rate] += line.credit;
+        if (sale)
+            collected_[rate] += line.credit - line.debit;
         else
-            deductible_[rate] += line.debit;
+            deductible_[rate] += line.debit - line.credit;
+    }
+    if ((note.kind == NoteKind::Sale || note.kind == NoteKind::Purchase) && !onCollection) {
+        std::vector<int>& recent = recentInvoices_[sale ? 1 : 0];
+        if (recent.size() == kRecentInvoices) recent.erase(recent.begin());
+        recent.push_back(static_cast<int>(ledger_.notes.size()));
     }
     for (const Line& line : draft.lines) accrue(note.kind, line);
     ledger_.lines.insert(ledger_.lines.end(), draft.lines.begin(), draft.lines.end());
@@ -249,6 +264,15 @@ Planner::Draft Planner::draft(NoteKind kind, int day) {
     note.note.kind = kind;
     note.note.day = day;
     return note;
+}
+
+std::int16_t Planner::text(const QString& value) {
+    const auto it = textIndex_.constFind(value);
+    if (it != textIndex_.constEnd()) return *it;
+    const auto index = static_cast<std::int16_t>(ledger_.texts.size());
+    ledger_.texts.push_back(value);
+    textIndex_.insert(value, index);
+    return index;
 }
 
 int Planner::pickPartner(const std::vector<int>& codes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <array>
 #include <map>
 #include <optional>
@@ -13,10 +14,10 @@
 
 namespace bench {
 
-// Plans the journal in memory, day by day over the period: the day's share of invoices and
-// sundry notes, the payments that fall due that day, and at the end of each month the VAT
-// closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes follow each
-// other in posting order, each balanced to the cent.
+// Plans the journal in memory, day by day over the period: the day's share of invoices, credit
+// notes and sundry notes, the payments that fall due that day, and at the end of each month the
+// payroll's funds and payment, taxes, dividends, a bank loan and, last, the VAT closing. Notes
+// follow each other in posting order, each balanced to the cent.
 class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
@@ -59,6 +60,8 @@ private:
     void schedule(int document, int day);
     QString reference(NoteKind kind, int partner);
     Draft draft(NoteKind kind, int day);
+    // The index in Ledger::texts of a text, added at its first use.
+    std::int16_t text(const QString& value);
     int pickPartner(const std::vector<int>& codes);
     Cents amount(Cents low, Cents high);
     // A cost centre now and then, a sale's among the sales centres.
@@ -93,12 +96,16 @@ private:
     // SundryNotes.cpp
     Draft sundry(int day);
     Draft consumption(int day, int lines);
-    Draft vatClosing(int day);
     Draft salaries(int day);
     Draft simpleNote(int day, const char* debit, const char* credit, Cents value, int phrase);
     Draft goodsCost(int day);
     Draft withPartner(int day, bool debtor);
     Line& fixed(Draft& note, int account, Cents value, bool debit, int phrase);
+
+    // VatNotes.cpp
+    Draft vatClosing(int day);
+    void typeClosing(Draft& note);
+    Draft creditNote(int day, bool sale);
 
     const Chart& chart_;
     const std::vector<Partner>& partners_;
@@ -116,7 +123,10 @@ private:
     std::vector<int> supplierSeries_;       // last invoice number of each supplier
     std::array<Cents, 3> collected_{};      // VAT of the month, by rate
     std::array<Cents, 3> deductible_{};
-    bool cedillas_ = false;  // the note being drafted writes ş and ţ
+    // The last invoices in lei that carry their VAT, purchases and sales: notes' indexes.
+    std::array<std::vector<int>, 2> recentInvoices_;
+    QHash<QString, std::int16_t> textIndex_;  // of the texts added to Ledger::texts
+    bool cedillas_ = false;                   // the note being drafted writes ş and ţ
     // What the month's ends book and pay: the payroll liabilities, taxes, dividends, a loan.
     struct Owed {
         std::map<int, Cents> payroll;     // the month's payroll liabilities, by account
@@ -147,7 +157,6 @@ enum Phrase : int {
     kDebtors,
     kCreditors,
     kConsumption,
-    kVatClosing,
     kCashWithdrawn,
     kCashDeposited,
     kUnemployment,
@@ -158,7 +167,9 @@ enum Phrase : int {
     kDividends,
     kDividendsPaid,
     kLoanDrawn,
-    kLoanRepaid
+    kLoanRepaid,
+    kSaleCreditNote,
+    kPurchaseCreditNote
 };
 
 // Puts an amount on the debit or the credit side of a line, in lei or in its currency too.

@@ -1,4 +1,4 @@
-// Sundry notes of the miscellaneous voucher and the monthly VAT closing.
+// Sundry notes of the miscellaneous voucher.
 #include "Names.h"
 #include "Planner.h"
 
@@ -23,7 +23,6 @@ constexpr std::array kPhrases = {"Salarii brute",
                                  "Penalități de încasat de la debitori",
                                  "Obligații față de creditori diverși",
                                  "Consum de materiale",
-                                 "NOTA T.V.A.",
                                  "Ridicare numerar de la bancă",
                                  "Depunere numerar la bancă",
                                  "Contribuția unității la fondul de șomaj",
@@ -34,7 +33,9 @@ constexpr std::array kPhrases = {"Salarii brute",
                                  "Dividende repartizate asociaților",
                                  "Plata dividendelor",
                                  "Credit bancar pe termen scurt",
-                                 "Rambursarea creditului și dobânda"};
+                                 "Rambursarea creditului și dobânda",
+                                 "Storno factură vânzare, retur",
+                                 "Storno factură furnizor, retur"};
 
 // Materials consumed, each against its stock account.
 constexpr std::array kMaterials = {"6021", "6022", "6028"};
@@ -146,31 +147,6 @@ Planner::Draft Planner::consumption(int day, int lines) {
         total += value;
     }
     fixed(note, chart_.account(QLatin1String(kStocks[kind])), total, false, kConsumption);
-    return note;
-}
-
-// The month's collected VAT against its deductible VAT, the rest to pay or to recover.
-Planner::Draft Planner::vatClosing(int day) {
-    Draft note = draft(NoteKind::VatClosing, day);
-    Cents balance = 0;
-    for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) {
-        if (collected_[rate] == 0) continue;
-        const QString account =
-            QStringLiteral("4427.%1").arg(kVatRates[rate], 2, 10, QLatin1Char('0'));
-        fixed(note, chart_.account(account), collected_[rate], true, kVatClosing);
-        balance += collected_[rate];
-    }
-    for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) {
-        if (deductible_[rate] == 0) continue;
-        const QString account =
-            QStringLiteral("4426.%1").arg(kVatRates[rate], 2, 10, QLatin1Char('0'));
-        fixed(note, chart_.account(account), deductible_[rate], false, kVatClosing);
-        balance -= deductible_[rate];
-    }
-    if (balance > 0)
-        fixed(note, chart_.account(QStringLiteral("4423")), balance, false, kVatClosing);
-    else if (balance < 0)
-        fixed(note, chart_.account(QStringLiteral("4424")), -balance, true, kVatClosing);
     return note;
 }
 

@@ -59,11 +59,10 @@ std::vector<vouchers::StagedLine> vatClosingLines(const std::vector<VatBalance>&
     };
     add(collected, true);
     add(deductible, false);
-    const bool publicSector = tipPlanConturi == 1;
     if (net > 0)
-        line(publicSector ? QStringLiteral("23233") : QStringLiteral("4423"), 0, net);
+        line(data::contTvaDePlata(tipPlanConturi), 0, net);
     else if (net < 0)
-        line(publicSector ? QStringLiteral("23234") : QStringLiteral("4424"), -net, 0);
+        line(data::contTvaDeRecuperat(tipPlanConturi), -net, 0);
     return lines;
 }
 

@@ -17,4 +17,13 @@ inline bool contInchidereTva(const QString& cont, const QString& contTva) {
     return !contTva.isEmpty() && cont.left(4).compare(contTva.left(4), Qt::CaseInsensitive) == 0;
 }
 
+// The accounts the closing brings the month's VAT to: VAT payable (4423) and VAT receivable
+// (4424), "23233" and "23234" under the public-sector chart (plan kind 1).
+inline QString contTvaDePlata(int tipPlanConturi) {
+    return tipPlanConturi == 1 ? QStringLiteral("23233") : QStringLiteral("4423");
+}
+inline QString contTvaDeRecuperat(int tipPlanConturi) {
+    return tipPlanConturi == 1 ? QStringLiteral("23234") : QStringLiteral("4424");
+}
+
 }  // namespace data

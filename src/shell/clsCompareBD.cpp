@@ -274,8 +274,10 @@ void clsCompareBD::createTemplateViews(Connection& db) {
 
 // Each template index the company file lacks is named in the progress as it is made.
 void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& progress) {
-    // DataNota has taken the place of the earlier versions' DataInr.
+    // DataNota has taken the place of the earlier versions' DataInr, LiniiDecontTva that of
+    // LiniiNetareTva.
     db.execute(QStringLiteral("DROP INDEX IF EXISTS main.DataInr"));
+    db.execute(QStringLiteral("DROP INDEX IF EXISTS main.LiniiNetareTva"));
     platform::db::createMissingIndexes(db, kTemplate, [&progress](const QString& name) {
         progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
     });

@@ -4,11 +4,16 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "closing/VatClosing.h"
 #include "company/SyntheticCompany.h"
+#include "data/LoginState.h"
+#include "data/VatClosingNote.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/JournalTotals.h"
+#include "support/LoggedInCompany.h"
 #include "support/TempCompany.h"
+#include "vouchers/Posting.h"
 
 using bench::CompanyOptions;
 using bench::CompanySummary;
@@ -164,6 +169,20 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
                                        "(CURS <> 0 OR DEVDEBIT <> 0 OR DEVCREDIT <> 0)")),
               0);
 
+    // Each month's VAT closing (the note that moves VAT payable or receivable) is its last note;
+    // the program's is dated the month's last day, the last entry date at most.
+    EXPECT_EQ(count(db, QStringLiteral(
+                            "SELECT count(*) FROM (SELECT DISTINCT NDI, DATAINR FROM Vu_LINII "
+                            "WHERE CONT IN ('4423', '4424')) c WHERE c.NDI <> (SELECT max(NDI) "
+                            "FROM Vu_LINII l WHERE substr(l.DATAINR, 1, 7) = "
+                            "substr(c.DATAINR, 1, 7))")),
+              0);
+    EXPECT_EQ(count(db,
+                    QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC = 'NOTA T.V.A.' AND "
+                                   "DATAINR <> min(date(DATAINR, 'start of month', '+1 month', "
+                                   "'-1 day'), ?)"),
+                    {c.until}),
+              0);
     // Every month that ended by the last day has its VAT accounts closed.
     EXPECT_EQ(count(db,
                     QStringLiteral(
@@ -175,12 +194,13 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
               0);
 
     // As the invoice windows post it, an invoice's partner line, its first, alone carries the
-    // partner, the reference and the due date.
+    // partner, the reference and the due date (the credit notes typed in "Diverse" in the
+    // invoices' journals aside).
     EXPECT_EQ(count(db, QStringLiteral(
                             "SELECT count(*) FROM Vu_LINII WHERE JURNAL IN ('JC', 'IM', 'JV', "
-                            "'VE') AND CASE WHEN NRLINIE = 1 THEN TERT IS NULL OR MARCA IS NULL OR "
-                            "DATASCAD IS NULL ELSE TERT IS NOT NULL OR MARCA IS NOT NULL OR "
-                            "DATASCAD IS NOT NULL END")),
+                            "'VE') AND PROV IS NULL AND CASE WHEN NRLINIE = 1 THEN TERT IS NULL "
+                            "OR MARCA IS NULL OR DATASCAD IS NULL ELSE TERT IS NOT NULL OR MARCA "
+                            "IS NOT NULL OR DATASCAD IS NOT NULL END")),
               0);
     // An invoice is one document, without ID_Formula, and each of its base lines ties by
     // TVA_LINREF to one VAT line, of its own rate.
@@ -326,6 +346,128 @@ TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
                                        "COD, DATA HAVING count(*) > 1)")),
               0);
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(DISTINCT COD) FROM vu_VAL2")), 2);
+}
+
+// What accountants type by hand beside the program's own documents: VAT closings in "Diverse"
+// under documents and explanations of their own, some with VAT payable or receivable in whole lei
+// and the rounding on 6588 or 7588; credit notes typed in the invoices' journals with debit and
+// credit exchanged, the partner line carrying an invoice's reference.
+TEST(SyntheticCompanyContent, HoldsClosingsAndCreditNotesTypedByHand) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    bench::makeCompany(optionsFor(kCases[0], path));
+    Connection db(path);
+
+    const QString closings =
+        QStringLiteral("NDI IN (SELECT NDI FROM Vu_LINII WHERE CONT IN ('4423', '4424'))");
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE %1 AND "
+                                       "DOC = 'NOTA T.V.A.'")
+                            .arg(closings)),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE %1 AND "
+                                       "DOC <> 'NOTA T.V.A.' AND (JURNAL <> 'JD' OR DOC NOT LIKE "
+                                       "'NC %' OR EXPL NOT LIKE 'Inchidere TVA %')")
+                            .arg(closings)),
+              0);
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE %1 AND "
+                                       "JURNAL = 'JD' AND (CONT LIKE '6588%' OR CONT LIKE "
+                                       "'7588%')")
+                            .arg(closings)),
+              0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE %1 AND CONT IN "
+                                       "('4423', '4424') AND JURNAL = 'JD' AND NDI IN (SELECT NDI "
+                                       "FROM Vu_LINII WHERE CONT LIKE '6588%' OR CONT LIKE "
+                                       "'7588%') AND DEBIT + CREDIT <> round(DEBIT + CREDIT)")
+                            .arg(closings)),
+              0);
+
+    // A credit note: the partner line on the invoice's account, partner and reference, the other
+    // side on the invoice's revenue or expense and VAT, each of the reversed side.
+    const struct {
+        const char* journal;
+        const char* partner;  // the partner line's side
+        const char* other;
+        const char* vat;
+    } notes[] = {{"JV", "CREDIT", "DEBIT", "4427"}, {"JC", "DEBIT", "CREDIT", "4426"}};
+    for (const auto& n : notes) {
+        SCOPED_TRACE(n.journal);
+        const QString creditNotes = QStringLiteral(
+                                        "FROM Vu_LINII l WHERE JURNAL = '%1' AND "
+                                        "PROV = 'D'")
+                                        .arg(QLatin1String(n.journal));
+        EXPECT_GT(count(db, QStringLiteral("SELECT count(DISTINCT NDI) ") + creditNotes), 0);
+        EXPECT_EQ(
+            count(db, QStringLiteral("SELECT count(*) %1 AND CASE WHEN TERT IS NOT NULL THEN %2 = "
+                                     "0 OR NOT EXISTS (SELECT 1 FROM Vu_LINII f WHERE f.JURNAL = "
+                                     "l.JURNAL AND f.PROV IS NULL AND f.MARCA = l.MARCA AND "
+                                     "f.TERT = l.TERT AND f.CONT = l.CONT) ELSE %3 = 0 OR "
+                                     "MARCA IS NOT NULL OR (CONT LIKE '442%' AND CONT NOT LIKE "
+                                     "'%4%') END")
+                          .arg(creditNotes, QLatin1String(n.partner), QLatin1String(n.other),
+                               QLatin1String(n.vat))),
+            0);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT NDI %1 GROUP BY NDI "
+                                           "HAVING count(TERT) <> 1 OR sum(CONT LIKE '%2%') <> 1)")
+                                .arg(creditNotes, QLatin1String(n.vat))),
+                  0);
+    }
+}
+
+// A month the program closed holds, column for column, the note the VAT closing stages for it
+// once the month's own note is gone, as the voucher window posts it (in its order, its journal,
+// document and date, the due date it proposes a month on).
+TEST(SyntheticCompanyContent, PostsTheProgramsVatClosingAsTheVoucherWindowDoes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    const Case& c = kCases[0];
+    bench::makeCompany(optionsFor(c, path));
+    Connection db(path);
+    const std::int64_t ndi =
+        count(db,
+              QStringLiteral("SELECT max(NDI) FROM Vu_LINII WHERE DOC = 'NOTA T.V.A.' AND "
+                             "DATAINR >= ?"),
+              {QDate(c.until.year(), 1, 1)});
+    ASSERT_GT(ndi, 0);
+    const QDate day =
+        db.scalar(QStringLiteral("SELECT min(DATAINR) FROM Vu_LINII WHERE NDI = ?"), {ndi})
+            .toDate();
+    // Every column but the note's number and the moment of posting.
+    const auto note = [&db](std::int64_t number) {
+        QStringList lines;
+        for (auto r = db.query(QStringLiteral("SELECT * FROM Vu_LINII WHERE NDI = ? ORDER BY "
+                                              "NRLINIE"),
+                               {number});
+             !r.eof(); r.moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < r.fieldCount(); ++i)
+                if (r.field(i).name != QLatin1String("NDI") &&
+                    r.field(i).name != QLatin1String("TIMP"))
+                    fields << r.field(i).name + QLatin1Char('=') +
+                                  (r.value(i).isNull() ? QStringLiteral("<null>")
+                                                       : r.value(i).toText());
+            lines << fields.join(QLatin1Char('|'));
+        }
+        return lines;
+    };
+    const QStringList made = note(ndi);
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
+
+    data::StrConexiune = testsupport::connectionText(path);
+    data::NumeUtilizator = QStringLiteral("admin");
+    EXPECT_TRUE(closing::stageVatClosing(db, {day, QStringLiteral("4427"), QStringLiteral("4426"),
+                                              0, QStringLiteral("admin")})
+                    .mesaj.isEmpty());
+    vouchers::AntetSalvare header;
+    header.dataInr = day;
+    header.dataScadenta = day.addMonths(1);  // as the window proposes it
+    header.jurnal = QStringLiteral("OD");
+    header.doc = data::kDocInchidereTva;
+    header.curs = QStringLiteral("0");
+    const long posted = vouchers::SalvareDateInInregistrari(db, QStringLiteral("admin"), header,
+                                                            vouchers::OrdineLinii::ContTert);
+    data::StrConexiune.clear();
+    data::NumeUtilizator.clear();
+    EXPECT_EQ(note(posted), made);
 }
 
 // The accounts the dashboard ages have lines, the key accounts' roots take the company's partner,

@@ -84,7 +84,7 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          "DROP INDEX Cont; DROP INDEX DataNota; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
          "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
          "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX JurnalData; "
-         "DROP INDEX LiniiNetareTva; DROP INDEX ContDataTert; "
+         "DROP INDEX LiniiDecontTva; DROP INDEX ContDataTert; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",
          false},
         {"a file without the kept partner documents",
@@ -93,6 +93,11 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          false},
         {"a file with the date index of the previous version",
          "DROP INDEX DataNota; CREATE INDEX DataInr ON Vu_LINII (DATAINR);", false},
+        {"a file with the VAT return's index of the previous version",
+         "DROP INDEX LiniiDecontTva; CREATE INDEX LiniiNetareTva ON Vu_LINII (DATAINR, NDI, "
+         "NRLINIE DESC) WHERE EXPL = 'STORNO' OR DOC = 'NOTA T.V.A.' OR EXPL = "
+         "'INCHIDERE T.V.A';",
+         false},
         {"a failure at the last step",
          "DROP INDEX TertSolduri; DROP INDEX TertMarca; "
          "DROP INDEX RulajeCheie; CREATE VIEW RulajeCheie AS SELECT 1;",

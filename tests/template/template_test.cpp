@@ -116,7 +116,8 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("Debit (DEBIT)"),
         QStringLiteral("Doc (DOC)"),
         QStringLiteral("JurnalData (JURNAL,DATAINR)"),
-        QStringLiteral("LiniiNetareTva (DATAINR,NDI,NRLINIE)"),
+        QStringLiteral(
+            "LiniiDecontTva (DATAINR,NDI,CONT,DEBIT,CREDIT,EXPL,DOC,COTATVA,TVA_LINREF)"),
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),

@@ -1,10 +1,19 @@
 #include "vat/declarations/ReturnAccounts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/Recordset.h"
 
 namespace vat::declarations {
+
+namespace {
+
+// How far the rate a note's amounts give may be from the account's rate it is taken at: the
+// VAT rounded to the ban on a base of a few lei.
+constexpr double kAbatereCotaNota = 0.5;
+
+}  // namespace
 
 bool subCont(const QString& cont, const QString& operand) {
     return cont.startsWith(operand, Qt::CaseInsensitive);
@@ -30,7 +39,8 @@ CoteTva::CoteTva(platform::db::Connection& db) {
 }
 
 double CoteTva::procent(const QString& cont, const QString& operand,
-                        const std::optional<double>& cotaLinie) const {
+                        const std::optional<double>& cotaLinie,
+                        const std::optional<double>& cotaNota) const {
     const std::pair<const QString, std::vector<double>>* gasit = nullptr;
     for (const auto& cota : cote_)
         if (subCont(cont, cota.first) && subCont(cota.first, operand) &&
@@ -40,6 +50,12 @@ double CoteTva::procent(const QString& cont, const QString& operand,
     const std::vector<double>& procente = gasit->second;
     if (cotaLinie && std::find(procente.begin(), procente.end(), *cotaLinie) != procente.end())
         return *cotaLinie;
+    if (cotaNota) {
+        const auto apropiata = std::find_if(procente.begin(), procente.end(), [&](double p) {
+            return std::abs(p - *cotaNota) < kAbatereCotaNota;
+        });
+        if (apropiata != procente.end()) return *apropiata;
+    }
     return procente.front();
 }
 

@@ -25,9 +25,11 @@ public:
 
     // The rate of a line of `cont` read by `operand`, its COTATVA `cotaLinie`: of the rates of
     // the longest account of vu_COTE above it (itself included) and under the operand, the one
-    // equal to the line's COTATVA, else the one of the lowest COD; 0 without such an account.
+    // equal to the line's COTATVA, else the one within half a point of `cotaNota` (the rate its
+    // note's base gives), else the one of the lowest COD; 0 without such an account.
     double procent(const QString& cont, const QString& operand,
-                   const std::optional<double>& cotaLinie = std::nullopt) const;
+                   const std::optional<double>& cotaLinie = std::nullopt,
+                   const std::optional<double>& cotaNota = std::nullopt) const;
     // The accounts that carry more than one rate: their lines count each at its own.
     std::vector<QString> conturiCuMaiMulteCote() const;
     const std::map<QString, std::vector<double>>& conturi() const { return cote_; }

@@ -63,7 +63,8 @@ const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
         const CitireRulaje citire{
             c_.contTvaVanzare, c_.contTvaCumparare,
             cuCote_ ? cote().conturiCuMaiMulteCote() : std::vector<QString>{},
-            operanziPerioada(macheta_, curenta ? QStringLiteral("C") : QStringLiteral("P"))};
+            operanziPerioada(macheta_, curenta ? QStringLiteral("C") : QStringLiteral("P")),
+            c_.tipPlanConturi};
         r = curenta ? rulajePerioada(db_, p_.curentaDe, p_.curentaLa, citire)
                     : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa, citire);
     }
@@ -85,7 +86,8 @@ Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool
         const std::vector<QString> operanzi = macheta_.conturiCitite(op.perioada, op.cd);
         for (const RulajCont& r : rulaje(curenta)) {
             if (!citesteCont(r.cont, op.operand, operanzi)) continue;
-            const double procent = tvaAplica ? cote().procent(r.cont, op.operand, r.cota) : 0;
+            const double procent =
+                tvaAplica ? cote().procent(r.cont, op.operand, r.cota, r.cotaNota) : 0;
             const double latura = credit ? r.rulaj.credit : r.rulaj.debit;
             if (procent != 0) {
                 s.val += semn * latura / procent * 100;

@@ -15,7 +15,8 @@ CerereDecont cerereDecont(const QDate& luna, bool trimestrial, const QString& pr
             prorata,
             data::DataInceputExercitiu,
             data::ContTVAVanzare,
-            data::ContTVACumparare};
+            data::ContTVACumparare,
+            data::TipPlanConturi};
 }
 
 PerioadeDecont perioadeDecont(const CerereDecont& c) {

@@ -48,11 +48,84 @@ QString conturiCititeSql(const std::optional<std::vector<QString>>& conturi,
     return subConturiSql(radacini, params);
 }
 
-// The lines a turnover nets: the black reversals and the VAT closing note. Word for word the
-// condition of the index LiniiNetareTva, which only then serves it.
-QString liniiNetareSql() {
-    return QStringLiteral("EXPL = 'STORNO' OR DOC = '%1' OR EXPL = '%2'")
-        .arg(data::kDocInchidereTva, data::kExplInchidereTva);
+// The lines the turnovers read one by one: black reversals and the program's VAT closing note,
+// the debits of collected and the credits of deductible VAT, and the lines of VAT payable or
+// receivable of either chart. Word for word the condition of the index LiniiDecontTva, which
+// only then serves it; a company whose VAT accounts are not those of the general chart (4427,
+// 4426) gets their other side added, read without it.
+QString liniiCititeSql(const CitireRulaje& c, platform::db::Params& params) {
+    QString sql = QStringLiteral(
+                      "EXPL = 'STORNO' OR DOC = '%1' OR EXPL = '%2' OR (CONT LIKE '4427%' AND "
+                      "DEBIT <> 0) OR (CONT LIKE '4426%' AND CREDIT <> 0) OR CONT LIKE '4423%' OR "
+                      "CONT LIKE '4424%' OR CONT LIKE '23233%' OR CONT LIKE '23234%'")
+                      .arg(data::kDocInchidereTva, data::kExplInchidereTva);
+    const auto adauga = [&](const QString& cont, const QString& general, const char* latura) {
+        if (cont.isEmpty() || data::contInchidereTva(general, cont)) return;
+        sql +=
+            QStringLiteral(" OR (CONT LIKE ? ESCAPE '\\' AND %1 <> 0)").arg(QLatin1String(latura));
+        params.push_back(data::tiparPrefix(cont.left(4)));
+    };
+    adauga(c.contTvaVanzare, QStringLiteral("4427"), "DEBIT");
+    adauga(c.contTvaCumparare, QStringLiteral("4426"), "CREDIT");
+    return sql;
+}
+
+// The condition that CONT is one the closing brings to zero against `contTva`; "0" for none.
+QString contTvaSql(const QString& contTva, platform::db::Params& params) {
+    return subConturiSql(
+        contTva.isEmpty() ? std::vector<QString>{} : std::vector<QString>{contTva.left(4)}, params);
+}
+
+// The WITH clause of `semne`, the lines of the accounts read that are read one by one, dated
+// from `zi` to before `dupa`, each with its marks: those of the index (n), the other lines of the
+// notes among them that move VAT payable or receivable (inchise), the other lines of the
+// accounts by rate.
+QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString& dupa,
+                        platform::db::Params& params) {
+    const QString coloane =
+        QStringLiteral("NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF");
+    params.insert(params.end(), {zi, dupa});
+    QString sql = QStringLiteral(
+                      "WITH n AS (SELECT rowid AS r, %1 FROM Vu_LINII WHERE DATAINR >= ? AND "
+                      "DATAINR < ? AND CONT IS NOT NULL AND (%2)), ")
+                      .arg(coloane, liniiCititeSql(c, params));
+    sql += QStringLiteral("inchise AS (SELECT NDI FROM n WHERE %1), ")
+               .arg(subConturiSql({data::contTvaDePlata(c.tipPlanConturi),
+                                   data::contTvaDeRecuperat(c.tipPlanConturi)},
+                                  params));
+    sql += QStringLiteral("linii AS (SELECT %1 FROM n WHERE %2")
+               .arg(coloane, conturiCititeSql(c.conturi, params));
+    params.insert(params.end(), {zi, dupa});
+    sql += QStringLiteral(
+               " UNION ALL SELECT %1 FROM Vu_LINII WHERE NDI IN (SELECT NDI FROM inchise) AND "
+               "DATAINR >= ? AND DATAINR < ? AND rowid NOT IN (SELECT r FROM n) AND %2")
+               .arg(coloane, conturiCititeSql(c.conturi, params));
+    if (!c.peCote.empty()) {
+        params.insert(params.end(), {zi, dupa});
+        sql += QStringLiteral(
+                   " UNION ALL SELECT %1 FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND "
+                   "%2 AND rowid NOT IN (SELECT r FROM n) AND NOT coalesce(NDI IN (SELECT NDI "
+                   "FROM inchise), 0)")
+                   .arg(coloane, subConturiSql(c.peCote, params));
+        sql += QStringLiteral(" AND %1").arg(conturiCititeSql(c.conturi, params));
+    }
+    // The marks: an account by rate, a closing note's line, a black reversal's, a VAT line and
+    // its side; a VAT line's note is sought for a partner, revenue or expense account
+    // (contrapartida) only when the line is on the other side or a black reversal's, once.
+    sql +=
+        QStringLiteral(
+            "), semne AS MATERIALIZED (SELECT s.*, CASE WHEN (colectata OR deductibila) AND "
+            "NOT inchidere AND (negru OR inversa) THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE "
+            "p.NDI = s.NDI AND ((p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%') OR p.CONT LIKE "
+            "'6%' OR p.CONT LIKE '7%')) END AS contrapartida FROM (SELECT v.*, (colectata AND "
+            "DEBIT <> 0) OR (deductibila AND CREDIT <> 0) AS inversa FROM (SELECT linii.*, %1 "
+            "AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) OR DOC = '%2' OR EXPL = '%3', 0) "
+            "AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 AND CREDIT >= 0 AS negru, ")
+            .arg(subConturiSql(c.peCote, params), data::kDocInchidereTva, data::kExplInchidereTva);
+    sql += QStringLiteral("%1 AS colectata, ").arg(contTvaSql(c.contTvaVanzare, params));
+    sql += QStringLiteral("%1 AS deductibila FROM linii) v) s) ")
+               .arg(contTvaSql(c.contTvaCumparare, params));
+    return sql;
 }
 
 }  // namespace
@@ -60,50 +133,58 @@ QString liniiNetareSql() {
 std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate& de,
                                       const QDate& la, const CitireRulaje& citire) {
     Q_ASSERT(de.day() == 1 && la.day() == la.daysInMonth());
-    // Columns: the sums, the black reversals, the VAT closing note's sides. The monthly totals
-    // come in the table's order and the lines by date, the order the sums add them in.
-    platform::db::Params params{data::isoMonth(de), data::isoMonth(la)};
-    QString sql = QStringLiteral(
-                      "SELECT CONT, cota, sum(D), sum(C), sum(S), sum(KD), sum(KC) FROM ("
-                      "SELECT CONT, NULL AS cota, DEBIT AS D, CREDIT AS C, 0 AS S, 0 AS KD, "
-                      "0 AS KC FROM Vu_RULAJE WHERE rowid IN (SELECT rowid FROM Vu_RULAJE WHERE "
-                      "LUNA >= ? AND LUNA <= ? AND CONT IS NOT NULL AND NOT %1")
-                      .arg(subConturiSql(citire.peCote, params));
-    sql += QStringLiteral(" AND %1)").arg(conturiCititeSql(citire.conturi, params));
-    const QString peCote = subConturiSql(citire.peCote, params);
-    params.insert(params.end(), {de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
-    const QString conturi = conturiCititeSql(citire.conturi, params);
-    // Every line of the accounts by rate; of the others, those the turnover nets.
-    QString linii = liniiNetareSql();
-    if (!citire.peCote.empty())
-        linii += QStringLiteral(" OR ") + subConturiSql(citire.peCote, params);
+    platform::db::Params params;
+    QString sql = liniiSemnateSql(citire, de.toString(Qt::ISODate),
+                                  la.addDays(1).toString(Qt::ISODate), params);
+    // Columns: the sums, the black reversals (of notes of VAT accounts alone), the closing
+    // notes' sides, the sides of the VAT lines of notes that also move a partner, revenue or
+    // expense account.
+    params.insert(params.end(), {data::isoMonth(de), data::isoMonth(la)});
     sql += QStringLiteral(
-               " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe THEN DEBIT "
-               "ELSE 0 END, CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN EXPL = 'STORNO' AND "
-               "DEBIT >= 0 AND CREDIT >= 0 THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN inchidere "
-               "THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END FROM (SELECT "
-               "CONT, COTATVA, DEBIT, CREDIT, EXPL, %1 AS pe, (DOC = '%2' OR EXPL = '%3') AS "
-               "inchidere FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT NULL "
-               "AND %4 AND (%5))) GROUP BY CONT COLLATE NOCASE, cota")
-               .arg(peCote, data::kDocInchidereTva, data::kExplInchidereTva, conturi, linii);
+               "SELECT CONT, cota, cotaNota, sum(D), sum(C), sum(S), sum(SV), sum(KD), sum(KC), "
+               "sum(ND), sum(NC) FROM (SELECT CONT, NULL AS cota, NULL AS cotaNota, DEBIT AS D, "
+               "CREDIT AS C, 0 AS S, 0 AS SV, 0 AS KD, 0 AS KC, 0 AS ND, 0 AS NC FROM Vu_RULAJE "
+               "WHERE rowid IN (SELECT rowid FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND "
+               "CONT IS NOT NULL AND NOT %1")
+               .arg(subConturiSql(citire.peCote, params));
+    sql += QStringLiteral(" AND %1)").arg(conturiCititeSql(citire.conturi, params));
+    sql += QStringLiteral(
+        " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe AND contrapartida "
+        "AND inversa THEN (SELECT round(100 * (s.DEBIT - s.CREDIT) / nullif(sum(b.DEBIT - "
+        "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = s.TVA_LINREF "
+        "AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN DEBIT ELSE 0 END, "
+        "CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN DEBIT + CREDIT ELSE 0 END, "
+        "CASE WHEN negru AND NOT contrapartida THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN "
+        "inchidere THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END, CASE WHEN "
+        "contrapartida THEN DEBIT ELSE 0 END, CASE WHEN contrapartida THEN CREDIT ELSE 0 END "
+        "FROM semne s) GROUP BY CONT COLLATE NOCASE, cota, cotaNota");
 
     std::vector<RulajCont> out;
     for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
         RulajCont rc;
         rc.cont = r.value(0).toText();
         if (!r.value(1).isNull()) rc.cota = r.value(1).toDouble();
-        const double debit = r.value(2).toDouble();
-        const double credit = r.value(3).toDouble();
-        const double inversat = r.value(4).toDouble();
-        // Outside the VAT closing note.
-        const double debitIn = debit - r.value(5).toDouble();
-        const double creditIn = credit - r.value(6).toDouble();
-        rc.rulaj.debit = data::contInchidereTva(rc.cont, citire.contTvaCumparare)
-                             ? debitIn - creditIn
-                             : debit - inversat;
-        rc.rulaj.credit = data::contInchidereTva(rc.cont, citire.contTvaVanzare)
-                              ? creditIn - debitIn
-                              : credit - inversat;
+        if (!r.value(2).isNull()) rc.cotaNota = r.value(2).toDouble();
+        const double debit = r.value(3).toDouble();
+        const double credit = r.value(4).toDouble();
+        const double inversat = r.value(5).toDouble();
+        const double inversatTva = r.value(6).toDouble();
+        // Outside the closing notes, the black reversals of notes of VAT accounts alone on the
+        // side they reverse.
+        const double debitTva = debit - r.value(7).toDouble() - inversatTva;
+        const double creditTva = credit - r.value(8).toDouble() - inversatTva;
+        const double debitNetat = r.value(9).toDouble();
+        const double creditNetat = r.value(10).toDouble();
+        if (data::contInchidereTva(rc.cont, citire.contTvaVanzare)) {
+            rc.rulaj.debit = debitTva - debitNetat;
+            rc.rulaj.credit = creditTva - debitNetat;
+        } else if (data::contInchidereTva(rc.cont, citire.contTvaCumparare)) {
+            rc.rulaj.debit = debitTva - creditNetat;
+            rc.rulaj.credit = creditTva - creditNetat;
+        } else {
+            rc.rulaj.debit = debit - inversat;
+            rc.rulaj.credit = credit - inversat;
+        }
         rc.rulaj.sold = debit - credit;
         out.push_back(rc);
     }

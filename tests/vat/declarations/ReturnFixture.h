@@ -32,16 +32,18 @@ public:
                            "(12, '4428', 24), (13, '4427.5', 5)"));
     }
 
-    // A journal line; `data` an ISO date, with a time of day or not; `expl` "STORNO" on a
-    // reversal's line; `cota` its COTATVA, `doc` its DOC.
+    // A journal line of note `ndi`; `data` an ISO date, with a time of day or not; `expl`
+    // "STORNO" on a reversal's line; `cota` its COTATVA, `doc` its DOC, `linRef` its TVA_LINREF.
     void linie(const QString& cont, const QString& data, double debit, double credit,
                const QString& expl = {}, const Variant& cota = Variant::null(),
-               const QString& doc = QStringLiteral("F1")) {
+               const QString& doc = QStringLiteral("F1"), int ndi = 1,
+               const Variant& linRef = Variant::null()) {
         db.execute(
             QStringLiteral("INSERT INTO Vu_LINII (NDI, JURNAL, DATAINR, CONT, DEBIT, CREDIT, "
-                           "DOC, EXPL, COTATVA) VALUES (1, 'J', ?, ?, ?, ?, ?, ?, ?)"),
-            {data, cont, debit, credit, doc, expl.isEmpty() ? Variant::null() : Variant(expl),
-             cota});
+                           "DOC, EXPL, COTATVA, TVA_LINREF) VALUES (?, 'J', ?, ?, ?, ?, ?, ?, ?, "
+                           "?)"),
+            {ndi, data, cont, debit, credit, doc, expl.isEmpty() ? Variant::null() : Variant(expl),
+             cota, linRef});
     }
 
     // Empties the layout.
@@ -72,10 +74,11 @@ public:
     }
 
     // The month of `an`, for "ana", the fiscal year from 1 January 2024, VAT collected on 4427
-    // and deducted on 4426.
+    // and deducted on 4426, the chart of plan kind `tipPlanConturi`.
     static vat::declarations::CerereDecont cerere(int luna = 3, int an = 2024,
                                                   bool trimestrial = false,
-                                                  const QString& prorata = QStringLiteral("100")) {
+                                                  const QString& prorata = QStringLiteral("100"),
+                                                  int tipPlanConturi = 0) {
         return {QStringLiteral("ana"),
                 luna,
                 an,
@@ -83,7 +86,8 @@ public:
                 prorata,
                 QDate(2024, 1, 1),
                 QStringLiteral("4427"),
-                QStringLiteral("4426")};
+                QStringLiteral("4426"),
+                tipPlanConturi};
     }
 
     testsupport::TempCompany company;

@@ -17,6 +17,7 @@ struct LinieDecont {
     double credit;
     const char* expl = "";
     const char* doc = "F1";
+    int ndi = 1;
 };
 
 struct CazDetaliu {
@@ -28,6 +29,7 @@ struct CazDetaliu {
     double val;
     double tva;
     bool trimestrial = false;
+    int tipPlanConturi = 0;
 };
 
 Operand op(const char* cont, const char* perioada, const char* cd) {
@@ -83,14 +85,20 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
          1,
          1,
          {op("4427", "C", "C")},
-         {{"4427", "2024-03-05", 0, 1900}, {"4427", "2024-03-20", 380, 0, "Retur marfa"}},
+         {{"4427", "2024-03-05", 0, 1900},
+          {"707", "2024-03-20", 2000, 0, "Retur marfa", "FS1", 2},
+          {"4427", "2024-03-20", 380, 0, "Retur marfa", "FS1", 2},
+          {"4111", "2024-03-20", 0, 2380, "Retur marfa", "FS1", 2}},
          8000,
          1520},
         {"and off the deducted",
          1,
          1,
          {op("4426", "C", "D")},
-         {{"4426", "2024-03-05", 950, 0}, {"4426", "2024-03-20", 0, 190}},
+         {{"4426", "2024-03-05", 950, 0},
+          {"401", "2024-03-20", 1190, 0, "Retur", "R1", 2},
+          {"6022", "2024-03-20", 0, 1000, "Retur", "R1", 2},
+          {"4426", "2024-03-20", 0, 190, "Retur", "R1", 2}},
          4000,
          760},
         {"the closing note, by its document, stays out on either side",
@@ -98,10 +106,76 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
          1,
          {op("4427", "C", "C")},
          {{"4427", "2024-03-05", 0, 190},
-          {"4427", "2024-03-20", 380, 0},
-          {"4427", "2024-03-31", 0, 190, "Nota TVA 03.2024", "NOTA T.V.A."}},
+          {"4427", "2024-03-20", 380, 0, "Retur", "FS1", 2},
+          {"4111", "2024-03-20", 0, 380, "Retur", "FS1", 2},
+          {"4427", "2024-03-31", 0, 190, "Nota TVA 03.2024", "NOTA T.V.A.", 3}},
          -1000,
          -190},
+        // A note that moves VAT payable or receivable is a closing note whatever its document
+        // and explanation, a rounding line to other operating expenses or revenue among its
+        // lines.
+        {"a closing typed by hand stays out of the collected",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1900},
+          {"4427", "2024-03-31", 1900, 0, "Inchidere TVA martie", "NC 3", 3},
+          {"4426", "2024-03-31", 0, 950, "Inchidere TVA martie", "NC 3", 3},
+          {"4423", "2024-03-31", 0, 950, "Inchidere TVA martie", "NC 3", 3}},
+         10000,
+         1900},
+        {"and out of the deducted, with a rounding line",
+         1,
+         1,
+         {op("4426", "C", "D")},
+         {{"4426", "2024-03-05", 950.4, 0},
+          {"4427", "2024-03-31", 1900, 0, "inchidere tva", "nc 3", 3},
+          {"6588", "2024-03-31", 0.4, 0, "rotunjire", "nc 3", 3},
+          {"4426", "2024-03-31", 0, 950.4, "inchidere tva", "nc 3", 3},
+          {"4423", "2024-03-31", 0, 950, "inchidere tva", "nc 3", 3}},
+         950.4 / 19 * 100,
+         950.4},
+        {"a closing to VAT receivable, a balance of collected VAT on the debit side",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 190},
+          {"4427", "2024-03-20", 200, 0, "Retur", "FS1", 2},
+          {"4111", "2024-03-20", 0, 200, "Retur", "FS1", 2},
+          {"4427", "2024-03-31", 0, 10, "TVA", "NC 3", 3},
+          {"4424", "2024-03-31", 10, 0, "TVA", "NC 3", 3}},
+         -10.0 / 19 * 100,
+         -10},
+        {"under the public-sector chart, a closing to its VAT payable",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1900},
+          {"4427", "2024-03-31", 1900, 0, "TVA", "NC 3", 3},
+          {"23233", "2024-03-31", 0, 1900, "TVA", "NC 3", 3}},
+         10000,
+         1900,
+         false,
+         1},
+        {"a note of VAT accounts alone counts each line on its own side",
+         1,
+         1,
+         {op("4427", "C", "C")},
+         {{"4427", "2024-03-05", 0, 1900},
+          {"4427", "2024-03-20", 190, 0, "Regularizare", "NC 2", 2},
+          {"4428", "2024-03-20", 0, 190, "Regularizare", "NC 2", 2}},
+         10000,
+         1900},
+        {"and its black reversal on the side it reverses",
+         1,
+         1,
+         {op("4427", "C", "D")},
+         {{"4427", "2024-03-20", 190, 0, "Regularizare", "NC 2", 2},
+          {"4428", "2024-03-20", 0, 190, "Regularizare", "NC 2", 2},
+          {"4427", "2024-03-25", 0, 190, "STORNO", "ST 2", 4},
+          {"4428", "2024-03-25", 190, 0, "STORNO", "ST 2", 4}},
+         0,
+         0},
         {"a red reversal nets by its sign",
          1,
          1,
@@ -218,10 +292,11 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
         f.rand(6, QStringLiteral("D"), caz.valAcc, caz.tvaAcc, caz.operanzi);
         for (const LinieDecont& l : caz.linii)
             f.linie(QString::fromUtf8(l.cont), QString::fromUtf8(l.data), l.debit, l.credit,
-                    QString::fromUtf8(l.expl), Variant::null(), QString::fromUtf8(l.doc));
+                    QString::fromUtf8(l.expl), Variant::null(), QString::fromUtf8(l.doc), l.ndi);
 
-        const d::RezultatDecont r =
-            d::calculeazaDecont(f.db, ReturnCompany::cerere(3, 2024, caz.trimestrial));
+        const d::RezultatDecont r = d::calculeazaDecont(
+            f.db, ReturnCompany::cerere(3, 2024, caz.trimestrial, QStringLiteral("100"),
+                                        caz.tipPlanConturi));
         EXPECT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
         EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), caz.val);
         EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), caz.tva);
@@ -254,24 +329,94 @@ TEST(ReturnFirstPass, EachLineAtTheRateItCarries) {
     f.db.execute(
         QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (14, '4427', 21)"));
     f.rand(6, QStringLiteral("D"), 1, 1, {op("4427", "C", "C")});
+    // Note 2 is a credit note, typed with debit and credit exchanged.
     const struct {
         const char* cont;
         double debit;
         double credit;
         Variant cota;
-    } linii[] = {{"4427", 0, 190, 19},
-                 {"4427", 0, 210, 21},
-                 {"4427", 42, 0, 21},
-                 {"4427.01", 0, 21, 21},
-                 {"4427", 0, 19, Variant::null()},
-                 {"4427", 0, 95, 5}};
+        int ndi;
+    } linii[] = {{"4427", 0, 190, 19, 1},   {"4427", 0, 210, 21, 1},
+                 {"4427", 42, 0, 21, 2},    {"4111", 0, 42, Variant::null(), 2},
+                 {"4427.01", 0, 21, 21, 1}, {"4427", 0, 19, Variant::null(), 1},
+                 {"4427", 0, 95, 5, 1}};
     for (const auto& l : linii)
         f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-03-10"), l.debit, l.credit, {},
-                l.cota);
+                l.cota, QStringLiteral("F1"), l.ndi);
 
     ASSERT_FALSE(d::calculeazaDecont(f.db, ReturnCompany::cerere()).eroareCalcul);
     EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), 190 + 168 + 21 + 19 + 95);
     EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), 1000 + 800 + 100 + 100 + 500);
+}
+
+// On an account of two rates (19 % under the lower COD, 21 %), a credit note typed with debit
+// and credit exchanged whose VAT line names neither rate is taken at the rate its VAT gives on
+// its base, the note's lines of the VAT line's TVA_LINREF outside classes 4 and 5, as the VAT
+// journals show that base (ReturnReconciliation); without such a base, or at a rate the account
+// lacks, at the first.
+TEST(ReturnFirstPass, ACreditNoteWithoutItsRateIsTakenAtTheRateOfItsBase) {
+    struct Linie {
+        const char* cont;
+        double debit;
+        double credit;
+        Variant cota;
+        Variant linRef;
+    };
+    const struct {
+        const char* nume;
+        Operand operand;
+        std::vector<Linie> document;  // note 1, at 21 %
+        std::vector<Linie> storno;    // note 2
+        double val;
+        double tva;
+    } cazuri[] = {
+        {"a sale's, its VAT line at 0, as the voucher posts an empty rate",
+         op("4427", "C", "C"),
+         {{"4427", 0, 588, 21, 1}},
+         {{"707", 200, 0, 0, 1}, {"4427", 42, 0, 0, 1}, {"4111", 0, 242, 0, Variant::null()}},
+         2600,
+         546},
+        {"a purchase's",
+         op("4426", "C", "D"),
+         {{"4426", 210, 0, 21, 1}},
+         {{"401", 121, 0, Variant::null(), Variant::null()},
+          {"6022", 0, 100, Variant::null(), 1},
+          {"4426", 0, 21, Variant::null(), 1}},
+         900,
+         189},
+        {"a base at no rate of the account",
+         op("4427", "C", "C"),
+         {{"4427", 0, 588, 21, 1}},
+         {{"707", 100, 0, Variant::null(), 1},
+          {"4427", 42, 0, Variant::null(), 1},
+          {"4111", 0, 142, Variant::null(), Variant::null()}},
+         2800 - 42.0 / 19 * 100,
+         546},
+        {"no base tied to its VAT line",
+         op("4427", "C", "C"),
+         {{"4427", 0, 588, 21, 1}},
+         {{"707", 200, 0, Variant::null(), 2},
+          {"4427", 42, 0, Variant::null(), 1},
+          {"4111", 0, 242, Variant::null(), Variant::null()}},
+         2800 - 42.0 / 19 * 100,
+         546},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ReturnCompany f;
+        f.faraMacheta();
+        f.db.execute(QStringLiteral(
+            "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (14, '4427', 21), (15, '4426', 21)"));
+        f.rand(6, QStringLiteral("D"), 1, 1, {caz.operand});
+        for (const auto& [ndi, linii] : {std::pair{1, caz.document}, std::pair{2, caz.storno}})
+            for (const Linie& l : linii)
+                f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-03-10"), l.debit, l.credit,
+                        {}, l.cota, QStringLiteral("F%1").arg(ndi), ndi, l.linRef);
+
+        ASSERT_FALSE(d::calculeazaDecont(f.db, ReturnCompany::cerere()).eroareCalcul);
+        EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("VAL")).toDouble(), caz.val);
+        EXPECT_DOUBLE_EQ(f.celula(6, QStringLiteral("TVA")).toDouble(), caz.tva);
+    }
 }
 
 // Each account is read once, by the operand closest to it over the same period and side,

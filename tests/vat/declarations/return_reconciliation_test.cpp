@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 #include "vat/declarations/ReturnRun.h"
@@ -104,37 +105,46 @@ TEST(ReturnReconciliation, RowsOfEachRateAgreeWithTheVatJournals) {
 }
 
 // A company that keeps its VAT on the synthetic account, at 19 % and at the 21 % added to it,
-// with a credit note typed in the sales journal with debit and credit exchanged: the row of the
-// standard rates gives the base and the VAT of the sales journal.
+// with a credit note typed in the sales journal with debit and credit exchanged, its VAT line at
+// 21 % or without a rate: the row of the standard rates gives the base and the VAT of the sales
+// journal.
 TEST(ReturnReconciliation, TheSyntheticAccountAtTwoRatesWithACreditNoteTypedBlack) {
-    VatCompany f;
-    f.db.execute(QStringLiteral(
-        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4427', 19), (6, '4427', 21)"));
-    f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
-    const auto nota = [&f](int ndi, double baza, int cota) {
-        const double tva = baza * cota / 100;
-        f.nota({.ndi = ndi,
-                .jurnal = QStringLiteral("V01"),
-                .doc = QStringLiteral("F%1").arg(ndi),
-                .tert = 2,
-                .linii = {
-                    {QStringLiteral("4111"), baza > 0 ? baza + tva : 0, baza > 0 ? 0 : -baza - tva},
-                    {QStringLiteral("707"), baza > 0 ? 0 : -baza, baza > 0 ? baza : 0, {}, cota},
-                    {QStringLiteral("4427"), baza > 0 ? 0 : -tva, baza > 0 ? tva : 0, {}, cota}}});
-    };
-    nota(1, 1000, 19);
-    nota(2, 1000, 21);
-    nota(3, -200, 21);
-    f.construieste(VatCompany::cerere(vat::Parte::Vanzari, vat::Macheta::Omf1372));
-    const d::RezultatDecont r = d::calculeazaDecont(
-        f.db, {QStringLiteral("ana"), 3, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1),
-               QStringLiteral("4427"), QStringLiteral("4426")});
-    ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+    for (const std::optional<double> cotaStorno :
+         {std::optional<double>(21), std::optional<double>()}) {
+        SCOPED_TRACE(cotaStorno.value_or(-1));
+        VatCompany f;
+        f.db.execute(QStringLiteral(
+            "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4427', 19), (6, '4427', 21)"));
+        f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
+        const auto nota = [&f](int ndi, double baza, int cota, std::optional<double> cotaTva) {
+            const double tva = baza * cota / 100;
+            f.nota({.ndi = ndi,
+                    .jurnal = QStringLiteral("V01"),
+                    .doc = QStringLiteral("F%1").arg(ndi),
+                    .tert = 2,
+                    .linii = {
+                        {QStringLiteral("4111"), baza > 0 ? baza + tva : 0,
+                         baza > 0 ? 0 : -baza - tva},
+                        {QStringLiteral("707"), baza > 0 ? 0 : -baza, baza > 0 ? baza : 0, 1, cota},
+                        {QStringLiteral("4427"), baza > 0 ? 0 : -tva, baza > 0 ? tva : 0, 1,
+                         cotaTva}}});
+        };
+        nota(1, 1000, 19, 19);
+        nota(2, 1000, 21, 21);
+        nota(3, -200, 21, cotaStorno);
+        f.construieste(VatCompany::cerere(vat::Parte::Vanzari, vat::Macheta::Omf1372));
+        const d::RezultatDecont r = d::calculeazaDecont(
+            f.db, {QStringLiteral("ana"), 3, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1),
+                   QStringLiteral("4427"), QStringLiteral("4426")});
+        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
 
-    EXPECT_NEAR(suma(f, vat::Parte::Vanzari, "COL6"), 1800, 0.005);
-    EXPECT_NEAR(suma(f, vat::Parte::Vanzari, "COL7"), 358, 0.005);
-    EXPECT_NEAR(f.db.scalar(QStringLiteral("SELECT VAL FROM VU_LTVA WHERE NRow = 6")).toDouble(),
-                1800, 0.005);
-    EXPECT_NEAR(f.db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = 6")).toDouble(),
-                358, 0.005);
+        EXPECT_NEAR(suma(f, vat::Parte::Vanzari, "COL6"), 1800, 0.005);
+        EXPECT_NEAR(suma(f, vat::Parte::Vanzari, "COL7"), 358, 0.005);
+        EXPECT_NEAR(
+            f.db.scalar(QStringLiteral("SELECT VAL FROM VU_LTVA WHERE NRow = 6")).toDouble(), 1800,
+            0.005);
+        EXPECT_NEAR(
+            f.db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = 6")).toDouble(), 358,
+            0.005);
+    }
 }

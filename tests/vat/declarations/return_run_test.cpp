@@ -113,3 +113,74 @@ TEST(ReturnRun, AProRataThatIsNoNumberIsRefusedBeforeTheRowsAreReplaced) {
         EXPECT_DOUBLE_EQ(f.celula(11, QStringLiteral("TVA")).toDouble(), 55.5);
     }
 }
+
+// June on the template's layout and rates: a sale and a purchase at both rates, a credit note
+// typed with debit and credit exchanged and a regularisation from collected VAT to VAT not yet
+// due. The month's VAT closing, the program's note or one typed by hand under the accountant's
+// own document and explanation (with a rounding line and VAT payable in whole lei), counts on
+// neither side: every form gives the rows the month gives without it. The credit note comes off
+// the collected VAT; the regularisation, a note of VAT accounts alone, does not.
+TEST(ReturnRun, TheMonthsVatClosingInAnyFormLeavesTheReturnAsItIs) {
+    struct Linie {
+        const char* cont;
+        double debit;
+        double credit;
+    };
+    const auto inchidere = [](double plata) {
+        return std::vector<Linie>{
+            {"4427.21", 189, 0}, {"4427.11", 9.9, 0}, {"4426.21", 0, 105}, {"4423", 0, plata}};
+    };
+    std::vector<Linie> rotunjita = inchidere(94);
+    rotunjita.push_back({"6588", 0.1, 0});
+    const struct {
+        const char* nume;
+        const char* doc;
+        const char* expl;
+        std::vector<Linie> linii;
+    } cazuri[] = {
+        {"no closing yet", "", "", {}},
+        {"the program's note", "NOTA T.V.A.", "INCHIDERE T.V.A", inchidere(93.9)},
+        {"typed by hand", "NC 6", "Inchidere TVA iunie", inchidere(93.9)},
+        {"typed by hand, rounded to whole lei", "nc 6", "INCHIDERE TVA IUNIE", rotunjita},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ReturnCompany f;
+        f.db.execute(QStringLiteral(
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
+            "21), (2, '4427.21', 21), (3, '4426.11', 11), (4, '4427.11', 11)"));
+        const auto nota = [&f](int ndi, const char* doc, const char* expl,
+                               const std::vector<Linie>& linii) {
+            for (const Linie& l : linii)
+                f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-28"), l.debit, l.credit,
+                        QString::fromUtf8(expl), return_test::Variant::null(),
+                        QString::fromUtf8(doc), ndi);
+        };
+        nota(1, "FV1", "Vanzare",
+             {{"4111", 1321, 0},
+              {"707", 0, 1000},
+              {"4427.21", 0, 210},
+              {"707", 0, 100},
+              {"4427.11", 0, 11}});
+        nota(2, "FF1", "Achizitie", {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        nota(3, "FS1", "Retur marfa", {{"707", 100, 0}, {"4427.21", 21, 0}, {"4111", 0, 121}});
+        nota(4, "NC 4", "Regularizare", {{"4427.11", 1.1, 0}, {"4428", 0, 1.1}});
+        nota(5, caz.doc, caz.expl, caz.linii);
+
+        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
+        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+        const struct {
+            int nrow;
+            double val;
+            double tva;
+        } randuri[] = {{6, 900, 189}, {7, 100, 11}, {18, 500, 105}, {19, 0, 0}};
+        for (const auto& rand : randuri) {
+            SCOPED_TRACE(rand.nrow);
+            EXPECT_NEAR(f.celula(rand.nrow, QStringLiteral("VAL")).toDouble(), rand.val, 1e-9);
+            EXPECT_NEAR(f.celula(rand.nrow, QStringLiteral("TVA")).toDouble(), rand.tva, 1e-9);
+        }
+        EXPECT_NEAR(f.celula(12, QStringLiteral("TVA")).toDouble(), 200, 1e-9);
+        EXPECT_NEAR(f.celula(29, QStringLiteral("TVA")).toDouble(), 105, 1e-9);
+        EXPECT_NEAR(f.celula(31, QStringLiteral("TVA")).toDouble(), 95, 1e-9);
+    }
+}

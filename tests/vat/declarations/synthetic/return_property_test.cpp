@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "company/SyntheticCompany.h"
 #include "data/VatClosingNote.h"
@@ -43,14 +45,23 @@ protected:
     QTemporaryDir dir;
 };
 
-// A side of the month's VAT closing note on the accounts beginning with `cont`.
-double inchidere(Connection& db, const QDate& luna, const char* latura, const char* cont) {
+// The month's VAT closing note, the one that moves VAT payable or receivable whatever its
+// document: what its lines on the accounts beginning with `cont` bring to zero, collected VAT
+// (4427) on the debit, deductible VAT (4426) on the credit; without `cont`, what its other lines
+// leave to pay (credit).
+double inchidere(Connection& db, const QDate& luna, const char* cont = nullptr) {
+    const QString conturi = cont
+                                ? QStringLiteral("CONT LIKE '%1%'").arg(QLatin1String(cont))
+                                : QStringLiteral("CONT NOT LIKE '4426%' AND CONT NOT LIKE '4427%'");
+    const bool colectata = cont && QLatin1String(cont).startsWith(QLatin1String("4427"));
     return db
-        .scalar(QStringLiteral("SELECT coalesce(sum(%1), 0) FROM Vu_LINII WHERE DOC = 'NOTA "
-                               "T.V.A.' AND DATAINR >= ? AND DATAINR < ? AND CONT LIKE ?")
-                    .arg(QLatin1String(latura)),
-                {luna.toString(Qt::ISODate), luna.addMonths(1).toString(Qt::ISODate),
-                 QLatin1String(cont) + QLatin1Char('%')})
+        .scalar(QStringLiteral("SELECT coalesce(sum(%1), 0) FROM Vu_LINII WHERE %2 AND NDI IN "
+                               "(SELECT NDI FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND "
+                               "(CONT LIKE '4423%' OR CONT LIKE '4424%'))")
+                    .arg(colectata ? QStringLiteral("DEBIT - CREDIT")
+                                   : QStringLiteral("CREDIT - DEBIT"),
+                         conturi),
+                {luna.toString(Qt::ISODate), luna.addMonths(1).toString(Qt::ISODate)})
         .toDouble();
 }
 
@@ -69,47 +80,98 @@ bool subUnul(const QString& cont, const std::vector<QString>& conturi) {
 }
 
 // The turnovers of `de` to `la` by a plain read of every line of the period, as
-// d::rulajePerioada describes them: a line "account|rate|debit|credit|balance" in bani each.
+// d::rulajePerioada describes them: a line "account|rate|note's rate|debit|credit|balance" in
+// bani each.
 std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
                            const d::CitireRulaje& citire) {
-    struct Sume {
-        double d = 0, c = 0, storno = 0, inchidereD = 0, inchidereC = 0;
-    };
-    std::map<std::pair<QString, std::optional<double>>, Sume> sume;
-    for (platform::db::Recordset r =
-             db.query(QStringLiteral("SELECT CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC FROM Vu_LINII "
-                                     "WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT NULL"),
-                      {de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
-         !r.eof(); r.moveNext()) {
-        const QString cont = r.value(0).toText().toUpper();
-        if (citire.conturi && !subUnul(cont, *citire.conturi)) continue;
+    struct Linie {
+        qint64 ndi;
+        QString cont;
         std::optional<double> cota;
-        if (subUnul(cont, citire.peCote) && !r.value(1).isNull()) cota = r.value(1).toDouble();
-        Sume& s = sume[{cont, cota}];
-        const double debit = r.value(2).toDouble();
-        const double credit = r.value(3).toDouble();
-        const QString expl = r.value(4).textOrEmpty().toUpper();
-        s.d += debit;
-        s.c += credit;
-        if (expl == QLatin1String("STORNO") && debit >= 0 && credit >= 0)
-            s.storno += debit + credit;
-        if (r.value(5).textOrEmpty().toUpper() == data::kDocInchidereTva ||
-            expl == data::kExplInchidereTva) {
-            s.inchidereD += debit;
-            s.inchidereC += credit;
+        double debit, credit;
+        QString expl, doc;
+        std::optional<qint64> linRef;
+    };
+    // Of each note: it moves VAT payable or receivable; a partner, revenue or expense account;
+    // its base by TVA_LINREF, the lines outside classes 4 and 5.
+    struct Nota {
+        bool inchidere = false, document = false;
+        std::map<qint64, double> baza;
+    };
+    std::vector<Linie> linii;
+    std::map<qint64, Nota> note;
+    for (platform::db::Recordset r = db.query(
+             QStringLiteral("SELECT NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF FROM "
+                            "Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT NULL"),
+             {de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
+         !r.eof(); r.moveNext()) {
+        Linie l{r.value(0).toInt64(),
+                r.value(1).toText().toUpper(),
+                r.value(2).isNull() ? std::nullopt : std::optional(r.value(2).toDouble()),
+                r.value(3).toDouble(),
+                r.value(4).toDouble(),
+                r.value(5).textOrEmpty().toUpper(),
+                r.value(6).textOrEmpty().toUpper(),
+                r.value(7).isNull() ? std::nullopt : std::optional(r.value(7).toInt64())};
+        Nota& n = note[l.ndi];
+        n.inchidere = n.inchidere || l.cont.startsWith(QLatin1String("4423")) ||
+                      l.cont.startsWith(QLatin1String("4424"));
+        n.document =
+            n.document || l.cont.startsWith(QLatin1Char('6')) ||
+            l.cont.startsWith(QLatin1Char('7')) ||
+            (l.cont.startsWith(QLatin1Char('4')) && !l.cont.startsWith(QLatin1String("44")));
+        if (l.linRef && !l.cont.startsWith(QLatin1Char('4')) &&
+            !l.cont.startsWith(QLatin1Char('5')))
+            n.baza[*l.linRef] += l.debit - l.credit;
+        linii.push_back(l);
+    }
+    struct Sume {
+        double d = 0, c = 0, sold = 0;
+    };
+    std::map<std::tuple<QString, std::optional<double>, std::optional<double>>, Sume> sume;
+    for (const Linie& l : linii) {
+        if (citire.conturi && !subUnul(l.cont, *citire.conturi)) continue;
+        const Nota& n = note[l.ndi];
+        const bool pe = subUnul(l.cont, citire.peCote);
+        const bool colectata = data::contInchidereTva(l.cont, citire.contTvaVanzare);
+        const bool deductibila = data::contInchidereTva(l.cont, citire.contTvaCumparare);
+        const bool inchidere =
+            n.inchidere || l.doc == data::kDocInchidereTva || l.expl == data::kExplInchidereTva;
+        const bool negru = l.expl == QLatin1String("STORNO") && l.debit >= 0 && l.credit >= 0;
+        const bool inversa = (colectata && l.debit != 0) || (deductibila && l.credit != 0);
+        const bool netata =
+            (colectata || deductibila) && !inchidere && (negru || inversa) && n.document;
+        std::optional<double> cotaNota;
+        if (pe && netata && inversa && l.linRef && n.baza.count(*l.linRef) &&
+            n.baza.at(*l.linRef) != 0)
+            cotaNota = std::round(100 * (l.debit - l.credit) / n.baza.at(*l.linRef) * 100) / 100;
+        Sume& s = sume[{l.cont, pe ? l.cota : std::nullopt, cotaNota}];
+        s.sold += l.debit - l.credit;
+        if (!colectata && !deductibila) {
+            const double inversat = negru ? l.debit + l.credit : 0;
+            s.d += l.debit - inversat;
+            s.c += l.credit - inversat;
+        } else if (inchidere) {
+        } else if (netata) {
+            // Taken off the side of the VAT.
+            (colectata ? s.c : s.d) += colectata ? l.credit - l.debit : l.debit - l.credit;
+        } else if (negru) {
+            s.d -= l.credit;
+            s.c -= l.debit;
+        } else {
+            s.d += l.debit;
+            s.c += l.credit;
         }
     }
     QStringList out;
     for (const auto& [cheie, s] : sume) {
-        const double dIn = s.d - s.inchidereD;
-        const double cIn = s.c - s.inchidereC;
-        const bool deductibila = data::contInchidereTva(cheie.first, citire.contTvaCumparare);
-        const bool colectata = data::contInchidereTva(cheie.first, citire.contTvaVanzare);
-        out << QStringLiteral("%1|%2|%3|%4|%5")
-                   .arg(cheie.first, cheie.second ? QString::number(*cheie.second) : QString())
-                   .arg(bani(deductibila ? dIn - cIn : s.d - s.storno))
-                   .arg(bani(colectata ? cIn - dIn : s.c - s.storno))
-                   .arg(bani(s.d - s.c));
+        const auto& [cont, cota, cotaNota] = cheie;
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                   .arg(cont, cota ? QString::number(*cota) : QString(),
+                        cotaNota ? QString::number(*cotaNota) : QString())
+                   .arg(bani(s.d))
+                   .arg(bani(s.c))
+                   .arg(bani(s.sold));
     }
     out.sort();
     return out.join(QLatin1Char('\n')).toStdString();
@@ -119,8 +181,9 @@ std::string rulaje(Connection& db, const QDate& de, const QDate& la,
                    const d::CitireRulaje& citire) {
     QStringList out;
     for (const d::RulajCont& r : d::rulajePerioada(db, de, la, citire))
-        out << QStringLiteral("%1|%2|%3|%4|%5")
-                   .arg(r.cont.toUpper(), r.cota ? QString::number(*r.cota) : QString())
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                   .arg(r.cont.toUpper(), r.cota ? QString::number(*r.cota) : QString(),
+                        r.cotaNota ? QString::number(*r.cotaNota) : QString())
                    .arg(bani(r.rulaj.debit))
                    .arg(bani(r.rulaj.credit))
                    .arg(bani(r.rulaj.sold));
@@ -131,11 +194,23 @@ std::string rulaje(Connection& db, const QDate& de, const QDate& la,
 }  // namespace
 
 // The shipped return of every month of a synthetic company that keeps its VAT by rate on
-// analytic accounts equals the month's VAT closing note: the VAT collected and deducted at 19 %
-// and at the reduced rates, their totals and the VAT to pay or recover. Every rated account with
-// turnover but those of the VAT not yet due (4428) is read.
+// analytic accounts equals the month's VAT closing note, the program's or one typed by hand
+// under another document (some with a rounding line), the month's credit notes typed with debit
+// and credit exchanged taken off: the VAT collected and deducted at 19 % and at the reduced
+// rates, their totals and the VAT to pay or recover. Every rated account with turnover but
+// those of the VAT not yet due (4428) is read.
 TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
     Connection db(path());
+    const auto note = [&db](const char* conditie) {
+        return db
+            .scalar(QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE DATAINR >= "
+                                   "'2025-07-01' AND DATAINR < '2026-06-01' AND %1")
+                        .arg(QLatin1String(conditie)))
+            .toInt();
+    };
+    EXPECT_GT(note("(CONT LIKE '4423%' OR CONT LIKE '4424%') AND DOC <> 'NOTA T.V.A.'"), 0);
+    EXPECT_GT(note("CONT LIKE '4427%' AND DEBIT <> 0 AND DOC LIKE 'FS%'"), 0);
+    EXPECT_GT(note("CONT LIKE '4426%' AND CREDIT <> 0 AND DOC LIKE 'FC%'"), 0);
     int luni = 0;
     for (QDate luna(2025, 7, 1); luna <= QDate(2026, 5, 1); luna = luna.addMonths(1)) {
         SCOPED_TRACE(luna.toString(Qt::ISODate).toStdString());
@@ -150,12 +225,11 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
         const d::RezultatDecont r = d::calculeazaDecont(db, c);
         ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
 
-        const double colectata19 = inchidere(db, luna, "DEBIT", "4427.19");
-        const double colectata = inchidere(db, luna, "DEBIT", "4427");
-        const double dedusa19 = inchidere(db, luna, "CREDIT", "4426.19");
-        const double dedusa = inchidere(db, luna, "CREDIT", "4426");
-        const double plata =
-            inchidere(db, luna, "CREDIT", "4423") - inchidere(db, luna, "DEBIT", "4424");
+        const double colectata19 = inchidere(db, luna, "4427.19");
+        const double colectata = inchidere(db, luna, "4427");
+        const double dedusa19 = inchidere(db, luna, "4426.19");
+        const double dedusa = inchidere(db, luna, "4426");
+        const double plata = inchidere(db, luna);
         if (colectata != 0) ++luni;
         EXPECT_EQ(bani(tva(db, 6)), bani(colectata19));
         EXPECT_EQ(bani(tva(db, 7)), bani(colectata - colectata19));
@@ -201,11 +275,14 @@ TEST_P(ReturnProperty, ASaleReversedBlackLeavesTheReturn) {
     EXPECT_EQ(bani(tva(db, 12)), bani(rand12 - tvaVanzare));
 }
 
-// The turnovers the return reads, from the monthly totals and the few lines they net, equal a
-// plain read of every line of the period, over months, quarters and the previous periods: with
-// black and red reversals, an explanation and a closing note typed in small letters, a credit
-// note on the VAT accounts outside the closing note, lines with a time of day, and an account
-// of two rates read by its lines. Both for the accounts under a few and for every account.
+// The turnovers the return reads, from the monthly totals and the few lines they read one by
+// one, equal a plain read of every line of the period, over months, quarters and the previous
+// periods: with black and red reversals, the program's closing note known by an explanation or
+// a document typed in small letters, a closing typed under its own document with a line on the
+// side it does not close, a note of VAT accounts alone and its black reversal, a credit note on
+// an account of two rates whose VAT line names neither, lines with a time of day, and an
+// account of two rates read by its lines. Both for the accounts under a few and for every
+// account.
 TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
     Connection db(path());
     const auto nota = [&db](const char* cont, const char* de, const char* la) {
@@ -225,12 +302,19 @@ TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
         0);
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
-        "COTATVA) VALUES (900001, 1, 'J', '2026-02-14 10:30', '4427.19', 57.19, 0, 'FV9', "
-        "'RETUR MARFA', 19), (900001, 2, 'J', '2026-02-14 10:30', '4426.09', 0, 20.5, 'FV9', "
-        "'RETUR', 9), (900002, 1, 'J', '2026-04-03', '4427.09', 12.5, 0, 'ST3', 'storno', 9), "
-        "(900003, 1, 'J', '2026-05-31 23:59', '4426.19', 0, 3.33, 'nota t.v.a.', 'X', 9), "
-        "(900003, 2, 'J', '2026-05-31', '4427.05', 7.7, 0, 'NC5', 'inchidere t.v.a', 5), "
-        "(900004, 1, 'J', '2026-05-10', '4426.19', 40, 0, 'FF9', 'ACHIZITIE', 9)"));
+        "COTATVA, TVA_LINREF) VALUES (900001, 1, 'J', '2026-02-14 10:30', '4427.19', 57.19, 0, "
+        "'FV9', 'RETUR MARFA', 19, NULL), (900001, 2, 'J', '2026-02-14 10:30', '4426.09', 0, "
+        "20.5, 'FV9', 'RETUR', 9, NULL), (900002, 1, 'J', '2026-04-03', '4427.09', 12.5, 0, "
+        "'ST3', 'storno', 9, NULL), (900003, 1, 'J', '2026-05-31 23:59', '4426.19', 0, 3.33, "
+        "'nota t.v.a.', 'X', 9, NULL), (900003, 2, 'J', '2026-05-31', '4427.05', 7.7, 0, 'NC5', "
+        "'inchidere t.v.a', 5, NULL), (900004, 1, 'J', '2026-05-10', '4426.19', 40, 0, 'FF9', "
+        "'ACHIZITIE', 9, NULL), (900005, 1, 'J', '2026-05-12', '401', 109, 0, 'FC9', 'RETUR', "
+        "NULL, NULL), (900005, 2, 'J', '2026-05-12', '6022', 0, 100, 'FC9', 'RETUR', 0, 1), "
+        "(900005, 3, 'J', '2026-05-12', '4426.19', 0, 9, 'FC9', 'RETUR', 0, 1), (900006, 1, "
+        "'J', '2026-05-29', '4427.19', 0, 5, 'NC 5', 'Inchidere TVA mai', NULL, NULL), (900006, "
+        "2, 'J', '2026-05-29', '4424', 5, 0, 'NC 5', 'Inchidere TVA mai', NULL, NULL), (900007, "
+        "1, 'J', '2026-02-20', '4427.19', 0, 57.19, 'ST9', 'STORNO', 19, NULL), (900007, 2, "
+        "'J', '2026-02-20', '4426.09', 20.5, 0, 'ST9', 'STORNO', 9, NULL)"));
     db.execute(QStringLiteral("INSERT INTO vu_COTE (CONT, PROCENT) VALUES ('4426.19', 9)"));
     const std::vector<QString> peCote = d::CoteTva(db).conturiCuMaiMulteCote();
     ASSERT_FALSE(peCote.empty());

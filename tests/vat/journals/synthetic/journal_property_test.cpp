@@ -14,11 +14,13 @@ using vat::Parte;
 namespace {
 
 // A layout and the VAT its columns show: the `coloane` of the rows of the period's documents
-// sum the `suma` side of the period's lines on `conturi`, in the journals whose regime (`feluri`)
-// writes VAT in that layout; a purchase's VAT on 4426 or, from a supplier under VAT on
-// collection, on 4428. It holds whole because the generator's purchase, sales and cash
-// journals hold only invoices and receipts with a total, each VAT line beside its base on an
-// account with a rate; a document without total or in a settlement entry shows no VAT.
+// sum `suma` of the period's lines on `conturi` (the VAT's side less the other, where a credit
+// note typed with debit and credit exchanged books its VAT), in the journals whose regime
+// (`feluri`) writes VAT in that layout; a purchase's VAT on 4426 or, from a supplier under VAT
+// on collection, on 4428. It holds whole because the generator's purchase, sales and cash
+// journals hold only invoices, their credit notes and receipts with a total, each VAT line beside
+// its base on an account with a rate; a document without total or in a settlement entry shows
+// no VAT.
 struct Latura {
     const char* nume;
     Parte parte;
@@ -34,29 +36,35 @@ const Latura kLaturi[] = {
      Parte::Cumparari,
      Macheta::Model2007,
      "COL11 + COL15",
-     "DEBIT",
+     "DEBIT - CREDIT",
      {"4426", "4428"},
      {3, 21}},
     {"PurchasesC1",
      Parte::Cumparari,
      Macheta::Omf1372,
      "COL7 + COL9",
-     "DEBIT",
+     "DEBIT - CREDIT",
      {"4426", "4428"},
      {3, 21}},
     {"PurchasesOnCollection",
      Parte::Cumparari,
      Macheta::Incasare,
      "COL7",
-     "DEBIT",
+     "DEBIT - CREDIT",
      {"4426", "4428"},
      {3, 21}},
-    {"SalesV1", Parte::Vanzari, Macheta::Omf1372, "COL7 + COL9", "CREDIT", {"4427"}, {12, 21}},
+    {"SalesV1",
+     Parte::Vanzari,
+     Macheta::Omf1372,
+     "COL7 + COL9",
+     "CREDIT - DEBIT",
+     {"4427"},
+     {12, 21}},
     {"SalesOnCollection",
      Parte::Vanzari,
      Macheta::Incasare,
      "COL7",
-     "CREDIT",
+     "CREDIT - DEBIT",
      {"4427", "4428"},
      {12, 21}},
 };
