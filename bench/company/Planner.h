@@ -7,6 +7,7 @@
 
 #include "Budget.h"
 #include "Chart.h"
+#include "Compensations.h"
 #include "Ledger.h"
 #include "Partners.h"
 #include "Random.h"
@@ -14,7 +15,8 @@
 namespace bench {
 
 // Plans the journal in memory, day by day over the period: the day's share of invoices and
-// sundry notes, the payments that fall due that day, and at the end of each month the VAT
+// sundry notes, the payments and compensations that fall due that day, and at the end of each
+// month the VAT
 // closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes follow each
 // other in posting order, each balanced to the cent.
 class Planner {
@@ -86,6 +88,11 @@ private:
     Draft twoLines(NoteKind kind, int day, int debit, int credit, Cents value, int phrase);
     int leiBank() const;  // the lei bank journal's account
 
+    // Compensations.cpp
+    Cents setAside(int document);
+    void compensateDue(int day);
+    Draft compensation(int day, int sale, int purchase, Cents value);
+
     // CashTransfers.cpp
     void transferCash(int day);
     Draft cashTransfer(int day);
@@ -112,6 +119,7 @@ private:
     Ledger ledger_;
     std::vector<int> clients_, suppliers_, persons_, debtors_, creditors_;
     std::map<DueKey, std::vector<Payment>> due_;
+    Compensations compensations_;
     std::array<int, kNoteKinds> series_{};  // last number of each note kind
     std::vector<int> supplierSeries_;       // last invoice number of each supplier
     std::array<Cents, 3> collected_{};      // VAT of the month, by rate
