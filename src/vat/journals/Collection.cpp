@@ -100,8 +100,8 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
         coloane += QStringLiteral(
                        ", CASE WHEN EXISTS (SELECT 1 FROM temp.%1 t WHERE t.DOC = q.DOC"
                        " AND t.DATAINR = q.DATAINR"
-                       " AND t.JURNAL = %2 AND t.TVAINC <> 0 AND (t.NDI = q.NDI"
-                       " OR (q.Tert IS NOT NULL AND %3 = q.Tert)))"
+                       " AND t.JURNAL = %2 AND t.TVAINC <> 0 AND CASE WHEN q.Tert IS NULL"
+                       " THEN t.NDI = q.NDI ELSE %3 = q.Tert END)"
                        " THEN -1 ELSE 0 END AS Semnalat")
                        .arg(kLiniiRulare, jurnalLeg,
                             partenerDocument(p, QStringLiteral("t"), jurnal, QStringLiteral("1")));

@@ -30,12 +30,12 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 // with the collection columns added, `total` being a document's total as the work table stores
 // it, written over "q", a row of `documente`: COL10 (paid in the period), SOLDI (paid before
 // it), DOCPL and DATAPL (the period's latest payment), and on purchases TVAINC (-1 when a line
-// in the run's lines of the document, or of another note of it with the same partner, is
-// flagged). A payment is any line of the fiscal year up to the period's end that settles the
-// document's partner line, whatever the means (bank, cash, a compensation, a bill of exchange,
-// an advance offset): a line of the document's partner whose reference, leading blanks ignored,
-// is the document's number, on the account of a line of the document with that partner (in the
-// run's lines) and on its other side: its DEBIT summed on purchases, its CREDIT on sales. A
+// in the run's lines of any of the document's notes with its partner, or of its own note when it
+// has none, is flagged). A payment is any line of the fiscal year up to the period's end that
+// settles the document's partner line, whatever the means (bank, cash, a compensation, a bill of
+// exchange, an advance offset): a line of the document's partner whose reference, leading blanks
+// ignored, is the document's number, on the account of a line of the document with that partner (in
+// the run's lines) and on its other side: its DEBIT summed on purchases, its CREDIT on sales. A
 // credit note pays nothing, since it lowers the document itself: a line whose entry (NDI and
 // ID_Formula) gives back the side's VAT on balance (credits the deductible or non-exigible VAT
 // accounts on purchases, debits the collected or non-exigible ones on sales) is no payment, and

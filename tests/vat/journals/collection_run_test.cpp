@@ -276,7 +276,8 @@ TEST(CollectionRun, SalesOfEarlierMonthsStillOpenAtThePeriodsStart) {
 }
 
 // Two partners' documents DUP1 of one number and date, each paid in part by its own partner:
-// each row carries its own payments, exigible and pending parts; on purchases each its own flag.
+// each row carries its own payments, exigible and pending parts; on purchases each its own flag,
+// also when both are formulas of one note, as the cash register writes them.
 TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
     const char* primul =
         "DUP1 %1: TOTAL 1190.12, COL6 1000.1, COL7 190.02, COL10 595.06, "
@@ -292,6 +293,7 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
         Parte parte;
         int tvaincAlDoilea;  // the flag of the second partner's lines
         QStringList expected;
+        bool oNota = false;  // one note, ID_Formula 1 and 2
     } cases[] = {
         {"purchases",
          Parte::Cumparari,
@@ -304,6 +306,13 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
          {"DUP1 ALT PARTENER SRL: TOTAL 595.6, COL6 500.5, COL7 95.1, COL10 148.9, COL11 500.5, "
           "COL12 95.1, DOCPL OP2, DATAPL 25.03.2026",
           QString::fromLatin1(primul).arg("FURNIZOR SRL", "")}},
+        {"purchases of one note, the second supplier outside VAT on collection",
+         Parte::Cumparari,
+         0,
+         {"DUP1 ALT PARTENER SRL: TOTAL 595.6, COL6 500.5, COL7 95.1, COL10 148.9, COL11 500.5, "
+          "COL12 95.1, DOCPL OP2, DATAPL 25.03.2026",
+          QString::fromLatin1(primul).arg("FURNIZOR SRL", "")},
+         true},
         {"sales",
          Parte::Vanzari,
          0,
@@ -351,8 +360,14 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
             return n;
         };
         const int primulPartener = cumparari ? 1 : 2;
-        f.nota(document(1, primulPartener, 1000.10, 190.02, cumparari ? -1 : 0));
-        f.nota(document(2, 3, 500.50, 95.10, t.tvaincAlDoilea));
+        Nota primulDocument = document(1, primulPartener, 1000.10, 190.02, cumparari ? -1 : 0);
+        Nota alDoileaDocument = document(t.oNota ? 1 : 2, 3, 500.50, 95.10, t.tvaincAlDoilea);
+        if (t.oNota)
+            for (int formula : {1, 2})
+                for (vat_test::Linie& l : (formula == 1 ? primulDocument : alDoileaDocument).linii)
+                    l.formula = formula;
+        f.nota(primulDocument);
+        f.nota(alDoileaDocument);
         f.nota(plata(10, "OP1", primulPartener, "2026-03-20", 595.06));
         f.nota(plata(11, "OP2", 3, "2026-03-25", 148.90));
         EXPECT_EQ(text(f.construieste(VatCompany::cerere(t.parte, Macheta::Incasare))),
