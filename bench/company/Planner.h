@@ -16,9 +16,8 @@ namespace bench {
 
 // Plans the journal in memory, day by day over the period: the day's share of invoices and
 // sundry notes, the payments and compensations that fall due that day, and at the end of each
-// month the VAT
-// closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes follow each
-// other in posting order, each balanced to the cent.
+// month the VAT closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes
+// follow each other in posting order, each balanced to the cent.
 class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,

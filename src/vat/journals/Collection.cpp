@@ -14,32 +14,38 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
                        const QDate& panaLa) {
     const bool cumparari = c.parte == Parte::Cumparari;
     const ConturiCheie& k = c.conturi;
-    const QString numar = QStringLiteral("ltrim(q.DOC)");
     const QString suma = cumparari ? QStringLiteral("y.DEBIT") : QStringLiteral("y.CREDIT");
     const QString tva = incepeCuOricare(
         p, QStringLiteral("s.CONT"), {cumparari ? k.tvaCumparare : k.tvaVanzare, k.tvaNeexigibila});
     const QString tvaInapoi =
         cumparari ? QStringLiteral("s.CREDIT - s.DEBIT") : QStringLiteral("s.DEBIT - s.CREDIT");
-    // Each document's settling lines sought through the TertMarca index: its partner's, with
-    // the reference equal to the number or among those that begin with a blank; the unary "+"
-    // keeps the planner off the date index, which selects far more lines. The line's account is
-    // that of a line of the document with its partner, and its entry gives back no VAT of the
-    // side on balance: a credit note lowers the document itself.
+    // A line "y" of the document's partner, on the settling side, on the account of one of the
+    // document's lines with that partner (sought in the ContDataTert index alone), in an entry
+    // that gives back no VAT of the side on balance: a credit note lowers the document itself.
+    // The unary "+" keeps the planner off the partner and date indexes.
+    const QString decontare =
+        QStringLiteral(
+            "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"
+            " AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
+            " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)"
+            " AND (SELECT %5 FROM Vu_LINII s WHERE s.NDI = y.NDI"
+            " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %6) <= 0")
+            .arg(suma, platform::laBanSql(total), p.leaga(c.inceputExercitiu),
+                 p.leaga(panaLa.addDays(1)),
+                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva);
+    const QString coloane = QStringLiteral(
+                                "q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
+                                " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"
+                                " y.NRLINIE AS NRLINIE, %1 AS Suma")
+                                .arg(suma);
+    // Each document's lines sought by its number through the MARCA index; the few references
+    // that begin with a blank read once and matched to the documents.
     return QStringLiteral(
-               "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
-               " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,"
-               " %1 AS Suma"
-               " FROM q JOIN Vu_LINII y ON ((y.TERT = q.Tert AND y.MARCA = %2)"
-               " OR (y.TERT = q.Tert AND y.MARCA > ' ' AND y.MARCA < '!'))"
-               " WHERE %3 <> 0 AND %1 <> 0 AND %4 = %2 AND %4 <> ''"
-               " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
-               " AND EXISTS (SELECT 1 FROM temp.%7 x WHERE x.DOC = q.DOC"
-               " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.CONT = y.CONT)"
-               " AND (SELECT %8 FROM Vu_LINII s WHERE s.NDI = y.NDI"
-               " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %9) <= 0")
-        .arg(suma, numar, platform::laBanSql(total), data::referintaLinie(QStringLiteral("y")),
-             p.leaga(c.inceputExercitiu), p.leaga(panaLa.addDays(1)), kLiniiRulare,
-             platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva);
+               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA = ltrim(q.DOC)"
+               " WHERE ltrim(q.DOC) <> '' AND %2"
+               " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = ltrim(q.DOC)"
+               " WHERE y.MARCA > ' ' AND y.MARCA < '!' AND ltrim(q.DOC) <> '' AND %2")
+        .arg(coloane, decontare, data::referintaLinie(QStringLiteral("y")));
 }
 
 // The key of a partner's document, whatever its notes' formula: its notes without partner stay

@@ -67,7 +67,7 @@ protected:
               cumparari ? suma : 0, doc, Variant(referinta), 0, 0, litm);
         linie(ndi, QStringLiteral("B1"), data,
               cumparari ? QStringLiteral("401") : QStringLiteral("4111"), cumparari ? suma : 0,
-              cumparari ? 0 : suma, doc, Variant(referinta.trimmed()), tert, 0, litm);
+              cumparari ? 0 : suma, doc, Variant(referinta), tert, 0, litm);
     }
 
     // Inserts the documents of journal J1, their lines all in note 1 (a document is paid on the
@@ -205,6 +205,8 @@ TEST_F(Collection, Purchases) {
     plata(14, zi(3, 8), QStringLiteral("OP9"), QStringLiteral("F9"), 7, 595);
     linie(14, QStringLiteral("B1"), zi(3, 8), QStringLiteral("4428"), 0, 0, QStringLiteral("OP9"),
           Variant(QStringLiteral("F9")), 7, -1);
+    // F100 is paid by a reference with leading blanks and by a marked one; a single blank,
+    // another partner's payment and one after the period pay nothing.
     plata(20, zi(3, 10), QStringLiteral("OP20"), QStringLiteral("  F100"), 7, 100);
     plata(21, zi(3, 11), QStringLiteral("OP21"), QStringLiteral(" "), 7, 50);
     linie(21, QStringLiteral("B1"), zi(3, 11), QStringLiteral("401"), 0, 0, QStringLiteral("OP21"),
