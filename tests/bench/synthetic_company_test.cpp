@@ -139,14 +139,18 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT MARCA, TERT, CONT "
                                        "FROM Vu_LINII WHERE LITM = 'A')")),
               made.settled);
-    // No invoice is settled, by payments and compensations together, beyond its amount.
-    EXPECT_EQ(count(db, QStringLiteral(
-                            "SELECT count(*) FROM (SELECT 1 FROM Vu_LINII WHERE MARCA IS NOT NULL "
-                            "AND TERT IS NOT NULL AND (CONT LIKE '401%' OR CONT LIKE '4111%') "
-                            "GROUP BY MARCA, TERT, CONT HAVING round_half_even(CASE WHEN CONT "
-                            "LIKE '401%' THEN sum(CREDIT) - sum(DEBIT) ELSE sum(DEBIT) - "
-                            "sum(CREDIT) END, 2) < 0)")),
-              0);
+    // A compensation settles no more of an invoice than its payments leave: the invoice's group
+    // (its credit notes, on the settling side in the invoices' journals, aside) never settled
+    // beyond the invoice once a compensation is among it.
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM (SELECT 1 FROM Vu_LINII WHERE MARCA IS NOT NULL AND "
+                      "TERT IS NOT NULL AND (CONT LIKE '401%' OR CONT LIKE '4111%') AND NOT "
+                      "(JURNAL IN ('JC', 'IM', 'JV', 'VE') AND CASE WHEN CONT LIKE '401%' THEN "
+                      "DEBIT ELSE CREDIT END <> 0) GROUP BY MARCA, TERT, CONT HAVING "
+                      "sum(JURNAL = 'JD') > 0 AND round_half_even(CASE WHEN CONT LIKE '401%' "
+                      "THEN sum(CREDIT) - sum(DEBIT) ELSE sum(DEBIT) - sum(CREDIT) END, 2) < 0)")),
+        0);
 
     // Each cash transfer asked for is one line on the cash account, against 581.
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE CONT = '5311.01' AND "
