@@ -20,19 +20,22 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
     const QString tvaInapoi =
         cumparari ? QStringLiteral("s.CREDIT - s.DEBIT") : QStringLiteral("s.DEBIT - s.CREDIT");
     // A line "y" of the document's partner, on the settling side, on the account of one of the
-    // document's lines with that partner (sought in the ContDataTert index alone), in an entry
-    // that gives back no VAT of the side on balance: a credit note lowers the document itself.
-    // The unary "+" keeps the planner off the partner and date indexes.
+    // document's lines with that partner (sought in the ContDataTert index alone), in a bank
+    // journal, whose statements hold no credit note, or in an entry that gives back no VAT of
+    // the side on balance: a credit note lowers the document itself. The unary "+" keeps the
+    // planner off the partner and date indexes.
     const QString decontare =
         QStringLiteral(
             "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"
             " AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
             " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)"
-            " AND (SELECT %5 FROM Vu_LINII s WHERE s.NDI = y.NDI"
-            " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %6) <= 0")
+            " AND (y.JURNAL IN (SELECT COD FROM Vu_JUR WHERE TIP = %7)"
+            " OR (SELECT %5 FROM Vu_LINII s WHERE s.NDI = y.NDI"
+            " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %6) <= 0)")
             .arg(suma, platform::laBanSql(total), p.leaga(c.inceputExercitiu),
                  p.leaga(panaLa.addDays(1)),
-                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva);
+                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva,
+                 p.leaga(QStringLiteral("B")));
     const QString coloane = QStringLiteral(
                                 "q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
                                 " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"

@@ -36,11 +36,11 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 // exchange, an advance offset): a line of the document's partner whose reference, leading blanks
 // ignored, is the document's number, on the account of a line of the document with that partner
 // and on its other side: its DEBIT summed on purchases, its CREDIT on sales. A credit note pays
-// nothing, since it lowers the document itself: a line whose entry (NDI and ID_Formula) gives
-// back the side's VAT on balance (credits the deductible or non-exigible VAT accounts on
-// purchases, debits the collected or non-exigible ones on sales) is no payment, and one typed in
-// red stands on the document's own side. A document without partner is paid in full by itself
-// on its own date.
+// nothing, since it lowers the document itself: outside the bank journals (TIP "B"), whose
+// statements hold none, a line whose entry (NDI and ID_Formula) gives back the side's VAT on
+// balance (credits the deductible or non-exigible VAT accounts on purchases, debits the
+// collected or non-exigible ones on sales) is no payment, and one typed in red stands on the
+// document's own side. A document without partner is paid in full by itself on its own date.
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total);
 

@@ -552,43 +552,50 @@ TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
 }
 
 // Documents of March, each 1,190 = 1,000 + 190, each met in March by one note of 595 on its
-// reference, written here for a purchase and mirrored for a sale (the partner's account for
-// the other's, debit for credit). Whatever settles the document's partner line on the other
-// side counts as paid: bank, cash, a compensation, a bill of exchange, an advance offset. A credit
-// note, typed with debit and credit exchanged or in red, pays nothing: it lowers the document
-// itself. Nor does another partner's payment, or an advance paid with the document's reference
-// until it is offset.
+// reference in the bank (B01), the cash (R01) or a sundry voucher (D01), written here for a
+// purchase and mirrored for a sale (the partner's account for the other's, debit for credit).
+// Whatever settles the document's partner line on the other side counts as paid: bank, cash, a
+// compensation, a bill of exchange, an advance offset, also beside the VAT it makes exigible. A
+// credit note, typed with debit and credit exchanged or in red, pays nothing: it lowers the
+// document itself. Nor does another partner's payment, or an advance paid with the document's
+// reference until it is offset.
 TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
     using vat_test::Linie;
     const QString r = QStringLiteral("R");  // the document's own reference
     const struct {
         const char* nume;
+        const char* jurnal;
         std::vector<Linie> linii;
         double platit;
         int tert = 1;
     } cases[] = {
-        {"bank", {{"401", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}}, 595},
-        {"cash", {{"401", 595, 0, {}, {}, r}, {"5311", 0, 595, {}, {}, r}}, 595},
-        {"compensation", {{"401", 595, 0, {}, {}, r}, {"4111", 0, 595, {}, {}, "FX9"}}, 595},
-        {"bill of exchange", {{"401", 595, 0, {}, {}, r}, {"403", 0, 595, {}, {}, r}}, 595},
-        {"advance offset", {{"401", 595, 0, {}, {}, r}, {"409", 0, 595, {}, {}, r}}, 595},
-        {"bank, the VAT made exigible beside it",
+        {"bank", "B01", {{"401", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}}, 595},
+        {"cash", "R01", {{"401", 595, 0, {}, {}, r}, {"5311", 0, 595, {}, {}, r}}, 595},
+        {"compensation", "D01", {{"401", 595, 0, {}, {}, r}, {"4111", 0, 595, {}, {}, "FX9"}}, 595},
+        {"bill of exchange", "D01", {{"401", 595, 0, {}, {}, r}, {"403", 0, 595, {}, {}, r}}, 595},
+        {"advance offset", "D01", {{"401", 595, 0, {}, {}, r}, {"409", 0, 595, {}, {}, r}}, 595},
+        {"bank typed in a voucher, the VAT made exigible beside it",
+         "D01",
          {{"401", 595, 0, {}, {}, r},
           {"5121", 0, 595, {}, {}, r},
           {"4426.19", 95, 0},
           {"4428", 0, 95}},
          595},
         {"credit note, debit and credit exchanged",
+         "D01",
          {{"401", 595, 0, {}, {}, r}, {"371", 0, 500, 1}, {"4426.19", 0, 95, 1, 19}},
          0},
         {"credit note in red",
+         "D01",
          {{"401", 0, -595, {}, {}, r}, {"371", -500, 0, 1}, {"4426.19", -95, 0, 1, 19}},
          0},
         {"another partner's payment",
+         "B01",
          {{"401", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}},
          0,
          2},
         {"advance paid with the reference",
+         "B01",
          {{"409", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}},
          0},
     };
@@ -601,7 +608,9 @@ TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
         VatCompany f;
         f.jurnal(cumparari ? QStringLiteral("C01") : QStringLiteral("V01"),
                  cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
-        f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+        for (const char* tip : {"B", "R", "D"})
+            f.jurnal(QLatin1String(tip) + QStringLiteral("01"), QLatin1String(tip),
+                     platform::Variant::null());
         int ndi = 0;
         for (const auto& t : cases) {
             const QString doc = QStringLiteral("D%1").arg(++ndi);
@@ -611,7 +620,7 @@ TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
             document.tert = 1;
             f.nota(document);
             Nota decontare{.ndi = 100 + ndi,
-                           .jurnal = QStringLiteral("B01"),
+                           .jurnal = QLatin1String(t.jurnal),
                            .doc = QStringLiteral("OP%1").arg(ndi),
                            .tert = t.tert,
                            .linii = t.linii,
