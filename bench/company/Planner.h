@@ -15,9 +15,9 @@
 namespace bench {
 
 // Plans the journal in memory, day by day over the period: the day's share of invoices and
-// sundry notes, the payments and compensations that fall due that day, and at the end of each
-// month the VAT closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes
-// follow each other in posting order, each balanced to the cent.
+// sundry notes, the payments that fall due that day, and at the end of each month the VAT
+// closing, the payroll's funds and payment, taxes, dividends and a bank loan. Notes follow each
+// other in posting order, each balanced to the cent.
 class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
@@ -87,7 +87,7 @@ private:
     Draft twoLines(NoteKind kind, int day, int debit, int credit, Cents value, int phrase);
     int leiBank() const;  // the lei bank journal's account
 
-    // Compensations.cpp
+    // Compensations.cpp: the compensations that fall due, like the payments (settleDue).
     Cents setAside(int document);
     void compensateDue(int day);
     Draft compensation(int day, int sale, int purchase, Cents value);
