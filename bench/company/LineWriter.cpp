@@ -158,19 +158,21 @@ double paidRate(const Line& line) {
                : platform::roundHalfEven(money(line.debit + line.credit) / money(amount), 4);
 }
 
-// A payment's lines name the invoice they pay or the partner; the others carry a fixed text.
-QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, bool receipt,
+// A payment's or a compensation's lines name the invoice they settle or the partner; the others
+// carry a fixed text.
+QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, NoteKind kind,
                     const Line& line) {
     QString text;
     switch (line.role) {
         case Role::Partner:
-            text =
-                (receipt ? QStringLiteral("Încasare factura ") : QStringLiteral("Plată factura ")) +
-                ledger.documents[static_cast<std::size_t>(line.document)].reference;
+            text = (kind == NoteKind::Sundry ? QStringLiteral("Compensare factura ")
+                    : receipt(kind)          ? QStringLiteral("Încasare factura ")
+                                             : QStringLiteral("Plată factura ")) +
+                   ledger.documents[static_cast<std::size_t>(line.document)].reference;
             break;
         case Role::Treasury: {
             const int partner = ledger.documents[static_cast<std::size_t>(line.document)].partner;
-            text = (receipt ? QStringLiteral("Încasare ") : QStringLiteral("Plată ")) +
+            text = (receipt(kind) ? QStringLiteral("Încasare ") : QStringLiteral("Plată ")) +
                    partners[static_cast<std::size_t>(partner - 1)].name;
             break;
         }
@@ -260,7 +262,7 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
 
             row[NRLINIE] = i + 1;
             row[CONT] = chart.code(line.account);
-            row[EXPL] = doc ? invoiceText : explanation(ledger, partners, in, line);
+            row[EXPL] = doc ? invoiceText : explanation(ledger, partners, kind, line);
             row[DEBIT] = money(line.debit);
             row[CREDIT] = money(line.credit);
             row[MARCA] = group ? Variant(group->reference) : null;

@@ -201,9 +201,11 @@ bool Planner::commit(Draft& draft) {
     return true;
 }
 
-// The payments of a new invoice, on the days they fall due within the period.
+// The payments of a new invoice, on the days they fall due within the period, of what a
+// compensation will not settle.
 void Planner::schedule(int document, int day) {
     const Document& doc = ledger_.documents[static_cast<std::size_t>(document)];
+    const Cents payable = doc.amount - setAside(document);
     const PartnerKind kind = partners_[static_cast<std::size_t>(doc.partner - 1)].kind;
     Channel channel = Channel::BankLei;
     if (doc.currency == Currency::Eur)
@@ -214,16 +216,16 @@ void Planner::schedule(int document, int day) {
              (!doc.sale && doc.amount < kCashLimit && random_.chance(kCashPerMille)))
         channel = Channel::Cash;
     const auto pay = [&](int when, Cents amount) {
-        if (when < static_cast<int>(period_.days.size()))
+        if (amount > 0 && when < static_cast<int>(period_.days.size()))
             due_[{when, channel, doc.partner, doc.sale}].push_back({document, amount});
     };
     switch (random_.weighted(kFateWeights)) {
         case 0:
-            pay(day + static_cast<int>(random_.between(2, 40)), doc.amount);
+            pay(day + static_cast<int>(random_.between(2, 40)), payable);
             break;
         case 1: {
             const auto parts = random_.between(2, 3);
-            Cents left = doc.amount;
+            Cents left = payable;
             int when = day;
             for (int part = 1; part <= parts; ++part) {
                 const Cents value = part == parts ? left : left * random_.between(25, 60) / 100;
@@ -235,7 +237,7 @@ void Planner::schedule(int document, int day) {
         }
         case 2:
             pay(day + static_cast<int>(random_.between(2, 40)),
-                doc.amount * random_.between(20, 80) / 100);
+                payable * random_.between(20, 80) / 100);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 
 #include "Budget.h"
 #include "Chart.h"
+#include "Compensations.h"
 #include "Ledger.h"
 #include "Partners.h"
 #include "Random.h"
@@ -89,6 +90,11 @@ private:
     Draft twoLines(NoteKind kind, int day, int debit, int credit, Cents value, int phrase);
     int leiBank() const;  // the lei bank journal's account
 
+    // Compensations.cpp: the compensations that fall due, like the payments (settleDue).
+    Cents setAside(int document);
+    void compensateDue(int day);
+    Draft compensation(int day, int sale, int purchase, Cents value);
+
     // CashTransfers.cpp
     void transferCash(int day);
     Draft cashTransfer(int day);
@@ -119,6 +125,7 @@ private:
     Ledger ledger_;
     std::vector<int> clients_, suppliers_, persons_, debtors_, creditors_;
     std::map<DueKey, std::vector<Payment>> due_;
+    Compensations compensations_;
     std::array<int, kNoteKinds> series_{};  // last number of each note kind
     std::vector<int> supplierSeries_;       // last invoice number of each supplier
     std::array<Cents, 3> collected_{};      // VAT of the month, by rate

@@ -1,4 +1,4 @@
-// Bank and cash notes that pay the invoices falling due.
+// Bank and cash notes that pay the invoices falling due, and the compensations due.
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,6 +21,7 @@ void Planner::settleDue(int day) {
             commit(note);
         }
     }
+    compensateDue(day);
 }
 
 // The partner's invoices due that day, each a partner line and its bank or cash line. As the

@@ -144,6 +144,18 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT MARCA, TERT, CONT "
                                        "FROM Vu_LINII WHERE LITM = 'A')")),
               made.settled);
+    // A compensation settles no more of an invoice than its payments leave: the invoice's group
+    // (its credit notes, on the settling side in the invoices' journals, aside) never settled
+    // beyond the invoice once a compensation is among it.
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM (SELECT 1 FROM Vu_LINII WHERE MARCA IS NOT NULL AND "
+                      "TERT IS NOT NULL AND (CONT LIKE '401%' OR CONT LIKE '4111%') AND NOT "
+                      "(JURNAL IN ('JC', 'IM', 'JV', 'VE') AND CASE WHEN CONT LIKE '401%' THEN "
+                      "DEBIT ELSE CREDIT END <> 0) GROUP BY MARCA, TERT, CONT HAVING "
+                      "sum(JURNAL = 'JD') > 0 AND round_half_even(CASE WHEN CONT LIKE '401%' "
+                      "THEN sum(CREDIT) - sum(DEBIT) ELSE sum(DEBIT) - sum(CREDIT) END, 2) < 0)")),
+        0);
 
     // Each cash transfer asked for is one line on the cash account, against 581.
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE CONT = '5311.01' AND "
@@ -341,6 +353,25 @@ TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
                                        "AND EXISTS (SELECT 1 FROM Vu_LINII f WHERE f.MARCA = "
                                        "t.MARCA AND f.TVAINC = -1)")),
               0);
+    // Partners who are both clients and suppliers compensate a sale against a purchase: a
+    // voucher of two lines of one such partner, 401 debited and 4111 credited alike, each with
+    // the reference of an invoice of that partner on that account.
+    const QString compensations = QStringLiteral(
+        "FROM (SELECT DISTINCT NDI FROM Vu_LINII WHERE JURNAL = 'JD' AND TERT IS NOT NULL AND "
+        "CONT LIKE '401%') c");
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) ") + compensations), 0);
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT count(*) ") + compensations +
+                      QStringLiteral(
+                          " WHERE (SELECT count(*) <> 2 OR sum(l.CONT LIKE '401%' AND l.CREDIT = "
+                          "0) <> 1 OR sum(l.CONT LIKE '4111%' AND l.DEBIT = 0) <> 1 OR "
+                          "max(l.DEBIT) <> max(l.CREDIT) OR min(l.DEBIT + l.CREDIT) <= 0 OR "
+                          "count(DISTINCT l.TERT) <> 1 OR min(t.TIP) <> 'M' OR sum(EXISTS "
+                          "(SELECT 1 FROM Vu_LINII f WHERE f.JURNAL = CASE WHEN l.CONT LIKE "
+                          "'401%' THEN 'JC' ELSE 'JV' END AND f.MARCA = l.MARCA AND f.TERT = "
+                          "l.TERT AND f.CONT = l.CONT)) <> 2 FROM Vu_LINII l JOIN Vu_TER t ON "
+                          "t.COD = l.TERT WHERE l.NDI = c.NDI)")),
+        0);
     // Each working day has one rate of each currency.
     EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM vu_VAL2 GROUP BY "
                                        "COD, DATA HAVING count(*) > 1)")),

@@ -8,34 +8,53 @@ namespace vat {
 
 namespace {
 
-// The payments of the documents of "q" (columns DOC, DATAINR, IDF, NDI, Tert) dated from the
-// fiscal year's start to `panaLa`, one row per treasury line (cuPlati), `total` over "q".
+// The settlements of the documents of "q" (columns DOC, DATAINR, IDF, NDI, Tert) dated from the
+// fiscal year's start to `panaLa`, one row per settling line (cuPlati), `total` over "q".
 QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& total,
                        const QDate& panaLa) {
     const bool cumparari = c.parte == Parte::Cumparari;
-    const QString numar = QStringLiteral("ltrim(q.DOC)");
-    // Each document's payments read once, the reference sought through the MARCA index: equal
-    // to the number, or among the references that begin with a blank; the unary "+" keeps the
-    // planner off the account, date and partner indexes, which select far more lines.
+    const ConturiCheie& k = c.conturi;
+    const QString suma = cumparari ? QStringLiteral("y.DEBIT") : QStringLiteral("y.CREDIT");
+    const QString tva = incepeCuOricare(
+        p, QStringLiteral("s.CONT"), {cumparari ? k.tvaCumparare : k.tvaVanzare, k.tvaNeexigibila});
+    const QString tvaInapoi =
+        cumparari ? QStringLiteral("s.CREDIT - s.DEBIT") : QStringLiteral("s.DEBIT - s.CREDIT");
+    // A line "y" of the document's partner, on the settling side, on the account of one of the
+    // document's lines with that partner (sought in the ContDataTert index alone), in a bank
+    // journal, whose statements hold no credit note, or in an entry that gives back no VAT of
+    // the side on balance: a credit note lowers the document itself. The unary "+" keeps the
+    // planner off the partner and date indexes.
+    const QString decontare =
+        QStringLiteral(
+            "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"
+            " AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
+            " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)"
+            " AND (y.JURNAL IN (SELECT COD FROM Vu_JUR WHERE TIP = %7)"
+            " OR (SELECT %5 FROM Vu_LINII s WHERE s.NDI = y.NDI"
+            " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %6) <= 0)")
+            .arg(suma, platform::laBanSql(total), p.leaga(c.inceputExercitiu),
+                 p.leaga(panaLa.addDays(1)),
+                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva,
+                 p.leaga(QStringLiteral("B")));
+    const QString coloane = QStringLiteral(
+                                "q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
+                                " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"
+                                " y.NRLINIE AS NRLINIE, %1 AS Suma")
+                                .arg(suma);
+    // Each document's lines sought by its number through the MARCA index; the few references
+    // that begin with a blank read once and matched to the documents.
     return QStringLiteral(
-               "SELECT q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
-               " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata, y.NRLINIE AS NRLINIE,"
-               " %1 AS Suma"
-               " FROM q JOIN Vu_LINII y ON (y.MARCA = %2 OR (y.MARCA > ' ' AND y.MARCA < '!'))"
-               " WHERE q.Tert IS NOT NULL AND %8 <> 0 AND %3 AND %4 = %2 AND %4 <> ''"
-               " AND +y.DATAINR >= %5 AND +y.DATAINR < %6"
-               " AND EXISTS (SELECT 1 FROM Vu_LINII z WHERE z.NDI = y.NDI AND +z.TERT = q.Tert"
-               " AND %7 = %2)")
-        .arg(cumparari ? QStringLiteral("y.CREDIT") : QStringLiteral("y.DEBIT"), numar,
-             incepeCu(p, QStringLiteral("+y.CONT"), QStringLiteral("5")),
-             data::referintaLinie(QStringLiteral("y")), p.leaga(c.inceputExercitiu),
-             p.leaga(panaLa.addDays(1)), data::referintaLinie(QStringLiteral("z")),
-             platform::laBanSql(total));
+               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA = ltrim(q.DOC)"
+               " WHERE ltrim(q.DOC) <> '' AND %2"
+               " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = ltrim(q.DOC)"
+               " WHERE y.MARCA > ' ' AND y.MARCA < '!' AND ltrim(q.DOC) <> '' AND %2")
+        .arg(coloane, decontare, data::referintaLinie(QStringLiteral("y")));
 }
 
-// The key of a partner's document: its notes without partner stay apart.
+// The key of a partner's document, whatever its notes' formula: its notes without partner stay
+// apart.
 const QString kCheieDocumentPartener =
-    QStringLiteral("n.DOC, n.DATAINR, n.IDF, n.Tert, CASE WHEN n.Tert IS NULL THEN n.NDI END");
+    QStringLiteral("n.DOC, n.DATAINR, n.Tert, CASE WHEN n.Tert IS NULL THEN n.NDI END");
 
 }  // namespace
 
@@ -89,9 +108,9 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
         const QString jurnalLeg = p.leaga(jurnal);
         coloane += QStringLiteral(
                        ", CASE WHEN EXISTS (SELECT 1 FROM temp.%1 t WHERE t.DOC = q.DOC"
-                       " AND t.DATAINR = q.DATAINR AND ifnull(t.ID_Formula, -1) = q.IDF"
-                       " AND t.JURNAL = %2 AND t.TVAINC <> 0 AND (t.NDI = q.NDI"
-                       " OR (q.Tert IS NOT NULL AND %3 = q.Tert)))"
+                       " AND t.DATAINR = q.DATAINR"
+                       " AND t.JURNAL = %2 AND t.TVAINC <> 0 AND CASE WHEN q.Tert IS NULL"
+                       " THEN t.NDI = q.NDI ELSE %3 = q.Tert END)"
                        " THEN -1 ELSE 0 END AS Semnalat")
                        .arg(kLiniiRulare, jurnalLeg,
                             partenerDocument(p, QStringLiteral("t"), jurnal, QStringLiteral("1")));
@@ -122,7 +141,7 @@ void lasaDeschise(platform::db::Connection& db, const CerereJurnal& c,
                    " Sume AS (SELECT %6, sum(Suma) AS Platit FROM Plati GROUP BY %6),"
                    " Deschise AS (SELECT q.* FROM q LEFT JOIN Sume s ON %7 WHERE %8 > 0)"
                    " SELECT %9 FROM n JOIN Deschise d ON n.DOC = d.DOC AND n.DATAINR = d.DATAINR"
-                   " AND n.IDF = d.IDF AND n.Tert = d.Tert")
+                   " AND n.Tert = d.Tert")
                    .arg(kDocumenteDeschise, documente.sql, total, kCheieDocumentPartener,
                         platiDocumente(p, c, totalDocument, c.inceput.addDays(-1)), cheie,
                         acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),

@@ -21,21 +21,26 @@ struct DocumenteCuPlati {
 
 // The notes of one partner's document as one row, so that its payments count once: `documente`
 // (a side's document query, one row per note, with columns DataInr, Doc, Nume, CodFiscal, Tert,
-// IDF, NDI and TotalDoc) grouped by DOC, DATAINR, IDF and Tert, the columns `sume` added up, NDI
-// the first note's. A note without partner stays a row of its own; a note whose TotalDoc is 0 to
-// the ban makes no row and is left out.
+// IDF, NDI and TotalDoc) grouped by DOC, DATAINR and Tert whatever the notes' ID_Formula, the
+// columns `sume` added up, NDI and IDF the first note's. A note without partner stays a row of
+// its own; a note whose TotalDoc is 0 to the ban makes no row and is left out.
 InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume);
 
 // `documente` (one row per document of journal `jurnal`, with columns DOC, DATAINR, IDF, NDI, Tert)
 // with the collection columns added, `total` being a document's total as the work table stores
 // it, written over "q", a row of `documente`: COL10 (paid in the period), SOLDI (paid before
 // it), DOCPL and DATAPL (the period's latest payment), and on purchases TVAINC (-1 when a line
-// in the run's lines of the document, or of another note of it with the same partner, is
-// flagged). A payment is a treasury line ("5...") of the
-// fiscal year up to the period's end whose reference, leading blanks ignored, is the
-// document's number, in a note that holds a line of the document's partner with that
-// reference; purchases sum its CREDIT, sales its DEBIT. A document without partner is paid in
-// full by itself on its own date.
+// in the run's lines of any of the document's notes with its partner, or of its own note when it
+// has none, is flagged). A payment is any line of the fiscal year up to the period's end that
+// settles the document's partner line, whatever the means (bank, cash, a compensation, a bill of
+// exchange, an advance offset): a line of the document's partner whose reference, leading blanks
+// ignored, is the document's number, on the account of a line of the document with that partner
+// and on its other side: its DEBIT summed on purchases, its CREDIT on sales. A credit note pays
+// nothing, since it lowers the document itself: outside the bank journals (TIP "B"), whose
+// statements hold none, a line whose entry (NDI and ID_Formula) gives back the side's VAT on
+// balance (credits the deductible or non-exigible VAT accounts on purchases, debits the
+// collected or non-exigible ones on sales) is no payment, and one typed in red stands on the
+// document's own side. A document without partner is paid in full by itself on its own date.
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                          const QString& jurnal, const QString& total);
 

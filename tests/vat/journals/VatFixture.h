@@ -27,6 +27,7 @@ struct Linie {
     std::optional<double> cota{};  // COTATVA
     QString marca{};               // MARCA, Null when empty
     int tvainc = 0;                // TVAINC
+    std::optional<int> formula{};  // ID_Formula
 };
 
 struct Nota {
@@ -90,12 +91,12 @@ public:
             db.execute(
                 QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
                                "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
-                               "TVAINC, COD) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
+                               "TVAINC, ID_Formula, COD) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
                 {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc, sauNull(n.tert),
                  sauNull(l.linref), l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
                  l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
-                 l.tvainc});
+                 l.tvainc, sauNull(l.formula)});
     }
 
     // March 2026 of user "ana", the key accounts of a usual chart.

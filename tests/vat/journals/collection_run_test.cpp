@@ -276,7 +276,8 @@ TEST(CollectionRun, SalesOfEarlierMonthsStillOpenAtThePeriodsStart) {
 }
 
 // Two partners' documents DUP1 of one number and date, each paid in part by its own partner:
-// each row carries its own payments, exigible and pending parts; on purchases each its own flag.
+// each row carries its own payments, exigible and pending parts; on purchases each its own flag,
+// also when both are formulas of one note, as the cash register writes them.
 TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
     const char* primul =
         "DUP1 %1: TOTAL 1190.12, COL6 1000.1, COL7 190.02, COL10 595.06, "
@@ -292,6 +293,7 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
         Parte parte;
         int tvaincAlDoilea;  // the flag of the second partner's lines
         QStringList expected;
+        bool oNota = false;  // one note, ID_Formula 1 and 2
     } cases[] = {
         {"purchases",
          Parte::Cumparari,
@@ -304,6 +306,13 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
          {"DUP1 ALT PARTENER SRL: TOTAL 595.6, COL6 500.5, COL7 95.1, COL10 148.9, COL11 500.5, "
           "COL12 95.1, DOCPL OP2, DATAPL 25.03.2026",
           QString::fromLatin1(primul).arg("FURNIZOR SRL", "")}},
+        {"purchases of one note, the second supplier outside VAT on collection",
+         Parte::Cumparari,
+         0,
+         {"DUP1 ALT PARTENER SRL: TOTAL 595.6, COL6 500.5, COL7 95.1, COL10 148.9, COL11 500.5, "
+          "COL12 95.1, DOCPL OP2, DATAPL 25.03.2026",
+          QString::fromLatin1(primul).arg("FURNIZOR SRL", "")},
+         true},
         {"sales",
          Parte::Vanzari,
          0,
@@ -351,8 +360,14 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
             return n;
         };
         const int primulPartener = cumparari ? 1 : 2;
-        f.nota(document(1, primulPartener, 1000.10, 190.02, cumparari ? -1 : 0));
-        f.nota(document(2, 3, 500.50, 95.10, t.tvaincAlDoilea));
+        Nota primulDocument = document(1, primulPartener, 1000.10, 190.02, cumparari ? -1 : 0);
+        Nota alDoileaDocument = document(t.oNota ? 1 : 2, 3, 500.50, 95.10, t.tvaincAlDoilea);
+        if (t.oNota)
+            for (int formula : {1, 2})
+                for (vat_test::Linie& l : (formula == 1 ? primulDocument : alDoileaDocument).linii)
+                    l.formula = formula;
+        f.nota(primulDocument);
+        f.nota(alDoileaDocument);
         f.nota(plata(10, "OP1", primulPartener, "2026-03-20", 595.06));
         f.nota(plata(11, "OP2", 3, "2026-03-25", 148.90));
         EXPECT_EQ(text(f.construieste(VatCompany::cerere(t.parte, Macheta::Incasare))),
@@ -361,9 +376,10 @@ TEST(CollectionRun, PartnersDocumentsOfOneNumberAndDateHaveTheirOwnPayments) {
 }
 
 // An invoice TWO1 posted as two notes under one number and partner, 1,000 + 190 and 500 + 95,
-// is one row and its payments count once: of May, paid in full in May, all its VAT is exigible;
-// of April, paid 1,190 before May, it stays with its 95 of VAT pending. A purchase is under VAT
-// on collection when any of its notes is flagged.
+// or as one note of two formulas as the cash register writes one per VAT group, is one row and
+// its payments count once: of May, paid in full in May, all its VAT is exigible; of April, paid
+// 1,190 before May, it stays with its 95 of VAT pending. A purchase is under VAT on collection
+// when any of its notes is flagged.
 TEST(CollectionRun, ADocumentOfSeveralNotesIsOneRow) {
     const char* platit =
         "TWO1 %1: TOTAL 1785, COL6 1500, COL7 285, COL10 1785, COL11 1500, COL12 285, "
@@ -379,6 +395,7 @@ TEST(CollectionRun, ADocumentOfSeveralNotesIsOneRow) {
         double suma;
         QString expected;
         bool primaNesemnalata = false;  // the first note's lines without the flag
+        bool oNota = false;             // one note, ID_Formula 1 and 2
     } cases[] = {
         {"purchase of May", Parte::Cumparari, "2026-05-21", "2026-05-26", 1785,
          QString::fromLatin1(platit).arg("FURNIZOR SRL", "")},
@@ -390,6 +407,10 @@ TEST(CollectionRun, ADocumentOfSeveralNotesIsOneRow) {
          QString::fromLatin1(platit).arg("CLIENT SRL", ", DATAEX 19.08.2026")},
         {"sale of April", Parte::Vanzari, "2026-04-21", "2026-04-28", 1190,
          QString::fromLatin1(deschis).arg("CLIENT SRL", ", DATAEX 20.07.2026")},
+        {"purchase of April, one note of two formulas", Parte::Cumparari, "2026-04-21",
+         "2026-04-28", 1190, QString::fromLatin1(deschis).arg("FURNIZOR SRL", ""), false, true},
+        {"sale of May, one note of two formulas", Parte::Vanzari, "2026-05-21", "2026-05-26", 1785,
+         QString::fromLatin1(platit).arg("CLIENT SRL", ", DATAEX 19.08.2026"), false, true},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
@@ -423,8 +444,12 @@ TEST(CollectionRun, ADocumentOfSeveralNotesIsOneRow) {
         Nota prima = nota(1, cumparari ? "6022" : "707", 1000, 190);
         if (t.primaNesemnalata)
             for (vat_test::Linie& l : prima.linii) l.tvainc = 0;
+        Nota adoua = nota(t.oNota ? 1 : 2, cumparari ? "6028" : "708", 500, 95);
+        if (t.oNota)
+            for (int formula : {1, 2})
+                for (vat_test::Linie& l : (formula == 1 ? prima : adoua).linii) l.formula = formula;
         f.nota(prima);
-        f.nota(nota(2, cumparari ? "6028" : "708", 500, 95));
+        f.nota(adoua);
         Nota plata{.ndi = 10,
                    .jurnal = QStringLiteral("B01"),
                    .doc = QStringLiteral("OP1"),
@@ -437,5 +462,189 @@ TEST(CollectionRun, ADocumentOfSeveralNotesIsOneRow) {
         c.inceput = QDate(2026, 5, 1);
         c.sfarsit = QDate(2026, 5, 31);
         EXPECT_EQ(text(f.construieste(c)), text({t.expected}));
+    }
+}
+
+// Purchase TRI1 in three flagged notes (2,003 = 1,700 + 303) and sale FVT1 in two (1,785 =
+// 1,500 + 285) of one partner, both of February: paid in part by bank in March, 700 of each
+// compensated by a voucher 401 = 4111 on both references in April, the rest paid by bank in
+// May. Each month makes exigible the VAT of what it settled, April's by the compensation; from
+// June both documents are settled and have no row.
+TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
+    VatCompany f;
+    f.db.execute(QStringLiteral(
+        "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4428', 19);"
+        "INSERT INTO Vu_TER (COD, NUME, TIP, CODFISCAL) VALUES (3, 'MIXT SRL', 'M', 'RO33')"));
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+    f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
+    f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+    f.jurnal(QStringLiteral("D01"), QStringLiteral("D"), platform::Variant::null());
+    int ndi = 0;
+    const auto nota = [&](const char* jurnal, const char* doc, const char* data,
+                          std::vector<vat_test::Linie> linii) {
+        f.nota({.ndi = ++ndi,
+                .jurnal = QLatin1String(jurnal),
+                .doc = QLatin1String(doc),
+                .tert = 3,
+                .linii = std::move(linii),
+                .data = QLatin1String(data)});
+    };
+    const auto cumparare = [&](const char* cont, double baza, double tva) {
+        std::vector<vat_test::Linie> linii = {{QLatin1String(cont), baza, 0, 1},
+                                              {QStringLiteral("4428"), tva, 0, 1, 19},
+                                              {QStringLiteral("401"), 0, baza + tva}};
+        for (vat_test::Linie& l : linii) l.tvainc = -1;
+        nota("C01", "TRI1", "2026-02-10", linii);
+    };
+    cumparare("371", 1000, 190);
+    cumparare("6022", 500, 95);
+    cumparare("628", 200, 18);
+    for (const auto& [baza, tva] : {std::pair{1000.0, 190.0}, std::pair{500.0, 95.0}})
+        nota("V01", "FVT1", "2026-02-12",
+             {{QStringLiteral("4111"), baza + tva, 0},
+              {QStringLiteral("707"), 0, baza, 1, 19},
+              {QStringLiteral("4427.19"), 0, tva, 1, 19}});
+    const QString tri = QStringLiteral("TRI1");
+    const QString fvt = QStringLiteral("FVT1");
+    const auto banca = [&](const char* doc, const char* data, double plata, double incasare) {
+        nota("B01", doc, data,
+             {{QStringLiteral("401"), plata, 0, {}, {}, tri},
+              {QStringLiteral("5121"), 0, plata, {}, {}, tri},
+              {QStringLiteral("5121"), incasare, 0, {}, {}, fvt},
+              {QStringLiteral("4111"), 0, incasare, {}, {}, fvt}});
+    };
+    banca("EX1", "2026-03-16", 1000, 500);
+    nota("D01", "NC1", "2026-04-15",
+         {{QStringLiteral("401"), 700, 0, {}, {}, tri},
+          {QStringLiteral("4111"), 0, 700, {}, {}, fvt}});
+    banca("EX2", "2026-05-18", 303, 585);
+
+    // Paid in the period, paid before it, exigible and pending VAT, the period's last payment.
+    const auto luna = [&](Parte parte, int luna) {
+        vat::CerereJurnal c = VatCompany::cerere(parte, Macheta::Incasare);
+        c.inceput = QDate(2026, luna, 1);
+        c.sfarsit = c.inceput.addMonths(1).addDays(-1);
+        f.construieste(c);
+        return f.db
+            .scalar(QStringLiteral("SELECT group_concat(r, ' | ') FROM (SELECT printf("
+                                   "'%s %.2f %.2f %.2f %.2f %s', NDP, COL10, SOLDI, COL12, COL14,"
+                                   " ifnull(DOCPL, '-')) AS r FROM %1 WHERE UTILIZATOR = 'ana'"
+                                   " ORDER BY ID)")
+                        .arg(vat::tabelJurnal(parte)))
+            .textOrEmpty()
+            .toStdString();
+    };
+    const struct {
+        int luna;
+        const char* cumparari;
+        const char* vanzari;
+    } cases[] = {
+        {3, "TRI1 1000.00 0.00 151.27 151.73 EX1", "FVT1 500.00 0.00 79.83 205.17 EX1"},
+        {4, "TRI1 700.00 1000.00 105.89 45.84 NC1", "FVT1 700.00 500.00 111.76 93.40 NC1"},
+        {5, "TRI1 303.00 1700.00 45.84 0.00 EX2", "FVT1 585.00 1200.00 93.40 0.00 EX2"},
+        {6, "", ""},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.luna);
+        EXPECT_EQ(luna(Parte::Cumparari, t.luna), t.cumparari);
+        EXPECT_EQ(luna(Parte::Vanzari, t.luna), t.vanzari);
+    }
+}
+
+// Documents of March, each 1,190 = 1,000 + 190, each met in March by one note of 595 on its
+// reference in the bank (B01), the cash (R01) or a sundry voucher (D01), written here for a
+// purchase and mirrored for a sale (the partner's account for the other's, debit for credit).
+// Whatever settles the document's partner line on the other side counts as paid: bank, cash, a
+// compensation, a bill of exchange, an advance offset, also beside the VAT it makes exigible. A
+// credit note, typed with debit and credit exchanged or in red, pays nothing: it lowers the
+// document itself. Nor does another partner's payment, or an advance paid with the document's
+// reference until it is offset.
+TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
+    using vat_test::Linie;
+    const QString r = QStringLiteral("R");  // the document's own reference
+    const struct {
+        const char* nume;
+        const char* jurnal;
+        std::vector<Linie> linii;
+        double platit;
+        int tert = 1;
+    } cases[] = {
+        {"bank", "B01", {{"401", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}}, 595},
+        {"cash", "R01", {{"401", 595, 0, {}, {}, r}, {"5311", 0, 595, {}, {}, r}}, 595},
+        {"compensation", "D01", {{"401", 595, 0, {}, {}, r}, {"4111", 0, 595, {}, {}, "FX9"}}, 595},
+        {"bill of exchange", "D01", {{"401", 595, 0, {}, {}, r}, {"403", 0, 595, {}, {}, r}}, 595},
+        {"advance offset", "D01", {{"401", 595, 0, {}, {}, r}, {"409", 0, 595, {}, {}, r}}, 595},
+        {"bank typed in a voucher, the VAT made exigible beside it",
+         "D01",
+         {{"401", 595, 0, {}, {}, r},
+          {"5121", 0, 595, {}, {}, r},
+          {"4426.19", 95, 0},
+          {"4428", 0, 95}},
+         595},
+        {"credit note, debit and credit exchanged",
+         "D01",
+         {{"401", 595, 0, {}, {}, r}, {"371", 0, 500, 1}, {"4426.19", 0, 95, 1, 19}},
+         0},
+        {"credit note in red",
+         "D01",
+         {{"401", 0, -595, {}, {}, r}, {"371", -500, 0, 1}, {"4426.19", -95, 0, 1, 19}},
+         0},
+        {"another partner's payment",
+         "B01",
+         {{"401", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}},
+         0,
+         2},
+        {"advance paid with the reference",
+         "B01",
+         {{"409", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}},
+         0},
+    };
+    const std::pair<const char*, const char*> oglinda[] = {{"401", "4111"}, {"4111", "401"},
+                                                           {"403", "413"},  {"409", "419"},
+                                                           {"371", "707"},  {"4426.19", "4427.19"}};
+    for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
+        const bool cumparari = parte == Parte::Cumparari;
+        SCOPED_TRACE(cumparari ? "purchases" : "sales");
+        VatCompany f;
+        f.jurnal(cumparari ? QStringLiteral("C01") : QStringLiteral("V01"),
+                 cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+        for (const char* tip : {"B", "R", "D"})
+            f.jurnal(QLatin1String(tip) + QStringLiteral("01"), QLatin1String(tip),
+                     platform::Variant::null());
+        int ndi = 0;
+        for (const auto& t : cases) {
+            const QString doc = QStringLiteral("D%1").arg(++ndi);
+            Nota document =
+                cumparari ? factura(ndi, "", "2026-03-10") : vanzare(ndi, "", "2026-03-10");
+            document.doc = doc;
+            document.tert = 1;
+            f.nota(document);
+            Nota decontare{.ndi = 100 + ndi,
+                           .jurnal = QLatin1String(t.jurnal),
+                           .doc = QStringLiteral("OP%1").arg(ndi),
+                           .tert = t.tert,
+                           .linii = t.linii,
+                           .data = QStringLiteral("2026-03-20")};
+            for (Linie& l : decontare.linii) {
+                if (l.marca == r) l.marca = doc;
+                if (cumparari) continue;
+                std::swap(l.debit, l.credit);
+                for (const auto& [a, b] : oglinda)
+                    if (l.cont == QLatin1String(a)) {
+                        l.cont = QLatin1String(b);
+                        break;
+                    }
+            }
+            f.nota(decontare);
+        }
+        f.construieste(VatCompany::cerere(parte, Macheta::Incasare));
+        ndi = 0;
+        for (const auto& t : cases)
+            EXPECT_EQ(f.db.scalar(QStringLiteral("SELECT COL10 FROM %1 WHERE NDP = ?")
+                                      .arg(vat::tabelJurnal(parte)),
+                                  {QStringLiteral("D%1").arg(++ndi)})
+                          .toDouble(),
+                      t.platit)
+                << t.nume;
     }
 }

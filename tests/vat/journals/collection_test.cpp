@@ -67,13 +67,17 @@ protected:
               cumparari ? suma : 0, doc, Variant(referinta), 0, 0, litm);
         linie(ndi, QStringLiteral("B1"), data,
               cumparari ? QStringLiteral("401") : QStringLiteral("4111"), cumparari ? suma : 0,
-              cumparari ? 0 : suma, doc, Variant(referinta.trimmed()), tert, 0, litm);
+              cumparari ? 0 : suma, doc, Variant(referinta), tert, 0, litm);
     }
 
-    // Inserts the documents of journal J1, their lines all in note 1, through the collection
-    // columns and completes the user's rows.
+    // Inserts the documents of journal J1, their lines all in note 1 (a document is paid on the
+    // account of its lines with its partner), through the collection columns and completes the
+    // user's rows.
     void construieste(const std::vector<Document>& documente) {
-        db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TIP) VALUES ('J1', 'C'), ('J2', 'C')"));
+        const Variant tip(cerere.parte == Parte::Cumparari ? QStringLiteral("C")
+                                                           : QStringLiteral("V"));
+        db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TIP) VALUES ('J1', ?1), ('J2', ?1)"),
+                   {tip});
         copiazaLiniiRulare(db, cerere);
         ParametriSql p;
         QStringList randuri;
@@ -182,7 +186,7 @@ QDate zi(int luna, int zi) { return QDate(2026, luna, zi); }
 // exigible and pending parts; the earlier documents stay only while flagged and open.
 TEST_F(Collection, Purchases) {
     // The document's own lines carry the flag; a flagged line of another document naming it
-    // (F9's payment) does not.
+    // (F9's payment) does not: F9's own line has none.
     const std::pair<const char*, QDate> proprii[] = {
         {"F1", zi(3, 10)}, {"F2", zi(1, 15)},  {"F3", zi(1, 15)},  {"F6", zi(1, 15)},
         {"F7", zi(1, 15)}, {"F10", zi(3, 15)}, {"F100", zi(3, 9)},
@@ -192,6 +196,8 @@ TEST_F(Collection, Purchases) {
               QString::fromLatin1(doc), Variant(QString::fromLatin1(doc)), 7, -1);
     linie(2, QStringLiteral("J2"), zi(1, 15), QStringLiteral("401"), 0, 1190, QStringLiteral("F5"),
           Variant(QStringLiteral("F5")), 7, -1);
+    linie(1, QStringLiteral("J1"), zi(3, 8), QStringLiteral("401"), 0, 1190, QStringLiteral("F9"),
+          Variant(QStringLiteral("F9")), 7);
     plata(10, zi(3, 20), QStringLiteral("OP1"), QStringLiteral("F1"), 7, 595);
     plata(11, zi(2, 10), QStringLiteral("OP2a"), QStringLiteral("F2"), 7, 238);
     plata(12, zi(3, 5), QStringLiteral("OP2b"), QStringLiteral("F2"), 7, 357);
@@ -199,6 +205,8 @@ TEST_F(Collection, Purchases) {
     plata(14, zi(3, 8), QStringLiteral("OP9"), QStringLiteral("F9"), 7, 595);
     linie(14, QStringLiteral("B1"), zi(3, 8), QStringLiteral("4428"), 0, 0, QStringLiteral("OP9"),
           Variant(QStringLiteral("F9")), 7, -1);
+    // F100 is paid by a reference with leading blanks and by a marked one; a single blank,
+    // another partner's payment and one after the period pay nothing.
     plata(20, zi(3, 10), QStringLiteral("OP20"), QStringLiteral("  F100"), 7, 100);
     plata(21, zi(3, 11), QStringLiteral("OP21"), QStringLiteral(" "), 7, 50);
     linie(21, QStringLiteral("B1"), zi(3, 11), QStringLiteral("401"), 0, 0, QStringLiteral("OP21"),
@@ -247,6 +255,10 @@ TEST_F(Collection, SalesAndOtherUsers) {
     db.execute(
         QStringLiteral("INSERT INTO vu_jvt_UE (UTILIZATOR, DATA, NDP, TOTAL, COL6, COL7,"
                        " COL11) VALUES ('B', '2026-01-15', 'S3', 1190, 1000, 190, 5)"));
+    for (const auto& [doc, data] :
+         {std::pair{"S1", zi(3, 10)}, std::pair{"S2", zi(1, 15)}, std::pair{"S3", zi(1, 15)}})
+        linie(1, QStringLiteral("J1"), data, QStringLiteral("4111"), 1190, 0,
+              QString::fromLatin1(doc), Variant(QString::fromLatin1(doc)), 9);
     plata(10, zi(3, 20), QStringLiteral("I1"), QStringLiteral("S1"), 9, 595);
     linie(10, QStringLiteral("B1"), zi(3, 20), QStringLiteral("5311"), 0, 80, QStringLiteral("I1"),
           Variant(QStringLiteral("S1")), 0);

@@ -158,6 +158,59 @@ TEST_P(JournalProperty, VatColumnsSumTheDocumentsVatLinesOncePerDocument) {
     EXPECT_EQ(vat_test::liniiText(db), linii);
 }
 
+// Under VAT on collection a document's SOLDI and COL10 are what settled its partner line before
+// the period and within it, summed here from the lines: its partner's lines with its reference
+// on the account of its own partner line, net of the other side, outside its own notes and any
+// note that books VAT (a credit note). The company's compensations, vouchers 401 = 4111 on both
+// references, are among them: on each side some rows of May or of January to May are paid by
+// one.
+TEST_P(JournalProperty, OnCollectionADocumentIsPaidByWhateverSettlesItsPartnerLine) {
+    Connection db(path());
+    for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
+        const bool cumparari = parte == Parte::Cumparari;
+        SCOPED_TRACE(cumparari ? "purchases" : "sales");
+        int compensate = 0;
+        for (const QDate& inceput : {QDate(2026, 5, 1), QDate(2026, 1, 1)}) {
+            SCOPED_TRACE(inceput.toString(Qt::ISODate).toStdString());
+            vat::CerereJurnal c =
+                vat_test::cerereMai(parte, Macheta::Incasare, QStringLiteral("ana"));
+            c.inceput = inceput;
+            ASSERT_FALSE(vat::construiesteJurnal(db, c).eroare.has_value());
+            platform::db::Recordset r = db.query(
+                QStringLiteral(
+                    "WITH r AS (SELECT w.ID, w.NDP, w.DATA, w.COL10, w.SOLDI, t.COD AS Tert"
+                    "  FROM %1 w JOIN Vu_TER t ON t.NUME = w.NUME WHERE w.UTILIZATOR = ?1),"
+                    " proprii AS (SELECT r.ID, p.NDI, p.CONT FROM r JOIN Vu_LINII p"
+                    "  ON p.DOC = r.NDP AND p.DATAINR = r.DATA AND p.TERT = r.Tert),"
+                    " decontari AS (SELECT r.ID, l.DATAINR, %2 AS Suma, NOT EXISTS (SELECT 1"
+                    "  FROM Vu_LINII b WHERE b.NDI = l.NDI AND b.CONT LIKE '5%') AS Compensare"
+                    "  FROM r JOIN Vu_LINII l ON l.TERT = r.Tert AND ltrim(l.MARCA) = r.NDP"
+                    "  WHERE l.DATAINR >= ?2 AND l.DATAINR <= ?4"
+                    "  AND l.CONT IN (SELECT CONT FROM proprii o WHERE o.ID = r.ID)"
+                    "  AND l.NDI NOT IN (SELECT NDI FROM proprii o WHERE o.ID = r.ID)"
+                    "  AND NOT EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = l.NDI"
+                    "  AND v.CONT LIKE '442%'))"
+                    " SELECT r.NDP, r.COL10, r.SOLDI,"
+                    " (SELECT total(Suma) FROM decontari d WHERE d.ID = r.ID AND d.DATAINR >= ?3),"
+                    " (SELECT total(Suma) FROM decontari d WHERE d.ID = r.ID AND d.DATAINR < ?3),"
+                    " (SELECT count(*) FROM decontari d WHERE d.ID = r.ID AND d.Compensare)"
+                    " FROM r ORDER BY r.ID")
+                    .arg(vat::tabelJurnal(parte), cumparari ? QStringLiteral("l.DEBIT - l.CREDIT")
+                                                            : QStringLiteral("l.CREDIT - l.DEBIT")),
+                {c.utilizator, c.inceputExercitiu, c.inceput, c.sfarsit});
+            int randuri = 0;
+            for (; !r.eof(); r.moveNext(), ++randuri) {
+                SCOPED_TRACE(r.value(0).toText().toStdString());
+                EXPECT_NEAR(r.value(1).toDouble(), r.value(3).toDouble(), kToleranta);
+                EXPECT_NEAR(r.value(2).toDouble(), r.value(4).toDouble(), kToleranta);
+                if (r.value(5).toInt() > 0) ++compensate;
+            }
+            EXPECT_GT(randuri, 0);
+        }
+        EXPECT_GT(compensate, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, JournalProperty, ::testing::Values(1, 2, 3));
 
 }  // namespace
