@@ -4,6 +4,7 @@
 #include "data/ExchangeRates.h"
 #include "data/OpenLines.h"
 #include "data/PostingChecks.h"
+#include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -17,14 +18,34 @@ using platform::db::Connection;
 using platform::db::Recordset;
 
 // The refusal when a posted note of document "REEVALUARE" has an explanation beginning with
-// the code, at any date.
+// the code, at any date. It names the last such note and how to make it again: its deletion in
+// the entries browser, refused in a closed month, clears the marks of the settlement groups of
+// its lines (marked whole, so a marked group shows on the note's own line).
 QString earlierNoteRefusal(Connection& db, const QString& cod) {
-    const bool exists = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII "
-                                                 "WHERE DOC = 'REEVALUARE' COLLATE NOCASE "
-                                                 "AND EXPL LIKE ? ESCAPE '\\')"),
-                                  {data::tiparPrefix(cod)})
-                            .toInt() != 0;
-    return exists ? QStringLiteral("Exista nota de reevaluare pentru deviza ") + cod : QString();
+    Recordset note = db.query(
+        QStringLiteral("SELECT NDI, substr(min(DATAINR), 1, 10), "
+                       "max(CASE WHEN LITM = 'A' THEN 1 ELSE 0 END) FROM Vu_LINII "
+                       "WHERE DOC = 'REEVALUARE' COLLATE NOCASE AND EXPL LIKE ? ESCAPE '\\' "
+                       "GROUP BY NDI ORDER BY NDI DESC LIMIT 1"),
+        {data::tiparPrefix(cod)});
+    if (note.eof()) return QString();
+    const QString ndi = note.value(0).textOrEmpty();
+    const QDate day = note.value(1).toDate();
+    QString refuz = QStringLiteral(
+                        "Exista nota de reevaluare pentru deviza %1: nota %2 din %3.\nPentru a "
+                        "reface reevaluarea, ")
+                        .arg(cod, ndi, platform::formatDate(day));
+    if (data::EsteLunaInchisa(db, day))
+        refuz += QStringLiteral("deschideti luna %1 in Inchidere luna, ")
+                     .arg(day.toString(QStringLiteral("MM.yyyy")));
+    refuz += QStringLiteral(
+                 "stergeti nota %1 in Inregistrari (Stergere) si rulati din nou "
+                 "reevaluarea.")
+                 .arg(ndi);
+    if (note.value(2).toInt() != 0)
+        refuz += QStringLiteral(
+            "\nStergerea notei anuleaza marcarea documentelor ei: marcati-le din nou.");
+    return refuz;
 }
 
 // What a pass reads: the lines of the currency (alias "l", partners "t") dated from `first` to
@@ -103,7 +124,10 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
     check.cod = deviza.section(QLatin1Char('-'), 0, 0);
     check.curs = data::GetCursValutar(check.cod, day);
     if (check.curs == 0) {
-        check.refuz = QStringLiteral("Va rugam introduceti cursul in tabela Valute !");
+        check.refuz =
+            QStringLiteral(
+                "Va rugam introduceti cursul in tabela Valute ! Lipseste cursul %1 din %2.")
+                .arg(check.cod, platform::formatDate(day));
         return check;
     }
     check.refuz = earlierNoteRefusal(db, check.cod);
@@ -121,6 +145,28 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
     }
     check.refuz = voucherLinesRefusal();
     return check;
+}
+
+RevaluationDays revaluationDays(Connection& db, const QString& cod, double curs,
+                                const QDate& rateDay, const QDate& noteDay) {
+    const auto rateOf = [](const QDate& day, const platform::Variant& rate) {
+        return QStringLiteral("cursul din %1: %2").arg(platform::formatDate(day), rate.toText());
+    };
+    RevaluationDays days;
+    days.text = QStringLiteral(
+                    "Nota de reevaluare %1 va fi datata %2 si va cuprinde soldurile pana la "
+                    "aceasta data, la %3.")
+                    .arg(cod, platform::formatDate(noteDay), rateOf(rateDay, curs));
+    Recordset later = db.query(
+        QStringLiteral("SELECT substr(DATA, 1, 10), CURS FROM vu_VAL2 WHERE COD = ? AND DATA >= ? "
+                       "AND DATA < ? AND CURS <> 0 ORDER BY DATA DESC LIMIT 1"),
+        {cod, rateDay.addDays(1), noteDay.addDays(1)});
+    if (later.eof()) return days;
+    days.question = true;
+    days.text +=
+        QStringLiteral("\nIn tabela Valute exista si %1.\nContinuati cu cursul din %2 ?")
+            .arg(rateOf(later.value(0).toDate(), later.value(1)), platform::formatDate(rateDay));
+    return days;
 }
 
 QString SoldPeMarca(Connection& db, const QString& utilizator, const RevaluationRate& rate,

@@ -30,11 +30,26 @@ struct RevaluationCheck {
 
 // The checks in order, up to the first refusal: the chosen day's month closed; no currency
 // (`deviza` is the list's text, the code before its first "-"); no rate of the currency on
-// exactly that day; a revaluation note of the currency already posted; the lines marked as
-// settled unbalanced at two decimals (none marked: the notice "Nu exista inregistrari marcate"
-// and on); lines in vu_Div of any user. Reads on `db`; errors go to the caller.
+// exactly that day (the refusal naming both); a revaluation note of the currency already posted
+// (the refusal naming the last one and how to make it again); the lines marked as settled
+// unbalanced at two decimals (none marked: the notice "Nu exista inregistrari marcate" and on);
+// lines in vu_Div of any user. Reads on `db`; errors go to the caller.
 RevaluationCheck checkRevaluation(platform::db::Connection& db, const QString& deviza,
                                   const QDate& day);
+
+// What the window says before staging, as an OK box with the information icon, or as a
+// question with Yes and No, "Nu" the default, when `question` is set.
+struct RevaluationDays {
+    QString text;
+    bool question = false;
+};
+
+// The note of currency `cod` is dated `noteDay` and valued at the rate `curs` of `rateDay`: the
+// text names both days and the rate. When the currency has a rate (not 0) of a later day up to
+// `noteDay` (a time of day counting on its day), it also names the latest and asks whether to go
+// on with the rate of `rateDay`. Reads on `db`; errors go to the caller.
+RevaluationDays revaluationDays(platform::db::Connection& db, const QString& cod, double curs,
+                                const QDate& rateDay, const QDate& noteDay);
 
 // Stages the note in one write transaction on `db`: the earlier-note and the vu_Div checks read
 // again (their refusal returned, nothing written), then the pairs of the partner items (the

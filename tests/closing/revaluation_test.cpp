@@ -265,10 +265,70 @@ TEST_F(Revaluation, StagingReadsItsRefusalsAgain) {
                   "Va rugam stergeti inregistrarile din grila de preluare documente diverse !"));
     db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM vu_Div2"));
     post({"5124", {}, {}, 0, 0, 0, 0, {}, "LEI", "2025-06-30", "Reevaluare", "eur REEVALUARE 5"});
-    EXPECT_EQ(stage(5), QStringLiteral("Exista nota de reevaluare pentru deviza EUR"));
+    EXPECT_TRUE(stage(5).startsWith(QStringLiteral("Exista nota de reevaluare pentru deviza EUR")));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Div UNION ALL "
                                   "SELECT count(*) FROM vu_Div2")),
               (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+// A second note of the currency is refused naming the posted one and how to make it again:
+// delete it in "Inregistrari", its month opened first when closed, and mark again what the
+// deletion unmarks.
+TEST_F(Revaluation, ASecondNoteIsRefusedNamingTheFirstAndHowToRedoIt) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
+        "MARCA, TERT) VALUES (6435, 1, 'OD', '2026-12-31', '4111', 'EUR REEVALUARE 5', 10, 0, "
+        "'REEVALUARE', 'F1', 1), (6435, 2, 'OD', '2026-12-31', '765', 'REEVALUARE', 0, 10, "
+        "'REEVALUARE', NULL, NULL)"));
+    const QString refused = QStringLiteral(
+        "Exista nota de reevaluare pentru deviza EUR: nota 6435 din 31.12.2026.\n"
+        "Pentru a reface reevaluarea, ");
+    EXPECT_EQ(stage(5), refused + QStringLiteral("stergeti nota 6435 in Inregistrari (Stergere) "
+                                                 "si rulati din nou reevaluarea."));
+
+    db.execute(
+        QStringLiteral("INSERT INTO VU_INCHIDERI VALUES (2026, 12); "
+                       "UPDATE Vu_LINII SET LITM = 'A' WHERE NRLINIE = 1"));
+    EXPECT_EQ(stage(5),
+              refused + QStringLiteral("deschideti luna 12.2026 in Inchidere luna, stergeti nota "
+                                       "6435 in Inregistrari (Stergere) si rulati din nou "
+                                       "reevaluarea.\nStergerea notei anuleaza marcarea "
+                                       "documentelor ei: marcati-le din nou."));
+}
+
+// Before a note of 31.12.2026 valued at the EUR rate of 30.11.2026 the two days and the rate are
+// told; a stored rate of a later day up to the note's (a time of day counting on its day) turns
+// the text into a question naming the latest.
+TEST_F(Revaluation, TheDaysAreToldAndALaterRateAsked) {
+    const struct {
+        const char* name;
+        const char* rates;  // rows of vu_VAL2 besides the chosen day's
+        const char* later;  // the rate named, none without a question
+    } cases[] = {
+        {"none later", "('EUR', '2026-10-31', 4.97)", nullptr},
+        {"after the note's day", "('EUR', '2027-01-04', 5.1)", nullptr},
+        {"another currency's", "('USD', '2026-12-31', 4.3)", nullptr},
+        {"a rate of 0", "('EUR', '2026-12-31', 0)", nullptr},
+        {"the latest of two", "('eur', '2026-12-31 00:00:00', 5.0454), ('EUR', '2026-12-15', 5.02)",
+         "31.12.2026: 5,0454"},
+    };
+    const QString told = QStringLiteral(
+        "Nota de reevaluare EUR va fi datata 31.12.2026 si va cuprinde soldurile pana la aceasta "
+        "data, la cursul din 30.11.2026: 5,006.");
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM vu_VAL2; INSERT INTO vu_VAL2 VALUES ('EUR', "
+                                  "'2026-11-30', 5.006), ") +
+                   QString::fromLatin1(c.rates));
+        const closing::RevaluationDays days =
+            closing::revaluationDays(db, QStringLiteral("EUR"), 5.006, QDate(2026, 11, 30), kLast);
+        EXPECT_EQ(days.question, c.later != nullptr) << c.name;
+        EXPECT_EQ(days.text,
+                  c.later ? told + QStringLiteral("\nIn tabela Valute exista si cursul din ") +
+                                QString::fromLatin1(c.later) +
+                                QStringLiteral(".\nContinuati cu cursul din 30.11.2026 ?")
+                          : told)
+            << c.name;
+    }
 }
 
 // The checks of "Ok" on 31.12.2026, in order, each over a company with the day's EUR rate,
@@ -286,11 +346,14 @@ TEST(RevaluationChecks, RefuseInOrderOrGiveTheCodeAndRate) {
          "|Inregistrarea este efectuata intr-o perioada care este inchisa|64"},
         {"no currency", "", "", "|Va rugam selectati o deviza !|16"},
         {"a rate of the day before only", "EUR-EURO", "UPDATE vu_VAL2 SET DATA = '2026-12-30'",
-         "|Va rugam introduceti cursul in tabela Valute !|16"},
+         "|Va rugam introduceti cursul in tabela Valute ! Lipseste cursul EUR din "
+         "31.12.2026.|16"},
         {"a revaluation posted", "EUR-EURO",
          "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
          "VALUES (9, '2025-12-31', 'reevaluare', 'eur REEVALUARE 4,8')",
-         "|Exista nota de reevaluare pentru deviza EUR|16"},
+         "|Exista nota de reevaluare pentru deviza EUR: nota 9 din 31.12.2025.\nPentru a "
+         "reface reevaluarea, stergeti nota 9 in Inregistrari (Stergere) si rulati din nou "
+         "reevaluarea.|16"},
         {"another currency's revaluation", "EUR-EURO",
          "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
          "VALUES (9, '2025-12-31', 'REEVALUARE', 'USD REEVALUARE 4,1')",

@@ -111,9 +111,12 @@ void frmPrelReevaluare::Form_Load() {
 void frmPrelReevaluare::cmdOK_Click() {
     platform::db::Connection db;
     RevaluationCheck check;
+    RevaluationDays days;
     try {
         db.open(platform::db::pathFromConnectionString(data::StrConexiune));
-        check = checkRevaluation(db, cboCodDeviza->currentText(), DTPicker->date());
+        const QDate day = DTPicker->date();
+        check = checkRevaluation(db, cboCodDeviza->currentText(), day);
+        if (check.refuz.isEmpty()) days = revaluationDays(db, check.cod, check.curs, day, sfarsit_);
     } catch (const platform::Error& e) {
         reportError(e, "cmdOK_Click");
         return;
@@ -123,6 +126,12 @@ void frmPrelReevaluare::cmdOK_Click() {
         controls::AfiseazaMesaj(check.refuz, check.butoane);
         return;
     }
+    if (!days.question)
+        controls::AfiseazaMesaj(days.text, platform::kMsgInformation);
+    else if (controls::AfiseazaMesaj(days.text, platform::kMsgYesNo | platform::kMsgQuestion |
+                                                    platform::kMsgDefaultButton2) !=
+             platform::kAnswerYes)
+        return;
 
     QString refuz;
     try {

@@ -13,7 +13,8 @@ class QPushButton;
 namespace closing::ui {
 
 // "Reevaluare solduri in devize": revalues the balances of the fiscal year kept in the chosen
-// currency at its rate of the chosen day, staging the note in the user's "Diverse" grid, and
+// currency at its rate of the chosen day, staging the note, dated the fiscal year's end, in the
+// user's "Diverse" grid after telling both days (and asking, when a later rate is stored), and
 // closes once the note is staged. A child window of the main window with a fixed border.
 class frmPrelReevaluare : public QWidget {
     Q_OBJECT

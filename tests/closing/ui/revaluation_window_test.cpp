@@ -98,9 +98,9 @@ TEST_F(RevaluationWindow, StagesTheNoteAtTheChosenDaysRateAndCloses) {
               QStringList{QStringLiteral("Va rugam selectati o deviza !|16|Dureska")});
     w.cboCodDeviza->setCurrentIndex(0);
     w.cmdOK->click();
-    EXPECT_EQ(
-        testsupport::takeMessages(responder),
-        QStringList{QStringLiteral("Va rugam introduceti cursul in tabela Valute !|16|Dureska")});
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              QStringList{QStringLiteral("Va rugam introduceti cursul in tabela Valute ! Lipseste "
+                                         "cursul EUR din 31.12.2026.|16|Dureska")});
     EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
     EXPECT_TRUE(told.empty());
 
@@ -108,6 +108,9 @@ TEST_F(RevaluationWindow, StagesTheNoteAtTheChosenDaysRateAndCloses) {
     w.cmdOK->click();
     EXPECT_EQ(testsupport::takeMessages(responder),
               (QStringList{QStringLiteral("Nu exista inregistrari marcate|0|Dureska"),
+                           QStringLiteral("Nota de reevaluare EUR va fi datata 31.12.2026 si va "
+                                          "cuprinde soldurile pana la aceasta data, la cursul din "
+                                          "15.12.2026: 4,9875.|64|Dureska"),
                            QStringLiteral("Nota de reevaluare a fost salvata in grila Diverse "
                                           "!|64|Dureska")}));
     EXPECT_EQ(told, std::vector<TransferTarget>{TransferTarget::Voucher});
@@ -120,6 +123,40 @@ TEST_F(RevaluationWindow, StagesTheNoteAtTheChosenDaysRateAndCloses) {
               QStringList{QStringLiteral("OD|REEVALUARE|LEI|31.12.2026")});
 }
 
+// The rate of an earlier day while the currency has one of a later day up to the year's end:
+// the window names the note's day and the rate's and asks whether to go on, "Nu" first and
+// staging nothing; "Da" stages the note at the year's end at the chosen day's rate.
+TEST_F(RevaluationWindow, AnEarlierRateWithALaterOneStoredIsAskedFirst) {
+    db.execute(QStringLiteral(
+        "INSERT INTO vu_VAL2 VALUES ('EUR', '2026-11-30', 5.006), ('EUR', '2026-12-31', 5.0454)"));
+    frmPrelReevaluare& w = open();
+    w.cboCodDeviza->setCurrentIndex(0);
+    w.DTPicker->setDate(QDate(2026, 11, 30));
+    w.cmdOK->click();
+    const QString question = QStringLiteral(
+        "Nota de reevaluare EUR va fi datata 31.12.2026 si va cuprinde soldurile pana la aceasta "
+        "data, la cursul din 30.11.2026: 5,006.\nIn tabela Valute exista si cursul din "
+        "31.12.2026: 5,0454.\nContinuati cu cursul din 30.11.2026 ?|292|Dureska");
+    EXPECT_EQ(testsupport::takeMessages(responder),
+              (QStringList{QStringLiteral("Nu exista inregistrari marcate|0|Dureska"), question}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Div UNION ALL "
+                                  "SELECT count(*) FROM vu_Div2")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_TRUE(told.empty());
+    ASSERT_EQ(main.mdiArea->subWindowList().size(), 1);
+
+    responder.answer(platform::kAnswerOk).answer(platform::kAnswerYes);
+    w.cmdOK->click();
+    EXPECT_EQ(testsupport::takeMessages(responder).mid(1, 2),
+              (QStringList{question, QStringLiteral("Nota de reevaluare a fost salvata in grila "
+                                                    "Diverse !|64|Dureska")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT EXPL FROM vu_Div WHERE NRLINIE = 1")),
+              QStringList{QStringLiteral("EUR REEVALUARE 5,006")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT DATADOC FROM vu_Div2")),
+              QStringList{QStringLiteral("31.12.2026")});
+    EXPECT_EQ(told, std::vector<TransferTarget>{TransferTarget::Voucher});
+}
+
 // A staging that fails keeps nothing of the note: the error is reported naming the routine
 // and the window closes.
 TEST_F(RevaluationWindow, AFailedStagingKeepsNothing) {
@@ -129,10 +166,10 @@ TEST_F(RevaluationWindow, AFailedStagingKeepsNothing) {
     w.DTPicker->setDate(QDate(2026, 12, 15));
     w.cmdOK->click();
     const QStringList messages = testsupport::takeMessages(responder);
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[1].contains(
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(messages[2].contains(
         QStringLiteral(" in procedura SoldPeMarca din Form frmPrelReevaluare Linia: 0|0|")))
-        << messages[1].toStdString();
+        << messages[2].toStdString();
     EXPECT_TRUE(told.empty());
     EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Div")),
