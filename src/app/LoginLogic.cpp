@@ -1,7 +1,11 @@
 #include "app/LoginLogic.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "controls/AfiseazaMesaj.h"
@@ -37,14 +41,35 @@ bool areRanduri(const QString& sql, const platform::db::Params& params, const QS
 }
 
 // The refusal of a login whose session could not be recorded in the file: unlisted, the
-// instance would go unseen by the operations that need the file to themselves.
+// instance would go unseen by the operations that need the file to themselves. A file that
+// cannot be opened is named with its cause, which no new attempt changes.
 QString refuzInregistrare(const platform::Error& e) {
+    const QString refused = QStringLiteral("Conectarea la baza de date nu a putut fi inregistrata");
+    if (e.number() == platform::kErrProgramMessage)
+        return refused + QStringLiteral(". ") + e.description();
     const QString cause =
         (e.number() & 0xff) == SQLITE_BUSY
             ? QStringLiteral("baza de date este ocupata de o operatie a altui utilizator")
             : platform::errorText(e);
-    return QStringLiteral("Conectarea la baza de date nu a putut fi inregistrata (") + cause +
-           QStringLiteral("). Incercati din nou !");
+    return refused + QStringLiteral(" (") + cause + QStringLiteral("). Incercati din nou !");
+}
+
+// The refusal of a company file whose folder does not let this user make files there: the
+// database's own files (its log, its shared memory, the file of the locks) go beside it.
+QString refuzDosar(const QString& companyPath) {
+    const QString folder = QFileInfo(companyPath).absolutePath();
+    const QByteArray name = QFile::encodeName(folder);
+    const auto allowed = [&](int right) {
+        return ::faccessat(AT_FDCWD, name.constData(), right, AT_EACCESS) == 0;
+    };
+    if (!allowed(F_OK)) return QString();  // no folder: the opening of the file reports it
+    const QString missing = !allowed(W_OK)   ? QStringLiteral("scriere")
+                            : !allowed(X_OK) ? QStringLiteral("acces")
+                                             : QString();
+    if (missing.isEmpty()) return QString();
+    return QStringLiteral("Dosarul ") + QDir::toNativeSeparators(folder) +
+           QStringLiteral(" nu permite crearea de fisiere: lipseste dreptul de ") + missing +
+           QLatin1Char('.');
 }
 
 }  // namespace
@@ -88,6 +113,7 @@ bool ConfirmaLogin(const DateLogin& date) {
     data::NumeSocietate = date.denumire.textOrEmpty();
     // The folder the window shows, not a second read of the settings.
     data::StrConexiune = ConexiuneSocietate(data::CaleBazeDate + data::NumeBazaDate);
+    if (!controls::accepted(refuzDosar(data::CaleBazeDate + data::NumeBazaDate))) return false;
     if (!ExistaUtilizator(date.utilizator)) {
         controls::AfiseazaMesaj(
             QStringLiteral("Utilizatorul ") + date.utilizator + QStringLiteral(" nu exista !"),

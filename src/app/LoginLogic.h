@@ -34,7 +34,8 @@ struct DateLogin {
 // another instance's write as long as the database does), sets the login state, checks the
 // file's structure and loads the company parameters; it builds no index (the template and the
 // structure upgrade give the file its indexes). False, after its message, when no company is
-// chosen, the user or password is wrong or the session cannot be recorded.
+// chosen, its folder does not let the user make files there (the message names the folder and
+// the right missing), the user or password is wrong or the session cannot be recorded.
 bool ConfirmaLogin(const DateLogin& date);
 
 }  // namespace app

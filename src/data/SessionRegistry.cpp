@@ -1,6 +1,9 @@
 #include "data/SessionRegistry.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QSysInfo>
@@ -22,31 +25,83 @@ using platform::db::Connection;
 
 const QString kSessionTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// True when the file has the registry table with its keys.
-bool hasKeyedRegistry(Connection& db) {
-    if (!db.hasTable(QStringLiteral("tmp_Sesiuni"))) return false;
-    for (const platform::db::ColumnInfo& column : db.columns(QStringLiteral("tmp_Sesiuni")))
-        if (column.name.compare(QLatin1String("BLOCARE"), Qt::CaseInsensitive) == 0) return true;
-    return false;
+// The registry's columns in the file: `keyed` is false without the table or with an earlier
+// shape (no keys); `filesNamed` says whether rows name the files of their instance.
+struct RegistryColumns {
+    bool keyed = false;
+    bool filesNamed = false;
+};
+
+RegistryColumns registryColumns(Connection& db) {
+    RegistryColumns found;
+    if (!db.hasTable(QStringLiteral("tmp_Sesiuni"))) return found;
+    for (const platform::db::ColumnInfo& column : db.columns(QStringLiteral("tmp_Sesiuni"))) {
+        found.keyed |= column.name.compare(QLatin1String("BLOCARE"), Qt::CaseInsensitive) == 0;
+        found.filesNamed |=
+            column.name.compare(QLatin1String("FISIER_BLOCARI"), Qt::CaseInsensitive) == 0;
+    }
+    return found;
 }
 
-// The table made anew when it has an earlier shape: its rows name no lock to test.
+// The table made anew when it has an earlier shape without keys: its rows name no lock to test.
+// A keyed table whose rows name no files gets the columns, its rows left without them.
 void ensureRegistry(Connection& db) {
-    if (db.hasTable(QStringLiteral("tmp_Sesiuni")) && !hasKeyedRegistry(db))
+    const RegistryColumns columns = registryColumns(db);
+    if (db.hasTable(QStringLiteral("tmp_Sesiuni")) && !columns.keyed)
         db.execute(QStringLiteral("DROP TABLE tmp_Sesiuni"));
-    db.execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS tmp_Sesiuni (BLOCARE INTEGER PRIMARY KEY, "
-                       "CALCULATOR TEXT COLLATE NOCASE NOT NULL, PID INTEGER NOT NULL, "
-                       "UTILIZATOR TEXT COLLATE NOCASE, INCEPUT TEXT)"));
+    db.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS tmp_Sesiuni (BLOCARE INTEGER PRIMARY KEY, CALCULATOR TEXT "
+        "COLLATE NOCASE NOT NULL, PID INTEGER NOT NULL, UTILIZATOR TEXT COLLATE NOCASE, INCEPUT "
+        "TEXT, FISIER_BAZA INTEGER, FISIER_BLOCARI INTEGER)"));
+    if (columns.keyed && !columns.filesNamed)
+        db.execute(
+            QStringLiteral("ALTER TABLE tmp_Sesiuni ADD COLUMN FISIER_BAZA INTEGER; "
+                           "ALTER TABLE tmp_Sesiuni ADD COLUMN FISIER_BLOCARI INTEGER"));
 }
+
+// The file a path names (its inode), 0 when there is none.
+qint64 fileIdentity(const QString& path) {
+    struct stat file {};
+    return ::stat(QFile::encodeName(path).constData(), &file) == 0
+               ? static_cast<qint64>(file.st_ino)
+               : 0;
+}
+
+// Tells the state of a company file's rows. A row names the company file and the file of the
+// locks its instance had (none in a row of an earlier program: the files there now):
+// - both still there: its byte tells;
+// - the file of the locks gone (deleted, or made anew since), the company file the same: the
+//   instance may still hold its lock on the file deleted, it cannot be told;
+// - the company file replaced, the file of the locks the same (a compaction): its byte tells;
+// - both other files: the row came with a copy of the company file, its instance has neither of
+//   these open.
+class RowStates {
+public:
+    explicit RowStates(const QString& path)
+        : company_(fileIdentity(path)), probe_(sessionLockPath(path)) {}
+
+    ByteLockState state(qint64 key, const platform::Variant& company,
+                        const platform::Variant& locks) const {
+        const bool sameCompany = company.isNull() || company.toInt64() == company_;
+        if (!locks.isNull() && locks.toInt64() != probe_.fileId())
+            return sameCompany ? ByteLockState::Unknown : ByteLockState::Free;
+        return probe_.state(key);
+    }
+    bool held(qint64 key) const { return probe_.state(key) == ByteLockState::Held; }
+
+private:
+    qint64 company_;
+    ByteLockProbe probe_;
+};
 
 // Removes the rows of ended instances and gives the keys of the others.
-std::set<qint64> pruneEnded(Connection& db, const ByteLockProbe& probe) {
+std::set<qint64> pruneEnded(Connection& db, const RowStates& states) {
     std::set<qint64> live;
-    for (platform::db::Recordset rows = db.query(QStringLiteral("SELECT BLOCARE FROM tmp_Sesiuni"));
+    for (platform::db::Recordset rows = db.query(
+             QStringLiteral("SELECT BLOCARE, FISIER_BAZA, FISIER_BLOCARI FROM tmp_Sesiuni"));
          !rows.eof(); rows.moveNext()) {
         const qint64 key = rows.value(0).toInt64();
-        if (probe.state(key) == ByteLockState::Free)
+        if (states.state(key, rows.value(1), rows.value(2)) == ByteLockState::Free)
             db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE BLOCARE = ?"), {key});
         else
             live.insert(key);
@@ -74,25 +129,30 @@ SessionRegistry::SessionRegistry(QString path) : path_(std::move(path)) {}
 
 std::vector<Session> SessionRegistry::sessions() {
     Connection db(path_);
-    if (!hasKeyedRegistry(db)) return {};
-    const ByteLockProbe probe(sessionLockPath(path_));
+    const RegistryColumns columns = registryColumns(db);
+    if (!columns.keyed) return {};
+    const RowStates states(path_);
     std::vector<Session> live;
-    for (platform::db::Recordset rows =
-             db.query(QStringLiteral("SELECT BLOCARE, CALCULATOR, UTILIZATOR, PID, INCEPUT "
-                                     "FROM tmp_Sesiuni ORDER BY INCEPUT, BLOCARE"));
+    for (platform::db::Recordset rows = db.query(
+             QStringLiteral("SELECT BLOCARE, CALCULATOR, UTILIZATOR, PID, INCEPUT, %1 FROM "
+                            "tmp_Sesiuni ORDER BY INCEPUT, BLOCARE")
+                 .arg(columns.filesNamed ? QStringLiteral("FISIER_BAZA, FISIER_BLOCARI")
+                                         : QStringLiteral("NULL, NULL")));
          !rows.eof(); rows.moveNext()) {
         const qint64 key = rows.value(0).toInt64();
-        if (probe.state(key) == ByteLockState::Free) continue;
+        const ByteLockState state = states.state(key, rows.value(5), rows.value(6));
+        if (state == ByteLockState::Free) continue;
         live.push_back({key, rows.value(1).textOrEmpty(), rows.value(2).textOrEmpty(),
                         rows.value(3).toInt64(),
-                        QDateTime::fromString(rows.value(4).textOrEmpty(), kSessionTimeFormat)});
+                        QDateTime::fromString(rows.value(4).textOrEmpty(), kSessionTimeFormat),
+                        state == ByteLockState::Held});
     }
     return live;
 }
 
 void SessionRegistry::remove(qint64 key) {
     Connection db(path_);
-    if (hasKeyedRegistry(db))
+    if (registryColumns(db).keyed)
         db.execute(QStringLiteral("DELETE FROM tmp_Sesiuni WHERE BLOCARE = ?"), {key});
 }
 
@@ -100,16 +160,22 @@ SessionRegistration::SessionRegistration(const QString& path, const QString& use
     Connection db(path);
     platform::db::Transaction transaction(db);
     ensureRegistry(db);
-    const ByteLockProbe probe(sessionLockPath(path));
-    const std::set<qint64> live = pruneEnded(db, probe);
+    const RowStates states(path);
+    const std::set<qint64> live = pruneEnded(db, states);
     // A byte held without a row: an instance whose row was removed by hand, still running.
     key_ = 1;
-    while (live.count(key_) || probe.state(key_) == ByteLockState::Held) ++key_;
-    lock_.take(sessionLockPath(path), key_);
+    while (live.count(key_) || states.held(key_)) ++key_;
+    const QString lockPath = sessionLockPath(path);
+    if (const QString reason = lock_.take(lockPath, key_, path); !reason.isEmpty())
+        throw platform::Error(platform::kErrProgramMessage,
+                              QStringLiteral("Fisierul conexiunilor ") + lockPath +
+                                  QStringLiteral(" nu poate fi deschis (") + reason +
+                                  QStringLiteral(")."));
     db.execute(QStringLiteral("INSERT INTO tmp_Sesiuni (BLOCARE, CALCULATOR, PID, UTILIZATOR, "
-                              "INCEPUT) VALUES (?, ?, ?, ?, ?)"),
+                              "INCEPUT, FISIER_BAZA, FISIER_BLOCARI) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {key_, QSysInfo::machineHostName(), QCoreApplication::applicationPid(), user,
-                QDateTime::currentDateTime().toString(kSessionTimeFormat)});
+                QDateTime::currentDateTime().toString(kSessionTimeFormat), fileIdentity(path),
+                lock_.fileId()});
     transaction.commit();
 }
 

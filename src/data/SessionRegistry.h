@@ -11,7 +11,10 @@
 // file's table tmp_Sesiuni and, for as long as it runs, holds a lock on the row's byte (its key)
 // of the file beside it (sessionLockPath). A row whose byte nobody holds is of an instance that
 // has ended, on whatever computer and however it ended: readers leave it out and the next
-// registration removes it.
+// registration removes it. The row names both files (their inodes): while the company file is
+// the same, a row whose file of the locks is gone (deleted, or made anew since) cannot be told
+// from a running instance, as one whose file cannot be read; it stays listed until removed by
+// hand. A row that came with a copy of the company file (both files other) is of no instance.
 namespace data {
 
 struct Session {
@@ -20,6 +23,7 @@ struct Session {
     QString user;
     qint64 processId = 0;
     QDateTime started;
+    bool running = false;  // its byte is held; else whether it runs cannot be told
 };
 
 // The file whose byte locks mark the live sessions of a company file.
@@ -31,6 +35,7 @@ public:
 
     // The sessions whose instance is alive (its byte held, or the lock cannot be tested), in the
     // order they began. Only reads: a table of an earlier shape, without keys, is read as none.
+    // Errors go to the caller.
     std::vector<Session> sessions();
     // Removes session `key`'s row, whether or not its instance still runs.
     void remove(qint64 key);
@@ -41,8 +46,11 @@ private:
 
 // One program instance's registration in a company file: made in one write transaction, which
 // removes the rows of ended instances, takes the smallest key no live instance holds, locks its
-// byte and writes the row (computer, process, user, start). Errors go to the caller, with nothing
-// registered. The registration lasts until the object ends, which lets the lock go.
+// byte (ByteLock::take: the file of the locks has the company file's permission bits) and writes
+// the row (computer, process, user, start, the two files). Errors go to the caller, with
+// nothing registered: a file of the locks that cannot be opened raises
+// platform::kErrProgramMessage naming it and the cause. The registration lasts until the object
+// ends, which lets the lock go.
 class SessionRegistration {
 public:
     SessionRegistration(const QString& path, const QString& user);

@@ -1,13 +1,12 @@
 #include "platform/ByteLock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-
-#include "platform/Error.h"
 
 namespace platform {
 
@@ -36,22 +35,42 @@ void closeLockFile(int& fd) {
     fd = -1;
 }
 
+qint64 openFileId(int fd) {
+    struct stat file {};
+    return fd >= 0 && ::fstat(fd, &file) == 0 ? static_cast<qint64>(file.st_ino) : 0;
+}
+
+// An empty lock file of this process's own gets the permission bits of `model`; a file of
+// another owner keeps its own.
+void giveModelsBits(int fd, const QString& model) {
+    struct stat rights {};
+    struct stat file {};
+    if (::stat(QFile::encodeName(model).constData(), &rights) != 0 || ::fstat(fd, &file) != 0)
+        return;
+    if (file.st_size == 0 && (file.st_mode & 0777) != (rights.st_mode & 0777))
+        ::fchmod(fd, rights.st_mode & 0777);
+}
+
 }  // namespace
 
 ByteLock::~ByteLock() { release(); }
 
-void ByteLock::take(const QString& path, qint64 offset) {
+QString ByteLock::take(const QString& path, qint64 offset, const QString& model) {
     release();
     fd_ = openLockFile(path, O_RDONLY | O_CREAT);
     struct flock range = oneByte(F_RDLCK, offset);
-    if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &range) == 0) return;
+    if (fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &range) == 0) {
+        giveModelsBits(fd_, model);
+        return QString();
+    }
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     release();
-    throw Error(kErrFileAccess, QStringLiteral("Path/File access error: ") + path +
-                                    QStringLiteral(" (") + reason + QLatin1Char(')'));
+    return reason;
 }
 
 void ByteLock::release() { closeLockFile(fd_); }
+
+qint64 ByteLock::fileId() const { return openFileId(fd_); }
 
 ByteLockProbe::ByteLockProbe(const QString& path) {
     fd_ = openLockFile(path, O_RDONLY);
@@ -59,6 +78,8 @@ ByteLockProbe::ByteLockProbe(const QString& path) {
 }
 
 ByteLockProbe::~ByteLockProbe() { closeLockFile(fd_); }
+
+qint64 ByteLockProbe::fileId() const { return openFileId(fd_); }
 
 ByteLockState ByteLockProbe::state(qint64 offset) const {
     if (missing_) return ByteLockState::Free;

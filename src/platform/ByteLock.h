@@ -15,10 +15,14 @@ public:
     ByteLock(const ByteLock&) = delete;
     ByteLock& operator=(const ByteLock&) = delete;
 
-    // Opens `path` (made empty when missing) and takes a shared lock on byte `offset`, letting go
-    // of one held before. Raises kErrFileAccess, naming the file, when it cannot.
-    void take(const QString& path, qint64 offset);
+    // Opens `path` and takes a shared lock on byte `offset`, letting go of one held before.
+    // A missing file is made empty with the permission bits of the file `model`, whatever the
+    // umask, as SQLite makes a database's companion files; an empty one this process owns with
+    // other bits is given them. Gives the system's reason when it cannot, else an empty text.
+    [[nodiscard]] QString take(const QString& path, qint64 offset, const QString& model);
     void release();
+    // The file the lock is on (its inode), 0 when none is held.
+    qint64 fileId() const;
 
 private:
     int fd_ = -1;
@@ -36,6 +40,8 @@ public:
     ByteLockProbe& operator=(const ByteLockProbe&) = delete;
 
     ByteLockState state(qint64 offset) const;
+    // The file probed (its inode), 0 when it is missing or could not be opened.
+    qint64 fileId() const;
 
 private:
     int fd_ = -1;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QSysInfo>
 #include <cerrno>
 #include <cstring>
@@ -30,11 +31,19 @@ constexpr int kTemporaryNameAttempts = 8;
                                     QStringLiteral(" (") + reason + QLatin1Char(')'));
 }
 
+// The files SQLite may leave beside a database: its journal, its log and their shared memory.
+const QStringList& companionSuffixes() {
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                      QStringLiteral("-shm")};
+    return suffixes;
+}
+
 // What follows the stem in a temporary file's name: computer, process id, random characters;
-// captures "-journal" for the journal SQLite may leave beside one.
+// captures the suffix of a companion file SQLite may leave beside one.
 const QRegularExpression& temporaryNameSuffix() {
     static const QRegularExpression suffix(
-        QStringLiteral("\\.~[^~]+\\.\\d{1,10}\\.[A-Za-z0-9]{6}(-journal)?$"));
+        QStringLiteral("\\.~[^~]+\\.\\d{1,10}\\.[A-Za-z0-9]{6}(%1)?$")
+            .arg(companionSuffixes().join(QLatin1Char('|'))));
     return suffix;
 }
 
@@ -64,15 +73,16 @@ bool namesOpenFile(const QByteArray& path, int fd) {
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// Removes the temporary file `path`, and its journal, when nobody holds it locked. The read lock
-// is granted only when no writer holds its lock, and while it is held no writer can take one.
+// Removes the temporary file `path`, and its companion files, when nobody holds it locked. The
+// read lock is granted only when no writer holds its lock, and while it is held no writer can
+// take one.
 void removeIfAbandoned(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;
     if (lockFirstByte(fd, F_RDLCK) == 0 && namesOpenFile(name, fd)) {
         ::unlink(name.constData());
-        QFile::remove(path + QStringLiteral("-journal"));
+        for (const QString& suffix : companionSuffixes()) QFile::remove(path + suffix);
     }
     ::close(fd);
 }
@@ -86,7 +96,7 @@ void removeAbandonedTemporaries(const QString& folder) {
         if (match.captured(1).isEmpty())
             removeIfAbandoned(path);
         else if (!QFileInfo::exists(path.chopped(match.capturedLength(1))))
-            QFile::remove(path);  // a journal whose file has gone; else it goes with its file
+            QFile::remove(path);  // a companion whose file has gone; else it goes with its file
     }
 }
 

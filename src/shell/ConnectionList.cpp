@@ -18,9 +18,15 @@ std::vector<data::Session> ConexiuniDeschise(const QString& connectionString) {
 bool poateEliminaConexiuni(int tipUtilizator) { return tipUtilizator == 0; }
 
 QString refuzEliminare(const QString& connectionString, const data::Session& session) {
-    if (data::thisSessionKey(platform::db::pathFromConnectionString(connectionString)) ==
-        session.key)
+    const QString path = platform::db::pathFromConnectionString(connectionString);
+    if (data::thisSessionKey(path) == session.key)
         return QStringLiteral("Conexiunea acestui program nu poate fi eliminata !");
+    // Read again: the program may have started since the list was shown.
+    for (const data::Session& now : data::SessionRegistry(path).sessions())
+        if (now.key == session.key && now.running)
+            return QStringLiteral("Programul ruleaza inca pe calculatorul ") + now.computer +
+                   QStringLiteral(" (") + now.user +
+                   QStringLiteral("): conexiunea nu poate fi eliminata !");
     return QString();
 }
 

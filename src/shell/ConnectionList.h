@@ -21,7 +21,8 @@ std::vector<data::Session> ConexiuniDeschise(const QString& connectionString);
 bool poateEliminaConexiuni(int tipUtilizator);
 
 // The refusal of removing `session` from the list of the company file that a connection text
-// names: this instance's own session cannot go; empty otherwise.
+// names: this instance's own session cannot go, nor one whose program is running now (its lock
+// held); empty otherwise. Errors go to the caller.
 QString refuzEliminare(const QString& connectionString, const data::Session& session);
 
 // The question asked before removing `session` (Yes and No, "Nu" the default).

@@ -143,8 +143,9 @@ TEST(CopiazaBazaDate, APartLeftByAKilledCopyStaysHiddenAndGoesWithTheNextCopy) {
 }
 
 // A part is abandoned when no writer holds it locked, whatever computer and process its name
-// gives: the parts of other computers and of a process id since reused go as well. A part still
-// being written, here or on another computer, stays with its journal.
+// gives: the parts of other computers and of a process id since reused go as well, with the
+// journal, log and shared memory files SQLite may leave beside them. A part still being written,
+// here or on another computer, stays with its companions.
 TEST(CopiazaBazaDate, APartGoesWhenNoWriterHoldsIt) {
     testsupport::LoggedInCompany logged;
     const QString folder = logged.company.folder() + QStringLiteral("copii/");
@@ -167,9 +168,15 @@ TEST(CopiazaBazaDate, APartGoesWhenNoWriterHoldsIt) {
         {temporaryName(stem, running), false},  // the id of a process since ended, now reused
         {temporaryName(stem, 4243, other), false},
         {temporaryName(stem, 4243, other) + QStringLiteral("-journal"), false},
+        {temporaryName(stem, 4243, other) + QStringLiteral("-wal"), false},
+        {temporaryName(stem, 4243, other) + QStringLiteral("-shm"), false},
         {temporaryName(stem, 4244, other) + QStringLiteral("-journal"), false},  // its part gone
+        {temporaryName(stem, 4244, other) + QStringLiteral("-wal"), false},
+        {temporaryName(stem, 4244, other) + QStringLiteral("-shm"), false},
         {writtenThere, true},
         {writtenThere + QStringLiteral("-journal"), true},
+        {writtenThere + QStringLiteral("-wal"), true},
+        {writtenThere + QStringLiteral("-shm"), true},
         {writtenHere, true},
     };
     for (const auto& c : cases) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSysInfo>
 #include <optional>
 #include <set>
 
 #include "data/SessionRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FileMaintenance.h"
 #include "support/ChildProcess.h"
 #include "support/TempCompany.h"
 
@@ -124,6 +127,65 @@ TEST(SessionRegistry, InstancesRegisteringAtOnceAreAllListed) {
     end.signal(kInstances);
     for (const pid_t child : children) EXPECT_EQ(exitCode(child), 0);
     EXPECT_TRUE(SessionRegistry(company.path()).sessions().empty());
+}
+
+// The file of the locks takes the company file's permission bits whatever the umask of the
+// instance that makes it, so that every user who may open the company may also register; one
+// made narrower earlier is widened by the next registration of its owner.
+TEST(SessionRegistry, TheLockFileTakesTheCompanyFilesPermissions) {
+    struct Umask {
+        mode_t before = ::umask(077);
+        ~Umask() { ::umask(before); }
+    } strict;
+    const struct {
+        mode_t company;
+        mode_t existing;  // the lock file's bits before the registration, 0 when there is none
+        mode_t expected;
+    } cases[] = {{0666, 0, 0666}, {0640, 0, 0640}, {0666, 0600, 0666}};
+    for (const auto& c : cases) {
+        testsupport::TempCompany company;
+        const QByteArray lockFile = QFile::encodeName(data::sessionLockPath(company.path()));
+        ASSERT_EQ(::chmod(QFile::encodeName(company.path()).constData(), c.company), 0);
+        if (c.existing) {
+            ASSERT_TRUE(QFile(lockFile).open(QIODevice::WriteOnly));
+            ASSERT_EQ(::chmod(lockFile.constData(), c.existing), 0);
+        }
+
+        const data::SessionRegistration registration(company.path(), QStringLiteral("ion"));
+
+        struct stat made {};
+        ASSERT_EQ(::stat(lockFile.constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 0777, c.expected) << std::oct << c.company << " " << c.existing;
+    }
+}
+
+// Deleting the file of the locks hides no running instance: a row whose lock was taken on a file
+// that is gone cannot be told, and is listed, refusing the operations that need the file alone,
+// while the file is missing as after the next login has made a new one. A copy of the company
+// file elsewhere, its rows with it, has no one in it.
+TEST(SessionRegistry, AnInstanceWhoseLockFileIsGoneStaysListed) {
+    testsupport::TempCompany company;
+    const QString path = company.path();
+    const data::SessionRegistration maria(path, QStringLiteral("maria"));
+    ASSERT_TRUE(QFile::remove(data::sessionLockPath(path)));
+    const QString others = kOthers + QSysInfo::machineHostName() + QStringLiteral(" (maria)");
+    EXPECT_EQ(data::refuzAltiUtilizatori(path), others);
+
+    data::registerThisSession(path, QStringLiteral("ion"));
+    EXPECT_EQ(data::refuzAltiUtilizatori(path), others);
+    const std::vector<Session> sessions = SessionRegistry(path).sessions();
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0].key, maria.key());
+    EXPECT_FALSE(sessions[0].running);
+    EXPECT_EQ(sessions[1].key, data::thisSessionKey(path));
+    EXPECT_TRUE(sessions[1].running);
+
+    const testsupport::TempCompany elsewhere(QStringLiteral("Tavelo02.mdb"));
+    ASSERT_TRUE(QFile::remove(elsewhere.path()));
+    platform::db::backupDatabase(path, elsewhere.path());
+    EXPECT_EQ(rowsIn(elsewhere.path()), 2);
+    EXPECT_TRUE(SessionRegistry(elsewhere.path()).sessions().empty());
+    data::unregisterThisSession();
 }
 
 TEST(SessionRegistry, ThisSessionMovesWithTheLoginAndEnds) {

@@ -64,12 +64,12 @@ void frmConexiuni::cmdElimina_Click() {
     const int row = LstUsers->currentRow();
     if (row < 0 || row >= static_cast<int>(shown_.size())) return;
     const data::Session session = shown_[static_cast<std::size_t>(row)];
-    if (!controls::accepted(refuzEliminare(data::StrConexiune, session))) return;
-    if (controls::AfiseazaMesaj(intrebareEliminare(session),
-                                platform::kMsgYesNo | platform::kMsgQuestion |
-                                    platform::kMsgDefaultButton2) != platform::kAnswerYes)
-        return;
     try {
+        if (!controls::accepted(refuzEliminare(data::StrConexiune, session))) return;
+        if (controls::AfiseazaMesaj(intrebareEliminare(session),
+                                    platform::kMsgYesNo | platform::kMsgQuestion |
+                                        platform::kMsgDefaultButton2) != platform::kAnswerYes)
+            return;
         EliminaConexiune(data::StrConexiune, session);
     } catch (const platform::Error& e) {
         controls::AfiseazaEroare(e, QStringLiteral("cmdElimina_Click"), platform::ObjectKind::Form,

@@ -13,8 +13,9 @@ namespace shell {
 
 // The window "Utilizatori conectati": who has the company file open, read from the session
 // registry when "Arata" is pressed. The administrator may remove the selected session from the
-// list ("Eliminare", after a question). A top-level window that deletes itself when closed; the
-// main window makes a new one at every opening.
+// list ("Eliminare", after a question), unless its program is seen running (refuzEliminare). A
+// top-level window that deletes itself when closed; the main window makes a new one at every
+// opening.
 class frmConexiuni : public QWidget {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@
 #include "platform/db/Connection.h"
 #include "shell/OtherInstance.h"
 #include "support/OlderNames.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ui/Screenshot.h"
 
 using platform::DialogRequest;
@@ -304,6 +305,43 @@ TEST_F(LoginTest, ALoginThatCannotRecordItsSessionIsRefused) {
     EXPECT_EQ(sessions[0].user, QStringLiteral("admin"));
     EXPECT_EQ(data::thisSessionKey(company), sessions[0].key);
     data::unregisterThisSession();
+}
+
+// A file of the locks that the user may not open (made by another user, with no rights for the
+// others) refuses the login in one message naming the file and the cause, with nothing recorded.
+TEST_F(LoginTest, ALockFileThatCannotBeOpenedIsNamedWithItsCause) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    const QString company = programFolder() + QStringLiteral("Tavelo01.mdb");
+    const QString locks = data::sessionLockPath(company);
+    ASSERT_TRUE(QFile(locks).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::setPermissions(locks, QFile::WriteOwner));
+    {
+        const testsupport::PermissionsApply applied;
+        confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+    }
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("Conectarea la baza de date nu a putut fi inregistrata. "
+                                         "Fisierul conexiunilor ") +
+                          locks + QStringLiteral(" nu poate fi deschis (Permission denied).")});
+    EXPECT_FALSE(login.OK);
+    EXPECT_TRUE(data::NumeUtilizator.isEmpty());
+}
+
+// In a folder where the user may not create files (the database's own files are made beside
+// it), the login says so in one message naming the folder and the right that is missing.
+TEST_F(LoginTest, AFolderWhereNoFileCanBeMadeIsNamedWithTheMissingRight) {
+    putTemplate(programFolder());
+    app::frmLogin login;
+    {
+        const testsupport::ReadOnlyFolder readOnly(programDir.path());
+        confirm(login, QStringLiteral("admin"), QStringLiteral("admin"));
+    }
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Dosarul ") + programDir.path() +
+                                          QStringLiteral(" nu permite crearea de fisiere: lipseste "
+                                                         "dreptul de scriere.")});
+    EXPECT_FALSE(login.OK);
+    EXPECT_TRUE(data::NumeUtilizator.isEmpty());
 }
 
 // Escape is no key of the window: wherever it is pressed, the window stays open; the close box

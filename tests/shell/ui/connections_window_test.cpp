@@ -82,8 +82,14 @@ TEST_F(ConnectionsWindowTest, AFailureIsReportedAndKeepsTheShownList) {
 }
 
 // Only the administrator removes a session, the selected one, after the question ("Nu" the
-// default); this program's own session is refused. The list is read again after a removal.
-TEST_F(ConnectionsWindowTest, TheAdministratorRemovesAnotherSessionAfterTheQuestion) {
+// default), and only one whose program cannot be told to run: this program's own session and
+// that of a program holding its lock are refused. The list is read again after a removal.
+TEST_F(ConnectionsWindowTest, TheAdministratorRemovesASessionLeftBehindAfterTheQuestion) {
+    // A session whose lock was taken on a file of the locks since deleted: it cannot be told.
+    platform::db::Connection(login.company.path())
+        .execute(QStringLiteral("INSERT INTO tmp_Sesiuni (BLOCARE, CALCULATOR, PID, UTILIZATOR, "
+                                "INCEPUT, FISIER_BLOCARI) VALUES (9, 'VECHI-PC', 1, 'dan', "
+                                "'2023-06-01 08:00:00', 0)"));
     shell::frmConexiuni window;
     for (const int tip : {1, 2}) {
         data::TipUtilizatorCurent = tip;
@@ -94,28 +100,40 @@ TEST_F(ConnectionsWindowTest, TheAdministratorRemovesAnotherSessionAfterTheQuest
     data::TipUtilizatorCurent = 0;
     window.cmConexiuni->click();
     EXPECT_FALSE(window.cmdElimina->isEnabled());
-    window.LstUsers->setCurrentRow(1);
-    ASSERT_TRUE(window.cmdElimina->isEnabled());
-    window.cmdElimina->click();
-    EXPECT_EQ(testsupport::takeMessages(responder),
-              QStringList{
-                  QStringLiteral("Conexiunea acestui program nu poate fi eliminata !|16|Dureska")});
+    const QString own =
+        QSysInfo::machineHostName() + QStringLiteral("     ion        DA                -");
+    ASSERT_EQ(lines(window),
+              (QStringList{QStringLiteral("VECHI-PC     dan        DA                -"),
+                           QStringLiteral("ALT-PC     ana        DA                -"), own}));
+    const struct {
+        int row;
+        QString refusal;
+    } refused[] = {
+        {2, QStringLiteral("Conexiunea acestui program nu poate fi eliminata !|16|Dureska")},
+        {1, QStringLiteral("Programul ruleaza inca pe calculatorul ALT-PC (ana): conexiunea nu "
+                           "poate fi eliminata !|16|Dureska")},
+    };
+    for (const auto& r : refused) {
+        window.LstUsers->setCurrentRow(r.row);
+        ASSERT_TRUE(window.cmdElimina->isEnabled());
+        window.cmdElimina->click();
+        EXPECT_EQ(testsupport::takeMessages(responder), QStringList{r.refusal});
+    }
 
     const QString question = QStringLiteral(
-        "Eliminati din lista conexiunea ALT-PC (ana) ? Folositi aceasta optiune doar daca "
+        "Eliminati din lista conexiunea VECHI-PC (dan) ? Folositi aceasta optiune doar daca "
         "programul nu mai ruleaza pe acel calculator.|292|Dureska");
     window.LstUsers->setCurrentRow(0);
     window.cmdElimina->click();
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList{question});
-    EXPECT_EQ(lines(window).size(), 2);
+    EXPECT_EQ(lines(window).size(), 3);
 
     responder.answer(platform::kAnswerYes);
     window.cmdElimina->click();
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList{question});
-    EXPECT_EQ(lines(window), QStringList{QSysInfo::machineHostName() +
-                                         QStringLiteral("     ion        DA                -")});
-    EXPECT_EQ(window.lblUsers->text(), QStringLiteral("1 Conexiuni deschise"));
-    EXPECT_EQ(data::refuzAltiUtilizatori(login.company.path()), QString());
+    EXPECT_EQ(lines(window),
+              (QStringList{QStringLiteral("ALT-PC     ana        DA                -"), own}));
+    EXPECT_EQ(window.lblUsers->text(), QStringLiteral("2 Conexiuni deschise"));
 }
 
 }  // namespace
