@@ -105,6 +105,11 @@ QWidget* frmTerti::buildList() {
 
 QWidget* frmTerti::buildButtonBar() {
     lblRecCount = named(new QLabel, QStringLiteral("lblRecCount"));
+    // The count follows the rows listed, whatever fills the list.
+    const auto count = [this] { lblRecCount->setNum(datPrimaryRS->rowCount()); };
+    connect(datPrimaryRS, &QAbstractItemModel::modelReset, lblRecCount, count);
+    connect(datPrimaryRS, &QAbstractItemModel::rowsInserted, lblRecCount, count);
+    connect(datPrimaryRS, &QAbstractItemModel::rowsRemoved, lblRecCount, count);
     cmdCauta = button(QStringLiteral("cmdCauta"), QStringLiteral("&Cautare"),
                       QStringLiteral("Cautare functie de conditiile stabilite"));
     cmdListare = button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"),
@@ -188,7 +193,6 @@ void frmTerti::showList(platform::db::Recordset list) {
     table.setColumnWidth(datPrimaryRS->columnOfField(QStringLiteral("NUME")),
                          kNameWidthTwips / kTwipsPerPixel);
     --quiet_;
-    lblRecCount->setText(QString::number(datPrimaryRS->rowCount()));
     fillEmployers();
 }
 

@@ -196,7 +196,7 @@ TEST_F(PartnersWindow, TheCardShowsTheSelectedPartnerAndSavesIt) {
 }
 
 // "Adaugare" on a stored partner only empties the card; on the empty card it adds the partner,
-// which the list shows as current without a new count, and the card is empty again.
+// which the list shows as current and counts, and the card is empty again.
 TEST_F(PartnersWindow, AdaugareEmptiesAStoredCardThenAdds) {
     frmTerti form;
     showActive(form);
@@ -219,7 +219,7 @@ TEST_F(PartnersWindow, AdaugareEmptiesAStoredCardThenAdds) {
               (QStringList{"ALFA SRL", "BETA SA", "CORA'S", "DELTA", "EPSILON", "GAMA"}));
     EXPECT_EQ(listed(form, "Angajator")[2], QStringLiteral("GAMA"));
     EXPECT_EQ(form.TDBGrid1->currentRow(), 2);
-    EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("6"));
     EXPECT_TRUE(form.txtFields[0]->text().isEmpty());
     EXPECT_TRUE(form.txtFields[1]->text().isEmpty());
     EXPECT_TRUE(form.txtFields[1]->hasFocus());
