@@ -201,9 +201,10 @@ void frmTerti::cmdSterge_Click() {
     if (row < 0) return;
     const Variant code = datPrimaryRS->fieldValue(row, QStringLiteral("COD"));
     const QString name = datPrimaryRS->fieldValue(row, QStringLiteral("NUME")).toText();
-    if (controls::AfiseazaMesaj(deletePartnerQuestion(name),
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deletePartnerQuestion(name),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         if (!controls::accepted(deletePartner(code.toInt64()))) return;

@@ -361,9 +361,11 @@ TEST_F(PartnersWindow, StergereAfterTheQuestionOnlyAPartnerWithoutLines) {
     select(form, QStringLiteral("ALFA SRL"));
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
-    EXPECT_EQ(shown(), QStringList{message(
-                           "Sunteti sigur ca doriti sa stergeti societatea : ALFA SRL ?",
-                           platform::kMsgYesNo | platform::kMsgQuestion, "Confirmare stergere")});
+    EXPECT_EQ(shown(),
+              QStringList{message(
+                  "Sunteti sigur ca doriti sa stergeti societatea : ALFA SRL ?",
+                  platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+                  "Confirmare stergere")});
     responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_EQ(shown().value(1),
