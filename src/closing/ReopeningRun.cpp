@@ -25,7 +25,8 @@ bool checksPass(const ReopeningRequest& request, const ResultClasses& classes) {
                                         platform::kMsgOkOnly);
                 return false;
             case MarkedLines::NoneMarked:
-                if (controls::AfiseazaMesaj(kFaraMarcate, platform::kMsgYesNo) !=
+                if (controls::AfiseazaMesaj(kFaraMarcate,
+                                            platform::kMsgYesNo | platform::kMsgDefaultButton2) !=
                     platform::kAnswerYes)
                     return false;
                 break;

@@ -141,9 +141,10 @@ MsgBoxLayout layoutMsgBox(const QString& prompt, int buttons,
         b.left = x0 + i * (W + G);
         if (b.value == platform::kAnswerCancel && l.cancelIndex < 0) l.cancelIndex = i;
     }
-    // Without "Anulare", Escape answers "Nu".
-    for (int i = 0; i < n && l.cancelIndex < 0; ++i)
-        if (l.buttons[static_cast<std::size_t>(i)].value == platform::kAnswerNo) l.cancelIndex = i;
+    // Without "Anulare", Escape answers "Nu", or "OK" where that is the only answer.
+    for (const int answer : {platform::kAnswerNo, platform::kAnswerOk})
+        for (int i = 0; i < n && l.cancelIndex < 0; ++i)
+            if (l.buttons[static_cast<std::size_t>(i)].value == answer) l.cancelIndex = i;
     const int d = (buttons >> 8) & 3;
     l.defaultIndex = d < n ? d : 0;
     return l;

@@ -53,7 +53,8 @@ struct MsgBoxLayout {
     int clientHeight = 0;
 
     int defaultIndex = 0;  // the button that has the focus first
-    int cancelIndex = -1;  // the button Escape presses ("Anulare", else "Nu"), -1 for none
+    // The button Escape presses ("Anulare", else "Nu", else "OK"), -1 for none.
+    int cancelIndex = -1;
 
     int defaultValue() const { return buttons[defaultIndex].value; }
     int cancelValue() const { return cancelIndex < 0 ? 0 : buttons[cancelIndex].value; }

@@ -100,8 +100,8 @@ bool StergeNoteVechi(const QDate& day) {
     int line = 10;
     try {
         if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti notele contabile?"),
-                                    platform::kMsgYesNo + platform::kMsgExclamation) !=
-            platform::kAnswerYes)
+                                    platform::kMsgYesNo + platform::kMsgExclamation +
+                                        platform::kMsgDefaultButton2) != platform::kAnswerYes)
             return false;
         line = 20;
         const QString folder = data::makeBackupFolder();

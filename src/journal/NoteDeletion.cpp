@@ -60,7 +60,8 @@ bool StergeNotaCurenta(const RandCurent& row) {
             return false;
         }
         line = 20;
-        if (controls::AfiseazaMesaj(deleteQuestion(row.ndi), platform::kMsgYesNo) !=
+        if (controls::AfiseazaMesaj(deleteQuestion(row.ndi),
+                                    platform::kMsgYesNo + platform::kMsgDefaultButton2) !=
                 platform::kAnswerYes ||
             row.ndi == 0)
             return false;

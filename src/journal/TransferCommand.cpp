@@ -92,7 +92,8 @@ RezultatComanda TransferaNotaCurenta(const RandTransfer& rand,
         }
         linie = 20;
         if (controls::AfiseazaMesaj(
-                intrebareTransfer(rand.ndi), platform::kMsgYesNo + platform::kMsgQuestion,
+                intrebareTransfer(rand.ndi),
+                platform::kMsgYesNo + platform::kMsgQuestion + platform::kMsgDefaultButton2,
                 QStringLiteral("Confirmare modificare")) != platform::kAnswerYes)
             return {true, std::nullopt};
         linie = 30;

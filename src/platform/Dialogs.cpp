@@ -77,8 +77,8 @@ int Dialogs::standardMessage(const QString& text, int buttons, const QString& ti
     r.buttonList = standardButtons(buttons);
     const std::size_t defaultIndex = (buttons >> 8) & 3;
     r.defaultValue = r.buttonList[defaultIndex < r.buttonList.size() ? defaultIndex : 0].value;
-    // Escape answers Cancel, or No where there is no Cancel.
-    for (const int answer : {kAnswerCancel, kAnswerNo})
+    // Escape answers Cancel, or No where there is no Cancel, or OK where OK is the only answer.
+    for (const int answer : {kAnswerCancel, kAnswerNo, kAnswerOk})
         for (const DialogButton& b : r.buttonList)
             if (b.value == answer && r.cancelValue == 0) r.cancelValue = answer;
     if (responder_) return responder_->respond(r, nullptr).value;

@@ -12,7 +12,7 @@ namespace {
 
 const Variant kNull = Variant::null();
 const QString kQuestion = QStringLiteral(
-    "Sunteti sigur ca doriti sa modificati documentul cu NDI = %1 ?|36|Confirmare modificare");
+    "Sunteti sigur ca doriti sa modificati documentul cu NDI = %1 ?|292|Confirmare modificare");
 const QString kMoved = QStringLiteral("Documentul a fost transferat !|64|Dureska");
 
 class NoteTransfer : public transfertest::TransferTest {

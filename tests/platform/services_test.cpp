@@ -91,7 +91,9 @@ TEST(Dialogs, ScriptedResponderRecordsAndAnswersStandardMessages) {
     // With the queue empty the default button answers.
     EXPECT_EQ(Dialogs::instance().standardMessage(QStringLiteral("x"), 3 + 512), 2);
     EXPECT_EQ(responder.last().cancelValue, 2);
-    EXPECT_EQ(responder.requests().size(), 2u);
+    EXPECT_EQ(Dialogs::instance().standardMessage(QStringLiteral("y"), 64), 1);
+    EXPECT_EQ(responder.last().cancelValue, 1);  // and OK where OK is the only button
+    EXPECT_EQ(responder.requests().size(), 3u);
 
     responder.answerCancel().answerText(QStringLiteral("abc"));
     EXPECT_FALSE(

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "data/LoginState.h"
+#include "support/CompanyParameters.h"
 #include "support/TempCompany.h"
 
 namespace testsupport {
@@ -14,7 +15,8 @@ inline QString connectionText(const QString& path) {
 }
 
 // A company file made from the template, with the login state pointing at it as after a login
-// of `user`; the state is cleared when the fixture goes.
+// of `user`; the state is cleared when the fixture goes, and the program's company parameters go
+// back to what they were before it.
 class LoggedInCompany {
 public:
     explicit LoggedInCompany(const QString& user = QStringLiteral("admin")) {
@@ -33,6 +35,9 @@ public:
     LoggedInCompany& operator=(const LoggedInCompany&) = delete;
 
     TempCompany company;
+
+private:
+    KeptCompanyParameters parameters_;
 };
 
 }  // namespace testsupport

@@ -75,7 +75,7 @@ frmPrelInchid::frmPrelInchid(QWidget* parent)
     layOutNoteWindow(*this, *Label1, *Text1, {Frame1}, {cmdOK, cmdCancel});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPrelInchid::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCancel);
 }
 
 bool frmPrelInchid::event(QEvent* event) {

@@ -57,7 +57,7 @@ frmPrelInchidTVA::frmPrelInchidTVA(QWidget* parent)
     layOutNoteWindow(*this, *Label1, *Text1, {Frame2}, {cmdOK, cmdCancel}, Qt::AlignHCenter);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPrelInchidTVA::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCancel);
 }
 
 bool frmPrelInchidTVA::event(QEvent* event) {

@@ -85,7 +85,7 @@ frmPrelRedes::frmPrelRedes(QWidget* parent)
     layOutNoteWindow(*this, *Label1, *Text1, {options, lblStare}, {cmdOK, cmdCancel});
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCancel);
     Form_Load();
 }
 

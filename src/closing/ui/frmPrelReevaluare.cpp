@@ -52,7 +52,7 @@ frmPrelReevaluare::frmPrelReevaluare(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Reevaluare solduri in devize"));
     buildControls();
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
+    controls::closeOnExit(this, cmdCancel);
     Form_Load();
 }
 

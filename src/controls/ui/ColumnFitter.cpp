@@ -7,6 +7,7 @@
 
 #include "controls/ColumnFit.h"
 #include "controls/GridSource.h"
+#include "controls/ui/GridHeader.h"
 
 namespace controls {
 
@@ -41,6 +42,7 @@ void ColumnFitter::fit() {
     const QHeaderView& header = *table_.horizontalHeader();
     const int count = std::min(static_cast<int>(defaults_.size()), header.count());
     const GridSource* source = gridSource(table_.model());
+    const auto* wrapped = qobject_cast<const GridHeader*>(&header);
     const int least = table_.fontMetrics().averageCharWidth() * kLeastCharacters;
     std::vector<int> order;  // model columns in the order shown
     std::vector<FitColumn> columns;
@@ -55,6 +57,11 @@ void ColumnFitter::fit() {
             fitted.amount = isAmountColumn(shown);
             if (shown.shownWhole)
                 fitted.width = fitted.minimum = std::max(fitted.width, widestValue(table_, column));
+        }
+        if (wrapped) {
+            const int heading = wrapped->wholeWidth(column);
+            fitted.width = std::max(fitted.width, heading);
+            fitted.minimum = std::max(fitted.minimum, heading);
         }
         if (header.isSectionHidden(column)) {
             fitted = {0, 0, false, true};

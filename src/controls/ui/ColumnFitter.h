@@ -10,8 +10,9 @@ namespace controls {
 
 // Gives a table's columns their default widths, narrowed by fitColumns to the width of the
 // rows' area each time that area changes size, so that the amount columns show without
-// scrolling; a column shown whole is as wide as its widest value at least. A column whose width
-// was changed since (by the user) keeps that width.
+// scrolling; a column shown whole is as wide as its widest value at least, and a column under a
+// wrapped heading as wide as the heading needs to show whole. A column whose width was changed
+// since (by the user) keeps that width.
 class ColumnFitter : public QObject {
 public:
     explicit ColumnFitter(QTableView& table);  // owned by the table

@@ -121,7 +121,7 @@ void EntryForm::documentPeLinii(const std::function<bool()>& areLinii,
 
 void EntryForm::cmdSterge_Click() {
     if (AfiseazaMesaj(QStringLiteral("Sunteti sigur ca doriti sa stergeti toate inregistrarile ?"),
-                      platform::kMsgYesNo | platform::kMsgQuestion,
+                      platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
                       QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {

@@ -60,14 +60,38 @@ void GridHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logical
         option->textAlignment = (option->textAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
 }
 
+int GridHeader::margin() const {
+    return style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+}
+
+QRect GridHeader::wrapped(int logicalIndex, int width) const {
+    const QRect room(0, 0, std::max(width - 2 * margin(), 1), 1 << 20);
+    const QString heading = model()->headerData(logicalIndex, orientation()).toString();
+    return boldMetrics(*this).boundingRect(room, Qt::TextWordWrap, heading);
+}
+
 int GridHeader::linesOf(int logicalIndex) const {
     if (!model()) return 1;
-    const QFontMetrics metrics = boldMetrics(*this);
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    const QRect room(0, 0, std::max(sectionSize(logicalIndex) - 2 * margin, 1), 1 << 20);
-    const QString heading = model()->headerData(logicalIndex, orientation()).toString();
-    const int height = metrics.boundingRect(room, Qt::TextWordWrap, heading).height();
-    return std::max(1, (height + metrics.lineSpacing() - 1) / metrics.lineSpacing());
+    const int height = wrapped(logicalIndex, sectionSize(logicalIndex)).height();
+    const int line = boldMetrics(*this).lineSpacing();
+    return std::max(1, (height + line - 1) / line);
+}
+
+int GridHeader::wholeWidth(int logicalIndex) const {
+    if (lines_ == 1 || !model()) return 0;
+    const int most = lines_ * boldMetrics(*this).lineSpacing();
+    const auto fits = [&](int width) {
+        const QRect box = wrapped(logicalIndex, width);
+        return box.width() <= width - 2 * margin() && box.height() <= most;
+    };
+    // On one line it fits; a wider column never takes more lines.
+    int low = 2 * margin();
+    int high = wrapped(logicalIndex, QWIDGETSIZE_MAX / 2).width() + 2 * margin();
+    while (low + 1 < high) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 void GridHeader::fit() {

@@ -73,7 +73,8 @@ public:
 
     // The column headings wrap at blanks onto up to `lines` lines, the header as tall as the
     // tallest wrapped heading needs (fitted again when a column's width or a heading changes);
-    // 1, the default: one line.
+    // 1, the default: one line. The default widths given after it are widened where a heading
+    // needs more to show whole in these lines.
     void setHeadingLines(int lines);
 
     void setGroupingAreaVisible(bool visible);

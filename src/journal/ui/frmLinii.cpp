@@ -273,12 +273,12 @@ void frmLinii::cmdStornare_Click() {
                                     platform::kMsgCritical);
             return;
         }
-        if (controls::AfiseazaMesaj(QStringLiteral("Sunteti sigur ca doriti sa stornati "
-                                                   "documentul cu NDI = ") +
-                                        ndi + QStringLiteral(" ?"),
-                                    platform::kMsgYesNo + platform::kMsgQuestion,
-                                    QStringLiteral("Confirmare modificare")) !=
-            platform::kAnswerYes)
+        if (controls::AfiseazaMesaj(
+                QStringLiteral("Sunteti sigur ca doriti sa stornati "
+                               "documentul cu NDI = ") +
+                    ndi + QStringLiteral(" ?"),
+                platform::kMsgYesNo + platform::kMsgQuestion + platform::kMsgDefaultButton2,
+                QStringLiteral("Confirmare modificare")) != platform::kAnswerYes)
             return;
         data::NdiDeStornat = static_cast<long>(Variant(ndi).toInt64());
         frmStornare reversal([this] { Ref(); }, this);

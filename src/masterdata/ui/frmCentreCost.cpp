@@ -164,9 +164,10 @@ void frmCentreCost::cmdSterge_Click() {
     const int row = grdDataGrid->currentRow();
     if (row < 0 || !grdDataGrid->commitRow()) return;
     const QString code = currentCode();
-    if (controls::AfiseazaMesaj(deleteCodeQuestion(code),
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deleteCodeQuestion(code),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         if (!controls::accepted(deleteCode(code))) return;

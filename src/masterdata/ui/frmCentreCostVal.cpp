@@ -129,9 +129,10 @@ void frmCentreCostVal::grdDataGrid_KeyDown() {
 }
 
 void frmCentreCostVal::cmdSterge_Click() {
-    if (controls::AfiseazaMesaj(kDeleteBudgetsQuestion,
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            kDeleteBudgetsQuestion,
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         if (!grdDataGrid->commitRow() || datPrimaryRS->recordset().recordCount() == 0) return;

@@ -116,10 +116,11 @@ void frmCoteTVA::cmdSterge_Click() {
     const int row = grdDataGrid->currentRow();
     if (row < 0) return;
     const QAbstractItemModel& shown = *grdDataGrid->table()->model();
-    if (controls::AfiseazaMesaj(deleteVatRateQuestion(shown.index(row, 0).data().toString(),
-                                                      shown.index(row, 2).data().toString()),
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deleteVatRateQuestion(shown.index(row, 0).data().toString(),
+                                  shown.index(row, 2).data().toString()),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         deleteVatRate(static_cast<long>(datPrimaryRS->value(row, 0).toInt64()));

@@ -215,9 +215,10 @@ void frmJurnale::cmdSterge_Click() {
     const int row = grdDataGrid->currentRow();
     if (row < 0 || !grdDataGrid->commitRow()) return;
     const QString code = grdDataGrid->table()->model()->index(row, 0).data().toString();
-    if (controls::AfiseazaMesaj(deleteJournalQuestion(code),
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deleteJournalQuestion(code),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         if (controls::accepted(deleteJournal(code))) datPrimaryRS->requery();

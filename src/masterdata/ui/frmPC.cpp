@@ -238,9 +238,10 @@ void frmPC::cmdSterge_Click() {
     const int row = grdDataGrid->currentRow();
     if (row < 0 || !grdDataGrid->commitRow()) return;
     const QString code = controls::editText(datPrimaryRS->value(row, 0));
-    if (controls::AfiseazaMesaj(deleteAccountQuestion(code),
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deleteAccountQuestion(code),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         if (!controls::accepted(deleteAccount(code))) return;

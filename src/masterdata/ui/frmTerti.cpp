@@ -105,6 +105,11 @@ QWidget* frmTerti::buildList() {
 
 QWidget* frmTerti::buildButtonBar() {
     lblRecCount = named(new QLabel, QStringLiteral("lblRecCount"));
+    // The count follows the rows listed, whatever fills the list.
+    const auto count = [this] { lblRecCount->setNum(datPrimaryRS->rowCount()); };
+    connect(datPrimaryRS, &QAbstractItemModel::modelReset, lblRecCount, count);
+    connect(datPrimaryRS, &QAbstractItemModel::rowsInserted, lblRecCount, count);
+    connect(datPrimaryRS, &QAbstractItemModel::rowsRemoved, lblRecCount, count);
     cmdCauta = button(QStringLiteral("cmdCauta"), QStringLiteral("&Cautare"),
                       QStringLiteral("Cautare functie de conditiile stabilite"));
     cmdListare = button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"),
@@ -188,7 +193,6 @@ void frmTerti::showList(platform::db::Recordset list) {
     table.setColumnWidth(datPrimaryRS->columnOfField(QStringLiteral("NUME")),
                          kNameWidthTwips / kTwipsPerPixel);
     --quiet_;
-    lblRecCount->setText(QString::number(datPrimaryRS->rowCount()));
     fillEmployers();
 }
 
@@ -197,9 +201,10 @@ void frmTerti::cmdSterge_Click() {
     if (row < 0) return;
     const Variant code = datPrimaryRS->fieldValue(row, QStringLiteral("COD"));
     const QString name = datPrimaryRS->fieldValue(row, QStringLiteral("NUME")).toText();
-    if (controls::AfiseazaMesaj(deletePartnerQuestion(name),
-                                platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deletePartnerQuestion(name),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {
         if (!controls::accepted(deletePartner(code.toInt64()))) return;

@@ -180,9 +180,10 @@ void frmValute::grdValute_BeforeDelete() {
     if (row < 0) return;
     try {
         const QString code = controls::editText(adoValute->fieldValue(row, QStringLiteral("COD")));
-        if (controls::AfiseazaMesaj(deleteQuestion(code),
-                                    platform::kMsgYesNo | platform::kMsgQuestion,
-                                    QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
+        if (controls::AfiseazaMesaj(
+                deleteQuestion(code),
+                platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+                QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
             return;
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("grdValute_BeforeDelete"));

@@ -164,7 +164,8 @@ void frmSocietati::cmdSterge_Click() {
     const int answer = controls::AfiseazaMesaj(
         QStringLiteral("Sunteti sigur ca doriti sa stergeti societatea : ") + cod +
             QStringLiteral(" - ") + denumire + QStringLiteral(" si baza de date aferenta ?"),
-        platform::kMsgYesNo | platform::kMsgQuestion, QStringLiteral("Confirmare stergere"));
+        platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+        QStringLiteral("Confirmare stergere"));
     if (answer != platform::kAnswerYes) return;
     try {
         lista_->StergeSocietate(row);

@@ -118,8 +118,10 @@ void frmUtilizatori::cmdSterge_Click() {
         controls::AfiseazaMesaj(kAdminNotDeleted, platform::kMsgCritical);
         return;
     }
-    if (controls::AfiseazaMesaj(deleteQuestion(name), platform::kMsgYesNo | platform::kMsgQuestion,
-                                QStringLiteral("Confirmare stergere")) == platform::kAnswerYes)
+    if (controls::AfiseazaMesaj(
+            deleteQuestion(name),
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+            QStringLiteral("Confirmare stergere")) == platform::kAnswerYes)
         datPrimaryRS->removeRows(row, 1);
     txtNume->clear();
     txtParola->clear();

@@ -113,7 +113,8 @@ void FormsPanel::cmdStergeFormular_Click() {
         return;
     }
     if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti formularul?"),
-                                platform::kMsgYesNo) != platform::kAnswerYes)
+                                platform::kMsgYesNo | platform::kMsgDefaultButton2) !=
+        platform::kAnswerYes)
         return;
     try {
         deleteForm(db_, code.toInt());

@@ -257,7 +257,9 @@ void PairsPanel::lstPerechi_KeyDown() {
 
 void PairsPanel::deleteSelected(const QString& question,
                                 const std::function<void(const platform::Error&)>& report) {
-    if (controls::AfiseazaMesaj(question, platform::kMsgYesNo) != platform::kAnswerYes) return;
+    if (controls::AfiseazaMesaj(question, platform::kMsgYesNo | platform::kMsgDefaultButton2) !=
+        platform::kAnswerYes)
+        return;
     QTreeWidgetItem* item = selectedPair();
     if (!isNew(item)) {
         try {

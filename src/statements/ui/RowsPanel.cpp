@@ -307,7 +307,8 @@ void RowsPanel::lstRows_KeyDown() {
         return;
     }
     if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti randul din formular?"),
-                                platform::kMsgYesNo) != platform::kAnswerYes)
+                                platform::kMsgYesNo | platform::kMsgDefaultButton2) !=
+        platform::kAnswerYes)
         return;
     const int index = lstRows->indexOfTopLevelItem(item);
     const std::int64_t idRow = item->text(IdRow).toLongLong();
@@ -336,7 +337,8 @@ bool RowsPanel::txtConstanta_Validate() {
 void RowsPanel::cmdStergeAsocieri_Click() {
     const QString title = QStringLiteral("Atentie...");
     if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti asocierile de randuri!"),
-                                platform::kMsgYesNo, title) != platform::kAnswerYes)
+                                platform::kMsgYesNo | platform::kMsgDefaultButton2,
+                                title) != platform::kAnswerYes)
         return;
     int line = 50;
     try {

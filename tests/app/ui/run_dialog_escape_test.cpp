@@ -14,8 +14,8 @@
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 
-// Escape closes a report's run dialog as its exit button does, from whichever control has the
-// focus; an open list takes the Escape first and the dialog stays.
+// Escape closes a report's run dialog, and a period end window, as its exit button does, from
+// whichever control has the focus; an open list takes the Escape first and the dialog stays.
 TEST(RunDialogs, EscapeClosesThem) {
     const testsupport::LoggedInCompany login;
     const platform::ScriptedResponder responder;
@@ -26,7 +26,9 @@ TEST(RunDialogs, EscapeClosesThem) {
     for (const char* command :
          {"mnumnuRapmnuRapBalanta", "mnuRapRJ", "mnumnuRapmnuRapJurnale", "mnumnuRapmnuRapCM",
           "mnuRapmnuSituatieTerti", "mnumnuRapmnuRapRC", "mnumnuRapmnuRapBilant", "mnuListareTVA",
-          "mnumnuRapmnuRapImp", "mnumnuRapmnuJCT", "mnumnuRapmnuRapJVT", "mnuDecl294"}) {
+          "mnumnuRapmnuRapImp", "mnumnuRapmnuJCT", "mnumnuRapmnuRapJVT", "mnuDecl294",
+          "mnuPrelucrariTVA", "mnuPrelucrariCheVen", "mnuReevaluare",
+          "mnuPrelucrariRedeschidere"}) {
         SCOPED_TRACE(command);
         main.command(QString::fromLatin1(command))->trigger();
         QPointer<QMdiSubWindow> child = main.mdiArea->activeSubWindow();

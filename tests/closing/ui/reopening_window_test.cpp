@@ -36,7 +36,7 @@ namespace {
 
 const std::string kQuestion =
     "Nu exista inregistrari marcate. Sigur doriti REDESCHIDERE cu preluare componenta soldului "
-    "?|4|Dureska";
+    "?|260|Dureska";
 // What the refusal of open expense and revenue balances says to do.
 const std::string kInchideti =
     "Inchideti-le cu \"Inchidere cheltuieli/venituri\" la 31.12.2026, apoi reluati redeschiderea.";

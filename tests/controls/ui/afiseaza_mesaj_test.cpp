@@ -28,7 +28,7 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {0, "OK=1", "OK.bmp", "", "", 1, 0},
+    {0, "OK=1", "OK.bmp", "", "", 1, 1},
     {1, "OK=1 Anulare=2", "OK.bmp Iesire.bmp", "", "", 1, 2},
     {2, "Abandon=3 Reincearca=4 Ignora=5", "Iesire.bmp OK.bmp OK.bmp", "", "", 3, 0},
     {3, "Da=6 Nu=7 Anulare=2", "OK.bmp Iesire.bmp Iesire.bmp", "", "", 6, 2},
@@ -36,17 +36,17 @@ const Row kRows[] = {
     {5, "Reincearca=4 Anulare=2", "OK.bmp Iesire.bmp", "", "", 4, 2},
     {6, "Abandon=3 Reincearca=4 Ignora=5", "Iesire.bmp OK.bmp OK.bmp", "", "", 3, 0},
     {7, "Da=6 Nu=7 Anulare=2", "OK.bmp Iesire.bmp Iesire.bmp", "", "", 6, 2},
-    {16, "OK=1", "OK.bmp", "critical", "W95MBX01.ico", 1, 0},
-    {32, "OK=1", "OK.bmp", "question", "W95MBX02.ico", 1, 0},
+    {16, "OK=1", "OK.bmp", "critical", "W95MBX01.ico", 1, 1},
+    {32, "OK=1", "OK.bmp", "question", "W95MBX02.ico", 1, 1},
     {35, "Da=6 Nu=7 Anulare=2", "OK.bmp Iesire.bmp Iesire.bmp", "question", "W95MBX02.ico", 6, 2},
     {36, "Da=6 Nu=7", "OK.bmp Iesire.bmp", "question", "W95MBX02.ico", 6, 7},
-    {48, "OK=1", "OK.bmp", "exclamation", "W95MBX03.ico", 1, 0},
-    {64, "OK=1", "OK.bmp", "information", "W95MBX04.ico", 1, 0},
-    {80, "OK=1", "OK.bmp", "critical", "W95MBX01.ico", 1, 0},
+    {48, "OK=1", "OK.bmp", "exclamation", "W95MBX03.ico", 1, 1},
+    {64, "OK=1", "OK.bmp", "information", "W95MBX04.ico", 1, 1},
+    {80, "OK=1", "OK.bmp", "critical", "W95MBX01.ico", 1, 1},
     {257, "OK=1 Anulare=2", "OK.bmp Iesire.bmp", "", "", 2, 2},
     {769, "OK=1 Anulare=2", "OK.bmp Iesire.bmp", "", "", 1, 2},
     // The help button takes its position's default caption, or the caller's.
-    {16384, "OK=1 Anulare=-1", "OK.bmp OK.bmp", "", "", 1, 0},
+    {16384, "OK=1 Anulare=-1", "OK.bmp OK.bmp", "", "", 1, 1},
     {16386, "Abandon=3 Reincearca=4 Ignora=5 Ignora=-1", "Iesire.bmp OK.bmp OK.bmp Iesire.bmp", "",
      "", 3, 0},
     {16388 + 512,

@@ -80,14 +80,15 @@ TEST(frmMsgBox, CloseIsRefusedWithoutACancelButtonAndGivesTwoWithOne) {
     EXPECT_TRUE(unarmed.close());
 }
 
-// Escape answers as "Anulare" would, or "Nu" where the box has no "Anulare"; a box with neither
-// stays open.
+// Escape answers as "Anulare" would, "Nu" where the box has no "Anulare", and "OK" where that is
+// the only answer; a box with none of them stays open.
 TEST(frmMsgBox, EscapeAnswersCancelOrNo) {
     const struct {
         int code;
         int answer;  // 0: the box stays open
     } cases[] = {
-        {0, 0},                         // OK
+        {0, platform::kAnswerOk},       // OK
+        {16384, platform::kAnswerOk},   // OK, help
         {1, platform::kAnswerCancel},   // OK, Anulare
         {2, 0},                         // Abandon, Reincearca, Ignora
         {3, platform::kAnswerCancel},   // Da, Nu, Anulare
@@ -107,7 +108,7 @@ TEST(frmMsgBox, EscapeAnswersCancelOrNo) {
 
     // Escape is no close request: it does nothing even before the box is armed.
     frmMsgBox unarmed;
-    unarmed.setMessage("x", 0, "", 0, {});
+    unarmed.setMessage("x", 2, "", 0, {});
     unarmed.show();
     QTest::keyClick(&unarmed, Qt::Key_Escape);
     EXPECT_TRUE(unarmed.isVisible());

@@ -236,7 +236,7 @@ TEST_F(BrowserTest, ReversalOpensItsWindowOnTheNoteAndRefreshes) {
     responder.answer(platform::kAnswerNo);
     form.cmdStornare->click();
     EXPECT_EQ(shown(), std::string("Sunteti sigur ca doriti sa stornati documentul cu NDI = 1 "
-                                   "?|36|Confirmare modificare"));
+                                   "?|292|Confirmare modificare"));
 
     QString opened;
     responder.answer(platform::kAnswerYes)
@@ -286,12 +286,12 @@ TEST_F(BrowserTest, DeletionAsksDeletesTheNoteAndSearchesAgain) {
     standOn(form, QStringLiteral("1/2"));
     responder.answer(platform::kAnswerNo);
     form.cmdDelete->click();
-    EXPECT_EQ(shown(), std::string("Sigur doriti sa stergeti documentul 1 ?|4|Dureska"));
+    EXPECT_EQ(shown(), std::string("Sigur doriti sa stergeti documentul 1 ?|260|Dureska"));
     EXPECT_EQ(rows(form).size(), 6);
 
     responder.answer(platform::kAnswerYes);
     form.cmdDelete->click();
-    EXPECT_EQ(shown(), std::string("Sigur doriti sa stergeti documentul 1 ?|4|Dureska"));
+    EXPECT_EQ(shown(), std::string("Sigur doriti sa stergeti documentul 1 ?|260|Dureska"));
     EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "3/1", "3/2"}));
     EXPECT_EQ(currentLine(form), QStringLiteral("4/1"));
     EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("4"));

@@ -27,7 +27,7 @@ TEST_F(BrowserTest, TransferMovesTheNoteAndTellsTheProgram) {
     responder.answer(platform::kAnswerYes);
     form.cmdTransfera->click();
     EXPECT_EQ(shown(), std::string("Sunteti sigur ca doriti sa modificati documentul cu NDI = 3 "
-                                   "?|36|Confirmare modificare\n"
+                                   "?|292|Confirmare modificare\n"
                                    "Documentul a fost transferat !|64|Dureska"));
     EXPECT_FALSE(rows(form).contains(QStringLiteral("3/1")));
     EXPECT_EQ(told, TransferTarget::Bank);

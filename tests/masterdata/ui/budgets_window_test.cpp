@@ -19,7 +19,7 @@ constexpr int kFeb = 2;
 constexpr int kTotal = 13;
 
 const QString kQuestion =
-    QStringLiteral("Sunteti sigur ca doriti sa stergeti bugetele ? |36|Confirmare stergere");
+    QStringLiteral("Sunteti sigur ca doriti sa stergeti bugetele ? |292|Confirmare stergere");
 
 class BudgetsWindowTest : public CodesTest {
 protected:

@@ -227,16 +227,18 @@ TEST_F(ChartWindow, DeleteAsksBeforeItTestsTheUse) {
     select(form, QStringLiteral("4"));
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
-    EXPECT_EQ(messages(), QStringList{"Sunteti sigur ca doriti sa stergeti contul 4 ?|36|"
+    EXPECT_EQ(messages(), QStringList{"Sunteti sigur ca doriti sa stergeti contul 4 ?|292|"
                                       "Confirmare stergere"});
+    responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_EQ(
         messages(),
         (QStringList{
-            "Sunteti sigur ca doriti sa stergeti contul 4 ?|36|Confirmare stergere",
+            "Sunteti sigur ca doriti sa stergeti contul 4 ?|292|Confirmare stergere",
             "Contul nu se poate sterge deoarece este utilizat in Inregistrari !|16|Dureska"}));
 
     select(form, QStringLiteral("401"));
+    responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_EQ(messages().size(), 1);
     EXPECT_EQ(shown(form, kCont), (QStringList{"4", "4011", "5121"}));

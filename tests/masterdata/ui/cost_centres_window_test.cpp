@@ -213,7 +213,7 @@ TEST_F(CostCentreWindowTest, DeletesAfterTheQuestionOnlyCodesNothingUses) {
     frmCentreCost form(kCostCentres);
     const auto question = [](const char* code) {
         return QStringLiteral("Sunteti sigur ca doriti sa stergeti centrul de cost cu codul : ") +
-               QString::fromLatin1(code) + QStringLiteral(" ?|36|Confirmare stergere");
+               QString::fromLatin1(code) + QStringLiteral(" ?|292|Confirmare stergere");
     };
 
     responder.answer(platform::kAnswerNo);
@@ -268,7 +268,7 @@ TEST_F(CostCentreWindowTest, TabAndEnterAsAnAccountantExpects) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("Sunteti sigur ca doriti sa stergeti centrul de cost cu "
-                                         "codul : A1 ?|36|Confirmare stergere")});
+                                         "codul : A1 ?|292|Confirmare stergere")});
 }
 
 // A write the file refuses: the add reports it without an icon, the deletion with the critical

@@ -225,7 +225,7 @@ TEST_F(CurrenciesWindowTest, DeletesACurrencyAfterTheQuestion) {
     responder.answer(platform::kAnswerNo);
     QTest::keyClick(table, Qt::Key_Delete);
     EXPECT_EQ(shown(),
-              "Sunteti sigur ca doriti sa stergeti valuta cu codul : EUR ?|36|"
+              "Sunteti sigur ca doriti sa stergeti valuta cu codul : EUR ?|292|"
               "Confirmare stergere");
     EXPECT_EQ(currencies().size(), 2);
 

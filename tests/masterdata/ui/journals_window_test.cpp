@@ -346,9 +346,10 @@ TEST_F(JournalsWindow, DeletesAfterTheQuestionUnlessLinesUseTheJournal) {
     selectJournal(form, QStringLiteral("V1"));
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
-    EXPECT_EQ(shown(), withTitle("Sunteti sigur ca doriti sa stergeti jurnalul cu codul : V1 ?",
-                                 platform::kMsgYesNo | platform::kMsgQuestion,
-                                 QStringLiteral("Confirmare stergere")));
+    EXPECT_EQ(shown(),
+              withTitle("Sunteti sigur ca doriti sa stergeti jurnalul cu codul : V1 ?",
+                        platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+                        QStringLiteral("Confirmare stergere")));
 
     selectJournal(form, QStringLiteral("OD"));
     responder.answer(platform::kAnswerYes);

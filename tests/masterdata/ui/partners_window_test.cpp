@@ -196,7 +196,7 @@ TEST_F(PartnersWindow, TheCardShowsTheSelectedPartnerAndSavesIt) {
 }
 
 // "Adaugare" on a stored partner only empties the card; on the empty card it adds the partner,
-// which the list shows as current without a new count, and the card is empty again.
+// which the list shows as current and counts, and the card is empty again.
 TEST_F(PartnersWindow, AdaugareEmptiesAStoredCardThenAdds) {
     frmTerti form;
     showActive(form);
@@ -219,7 +219,7 @@ TEST_F(PartnersWindow, AdaugareEmptiesAStoredCardThenAdds) {
               (QStringList{"ALFA SRL", "BETA SA", "CORA'S", "DELTA", "EPSILON", "GAMA"}));
     EXPECT_EQ(listed(form, "Angajator")[2], QStringLiteral("GAMA"));
     EXPECT_EQ(form.TDBGrid1->currentRow(), 2);
-    EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("6"));
     EXPECT_TRUE(form.txtFields[0]->text().isEmpty());
     EXPECT_TRUE(form.txtFields[1]->text().isEmpty());
     EXPECT_TRUE(form.txtFields[1]->hasFocus());
@@ -361,9 +361,11 @@ TEST_F(PartnersWindow, StergereAfterTheQuestionOnlyAPartnerWithoutLines) {
     select(form, QStringLiteral("ALFA SRL"));
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
-    EXPECT_EQ(shown(), QStringList{message(
-                           "Sunteti sigur ca doriti sa stergeti societatea : ALFA SRL ?",
-                           platform::kMsgYesNo | platform::kMsgQuestion, "Confirmare stergere")});
+    EXPECT_EQ(shown(),
+              QStringList{message(
+                  "Sunteti sigur ca doriti sa stergeti societatea : ALFA SRL ?",
+                  platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+                  "Confirmare stergere")});
     responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_EQ(shown().value(1),

@@ -134,9 +134,10 @@ TEST_F(VatRatesWindow, DeletesTheCurrentRateAfterTheQuestion) {
     form.grdDataGrid->setCurrentRow(1);
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
-    EXPECT_EQ(shown(), message("Sunteti sigur ca doriti sa stergeti cota TVA : 2 - 19% ?",
-                               platform::kMsgYesNo | platform::kMsgQuestion,
-                               QStringLiteral("Confirmare stergere")));
+    EXPECT_EQ(shown(),
+              message("Sunteti sigur ca doriti sa stergeti cota TVA : 2 - 19% ?",
+                      platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
+                      QStringLiteral("Confirmare stergere")));
     EXPECT_EQ(rates().size(), 3);
 
     form.grdDataGrid->setCurrentRow(2);

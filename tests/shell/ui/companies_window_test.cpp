@@ -299,7 +299,7 @@ TEST_F(CompaniesWindowTest, DeletingRemovesTheFileTheRowNames) {
         QStringLiteral("Sunteti sigur ca doriti sa stergeti societatea : 03 - GAMA si baza de "
                        "date aferenta ?"));
     EXPECT_EQ(responder.last().title, QStringLiteral("Confirmare stergere"));
-    EXPECT_EQ(responder.last().buttons, 4 + 32);
+    EXPECT_EQ(responder.last().buttons, 4 + 32 + 256);
     EXPECT_EQ(bytes(listPath()), listBytes);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Alta03.mdb")));
 

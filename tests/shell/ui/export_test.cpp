@@ -16,7 +16,6 @@
 #include "shell/BranchExport.h"
 #include "shell/OtherInstance.h"
 #include "shell/ui/frmExport.h"
-#include "support/FiscalYear.h"
 #include "support/LoggedInCompany.h"
 
 using platform::ScriptedResponder;
@@ -306,8 +305,11 @@ TEST_F(ExportTest, OtherInstancesWriteBetweenTheMarks) {
     }
 }
 
+// The company a branch, its parameters loaded as at the login.
 TEST_F(ExportTest, TheWindowExportsTheFiscalYearOfTheOpenCompany) {
-    testsupport::setFiscalYear(login.company.path(), QDate(2024, 1, 1), QDate(2024, 12, 31));
+    db.execute(QStringLiteral("UPDATE vu_PAR SET EsteCentru = 0, DATAIN = ?, DATASN = ?"),
+               {QDate(2024, 1, 1), QDate(2024, 12, 31)});
+    data::InitParaSoc();
     {
         shell::frmExport window;
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Export"));
@@ -315,7 +317,6 @@ TEST_F(ExportTest, TheWindowExportsTheFiscalYearOfTheOpenCompany) {
         EXPECT_EQ(window.dtPanaLa->date(), QDate(2024, 12, 31));
         window.cmdExport->click();
     }
-    data::DataInceputExercitiu = data::DataSfarsitExercitiu = QDate(1899, 12, 30);
     ASSERT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(responder.last().text, QStringLiteral("Export cu succes"));
     EXPECT_EQ(responder.last().icon, QStringLiteral("information"));

@@ -49,7 +49,6 @@ protected:
             QStringLiteral("INSERT INTO vu_PC (CONT, TITLU, NeUtilizabil) VALUES "
                            "('4112', 'Cont 4112', -1)"));
     }
-    void TearDown() override { data::RsInchideri.reset(); }
 
     void execute(const QString& sql, const platform::db::Params& params = {}) {
         platform::db::Connection(login.company.path()).execute(sql, params);

@@ -140,7 +140,7 @@ TEST_F(UsersWindowTest, DeletesAfterConfirmationButNeverAdmin) {
     responder.answer(platform::kAnswerNo);
     selectRow(form, QStringLiteral("ion"));
     form.cmdSterge->click();
-    EXPECT_EQ(lastMessage(), "Sunteti sigur ca doriti sa stergeti utilizatorul : ion ?|36");
+    EXPECT_EQ(lastMessage(), "Sunteti sigur ca doriti sa stergeti utilizatorul : ion ?|292");
     EXPECT_EQ(lastTitle(), QStringLiteral("Confirmare stergere"));
     EXPECT_EQ(users().size(), 2);
     EXPECT_TRUE(form.txtNume->text().isEmpty());

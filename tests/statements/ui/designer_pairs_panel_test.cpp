@@ -258,7 +258,8 @@ TEST_F(PairsPanelTest, DeletingClearsTheFlags) {
          [this] { QTest::keyClick(panel->lstPerechi, Qt::Key_Delete, Qt::ShiftModifier); },
          "Sigur doriti sa stergeti?"},
     };
-    const QString asked = QStringLiteral("|%1|Dureska").arg(platform::kMsgYesNo);
+    const QString asked =
+        QStringLiteral("|%1|Dureska").arg(platform::kMsgYesNo | platform::kMsgDefaultButton2);
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         db.execute(QStringLiteral("UPDATE VU_FROW SET GetValoarePozitiva = -1 WHERE NRow = 10"));
@@ -272,11 +273,13 @@ TEST_F(PairsPanelTest, DeletingClearsTheFlags) {
         EXPECT_EQ(items(), listed);
 
         panel->cmdAddPereche->click();
-        way.press();  // the default answer: Da
+        responder.answer(platform::kAnswerYes);
+        way.press();
         EXPECT_EQ(tables(), before);
         EXPECT_EQ(items(), listed);
 
         panel->lstPerechi->setCurrentItem(panel->lstPerechi->topLevelItem(0));
+        responder.answer(platform::kAnswerYes);
         way.press();
         EXPECT_EQ(testsupport::takeMessages(responder),
                   QStringList(3, QString::fromLatin1(way.question) + asked));
@@ -314,10 +317,18 @@ TEST_F(PairsPanelTest, AFailedWriteChangesNothing) {
              panel->cmdSavePereche->click();
          },
          blocked + "cmdSavePereche_Click of Form frmConfBilant Linia: 330|0|Dureska"},
-        {"delete button", [this] { panel->cmdStergePereche->click(); },
+        {"delete button",
+         [this] {
+             responder.answer(platform::kAnswerYes);
+             panel->cmdStergePereche->click();
+         },
          "Eroare 1811 - tabela blocata in procedura cmdStergePereche_Click din Form "
          "frmConfBilant Linia: 120|0|Dureska"},
-        {"delete key", [this] { pressDelete(); },
+        {"delete key",
+         [this] {
+             responder.answer(platform::kAnswerYes);
+             pressDelete();
+         },
          blocked + "lstPerechi_KeyDown of Form frmConfBilant Linia: 0|0|Dureska"},
     };
     for (const auto& h : handlers) {

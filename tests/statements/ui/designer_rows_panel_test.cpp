@@ -354,8 +354,9 @@ TEST_F(RowsPanelTest, DeletingRows) {
     d.click(1);
     responder.answer(platform::kAnswerNo);
     QTest::keyClick(d.panel->lstRows, Qt::Key_Delete);
-    EXPECT_EQ(takeMessages(responder),
-              QStringList{box(QStringLiteral("Sigur doriti sa stergeti randul din formular?"), 4)});
+    EXPECT_EQ(
+        takeMessages(responder),
+        QStringList{box(QStringLiteral("Sigur doriti sa stergeti randul din formular?"), 260)});
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(d.entries(), entries);
 
@@ -417,8 +418,8 @@ TEST_F(RowsPanelTest, ClearingTheFormsRowLinks) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT ID_ParentROW FROM \"Randuri - Randuri\"")),
               platform::Variant(elsewhere));
     EXPECT_EQ(takeMessages(responder),
-              (QStringList{"Sigur doriti sa stergeti asocierile de randuri!|4|Atentie...",
-                           "Sigur doriti sa stergeti asocierile de randuri!|4|Atentie...",
+              (QStringList{"Sigur doriti sa stergeti asocierile de randuri!|260|Atentie...",
+                           "Sigur doriti sa stergeti asocierile de randuri!|260|Atentie...",
                            "Stergere efectuata|64|Atentie..."}));
 }
 

@@ -194,7 +194,7 @@ TEST_F(DesignerWindow, DeletesTheGridsCurrentForm) {
     responder.answer(platform::kAnswerNo);
     panel.cmdStergeFormular->click();
     EXPECT_EQ(testsupport::takeMessages(responder),
-              QStringList({QStringLiteral("Sigur doriti sa stergeti formularul?|4|Dureska")}));
+              QStringList({QStringLiteral("Sigur doriti sa stergeti formularul?|260|Dureska")}));
     EXPECT_EQ(rows(), 74);
 
     db.execute(

@@ -128,6 +128,7 @@ TEST_F(VoucherCells, DeletingTouchesOnlyTheUsersRows) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM vu_Div2")).toInt(), 2);
 
     db.execute(QStringLiteral("DROP TRIGGER refuse"));
+    responder.answer(platform::kAnswerYes);
     form.cmdSterge->click();
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_EQ(stored(QStringLiteral("bogdan")).size(), 2);

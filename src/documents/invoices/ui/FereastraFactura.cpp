@@ -238,7 +238,7 @@ bool FereastraFactura::dtpDataInr_Validate() {
 void FereastraFactura::cmdSterge_Click() {
     if (controls::AfiseazaMesaj(
             QStringLiteral("Sunteti sigur ca doriti sa stergeti inregistrarile ?"),
-            platform::kMsgYesNo | platform::kMsgQuestion,
+            platform::kMsgYesNo | platform::kMsgQuestion | platform::kMsgDefaultButton2,
             QStringLiteral("Confirmare stergere")) != platform::kAnswerYes)
         return;
     try {

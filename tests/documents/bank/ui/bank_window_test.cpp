@@ -128,7 +128,7 @@ TEST_F(BankWindow, DeleteAll) {
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
     EXPECT_EQ(messages(), QStringList{"Sunteti sigur ca doriti sa stergeti toate inregistrarile "
-                                      "?|36|Confirmare stergere"});
+                                      "?|292|Confirmare stergere"});
     EXPECT_EQ(stored().size(), 2);
     EXPECT_EQ(form.txtFields[2]->text(), QStringLiteral("OP 7"));
 

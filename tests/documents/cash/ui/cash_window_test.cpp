@@ -163,7 +163,7 @@ TEST_F(CashWindow, DeleteAll) {
     responder.answer(platform::kAnswerNo);
     form.cmdSterge->click();
     EXPECT_EQ(messages(), QStringList{"Sunteti sigur ca doriti sa stergeti toate inregistrarile "
-                                      "?|36|Confirmare stergere"});
+                                      "?|292|Confirmare stergere"});
     EXPECT_EQ(stored().size(), 2);
 
     responder.answer(platform::kAnswerYes);

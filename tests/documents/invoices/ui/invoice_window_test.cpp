@@ -171,7 +171,7 @@ TEST_F(InvoiceWindow, ClearDeclinedAndAccepted) {
     EXPECT_EQ(pending(QStringLiteral("vu_lin_c"), QStringLiteral("bogdan")),
               QStringLiteral("CU|602|2|LEI|0|F2|10|1,9|11,9"));
     const QString question = QStringLiteral(
-        "Sunteti sigur ca doriti sa stergeti inregistrarile ?|36|Confirmare stergere");
+        "Sunteti sigur ca doriti sa stergeti inregistrarile ?|292|Confirmare stergere");
     EXPECT_EQ(messages(), (QStringList{question, question}));
 }
 

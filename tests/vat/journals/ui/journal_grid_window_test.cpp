@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -342,15 +343,20 @@ TEST_F(GridWindow, IesireBringsTheDialogForward) {
 }
 
 // Each window fills the client area of a 1280 x 800 main window, nothing cut off; the dates,
-// document numbers and fiscal codes show whole.
+// document numbers and fiscal codes show whole, and so does every heading, wrapped in the ten
+// lines of the header.
 TEST_F(GridWindow, WindowsFitTheClientArea) {
     for (const char* table : {"vu_jct_UE", "vu_jvt_UE"})
         db.execute(QStringLiteral("UPDATE %1 SET CODF = 'RO' || (12345670 + ID), "
                                   "NDP = 'FV-2026-00' || ID")
                        .arg(QLatin1String(table)));
     const QRect client = main->mdiArea->viewport()->rect();
-    for (const auto& [tip, laIncasare] :
-         {std::pair{"C", false}, {"V1", false}, {"C1", true}, {"V1", true}}) {
+    for (const auto& [tip, laIncasare] : {std::pair{"C", false},
+                                          {"C1", false},
+                                          {"V", false},
+                                          {"V1", false},
+                                          {"C1", true},
+                                          {"V1", true}}) {
         ASSERT_TRUE(show(QString::fromLatin1(tip), laIncasare));
         QMdiSubWindow* child = main->mdiArea->activeSubWindow();
         const QString name = child->widget()->objectName() + QLatin1Char('-') + tip;
@@ -368,6 +374,21 @@ TEST_F(GridWindow, WindowsFitTheClientArea) {
                           table.fontMetrics().horizontalAdvance(text) + 6)
                     << name.toStdString() << ' ' << field << ' ' << text.toStdString();
             }
+        }
+        const QHeaderView& header = *table.horizontalHeader();
+        QFont bold = header.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        for (int column = 0; column < header.count(); ++column) {
+            if (header.isSectionHidden(column)) continue;
+            const QString heading = model(w).headerData(column, Qt::Horizontal).toString();
+            const int room = header.sectionSize(column) - 2 * margin;
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, heading);
+            EXPECT_LE(wrapped.width(), room) << name.toStdString() << ' ' << heading.toStdString();
+            EXPECT_LE(wrapped.height(), 10 * metrics.lineSpacing())
+                << name.toStdString() << ' ' << heading.toStdString();
         }
     }
 }
