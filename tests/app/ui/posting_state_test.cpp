@@ -19,16 +19,14 @@
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
+#include "support/ui/InvoiceBoxes.h"
 
 namespace {
 
 using invoices::Camp;
 using invoices::TipFactura;
 
-QString invoiceBox(TipFactura tip, Camp camp) {
-    return QStringLiteral("txtFields%1")
-        .arg(invoices::varianta(tip).index[static_cast<std::size_t>(camp)]);
-}
+using testsupport::invoiceBox;
 
 // An entry window with a document of the user's in euro, and the lists it shows beside their
 // code boxes.

@@ -21,18 +21,16 @@
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/QStringPrint.h"
+#include "support/ui/InvoiceBoxes.h"
 
 namespace {
 
 using journal::TransferTarget;
 
-QString invoiceBox(invoices::TipFactura tip, invoices::Camp camp) {
-    return QStringLiteral("txtFields%1")
-        .arg(invoices::varianta(tip).index[static_cast<std::size_t>(camp)]);
-}
+using testsupport::invoiceBox;
 
 // An entry window: what its move writes into the user's work tables and what it shows then.
-struct Case {
+struct TransferCase {
     const char* name;
     TransferTarget target;
     const char* command;      // the menu item that opens the window
@@ -53,7 +51,7 @@ void click(QWidget& window, const char* name) {
 
 // "<boxes>|lei or valuta|lines": the header boxes, the currency option and the grid's lines
 // (stored or pending, not the empty new-row line).
-QString shown(const QWidget& window, const Case& c) {
+QString shown(const QWidget& window, const TransferCase& c) {
     QStringList parts;
     for (const QString& name : c.boxes) parts << window.findChild<QLineEdit*>(name)->text();
     parts << (window.findChild<QRadioButton*>(QStringLiteral("optLei"))->isChecked()
@@ -82,10 +80,10 @@ QStringList rows(platform::db::Connection& db, const QString& sql) {
     return out;
 }
 
-const std::vector<Case>& cases() {
+const std::vector<TransferCase>& transferCases() {
     using invoices::Camp;
     using invoices::TipFactura;
-    static const std::vector<Case> all = {
+    static const std::vector<TransferCase> all = {
         {"bank",
          TransferTarget::Bank,
          "mnuBanca",
@@ -202,7 +200,7 @@ protected:
 // into its work tables: it shows the document, and its "Iesire" leaves the rows as the move
 // wrote them. A move into another window's tables leaves it as it was.
 TEST_F(TransferReload, OpenEntryWindowShowsTheMovedDocumentAndKeepsItOnClosing) {
-    for (const Case& c : cases()) {
+    for (const TransferCase& c : transferCases()) {
         SCOPED_TRACE(c.name);
         QWidget* window = open(c.command);
         ASSERT_TRUE(window);
@@ -228,7 +226,7 @@ TEST_F(TransferReload, OpenEntryWindowShowsTheMovedDocumentAndKeepsItOnClosing) 
 // A window that is not open is not opened for a move (it reads its document when it opens), and
 // once the main window has gone a move tells nothing.
 TEST_F(TransferReload, MoveWithoutItsWindowOpenChangesNothing) {
-    for (const Case& c : cases()) journal::notifyTransfer(c.target);
+    for (const TransferCase& c : transferCases()) journal::notifyTransfer(c.target);
     EXPECT_TRUE(main->mdiArea->subWindowList().isEmpty());
 
     main.reset();
