@@ -21,7 +21,7 @@ namespace {
 // currency, ?4 document rate, ?5 document date, ?6 reference or Null for all. %1 invoice side,
 // %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 and %5
 // the open conditions of the lines f and l, %6 and %7 the references of f and l, %8 the
-// currency of f.
+// currency of f, %9 the settlement side.
 const char* const kSql =
     "WITH Facturi AS ("
     " SELECT %6 AS Ref, f.MARCA, f.DATAINR, %8 AS Cod, f.CURS AS Curs,"
@@ -30,14 +30,15 @@ const char* const kSql =
     "  AND (?6 IS NULL OR %6 = ltrim(?6))),"
     " Referinte AS (SELECT * FROM Facturi WHERE Nr = 1),"
     " Solduri AS ("
-    " SELECT r.Ref, sum(CASE WHEN l.%1 <> 0 THEN %2 ELSE -(%3) END) AS Sold"
+    " SELECT r.Ref, sum(CASE WHEN l.%1 <> 0 THEN %2 ELSE -(%3) END) AS Sold,"
+    "  total(l.%1) - total(l.%9) AS SoldLei"
     " FROM Vu_LINII l CROSS JOIN Referinte r ON r.Ref = %7"
     " LEFT JOIN vu_VAL2 v ON v.COD = r.Cod AND v.DATA = l.DATAINR"
     " WHERE l.TERT = ?1 AND +l.CONT LIKE ?2 ESCAPE '\\' AND %5"
     " GROUP BY r.Ref)"
     " SELECT r.MARCA, r.DATAINR, r.Cod, s.Sold,"
     "  CASE WHEN r.Cod = ?3 THEN s.Sold ELSE s.Sold * ifnull(c.CURS, 1) / ?4 END AS SoldAZI,"
-    "  r.Curs"
+    "  s.SoldLei"
     " FROM Referinte r JOIN Solduri s ON s.Ref = r.Ref"
     " LEFT JOIN vu_VAL2 c ON c.COD = r.Cod AND c.DATA = ?5"
     " ORDER BY r.DATAINR, r.MARCA";
@@ -71,6 +72,11 @@ double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi)
     return curs.isNull() ? 0.0 : curs.toDouble();
 }
 
+QString cerereCurs(const QString& cod, const QDate& zi) {
+    return QStringLiteral("Va rog introduceti cursul pentru valuta: ") + cod +
+           QStringLiteral(" in data: ") + platform::formatDate(zi);
+}
+
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
     const QDate& data, const data::RadaciniConturi& radacini, const std::optional<QString>& marca) {
@@ -84,7 +90,7 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     const QString sql = QString::fromLatin1(kSql).arg(
         factura, valoare(factura), valoare(plata), data::conditieLinieDeschisa(f),
         data::conditieLinieDeschisa(l), data::referintaLinie(f), data::referintaLinie(l),
-        data::monedaLinie(f));
+        data::monedaLinie(f), plata);
     platform::db::Recordset rs =
         db.query(sql, {static_cast<long long>(tert), data::tiparPrefix(cont), moneda.cod,
                        moneda.curs, data, marca ? Variant(*marca) : Variant::null()});
@@ -92,8 +98,7 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     for (; !rs.eof(); rs.moveNext()) {
         const Variant m = rs.value(0);
         randuri.push_back({m.textOrEmpty(), rs.value(1).toDate(), rs.value(2).toText(),
-                           rs.value(3).toDouble(), rs.value(4).toDouble(),
-                           rs.value(5).isNull() ? 0.0 : rs.value(5).toDouble()});
+                           rs.value(3).toDouble(), rs.value(4).toDouble(), rs.value(5).toDouble()});
     }
     return randuri;
 }
@@ -128,9 +133,7 @@ AlegereReferinta alegeReferinta(platform::db::Connection& db, const ReferintaDes
     AlegereReferinta alegere;
     if (referinta.cod.compare(kLei, Qt::CaseInsensitive) != 0) {
         if (cursZi(db, referinta.cod, data) == 0) {
-            alegere.refuz = QStringLiteral("Va rog introduceti cursul pentru valuta: ") +
-                            referinta.cod + QStringLiteral(" in data: ") +
-                            platform::formatDate(data);
+            alegere.refuz = cerereCurs(referinta.cod, data);
             return alegere;
         }
     }

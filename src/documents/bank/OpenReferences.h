@@ -29,14 +29,18 @@ double cursPostare(const MonedaDocument& moneda);
 // its transaction); 0 when there is none.
 double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi);
 
+// The refusal of a currency without a rate on the day: "Va rog introduceti cursul pentru valuta: "
+// currency " in data: " day.
+QString cerereCurs(const QString& cod, const QDate& zi);
+
 // One open reference (open: data/OpenLines.h), as its first open invoice-side line shows it.
 struct ReferintaDeschisa {
     QString marca;  // empty for a reference without text
     QDate data;
-    QString cod;      // the reference's currency, "LEI" in lei (also for a missing code)
-    double sold;      // its open invoice-side lines less its open settlements, in its own money
-    double soldAzi;   // sold in the document's money at the document date's rates
-    double curs = 0;  // the rate of its first open invoice-side line
+    QString cod;         // the reference's currency, "LEI" in lei (also for a missing code)
+    double sold;         // its open invoice-side lines less its open settlements, in its own money
+    double soldAzi;      // sold in the document's money at the document date's rates
+    double soldLei = 0;  // the same lines in lei: the lei the reference still carries
 };
 
 // The open references of partner `tert` on the accounts beginning with `cont` (supplier side:
@@ -44,11 +48,11 @@ struct ReferintaDeschisa {
 // each listed once and judged as a whole: references compare without leading blanks; the
 // money and rate are those of the reference's first open invoice-side line on those accounts;
 // sold is the sum of its open invoice-side lines there less its open settlements there, each in the
-// reference's money: as it stands when in that money, else its lei amount over the reference's rate
-// (a lei line) or over the rate of the reference's money on the line's date (1 when none). sold is
-// then valued at the document date's rate of its money (1 when none) divided by R, unless its money
-// is the document's. With `marca`, only that reference. An account of neither side has no
-// references (nullopt). Errors go to the caller.
+// reference's money (soldLei the same in lei): as it stands when in that money, else its lei amount
+// over the reference's rate (a lei line) or over the rate of the reference's money on the line's
+// date (1 when none). sold is then valued at the document date's rate of its money (1 when none)
+// divided by R, unless its money is the document's. With `marca`, only that reference. An account
+// of neither side has no references (nullopt). Errors go to the caller.
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
     const QDate& data, const data::RadaciniConturi& radacini,

@@ -46,11 +46,21 @@ bool areFacturi(platform::db::Connection& db, long tert, const QString& marca, P
 // row account.
 using Grup = std::tuple<long, QString, QString>;
 
-// What the document's rows so far settle of a group, and whether the last one settled it in full.
+// What the document's rows so far settle of a group: in the document's money, in lei and in the
+// reference's money; and whether the last one settled it in full.
 struct Decontare {
     double suma = 0;
+    double lei = 0;
+    double valuta = 0;
     bool integral = false;
 };
+
+// The part of `achitat` that settles what is open (`deschis`), both signed the same way: none
+// when they go opposite ways, at most what is open.
+double parteDeschisa(double achitat, double deschis) {
+    if (achitat == 0 || deschis == 0 || (achitat > 0) != (deschis > 0)) return 0;
+    return achitat > 0 ? std::min(achitat, deschis) : std::max(achitat, deschis);
+}
 
 QString faraBlancuriInitiale(const QString& text) {
     qsizetype i = 0;
@@ -105,7 +115,8 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         // payment and a client's receipt settle it, the other amount adds to it. The document's
         // earlier rows on the same reference have settled their part already.
         std::optional<ReferintaDeschisa> ref;
-        double P2 = P, I2 = I, s = 0, avans = 0;
+        Decontare* decontat = nullptr;
+        double P2 = P, I2 = I, s = 0, S = 0;
         bool integral = false;
         if (!marca.isEmpty() && tert && areFacturi(db, *tert, marca, parte)) {
             const auto facturi =
@@ -114,8 +125,8 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                 refuz(QStringLiteral("Referinta %1 nu are facturi deschise pe contul %2 !")
                           .arg(marca, cont));
             ref = facturi->front();
-            Decontare& decontat = decontate[Grup{*tert, faraBlancuriInitiale(marca), cont}];
-            const double S = laBan(ref->soldAzi - decontat.suma);
+            decontat = &decontate[Grup{*tert, faraBlancuriInitiale(marca), cont}];
+            S = laBan(ref->soldAzi - decontat->suma);
             const double achitat = client ? I - P : P - I;
             s = laBan(S - achitat);
             // A difference within the tolerance settles the reference in full; an excess beyond
@@ -125,33 +136,55 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                 const double semn = client ? -1.0 : 1.0;
                 P2 = P != 0 ? semn * S : 0.0;
                 I2 = P != 0 ? 0.0 : -semn * S;
-            } else if (s < 0 && achitat > 0) {
-                avans = achitat - std::max(S, 0.0);
             }
-            decontat.suma = laBan(decontat.suma + (integral ? S : achitat));
-            decontat.integral = integral;
+            decontat->suma = laBan(decontat->suma + (integral ? S : achitat));
+            decontat->integral = integral;
         }
         const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
-        double factor = D;
-        double R = 0;
-        if (refValuta) {
-            const double cursRef = cursZi(db, ref->cod, antet.data);
-            factor = ref->curs * D / (cursRef == 0 ? 1.0 : cursRef);
-            R = cursZi(db, codDoc, ref->data);
-        }
 
         RandPlan rand;
         LiniePlan partener;
         partener.cont = cont;
-        const auto valoare = [&](double suma) {
-            return suma == 0 ? 0.0 : laBan(factor * (suma - avans) + D * avans);
-        };
-        partener.debit = valoare(P2);
-        partener.credit = valoare(I2);
+        partener.debit = laBan(D * P2);
+        partener.credit = laBan(D * I2);
         partener.devDebit = lei ? 0.0 : P2;
         partener.devCredit = lei ? 0.0 : I2;
         partener.cod = codDoc;
-        partener.curs = lei || partener.devDebit + partener.devCredit == 0
+        double R = 0;
+        if (refValuta) {
+            // A currency reference is settled at its book value: what is open of it goes at the
+            // lei it still carries, a part in proportion, in its own money; only an excess is
+            // valued at the document's rate. Another money than the reference's is converted at
+            // the day's rate of the reference's money, which must be recorded.
+            double k = 1;  // the reference's money for one of the document's
+            if (ref->cod.compare(codDoc, Qt::CaseInsensitive) != 0) {
+                const double cursRef = cursZi(db, ref->cod, antet.data);
+                if (cursRef == 0) refuz(cerereCurs(ref->cod, antet.data));
+                k = D / cursRef;
+            }
+            const double achitat = client ? I2 - P2 : P2 - I2;
+            const double d = parteDeschisa(achitat, S);
+            const double leiDeschis = laBan(ref->soldLei - decontat->lei);
+            const double valutaDeschisa = laBan(ref->sold - decontat->valuta);
+            double leiParte = 0, valutaParte = 0;
+            if (d != 0) {
+                leiParte = d == S ? leiDeschis : laBan(leiDeschis * d / S);
+                valutaParte = d == S ? valutaDeschisa : laBan(d * k);
+            }
+            const double leiRand = laBan(leiParte + D * (achitat - d));
+            const double valutaRand = laBan(valutaParte + (achitat - d) * k);
+            decontat->lei = laBan(decontat->lei + leiRand);
+            decontat->valuta = laBan(decontat->valuta + valutaRand);
+            const bool peDebit = client ? leiRand < 0 : leiRand > 0;
+            partener.debit = peDebit ? std::abs(leiRand) : 0.0;
+            partener.credit = peDebit ? 0.0 : std::abs(leiRand);
+            partener.devDebit = peDebit ? std::abs(valutaRand) : 0.0;
+            partener.devCredit = peDebit ? 0.0 : std::abs(valutaRand);
+            partener.cod = ref->cod;
+            R = cursZi(db, codDoc, ref->data);
+        }
+        partener.curs = partener.cod.compare(kLei, Qt::CaseInsensitive) == 0 ||
+                                partener.devDebit + partener.devCredit == 0
                             ? 0.0
                             : roundHalfEven((partener.debit + partener.credit) /
                                                 (partener.devDebit + partener.devCredit),
@@ -166,6 +199,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
         LiniePlan banca = partener;
         banca.cont = contBanca;
+        banca.cod = codDoc;
         banca.debit = laBan(I * D);
         banca.credit = laBan(P * D);
         banca.devDebit = lei ? 0.0 : I;

@@ -137,6 +137,13 @@ TEST(BankPosting, RefusesWhatIsMissing) {
          {.marca = "F1", .plata = 999.95},
          "Va rog completati in parametrii societatii, pagina \"Configurare2\": Cont Venit "
          "Diferenta Conversie"},
+        {"lei payment of an EUR reference on a day without an EUR rate",
+         [](auto& db, auto& a, auto&) {
+             adauga(db, Linie{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100});
+             a.data = QDate(2026, 3, 11);
+         },
+         {.marca = "F1", .plata = 500},
+         "Va rog introduceti cursul pentru valuta: EUR in data: 11.03.2026"},
         {"settled reference",
          [](auto& db, auto&, auto&) { adauga(db, Linie{.credit = 1000, .litm = "A"}); },
          {.marca = "F1", .plata = 10},

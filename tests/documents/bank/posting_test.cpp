@@ -11,6 +11,12 @@ namespace {
 
 const Linie kFacturaLei{.credit = 1000};
 const Linie kFacturaEur{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100};
+const QDate kZiFaraCurs(2026, 3, 11);
+
+bank::AntetPostare faraCurs(bank::AntetPostare antet) {
+    antet.data = kZiFaraCurs;
+    return antet;
+}
 
 struct Caz {
     const char* nume;
@@ -92,12 +98,54 @@ TEST(BankPosting, LinesOfTheNote) {
          "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/499.95 0.00/99.99 EUR 5 - F1; "
          "3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1; 4 768 0.00/0.05 0.00/0.01 EUR 5 - F1",
          true},
-        {"lei document settling an EUR reference",
+        {"lei document settling an EUR reference: its book value and its currency",
          {kFacturaEur},
          lei(),
          {{.marca = "F1", .plata = 500}},
-         "1 401 490.00/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/500.00 0.00/0.00 LEI 0 - F1; "
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/500.00 0.00/0.00 LEI 0 - F1; "
          "3 665 10.00/0.00 0.00/0.00 LEI 0 - F1",
+         true},
+        {"lei document paying part of an EUR reference at the day's rate",
+         {kFacturaEur},
+         lei(),
+         {{.marca = "F1", .plata = 200}},
+         "1 401 196.00/0.00 40.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/200.00 0.00/0.00 LEI 0 - F1; "
+         "3 665 4.00/0.00 0.00/0.00 LEI 0 - F1",
+         false},
+        {"EUR reference paid at the bank's own rate: its book value, the whole difference a loss",
+         {kFacturaEur},
+         valuta(5.02),
+         {{.marca = "F1", .plata = 100}},
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/502.00 0.00/100.00 EUR 5.02 - "
+         "F1; 3 665 12.00/0.00 0.00/0.00 EUR 4.9 - F1",
+         true},
+        {"part of an EUR reference: the lei in proportion",
+         {kFacturaEur},
+         valuta(5.02),
+         {{.marca = "F1", .plata = 40}},
+         "1 401 196.00/0.00 40.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/200.80 0.00/40.00 EUR 5.02 - "
+         "F1; 3 665 4.80/0.00 0.00/0.00 EUR 4.9 - F1",
+         false},
+        {"EUR receipt from a client above the book value: a gain",
+         {{.cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100}},
+         valuta(5.02),
+         {{.cont = "4111", .marca = "F1", .incasare = 100}},
+         "1 4111 0.00/490.00 0.00/100.00 EUR 4.9 7 F1; 2 5121 502.00/0.00 100.00/0.00 EUR 5.02 - "
+         "F1; 3 765 0.00/12.00 0.00/0.00 EUR 4.9 - F1",
+         true},
+        {"EUR receipt from a client below the book value: a loss",
+         {{.cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100}},
+         valuta(4.8),
+         {{.cont = "4111", .marca = "F1", .incasare = 100}},
+         "1 4111 0.00/490.00 0.00/100.00 EUR 4.9 7 F1; 2 5121 480.00/0.00 100.00/0.00 EUR 4.8 - "
+         "F1; 3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1",
+         true},
+        {"EUR document on a day without a stored rate: the book value needs none",
+         {kFacturaEur},
+         faraCurs(valuta(5)),
+         {{.marca = "F1", .plata = 100}},
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1; 2 5121 0.00/500.00 0.00/100.00 EUR 5 - F1; "
+         "3 665 10.00/0.00 0.00/0.00 EUR 4.9 - F1",
          true},
         {"the reference's rate is its first open line's on the row's account",
          {{.cont = "462", .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100},
@@ -248,6 +296,56 @@ TEST(BankPosting, SettlementOfAReference) {
                                            "WHERE LITM = 'A' ORDER BY NDI, NRLINIE)"))
                       .toText(),
                   QString::fromUtf8(c.marcate));
+    }
+}
+
+struct Achitari {
+    const char* nume;
+    Linie factura;
+    bank::AntetPostare antet;
+    std::vector<Rand> plati;  // each posted as a document of its own
+};
+
+// A currency reference paid in parts, whatever the document's money, ends at 0 lei and 0 in its
+// currency, marked.
+TEST(BankPosting, ACurrencyReferencePaidInPartsEndsAtZero) {
+    const Linie client{.cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100};
+    const Achitari cazuri[] = {
+        {"EUR payments of 40 and 60",
+         kFacturaEur,
+         valuta(5.02),
+         {{.marca = "F1", .plata = 40}, {.marca = "F1", .plata = 60}}},
+        {"EUR payments of 33.33 and 66.67",
+         kFacturaEur,
+         valuta(5.02),
+         {{.marca = "F1", .plata = 33.33}, {.marca = "F1", .plata = 66.67}}},
+        {"lei payments of 200 and 300",
+         kFacturaEur,
+         lei(),
+         {{.marca = "F1", .plata = 200}, {.marca = "F1", .plata = 300}}},
+        {"EUR receipts of 30 and 70",
+         client,
+         valuta(4.8),
+         {{.cont = "4111", .marca = "F1", .incasare = 30},
+          {.cont = "4111", .marca = "F1", .incasare = 70}}},
+    };
+    for (const Achitari& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        adauga(db, c.factura);
+        for (const Rand& r : c.plati) {
+            adauga(db, r, 1);
+            antetSalvat(db);
+            bank::SalvareDateInInregistrari(db, kUser, c.antet, parametri());
+        }
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT printf('%.2f %.2f %d', total(DEBIT - CREDIT), "
+                                     "total(DEVDEBIT - DEVCREDIT), min(ifnull(LITM, '') = 'A')) "
+                                     "FROM Vu_LINII WHERE TERT = 7"))
+                .toText(),
+            QStringLiteral("0.00 0.00 1"));
     }
 }
 
