@@ -82,10 +82,7 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
         refuzPostare(QStringLiteral("Jurnalul %1 nu are cont asociat !").arg(f.jurnal));
     else
         contPartener = contJurnal;
-    const QString contTva = !cuTva ? QString()
-                            : vanzare && valuta
-                                ? data::contCheie(conturi.contTvaVanzare, data::kContTvaVanzare)
-                                : f.contTva;
+    const QString contTva = cuTva ? f.contTva : QString();
 
     const Variant nul = Variant::null();
     const Variant expl = cuTva && f.expl.isEmpty() ? nul : Variant(f.expl);

@@ -47,7 +47,6 @@ FacturaPostare facturaPostare(TipFactura tip, const Factura& factura);
 // The key accounts and flags the lines read, read once by the caller from the company parameters.
 struct ConturiCheie {
     QString contClienti;               // ContClienti
-    QString contTvaVanzare;            // ContTVAVanzare
     QString contFurnizoriImobilizari;  // ContFurnizoriImobilizari
     bool faraCodSucursalaInNote = true;
 };
@@ -61,13 +60,13 @@ struct LinieFactura {
 };
 
 // The two or three lines of the invoice (the partner, the expense or revenue, the VAT when VAT is
-// not exactly 0) on the journal's account `contJurnal`. Lei amounts are kept to the ban: a
+// not exactly 0, on the VAT box's account, lei or currency) on the journal's account
+// `contJurnal`. Lei amounts are kept to the ban: a
 // currency amount times the rate, rounded; the partner line's the sum of the other lines' when
 // the total is net plus VAT to the cent (else the total's own, and the note does not balance).
 // The currency amounts stay as given. An account a line needs that is empty or
-// "0" (as an empty column reads) (the journal's, ContClienti, ContTVAVanzare,
-// ContFurnizoriImobilizari) raises platform::Error kErrProgramMessage naming the journal or the
-// parameter.
+// "0" (as an empty column reads) (the journal's, ContClienti, ContFurnizoriImobilizari) raises
+// platform::Error kErrProgramMessage naming the journal or the parameter.
 std::vector<LinieFactura> liniiFactura(const FacturaPostare& factura, const QString& contJurnal,
                                        const ConturiCheie& conturi);
 

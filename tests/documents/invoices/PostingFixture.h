@@ -46,7 +46,7 @@ inline invoices::FacturaPostare vanzare(double net, double tva, double total) {
 }
 
 inline invoices::ConturiCheie conturi() {
-    return {QStringLiteral("4111"), QStringLiteral("4427"), QStringLiteral("404"), false};
+    return {QStringLiteral("4111"), QStringLiteral("404"), false};
 }
 
 // The company with the journals JC (account 401), JV (4112, an analytic account of the chart,

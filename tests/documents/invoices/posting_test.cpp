@@ -125,11 +125,10 @@ TEST_F(Posting, LinesOfTheNote) {
          {},
          {"1 4111 100/0 0/0 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' LEI 0 I0",
           "2 707 0/0 100/0 TNULL MNULL SNULL RNULL QNULL B'' E'Marfa' LEI 0 I0"}},
-        {"currency sale with VAT: the collected VAT account whatever the box shows",
+        {"currency sale with VAT: the box's VAT account, as in lei",
          vanzare(100, 19, 119),
          [&](FacturaPostare& f, ConturiCheie& c) {
              euro(f, c);
-             f.contTva = QStringLiteral("4428");
              f.codBug = QStringLiteral("CC2");
              c.faraCodSucursalaInNote = true;
          },
@@ -138,6 +137,29 @@ TEST_F(Posting, LinesOfTheNote) {
           "2 707 0/0 487.65/100 TNULL MNULL SNULL R1 Q19 B'CC2' E'Marfa' EUR 4.8765 I0",
           "3 4427 0/0 92.65/19 TNULL MNULL SNULL R1 Q19 B'CC2' E'Marfa' EUR 4.8765 "
           "I0"}},
+        {"currency sale under VAT on collection: its VAT not yet due",
+         vanzare(100, 21, 121),
+         [](FacturaPostare& f, ConturiCheie&) {
+             f.codValuta = QStringLiteral("EUR");
+             f.curs = 5;
+             f.contTva = QStringLiteral("4428");
+             f.procentTva = 21;
+         },
+         {"1 4112 605/121 0/0 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' EUR 5 I0",
+          "2 707 0/0 500/100 TNULL MNULL SNULL R1 Q21 B'' E'Marfa' EUR 5 I0",
+          "3 4428 0/0 105/21 TNULL MNULL SNULL R1 Q21 BNULL E'Marfa' EUR 5 I0"}},
+        {"currency purchase under VAT on collection: its VAT not yet deductible",
+         cumparare(100, 21, 121),
+         [](FacturaPostare& f, ConturiCheie&) {
+             f.codValuta = QStringLiteral("EUR");
+             f.curs = 5;
+             f.contTva = QStringLiteral("4428");
+             f.procentTva = 21;
+             f.tvaInc = true;
+         },
+         {"1 401 0/0 605/121 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' EUR 5 I-1",
+          "2 371 500/100 0/0 TNULL MNULL SNULL R1 Q21 B'' E'Marfa' EUR 5 I-1",
+          "3 4428 105/21 0/0 TNULL MNULL SNULL R1 Q21 BNULL E'Marfa' EUR 5 I-1"}},
         {"currency mode with the code LEI is a lei invoice at the typed rate",
          cumparare(100, 19, 119),
          [](FacturaPostare& f, ConturiCheie&) { f.curs = 1; },
@@ -255,15 +277,6 @@ TEST_F(Posting, RefusalsWriteNothing) {
          50,
          QStringLiteral(
              "Va rog completati in parametrii societatii, pagina \"Configurare1\": Clienti")},
-        {"currency sale with VAT, no collected VAT account", vanzare(100, 19, 119),
-         [](FacturaPostare& f, ConturiCheie& c, invoices::OptiuniPostare&) {
-             f.codValuta = QStringLiteral("EUR");
-             f.curs = 4.9;
-             c.contTvaVanzare = QStringLiteral("0");
-         },
-         50,
-         QStringLiteral(
-             "Va rog completati in parametrii societatii, pagina \"Configurare1\": TVA Vanzare")},
         {"fixed-asset supplier not configured", cumparare(100, 19, 119),
          [](FacturaPostare& f, ConturiCheie& c, invoices::OptiuniPostare&) {
              f.furnizorImobilizari = true;

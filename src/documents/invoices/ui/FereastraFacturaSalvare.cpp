@@ -84,7 +84,6 @@ void FereastraFactura::posteaza(const Factura& factura) {
     try {
         ConturiCheie conturi;
         conturi.contClienti = data::ContClienti;
-        conturi.contTvaVanzare = data::ContTVAVanzare;
         conturi.contFurnizoriImobilizari = data::ContFurnizoriImobilizari;
         conturi.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
         SalvareDateInInregistrari(db_, utilizator_, facturaPostare(v.tip, factura), conturi);
