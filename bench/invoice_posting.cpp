@@ -76,8 +76,7 @@ void pendingRow(platform::db::Connection& db, invoices::TipFactura tip) {
 void save(benchmark::State& state, invoices::TipFactura tip) {
     platform::db::Connection db(platform::db::pathFromConnectionString(data::StrConexiune));
     const bool repeated = state.range(0) == 1;
-    const invoices::ConturiCheie accounts{QStringLiteral("4111"), QStringLiteral("4427.19"),
-                                          QStringLiteral("404"), true};
+    const invoices::ConturiCheie accounts{QStringLiteral("4111"), QStringLiteral("404"), true};
     static int number = 0;  // references new to every benchmark of the run
     for (auto _ : state) {
         state.PauseTiming();

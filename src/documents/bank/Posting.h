@@ -79,10 +79,13 @@ struct PlanPostare {
 
 // Plans the user's document on `db` (inside the caller's write transaction, before anything is
 // written): reads the work rows (in the order they were stored), the journal's account, each
-// row's reference lines, open amount (pGetFacturi) and rates. A journal gone or without account,
-// a row without account, a missing exchange- or conversion-difference account that a line
-// needs, and a reference with lines but nothing open on the row's account raise
-// platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
+// row's reference lines, open amount (pGetFacturi) and rates. A currency reference is settled at
+// its book value: the partner line takes, in the reference's currency, the lei it still carries
+// for the currency settled (in proportion for a part), the bank's difference being the exchange
+// difference. A journal gone or without account, a row without account, a missing exchange- or
+// conversion-difference account that a line needs, a reference with lines but nothing open on
+// the row's account, and a currency reference paid in another money on a day without its rate
+// raise platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                         const AntetPostare& antet, const ParametriBanca& parametri);
 

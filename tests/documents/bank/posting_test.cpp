@@ -11,6 +11,8 @@ namespace {
 
 const Linie kFacturaLei{.credit = 1000};
 const Linie kFacturaEur{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100};
+const Linie kFacturaClientEur{
+    .cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100};
 const QDate kZiFaraCurs(2026, 3, 11);
 
 bank::AntetPostare faraCurs(bank::AntetPostare antet) {
@@ -127,14 +129,14 @@ TEST(BankPosting, LinesOfTheNote) {
          "F1; 3 665 4.80/0.00 0.00/0.00 EUR 4.9 - F1",
          false},
         {"EUR receipt from a client above the book value: a gain",
-         {{.cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100}},
+         {kFacturaClientEur},
          valuta(5.02),
          {{.cont = "4111", .marca = "F1", .incasare = 100}},
          "1 4111 0.00/490.00 0.00/100.00 EUR 4.9 7 F1; 2 5121 502.00/0.00 100.00/0.00 EUR 5.02 - "
          "F1; 3 765 0.00/12.00 0.00/0.00 EUR 4.9 - F1",
          true},
         {"EUR receipt from a client below the book value: a loss",
-         {{.cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100}},
+         {kFacturaClientEur},
          valuta(4.8),
          {{.cont = "4111", .marca = "F1", .incasare = 100}},
          "1 4111 0.00/490.00 0.00/100.00 EUR 4.9 7 F1; 2 5121 480.00/0.00 100.00/0.00 EUR 4.8 - "
@@ -309,7 +311,6 @@ struct Achitari {
 // A currency reference paid in parts, whatever the document's money, ends at 0 lei and 0 in its
 // currency, marked.
 TEST(BankPosting, ACurrencyReferencePaidInPartsEndsAtZero) {
-    const Linie client{.cont = "4111", .debit = 490, .cod = "EUR", .curs = 4.9, .devDebit = 100};
     const Achitari cazuri[] = {
         {"EUR payments of 40 and 60",
          kFacturaEur,
@@ -324,7 +325,7 @@ TEST(BankPosting, ACurrencyReferencePaidInPartsEndsAtZero) {
          lei(),
          {{.marca = "F1", .plata = 200}, {.marca = "F1", .plata = 300}}},
         {"EUR receipts of 30 and 70",
-         client,
+         kFacturaClientEur,
          valuta(4.8),
          {{.cont = "4111", .marca = "F1", .incasare = 30},
           {.cont = "4111", .marca = "F1", .incasare = 70}}},

@@ -48,6 +48,14 @@ TEST_F(Posting, LinesOfTheNote) {
         f.codValuta = QStringLiteral("EUR");
         f.curs = 4.8765;
     };
+    // EUR at 5 under VAT on collection: the box shows 4428 at 21 %.
+    const auto laIncasare = [](FacturaPostare& f, ConturiCheie&) {
+        f.codValuta = QStringLiteral("EUR");
+        f.curs = 5;
+        f.contTva = QStringLiteral("4428");
+        f.procentTva = 21;
+        f.tvaInc = f.tip == invoices::TipFactura::Cumparare;
+    };
     const std::vector<Caz> cazuri{
         {"currency purchase, lei amounts to the ban, VAT on collection",
          cumparare(100, 19, 119),
@@ -139,24 +147,13 @@ TEST_F(Posting, LinesOfTheNote) {
           "I0"}},
         {"currency sale under VAT on collection: its VAT not yet due",
          vanzare(100, 21, 121),
-         [](FacturaPostare& f, ConturiCheie&) {
-             f.codValuta = QStringLiteral("EUR");
-             f.curs = 5;
-             f.contTva = QStringLiteral("4428");
-             f.procentTva = 21;
-         },
+         laIncasare,
          {"1 4112 605/121 0/0 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' EUR 5 I0",
           "2 707 0/0 500/100 TNULL MNULL SNULL R1 Q21 B'' E'Marfa' EUR 5 I0",
           "3 4428 0/0 105/21 TNULL MNULL SNULL R1 Q21 BNULL E'Marfa' EUR 5 I0"}},
         {"currency purchase under VAT on collection: its VAT not yet deductible",
          cumparare(100, 21, 121),
-         [](FacturaPostare& f, ConturiCheie&) {
-             f.codValuta = QStringLiteral("EUR");
-             f.curs = 5;
-             f.contTva = QStringLiteral("4428");
-             f.procentTva = 21;
-             f.tvaInc = true;
-         },
+         laIncasare,
          {"1 401 0/0 605/121 T7 M'F1' S'2026-04-10' RNULL QNULL BNULL E'Marfa' EUR 5 I-1",
           "2 371 500/100 0/0 TNULL MNULL SNULL R1 Q21 B'' E'Marfa' EUR 5 I-1",
           "3 4428 105/21 0/0 TNULL MNULL SNULL R1 Q21 BNULL E'Marfa' EUR 5 I-1"}},
