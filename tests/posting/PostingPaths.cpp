@@ -127,8 +127,7 @@ std::vector<Path> paths() {
              f.dataScadenta = kZi.addMonths(1);
              f.procentTva = 19;
              return invoices::SalvareDateInInregistrari(
-                 db, kUser, f,
-                 {QStringLiteral("4111"), QStringLiteral("4427"), QStringLiteral("404"), false});
+                 db, kUser, f, {QStringLiteral("4111"), QStringLiteral("404"), false});
          },
          2},
         {"bank",

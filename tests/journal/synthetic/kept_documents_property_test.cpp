@@ -272,9 +272,8 @@ protected:
                 f.dataInr = day();
                 f.dataScadenta = f.dataInr.addMonths(1);
                 return invoices::SalvareDateInInregistrari(
-                           db, kUser, f,
-                           {QStringLiteral("4111"), QStringLiteral("4427"), QStringLiteral("404"),
-                            false}) > 0;
+                           db, kUser, f, {QStringLiteral("4111"), QStringLiteral("404"), false}) >
+                       0;
             }
             case kBank:
             case kCash: {
