@@ -1,5 +1,6 @@
 #include "data/PostingChecks.h"
 
+#include <cmath>
 #include <optional>
 
 #include "controls/AfiseazaMesaj.h"
@@ -9,6 +10,7 @@
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
+#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -67,6 +69,12 @@ bool reportError(const platform::Error& e, const QString& title) {
 
 QString closedPeriodMessage() {
     return QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa");
+}
+
+bool diferentaNula(double diferenta) {
+    // Sums of doubles carry binary noise in their last digits (10.005 - 10 gives
+    // 0.004999999999999005): the difference is taken to the millionth first.
+    return std::fabs(platform::roundHalfEven(diferenta, 6)) < 0.005;
 }
 
 bool EsteLunaInchisa(const QDate& date) {

@@ -74,6 +74,11 @@ QDate GetDataSfarsitExercitiu();
 // The date of the last expense and revenue closing, or 30.12.1899 when there is none.
 QDate GetDataInchidere();
 
+// Whether a difference of two amounts kept to two decimals is none: under half a ban (or cent),
+// taken to the millionth first so that binary noise does not move it across. The balance rule
+// of every note, posted or imported.
+bool diferentaNula(double diferenta);
+
 // The refusal of a document line (voucher, bank): no amount, two amounts, or a partner missing
 // on an account that takes one (`tertLipsa`); the empty text when the line passes.
 QString refuzLinieDocument(double plata, double incasare, const QString& cont, bool tertLipsa);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "data/PostingChecks.h"
+
 namespace platform::db {
 class Connection;
 }
 
 namespace journal {
 
-// Whether a difference of two amounts kept to two decimals is none: under half a ban (or cent),
-// taken to the millionth first so that binary noise does not move it across.
-bool diferentaNula(double diferenta);
+using data::diferentaNula;
 
 // The balance check of a posted note: the sums of DEBIT and of CREDIT (lei) of note `ndi`, as
 // stored, must be equal (diferentaNula). The postings store their lei amounts at two decimals,

@@ -9,7 +9,7 @@
 #include "data/DatabaseAccess.h"
 #include "platform/db/ShapedRecordset.h"
 
-// Late-payment penalties: per partner, its open debit lines past their due date with the part
+// Late-payment penalties: per partner, its open debts past their due date with the part
 // their payments leave unpaid, the days late and the penalty.
 namespace settlement {
 
@@ -32,14 +32,15 @@ std::variant<PenaltyRequest, PenaltyRefusal> penaltyRequest(const QDate& date, b
                                                             const QVariant& client,
                                                             double companyRate);
 
-// The debt lines of a run, ordered by partner name (RO_NOCASE), partner, due date and line:
-// NUME, TERT, Doc, DataScad, NrZilePenalizare, Sold, Penalizare. A debt line is a line with a
-// partner, open by data::conditieLinieDeschisa and without credit, of any account; its payments
-// are the credits of the partner's open lines whose MARCA equals its DOC, all of them set against
-// each such line; it is listed while the remainder is above 0 and its due date lies before D.
-// Days count whole days from the due date to D; the penalty is days x rate x remainder / 100,
-// the rate being the partner's PROCPEN unless it is 0 or Null, then the company rate. Nothing is
-// rounded. Every value is bound.
+// The debts of a run, ordered by partner name (RO_NOCASE), partner, due date and document:
+// NUME, TERT, Doc, DataScad, NrZilePenalizare, Sold, Penalizare. A debt is the sum of a
+// partner's lines of one document (DOC) and one due day, the lines with a partner, open by
+// data::conditieLinieDeschisa and without credit, of any account; the document's payments are
+// the credits of the partner's open lines whose MARCA equals its DOC. They pay its earliest due
+// day first, its lines without due date last; a debt is listed while what they leave of it is
+// above 0 and its due day lies before D. Days count whole days from the due day to D; the
+// penalty is days x rate x remainder / 100, the rate being the partner's PROCPEN unless it is 0
+// or Null, then the company rate. Nothing is rounded. Every value is bound.
 platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request);
 // One parent row per partner (NUME, TERT, the sums Sold and Penalizare) over its lines in the
 // chapter kPenaltyLines.

@@ -48,7 +48,8 @@ private:
     bool PrelJurnale();
     bool PrelPlanCont();
     bool PrelTerti(const QString& codSucursala);
-    // Refuses a file with a line dated outside its own period (the period it replaces).
+    // Refuses a file with a line dated outside its own period (the period it replaces), a note
+    // that does not balance or a line whose partner the file lacks (importnotes::refusals).
     bool PrelLinii(const QString& codSucursala);
 
     // Keeps the report for after the transaction; false, the step having failed.

@@ -10,6 +10,7 @@
 #include "platform/db/TableDefinition.h"
 #include "platform/db/Transaction.h"
 #include "shell/HeadOfficeImport.h"
+#include "shell/ImportNotes.h"
 #include "shell/ImportReport.h"
 #include "shell/ImportValues.h"
 
@@ -131,7 +132,8 @@ bool HeadOfficeImport::PrelTerti(const QString& codSucursala) {
 // The branch's lines follow the company's notes, take the company's partner codes, are marked
 // as imported from the branch, and replace what an earlier import from it brought for the
 // period. A line outside the period would stay beside its copy at the next import: such a file
-// is refused, and so is a period that reaches before the financial year or into a closed month.
+// is refused, and so is a period that reaches before the financial year or into a closed month,
+// and a file whose notes do not pass the checks of a posting (importnotes::refusals).
 bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
     try {
         const QDate start = file_.header.dataInceput;
@@ -148,6 +150,9 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
                            platform::kMsgCritical});
         if (periodClosed(db_, start, end))
             return refuse({data::closedPeriodMessage(), platform::kMsgInformation});
+        const QStringList refusals = importnotes::refusals(db_, codSucursala);
+        for (const QString& refusal : refusals) refuse({refusal, platform::kMsgCritical});
+        if (!refusals.isEmpty()) return false;
         const std::int64_t last =
             db_.scalar(QStringLiteral("SELECT ifnull(max(NDI), 0) FROM Vu_LINII")).toInt64();
         platform::db::Transaction transaction(db_);

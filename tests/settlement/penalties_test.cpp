@@ -156,21 +156,54 @@ TEST(Penalties, AnOverdueDebtLineIsListedWithItsRemainderDaysAndPenalty) {
     }
 }
 
-// Each debt line of a document is set against every payment of its reference.
-TEST(Penalties, EveryDebtLineOfADocumentIsSetAgainstAllItsPayments) {
-    PenaltyCompany company;
-    company.partner(1, QStringLiteral("ALFA SRL"));
-    company.line(1, 1000, 0, "F1", "F1", "2026-03-10");
-    company.line(1, 500, 0, "F1", "F1", "2026-03-15");
-    company.line(1, 300, 0, "F1", "F1", "2026-03-16");
-    company.line(1, 0, 400, "OP", "F1", "");
-    const std::vector<Listed> got = listed({kD, std::nullopt, 0.05});
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_DOUBLE_EQ(got[0].sold, 600);
-    EXPECT_EQ(got[0].days, 10);
-    EXPECT_DOUBLE_EQ(got[1].sold, 100);
-    EXPECT_EQ(got[1].days, 5);
-    EXPECT_NEAR(got[1].penalty, 5 * 0.05 * 100 / 100, 1e-12);
+// A document's debt is summed per due date; its payments pay the earliest due date first and
+// leave undated debt for last.
+TEST(Penalties, ADocumentsDebtIsSummedPerDueDateBeforeItsPaymentsAreSubtracted) {
+    const QDate run(2026, 11, 10);
+    struct Debt {
+        double debit;
+        const char* due;
+    };
+    struct Row {
+        double sold;
+        qint64 days;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Debt> debts;
+        double paid;
+        std::vector<Row> expected;
+    } cases[] = {
+        {"two lines, one due date",
+         {{600, "2026-10-31"}, {400, "2026-10-31 12:00:00"}},
+         500,
+         {{500, 10}}},
+        {"a payment below the larger line",
+         {{600, "2026-10-31"}, {400, "2026-10-31"}},
+         400,
+         {{600, 10}}},
+        {"instalments",
+         {{1000, "2026-10-20"}, {500, "2026-10-25"}, {300, "2026-10-31"}},
+         1200,
+         {{300, 16}, {300, 10}}},
+        {"undated debt", {{200, ""}, {1000, "2026-10-31"}}, 400, {{600, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PenaltyCompany company;
+        company.partner(1, QStringLiteral("ALFA SRL"));
+        for (const Debt& d : c.debts)
+            company.line(1, d.debit, 0, "P3", "P3", QString::fromLatin1(d.due));
+        company.line(1, 0, c.paid, "OP", "P3", "");
+        const std::vector<Listed> got = listed({run, std::nullopt, 0.05});
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].doc, QStringLiteral("P3"));
+            EXPECT_DOUBLE_EQ(got[i].sold, c.expected[i].sold);
+            EXPECT_EQ(got[i].days, c.expected[i].days);
+            EXPECT_NEAR(got[i].penalty, c.expected[i].days * 0.05 * c.expected[i].sold / 100, 1e-9);
+        }
+    }
 }
 
 // Partners come by name, letter case and diacritics folded; one client restricts both the debts

@@ -48,8 +48,10 @@ TEST(ExchangeText, OddTextsGoThroughExportAndImport) {
         branchDb.execute(QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (?, ?)"),
                          {code, QStringLiteral("P%1 ").arg(code) + cases[i].text});
         branchDb.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, EXPL, "
-                                        "DEBIT, TERT) VALUES (?, 1, '2026-03-10', '401', ?, 1, ?)"),
-                         {code, cases[i].text, code});
+                                        "DEBIT, CREDIT, TERT) VALUES (?, 1, '2026-03-10', '401', "
+                                        "?, 1, 0, ?), (?, 2, '2026-03-10', '5311', NULL, 0, 1, "
+                                        "NULL)"),
+                         {code, cases[i].text, code, code});
     }
     platform::ScriptedResponder responder;
     const shell::ExportRequest request{branch.folder(),

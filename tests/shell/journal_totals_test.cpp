@@ -158,6 +158,11 @@ TEST(JournalTotalsBulkWrites, FollowTheHeadOfficeImport) {
     branchDb.execute(QStringLiteral("INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'ALFA SRL')"));
     branchDb.execute(
         QString::fromLatin1(kLines).replace(QStringLiteral("2005-"), QStringLiteral("2026-")));
+    // Notes 2 and 3 balanced, as the head office takes only balanced notes.
+    branchDb.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+                       "(2, 2, '2026-01-01', '5121', 20000, 0), (3, 2, '2026-07-01', '5121', 0, "
+                       "7)"));
     Connection centreDb(centre.path());
     centreDb.execute(
         QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT) "
@@ -183,7 +188,7 @@ TEST(JournalTotalsBulkWrites, FollowTheHeadOfficeImport) {
 
         EXPECT_EQ(testsupport::journalTotalsMismatches(centreDb), QStringList());
     }
-    EXPECT_EQ(centreDb.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 4);
+    EXPECT_EQ(centreDb.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toInt(), 5);
     data::StrConexiune.clear();
     data::NumeBazaDate.clear();
 }

@@ -57,10 +57,11 @@ std::vector<Case> cases() {
          "INSERT INTO vu_Banca (NRLINIE, CONT, EXPL, PLATA, INCASARE, DocExplicatie, UserName) "
          "VALUES (1, '627', 'Comision', 12.5, 0, 'OP 15', 'ana')",
          entryLists},
+        // A receipt: the till holds no EUR to pay from.
         {"cash", "mnuCasa",
          "INSERT INTO vu_Casa2 VALUES ('RC', 'DP 3', 'EUR', 4.97, '2026-03-10', 'ana');"
          "INSERT INTO vu_Casa (NRLINIE, CONT, EXPL, PLATA, INCASARE, COTATVA, DocExplicatie, "
-         "LINREF, USERNAME) VALUES (1, '628', 'Servicii', 50, 0, 0, 'DP 3', 1, 'ana')",
+         "LINREF, USERNAME) VALUES (1, '628', 'Servicii', 0, 50, 0, 'DP 3', 1, 'ana')",
          entryLists},
         {"voucher", "mnumnuPrelDocmnuPrelDiverse",
          "INSERT INTO vu_Div2 VALUES ('JD', 'NC 7', 'EUR', 4.97, '2026-03-10', '2026-04-10', "

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 #include "data/ExchangeFile.h"
 #include "data/LoginState.h"
@@ -510,6 +511,61 @@ TEST_F(ImportTest, APeriodClosedOrBeforeTheYearRefused) {
         EXPECT_EQ(texts(), (QStringList{QStringLiteral("Inregistrarea este efectuata intr-o "
                                                        "perioada care este inchisa"),
                                         QStringLiteral("Importul nereusit")}));
+        EXPECT_EQ(dump(centreDb), before);
+    }
+}
+
+// A note that does not balance to the ban, or a line whose partner the file's partner table
+// lacks (its code would name another partner, or none, in the head office), is refused naming
+// the file's notes and partners; nothing is written.
+TEST_F(ImportTest, NotesThatDoNotBalanceOrUnknownPartnersRefused) {
+    const ex::Document branchFile = ex::readFile(exportBranch());
+    const auto column = [](const ex::Rowset& rows, const char* name) {
+        return static_cast<std::size_t>(rows.columnIndex(QLatin1String(name)));
+    };
+    // The file with one line of its journal lines, or one partner, edited or taken out.
+    const auto edited = [&](const QString& table, int code, int line,
+                            const std::function<void(ex::Rowset&, std::size_t)>& edit) {
+        ex::Document file = branchFile;
+        for (ex::Table& t : file.tables) {
+            if (t.name != table) continue;
+            const std::size_t key = column(t.rows, table == ex::kLinii ? "NDI" : "COD");
+            for (std::size_t r = 0; r < t.rows.rows.size(); ++r)
+                if (t.rows.rows[r][key].toInt() == code &&
+                    (line == 0 || t.rows.rows[r][column(t.rows, "NRLINIE")].toInt() == line))
+                    edit(t.rows, r);
+        }
+        return file;
+    };
+    const auto removed = [](ex::Rowset& rows, std::size_t r) {
+        rows.rows.erase(rows.rows.begin() + static_cast<std::ptrdiff_t>(r));
+    };
+    const QString unbalanced =
+        QStringLiteral("Nu am putut importa: Total DEBIT nu este egal cu Total CREDIT in notele ");
+    const QString unknown = QStringLiteral(
+        "Nu am putut importa: tertii acestor linii lipsesc din tabela Terti a "
+        "fisierului: ");
+    const struct {
+        const char* name;
+        ex::Document file;
+        QStringList refusals;
+    } cases[] = {
+        {"a line removed", edited(ex::kLinii, 2, 2, removed), {unbalanced + "2"}},
+        {"an amount edited by a ban",
+         edited(ex::kLinii, 1, 1,
+                [&](ex::Rowset& rows, std::size_t r) {
+                    rows.rows[r][column(rows, "DEBIT")] = 100.01;
+                }),
+         {unbalanced + "1"}},
+        {"a partner missing", edited(ex::kTerti, 9, 0, removed), {unknown + "9 (nota 3)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        const QString before = dump(centreDb);
+        EXPECT_EQ(import(c.file), ImportOutcome::Failed);
+        EXPECT_EQ(texts(), c.refusals + QStringList{QStringLiteral("Importul nereusit")});
+        EXPECT_EQ(responder.requests()[0].icon, QStringLiteral("critical"));
         EXPECT_EQ(dump(centreDb), before);
     }
 }

@@ -1,6 +1,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/GridView.h"
 #include "documents/cash/Posting.h"
+#include "documents/cash/TillBalance.h"
 #include "documents/cash/Validation.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "journal/PostingError.h"
@@ -17,7 +18,8 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 }  // namespace
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
-// the grid shows; then the checks, and the posting as one note. After it the grid is empty and
+// the grid shows; then the checks, the question of a document that leaves the till below 0
+// (default "Nu": nothing is posted), and the posting as one note. After it the grid is empty and
 // the currency code, its list and the document number are emptied; the journal, the date, the
 // money and the rate stay for the next document.
 void frmCasa::cmdSalvare_Click() {
@@ -34,6 +36,12 @@ void frmCasa::cmdSalvare_Click() {
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
         if (!postare.lei) platform::parseRomanianNumber(antet.curs.trimmed(), &postare.curs);
+        const QString intrebare = intrebareSoldCasa(db_, utilizator_, postare);
+        if (!intrebare.isEmpty() &&
+            controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
+                                                   platform::kMsgDefaultButton2) !=
+                platform::kAnswerYes)
+            return;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());
         } catch (const journal::EroarePostare& e) {

@@ -16,7 +16,8 @@ namespace {
 
 using namespace cashtest;
 
-// Supplier invoice F9 of BETA SA (partner 2): 500 on the credit of 401, note 1.
+// Supplier invoice F9 of BETA SA (partner 2): 500 on the credit of 401, and 1.000 in the till
+// 5311, note 1.
 class CashSave : public CashWindowTest {
 protected:
     CashSave() {
@@ -24,7 +25,9 @@ protected:
             "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
             "CREDIT, MARCA, TERT, COD, CURS, DOC) VALUES "
             "(1, 1, 'JC', '2026-03-01', '401', 0, 500, 'F9', 2, 'LEI', 0, 'F9'), "
-            "(1, 2, 'JC', '2026-03-01', '371', 500, 0, 'F9', Null, 'LEI', 0, 'F9')"));
+            "(1, 2, 'JC', '2026-03-01', '371', 500, 0, 'F9', Null, 'LEI', 0, 'F9'), "
+            "(1, 3, 'JC', '2026-03-01', '5311', 1000, 0, Null, Null, 'LEI', 0, 'D1'), "
+            "(1, 4, 'JC', '2026-03-01', '1012', 0, 1000, Null, Null, 'LEI', 0, 'D1')"));
     }
 
     // Document C 1 of 10.03.2026 in journal RC: BETA SA's invoice F9 paid from its reference
@@ -183,6 +186,42 @@ TEST_F(CashSave, FailedPostingKeepsTheDocument) {
     EXPECT_EQ(stored().size(), 2);
     EXPECT_EQ(form.txtFields[2]->text(), QStringLiteral("C 1"));
     EXPECT_EQ(form.TDBGrid1->footerText(kPlata), QStringLiteral("530,00"));
+}
+
+// A payment that leaves the till below 0 on its day asks first, "Nu" the default: "Nu" posts
+// nothing and keeps the document, "Da" posts it; one within the till posts without a word.
+TEST_F(CashSave, APaymentBeyondTheTillAsksFirst) {
+    cash::frmCasa& form = open();
+    top_ = &form;
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    const auto pay = [&](const char* doc, const char* amount) {
+        form.txtFields[2]->setText(QString::fromLatin1(doc));
+        chooseAccount(0, QStringLiteral("627"));
+        model()->setData(model()->index(0, kPlata), QString::fromLatin1(amount));
+        QApplication::setActiveWindow(top_);
+    };
+    pay("C 1", "400");
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(posted(), QStringLiteral("1:627:400.0:0.0::- 2:5311:0.0:400.0::-"));
+
+    pay("C 2", "10600");  // the 600 left and 10.000
+    const QString question = QStringLiteral(
+        "Dupa acest document soldul casei (contul 5311) ajunge la -10.000,00 LEI pe 10.03.2026. "
+        "Soldul casei nu poate fi negativ. Salvati totusi documentul ?|292|Dureska");
+    form.cmdSalvare->click();
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.last().defaultValue, platform::kAnswerNo);
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_EQ(posted(), QStringLiteral("1:627:400.0:0.0::- 2:5311:0.0:400.0::-"));
+    EXPECT_EQ(stored().size(), 1);
+
+    responder.answer(platform::kAnswerYes);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_EQ(posted(), QStringLiteral("1:627:400.0:0.0::- 2:5311:0.0:400.0::- "
+                                       "1:627:10600.0:0.0::- 2:5311:0.0:10600.0::-"));
+    EXPECT_EQ(stored(), QStringList());
 }
 
 }  // namespace
