@@ -92,7 +92,8 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
                                                  r);
 
     // A reference is judged as a whole: its listed lines summed, less what the partner's open
-    // lines of the reference hold on the other side, summed once for the partner.
+    // lines of the reference hold on the other side, summed once for the partner; one that
+    // nets to 0 has nothing to settle.
     const QString sql =
         QStringLiteral(
             "WITH Facturi AS (SELECT m.MARCA, m.DATAINR, %5 AS Ref, "
@@ -102,7 +103,8 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
             "Platite AS (SELECT %7 AS Ref, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ? "
             "AND %8 GROUP BY %7) "
             "SELECT f.MARCA, f.DATAINR, f.Facturat - ifnull(p.Platit, 0) AS Suma FROM Facturi f "
-            "LEFT JOIN Platite p ON p.Ref = f.Ref WHERE f.Nr = 1 ORDER BY f.DATAINR, f.MARCA")
+            "LEFT JOIN Platite p ON p.Ref = f.Ref WHERE f.Nr = 1 AND "
+            "round_half_even(f.Facturat - ifnull(p.Platit, 0), 2) <> 0 ORDER BY f.DATAINR, f.MARCA")
             .arg(document, plati, filtru.sql, conditieLinieDeschisa(QStringLiteral("m")),
                  referintaLinie(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
                  referintaLinie(), conditieLinieDeschisa());

@@ -60,8 +60,9 @@ std::optional<ParteDocumente> parteDocumente(const VarianteReferinte& varianta, 
 // partner (data/OpenLines.h) on the documents' side of the account and in that money (a
 // missing currency code is lei), its columns the reference and entry date of its first such
 // line and the remaining amount: the sum of those lines less the opposite side of every line
-// of the partner with that reference, whatever its account, currency or mark (0 or less once
-// paid). By date, then reference. None for an account on neither side. A partner code that is
+// of the partner with that reference, whatever its account, currency or mark (less than 0 when
+// overpaid; a reference whose remaining amount is 0 at two decimals is not listed). By date,
+// then reference. None for an account on neither side. A partner code that is
 // no whole number, and database errors, raise.
 std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connection& db,
                                                          const VarianteReferinte& varianta,

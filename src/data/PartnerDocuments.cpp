@@ -2,18 +2,51 @@
 
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
-#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 namespace data {
 
 namespace {
 
-// The lines of a settlement group: the partner's, of the reference without its leading blanks,
-// on the account and its analytics; values partner, reference, account pattern.
-QString grupDocument() {
-    return QStringLiteral("TERT = ? AND %1 = ltrim(?) AND CONT LIKE ? ESCAPE '\\'")
-        .arg(referintaLinie());
+// The partner's lines l under the reference g.REF (a group's, without surrounding blanks and in
+// lower case), sought through the partner's references: from g.REF to the same with blanks after
+// it, and those that begin with a blank.
+QString liniiReferinta() {
+    return QStringLiteral(
+        "l.TERT = g.TERT AND (l.MARCA >= g.REF AND l.MARCA < g.REF || '!' OR "
+        "l.MARCA >= ' ' AND l.MARCA < '!') AND lower(trim(l.MARCA)) = g.REF");
+}
+
+// Which lines a marking judges: the FROM clause, the journal's lines under the alias l, with a
+// condition on them (none when empty) and their values.
+struct LiniiJudecate {
+    QString din;
+    QString conditie;
+    platform::db::Params params;
+};
+
+// Marks settled the lines judged whose groups, as those lines make them, are settled; with
+// `deschide`, the other lines judged are made open. Gives the number of lines written.
+std::int64_t judeca(Connection& connection, const LiniiJudecate& linii, bool deschide) {
+    const QString sql =
+        QStringLiteral(
+            "WITH Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, lower(trim(l.MARCA)) AS REF, "
+            "%1 AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV FROM %2 "
+            "WHERE l.TERT IS NOT NULL AND trim(l.MARCA) <> ''%3), "
+            "Soldate AS (SELECT TERT, CONT, REF FROM (SELECT TERT, CONT, REF, total(LEI) AS LEI, "
+            "total(DEV) AS DEV FROM Linii GROUP BY TERT, CONT, REF, MONEDA) "
+            "GROUP BY TERT, CONT, REF "
+            "HAVING round_half_even(total(LEI), 2) = 0 AND max(abs(round_half_even(DEV, 2))) = 0), "
+            "Marcate AS (SELECT RID FROM Linii JOIN Soldate USING (TERT, CONT, REF)) ")
+            .arg(monedaLinie(QStringLiteral("l")), linii.din,
+                 linii.conditie.isEmpty() ? QString() : QStringLiteral(" AND ") + linii.conditie) +
+        (deschide
+             ? QStringLiteral("UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID "
+                              "FROM Marcate) THEN 'A' END WHERE rowid IN (SELECT RID FROM Linii)")
+             : QStringLiteral(
+                   "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Marcate)"));
+    connection.execute(sql, linii.params);
+    return connection.rowsAffected();
 }
 
 }  // namespace
@@ -36,44 +69,47 @@ RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partn
     return getDisconectedRecordset(sql, false, {partner, reference});
 }
 
-double SoldGrupDocument(Connection& connection, const QString& reference, long partner,
-                        const QString& account) {
-    if (account.isEmpty()) return 0.0;
-    return connection
-        .scalar(QStringLiteral("SELECT total(DEBIT) - total(CREDIT) FROM Vu_LINII WHERE ") +
-                    grupDocument(),
-                {static_cast<long long>(partner), reference, tiparPrefix(account)})
-        .toDouble();
-}
-
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear) {
     if (account.isEmpty()) return;
-    connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE ") + grupDocument(),
-                       {clear ? platform::Variant::null() : platform::Variant("A"),
-                        static_cast<long long>(partner), reference, tiparPrefix(account)});
-}
-
-void RedeschideGrupLinie(Connection& connection, const QString& reference, long partner,
-                         const QString& account) {
-    if (account.isEmpty()) return;
-    connection.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = NULL WHERE ") + grupDocument(),
-                       {static_cast<long long>(partner), reference, tiparPrefix(account.left(3))});
+    connection.execute(
+        QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE TERT = ? AND %1 = ltrim(?) AND "
+                       "CONT LIKE ? ESCAPE '\\'")
+            .arg(referintaLinie()),
+        {clear ? platform::Variant::null() : platform::Variant("A"),
+         static_cast<long long>(partner), reference, tiparPrefix(account)});
 }
 
 void MarcheazaGrupuriSoldate(Connection& connection, long note) {
-    for (platform::db::Recordset rs = connection.query(
-             QStringLiteral("SELECT DISTINCT TERT, CONT, MARCA FROM Vu_LINII WHERE NDI = ? "
-                            "AND TERT IS NOT NULL AND MARCA <> ''"),
-             {static_cast<long long>(note)});
-         !rs.eof(); rs.moveNext()) {
-        const long partner = static_cast<long>(rs.value(0).toInt64());
-        const QString account = rs.value(1).toText();
-        const QString reference = rs.value(2).toText();
-        const double balance = SoldGrupDocument(connection, reference, partner, account);
-        if (platform::laBan(balance) == 0)
-            MarcheazaLiniiDocument(connection, reference, partner, account, false);
-    }
+    judeca(connection,
+           {QStringLiteral("(SELECT DISTINCT TERT, CONT, lower(trim(MARCA)) AS REF FROM Vu_LINII "
+                           "WHERE NDI = ?) g JOIN Vu_LINII l ON %1 AND l.CONT = g.CONT")
+                .arg(liniiReferinta()),
+            QString(),
+            {static_cast<long long>(note)}},
+           false);
+}
+
+std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& day) {
+    // The table read in its order: through the partner index the lines of a partner would be
+    // read again for each of its groups.
+    return judeca(connection,
+                  {QStringLiteral("Vu_LINII l NOT INDEXED"),
+                   QStringLiteral("l.DATAINR < date(?, '+1 day')"),
+                   {day}},
+                  false);
+}
+
+void RejudecaGrupuriFaraNota(Connection& connection, long note) {
+    judeca(connection,
+           {QStringLiteral("(SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, "
+                           "lower(trim(MARCA)) AS REF FROM Vu_LINII WHERE NDI = ?1) g "
+                           "JOIN Vu_LINII l ON %1 AND "
+                           "substr(l.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE")
+                .arg(liniiReferinta()),
+            QStringLiteral("l.NDI <> ?1"),
+            {static_cast<long long>(note)}},
+           true);
 }
 
 QString GetContTipTert(long kind) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <cstdint>
 
 #include "data/DatabaseAccess.h"
 
 // Partner documents in the journal: a document is the partner code TERT with the reference
-// MARCA; its settlement group adds the account CONT: the partner's lines of the reference,
-// compared without leading blanks, on the account and its analytics (none without an account).
+// MARCA, compared without leading blanks. Its settlement group adds the account CONT exactly (a
+// payment on 401 never settles a document on 401.00003): the partner's lines on the account
+// whose references are one without surrounding blanks and letter case; a line without partner
+// or reference is in no group. A group is settled when its lines net to 0 at two decimals in
+// lei and in each currency (its lines' COD, a missing code being lei).
 namespace data {
 
 // True when a journal line carries the document. The partner code is read as a whole
@@ -17,27 +22,28 @@ bool ExistaDocumentTert(const QString& partner, const QString& reference);
 // other side; all columns. Null after an error, which is reported.
 RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner);
 
-// Debit less credit, in lei, of every line of the settlement group, marked or not, on the caller's
-// connection. Errors go to the caller.
-double SoldGrupDocument(Connection& connection, const QString& reference, long partner,
-                        const QString& account);
-
-// Marks every line of the settlement group settled (LITM 'A'), or clears the mark (Null) when
-// clear is true, on the caller's connection and so inside its transaction. Errors go to the caller.
+// Marks settled (LITM 'A'), or clears the mark (Null) when clear is true, every line of the
+// document on the account and its analytics, as the bank register settles a reference it pays
+// in full; on the caller's connection and so inside its transaction. Nothing without an
+// account. Errors go to the caller.
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear);
 
-// Clears the mark of every line that may share a settlement group with a line of the
-// reference, partner and account: the partner's lines of the reference on the same synthetic
-// account (the account's first three characters), whichever of its accounts marked them. On the
-// caller's connection; errors go to the caller.
-void RedeschideGrupLinie(Connection& connection, const QString& reference, long partner,
-                         const QString& account);
-
-// Marks settled every settlement group that the note's partner lines with a reference belong
-// to (partner, reference, the line's account) whose lines add up to 0 at two decimals, on the
+// Marks settled every line of each settled group that a line of the note belongs to, on the
 // caller's connection and so inside its transaction. Errors go to the caller.
 void MarcheazaGrupuriSoldate(Connection& connection, long note);
+
+// Marks settled every line dated up to `day` (a time of day counting on its day) of each group
+// whose lines up to that day settle it; later lines keep their mark. Gives the number of lines
+// written, those already marked counted again. On the caller's connection; errors go to the caller.
+std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& day);
+
+// Before the note leaves the journal: judges again, without the note's lines, every group of the
+// partner and reference of a note's line on an account of the same synthetic account (its first
+// three characters, which marks written before groups kept to one account may span): the lines
+// of a settled group are marked, those of any other made open (Null). On the caller's
+// connection; errors go to the caller.
+void RejudecaGrupuriFaraNota(Connection& connection, long note);
 
 // The account root of a kind of partner: 1 supplier and 2 client give the first three
 // characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and

@@ -9,7 +9,6 @@
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace journal {
@@ -28,18 +27,10 @@ QString deleteQuestion(long ndi) {
     return QStringLiteral("Sigur doriti sa stergeti documentul %1 ?").arg(ndi);
 }
 
-bool deleteNote(platform::db::Connection& connection, long ndi, const QString& expl) {
+bool deleteNote(platform::db::Connection& connection, long ndi) {
     platform::db::Transaction transaction(connection);
     if (NotaInLunaInchisa(connection, ndi)) return false;
-    if (expl != QLatin1String("STORNO"))
-        for (platform::db::Recordset grup = connection.query(
-                 QStringLiteral("SELECT DISTINCT MARCA, TERT, CONT FROM Vu_LINII WHERE NDI = ? "
-                                "AND TERT IS NOT NULL AND MARCA IS NOT NULL"),
-                 {static_cast<long long>(ndi)});
-             !grup.eof(); grup.moveNext())
-            data::RedeschideGrupLinie(connection, grup.value(0).toText(),
-                                      static_cast<long>(grup.value(1).toInt64()),
-                                      grup.value(2).textOrEmpty());
+    data::RejudecaGrupuriFaraNota(connection, ndi);
     connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
     transaction.commit();
     return true;
@@ -69,7 +60,7 @@ bool StergeNotaCurenta(const RandCurent& row) {
         {
             platform::db::Connection company(
                 platform::db::pathFromConnectionString(data::StrConexiune));
-            if (!deleteNote(company, row.ndi, row.expl)) {
+            if (!deleteNote(company, row.ndi)) {
                 const Refusal refusal = deleteRefusal(row, true);
                 controls::AfiseazaMesaj(refusal.text, refusal.icon);
                 return false;

@@ -16,7 +16,6 @@ struct RandCurent {
     long ndi = 0;  // 0 when the row has no note number
     QDate dataInr;
     QString prov;
-    QString expl;
     QString jurnal;
     QString doc;
 };
@@ -35,13 +34,12 @@ Refusal deleteRefusal(const RandCurent& row, bool monthClosed);
 // "Sigur doriti sa stergeti documentul <ndi> ?", asked with Yes and No and no icon.
 QString deleteQuestion(long ndi);
 
-// Deletes every line of note `ndi` in one write transaction on `connection`. Unless `expl` (of
-// the browser's current row) is "STORNO", it first reopens what the note settled: LITM becomes
-// Null on every line of the settlement group (data/PartnerDocuments.h) of each of the note's
-// lines that has a partner and a reference. False, with nothing changed, when a line of the note
-// lies in a closed month, read under the transaction's write lock. Errors go to the caller, with
-// nothing changed.
-bool deleteNote(platform::db::Connection& connection, long ndi, const QString& expl);
+// Deletes every line of note `ndi` in one write transaction on `connection`, after judging again
+// without them the settlement groups its lines touched (data::RejudecaGrupuriFaraNota): what the
+// note settled, a reversal included, opens again, and what it kept open may now be settled. False,
+// with nothing changed, when a line of the note lies in a closed month, read under the
+// transaction's write lock. Errors go to the caller, with nothing changed.
+bool deleteNote(platform::db::Connection& connection, long ndi);
 
 // The audit-log line of a deleted note: "dd.MM.yyyy_HH:mm:ss_<user>_Stergere NDI <ndi>_<jurnal>_
 // <doc>", one blank before the number.

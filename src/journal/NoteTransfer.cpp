@@ -231,9 +231,7 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
         if (document.factura) scrieFactura(db, tinta, *document.factura, utilizator);
         for (const RandLucru& rand : document.randuri) scrieRand(db, tinta, rand, utilizator);
         pas = 60;
-        for (const MarcaDeschisa& m : document.marci)
-            data::RedeschideGrupLinie(db, m.marca.textOrEmpty(),
-                                      static_cast<long>(m.tert.toInt64()), m.cont.textOrEmpty());
+        data::RejudecaGrupuriFaraNota(db, ndi);
         pas = 70;
         db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
         pas = 80;

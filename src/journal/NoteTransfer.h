@@ -39,9 +39,10 @@ struct RezultatTransfer {
 // `db`: the target's emptiness test again, the note read by NRLINIE (in lei when `cod` is Null,
 // empty or "LEI", else in its currency) and its months tested against the month locks, the user's
 // header and line rows replaced, the journal accounts and partner names looked up on the same file,
-// the settlement marks of the copied or folded lines cleared by reference, partner and account, the
-// note deleted and, for the cash target, SchimbareCotaTVA. A note without lines raises; any error
-// (a journal::EroarePostare with the step reached) rolls everything back.
+// the settlement groups of the note's lines judged again without them
+// (data::RejudecaGrupuriFaraNota), the note deleted and, for the cash target, SchimbareCotaTVA. A
+// note without lines raises; any error (a journal::EroarePostare with the step reached) rolls
+// everything back.
 RezultatTransfer TransferDocument(platform::db::Connection& db, TransferTarget tinta, long ndi,
                                   const QString& cod, const QString& utilizator,
                                   const ConturiTransfer& conturi);

@@ -23,11 +23,6 @@ bool incepeCu(const Variant& cont, std::initializer_list<QString> radacini) {
     return false;
 }
 
-void deschideMarca(DocumentRedeschis& document, const LinieNota& linie) {
-    if (are(linie.tert) && are(linie.marca))
-        document.marci.push_back({linie.marca, linie.tert, linie.cont});
-}
-
 RandLucru randLucru(const LinieNota& linie, int nrLinie) {
     RandLucru rand;
     rand.nrLinie = nrLinie;
@@ -135,16 +130,13 @@ DocumentRedeschis documentRedeschis(TransferTarget tinta, const std::vector<Lini
                      (egal(linie.cont, conturi.cDifConv) || egal(linie.cont, conturi.vDifConv))))
                     continue;
                 document.randuri.push_back(randLucru(linie, contor));
-                deschideMarca(document, linie);
             }
             break;
         }
         case TransferTarget::Voucher: {
             int contor = 0;
-            for (const LinieNota& linie : linii) {
+            for (const LinieNota& linie : linii)
                 document.randuri.push_back(randLucru(linie, ++contor));
-                deschideMarca(document, linie);
-            }
             break;
         }
         case TransferTarget::Purchase:
@@ -152,7 +144,6 @@ DocumentRedeschis documentRedeschis(TransferTarget tinta, const std::vector<Lini
             RandFactura factura;
             if (!pliaza(tinta, linii, conturi, factura)) break;
             document.factura = factura;
-            for (const LinieNota& linie : linii) deschideMarca(document, linie);
             break;
         }
     }

@@ -54,15 +54,9 @@ struct RandFactura {
     bool tvaInc = false;  // purchase only
 };
 
-// A reference whose settlement the reopening clears, on its partner and account.
-struct MarcaDeschisa {
-    Variant marca, tert, cont;
-};
-
 struct DocumentRedeschis {
     std::vector<RandLucru> randuri;      // bank, cash, voucher
     std::optional<RandFactura> factura;  // purchase, sale; none when lines would be lost
-    std::vector<MarcaDeschisa> marci;
 };
 
 AntetLucru antetLucru(const LinieNota& prima);

@@ -1,5 +1,6 @@
 #include "settlement/AutomaticMarking.h"
 
+#include "data/PartnerDocuments.h"
 #include "platform/Format.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Transaction.h"
@@ -8,23 +9,15 @@ namespace settlement {
 
 std::int64_t MarcareToate(platform::db::Connection& db, const QDate& panaLa, bool demarcare) {
     platform::db::Transaction transaction(db);
+    std::int64_t n = 0;
     if (demarcare) {
         db.execute(
             QStringLiteral("UPDATE Vu_LINII SET LITM = NULL WHERE DATAINR < date(?, '+1 day')"),
             {panaLa});
+        n = db.rowsAffected();
     } else {
-        // Both passes read the table in its order: through the partner index the update would
-        // read a partner's lines again for each of its groups.
-        db.execute(
-            QStringLiteral("UPDATE Vu_LINII NOT INDEXED SET LITM = 'A' WHERE TERT IS NOT NULL "
-                           "AND MARCA IS NOT NULL AND DATAINR < date(?1, '+1 day') AND "
-                           "(TERT, CONT, MARCA) IN (SELECT TERT, CONT, MARCA FROM Vu_LINII NOT "
-                           "INDEXED WHERE TERT IS NOT NULL AND MARCA IS NOT NULL AND DATAINR < "
-                           "date(?1, '+1 day') GROUP BY TERT, CONT, MARCA "
-                           "HAVING round_half_even(total(DEBIT - CREDIT), 2) = 0)"),
-            {panaLa});
+        n = data::MarcheazaGrupuriSoldatePanaLa(db, panaLa);
     }
-    const std::int64_t n = db.rowsAffected();
     transaction.commit();
     return n;
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "data/PartnerDocuments.h"
 #include "journal/NoteBalance.h"
 #include "journal/NoteChecks.h"
 #include "journal/NoteNumber.h"
@@ -165,6 +166,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         rotunjire.inchide(db, ndi);
 
         pas = 60;
+        data::MarcheazaGrupuriSoldate(db, ndi);
         linii.stergeTot();
         pas = 70;
         journal::VerificaNotaPostata(db, ndi);

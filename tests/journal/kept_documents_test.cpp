@@ -67,7 +67,7 @@ TEST_F(KeptDocuments, PartnerZeroAndNoPartnerShareADocument) {
              note(1, "2026-01-05", "4111", 100, "Q", 0);
              note(2, "2026-01-01", "4111", 10, "Q", none);
          },
-         [&] { EXPECT_TRUE(journal::deleteNote(db, 2, QString())); }, "2026-01-05"},
+         [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-01-05"},
         {"the old notes deleted up to 02.01.2026",
          [&] {
              note(1, "2026-01-05", "4111", 100, "Q", 0);
@@ -81,14 +81,14 @@ TEST_F(KeptDocuments, PartnerZeroAndNoPartnerShareADocument) {
              note(1, "2026-01-05", "4111", 100, "q", none);
              note(2, "2026-01-01", "4111", 10, " Q", 0);
          },
-         [&] { EXPECT_TRUE(journal::deleteNote(db, 2, QString())); }, "2026-01-05"},
+         [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-01-05"},
         {"the first line deleted, the next of the other kind",
          [&] {
              note(1, "2026-02-01", "4111", 100, "Q", 0);
              note(2, "2026-01-15", "4111", 10, "Q", none);
              note(3, "2026-03-01", "4111", 20, "q", none);
          },
-         [&] { EXPECT_TRUE(journal::deleteNote(db, 2, QString())); }, "2026-02-01"},
+         [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-02-01"},
         {"a line moved from no partner to partner 0",
          [&] {
              note(1, "2026-02-01", "4111", 100, "Q", none);
@@ -123,8 +123,7 @@ TEST_F(KeptDocuments, AReferenceIsSharedWhileAnotherAccountHoldsIt) {
         std::function<void()> write;
         const char* shared;  // CONTURI of the 4111 rows of F7 and F8
     } steps[] = {
-        {"the 419 note of F7 deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 2, QString())); },
-         "1|1"},
+        {"the 419 note of F7 deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "1|1"},
         {"the 4118 line of F7 moved to 4111",
          [&] {
              db.execute(

@@ -25,11 +25,12 @@ protected:
     ~NoteDeletion() override { data::SalveazaCaleBazeDate(QString()); }
 
     void line(long ndi, int nr, const char* cont, const Variant& tert, const char* marca,
-              const char* litm = "A", const char* expl = "") {
+              double debit = 0, double credit = 0, const Variant& litm = Variant("A"),
+              const char* expl = "") {
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
-                                  "TERT, MARCA, LITM, EXPL, DOC) "
-                                  "VALUES (?, ?, 'B01', ?, ?, ?, ?, ?, ?, 'OP15')"),
-                   {ndi, nr, kNoteDay, cont, tert, marca, litm, expl});
+                                  "TERT, MARCA, DEBIT, CREDIT, LITM, EXPL, DOC) "
+                                  "VALUES (?, ?, 'B01', ?, ?, ?, ?, ?, ?, ?, ?, 'OP15')"),
+                   {ndi, nr, kNoteDay, cont, tert, marca, debit, credit, litm, expl});
     }
 
     // "NDI/NRLINIE:LITM" of every line, Null as "-".
@@ -51,12 +52,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static RandCurent row(long ndi, const char* expl = "", const char* prov = "") {
-        return {ndi,
-                kNoteDay,
-                QString::fromLatin1(prov),
-                QString::fromLatin1(expl),
-                QStringLiteral("B01"),
+    static RandCurent row(long ndi, const char* prov = "") {
+        return {ndi, kNoteDay, QString::fromLatin1(prov), QStringLiteral("B01"),
                 QStringLiteral("OP15")};
     }
 
@@ -91,7 +88,7 @@ TEST_F(NoteDeletion, RefusalsAndNoChangeNothing) {
          QStringLiteral("Inregistrarea este efectuata intr-o perioada care este inchisa. Nu poate "
                         "fi stearsa."),
          QStringLiteral("information")},
-        {"stock management", row(1, "", "G"), 0,
+        {"stock management", row(1, "G"), 0,
          QStringLiteral("Nu puteti sterge documentul pentru ca provine din gestiune"),
          QStringLiteral("exclamation")},
         {"answer no", row(1), platform::kAnswerNo,
@@ -115,7 +112,7 @@ TEST_F(NoteDeletion, RefusalsAndNoChangeNothing) {
 // its transaction, with the closed month's refusal; nothing changes and nothing is logged.
 TEST_F(NoteDeletion, AMonthClosedDuringTheQuestionStopsTheDeletion) {
     line(1, 1, "5121", Variant::null(), "F1");
-    line(2, 1, "4111", 1, "F1", "A");
+    line(2, 1, "4111", 1, "F1");
     bool closed = false;
     responder.answerWith([&](const platform::DialogRequest&, QWidget*) {
         if (!closed)
@@ -136,46 +133,53 @@ TEST_F(NoteDeletion, AMonthClosedDuringTheQuestionStopsTheDeletion) {
     EXPECT_TRUE(log().isEmpty());
 }
 
-// Deleting a payment reopens the invoice it settled: lines that match one of the payment's
-// partner lines on reference (without leading blanks), partner and synthetic account (the
-// account's first three characters, its analytics with it) together, and no other.
-TEST_F(NoteDeletion, ReopensWhatTheNoteSettled) {
-    line(1, 1, "4111", 5, "F1");                // the invoice's partner line
-    line(1, 2, "707", Variant::null(), "F1");   // its revenue line, no partner
-    line(1, 3, "41111", 5, "F1");               // an analytic of the payment's account
-    line(4, 1, "4111", 5, " F1");               // the reference with a leading blank
-    line(2, 1, "4111", 6, "F2");                // another client's invoice
-    line(3, 1, "4111", 5, "F2");                // F2 and client 5 and 4111, but from two lines
-    line(3, 2, "401", 5, "F1");                 // F1 and client 5, another account
-    line(5, 1, "4118", 5, "F1");                // another analytic of the synthetic account
-    line(9, 1, "5121", Variant::null(), "F1");  // the payment
-    line(9, 2, "4111", 5, "F1");
-    line(9, 3, "4111", 6, "F2");
-    line(9, 4, "5121", Variant::null(), "F9");
+// Deleting a note judges again, without it, every group of its partner lines' references on
+// their synthetic account (the account's first three characters, its analytics with it):
+// what no longer nets to 0 opens, what now does is marked; other partners, references and
+// accounts keep their marks.
+TEST_F(NoteDeletion, JudgesAgainTheGroupsTheNoteTouched) {
+    line(1, 1, "4111", 5, "F1", 100);                  // the invoice the payment settled
+    line(1, 2, "707", Variant::null(), "F1", 0, 100);  // its revenue line, no partner
+    line(1, 3, "41111", 5, "F1", 50);                  // an analytic of the payment's account
+    line(4, 1, "4111", 5, " f1 ", 20);                 // the reference with blanks, in lower case
+    line(2, 1, "4111", 6, "F2", 30);                   // another client's invoice
+    line(3, 1, "4111", 5, "F2", 40);                   // F2 and client 5 and 4111 from two lines
+    line(3, 2, "401", 5, "F1", 0, 10);                 // F1 and client 5, another account
+    line(5, 1, "4118", 5, "F1", 10, 0, Variant::null());  // open, and settled once the payment goes
+    line(5, 2, "4118", 5, "F1", 0, 10, Variant::null());
+    line(9, 1, "5121", Variant::null(), "F1", 150);  // the payment
+    line(9, 2, "4111", 5, "F1", 0, 120);
+    line(9, 3, "4111", 6, "F2", 0, 30);
+    line(9, 4, "4118", 5, "F1", 0, 0);
     responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNotaCurenta(row(9)));
     EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A", "1/3:-", "2/1:-", "3/1:A", "3/2:A", "4/1:-",
-                                    "5/1:-"}));
+                                    "5/1:A", "5/2:A"}));
 }
 
-// An invoice booked on an analytic and settled by a payment on the synthetic account: the
-// payment marked both, so deleting the invoice reopens the payment too (no hidden advance).
+// An invoice booked on an analytic and settled by a payment on the synthetic account, marked
+// together before groups kept to one account: deleting the invoice reopens the payment too (no
+// hidden advance).
 TEST_F(NoteDeletion, DeletingAnInvoiceReopensThePaymentThatMarkedIt) {
-    line(1, 1, "4011", 7, "F1");                // the invoice
-    line(2, 1, "401", 7, " F1");                // the payment
-    line(2, 2, "5121", Variant::null(), "F1");  // its bank line, no partner
-    line(3, 1, "4011", 7, "F2");                // another reference
+    line(1, 1, "4011", 7, "F1", 0, 100);                // the invoice
+    line(2, 1, "401", 7, " F1", 100);                   // the payment
+    line(2, 2, "5121", Variant::null(), "F1", 0, 100);  // its bank line, no partner
+    line(3, 1, "4011", 7, "F2", 0, 5);                  // another reference
     responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNotaCurenta(row(1)));
     EXPECT_EQ(lines(), (QStringList{"2/1:-", "2/2:A", "3/1:A"}));
 }
 
-TEST_F(NoteDeletion, AReversalNoteLeavesEveryMark) {
-    line(1, 1, "4111", 5, "F1");
-    line(2, 1, "4111", 5, "F1", "A", "STORNO");
+// An invoice reversed in red and marked with its reversal is owed again once the reversal is
+// deleted.
+TEST_F(NoteDeletion, DeletingAReversalReopensTheReversedInvoice) {
+    line(1, 1, "4111", 5, "F1", 119);
+    line(1, 2, "707", Variant::null(), "F1", 0, 119);
+    line(2, 1, "4111", 5, "F1", -119, 0, Variant("A"), "STORNO");
+    line(2, 2, "707", Variant::null(), "F1", 0, -119, Variant("A"), "STORNO");
     responder.answer(platform::kAnswerYes);
-    EXPECT_TRUE(journal::StergeNotaCurenta(row(2, "STORNO")));
-    EXPECT_EQ(lines(), QStringList{QStringLiteral("1/1:A")});
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(2)));
+    EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A"}));
 }
 
 // The log is made by the first deletion and added to by the next, one line each.

@@ -66,8 +66,7 @@ QString text(const Variant& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("-") : v.toText();
 }
 
-// "NRLINIE|CONT|PLATA|INCASARE|TERT|NUMETERT|MARCA|LINREF|COTATVA" of each work row, then
-// "marca:MARCA/TERT/CONT" of each reference reopened.
+// "NRLINIE|CONT|PLATA|INCASARE|TERT|NUMETERT|MARCA|LINREF|COTATVA" of each work row.
 QStringList shown(const journal::DocumentRedeschis& d) {
     QStringList out;
     for (const journal::RandLucru& r : d.randuri)
@@ -99,9 +98,6 @@ QStringList shown(const journal::DocumentRedeschis& d) {
                            f.tvaInc ? QStringLiteral("inc") : "-"}
                    .join(QLatin1Char('|'));
     }
-    for (const journal::MarcaDeschisa& m : d.marci)
-        out << QStringLiteral("marca:") + text(m.marca) + QLatin1Char('/') + text(m.tert) +
-                   QLatin1Char('/') + text(m.cont);
     return out;
 }
 
@@ -121,13 +117,13 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
          TransferTarget::Bank,
          false,
          {linie("5121", 150, 0), linie("4111", 0, 100, 1, "F1"), linie("4111", 0, 50, 2)},
-         {"2|4111|0|100|1|T1|F1|-|-", "3|4111|0|50|2|T2|-|-|-", "marca:F1/1/4111"}},
+         {"2|4111|0|100|1|T1|F1|-|-", "3|4111|0|50|2|T2|-|-|-"}},
         {"currency bank: the expense difference line goes, the other difference accounts stay",
          TransferTarget::Bank,
          true,
          {linie("401", 20, 0, 3, "F3"), linie("665", 1, 0, 3, "F3"), linie("6651", 2, 0),
           linie("5121", 0, 23)},
-         {"1|401|20|0|3|T3|F3|-|-", "3|6651|2|0|-|-|-|-|-", "marca:F3/3/401"}},
+         {"1|401|20|0|3|T3|F3|-|-", "3|6651|2|0|-|-|-|-|-"}},
         {"lei cash keeps its difference line and carries group and rate",
          TransferTarget::Cash,
          false,
@@ -139,24 +135,23 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
          TransferTarget::Voucher,
          false,
          {linie("5121", 10, 0, 4, "F4"), linie("665", 0, 10, 5, "F5", 2, 9)},
-         {"1|5121|10|0|4|T4|F4|-|-", "2|665|0|10|5|T5|F5|2|9", "marca:F4/4/5121",
-          "marca:F5/5/665"}},
+         {"1|5121|10|0|4|T4|F4|-|-", "2|665|0|10|5|T5|F5|2|9"}},
         {"a purchase without VAT",
          TransferTarget::Purchase,
          false,
          {linie("401", 0, 80, 6, "F6"), linie("628", 80, 0)},
-         {"J1|D7|EUR|4,9|628|e-628|6|F6|80|0|80|-|0|-", "marca:F6/6/401"}},
+         {"J1|D7|EUR|4,9|628|e-628|6|F6|80|0|80|-|0|-"}},
         {"a purchase on 408 with VAT on collection on the last line",
          TransferTarget::Purchase,
          false,
          {linie("408", 0, 119, 7, "F7"), linie("4428", 19, 0, kNullMapping, kNullMapping, 1, 19),
           linie("371", 100, 0, kNullMapping, kNullMapping, 1, 19, -1)},
-         {"J1|D7|EUR|4,9|371|e-371|7|F7|100|19|119|4428|19|inc", "marca:F7/7/408"}},
+         {"J1|D7|EUR|4,9|371|e-371|7|F7|100|19|119|4428|19|inc"}},
         {"a purchase on 409",
          TransferTarget::Purchase,
          false,
          {linie("409", 0, 10, 8, "F8"), linie("628", 10, 0)},
-         {"J1|D7|EUR|4,9|628|e-628|8|F8|10|0|10|-|0|-", "marca:F8/8/409"}},
+         {"J1|D7|EUR|4,9|628|e-628|8|F8|10|0|10|-|0|-"}},
         {"a purchase on the advance account; the last line decides VAT on collection",
          TransferTarget::Purchase,
          false,
@@ -169,7 +164,7 @@ TEST(TransferMapping, EachTargetTakesSkipsOrFoldsTheLines) {
          true,
          {linie("461", 59, 0, 9, "F9"), curs,
           linie("4427", 0, 9, kNullMapping, kNullMapping, 1, 19)},
-         {"J1|D7|USD|5,1|707|e-707|9|F9|50|9|59|4427|19|-", "marca:F9/9/461"}},
+         {"J1|D7|USD|5,1|707|e-707|9|F9|50|9|59|4427|19|-"}},
         {"a purchase with two expense lines",
          TransferTarget::Purchase,
          false,

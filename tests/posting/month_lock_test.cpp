@@ -17,8 +17,7 @@ namespace {
 std::vector<Writer> writers() {
     std::vector<Writer> all = postingWriters();
     all.push_back({"note deletion", postedNote, [](Connection& db) {
-                       return journal::deleteNote(db, 1, QString()) ? QString()
-                                                                    : data::closedPeriodMessage();
+                       return journal::deleteNote(db, 1) ? QString() : data::closedPeriodMessage();
                    }});
     all.push_back({"transfer into a voucher", postedNote, [](Connection& db) {
                        journal::ConturiTransfer conturi;

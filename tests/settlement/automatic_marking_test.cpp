@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MarkingFixture.h"
+#include "data/PartnerDocuments.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "settlement/AutomaticMarking.h"
@@ -74,6 +75,57 @@ TEST(AutomaticMarking, MarksOnlyTheBalancedLinesUpToTheDate) {
               "10/1=~ 11/1=~ 12/1=~ 13/1=~");
     // Marked lines of a balanced group are marked again and counted.
     EXPECT_EQ(settlement::MarcareToate(db, kPanaLa, false), 2);
+}
+
+// Both markings, the run and the one at a note's posting, group alike: a partner's lines on one
+// account exactly, under one reference without surrounding blanks and letter case; a group is
+// settled when it nets to 0 in lei and in each currency.
+TEST(AutomaticMarking, BothMarkingsGroupAlike) {
+    const auto linie = [](int ndi, const char* cont, double debit, double credit, int tert,
+                          const char* marca) {
+        Linie l{.ndi = ndi, .cont = QString::fromLatin1(cont), .debit = debit, .credit = credit};
+        l.tert = tert;
+        l.marca = QString::fromLatin1(marca);
+        return l;
+    };
+    const auto inEuro = [](Linie l, double curs, double suma) {
+        l.cod = QStringLiteral("EUR");
+        l.curs = curs;
+        (l.debit != 0 ? l.devDebit : l.devCredit) = suma;
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Linie> lines;  // the posted note is the last
+        const char* marks;
+    };
+    const Case cases[] = {
+        {"EUR 100 at 490 lei, a receipt of 490 lei as 98 EUR: 2 EUR still owed",
+         {inEuro(linie(1, "4111", 490, 0, 1, "F1"), 4.9, 100),
+          inEuro(linie(2, "4111", 0, 490, 1, "F1"), 5, 98)},
+         "1/1=~ 2/1=~"},
+        {"EUR 100 at 490 lei, received in full",
+         {inEuro(linie(1, "4111", 490, 0, 1, "F1"), 4.9, 100),
+          inEuro(linie(2, "4111", 0, 490, 1, "F1"), 4.9, 100)},
+         "1/1=A 2/1=A"},
+        {"references without surrounding blanks and letter case",
+         {linie(1, "4111", 100, 0, 1, "BLK1"), linie(2, "4111", 0, 100, 1, " blk1 ")},
+         "1/1=A 2/1=A"},
+        {"a payment on 401 and a document on its analytic",
+         {linie(1, "401.00003", 0, 100, 2, "F1"), linie(2, "401", 100, 0, 2, "F1")},
+         "1/1=~ 2/1=~"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempCompany company;
+        Connection db(company.path());
+        parteneri(db);
+        for (const Linie& l : c.lines) adauga(db, l);
+        settlement::MarcareToate(db, kPanaLa, false);
+        EXPECT_EQ(marcaje(db), c.marks) << c.what << ", the run";
+        db.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = NULL"));
+        data::MarcheazaGrupuriSoldate(db, c.lines.back().ndi);
+        EXPECT_EQ(marcaje(db), c.marks) << c.what << ", the posting";
+    }
 }
 
 // A date before every line: neither mode finds a line; unmarking clears every mark up to the

@@ -127,18 +127,19 @@ struct Rand {
     QString zi;
     platform::Variant tert, cont, marca, litm;
     long long debit, credit, devDebit, devCredit;
+    QString cod;
 };
 
 std::vector<Rand> randuriMarcate(Connection& db) {
     platform::db::Recordset rs = db.query(QStringLiteral(
         "SELECT rowid, substr(DATAINR, 1, 10), TERT, CONT, MARCA, LITM, DEBIT, CREDIT, DEVDEBIT, "
-        "DEVCREDIT FROM Vu_LINII ORDER BY rowid"));
+        "DEVCREDIT, COD FROM Vu_LINII ORDER BY rowid"));
     std::vector<Rand> out;
     for (; !rs.eof(); rs.moveNext())
         out.push_back({rs.value(0).toInt64(), rs.value(1).toText(), rs.value(2), rs.value(3),
                        rs.value(4), rs.value(5), cents(rs.value(6).toDouble()),
                        cents(rs.value(7).toDouble()), cents(rs.value(8).toDouble()),
-                       cents(rs.value(9).toDouble())});
+                       cents(rs.value(9).toDouble()), rs.value(10).toText()});
     return out;
 }
 
@@ -196,9 +197,9 @@ QStringList besideTheMarks(Connection& db) {
 }
 
 // Marking up to d marks exactly the lines up to d of the groups whose lines up to d sum to 0 at
-// two decimals, leaves every other mark and every amount as it was, and every other column of
-// every line (its note, line number, partner, account, reference, ...): every note still
-// balances.
+// two decimals in lei and in their currency, leaves every other mark and every amount as it was,
+// and every other column of every line (its note, line number, partner, account, reference, ...):
+// every note still balances.
 TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
     for (const QString& zi : kZile) {
         SCOPED_TRACE(zi.toStdString());
@@ -208,9 +209,12 @@ TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
                            "WHEN 1 THEN '' WHEN 2 THEN ' ' WHEN 3 THEN 'X' ELSE 'A' END"));
         const std::vector<Rand> inainte = randuriMarcate(db);
         const QStringList restulInainte = besideTheMarks(db);
-        std::map<Grup, long long> sume;
+        std::map<Grup, std::pair<long long, long long>> sume;  // lei, currency
         for (const Rand& r : inainte)
-            if (inGrup(r) && r.zi <= zi) sume[grup(r)] += r.debit - r.credit;
+            if (inGrup(r) && r.zi <= zi) {
+                sume[grup(r)].first += r.debit - r.credit;
+                sume[grup(r)].second += r.devDebit - r.devCredit;
+            }
         const std::int64_t n =
             settlement::MarcareToate(db, QDate::fromString(zi, Qt::ISODate), false);
         const std::vector<Rand> dupa = randuriMarcate(db);
@@ -219,7 +223,8 @@ TEST_F(MarkingProperty, MarksExactlyTheBalancedGroupsUpToTheDate) {
         for (std::size_t i = 0; i < inainte.size(); ++i) {
             const Rand& a = inainte[i];
             const Rand& b = dupa[i];
-            const bool marcat = inGrup(a) && a.zi <= zi && sume[grup(a)] == 0;
+            const bool marcat =
+                inGrup(a) && a.zi <= zi && sume[grup(a)] == std::pair<long long, long long>{};
             asteptat += marcat ? 1 : 0;
             EXPECT_EQ(text(b.litm), marcat ? "A" : text(a.litm)) << "line " << a.rowid;
             EXPECT_EQ(std::tie(b.debit, b.credit, b.devDebit, b.devCredit),

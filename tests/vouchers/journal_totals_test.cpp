@@ -228,7 +228,7 @@ TEST_F(JournalTotals, FollowEveryWriteOfLines) {
                                 "'REDESCHIDERE'"));
          }},
         {"a partner's line deleted", change("DELETE FROM Vu_LINII WHERE NDI = 91")},
-        {"note deletion", [&] { journal::deleteNote(db, voucher, QString()); }},
+        {"note deletion", [&] { journal::deleteNote(db, voucher); }},
         {"bulk deletion up to 31.01.2026",
          [&] { journal::deleteLinesUpTo(db, QDate(2026, 1, 31), [] {}); }},
     };

@@ -54,14 +54,14 @@ protected:
 
 // Each reference of the supplier's open credit lines is listed once with what it still owes, its
 // lines summed, whatever open line settled it; a line marked "A", without reference, in another
-// currency or of another partner is not.
+// currency or of another partner is not, nor a reference that owes nothing.
 TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
     post({
         {7, "401", "R1", 0, 1000},
         {7, "5121", "R1", 400, 0},   // paid in part from the bank
         {8, "401", "R1", 300, 999},  // another partner's R1
+        {7, "401", "R2", 500, 0},    // an advance, then its invoice: nothing left, not marked
         {7, "401", "R2", 0, 500},
-        {7, "401", "R2", 500, 0},  // paid in full, not marked
         {7, "401", "R3", 0, 300, "LEI", 0, 0, "A"},
         {7, "401", Variant::null(), 0, 200},
         {7, "401", "R4", 0, 100, "EUR", 0, 20},
@@ -75,10 +75,9 @@ TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
         {7, "401", "R9", 1000, 0, "LEI", 0, 0, "A"},
         {7, "401", "R9", 0, 200},
     });
-    EXPECT_EQ(
-        items(QStringLiteral("401")),
-        (QStringList{"R1|02.01.2026|600", "R2|05.01.2026|0", "R5|10.01.2026|70", "R6|11.01.2026|60",
-                     "R7|12.01.2026|50", "R8|13.01.2026|220", "R9|18.01.2026|200"}));
+    EXPECT_EQ(items(QStringLiteral("401")),
+              (QStringList{"R1|02.01.2026|600", "R5|10.01.2026|70", "R6|11.01.2026|60",
+                           "R7|12.01.2026|50", "R8|13.01.2026|220", "R9|18.01.2026|200"}));
 }
 
 // References compare without their leading blanks, and a line without a currency code is in lei.

@@ -80,9 +80,8 @@ struct OptiuniPostare {
 // IMMEDIATE) on `db`: the note number (data::GetUrmatorulNumar), the plan's lines inserted as
 // lines 1, 2, ... with UTILIZATOR `utilizator`, the note's balance checked
 // (journal::VerificaEchilibrulNotei); when the document date is not after the fiscal-year end,
-// every settlement group (data/PartnerDocuments.h: the account with its analytics) of the note's
-// partner lines with a reference whose journal lines now add up to 0 at two decimals gets
-// LITM 'A' on all its lines; the user's work rows
+// every settled group the note's lines belong to is marked (data::MarcheazaGrupuriSoldate);
+// the user's work rows
 // and header row deleted; commit. Returns the note number, 0 when the user has no work row
 // (nothing is written). Shows nothing; any failure rolls everything back and raises
 // journal::EroarePostare with the step.

@@ -1,5 +1,6 @@
 #include "documents/invoices/Posting.h"
 
+#include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "journal/NoteBalance.h"
 #include "journal/NoteChecks.h"
@@ -188,6 +189,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         }
 
         pas = 70;
+        data::MarcheazaGrupuriSoldate(db, ndi);
         db.execute(
             QStringLiteral("DELETE FROM %1 WHERE Utilizator = ?").arg(varianta(factura.tip).tabel),
             {utilizator});

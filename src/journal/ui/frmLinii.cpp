@@ -299,7 +299,6 @@ void frmLinii::cmdDelete_Click() {
             current.ndi = static_cast<long>(data::Nz(field("NDI")).toInt64());
             if (!valueText(field("DATAINR")).isEmpty()) current.dataInr = field("DATAINR").toDate();
             current.prov = valueText(field("PROV"));
-            current.expl = valueText(field("EXPL"));
             current.jurnal = valueText(field("JURNAL"));
             current.doc = valueText(field("DOC"));
         }

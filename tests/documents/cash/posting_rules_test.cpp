@@ -163,10 +163,10 @@ TEST(CashPostingRules, ColumnsByKindOfLine) {
     }
 }
 
-// Settling F9 of partner 3 on 401 in full marks its invoice (also on an analytic of 401 or with
-// a leading blank in its reference) and the payment's row line; the cash line without partner,
-// another partner's F9 and another user's pending F9 row change nothing. Paid in part, or dated
-// after the fiscal year's end, nothing is marked.
+// Settling F9 of partner 3 on 401 in full marks its invoice (also with a leading blank in its
+// reference) and the payment's row line; the cash line without partner, another partner's F9 and
+// another user's pending F9 row change nothing. Paid in part, dated after the fiscal year's end,
+// or for an invoice on an analytic of 401, another account, nothing is marked.
 TEST(CashPostingRules, Marking) {
     struct Caz {
         const char* nume;
@@ -180,7 +180,7 @@ TEST(CashPostingRules, Marking) {
         {"paid in full", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-"},
         {"paid in part", 300, kZi, "1:1:- 1:2:- 2:1:- 2:2:-"},
         {"after the fiscal year's end", 500, QDate(2027, 1, 5), "1:1:- 1:2:- 2:1:- 2:2:-"},
-        {"invoice on an analytic account", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-", "4011"},
+        {"invoice on an analytic account", 500, kZi, "1:1:- 1:2:- 2:1:- 2:2:-", "4011"},
         {"invoice reference with a leading blank", 500, kZi, "1:1:A 1:2:- 2:1:A 2:2:-", "401",
          " F9"},
     };

@@ -230,6 +230,43 @@ TEST_F(Posting, EveryInvoiceBalances) {
     EXPECT_EQ(journalLines(), 1 + 12 * 2 + 36 * 3);
 }
 
+// An invoice that nets its reference to 0 in lei and in its currency, with an advance paid
+// before it, leaves the reference settled; one that leaves a part owed does not.
+TEST_F(Posting, AnInvoiceNettingItsAdvanceSettlesItsReference) {
+    struct Caz {
+        const char* nume;
+        double avans, devAvans;
+        const char* cod;
+        const char* marcaje;  // NDI/NRLINIE=LITM of the partner's lines
+    };
+    const Caz cazuri[] = {
+        {"lei advance of the whole invoice", 119, 0, "LEI", "1/1=A 2/1=A"},
+        {"lei advance of a part", 100, 0, "LEI", "1/1=~ 2/1=~"},
+        {"EUR advance of the whole invoice", 580.3, 119, "EUR", "1/1=A 2/1=A"},
+        {"EUR advance worth the invoice's lei, short in EUR", 580.3, 118, "EUR", "1/1=~ 2/1=~"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, CONT, DEBIT, "
+                                  "DEVDEBIT, COD, TERT, MARCA) VALUES (1, 1, 'B01', '401', ?, ?, "
+                                  "?, 7, ' f1')"),
+                   {c.avans, c.devAvans, QString::fromLatin1(c.cod)});
+        FacturaPostare f = cumparare(100, 19, 119);
+        if (QLatin1String(c.cod) == QLatin1String("EUR")) {
+            f.codValuta = QStringLiteral("EUR");
+            f.curs = 4.8765;
+        }
+        const long ndi = invoices::SalvareDateInInregistrari(db, kUser, f, conturi());
+        ASSERT_EQ(ndi, 2);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(NDI || '/' || NRLINIE || '=' || "
+                                           "ifnull(LITM, '~'), ' ') FROM (SELECT * FROM Vu_LINII "
+                                           "WHERE TERT = 7 ORDER BY NDI, NRLINIE)"))
+                      .toText(),
+                  QString::fromLatin1(c.marcaje));
+    }
+}
+
 // After a posting the user has no pending row of that kind; other users' rows and the other
 // kind's row stay.
 TEST_F(Posting, DeletesOnlyTheUsersPendingRow) {

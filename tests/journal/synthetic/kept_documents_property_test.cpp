@@ -306,7 +306,7 @@ protected:
                                                        cash::ParametriCasa::curente()) > 0;
             }
             case kDeletion:
-                return journal::deleteNote(db, note(), QString());
+                return journal::deleteNote(db, note());
             case kReopened: {
                 const long ndi = note();
                 const journal::RezultatTransfer moved = journal::TransferDocument(
