@@ -1,4 +1,5 @@
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Rate.h"
 #include "controls/ui/GridView.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/Validation.h"
@@ -6,7 +7,6 @@
 #include "journal/PostingError.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
-#include "platform/Variant.h"
 
 namespace cash {
 
@@ -33,7 +33,7 @@ void frmCasa::cmdSalvare_Click() {
             return;
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
-        if (!postare.lei) platform::parseRomanianNumber(antet.curs.trimmed(), &postare.curs);
+        if (!postare.lei) postare.curs = controls::rateNumber(antet.curs).value_or(0);
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());
         } catch (const journal::EroarePostare& e) {
