@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "controls/Rate.h"
 #include "platform/Error.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -20,14 +21,13 @@ platform::db::Recordset citesteAntetDocument(platform::db::Connection& db, const
 
 void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
                         const QString& utilizator, const CampuriAntet& antet) {
-    double curs = 0;
-    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
-        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    const std::optional<double> curs = controls::rateNumber(antet.curs);
+    if (!curs) throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
     QStringList coloane = {QStringLiteral("CODVAL"),  QStringLiteral("CURS"),
                            QStringLiteral("DOC"),     QStringLiteral("JURNAL"),
                            QStringLiteral("DATADOC"), QStringLiteral("UserName")};
     platform::db::Params valori = {antet.lei ? QStringLiteral("LEI") : antet.codValuta,
-                                   curs,
+                                   *curs,
                                    antet.doc,
                                    antet.jurnal,
                                    antet.dataInr,

@@ -18,7 +18,7 @@ namespace data {
 struct CampuriAntet {
     bool lei = true;
     QString codValuta;  // the currency code box
-    QString curs;       // the rate box, as typed (a Romanian number)
+    QString curs;       // the rate box, as typed
     QString doc;        // as typed
     QString jurnal;
     QDate dataInr;
@@ -38,8 +38,8 @@ platform::db::Recordset citesteAntetDocument(platform::db::Connection& db, const
 // above (never typed text), or adds a row when the user has none: CODVAL ("LEI" for lei),
 // CURS, DOC (trimmed when an existing row is updated, as typed in a new row), JURNAL, DATADOC,
 // UserName, and DATASCAD and TVAINC when given; the table's other columns stay. A rate that is not
-// a number raises Type mismatch (error 13) and writes nothing, as does any other failure. Errors go
-// to the caller.
+// a number (controls::rateNumber) raises Type mismatch (error 13) and writes nothing, as does any
+// other failure. Errors go to the caller.
 void scrieAntetDocument(platform::db::Connection& db, const QString& tabel,
                         const QString& utilizator, const CampuriAntet& antet);
 

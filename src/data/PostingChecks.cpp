@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Rate.h"
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
@@ -252,13 +253,8 @@ RefuzAntet refuzAntetDocument(const AntetDocumentSalvat& antet, bool lunaInchisa
     if (!antet.valuta) return {};
     if (antet.codValuta.trimmed().isEmpty())
         return refuz(QStringLiteral("Va rugam selectati valuta !"));
-    if (antet.curs.trimmed().isEmpty())
-        return refuz(QStringLiteral("Va rugam introduceti cursul !"));
-    double curs = 0;
-    if (!platform::parseRomanianNumber(antet.curs.trimmed(), &curs))
-        return refuz(QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !"),
-                     CampAntet::Curs);
-    if (curs == 0) return refuz(QStringLiteral("Va rugam introduceti cursul !"));
+    const QString curs = controls::readRate(antet.curs).refusal;
+    if (!curs.isEmpty()) return refuz(curs, CampAntet::Curs);
     return {};
 }
 

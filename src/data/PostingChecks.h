@@ -90,7 +90,7 @@ struct AntetDocumentSalvat {
     QString doc;          // "Nr. Document", as typed
     bool valuta = false;  // a currency document, else lei
     QString codValuta;    // the currency code box
-    QString curs;         // the rate box, as typed (a Romanian number)
+    QString curs;         // the rate box, as typed
 };
 
 // The box a header refusal sends the focus to.
@@ -122,8 +122,9 @@ struct RefuzAntet {
 // The header checks of saving a cash or bank document, in order, the first failure giving the
 // refusal: the closed month ("Inregistrarea este efectuata intr-o perioada care este inchisa",
 // information icon); the entry date (entryDateRefusal); the journal and the document number
-// empty after trimming; for a currency document the currency code, then the rate (empty, not
-// a number, or 0). A lei document passes whatever its hidden currency boxes hold.
+// empty after trimming; for a currency document the currency code, then the rate
+// (controls::readRate, the focus to the rate box). A lei document passes whatever its hidden
+// currency boxes hold.
 RefuzAntet refuzAntetDocument(const AntetDocumentSalvat& antet, bool lunaInchisa,
                               const FiscalDates& date);
 

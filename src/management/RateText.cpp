@@ -1,24 +1,16 @@
 #include "management/RateText.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
+#include "controls/Rate.h"
 #include "platform/Format.h"
 
 namespace management {
 
 std::optional<double> readRate(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return 0.0;
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!number.match(trimmed).hasMatch()) return std::nullopt;
-    QString plain = trimmed;
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    if (text.trimmed().isEmpty()) return 0.0;
+    return controls::rateNumber(text);
 }
 
 QString rateText(double rate) {
@@ -41,9 +33,13 @@ std::optional<double> conversionRate(const QString& currency, double rate) {
 }
 
 std::optional<QString> missingRateRefusal(const QString& currency, double rate, const QDate& date) {
-    if (currency.isEmpty() || currency.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0 ||
-        rate > 0)
+    if (currency.isEmpty() || currency.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0)
         return std::nullopt;
+    if (rate > 0) {
+        QString refusal = controls::rateRefusal(rate);
+        if (refusal.isEmpty()) return std::nullopt;
+        return refusal;
+    }
     return QStringLiteral(
                "Nu exista curs pentru %1 la data de %2. Va rugam introduceti cursul "
                "in tabela Valute !")

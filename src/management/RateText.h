@@ -24,7 +24,8 @@ QString exactRateText(double rate);
 std::optional<double> conversionRate(const QString& currency, double rate);
 
 // The refusal of a currency (other than lei) chosen without a rate above 0, naming the currency
-// and the date; none when the amounts can be converted or stay in lei.
+// and the date, or with a rate above the largest a rate box takes (controls::readRate); none
+// when the amounts can be converted or stay in lei.
 std::optional<QString> missingRateRefusal(const QString& currency, double rate, const QDate& date);
 
 }  // namespace management

@@ -1,7 +1,6 @@
 #include "masterdata/Currencies.h"
 
 #include "platform/Format.h"
-#include "platform/Variant.h"
 #include "platform/db/Transaction.h"
 
 namespace masterdata {
@@ -37,12 +36,6 @@ Recordset rateOfDay(Connection& connection, const QString& code, const QDate& da
     return connection.query(
         QStringLiteral("SELECT * FROM vu_VAL2 WHERE COD = ? AND DATA = ? ORDER BY rowid LIMIT 1"),
         {code, day});
-}
-
-QString rateTextRefusal(const QString& text) {
-    return platform::parseRomanianNumber(text, nullptr)
-               ? QString()
-               : QStringLiteral("Va rugam introduceti o valoare numerica !");
 }
 
 QString selectedCurrencyRefusal(const QString& code) {

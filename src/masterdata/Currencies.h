@@ -31,8 +31,6 @@ platform::db::Recordset latestRates(platform::db::Connection& connection, const 
 platform::db::Recordset rateOfDay(platform::db::Connection& connection, const QString& code,
                                   const QDate& day);
 
-// The refusal of a rate typed as text: it must be a number in the Romanian form ("4,9750").
-QString rateTextRefusal(const QString& text);
 // The refusal of a rate for the selected currency's code: none is selected.
 QString selectedCurrencyRefusal(const QString& code);
 

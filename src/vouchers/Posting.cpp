@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "controls/Rate.h"
 #include "data/PartnerDocuments.h"
 #include "journal/NoteBalance.h"
 #include "journal/NoteChecks.h"
@@ -102,7 +103,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         pas = 10;
         const QString doc = antet.doc.trimmed();
         const QString cod = antet.valuta ? antet.codValuta : QStringLiteral("LEI");
-        const double curs = antet.valuta ? Variant(antet.curs).toDouble() : 0.0;
+        const double curs = antet.valuta ? controls::rateNumber(antet.curs).value_or(0) : 0.0;
 
         pas = 20;
         platform::db::Transaction tranzactie(db);

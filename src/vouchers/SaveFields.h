@@ -14,7 +14,7 @@ struct AntetSalvare {
     QString doc;               // "Nr. Document", as typed
     bool valuta = false;       // "Valuta:" chosen, else "Lei:"
     QString codValuta;         // the currency code box
-    QString curs;              // the rate box, as typed (a Romanian number)
+    QString curs;              // the rate box, as typed (controls::rateNumber)
     bool soldInitial = false;  // "Sold Initial"
     bool tvaInc = false;       // " TVA la Incasare"
     bool invers = false;       // "Invers" chosen in "Calcul TVA", else "Direct"

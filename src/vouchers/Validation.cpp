@@ -1,5 +1,6 @@
 #include "vouchers/Validation.h"
 
+#include "controls/Rate.h"
 #include "data/PostingChecks.h"
 #include "journal/NoteAccounts.h"
 #include "journal/NoteBalance.h"
@@ -64,16 +65,10 @@ Validare antetul(const AntetSalvare& antet, int& pas) {
     if (antet.codValuta.trimmed().isEmpty())
         return refuz(QStringLiteral("Va rugam selectati valuta !"), CampRefuzat::CodValuta);
     pas = 40;
-    const Variant curs(antet.curs);
-    if (!curs.isNumeric())
-        return refuz(QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !"),
-                     CampRefuzat::Curs);
-    if (curs.toDouble() < 0)
-        return refuz(
-            QStringLiteral("Va rugam introduceti o valoare numerica pozitiva pentru curs !"),
-            CampRefuzat::Curs);
-    if (!antet.soldInitial && curs.toDouble() == 0)
-        return refuz(QStringLiteral("Va rugam introduceti cursul !"), CampRefuzat::Curs);
+    const QString curs = controls::readRate(antet.curs).refusal;
+    // Opening balances may carry the currency alone, their lei in a lei voucher.
+    const bool doarValuta = antet.soldInitial && controls::rateNumber(antet.curs) == 0.0;
+    if (!curs.isEmpty() && !doarValuta) return refuz(curs, CampRefuzat::Curs);
     return {};
 }
 

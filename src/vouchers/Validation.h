@@ -35,7 +35,7 @@ struct Validare {
 // closed ("Inregistrarea este efectuata intr-o perioada care este inchisa", information icon,
 // "Sold Initial" or not); unless "Sold Initial", the entry date against the entry window of
 // vu_PAR; the journal, the document number and, for a currency voucher, the currency code and
-// the rate (a number, not negative, and not 0 but with "Sold Initial"); then the user's work
+// the rate (controls::readRate, "Sold Initial" or not); then the user's work
 // rows, read in `ordine` (the grid's order): none at all, and for each row an empty amount
 // cell receives 0 in the table and the checks go on, no amount or two amounts, and a row whose
 // account takes a partner (the account begins with ContDebitori, ContAvansTrezorerie, "03" or

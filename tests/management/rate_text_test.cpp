@@ -46,7 +46,8 @@ TEST(RateText, ConvertsOnlyWithACurrencyAndARateAboveZero) {
     EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), -1), std::nullopt);
 }
 
-// A currency other than lei without a rate above 0 is refused, naming the currency and the date.
+// A currency other than lei without a rate above 0 is refused, naming the currency and the date;
+// an absurd rate is refused too.
 TEST(RateText, ACurrencyWithoutARateIsRefused) {
     const QDate day(2026, 3, 31);
     EXPECT_EQ(management::missingRateRefusal(QStringLiteral("USD"), 0, day),
@@ -56,6 +57,9 @@ TEST(RateText, ACurrencyWithoutARateIsRefused) {
     for (const char* lei : {"", "LEI", "lei"})
         EXPECT_EQ(management::missingRateRefusal(QString::fromLatin1(lei), 0, day), std::nullopt);
     EXPECT_EQ(management::missingRateRefusal(QStringLiteral("EUR"), 4.97, day), std::nullopt);
+    EXPECT_EQ(management::missingRateRefusal(QStringLiteral("EUR"), 999999999999.99, day),
+              QStringLiteral("Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o "
+                             "unitate de valuta !"));
 }
 
 }  // namespace

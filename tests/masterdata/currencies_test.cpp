@@ -108,18 +108,6 @@ TEST_F(Currencies, RateOfADay) {
 }
 
 TEST_F(Currencies, RefusalsOfTypedValues) {
-    const struct {
-        const char* text;
-        bool accepted;
-    } rates[] = {
-        {"4,9750", true}, {"1.234,5", true}, {"0", true},      {"-2", true},
-        {"", false},      {"abc", false},    {"4,9,7", false}, {"4 975", false},
-    };
-    for (const auto& r : rates)
-        EXPECT_EQ(
-            masterdata::rateTextRefusal(QString::fromUtf8(r.text)),
-            r.accepted ? QString() : QStringLiteral("Va rugam introduceti o valoare numerica !"))
-            << r.text;
     EXPECT_EQ(masterdata::selectedCurrencyRefusal(QString()),
               QStringLiteral("Va rugam selectati un cod de valuta !"));
     EXPECT_EQ(masterdata::selectedCurrencyRefusal(QStringLiteral("EUR")), QString());

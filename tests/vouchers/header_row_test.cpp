@@ -93,16 +93,16 @@ TEST_F(HeaderRow, SavesTheUsersRow) {
     EXPECT_EQ(stored(db), "B01| 12 |EUR|4.975|2026-03-02|2026-04-02|-1|ştefan");
 
     antet.lei = true;
-    antet.curs = QStringLiteral("1.234,5");
+    antet.curs = QStringLiteral("4.970");  // a point in a rate is a decimal sign
     antet.dataScadenta = QDate(2026, 5, 1);
     antet.tvaInc = false;
     SalvareDiv2(db, QStringLiteral("ȘTEFAN"), antet);
-    EXPECT_EQ(stored(db), "B01|12|LEI|1234.5|2026-03-02|2026-05-01|0|ȘTEFAN");
+    EXPECT_EQ(stored(db), "B01|12|LEI|4.97|2026-03-02|2026-05-01|0|ȘTEFAN");
 
     antet.dataScadenta.reset();
     antet.tvaInc.reset();
     SalvareDiv2(db, QStringLiteral("ștefan"), antet);
-    EXPECT_EQ(stored(db), "B01|12|LEI|1234.5|2026-03-02|2026-05-01|0|ștefan");
+    EXPECT_EQ(stored(db), "B01|12|LEI|4.97|2026-03-02|2026-05-01|0|ștefan");
 }
 
 // A rate that is not a number raises and writes nothing: the old row stays, no row is added.
@@ -113,7 +113,7 @@ TEST_F(HeaderRow, RateThatIsNotANumberRaises) {
                        QStringLiteral("7"),
                        QStringLiteral("B01"),
                        QDate(2026, 3, 2)};
-    for (const char* curs : {"abc", "", "4,9x"}) {
+    for (const char* curs : {"abc", "", "4,9x", "1.234,5"}) {
         antet.curs = QString::fromLatin1(curs);
         try {
             SalvareDiv2(db, QStringLiteral("Ștefan"), antet);

@@ -111,6 +111,10 @@ TEST_F(Validation, RefusesInOrderWithTheFieldToFocus) {
          QStringLiteral("Va rugam selectati valuta !"), CampRefuzat::CodValuta},
         {"rate 0", kBalanced, valuta("0", false), curs0, CampRefuzat::Curs},
         {"rate 0 with Sold Initial", kBalanced, valuta("0", true), {}},
+        {"absurd rate", kBalanced, valuta("999999999999,99", false),
+         QStringLiteral("Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o unitate de "
+                        "valuta !"),
+         CampRefuzat::Curs},
         {"rate -1", kBalanced, valuta("-1", false), negativ, CampRefuzat::Curs},
         {"rate -1 with Sold Initial", kBalanced, valuta("-1", true), negativ, CampRefuzat::Curs},
         {"rate abc", kBalanced, valuta("abc", false), text, CampRefuzat::Curs},

@@ -1,5 +1,6 @@
 #include "documents/bank/HeaderChoices.h"
 
+#include "controls/Rate.h"
 #include "data/ExchangeRates.h"
 #include "data/JournalBalance.h"
 #include "data/Lookups.h"
@@ -9,15 +10,6 @@
 #include "platform/Variant.h"
 
 namespace bank {
-
-namespace {
-
-// The number in a box; none for a text that is no number.
-bool numar(const QString& text, double* valoare) {
-    return platform::parseRomanianNumber(text.trimmed(), valoare);
-}
-
-}  // namespace
 
 QString codIntrare(const QString& intrare) {
     const qsizetype liniuta = intrare.indexOf(QLatin1Char('-'));
@@ -32,8 +24,7 @@ AlegereJurnal alegeJurnal(const QString& intrare) {
 }
 
 QString cursDupaAlegere(double cursZi, const QString& cursCaseta) {
-    double caseta = 0;
-    if (cursZi == 0 && numar(cursCaseta, &caseta) && caseta != 0) return cursCaseta;
+    if (cursZi == 0 && controls::rateNumber(cursCaseta).value_or(0) != 0) return cursCaseta;
     return platform::Variant(cursZi).toText();
 }
 
@@ -45,8 +36,7 @@ AlegereValuta alegeValuta(const QString& intrare, const QDate& dataInr, const QS
 }
 
 QString refuzCurs(const QString& cursCaseta) {
-    double curs = 0;
-    if (numar(cursCaseta, &curs)) return {};
+    if (controls::rateNumber(cursCaseta)) return {};
     return QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !");
 }
 
@@ -64,10 +54,9 @@ SoldBanca soldBanca(const QString& jurnal, const QDate& dataInr, bool valuta,
 
 double cursDocument(bool valuta, const QString& cursCaseta) {
     if (!valuta) return 1;
-    double curs = 0;
-    if (!numar(cursCaseta, &curs))
-        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    return cursPostare(monedaDocument(false, QString(), curs));
+    const std::optional<double> curs = controls::rateNumber(cursCaseta);
+    if (!curs) throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    return cursPostare(monedaDocument(false, QString(), *curs));
 }
 
 }  // namespace bank

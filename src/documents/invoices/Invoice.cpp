@@ -1,5 +1,7 @@
 #include "documents/invoices/Invoice.h"
 
+#include "controls/Rate.h"
+#include "platform/Error.h"
 #include "platform/Variant.h"
 
 namespace invoices {
@@ -73,6 +75,13 @@ std::optional<int> intrareLaCota(const QStringList& intrari, const QString& cont
         if (cota && cota->procent == procent && (cont.isEmpty() || cota->cont == cont)) return i;
     }
     return std::nullopt;
+}
+
+double cursFactura(const Factura& factura) {
+    if (!factura.valuta) return 0;
+    const std::optional<double> curs = controls::rateNumber(factura.camp(Camp::CURS));
+    if (!curs) throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    return *curs;
 }
 
 QDate scadentaImplicita(const QDate& dataDocument) { return dataDocument.addMonths(1); }

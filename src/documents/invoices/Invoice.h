@@ -59,6 +59,10 @@ struct Factura {
     QString& camp(Camp c) { return campuri[static_cast<int>(c)]; }
 };
 
+// The invoice's rate: 0 in lei, else the number in the rate box (controls::rateNumber); a text
+// that is no number raises Type mismatch.
+double cursFactura(const Factura& factura);
+
 // The code of a picker entry "code-title": the text before its first "-"; none for an entry
 // without one ("0_Nu exista inregistrari !").
 std::optional<QString> codIntrare(const QString& intrare);

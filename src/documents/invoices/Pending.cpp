@@ -72,7 +72,7 @@ void SalvareTemporaraDate(platform::db::Connection& db, TipFactura tip, const QS
     const QString tert = factura.camp(Camp::TERT).trimmed();
     const Variant codTert = tert.isEmpty() ? Variant::null() : Variant(Variant(tert).toInt64());
     const Variant cod = factura.valuta ? Variant(factura.camp(Camp::COD)) : Variant("LEI");
-    const double curs = factura.valuta ? Variant(factura.camp(Camp::CURS)).toDouble() : 0.0;
+    const double curs = cursFactura(factura);
 
     platform::db::Params valori{utilizator,
                                 factura.camp(Camp::JURNAL),

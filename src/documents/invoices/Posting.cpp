@@ -51,7 +51,7 @@ FacturaPostare facturaPostare(TipFactura tip, const Factura& factura) {
         f.expl = factura.camp(Camp::EXPL);
         f.contTva = factura.camp(Camp::CONTTVA);
         f.codValuta = factura.valuta ? factura.camp(Camp::COD) : kLei;
-        f.curs = factura.valuta ? numarSauZero(factura.camp(Camp::CURS)) : 0.0;
+        f.curs = cursFactura(factura);
         f.faraTva = numarSauZero(factura.camp(Camp::FARATVA));
         f.tva = numarSauZero(factura.camp(Camp::TVA));
         f.total = numarSauZero(factura.camp(Camp::TOTAL));

@@ -4,6 +4,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Amount.h"
+#include "controls/Rate.h"
 #include "data/PartnerDocuments.h"
 #include "platform/Format.h"
 #include "platform/Variant.h"
@@ -15,7 +16,7 @@ namespace {
 const QString kCompletat =
     QStringLiteral(" trebuie completat pentru a se putea adauga operatiunea !");
 
-enum class Regula { Obligatoriu, Zero, Gol, ContPartener };
+enum class Regula { Obligatoriu, Zero, Gol, ContPartener, Curs };
 
 // One check of the window's order: the rule, the box it reads, the box whose tag the message
 // quotes and whether the focus goes to the box read.
@@ -46,6 +47,7 @@ constexpr Verificare kSumeVanzare[] = {
 constexpr Verificare kCursSiContTva[] = {
     {Camp::CURS, Regula::Gol, true, Camp::CURS, true},
     {Camp::CURS, Regula::Zero, true, Camp::CURS, true},
+    {Camp::CURS, Regula::Curs, true, Camp::CURS, true},
     {Camp::CONTTVA, Regula::Gol},
 };
 
@@ -63,9 +65,7 @@ bool esteSuma(Camp camp) {
 // The number a box holds: an amount box's as the amount is kept, the rate's as typed.
 std::optional<double> numarCamp(Camp camp, const QString& text) {
     if (esteSuma(camp)) return controls::readAmount(platform::Variant(text));
-    double valoare = 0;
-    if (!platform::parseRomanianNumber(text, &valoare)) return std::nullopt;
-    return valoare;
+    return controls::rateNumber(text);
 }
 
 // A box that holds 0: an empty box counts as 0, and so does a text that is no number, which
@@ -85,8 +85,19 @@ bool cade(const Verificare& v, const QString& text, const QString& contPartener)
             return text.trimmed().isEmpty();
         case Regula::ContPartener:
             return text == contPartener;
+        case Regula::Curs:
+            return !controls::readRate(text).refusal.isEmpty();
     }
     return false;
+}
+
+QString mesajRefuz(const Verificare& v, const QString& text, const Varianta& var,
+                   const QString& contPartener) {
+    if (v.regula == Regula::ContPartener)
+        return QStringLiteral("Va rugam alegeti un cont diferit de ") + contPartener +
+               QStringLiteral(" !");
+    if (v.regula == Regula::Curs) return controls::readRate(text).refusal;
+    return var.eticheta[static_cast<int>(v.eticheta)] + kCompletat;
 }
 
 Refuz refuzCamp(const QString& mesaj, Focus focus, Camp camp = Camp::JURNAL) {
@@ -114,10 +125,7 @@ Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerif
         for (const Verificare& v : grup) {
             if (v.doarInValuta && !factura.valuta) continue;
             if (!cade(v, factura.camp(v.camp), context.contPartener)) continue;
-            const QString mesaj = v.regula == Regula::ContPartener
-                                      ? QStringLiteral("Va rugam alegeti un cont diferit de ") +
-                                            context.contPartener + QStringLiteral(" !")
-                                      : var.eticheta[static_cast<int>(v.eticheta)] + kCompletat;
+            const QString mesaj = mesajRefuz(v, factura.camp(v.camp), var, context.contPartener);
             return refuzCamp(mesaj, v.focus ? Focus::Camp : Focus::Niciunul, v.camp);
         }
     }

@@ -32,7 +32,8 @@ struct ContextVerificare {
 // icon), the due date before the document date, the entry-date window (focus to the date), then
 // the fields in the order of the window's kind (required: empty after trimming or exactly
 // "0,00", COD only in currency mode; zero: the number is 0, an empty text or a text that is no
-// number counting 0; the account equal to the partner root; CURS in currency mode empty or 0).
+// number counting 0; the account equal to the partner root; CURS in currency mode empty or 0,
+// then refused by controls::readRate, with its message).
 // Refusals carry the critical icon but the closed month's.
 Refuz verificaFactura(TipFactura tip, const Factura& factura, const ContextVerificare& context);
 

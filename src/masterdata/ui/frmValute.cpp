@@ -16,6 +16,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
+#include "controls/Rate.h"
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/GridView.h"
@@ -225,17 +226,16 @@ void frmValute::cmdAdauga_Click() {
         AdaugaValuta();
         return;
     }
-    if (!controls::accepted(rateTextRefusal(txtCurs->text()))) {
+    const controls::TypedRate rate = controls::readRate(txtCurs->text());
+    if (!controls::accepted(rate.refusal)) {
         txtCurs->setFocus();
         return;
     }
     if (!controls::accepted(selectedCurrencyRefusal(lblValuta->text().trimmed()))) return;
-    AdaugaCurs();
+    AdaugaCurs(rate.value);
 }
 
-void frmValute::AdaugaCurs() {
-    double rate = 0.0;
-    platform::parseRomanianNumber(txtCurs->text(), &rate);
+void frmValute::AdaugaCurs(double rate) {
     const QString title = QStringLiteral("AdaugaCurs");
     try {
         Connection connection = companyFile();

@@ -62,7 +62,7 @@ private:
     void cmdAdauga_Click();
     void showFrame();
     void AfiseazaCursuri();
-    void AdaugaCurs();
+    void AdaugaCurs(double rate);
     void AdaugaValuta();
 
     controls::WriteThroughModel* adoValute;

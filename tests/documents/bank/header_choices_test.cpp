@@ -42,7 +42,7 @@ TEST(HeaderRules, CodesAndRates) {
         EXPECT_EQ(cursDupaAlegere(r.ofTheDay, QString::fromUtf8(r.box)), r.after);
     }
 
-    for (const char* box : {"4,5", " 4,5 ", "0", "1.234,5"})
+    for (const char* box : {"4,5", " 4,5 ", "0", "4.970"})
         EXPECT_EQ(refuzCurs(QString::fromUtf8(box)), QString()) << box;
 
     struct Document {

@@ -103,14 +103,14 @@ TEST_F(CashValidation, Messages) {
              antet.valuta = true;
              antet.codValuta = QStringLiteral("EUR");
          },
-         "Va rugam introduceti cursul !"},
+         "Va rugam introduceti cursul !", critic, Focus::Curs},
         {"currency document with an empty rate",
          [&] {
              antet.valuta = true;
              antet.codValuta = QStringLiteral("EUR");
              antet.curs = QStringLiteral(" ");
          },
-         "Va rugam introduceti cursul !"},
+         "Va rugam introduceti cursul !", critic, Focus::Curs},
         {"lei document with empty hidden boxes, another user's rows only",
          [&] {
              antet.curs.clear();

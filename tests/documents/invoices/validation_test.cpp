@@ -163,6 +163,13 @@ TEST(InvoiceValidation, PurchaseRefusesTheFirstFailureInOrder) {
         {"currency: rate 0", inCurrency("EUR", "0"), QStringLiteral("Curs") + kCompletat,
          Focus::Camp, Camp::CURS},
         {"currency: rate given", inCurrency("EUR", "4,8765"), {}},
+        {"currency: negative rate", inCurrency("EUR", "-4,97"),
+         QStringLiteral("Va rugam introduceti o valoare numerica pozitiva pentru curs !"),
+         Focus::Camp, Camp::CURS},
+        {"currency: absurd rate", inCurrency("EUR", "999999999999,99"),
+         QStringLiteral("Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o unitate de "
+                        "valuta !"),
+         Focus::Camp, Camp::CURS},
         {"VAT account", set(Camp::CONTTVA, ""), QStringLiteral("Cont TVA") + kCompletat,
          Focus::Camp, Camp::CONTTVA},
         {"no check of explanation, VAT, cost centre",

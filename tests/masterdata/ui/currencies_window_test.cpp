@@ -170,14 +170,35 @@ TEST_F(CurrenciesWindowTest, AddsARateOnceADay) {
     EXPECT_EQ(rates().last(), QStringLiteral("EUR|09.03.2026|5"));
 }
 
+// A rate that is no number, not above 0 or absurd is refused and nothing is stored; a point is a
+// decimal sign.
 TEST_F(CurrenciesWindowTest, RefusesARateWithoutNumberOrCurrency) {
     {
         frmValute form;
         form.show();
-        form.txtCurs->setText(QStringLiteral("4.97x"));
+        form.dteDataCurs->setDate(kDay.addDays(7));
+        const QStringList before = rates();
+        const struct {
+            const char* text;
+            const char* message;
+        } refused[] = {
+            {"4.97x", "Va rugam introduceti o valoare numerica pentru curs !"},
+            {"1.234,56", "Va rugam introduceti o valoare numerica pentru curs !"},
+            {"-4,97", "Va rugam introduceti o valoare numerica pozitiva pentru curs !"},
+            {"0", "Va rugam introduceti cursul !"},
+            {"999999999999,99",
+             "Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o unitate de valuta !"},
+        };
+        for (const auto& r : refused) {
+            form.txtCurs->setText(QString::fromUtf8(r.text));
+            form.cmdAdauga->click();
+            EXPECT_EQ(shown(), std::string(r.message) + "|16|" + kProduct) << r.text;
+            EXPECT_EQ(form.focusWidget(), form.txtCurs);
+            EXPECT_EQ(rates(), before);
+        }
+        form.txtCurs->setText(QStringLiteral("4.970"));
         form.cmdAdauga->click();
-        EXPECT_EQ(shown(), "Va rugam introduceti o valoare numerica !|16|" + kProduct);
-        EXPECT_EQ(form.focusWidget(), form.txtCurs);
+        EXPECT_EQ(rates().last(), QStringLiteral("EUR|08.03.2026|4,97"));
     }
     db.execute(QStringLiteral("DELETE FROM vu_VAL"));
     frmValute form;
@@ -187,7 +208,7 @@ TEST_F(CurrenciesWindowTest, RefusesARateWithoutNumberOrCurrency) {
     form.txtCurs->setText(QStringLiteral("4,97"));
     form.cmdAdauga->click();
     EXPECT_EQ(shown(), "Va rugam selectati un cod de valuta !|16|" + kProduct);
-    EXPECT_EQ(rates().size(), 8);
+    EXPECT_EQ(rates().size(), 9);
 }
 
 TEST_F(CurrenciesWindowTest, AddsACurrencyTypedInUpperCase) {

@@ -1,9 +1,11 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "VoucherWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/RateRefusals.h"
 
 namespace {
 
@@ -24,8 +26,9 @@ protected:
     }
 };
 
-// "Salvare" posts what the grid shows, the line being edited included, in a currency; then the
-// grid is empty, the document and currency code are emptied and the rest stays.
+// "Salvare" posts what the grid shows, the line being edited included, in a currency (a point in
+// the rate is a decimal sign); then the grid is empty, the document and currency code are
+// emptied and the rest stays.
 TEST_F(VoucherSave, PostsAndMakesReadyForTheNext) {
     vouchers::frmDiverse& form = open();
     form.optValuta->click();
@@ -33,7 +36,7 @@ TEST_F(VoucherSave, PostsAndMakesReadyForTheNext) {
     clickCell(1, kNumeTert);
     typeInto(form.lstTerti, QStringLiteral("ALFA SRL"));
     form.txtFields[0]->setText(QStringLiteral("EUR"));
-    form.txtFields[1]->setText(QStringLiteral("4,5"));
+    form.txtFields[1]->setText(QStringLiteral("4.500"));
     form.cmdSalvare->click();
 
     EXPECT_EQ(messages(), QStringList());
@@ -47,7 +50,7 @@ TEST_F(VoucherSave, PostsAndMakesReadyForTheNext) {
     EXPECT_EQ(form.TDBGrid1->footerText(kPlata), QStringLiteral("0,00"));
     EXPECT_EQ(QStringList({form.txtFields[0]->text(), form.txtFields[1]->text(),
                            form.txtFields[2]->text(), form.txtFields[3]->text()}),
-              (QStringList{"", "4,5", "", "JD"}));
+              (QStringList{"", "4.500", "", "JD"}));
     EXPECT_TRUE(form.optValuta->isChecked());
 }
 
@@ -61,7 +64,7 @@ TEST_F(VoucherSave, RefusalsAndTheirFocus) {
         std::function<QWidget*(vouchers::frmDiverse&)> focus;
         int row;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"closed month",
          [this](vouchers::frmDiverse&) {
              db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
@@ -74,6 +77,13 @@ TEST_F(VoucherSave, RefusalsAndTheirFocus) {
          "Pentru contul 4111 trebuie sa alegeti tert !|16|Dureska",
          [this](vouchers::frmDiverse&) -> QWidget* { return table(); }, 0},
     };
+    for (const testsupport::RateRefusal& r : testsupport::kRateRefusals)
+        cases.push_back({r.what,
+                         [r](vouchers::frmDiverse& f) {
+                             testsupport::typeEuroRate(f, QString::fromUtf8(r.rate));
+                         },
+                         QString::fromUtf8(r.message) + QStringLiteral("|16|Dureska"),
+                         [](vouchers::frmDiverse& f) -> QWidget* { return f.txtFields[1]; }, -1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM VU_INCHIDERI"));

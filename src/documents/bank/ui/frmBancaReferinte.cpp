@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Rate.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/GridView.h"
 #include "documents/bank/Cells.h"
@@ -22,11 +23,10 @@ constexpr int kLatimeScrollbar = 20;  // the last column leaves room for the scr
 // The document's money as the header holds it; a rate box that is no number raises Type
 // mismatch.
 MonedaDocument frmBanca::moneda() const {
-    double curs = 0;
-    if (!optLei->isChecked() &&
-        !platform::parseRomanianNumber(txtFields[1]->text().trimmed(), &curs))
-        throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    return monedaDocument(optLei->isChecked(), txtFields[0]->text(), curs);
+    const std::optional<double> curs =
+        optLei->isChecked() ? 0.0 : controls::rateNumber(txtFields[1]->text());
+    if (!curs) throw platform::Error(platform::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    return monedaDocument(optLei->isChecked(), txtFields[0]->text(), *curs);
 }
 
 // The partner's open references on the line's account, in the document's money; none listed

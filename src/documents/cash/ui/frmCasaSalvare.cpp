@@ -1,4 +1,5 @@
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Rate.h"
 #include "controls/ui/GridView.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/TillBalance.h"
@@ -7,7 +8,6 @@
 #include "journal/PostingError.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
-#include "platform/Variant.h"
 
 namespace cash {
 
@@ -35,7 +35,7 @@ void frmCasa::cmdSalvare_Click() {
             return;
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
-        if (!postare.lei) platform::parseRomanianNumber(antet.curs.trimmed(), &postare.curs);
+        if (!postare.lei) postare.curs = controls::rateNumber(antet.curs).value_or(0);
         const QString intrebare = intrebareSoldCasa(db_, utilizator_, postare);
         if (!intrebare.isEmpty() &&
             controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |

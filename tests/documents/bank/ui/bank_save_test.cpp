@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <vector>
 
 #include "BankWindowFixture.h"
 #include "documents/bank/ui/BankCommands.h"
 #include "platform/MessageCodes.h"
 #include "shell/ui/ShellCommands.h"
 #include "shell/ui/frmMain.h"
+#include "support/ui/RateRefusals.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ TEST_F(BankSave, RefusalsAndTheirFocus) {
         std::function<QWidget*(bank::frmBanca&)> focus;
         int row;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"closed month",
          [this](bank::frmBanca&) {
              db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
@@ -172,6 +174,12 @@ TEST_F(BankSave, RefusalsAndTheirFocus) {
          "Pentru contul 401 trebuie sa alegeti tert !|16|Dureska",
          [this](bank::frmBanca&) -> QWidget* { return table(); }, 0},
     };
+    for (const testsupport::RateRefusal& r : testsupport::kRateRefusals)
+        cases.push_back(
+            {r.what,
+             [r](bank::frmBanca& f) { testsupport::typeEuroRate(f, QString::fromUtf8(r.rate)); },
+             QString::fromUtf8(r.message) + QStringLiteral("|16|Dureska"),
+             [](bank::frmBanca& f) -> QWidget* { return f.txtFields[1]; }, -1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.execute(QStringLiteral("DELETE FROM vu_Banca; DELETE FROM VU_INCHIDERI"));
@@ -192,6 +200,20 @@ TEST_F(BankSave, RefusalsAndTheirFocus) {
         EXPECT_EQ(stored().size(), 2);
         window.reset();
     }
+}
+
+// In the rate box a point is a decimal sign: "4.970" is 4,97 lei for a euro.
+TEST_F(BankSave, RateWithAPointIsDecimal) {
+    bank::frmBanca& form = open();
+    top_ = &form;
+    typeDocument(form);
+    form.optValuta->click();
+    form.txtFields[0]->setText(QStringLiteral("EUR"));
+    form.txtFields[1]->setText(QStringLiteral("4.970"));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(posted(), QStringLiteral("1:1:401:497.0:0.0:OP 1 1:2:5121:0.0:497.0:OP 1 "
+                                       "1:3:627:149.1:0.0:OP 1 1:4:5121:0.0:149.1:OP 1"));
 }
 
 // A posting that fails is reported in the posting error form, a refusal of the program as its

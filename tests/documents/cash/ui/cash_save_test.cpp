@@ -5,12 +5,14 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTreeWidget>
+#include <vector>
 
 #include "CashWindowFixture.h"
 #include "documents/cash/ui/CashCommands.h"
 #include "platform/MessageCodes.h"
 #include "shell/ui/ShellCommands.h"
 #include "shell/ui/frmMain.h"
+#include "support/ui/RateRefusals.h"
 
 namespace {
 
@@ -122,7 +124,7 @@ TEST_F(CashSave, RefusalsAndTheirFocus) {
         std::function<QWidget*(cash::frmCasa&)> focus;
         int row;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"closed month",
          [this](cash::frmCasa&) {
              db.execute(QStringLiteral("INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2026, 3)"));
@@ -144,6 +146,12 @@ TEST_F(CashSave, RefusalsAndTheirFocus) {
          "Pentru contul 401 trebuie sa alegeti tert !|16|Dureska",
          [this](cash::frmCasa&) -> QWidget* { return table(); }, 0},
     };
+    for (const testsupport::RateRefusal& r : testsupport::kRateRefusals)
+        cases.push_back(
+            {r.what,
+             [r](cash::frmCasa& f) { testsupport::typeEuroRate(f, QString::fromUtf8(r.rate)); },
+             QString::fromUtf8(r.message) + QStringLiteral("|16|Dureska"),
+             [](cash::frmCasa& f) -> QWidget* { return f.txtFields[1]; }, -1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.execute(QStringLiteral("DELETE FROM vu_Casa; DELETE FROM VU_INCHIDERI"));
@@ -164,6 +172,23 @@ TEST_F(CashSave, RefusalsAndTheirFocus) {
         EXPECT_EQ(stored().size(), 2);
         window.reset();
     }
+}
+
+// In the rate box a point is a decimal sign: "4.970" is 4,97 lei for a euro.
+TEST_F(CashSave, RateWithAPointIsDecimal) {
+    cash::frmCasa& form = open();
+    top_ = &form;
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    form.txtFields[2]->setText(QStringLiteral("C 2"));
+    chooseAccount(0, QStringLiteral("627"));
+    typeCell(0, kPlata, QStringLiteral("30"));
+    QApplication::setActiveWindow(top_);
+    form.optValuta->click();
+    form.txtFields[0]->setText(QStringLiteral("EUR"));
+    form.txtFields[1]->setText(QStringLiteral("4.970"));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(posted(), QStringLiteral("1:627:149.1:0.0::- 2:5311:0.0:149.1::-"));
 }
 
 // A posting that fails is reported in the posting error form under the default title; nothing

@@ -102,6 +102,14 @@ TEST_F(InvoiceSave, RefusalsAndTheirFocus) {
         const char* message;
         std::function<QWidget*(invoices::FereastraFactura&)> focus;
     };
+    const auto rateBox = [](auto& form) -> QWidget* { return form.caseta(Camp::CURS); };
+    const auto inEuro = [this](const char* rate) {
+        return [this, rate](invoices::FereastraFactura& form) {
+            form.optValuta->click();
+            clickEntry(form.cboCodDevizaDenumire, QStringLiteral("EUR-EURO"));
+            typeAndLeave(Camp::CURS, QString::fromUtf8(rate), Camp::DOC);
+        };
+    };
     const Case cases[] = {
         {"no journal", [](auto& form) { form.caseta(Camp::JURNAL)->clear(); },
          "Cod jurnal trebuie completat pentru a se putea adauga operatiunea !|16",
@@ -112,6 +120,11 @@ TEST_F(InvoiceSave, RefusalsAndTheirFocus) {
          },
          "Inregistrarea este efectuata intr-o perioada care este inchisa|64",
          [](auto& form) -> QWidget* { return form.cmdSalvare; }},
+        {"negative rate", inEuro("-4,97"),
+         "Va rugam introduceti o valoare numerica pozitiva pentru curs !|16", rateBox},
+        {"absurd rate", inEuro("999999999999,99"),
+         "Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o unitate de valuta !|16",
+         rateBox},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +139,18 @@ TEST_F(InvoiceSave, RefusalsAndTheirFocus) {
         EXPECT_EQ(lines(db), QString());
         window.reset();
     }
+}
+
+// In the rate box a point is a decimal sign: "4.970" is 4,97 lei for a euro.
+TEST_F(InvoiceSave, RateWithAPointIsDecimal) {
+    invoices::FereastraFactura& form = open(TipFactura::Cumparare);
+    typeInvoice(form);
+    form.optValuta->click();
+    clickEntry(form.cboCodDevizaDenumire, QStringLiteral("EUR-EURO"));
+    typeAndLeave(Camp::CURS, QStringLiteral("4.970"), Camp::DOC);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(lines(db), QStringLiteral("1:1:401:0.0:591.43 1:2:601:497.0:0.0 1:3:4426:94.43:0.0"));
 }
 
 // A reference the partner already has asks before posting: "Nu" posts nothing and leaves the
