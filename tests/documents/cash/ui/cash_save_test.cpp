@@ -186,8 +186,8 @@ TEST_F(CashSave, RateWithAPointIsDecimal) {
     form.optValuta->click();
     form.txtFields[0]->setText(QStringLiteral("EUR"));
     form.txtFields[1]->setText(QStringLiteral("4.970"));
+    responder.answer(platform::kAnswerYes);  // the till holds no euro
     form.cmdSalvare->click();
-    EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(posted(), QStringLiteral("1:627:149.1:0.0::- 2:5311:0.0:149.1::-"));
 }
 
