@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
+#include "app/CompanyListRebuild.h"
 #include "app/FirstCompany.h"
 #include "data/CompanyListFile.h"
 #include "data/LoginState.h"
@@ -65,6 +67,26 @@ rx::Rowset convertit(const platform::dbf::Table& table, const QString& path) {
     return rowset;
 }
 
+// The folder's list; one that is no list (cut short, emptied, not XML) is named to the user and,
+// when the user agrees, made again from the company files. Nothing when the user does not agree.
+std::optional<rx::Rowset> listaCitita(const QString& folder) {
+    try {
+        return data::CitesteListaSocietati(folder);
+    } catch (const platform::Error& e) {
+        if (e.number() != platform::kErrInvalidFormat) throw;
+    }
+    platform::Dialogs& dialogs = platform::Dialogs::instance();
+    if (dialogs.standardMessage(intrebareListaDeteriorata(data::CaleListaSocietati(folder)),
+                                platform::kMsgYesNo | platform::kMsgExclamation) !=
+        platform::kAnswerYes)
+        return std::nullopt;
+    const QString pastrata = RefaListaSocietati(folder);
+    rx::Rowset lista = data::CitesteListaSocietati(folder);
+    dialogs.standardMessage(anuntListaRefacuta(static_cast<int>(lista.rows.size()), pastrata),
+                            platform::kMsgInformation);
+    return lista;
+}
+
 void scrieSeed(const QString& path) {
     QFile file(path);
     const QByteArray seed = seedListaSocietati();
@@ -95,7 +117,9 @@ void IncarcaListaSocietati(const std::function<void(rx::Rowset)>& bind) {
         line = 1;
         CreeazaListaSocietati(folder);
         line = 2;
-        bind(data::CitesteListaSocietati(folder));
+        std::optional<rx::Rowset> lista = listaCitita(folder);
+        if (!lista) return;
+        bind(std::move(*lista));
         line = 3;
         if (!QDir::setCurrent(folder))
             throw platform::Error(platform::kErrPathNotFound,

@@ -20,8 +20,11 @@ void CreeazaListaSocietati(const QString& folder);
 
 // Loads the list of the databases folder CaleBazeDate, making it first when missing, and
 // hands it to `bind`; then makes the folder the current directory and, when it holds no
-// Tavelo01.mdb, makes it from the folder's template. An error is reported in the system
-// message box and ends the loading; the steps before it keep their effect.
+// Tavelo01.mdb, makes it from the folder's template. A list file that is no list is named in
+// the system message box with what to do, and made again from the company files when the user
+// agrees (RefaListaSocietati, then the list's companies and where the damaged file went told);
+// when the user does not, the loading ends there. An error is reported in the system message
+// box and ends the loading; the steps before it keep their effect.
 void IncarcaListaSocietati(const std::function<void(platform::rowsetxml::Rowset)>& bind);
 
 }  // namespace app

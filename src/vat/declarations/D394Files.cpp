@@ -15,6 +15,7 @@
 #include "vat/declarations/D394Period.h"
 #include "vat/declarations/D394Refusals.h"
 #include "vat/declarations/D394Xml.h"
+#include "vat/declarations/DeclarationExport.h"
 
 namespace vat::declarations {
 
@@ -43,12 +44,7 @@ bool scrieNou(const QString& cale, const QByteArray& continut) {
     throw eroareAcces(cale);
 }
 
-AnuntD394 anuntGenerat(const QString& cale) {
-    const QFileInfo fisier(cale);
-    return {QStringLiteral("Fisierul %1 a fost generat in catalogul %2.")
-                .arg(fisier.fileName(), fisier.path()),
-            false};
-}
+AnuntD394 anuntGenerat(const QString& cale) { return {fisierGenerat(cale), false}; }
 
 }  // namespace
 
@@ -66,8 +62,13 @@ QString bazaD394(const QString& folder, const QDateTime& acum) {
 void asiguraFolderD394() { asiguraFolder(folderD394()); }
 
 void scrieD394(platform::db::Connection& db, const CerereD394& c, const AnuntaD394& anunta) {
+    const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM vu_Info"));
+    if (const QString refuz = refuzIdentificareD394(info); !refuz.isEmpty()) {
+        anunta({refuz, false});
+        return;
+    }
     DeclaratieD394 d;
-    d.societate = societateD394(db.query(QStringLiteral("SELECT * FROM vu_Info")));
+    d.societate = societateD394(info);
     if (const QString refuz = refuzJurnaleD394(db, c.utilizator, c.dela, c.panaLa);
         !refuz.isEmpty()) {
         anunta({refuz, true});

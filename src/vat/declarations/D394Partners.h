@@ -24,8 +24,8 @@ QString faraBlancuri(const QString& text);
 // "ro 14399840" -> "14399840".
 QString codFaraRO(const QString& cod);
 
-// The company's codFaraRO(CODFISCAL); error 94 for a Null code or one empty after that (the
-// window shows kIdentificareIncompleta).
+// The company's codFaraRO(CODFISCAL); error 94 for a Null code or one empty after that (the runs
+// refuse such a company first, refuzIdentificareD394).
 QString cuiSocietate(const platform::Variant& codFiscal);
 
 // The text as one field of a line of the text files: each line break or tab a blank, and the

@@ -2,6 +2,7 @@
 
 #include "data/VatJournalRuns.h"
 #include "platform/Format.h"
+#include "vat/declarations/D394Request.h"
 
 namespace vat::declarations {
 
@@ -25,6 +26,15 @@ StareJurnal stareJurnal(platform::db::Connection& db, const QString& utilizator,
 }
 
 }  // namespace
+
+QString refuzIdentificareD394(const platform::db::Recordset& info) {
+    const platform::Variant cod =
+        info.eof() ? platform::Variant::null() : info[QStringLiteral("CODFISCAL")];
+    if (!codFaraRO(cod.textOrEmpty()).isEmpty()) return {};
+    return kIdentificareIncompleta + QStringLiteral(
+                                         " Lipseste: Cod fiscal. Completati-l in \"Societate\" > "
+                                         "\"Configurare\" si generati din nou declaratia.");
+}
 
 QString refuzJurnaleD394(platform::db::Connection& db, const QString& utilizator, const QDate& de,
                          const QDate& la) {

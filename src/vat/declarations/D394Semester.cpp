@@ -24,6 +24,10 @@ std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Conne
         return std::nullopt;
     }
     const platform::db::Recordset info = db.query(QStringLiteral("SELECT * FROM Vu_Info LIMIT 1"));
+    if (const QString refuz = refuzIdentificareD394(info); !refuz.isEmpty()) {
+        anunta({refuz, false});
+        return std::nullopt;
+    }
     const SocietateD394 societate = societateD394(info);
     if (const QString refuz = refuzJurnaleD394(db, c.utilizator, s.inceput, s.sfarsit);
         !refuz.isEmpty()) {

@@ -25,12 +25,12 @@ struct SemestruD394 {
 SemestruD394 semestruD394(const CerereD394& c);
 
 // The run: a refusal of the declarant (refuzDeclarant with "Declarant") is shown in the system's
-// box and ends it; then the company row (error 94 for a company code that is Null or empty
-// without its prefix); a semester the user's journals were not both last built for is refused
-// in the system's box; VAT payers refused for their code are named in the system's box and written
-// to the error file, and end it; else the chosen text and its messages, and the printed summary
-// comes back for the window to show modeless. Nothing when refused. Errors raise platform::Error:
-// files written before the failure stay.
+// box and ends it; then a company row without the identification the declaration needs
+// (refuzIdentificareD394) is refused in the program's box; a semester the user's journals were not
+// both last built for is refused in the system's box; VAT payers refused for their code are named
+// in the system's box and written to the error file, and end it; else the chosen text and its
+// messages, and the printed summary comes back for the window to show modeless. Nothing when
+// refused. Errors raise platform::Error: files written before the failure stay.
 std::optional<platform::report::Preview> ruleazaD394Semestru(platform::db::Connection& db,
                                                              const CerereD394& c,
                                                              const AnuntaD394& anunta);

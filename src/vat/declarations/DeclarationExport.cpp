@@ -1,6 +1,7 @@
 #include "vat/declarations/DeclarationExport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 #include <optional>
@@ -124,6 +125,16 @@ FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclarat
                                                       codFiscal + QStringLiteral(".txt"));
     f.text = campuri.join(QLatin1Char(',')) + QLatin1Char('\n');
     return f;
+}
+
+QString fisierGenerat(const QString& cale) {
+    const QFileInfo fisier(cale);
+    return QStringLiteral("Fisierul %1 a fost generat in catalogul %2.")
+        .arg(fisier.fileName(), fisier.path());
+}
+
+QString exportTerminat(const FisierExport& f) {
+    return kExportTerminat + QLatin1Char(' ') + fisierGenerat(f.cale);
 }
 
 void scrieExport(const FisierExport& f) {

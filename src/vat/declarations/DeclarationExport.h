@@ -6,7 +6,7 @@
 #include "vat/declarations/DeclarationRequest.h"
 
 // The one-line file of tax declaration 100 for the authority's program, without its window: the
-// line and where it goes. The window writes it with scrieExport, then shows kExportTerminat.
+// line and where it goes. The window writes it with scrieExport, then shows exportTerminat.
 namespace vat::declarations {
 
 inline const QString kRefuzExport = QStringLiteral("Nu s-a calculat bine declaratia de impozit");
@@ -40,6 +40,13 @@ struct FisierExport {
 // error 94, an empty one error 75) go to the caller, which reports them as the failure of the
 // export.
 FisierExport pregatesteExport(platform::db::Connection& db, const CerereDeclaratie& c);
+
+// "Fisierul <name> a fost generat in catalogul <folder>.": where a declaration's file was written,
+// as declarations 100 and 394 say it.
+QString fisierGenerat(const QString& cale);
+
+// What the window shows once the file is written: kExportTerminat and where the file is.
+QString exportTerminat(const FisierExport& f);
 
 // Creates the file's folder with its parents and replaces the file with the text in the
 // Windows-1250 code page the authority's program reads; raises error 75 when either fails, an

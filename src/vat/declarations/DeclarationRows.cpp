@@ -2,6 +2,8 @@
 
 #include "controls/Amount.h"
 #include "platform/Format.h"
+#include "platform/Rounding.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace vat::declarations {
@@ -22,6 +24,21 @@ void insereazaSume(platform::db::Connection& db, const QString& utilizator) {
 }
 
 }  // namespace
+
+QString intrebareInitializareSume(platform::db::Connection& db, const QString& utilizator) {
+    int cuSuma = 0;
+    for (platform::db::Recordset rs = db.query(
+             QStringLiteral("SELECT COALESCE(VALOARE, 0) FROM VU_LDECIMP WHERE USERNAME = ?"),
+             {utilizator});
+         !rs.eof(); rs.moveNext())
+        if (!platform::zeroLaBan(rs.value(0).toDouble())) ++cuSuma;
+    if (cuSuma == 0) return {};
+    return QStringLiteral(
+               "Sumele datorate introduse pe %1 din cele %2 de linii vor fi puse pe 0. "
+               "Continuati ?")
+        .arg(cuSuma)
+        .arg(kLiniiDeclaratie);
+}
 
 void initializeazaSume(platform::db::Connection& db, const QString& utilizator) {
     platform::db::Transaction tranzactie(db);

@@ -22,7 +22,11 @@ extern const QString kSqlSumeUtilizator;
 // ID_Index, Data, Valoare.
 extern const QString kSqlPlati;
 
-// "Calcul": in one write transaction replaces the user's amounts by the lines NR 1 to 34 at 0.
+// The question to ask before initializeazaSume wipes what the user typed: how many of the user's
+// lines hold an amount that is not 0 in bani; empty when none does.
+QString intrebareInitializareSume(platform::db::Connection& db, const QString& utilizator);
+
+// "Sume la 0": in one write transaction replaces the user's amounts by the lines NR 1 to 34 at 0.
 void initializeazaSume(platform::db::Connection& db, const QString& utilizator);
 
 // The first opening: in one write transaction, the 34 zero lines when the user has no amount.

@@ -88,6 +88,7 @@ TEST_F(PeriodProposal, WindowsProposeTheYearInForceAfterTheReopening) {
         {"mnumnuRapmnuJCT", {{"DTPickerdela", first}, {"DTPickerla", last}}},
         {"mnumnuRapmnuRapJVT", {{"DTPickerdela", first}, {"DTPickerla", last}}},
         {"mnuListareTVA", {{"LunaAn", first}}},
+        {"mnumnuRapmnuRapImp", {{"LunaAn", first}}},
         {"mnuDecl294", {{"DTPdela", first}, {"DTPla", last}}},
         {"mnuMarcareManuala", {{"dtInceput", first}, {"dtSfarsit", last}}},
         {"mnuMarcareAutomata", {{"DTPanaLa", last}}},

@@ -182,13 +182,20 @@ TEST(D394Files, TheCompanysCodeAsStoredAndItsAddressWithoutPaddingBlanks) {
     }
 }
 
+// Without the company's code (or without the company row) the run is refused naming the field.
 TEST(D394Files, NoFileWithoutTheCompanysCode) {
-    for (const char* cod : {"NULL", "''", "'RO'", "'ro  '"}) {
-        SCOPED_TRACE(cod);
+    for (const char* sql :
+         {"UPDATE Vu_Info SET CODFISCAL = NULL", "UPDATE Vu_Info SET CODFISCAL = ''",
+          "UPDATE Vu_Info SET CODFISCAL = 'RO'", "UPDATE Vu_Info SET CODFISCAL = 'ro  '",
+          "DELETE FROM Vu_Info"}) {
+        SCOPED_TRACE(sql);
         Declaratie394 run;
-        run.db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = ") + QLatin1String(cod));
-        EXPECT_EQ(run.eroare(), platform::kErrInvalidUseOfNull);
-        EXPECT_TRUE(run.mesaje.isEmpty());
+        run.db.execute(QLatin1String(sql));
+        EXPECT_EQ(run.eroare(), 0);
+        ASSERT_EQ(run.mesaje.size(), 1);
+        EXPECT_TRUE(run.mesaje[0].startsWith(d::kIdentificareIncompleta +
+                                             QStringLiteral(" Lipseste: Cod fiscal.")))
+            << run.mesaje[0].toStdString();
         EXPECT_TRUE(QDir(run.program.path() + QStringLiteral("/D394")).isEmpty());
     }
 }

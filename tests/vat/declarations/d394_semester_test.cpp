@@ -237,35 +237,41 @@ TEST(D394Semester, AFileThatCannotBeWrittenEndsTheRunWithoutASummary) {
     EXPECT_TRUE(QDir(f.programFolder.path()).isEmpty());
 }
 
+// The code is declared without its prefix; without one (or without the company row) the run is
+// refused naming the field, and nothing is written.
 TEST(D394Semester, TheCompanysCodeAndIdentity) {
     struct Caz {
         platform::Variant cod;
-        long eroare;
-        QString cui;
+        QString cui;  // empty: refused
     };
     const std::vector<Caz> cazuri{
-        {"RO12345678", 0, "12345678"},
-        {"ro 12345678", 0, "12345678"},
-        {"12345678", 0, "12345678"},  // no prefix: kept whole
-        {platform::Variant::null(), platform::kErrInvalidUseOfNull, ""},
-        {"RO", platform::kErrInvalidUseOfNull, ""},
+        {"RO12345678", "12345678"},      {"ro 12345678", "12345678"},
+        {"12345678", "12345678"},  // no prefix: kept whole
+        {platform::Variant::null(), ""}, {"RO", ""},
+    };
+    const auto refuzat = [](SemesterCompany& f) {
+        EXPECT_EQ(eroare(f), 0);
+        ASSERT_EQ(f.mesaje.size(), 1);
+        EXPECT_TRUE(f.mesaje[0].startsWith(d::kIdentificareIncompleta +
+                                           QStringLiteral(" Lipseste: Cod fiscal.")))
+            << f.mesaje[0].toStdString();
+        EXPECT_TRUE(QDir(f.programFolder.path()).isEmpty());
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.cod.textOrEmpty().toStdString());
         SemesterCompany f;
         f.info(QStringLiteral("CODFISCAL"), c.cod);
-        EXPECT_EQ(eroare(f), c.eroare);
-        if (c.eroare != 0) {
-            EXPECT_TRUE(QDir(f.programFolder.path()).isEmpty());
+        if (c.cui.isEmpty()) {
+            refuzat(f);
             continue;
         }
+        EXPECT_EQ(eroare(f), 0);
         EXPECT_TRUE(QFile::exists(f.program() + QStringLiteral("394_S111_J") + c.cui +
                                   QStringLiteral(".txt")));
     }
     SemesterCompany f;
     f.db.execute(QStringLiteral("DELETE FROM Vu_Info"));
-    EXPECT_NE(eroare(f), 0);
-    EXPECT_TRUE(QDir(f.programFolder.path()).isEmpty());
+    refuzat(f);
 }
 
 TEST(D394Semester, TheSummaryShowsTheIdentityAndTheTotals) {

@@ -108,7 +108,8 @@ CerereD394 frmRapDec394::cerere() const {
 }
 
 // The run of the era chosen, the semester's summary then shown modeless; a refusal ends it in the
-// system's box, a Null company code in the program's box, any other error in the common error form.
+// system's box, a company without its identification in the program's box, an error in the
+// common error form.
 void frmRapDec394::cmdCalcul_Click() {
     const CerereD394 c = cerere();
     try {
@@ -127,12 +128,8 @@ void frmRapDec394::cmdCalcul_Click() {
         data::DeschideConexiune(db);
         scrieD394(db, c, arata);
     } catch (const platform::Error& e) {
-        if (e.number() == platform::kErrInvalidUseOfNull) {
-            controls::AfiseazaMesaj(kIdentificareIncompleta);
-        } else {
-            controls::AfiseazaEroare(e, QStringLiteral("cmdCalcul_Click"),
-                                     platform::ObjectKind::Form, QStringLiteral("frmRapDec394"));
-        }
+        controls::AfiseazaEroare(e, QStringLiteral("cmdCalcul_Click"), platform::ObjectKind::Form,
+                                 QStringLiteral("frmRapDec394"));
     }
 }
 

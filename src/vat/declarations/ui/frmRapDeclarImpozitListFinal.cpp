@@ -14,6 +14,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/DatabaseAccess.h"
+#include "data/FiscalYearInForce.h"
 #include "data/LoginState.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -110,7 +111,9 @@ frmRapDeclarImpozitListFinal::frmRapDeclarImpozitListFinal(QWidget* parent)
 }
 
 void frmRapDeclarImpozitListFinal::buildControls() {
-    LunaAn = named(new QDateEdit(QDate(2003, 1, 1)), QStringLiteral("LunaAn"));
+    LunaAn =
+        named(new QDateEdit(data::notBeforeYear(data::fiscalYearInForce(), QDate::currentDate())),
+              QStringLiteral("LunaAn"));
     LunaAn->setDisplayFormat(QStringLiteral("MM/yyyy"));
     LunaAn->setCalendarPopup(true);
     dbgDecIMP = grila(
@@ -135,7 +138,7 @@ void frmRapDeclarImpozitListFinal::buildControls() {
                          {},
                          kDreapta}},
                        {50, 120, 160, 170});
-    cmdCalcul = button(QStringLiteral("cmdCalcul"), QStringLiteral("Calcul"),
+    cmdCalcul = button(QStringLiteral("cmdCalcul"), QStringLiteral("Sume la 0"),
                        QStringLiteral("Initializare sume datorate"));
     cmdListare = button(QStringLiteral("cmdListare"), QStringLiteral("Listare"),
                         QStringLiteral("Listare formular"));
@@ -185,10 +188,17 @@ void frmRapDeclarImpozitListFinal::Form_Load() {
     arataTotal();
 }
 
-// "Calcul": the user's amounts back to 34 zero lines, an edit not yet written dropped.
+// The user's amounts back to 34 zero lines; when an amount is typed, only once the user agrees
+// (default "Nu"), the edit being typed counted among them.
 void frmRapDeclarImpozitListFinal::cmdCalcul_Click() {
-    sume_->revertRow();
+    if (!dbgDecIMP->commitRow()) return;
     try {
+        const QString intrebare = intrebareInitializareSume(db_, utilizator_);
+        if (!intrebare.isEmpty() &&
+            controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
+                                                   platform::kMsgDefaultButton2) !=
+                platform::kAnswerYes)
+            return;
         initializeazaSume(db_, utilizator_);
         sume_->requery();
     } catch (const platform::Error& e) {
@@ -240,7 +250,7 @@ void frmRapDeclarImpozitListFinal::pExport() {
             return;
         }
         scrieExport(fisier);
-        controls::AfiseazaMesaj(kExportTerminat, platform::kMsgInformation);
+        controls::AfiseazaMesaj(exportTerminat(fisier), platform::kMsgInformation);
     } catch (const platform::Error& e) {
         raporteaza(e, QStringLiteral("pExport"));
     }

@@ -127,7 +127,8 @@ TEST_F(D394Window, WhatCantBeDeclaredIsRefusedNamingWhatToMend) {
 }
 
 // In both eras a company code that is Null, or empty without its prefix, ends the run in the
-// program's box with no file written; since 2012 the folder "D394" is made all the same.
+// program's box naming the missing field and where to fill it, with no file written; since 2012
+// the folder "D394" is made all the same.
 TEST_F(D394Window, AnIncompleteCompanyCodeWritesNothing) {
     frmRapDec394& w = open();
     declarant(w, QStringLiteral("Popescu"), QStringLiteral("Ana"), QStringLiteral("Director"));
@@ -137,7 +138,11 @@ TEST_F(D394Window, AnIncompleteCompanyCodeWritesNothing) {
             SCOPED_TRACE(cod);
             db.execute(QStringLiteral("UPDATE Vu_Info SET CODFISCAL = ") + QLatin1String(cod));
             w.cmdCalcul->click();
-            EXPECT_EQ(mesaje(), mesaj(vat::declarations::kIdentificareIncompleta));
+            EXPECT_EQ(mesaje(), mesaj(QStringLiteral(
+                                    "Datele de identificare ale persoanei inregistrate in scopuri "
+                                    "de TVA nu sunt complete. Lipseste: Cod fiscal. Completati-l "
+                                    "in \"Societate\" > \"Configurare\" si generati din nou "
+                                    "declaratia.")));
             EXPECT_TRUE(fisiere().isEmpty());
         }
     }

@@ -14,6 +14,7 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/OptionalDateEdit.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
@@ -82,14 +83,12 @@ QStringList repeated(const QString& text, int times) {
 
 }  // namespace
 
-// The first opening makes the user's 34 zero lines and the 16 payment rows (the table held one),
-// on January 2003; the window fits the main window and comes forward again when reopened.
+// The first opening makes the user's 34 zero lines and the 16 payment rows (the table held one);
+// the window fits the main window and comes forward again when reopened.
 TEST_F(DeclarationWindow, FirstOpeningShows34ZeroLinesAnd16PaymentRows) {
     db.execute(QStringLiteral("INSERT INTO VU_tmp_IMPOZIT (\"Index\", Valoare) VALUES (1, 5)"));
     frmRapDeclarImpozitListFinal& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Completare Declaratie de Impozit"));
-    EXPECT_EQ(w.LunaAn->date(), QDate(2003, 1, 1));
-    EXPECT_EQ(w.LunaAn->text(), QStringLiteral("01/2003"));
     QStringList numbers;
     for (int nr = 1; nr <= 34; ++nr) numbers << QString::number(nr);
     EXPECT_EQ(column(*w.dbgDecIMP, QStringLiteral("NR")), numbers);
@@ -139,7 +138,8 @@ TEST_F(DeclarationWindow, FirstOpeningShows34ZeroLinesAnd16PaymentRows) {
 }
 
 // A typed amount goes into the table at once and the footer shows the total, a cleared one
-// written as 0; "Calcul" sets the lines back to 0 and the footer with them.
+// written as 0. The button that sets the lines back to 0 says so; with amounts typed it asks
+// first, default "Nu", and "Nu" keeps them; "Da" sets them and the footer back to 0.
 TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
     frmRapDeclarImpozitListFinal& w = open();
     QTableView* grid = w.dbgDecIMP->table();
@@ -158,13 +158,31 @@ TEST_F(DeclarationWindow, AmountsWrittenAsTypedAndCalculSetsThemBackTo0) {
               QStringLiteral("real 0.0"));
     EXPECT_EQ(footer(w), QStringLiteral("1.500,49"));
 
+    EXPECT_EQ(w.cmdCalcul->text(), QStringLiteral("Sume la 0"));
+    // The amount still being typed counts among those the question names.
+    grid->setCurrentIndex(grid->model()->index(4, valoare));
+    grid->edit(grid->currentIndex());
+    QWidget* editor = testsupport::openEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("7"));
     w.cmdCalcul->click();
+    const QString question = QStringLiteral(
+        "Sumele datorate introduse pe 2 din cele 34 de linii vor fi puse pe 0. "
+        "Continuati ?|292|Dureska");
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{question});
+    EXPECT_EQ(table(QStringLiteral("SELECT group_concat(VALOARE, ' ') FROM VU_LDECIMP "
+                                   "WHERE NR IN (1, 5)")),
+              QStringLiteral("1500.49 7.0"));
+    EXPECT_EQ(footer(w), QStringLiteral("1.507,49"));
+
+    responder.answer(platform::kAnswerYes);
+    w.cmdCalcul->click();
+    EXPECT_EQ(testsupport::takeMessages(responder), QStringList{question});
     EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM VU_LDECIMP WHERE VALOARE = 0")),
               QStringLiteral("34"));
     EXPECT_EQ(column(*w.dbgDecIMP, QStringLiteral("VALOARE")),
               repeated(QStringLiteral("0,00"), 34));
     EXPECT_EQ(footer(w), QStringLiteral("0,00"));
-    for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();
 }
 
 // An amount that is no number, or lies beyond 999.999.999.999,99, is refused with a message in
@@ -296,16 +314,18 @@ TEST_F(DeclarationWindow, ListarePreviewsTheFormOfThePickedMonth) {
         << messages[0].toStdString();
 }
 
-// " Export TXT" writes the month's file and says so; a missing line is refused with no folder
-// made; a failure is reported naming pExport.
+// " Export TXT" writes the month's file and says which file in which folder; a missing line is
+// refused with no folder made; a failure is reported naming pExport.
 TEST_F(DeclarationWindow, ExportWritesTheFileOrSaysWhyNot) {
     frmRapDeclarImpozitListFinal& w = open();
     w.LunaAn->setDate(QDate(2024, 3, 1));
     w.cmdExport->click();
+    const QString folder = login.company.folder() + QStringLiteral("Declaratii/ALFA SRL/2024/03");
     EXPECT_EQ(testsupport::takeMessages(responder),
-              QStringList{QStringLiteral("Declaratie terminata!|64|Dureska")});
-    QFile file(login.company.folder() +
-               QStringLiteral("Declaratii/ALFA SRL/2024/03/100_0324_JC.txt"));
+              QStringList{QStringLiteral("Declaratie terminata! Fisierul 100_0324_JC.txt a fost "
+                                         "generat in catalogul ") +
+                          folder + QStringLiteral(".|64|Dureska")});
+    QFile file(folder + QStringLiteral("/100_0324_JC.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("100,C,03,2024,,"));
     QDir(login.company.folder() + QStringLiteral("Declaratii")).removeRecursively();
