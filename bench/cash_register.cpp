@@ -64,7 +64,7 @@ void BM_CashRegisterToPreview(benchmark::State& state) {
             const QString company =
                 env.rs(QStringLiteral("Get_Info")).value(QStringLiteral("DENUMIRE")).toText();
             const double opening = cash::report::openingBalance(env, settings);
-            env.run(grouping, {settings.start, settings.end, settings.account});
+            env.run(grouping, cash::report::groupingParams(settings));
             platform::report::ReportDefinition report =
                 cash::report::DataRep_RC(settings, company, opening);
             const platform::report::ReportData rows(

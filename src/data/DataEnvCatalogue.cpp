@@ -8,23 +8,28 @@ namespace data {
 
 namespace {
 
-// A cash register grouping command: the account's lines from the first to the last day
-// (identical lines once), `columns` after DOC, ordered by day, note and line and computed by
-// DATAINR into `chapter` with the day's sums; the day Ziua tells the groups apart, so that a line
-// dated with a time of day joins its day. In a currency the lines are those of the currency code,
-// bound last.
+// The cash register's account and its analytics: the trimmed codes from the account's own (bound
+// first) up to, not including, the code bound second, so that the account index serves.
+QString cashRegisterAccounts() { return QStringLiteral("(trim(CONT) >= ? AND trim(CONT) < ?)"); }
+
+// A cash register grouping command: the lines of the account and its analytics from the first to
+// the last day (identical lines once), `columns` after DOC, ordered by day, note and line and
+// computed by DATAINR into `chapter` with the day's sums; the day Ziua tells the groups apart, so
+// that a line dated with a time of day joins its day. In a currency the lines are those of the
+// currency code, bound last. The dates under a unary plus leave the lines to the account index.
 DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                  const QString& groupedColumns, bool currency) {
     const QString currencyCondition = currency ? QStringLiteral(" AND (trim(COD) = ?)") : QString();
     std::vector<DataEnvParam> parameters = {DataEnvParam::Date, DataEnvParam::Date,
-                                            DataEnvParam::Text};
+                                            DataEnvParam::Text, DataEnvParam::Text};
     if (currency) parameters.push_back(DataEnvParam::Text);
     return {chapter + QStringLiteral("_Grouping"),
             QStringLiteral("SELECT NDI, NRLINIE, DATAINR, DOC, ") + columns +
-                QStringLiteral(", date(DATAINR) AS Ziua FROM vu_LINII WHERE (DATAINR >= ?) AND "
-                               "(DATAINR < date(?, '+1 day')) AND (trim(CONT) = ?)") +
-                currencyCondition + QStringLiteral(" GROUP BY NDI, NRLINIE, DATAINR, DOC, EXPL, ") +
-                groupedColumns + QStringLiteral(" ORDER BY date(DATAINR), NDI, NRLINIE"),
+                QStringLiteral(", date(DATAINR) AS Ziua FROM vu_LINII WHERE (+DATAINR >= ?) AND "
+                               "(+DATAINR < date(?, '+1 day')) AND ") +
+                cashRegisterAccounts() + currencyCondition +
+                QStringLiteral(" GROUP BY NDI, NRLINIE, DATAINR, DOC, EXPL, ") + groupedColumns +
+                QStringLiteral(" ORDER BY date(DATAINR), NDI, NRLINIE"),
             parameters,
             platform::db::Compute{chapter,
                                   {QStringLiteral("DATAINR")},
@@ -53,20 +58,23 @@ std::vector<DataEnvCommand>& catalogue() {
                         "(vu_LINII.DATAINR < date(?, '+1 day')) GROUP BY vu_JUR.TITLU, vu_JUR.COD "
                         "ORDER BY vu_JUR.COD"),
          {DataEnvParam::Date, DataEnvParam::Date}},
-        // The cash register: per entry date before the first day, the account's receipts,
-        // payments and their difference TS, in lei or in one currency's amounts.
+        // The cash register: per entry date before the first day, the receipts, payments and
+        // their difference TS of the account and its analytics, in lei or in one currency's
+        // amounts.
         {QStringLiteral("Get_Linii_RC_Lei"),
          QStringLiteral("SELECT SUM(DEBIT) AS TD, SUM(CREDIT) AS TC, SUM(DEBIT) - SUM(CREDIT) AS "
-                        "TS, DATAINR, CONT FROM vu_LINII WHERE (DATAINR < ?) AND (trim(CONT) = ?) "
-                        "GROUP BY DATAINR, CONT"),
-         {DataEnvParam::Date, DataEnvParam::Text}},
+                        "TS, DATAINR, CONT FROM vu_LINII WHERE (+DATAINR < ?) AND %1 GROUP BY "
+                        "DATAINR, CONT")
+             .arg(cashRegisterAccounts()),
+         {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text}},
         {QStringLiteral("Get_Linii_RC_Valuta"),
          QStringLiteral("SELECT SUM(DEVDEBIT) AS TD, SUM(DEVCREDIT) AS TC, SUM(DEVDEBIT) - "
-                        "SUM(DEVCREDIT) AS TS, DATAINR, CONT, COD FROM vu_LINII WHERE (DATAINR < "
-                        "?) AND (trim(CONT) = ?) AND (trim(COD) = ?) GROUP BY DATAINR, CONT, COD"),
-         {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text}},
-        // The account's lines from the first to the last day, one parent row per day with the
-        // day's sums.
+                        "SUM(DEVCREDIT) AS TS, DATAINR, CONT, COD FROM vu_LINII WHERE (+DATAINR < "
+                        "?) AND %1 AND (trim(COD) = ?) GROUP BY DATAINR, CONT, COD")
+             .arg(cashRegisterAccounts()),
+         {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text, DataEnvParam::Text}},
+        // The lines of the account and its analytics from the first to the last day, one parent
+        // row per day with the day's sums.
         cashRegisterLines(QStringLiteral("Get_Linii_RC_Detail_Lei"),
                           QStringLiteral("EXPL, DEBIT AS Incasari, CREDIT AS Plati, DEBIT - CREDIT "
                                          "AS Sold, CONT"),

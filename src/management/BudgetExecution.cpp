@@ -51,24 +51,43 @@ void writeRealised(platform::db::Connection& db, const QList<int>& months,
     }
 }
 
-// PLANIFICAT and REALIZAT of every budget row: its months of the period, an empty one as 0.
-void writeTotals(platform::db::Connection& db, const QList<int>& months) {
+// The first day of each month of the period, in period order.
+QList<QDate> monthStarts(const BudgetPeriod& period) {
+    QList<QDate> starts;
+    for (QDate first(period.start.year(), period.start.month(), 1);
+         first <= period.end && starts.size() < 12; first = first.addMonths(1))
+        starts.push_back(first);
+    return starts;
+}
+
+// PLANIFICAT and REALIZAT of every budget row: its months of the period, an empty one as 0; the
+// plan of a month the period cuts in the proportion of its days in the period, to the leu.
+void writeTotals(platform::db::Connection& db, const BudgetPeriod& period) {
     QStringList planned, realised;
-    for (int month : months) {
-        planned << QStringLiteral("coalesce(B%1, 0)").arg(month);
-        realised << QStringLiteral("coalesce(R%1, 0)").arg(month);
+    platform::db::Params params;
+    for (const QDate& first : monthStarts(period)) {
+        const QDate last = first.addDays(first.daysInMonth() - 1);
+        const qint64 days = std::min(last, period.end).toJulianDay() -
+                            std::max(first, period.start).toJulianDay() + 1;
+        if (days == first.daysInMonth()) {
+            planned << QStringLiteral("coalesce(B%1, 0)").arg(first.month());
+        } else {
+            planned << QStringLiteral("round(coalesce(B%1, 0) * ? / ?, 0)").arg(first.month());
+            params.insert(params.end(), {static_cast<long long>(days),
+                                         static_cast<long long>(first.daysInMonth())});
+        }
+        realised << QStringLiteral("coalesce(R%1, 0)").arg(first.month());
     }
     db.execute(QStringLiteral("UPDATE vu_CC_VAL SET PLANIFICAT = %1, REALIZAT = %2")
-                   .arg(planned.join(QLatin1Char('+')), realised.join(QLatin1Char('+'))));
+                   .arg(planned.join(QLatin1Char('+')), realised.join(QLatin1Char('+'))),
+               params);
 }
 
 }  // namespace
 
 QList<int> periodMonths(const BudgetPeriod& period) {
     QList<int> months;
-    for (QDate month(period.start.year(), period.start.month(), 1);
-         month <= period.end && months.size() < 12; month = month.addMonths(1))
-        months.push_back(month.month());
+    for (const QDate& first : monthStarts(period)) months.push_back(first.month());
     return months;
 }
 
@@ -92,7 +111,7 @@ platform::db::Recordset budgetPass(platform::db::Connection& db, const BudgetPer
     platform::db::Transaction transaction(db);
     writeRealised(db, months,
                   realisedByCode(db, period, budgetCodes(db), expenseClass, revenueClass));
-    writeTotals(db, months);
+    writeTotals(db, period);
     platform::db::Recordset rows = budgetRows(db);
     transaction.commit();
     return rows;

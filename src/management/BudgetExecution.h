@@ -28,7 +28,9 @@ QStringList budgetCodes(platform::db::Connection& db);
 // row under a listed code (each row takes the value of its longest listed prefix: debit minus
 // credit of the expense and revenue lines whose CODBUG begins with that code, rounded half to
 // even), PLANIFICAT and REALIZAT of every row summed over the period's months (an empty month
-// counts 0), then the rows to show, read inside the same transaction (disconnected). A reversed
+// counts 0; the plan of a month the period starts or ends inside counts in the proportion of its
+// days in the period, rounded to the leu half away from zero, as its realised counts those days
+// alone), then the rows to show, read inside the same transaction (disconnected). A reversed
 // period or any failure raises platform::Error and changes nothing.
 platform::db::Recordset budgetPass(platform::db::Connection& db, const BudgetPeriod& period,
                                    int expenseClass, int revenueClass);

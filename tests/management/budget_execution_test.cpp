@@ -133,7 +133,8 @@ TEST(BudgetPeriods, MonthsFromTheStartMonthToTheEndMonth) {
 
 // Each listed code takes the lines of its own code and of the codes under it; each budget row
 // ends with its longest listed prefix's value; months outside the period are kept; the totals of
-// every row sum the period's months, an empty one as 0.
+// every row sum the period's months, an empty one as 0, the plan of a cut month in proportion of
+// its days in the period, to the leu.
 TEST_F(BudgetExecution, PassWritesThePeriodsMonthsAndTotals) {
     const struct {
         BudgetPeriod period;
@@ -142,14 +143,17 @@ TEST_F(BudgetExecution, PassWritesThePeriodsMonthsAndTotals) {
         {period(1, 1, 3, 31), kFirstQuarter},
         {period(2, 1, 3, 31), kFebruaryMarch},
         // Cut months read the lines by day: both bounds on the lines' day, then just past it.
-        {period(1, 10, 3, 10), kFirstQuarter},
+        // Their plans count 22 and 10 days of 31, then 21 and 9.
+        {period(1, 10, 3, 10),
+         {"1 2470 0 -150 7 7 37 2320", "11 1234 0 150 7 7 37 1384", "112 1234 0 100 7 7 37 1334",
+          "113 1234 0 150 7 7 37 1384", "12 1236 0 -300 7 7 17 936", "T9 7 7 7 7 7 37 21"}},
         {period(1, 11, 3, 9),
-         {"1 0 0 0 7 7 60 0", "11 0 0 0 7 7 60 0", "112 0 0 0 7 7 60 0", "113 0 0 0 7 7 60 0",
-          "12 0 0 0 7 7 40 0", "T9 7 7 7 7 7 60 21"}},
-        // A period without a whole month reads the lines alone.
+         {"1 0 0 0 7 7 36 0", "11 0 0 0 7 7 36 0", "112 0 0 0 7 7 36 0", "113 0 0 0 7 7 36 0",
+          "12 0 0 0 7 7 16 0", "T9 7 7 7 7 7 36 21"}},
+        // A period without a whole month reads the lines alone; 20 days of March's plan.
         {period(3, 1, 3, 20),
-         {"1 7 7 -150 7 7 30 -150", "11 7 7 150 7 7 30 150", "112 7 - 100 7 7 30 100",
-          "113 7 7 150 7 7 30 150", "12 7 7 -300 7 7 30 -300", "T9 7 7 7 7 7 30 7"}},
+         {"1 7 7 -150 7 7 19 -150", "11 7 7 150 7 7 19 150", "112 7 - 100 7 7 19 100",
+          "113 7 7 150 7 7 19 150", "12 7 7 -300 7 7 19 -300", "T9 7 7 7 7 7 19 7"}},
     };
     for (const auto& c : cases) {
         testsupport::TempCompany fresh;
@@ -160,6 +164,23 @@ TEST_F(BudgetExecution, PassWritesThePeriodsMonthsAndTotals) {
             << c.period.start.toString(Qt::ISODate).toStdString() << " "
             << c.period.end.toString(Qt::ISODate).toStdString();
     }
+}
+
+// 10 June to 20 July plans 21 of June's 30 days and 20 of July's 31, to the leu, against the
+// realised of those days; the months' own plans stay as entered.
+TEST_F(BudgetExecution, APeriodInsideMonthsPlansItsDaysOnly) {
+    db.execute(QStringLiteral("UPDATE vu_CC_VAL SET B6 = 30000, B7 = 31000 WHERE COD = '112'"));
+    db.execute(QStringLiteral("UPDATE vu_CC_VAL SET B6 = 10000, B7 = 10000 WHERE COD = '12'"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, CODBUG, DEBIT, CREDIT) VALUES "
+        "(1, '2025-06-09', '601', '112', 500, 0), (1, '2025-06-10', '601', '112', 25000, 0), "
+        "(1, '2025-07-20', '601', '112', 15000, 0), (1, '2025-07-21', '601', '112', 700, 0)"));
+    management::budgetPass(db, period(6, 10, 7, 20), kExpenses, kRevenues);
+    platform::db::Recordset rows = db.query(
+        QStringLiteral("SELECT * FROM vu_CC_VAL WHERE COD IN ('112', '12', '113') ORDER BY COD"));
+    EXPECT_EQ(
+        rowTexts(rows, {"COD", "B6", "B7", "PLANIFICAT", "REALIZAT"}),
+        (QStringList{"112 30000 31000 41000 40000", "113 0 0 0 40000", "12 10000 10000 13452 0"}));
 }
 
 // A fiscal year from October: the months run from October of one year to March of the next,

@@ -7,6 +7,7 @@
 
 #include "controls/ColumnFit.h"
 #include "controls/GridSource.h"
+#include "controls/ui/GridFooter.h"
 #include "controls/ui/GridHeader.h"
 
 namespace controls {
@@ -22,8 +23,8 @@ int widestValue(const QAbstractItemView& table, int column) {
 
 }  // namespace
 
-ColumnFitter::ColumnFitter(QTableView& table)
-    : QObject(&table), table_(table), viewport_(table.viewport()) {
+ColumnFitter::ColumnFitter(QTableView& table, const GridFooter* footer)
+    : QObject(&table), table_(table), footer_(footer), viewport_(table.viewport()) {
     viewport_->installEventFilter(this);
 }
 
@@ -58,11 +59,10 @@ void ColumnFitter::fit() {
             if (shown.shownWhole)
                 fitted.width = fitted.minimum = std::max(fitted.width, widestValue(table_, column));
         }
-        if (wrapped) {
-            const int heading = wrapped->wholeWidth(column);
-            fitted.width = std::max(fitted.width, heading);
-            fitted.minimum = std::max(fitted.minimum, heading);
-        }
+        const int heading = wrapped ? wrapped->wholeWidth(column) : 0;
+        const int total = footer_ ? footer_->textWidth(column) : 0;
+        fitted.width = std::max({fitted.width, heading, total});
+        fitted.minimum = std::max({fitted.minimum, heading, total});
         if (header.isSectionHidden(column)) {
             fitted = {0, 0, false, true};
         } else if (given_[at] >= 0 && header.sectionSize(column) != given_[at]) {

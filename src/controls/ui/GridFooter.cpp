@@ -12,6 +12,8 @@ namespace controls {
 
 namespace {
 
+constexpr int kTextMargin = 3;  // between a text and its cell's sides
+
 int frozenColumns(const QTableView* table) {
     const auto* grid = qobject_cast<const GridTable*>(table);
     return grid ? grid->frozenColumns() : 0;
@@ -39,6 +41,11 @@ void GridFooter::setText(int column, const QString& text) {
 }
 
 QString GridFooter::text(int column) const { return texts_.value(column); }
+
+int GridFooter::textWidth(int column) const {
+    const QString shown = texts_.value(column);
+    return shown.isEmpty() ? 0 : fontMetrics().horizontalAdvance(shown) + 2 * kTextMargin;
+}
 
 QRect GridFooter::sectionRect(int column) const {
     const QHeaderView* header = table_->horizontalHeader();
@@ -76,7 +83,8 @@ void GridFooter::paintEvent(QPaintEvent*) {
                 ? source->columns()[static_cast<std::size_t>(it.key())].alignment
                 : Qt::AlignLeft | Qt::AlignVCenter;
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>(alignment), it.value());
+        painter.drawText(cell.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                         static_cast<int>(alignment), it.value());
     }
 }
 

@@ -18,6 +18,8 @@ public:
     void setText(int column, const QString& text);
     QString text(int column) const;
     QRect sectionRect(int column) const;  // empty when the column is hidden or absent
+    // The width a column needs to show its text whole, margins included; 0 without a text.
+    int textWidth(int column) const;
 
     QSize sizeHint() const override;
 

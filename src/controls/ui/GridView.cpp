@@ -77,7 +77,7 @@ QRect GridView::currentCellRect() const {
 }
 
 void GridView::setDefaultColumnWidths(std::vector<int> widths) {
-    if (!fitter_) fitter_ = new ColumnFitter(*table_);
+    if (!fitter_) fitter_ = new ColumnFitter(*table_, footer_);
     fitter_->setDefaultWidths(std::move(widths));
 }
 
@@ -134,6 +134,9 @@ QString GridView::groupSortText(bool descending) const {
 void GridView::setFooterText(int column, const QString& text) {
     footer_->setText(column, text);
     footer_->show();
+    if (fitter_ && !table_->isColumnHidden(column) &&
+        footer_->textWidth(column) > table_->columnWidth(column))
+        fitter_->fit();
 }
 
 void GridView::showModelFooters() {

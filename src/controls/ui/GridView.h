@@ -29,7 +29,8 @@ class GroupingArea;
 //   groupColumnMoved. The area does not sort by itself: groupSortText gives the sort text for
 //   extTDBGrid / GridSource::sortRows.
 // - Footer: hidden until a footer text is set; each text is drawn under its column, following
-//   the column's width and the horizontal scroll. A PagedQueryModel's footers are shown, and
+//   the column's width and the horizontal scroll. With default widths, a column widens to show
+//   its footer text whole. A PagedQueryModel's footers are shown, and
 //   follow its footersChanged.
 class GridView : public QWidget {
     Q_OBJECT

@@ -37,6 +37,28 @@ TEST_F(GridTest, FooterCellsFollowTheColumns) {
     EXPECT_EQ(grid->footerText(2), QStringLiteral("2"));
 }
 
+// With default widths, a column widens to show its footer text whole, a larger total later too,
+// and keeps that width when the rows' area narrows; a column the user sized keeps its width.
+TEST_F(GridTest, ColumnsWidenToShowTheirFooterWhole) {
+    open();
+    QTableView* table = grid->table();
+    grid->setDefaultColumnWidths({40, 40, 40, 40, 40});
+    window.show();
+    const auto shownWhole = [&](int column) {
+        return grid->footerSectionRect(column).width() >=
+               grid->footer()->fontMetrics().horizontalAdvance(grid->footerText(column)) + 6;
+    };
+    grid->setFooterText(2, QStringLiteral("15.306.540,83"));
+    EXPECT_TRUE(shownWhole(2));
+    grid->setFooterText(2, QStringLiteral("1.115.306.540,83"));
+    EXPECT_TRUE(shownWhole(2));
+    grid->resize(120, 300);
+    EXPECT_TRUE(shownWhole(2));
+    table->setColumnWidth(3, 30);
+    grid->setFooterText(3, QStringLiteral("15.306.540,83"));
+    EXPECT_EQ(table->columnWidth(3), 30);
+}
+
 TEST_F(GridTest, GroupingAreaGivesTheSortText) {
     open();
     grid->setGroupingAreaVisible(true);

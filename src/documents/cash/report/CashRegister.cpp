@@ -31,15 +31,29 @@ private:
     data::DataEnv& env_;
 };
 
+// The account and its analytics as the commands bind them: the trimmed code, then the code
+// with its last character raised, the first code after all of them ("5311", "5312"); a blank
+// code takes nothing.
+platform::db::Params accountRange(const QString& account) {
+    const QString code = account.trimmed();
+    QString after = code;
+    if (!after.isEmpty()) after.back() = QChar(after.back().unicode() + 1);
+    return {code, after};
+}
+
 platform::db::Params commandParams(const CashRegisterSettings& s, bool withEnd) {
     platform::db::Params params = {s.start};
     if (withEnd) params.push_back(s.end);
-    params.push_back(s.account.trimmed());
+    for (platform::Variant& code : accountRange(s.account)) params.push_back(std::move(code));
     if (s.inCurrency) params.push_back(s.currency.trimmed());
     return params;
 }
 
 }  // namespace
+
+platform::db::Params groupingParams(const CashRegisterSettings& settings) {
+    return commandParams(settings, true);
+}
 
 QString openingCommand(bool inCurrency) {
     return inCurrency ? QStringLiteral("Get_Linii_RC_Valuta") : QStringLiteral("Get_Linii_RC_Lei");
@@ -79,7 +93,7 @@ void showCashRegister(data::DataEnv& env, const CashRegisterRequest& request) {
         const CashRegisterSettings& s = run.settings;
         const double opening = openingBalance(env, s);
         const QString grouping = groupingCommand(s.inCurrency);
-        env.run(grouping, commandParams(s, true));
+        env.run(grouping, groupingParams(s));
         const platform::db::ShapedRecordset& days = env.shaped(grouping);
         if (days.recordCount() == 0) {
             controls::AfiseazaMesaj(emptyPeriodMessage(s.start, s.end));

@@ -31,12 +31,12 @@ CashRegisterRun prepareCashRegister(const CashRegisterRequest& request) {
     // The list's text decides: "LEI" as the clear box leaves it, or nothing, gives lei.
     s.inCurrency =
         request.currency.toUpper() != QLatin1String("LEI") && !request.currency.trimmed().isEmpty();
-    if (request.account.isEmpty()) {
+    s.account = codeBeforeDash(request.account);
+    if (s.account.trimmed().isEmpty()) {
         run.refusal = QStringLiteral("Rog selectati un Cont");
         run.icon = platform::kMsgExclamation;
         return run;
     }
-    s.account = codeBeforeDash(request.account);
     s.start = request.start;
     s.end = request.end;
     if (s.start > s.end) {

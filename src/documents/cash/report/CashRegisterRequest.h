@@ -27,7 +27,7 @@ struct CashRegisterSettings {
 };
 
 // A run's settings, or the refusal that ends it, with its icon: a ticked currency box with an
-// empty list, then an empty account, then a start after the end (equal dates pass).
+// empty list, then an account without a code, then a start after the end (equal dates pass).
 struct CashRegisterRun {
     QString refusal;
     int icon = 0;

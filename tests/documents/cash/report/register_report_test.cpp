@@ -11,9 +11,9 @@ namespace {
 
 using RegisterReport = cashreporttest::RegisterFixture;
 
-// The lines of 5311 and "5311 " in date order, numbered across the days but for the line whose
-// NRLINIE is 0, the balance carried from the opening balance as printed, each day closed with
-// its sums and the balance after its last line; nothing of 5311.01, before or in the period.
+// The lines of 5311, "5311 " and its analytic 5311.01 in date order, numbered across the days but
+// for the line whose NRLINIE is 0, the balance carried from the opening balance as printed, each
+// day closed with its sums and the balance after its last line.
 TEST_F(RegisterReport, NumbersLinesAndCarriesTheBalanceFromTheOpeningAsPrinted) {
     showCashRegister(env, march(QStringLiteral("5311-Casa in lei")));
     ASSERT_EQ(responder.requests().size(), 1u);
@@ -26,31 +26,32 @@ TEST_F(RegisterReport, NumbersLinesAndCarriesTheBalanceFromTheOpeningAsPrinted) 
     EXPECT_EQ(texts(*page, QStringLiteral("lblContCasa")), QStringList{"5311"});
     EXPECT_EQ(texts(*page, QStringLiteral("lblContextLucru")),
               QStringList{"De la: 01.03.2024   la: 31.03.2024"});
-    // 500.004 before the period; the first line adds to 500,00.
-    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"500,00"});
+    // 500.004 and 3333 before the period; the first line adds to 3.833,00.
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"3.833,00"});
 
     EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")),
-              (QStringList{"CH1", "DP1", "DP2", "CH2", "DP3", "CH3"}));
+              (QStringList{"CH1", "DP1", "CH9", "DP2", "CH2", "DP3", "CH3"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtNrCrt")),
-              (QStringList{"1", "0", "2", "3", "4", "5"}));
+              (QStringList{"1", "0", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtSold")),
-              (QStringList{"510,00", "410,00", "360,00", "560,00", "500,00", "505,00"}));
+              (QStringList{"3.843,00", "3.743,00", "11.520,00", "11.470,00", "11.670,00",
+                           "11.610,00", "11.615,00"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtIncasari")),
-              (QStringList{"10,00", "0,00", "0,00", "200,00", "0,00", "5,00"}));
+              (QStringList{"10,00", "0,00", "7.777,00", "0,00", "200,00", "0,00", "5,00"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtZi")),
-              (QStringList{"01", "01", "05", "05", "31", "31"}));
-    EXPECT_EQ(texts(*page, QStringLiteral("txtLuna")), QStringList(6, QStringLiteral("03")));
-    EXPECT_EQ(texts(*page, QStringLiteral("txtAn")), QStringList(6, QStringLiteral("2024")));
+              (QStringList{"01", "01", "02", "05", "05", "31", "31"}));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtLuna")), QStringList(7, QStringLiteral("03")));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtAn")), QStringList(7, QStringLiteral("2024")));
 
     // A time of day counts on its day: one total per day.
     EXPECT_EQ(texts(*page, QStringLiteral("txtData")),
-              (QStringList{"01.03.2024", "05.03.2024", "31.03.2024"}));
+              (QStringList{"01.03.2024", "02.03.2024", "05.03.2024", "31.03.2024"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtTotalIncasari")),
-              (QStringList{"10,00", "200,00", "5,00"}));
+              (QStringList{"10,00", "7.777,00", "200,00", "5,00"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtTotalPlati")),
-              (QStringList{"100,00", "50,00", "60,00"}));
+              (QStringList{"100,00", "0,00", "50,00", "60,00"}));
     EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")),
-              (QStringList{"410,00", "560,00", "505,00"}));
+              (QStringList{"3.743,00", "11.520,00", "11.670,00", "11.615,00"}));
     EXPECT_EQ(texts(*page, QStringLiteral("lblp1")), QStringList{"1"});
     EXPECT_EQ(texts(*page, QStringLiteral("lblCasier")), QStringList{"CASIER"});
     // The days' totals are the register's only totals.
@@ -58,14 +59,46 @@ TEST_F(RegisterReport, NumbersLinesAndCarriesTheBalanceFromTheOpeningAsPrinted) 
         *page, {"REGISTRU DE CASA", "CASA TEST SRL", "De la: 01.03.2024   la: 31.03.2024", {}}));
 }
 
-// The analytic account alone, opening balance included; a typed code without "-" is taken whole.
-TEST_F(RegisterReport, AnAnalyticAccountIsItsOwnRegister) {
-    showCashRegister(env, march(QStringLiteral("5311.01")));
-    const platform::report::Document* page = previewed();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"3.333,00"});
-    EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")), QStringList{"CH9"});
-    EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")), QStringList{"11.110,00"});
+// An account takes the lines of its analytics, opening balance included, though it has none of
+// its own in the period; an analytic alone is its own register (a typed code without "-" taken
+// whole), and a root takes every account under it.
+TEST_F(RegisterReport, AnAccountTakesItsAnalytics) {
+    const struct {
+        const char* account;
+        QDate start;
+        QDate end;
+        QString opening;
+        QStringList documents;
+        QStringList closings;
+    } cases[] = {
+        {"5311-Casa in lei", QDate(2024, 1, 1), QDate(2024, 1, 31), "0,00", {"CH8"}, {"3.333,00"}},
+        {"5311",
+         QDate(2024, 1, 11),
+         QDate(2024, 2, 29),
+         "3.333,00",
+         {"CH0", "DP0"},
+         {"4.033,00", "3.833,00"}},
+        {"5311.01", QDate(2024, 3, 1), QDate(2024, 3, 31), "3.333,00", {"CH9"}, {"11.110,00"}},
+        {"531",
+         QDate(2024, 1, 1),
+         QDate(2024, 2, 15),
+         "0,00",
+         {"CH8", "E0"},
+         {"3.333,00", "3.531,00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        cash::report::CashRegisterRequest request = march(QString::fromLatin1(c.account));
+        request.start = c.start;
+        request.end = c.end;
+        responder.clear();
+        showCashRegister(env, request);
+        const platform::report::Document* page = previewed();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{c.opening});
+        EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")), c.documents);
+        EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")), c.closings);
+    }
 }
 
 // In a currency: the currency amounts of that currency's lines, opening balance included.
@@ -154,9 +187,9 @@ TEST_F(RegisterReport, EachRunStartsAfresh) {
     showCashRegister(env, fromFifth);
     const platform::report::Document* page = previewed();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"410,01"});
+    EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{"11.520,01"});
     EXPECT_EQ(texts(*page, QStringLiteral("txtNrCrt")), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(texts(*page, QStringLiteral("txtSold")).first(), QStringLiteral("360,01"));
+    EXPECT_EQ(texts(*page, QStringLiteral("txtSold")).first(), QStringLiteral("11.470,01"));
 }
 
 }  // namespace

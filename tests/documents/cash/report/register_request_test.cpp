@@ -28,6 +28,9 @@ TEST(RegisterRequest, RefusesInTheOrderCurrencyAccountDates) {
          QStringLiteral("Selectati va rog o valuta"), platform::kMsgExclamation},
         {"no account", request(false, QStringLiteral("LEI"), QString(), day, day.addDays(-1)),
          QStringLiteral("Rog selectati un Cont"), platform::kMsgExclamation},
+        {"blank account",
+         request(false, QStringLiteral("LEI"), QStringLiteral("  -Casa"), day, day),
+         QStringLiteral("Rog selectati un Cont"), platform::kMsgExclamation},
         {"start after end",
          request(false, QStringLiteral("LEI"), QStringLiteral("5311"), day, day.addDays(-1)),
          QStringLiteral(

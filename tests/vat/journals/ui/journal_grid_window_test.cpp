@@ -176,6 +176,31 @@ TEST_F(GridWindow, ShowsEachKindInItsLayout) {
     EXPECT_TRUE(testsupport::takeMessages(responder).isEmpty());
 }
 
+// Large amounts: every total of the sales journal shows whole in its footer cell, the rows'
+// amounts too, at 1280 x 800.
+TEST_F(GridWindow, LargeTotalsShowWhole) {
+    QStringList amounts;
+    for (int c = 6; c <= 18; ++c) amounts << QStringLiteral("COL%1 = 7653270.415").arg(c);
+    db.execute(QStringLiteral("UPDATE vu_jvt_UE SET TOTAL = 7653270.415, %1")
+                   .arg(amounts.join(QStringLiteral(", "))));
+    FereastraJurnal* w = show(QStringLiteral("V"));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(
+        testsupport::saveScreenshot(*main, QStringLiteral("frmRapJCOMTVA-totals")).isEmpty());
+    ASSERT_EQ(footer(*w, QStringLiteral("TOTAL")), QStringLiteral("15.306.540,83"));
+    const QTableView& table = *w->grila->table();
+    const QFontMetrics metrics = w->grila->footer()->fontMetrics();
+    for (const QString& field : footed(*w)) {
+        const int c = model(*w).columnOfField(field);
+        const QString total = footer(*w, field);
+        EXPECT_GE(w->grila->footerSectionRect(c).width(), metrics.horizontalAdvance(total) + 6)
+            << field.toStdString() << ' ' << total.toStdString();
+        const QString amount = model(*w).index(0, c).data().toString();
+        EXPECT_GE(table.columnWidth(c), table.fontMetrics().horizontalAdvance(amount) + 6)
+            << field.toStdString() << ' ' << amount.toStdString();
+    }
+}
+
 // A journal without rows of the user leaves the footers blank.
 TEST_F(GridWindow, AnEmptyJournalLeavesTheFootersBlank) {
     db.execute(QStringLiteral("DELETE FROM vu_jvt_UE WHERE UTILIZATOR = 'admin'"));

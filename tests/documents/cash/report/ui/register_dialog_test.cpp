@@ -84,7 +84,7 @@ TEST_F(RegisterDialog, OkShowsTheRegisterOfTheControls) {
     const platform::report::Document* page = previewed();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(texts(*page, QStringLiteral("txtNrCrt")),
-              (QStringList{"1", "0", "2", "3", "4", "5"}));
+              (QStringList{"1", "0", "2", "3", "4", "5", "6"}));
 
     control<QComboBox>(window, "cboCont")->setEditText(QStringLiteral("5314-Casa in valuta"));
     control<QCheckBox>(window, "ckbDeviza")->click();
