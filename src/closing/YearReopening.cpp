@@ -45,20 +45,27 @@ struct Conditie {
     Params params;
 };
 
-// The accounts whose first two characters are those of a partner root (and, with `avansuri`,
-// of the treasury-advance root); an empty root names none.
-Conditie conturiPartener(const data::RadaciniConturi& r, bool avansuri) {
+// The balance-sheet classes, the only ones the note carries but for the partner roots.
+const QString kClaseBilant = QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5')");
+
+// The accounts carried per partner: those whose first two characters are those of the
+// suppliers', debtors' or clients' root, and the balance-sheet accounts whose lines must name a
+// partner (data::prefixeCuTert); an empty root or prefix names none.
+Conditie conturiPartener(const data::RadaciniConturi& r) {
     QStringList semne;
-    Params prefixe;
-    for (const QString& radacina :
-         {r.furnizori, r.debitori, r.clienti, avansuri ? r.avansTrezorerie : QString()}) {
+    Params valori;
+    for (const QString& radacina : {r.furnizori, r.debitori, r.clienti}) {
         if (radacina.left(2).isEmpty()) continue;
-        semne << QStringLiteral("?");
-        prefixe.push_back(radacina.left(2));
+        semne << QStringLiteral("substr(CONT, 1, 2) = ? COLLATE NOCASE");
+        valori.push_back(radacina.left(2));
+    }
+    for (const QString& prefix : data::prefixeCuTert(r)) {
+        if (prefix.isEmpty()) continue;
+        semne << QStringLiteral("(%1 AND CONT LIKE ? ESCAPE '\\')").arg(kClaseBilant);
+        valori.push_back(data::tiparPrefix(prefix));
     }
     if (semne.isEmpty()) return {QStringLiteral("0"), {}};
-    return {QStringLiteral("substr(CONT, 1, 2) COLLATE NOCASE IN (%1)").arg(semne.join(", ")),
-            prefixe};
+    return {QLatin1Char('(') + semne.join(QStringLiteral(" OR ")) + QLatin1Char(')'), valori};
 }
 
 Params concat(Params a, const Params& b) {
@@ -89,31 +96,43 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
 // Balance-sheet accounts that take no partner: an account whose lines cancel out to the ban in
 // lei over every currency and document, and in each currency, is left out.
 Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
-    return {QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5') AND NOT (%1) "
-                           "AND CONT NOT IN (SELECT CONT FROM (SELECT CONT, sum(DEBIT - CREDIT) "
-                           "AS LEI, %3 AS DEV FROM Vu_LINII WHERE DATAINR < ? AND CONT IS NOT "
-                           "NULL GROUP BY CONT, %4) GROUP BY CONT HAVING %2 = 0 AND "
-                           "total(DEV <> 0) = 0)")
-                .arg(parteneri.sql, platform::laBanSql(QStringLiteral("sum(LEI)")), kSoldDevLaBan,
-                     data::monedaLinie()),
-            concat(parteneri.params, {dupa})};
+    return {
+        QStringLiteral(
+            "%5 AND NOT (%1) AND CONT NOT IN (SELECT CONT FROM (SELECT CONT, sum(DEBIT - CREDIT) "
+            "AS LEI, %3 AS DEV FROM Vu_LINII WHERE DATAINR < ? AND CONT IS NOT "
+            "NULL GROUP BY CONT, %4) GROUP BY CONT HAVING %2 = 0 AND "
+            "total(DEV <> 0) = 0)")
+            .arg(parteneri.sql, platform::laBanSql(QStringLiteral("sum(LEI)")), kSoldDevLaBan,
+                 data::monedaLinie(), kClaseBilant),
+        concat(parteneri.params, {dupa})};
 }
 
-// The open lines of the partner accounts, each with its due date (its day without one) and its
-// document's date (its day, or the one kept for a line an earlier reopening carried).
+// The partner lines carried one by one, each with its due date (its day without one) and its
+// document's date (its day, or the one kept for a line an earlier reopening carried): the open
+// lines, and the settled ones whose settled lines of the same account, partner, reference and
+// currency do not cancel out at the ban in lei and in the currency (a mark given over another
+// account or by a payment of the new year leaves out nothing of an account's balance).
 std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                                          const Conditie& parteneri) {
+    const QString marcata = QStringLiteral("NOT (%1)").arg(data::conditieLinieDeschisa());
     std::vector<LinieDeschisa> linii;
     for (Recordset r = db.query(
              QStringLiteral(
-                 "SELECT CONT, TERT, %1, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
-                 "COALESCE(NULLIF(DATASCAD, ''), DATAINR), COALESCE(CASE WHEN %4 THEN "
+                 "SELECT CONT, TERT, MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
+                 "SCADENTA, DATADOC FROM (SELECT NDI, NRLINIE, rowid AS RID, CONT, TERT, "
+                 "%1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
+                 "COALESCE(NULLIF(DATASCAD, ''), DATAINR) AS SCADENTA, COALESCE(CASE WHEN %4 THEN "
                  "(SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI "
                  "AND d.NRLINIE = Vu_LINII.NRLINIE AND d.TERT = Vu_LINII.TERT) END, DATAINR) "
-                 "FROM Vu_LINII WHERE DATAINR < ? AND %2 AND %3 "
-                 "ORDER BY CONT, TERT, NDI, NRLINIE, rowid")
-                 .arg(data::monedaLinie(), parteneri.sql, data::conditieLinieDeschisa(),
-                      data::reopeningLineSql()),
+                 "AS DATADOC, %3 AS MARCATA, sum(DEBIT - CREDIT) OVER grupa AS LEI, "
+                 "sum(DEVDEBIT - DEVCREDIT) OVER grupa AS DEV "
+                 "FROM Vu_LINII WHERE DATAINR < ? AND %2 "
+                 "WINDOW grupa AS (PARTITION BY CONT, TERT, lower(trim(MARCA)), %1, %3)) "
+                 "WHERE NOT (MARCATA AND %5 = 0 AND %6 = 0) "
+                 "ORDER BY CONT, TERT, NDI, NRLINIE, RID")
+                 .arg(data::monedaLinie(), parteneri.sql, marcata, data::reopeningLineSql(),
+                      platform::laBanSql(QStringLiteral("LEI")),
+                      platform::laBanSql(QStringLiteral("DEV"))),
              concat({dupa}, parteneri.params));
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
@@ -180,15 +199,14 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     progress.step(QStringLiteral("Solduri si linii deschise"));
     urma.linia = 80;
     SelectiiRedeschidere selectii;
-    selectii.conturi = solduri(
-        db, dupa, conturiBilant(dupa, conturiPartener(request.roots, !request.componentaSold)),
-        false);
+    selectii.conturi =
+        solduri(db, dupa, conturiBilant(dupa, conturiPartener(request.roots)), false);
     if (request.componentaSold) {
         urma.linia = 510;
-        selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots, false));
+        selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots));
     } else {
         urma.linia = 880;
-        selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots, true), true);
+        selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots), true);
     }
     const NotaRedeschidere nota = notaRedeschidere(selectii);
     urma.citit(nota.contor, nota.cont, nota.tert);

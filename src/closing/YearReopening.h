@@ -19,8 +19,7 @@ namespace closing {
 struct ReopeningRequest {
     QDate closingDate;            // DATASN as read when the window loaded
     bool componentaSold = false;  // "Preluare componenta solduri"
-    data::RadaciniConturi
-        roots;  // the partner-account roots, compared by their first two characters
+    data::RadaciniConturi roots;  // the key account roots that tell the accounts kept per partner
 };
 
 // A message the reopening shows once its transaction has ended, in the program's message box.

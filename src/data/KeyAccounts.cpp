@@ -1,5 +1,7 @@
 #include "data/KeyAccounts.h"
 
+#include <algorithm>
+
 #include "data/ParametriSocietate.h"
 
 namespace data {
@@ -19,6 +21,17 @@ bool primeleDouaIncepCu(const QString& cont, const QString& radacina) {
 RadaciniConturi RadaciniConturi::curente() {
     return {ContClienti,  ContFurnizori, ContFurnizoriImobilizari,
             ContDebitori, ContCreditori, ContAvansTrezorerie};
+}
+
+QStringList prefixeCuTert(const RadaciniConturi& r) {
+    return {r.debitori,  r.avansTrezorerie,   QStringLiteral("03"),          r.clienti.left(2),
+            r.creditori, r.furnizori.left(2), r.furnizoriImobilizari.left(2)};
+}
+
+bool ContCereTert(const QString& cont, const RadaciniConturi& r) {
+    const QStringList prefixe = prefixeCuTert(r);
+    return std::any_of(prefixe.begin(), prefixe.end(),
+                       [&cont](const QString& prefix) { return incepeCuRadacina(cont, prefix); });
 }
 
 }  // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The tests that tell whether an account takes a partner, comparing it with a key account root
 // of the company (ContClienti, ContFurnizori, ...). "Begins with" is a plain prefix, letter case
@@ -30,5 +31,14 @@ struct RadaciniConturi {
     // The roots read at login (data/ParametriSocietate.h).
     static RadaciniConturi curente();
 };
+
+// The prefixes of the accounts whose voucher lines must name a partner ("Pentru contul ...
+// trebuie sa alegeti tert !"): the whole roots of the sundry debtors, the treasury advances and
+// the sundry creditors, "03", and the first two characters of the clients', the suppliers' and
+// the fixed-asset suppliers' roots.
+QStringList prefixeCuTert(const RadaciniConturi& radacini);
+
+// The account begins with one of prefixeCuTert.
+bool ContCereTert(const QString& cont, const RadaciniConturi& radacini);
 
 }  // namespace data

@@ -15,8 +15,6 @@ namespace vouchers {
 
 namespace {
 
-using data::incepeCuPrimeleDoua;
-using data::incepeCuRadacina;
 using platform::Variant;
 
 const QString kProcedura = QStringLiteral("EsteInregistrareaValida");
@@ -28,14 +26,6 @@ Validare refuz(const QString& mesaj, CampRefuzat camp = CampRefuzat::Niciunul, i
     v.camp = camp;
     v.linie = linie;
     return v;
-}
-
-// A line of this account must name its partner.
-bool cereTert(const QString& cont, const data::RadaciniConturi& r) {
-    return incepeCuRadacina(cont, r.debitori) || incepeCuRadacina(cont, r.avansTrezorerie) ||
-           incepeCuRadacina(cont, QStringLiteral("03")) || incepeCuPrimeleDoua(cont, r.clienti) ||
-           incepeCuRadacina(cont, r.creditori) || incepeCuPrimeleDoua(cont, r.furnizori) ||
-           incepeCuPrimeleDoua(cont, r.furnizoriImobilizari);
 }
 
 bool sumaGoala(const Variant& suma) {
@@ -100,9 +90,10 @@ Validare liniile(platform::db::Connection& db, const QString& utilizator, Ordine
                        {randuri.value(QStringLiteral("ID"))});
         }
         const QString cont = randuri.value(QStringLiteral("CONT")).textOrEmpty();
-        QString mesaj = data::refuzLinieDocument(
-            sume[0], sume[1], cont,
-            cereTert(cont, radacini) && randuri.value(QStringLiteral("NUMETERT")).isNull());
+        QString mesaj =
+            data::refuzLinieDocument(sume[0], sume[1], cont,
+                                     data::ContCereTert(cont, radacini) &&
+                                         randuri.value(QStringLiteral("NUMETERT")).isNull());
         if (mesaj.isEmpty()) mesaj = journal::refuzContLinie(db, linie + 1, cont);
         if (!mesaj.isEmpty()) {
             rezultat.mesaj = mesaj;

@@ -342,9 +342,8 @@ TEST_F(YearReopening, NoteBalancedAtOneDecimal) {
 
 // The partner accounts by option: as one balance per account, partner and currency, or as their
 // open lines one by one with their references (a blank mark is open, settled lines stay out, a
-// zero line leaves a gap). A treasury advance is carried once either way: per partner with the
-// balances, by account with the open lines. An open line keeps its due date (its day without
-// one); a balance falls due on the note's day.
+// zero line leaves a gap). A treasury advance goes with them either way. An open line keeps its
+// due date (its day without one); a balance falls due on the note's day.
 TEST_F(YearReopening, PartnerAccountsByOption) {
     const QStringList accounts = {"1 1012 0.0/2000.0 0.0/0.0 LEI 0.0 - ",
                                   "2 371 1740.0/0.0 0.0/0.0 LEI 0.0 - ",
@@ -358,11 +357,11 @@ TEST_F(YearReopening, PartnerAccountsByOption) {
          {"4 401 0.0/1240.0 0.0/0.0 LEI 0.0 7 ", "5 542 100.0/0.0 0.0/0.0 LEI 0.0 3 "},
          "1 2010-01-01;2 2010-01-01;3 2010-01-01;4 2010-01-01;5 2010-01-01"},
         {true,
-         {"4 542 100.0/0.0 0.0/0.0 LEI 0.0 - ", "5 401 0.0/1000.0 0.0/0.0 LEI - 7 F1",
-          "6 401 0.0/500.0 0.0/0.0 LEI - 7 F2", "7 401 300.0/0.0 0.0/0.0 LEI - 7 F1",
-          "8 401 0.0/40.0 0.0/0.0 LEI - 7 F3"},
-         "1 2010-01-01;2 2010-01-01;3 2010-01-01;4 2010-01-01;5 2009-07-15;6 2009-06-01;"
-         "7 2009-06-01;8 2009-05-20"},
+         {"4 401 0.0/1000.0 0.0/0.0 LEI - 7 F1", "5 401 0.0/500.0 0.0/0.0 LEI - 7 F2",
+          "6 401 300.0/0.0 0.0/0.0 LEI - 7 F1", "7 401 0.0/40.0 0.0/0.0 LEI - 7 F3",
+          "9 542 100.0/0.0 0.0/0.0 LEI - 3 A1"},
+         "1 2010-01-01;2 2010-01-01;3 2010-01-01;4 2009-07-15;5 2009-06-01;6 2009-06-01;"
+         "7 2009-05-20;9 2009-06-01"},
     };
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
@@ -403,6 +402,66 @@ TEST_F(YearReopening, PartnerAccountsByOption) {
                                       "WHERE DOC = 'REDESCHIDERE' ORDER BY NRLINIE"))
                       .join(QLatin1Char(';')),
                   c.dueDates)
+            << c.componentaSold;
+    }
+}
+
+// Every account whose lines must name a partner opens per partner in both options, as the
+// partner accounts do: an advance paid out of the till to partner 152 stays his.
+TEST_F(YearReopening, AccountsThatTakeAPartnerOpenPerPartner) {
+    const struct {
+        bool componentaSold;
+        QString advance;
+    } cases[] = {
+        {false, "2 542 0.0/500.0 0.0/0.0 LEI 0.0 152 "},
+        {true, "2 542 0.0/500.0 0.0/0.0 LEI - 152 D7"},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        add({.data = "2009-12-14", .cont = "5311", .debit = 500});
+        add({.data = "2009-12-14", .cont = "542", .credit = 500, .tert = 152, .marca = "D7"});
+        EXPECT_TRUE(reopen(c.componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(note(), (QStringList{"1 5311 500.0/0.0 0.0/0.0 LEI 0.0 - ", c.advance}))
+            << c.componentaSold;
+    }
+}
+
+// Each account opens at its own balance, whatever the settled marks say: a payment on the
+// synthetic 401 marked settled with the invoice on the analytic 401.00003, and an invoice of the
+// year marked settled by its payment in the new year, are carried as they stand at the year's end.
+TEST_F(YearReopening, EachAccountOpensAtItsOwnBalanceWhateverTheMarks) {
+    const struct {
+        bool componentaSold;
+        QStringList partners;
+    } cases[] = {
+        {false,
+         {"3 401 800.0/0.0 0.0/0.0 LEI 0.0 3 ", "4 401.00003 0.0/1000.0 0.0/0.0 LEI 0.0 3 "}},
+        {true,
+         {"3 401 0.0/200.0 0.0/0.0 LEI - 3 F2", "4 401 1000.0/0.0 0.0/0.0 LEI - 3 F1",
+          "5 401.00003 0.0/1000.0 0.0/0.0 LEI - 3 F1"}},
+    };
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        const auto settled = [](Linie l) {
+            l.tert = 3;
+            l.litm = QStringLiteral("A");
+            return l;
+        };
+        add(settled({.ndi = 1, .cont = "401.00003", .credit = 1000, .marca = "F1"}));
+        add({.ndi = 1, .cont = "371", .debit = 1200});
+        add(settled({.ndi = 2, .cont = "401", .debit = 1000, .marca = "F1"}));
+        add({.ndi = 2, .cont = "5121", .credit = 1000});
+        add(settled({.ndi = 1, .cont = "401", .credit = 200, .marca = "F2"}));
+        add(settled({.ndi = 3, .data = "2010-01-15", .cont = "401", .debit = 200, .marca = "F2"}));
+        add({.ndi = 3, .data = "2010-01-15", .cont = "5121", .credit = 200});
+        EXPECT_TRUE(reopen(c.componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(note(), (QStringList{"1 371 1200.0/0.0 0.0/0.0 LEI 0.0 - ",
+                                       "2 5121 0.0/1000.0 0.0/0.0 LEI 0.0 - "} +
+                           c.partners))
             << c.componentaSold;
     }
 }

@@ -112,7 +112,8 @@ void frmPrelRedes::cmdOK_Click() {
     request.closingDate = closingDate_;
     request.componentaSold = chkCompSold->isChecked();
     request.roots = data::RadaciniConturi::curente();
-    redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri});
+    if (redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri}))
+        controls::closeWindow(this);
 }
 
 }  // namespace closing::ui

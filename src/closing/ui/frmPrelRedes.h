@@ -13,7 +13,7 @@ namespace closing::ui {
 // "Redeschidere Exercitiu Financiar": the year reopening at the end of the current fiscal year,
 // read when the window opens; "Ok" runs the checks, the copy of the company file and the write
 // of the new year, and is disabled when that date cannot be read. A child window of the main window
-// with a fixed border; it stays open after a reopening, with the date it read.
+// with a fixed border; it closes once the year is reopened.
 class frmPrelRedes : public QWidget {
     Q_OBJECT
 

@@ -151,8 +151,7 @@ TEST_F(ReopeningWindow, NoToTheQuestionWritesNothing) {
 }
 
 // Settled lines that do not balance stop nothing while they are not carried. The copy is made
-// before the write, its message shown after the commit; the window keeps its date, so a second
-// "Ok" is refused by the new fiscal year.
+// before the write, its message shown after the commit; the window then closes.
 TEST_F(ReopeningWindow, ReopensAfterACopy) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD, LITM) VALUES "
@@ -174,13 +173,7 @@ TEST_F(ReopeningWindow, ReopensAfterACopy) {
                   .scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII"))
                   .toInt(),
               5);
-
-    EXPECT_EQ(w.lblData->text(), QStringLiteral("31.12.2026"));
-    w.cmdOK->click();
-    EXPECT_EQ(shown(),
-              "Data inchiderii trebuie sa fie in perioada exercitiului 01.01.2027 - 31.12.2027 "
-              "!|16|Dureska");
-    EXPECT_EQ(copies().size(), 1);
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
 }
 
 // A copy that cannot be made stops the reopening: journal and dates stay as they were.
