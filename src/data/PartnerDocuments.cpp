@@ -17,6 +17,13 @@ QString liniiReferinta() {
         "l.MARCA >= ' ' AND l.MARCA < '!') AND lower(trim(l.MARCA)) = g.REF");
 }
 
+// The lines l of the groups g (partner TERT, account CONT, reference REF as liniiReferinta
+// takes it), as a FROM clause.
+QString liniiGrupuri(const QString& grupuri) {
+    return grupuri +
+           QStringLiteral(" JOIN Vu_LINII l ON %1 AND l.CONT = g.CONT").arg(liniiReferinta());
+}
+
 // Which lines a marking judges: the FROM clause, the journal's lines under the alias l, with a
 // condition on them (none when empty) and their values.
 struct LiniiJudecate {
@@ -73,18 +80,17 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
                             const QString& account, bool clear) {
     if (account.isEmpty()) return;
     connection.execute(
-        QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE TERT = ? AND %1 = ltrim(?) AND "
-                       "CONT LIKE ? ESCAPE '\\'")
-            .arg(referintaLinie()),
+        QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE rowid IN (SELECT l.rowid FROM %1)")
+            .arg(liniiGrupuri(
+                QStringLiteral("(SELECT ? AS TERT, ? AS CONT, lower(trim(?)) AS REF) g"))),
         {clear ? platform::Variant::null() : platform::Variant("A"),
-         static_cast<long long>(partner), reference, tiparPrefix(account)});
+         static_cast<long long>(partner), account, reference});
 }
 
 void MarcheazaGrupuriSoldate(Connection& connection, long note) {
     judeca(connection,
-           {QStringLiteral("(SELECT DISTINCT TERT, CONT, lower(trim(MARCA)) AS REF FROM Vu_LINII "
-                           "WHERE NDI = ?) g JOIN Vu_LINII l ON %1 AND l.CONT = g.CONT")
-                .arg(liniiReferinta()),
+           {liniiGrupuri(QStringLiteral("(SELECT DISTINCT TERT, CONT, lower(trim(MARCA)) AS REF "
+                                        "FROM Vu_LINII WHERE NDI = ?) g")),
             QString(),
             {static_cast<long long>(note)}},
            false);

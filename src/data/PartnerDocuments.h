@@ -23,9 +23,9 @@ bool ExistaDocumentTert(const QString& partner, const QString& reference);
 RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner);
 
 // Marks settled (LITM 'A'), or clears the mark (Null) when clear is true, every line of the
-// document on the account and its analytics, as the bank register settles a reference it pays
-// in full; on the caller's connection and so inside its transaction. Nothing without an
-// account. Errors go to the caller.
+// settlement group of the partner, the account (never its analytics) and the reference, as the
+// bank register settles a reference it pays in full; on the caller's connection and so inside
+// its transaction. Nothing without an account. Errors go to the caller.
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear);
 

@@ -211,12 +211,18 @@ TEST_F(NumberingRates, PartnerDocumentLines) {
             texts << (rs->value(0).isNull() ? QStringLiteral("-") : rs->value(0).toText());
         return texts.join(QLatin1Char('|'));
     };
+    // The group is the account's own: its analytic 4111.01 is another; the reference is one
+    // whatever its surrounding blanks and letter case.
+    insert({
+        {7, "4111.01", 40, 0, 0, 0, QDate(2026, 3, 1), 10, "F1", "LEI", kNull, kNull},
+        {7, "4111", 0, 10, 0, 0, QDate(2026, 3, 1), 10, " f1 ", "LEI", kNull, kNull},
+    });
     MarcheazaLiniiDocument(db, QStringLiteral("F1' OR '1'='1"), 10, QStringLiteral("4111"), false);
-    EXPECT_EQ(marks(), QStringLiteral("-|A| |-|-"));
+    EXPECT_EQ(marks(), QStringLiteral("-|A| |-|-|-|-"));
     MarcheazaLiniiDocument(db, QStringLiteral("F1"), 10, QStringLiteral("4111"), false);
-    EXPECT_EQ(marks(), QStringLiteral("A|A|A|-|-"));
+    EXPECT_EQ(marks(), QStringLiteral("A|A|A|-|-|-|A"));
     MarcheazaLiniiDocument(db, QStringLiteral("F1"), 10, QStringLiteral("4111"), true);
-    EXPECT_EQ(marks(), QStringLiteral("-|-|-|-|-"));
+    EXPECT_EQ(marks(), QStringLiteral("-|-|-|-|-|-|-"));
 }
 
 // A document stored with leading blanks in its reference is the document typed without them.

@@ -1,6 +1,7 @@
 #include "documents/bank/HeaderRow.h"
 
 #include "data/DocumentHeader.h"
+#include "data/OpenLines.h"
 #include "documents/bank/Cells.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -42,6 +43,18 @@ std::optional<QString> intrareJurnal(platform::db::Connection& db, const QString
         db.query(QStringLiteral("SELECT ifnull(COD, '') || '-' || ifnull(TITLU, '') FROM Vu_JUR "
                                 "WHERE COD = ? ORDER BY rowid LIMIT 1"),
                  {cod});
+    if (rand.eof()) return std::nullopt;
+    return rand.value(0).toText();
+}
+
+std::optional<QString> intrareJurnalInitial(platform::db::Connection& db, bool lei,
+                                            const QString& contBanca) {
+    const platform::db::Recordset rand = db.query(
+        QStringLiteral("SELECT ifnull(COD, '') || '-' || ifnull(TITLU, '') FROM Vu_JUR "
+                       "WHERE upper(TIP) = 'B' ORDER BY "
+                       "CASE WHEN (ifnull(CONT, '') LIKE ? ESCAPE '\\') = ? THEN 0 ELSE 1 END, "
+                       "COD LIMIT 1"),
+        {data::tiparPrefix(contBanca), lei ? 1 : 0});
     if (rand.eof()) return std::nullopt;
     return rand.value(0).toText();
 }

@@ -45,6 +45,13 @@ void SalvareTemporara(platform::db::Connection& db, const QString& utilizator,
 // kind; none when no journal has that code.
 std::optional<QString> intrareJurnal(platform::db::Connection& db, const QString& cod);
 
+// The journal list's entry ("COD-TITLU") the window stands on when it shows no journal: the
+// first bank journal by code whose account is of the document's money (a lei account begins
+// with the company's bank account `contBanca`, any other is a currency account), else the first
+// bank journal; none without bank journals.
+std::optional<QString> intrareJurnalInitial(platform::db::Connection& db, bool lei,
+                                            const QString& contBanca);
+
 // pSelecteazaValuta: the first entry of the currency list whose first three characters equal
 // the code box; -1 when none does (so a code of one or two characters never matches).
 int pozitieValuta(const QStringList& lista, const QString& codValuta);

@@ -1,5 +1,7 @@
 #include "documents/bank/OpenReferences.h"
 
+#include <cmath>
+
 #include "data/OpenLines.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
@@ -17,7 +19,7 @@ namespace {
 
 // Each reference is read once from its first open invoice-side line on the account (its money),
 // then the partner's lines are read once (CROSS JOIN keeps them outside, "+" keeps the account's
-// index out), each finding its reference. Values: ?1 partner, ?2 account pattern, ?3 document
+// index out), each finding its reference. Values: ?1 partner, ?2 account, ?3 document
 // currency, ?4 document rate, ?5 document date, ?6 reference or Null for all. %1 invoice side,
 // %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 and %5
 // the open conditions of the lines f and l, %6 and %7 the references of f and l, %8 the
@@ -26,7 +28,7 @@ const char* const kSql =
     "WITH Facturi AS ("
     " SELECT %6 AS Ref, f.MARCA, f.DATAINR, %8 AS Cod, f.CURS AS Curs,"
     "  row_number() OVER (PARTITION BY %6 ORDER BY f.DATAINR, f.NDI, f.NRLINIE, f.rowid) AS Nr"
-    " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%1 <> 0 AND %4 AND f.CONT LIKE ?2 ESCAPE '\\'"
+    " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%1 <> 0 AND %4 AND f.CONT = ?2"
     "  AND (?6 IS NULL OR %6 = ltrim(?6))),"
     " Referinte AS (SELECT * FROM Facturi WHERE Nr = 1),"
     " Solduri AS ("
@@ -34,7 +36,7 @@ const char* const kSql =
     "  total(l.%1) - total(l.%9) AS SoldLei"
     " FROM Vu_LINII l CROSS JOIN Referinte r ON r.Ref = %7"
     " LEFT JOIN vu_VAL2 v ON v.COD = r.Cod AND v.DATA = l.DATAINR"
-    " WHERE l.TERT = ?1 AND +l.CONT LIKE ?2 ESCAPE '\\' AND %5"
+    " WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %5"
     " GROUP BY r.Ref)"
     " SELECT r.MARCA, r.DATAINR, r.Cod, s.Sold,"
     "  CASE WHEN r.Cod = ?3 THEN s.Sold ELSE s.Sold * ifnull(c.CURS, 1) / ?4 END AS SoldAZI,"
@@ -56,6 +58,27 @@ QString valoare(const QString& coloana) {
 }
 
 const QString kFaraFacturi = QStringLiteral("Nu exista facturi pentru aceasta societate !");
+
+// What the statement's rows on the partner's account settle of the reference `marca`, in the
+// document's money, taken in their order against `deschis`.
+double decontatDeExtras(const ExtrasNesalvat& extras, long tert, const QString& cont,
+                        const QString& marca, bool client, double deschis, double curs) {
+    double decontat = 0;
+    const auto suma = [](const Variant& v) { return sumaGoala(v) ? 0.0 : v.toDouble(); };
+    for (const RandExtras& r : extras.randuri) {
+        if (r.tert.isNull() || r.tert.toInt64() != tert ||
+            r.cont.textOrEmpty().trimmed().compare(cont.trimmed(), Qt::CaseInsensitive) != 0 ||
+            cheieReferinta(r.marca.textOrEmpty()) != cheieReferinta(marca))
+            continue;
+        const double plata = suma(r.plata);
+        const double incasare = suma(r.incasare);
+        const double achitat = client ? incasare - plata : plata - incasare;
+        decontat = platform::laBan(
+            decontat +
+            achita(platform::laBan(deschis - decontat), achitat, curs, extras.abatere).decontat);
+    }
+    return decontat;
+}
 
 }  // namespace
 
@@ -92,8 +115,8 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
         data::conditieLinieDeschisa(l), data::referintaLinie(f), data::referintaLinie(l),
         data::monedaLinie(f), plata);
     platform::db::Recordset rs =
-        db.query(sql, {static_cast<long long>(tert), data::tiparPrefix(cont), moneda.cod,
-                       moneda.curs, data, marca ? Variant(*marca) : Variant::null()});
+        db.query(sql, {static_cast<long long>(tert), cont, moneda.cod, moneda.curs, data,
+                       marca ? Variant(*marca) : Variant::null()});
     std::vector<ReferintaDeschisa> randuri;
     for (; !rs.eof(); rs.moveNext()) {
         const Variant m = rs.value(0);
@@ -111,18 +134,41 @@ std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connecti
     return referinteDeschise(db, tert, cont, moneda, data, radacini, marca);
 }
 
+QString cheieReferinta(const QString& marca) { return marca.trimmed().toCaseFolded(); }
+
+Achitare achita(double deschis, double achitat, double curs, double abatere) {
+    Achitare a;
+    a.rest = platform::laBan(deschis - achitat);
+    a.integral = std::abs(platform::roundHalfEven(curs * a.rest, 6)) <= abatere;
+    a.decontat = a.integral ? deschis : achitat;
+    return a;
+}
+
 ReferinteListate FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
                                  const MonedaDocument& moneda, const QDate& data,
-                                 const data::RadaciniConturi& radacini) {
+                                 const data::RadaciniConturi& radacini,
+                                 const ExtrasNesalvat& extras) {
     ReferinteListate lista;
     if (ContAvansTrezorerie(cont, radacini)) return lista;
     std::optional<std::vector<ReferintaDeschisa>> randuri =
         referinteDeschise(db, tert, cont, moneda, data, radacini);
-    if (!randuri || randuri->empty()) {
+    if (randuri) {
+        const bool client = parteCont(cont, radacini) == Parte::Client;
+        for (ReferintaDeschisa& r : *randuri) {
+            const double decontat = decontatDeExtras(extras, tert, cont, r.marca, client, r.soldAzi,
+                                                     cursPostare(moneda));
+            if (decontat == 0) {
+                lista.randuri.push_back(std::move(r));
+                continue;
+            }
+            r.soldAzi -= decontat;
+            if (platform::laBan(r.soldAzi) > 0) lista.randuri.push_back(std::move(r));
+        }
+    }
+    if (lista.randuri.empty()) {
         lista.mesaj = kFaraFacturi;
         return lista;
     }
-    lista.randuri = std::move(*randuri);
     lista.faraFacturi = false;
     return lista;
 }

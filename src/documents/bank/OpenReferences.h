@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/KeyAccounts.h"
+#include "platform/Variant.h"
 
 namespace platform::db {
 class Connection;
@@ -43,16 +44,17 @@ struct ReferintaDeschisa {
     double soldLei = 0;  // the same lines in lei: the lei the reference still carries
 };
 
-// The open references of partner `tert` on the accounts beginning with `cont` (supplier side:
-// credits, settled by debits; client side: debits, settled by credits), by date and reference,
-// each listed once and judged as a whole: references compare without leading blanks; the
-// money and rate are those of the reference's first open invoice-side line on those accounts;
-// sold is the sum of its open invoice-side lines there less its open settlements there, each in the
-// reference's money (soldLei the same in lei): as it stands when in that money, else its lei amount
-// over the reference's rate (a lei line) or over the rate of the reference's money on the line's
-// date (1 when none). sold is then valued at the document date's rate of its money (1 when none)
-// divided by R, unless its money is the document's. With `marca`, only that reference. An account
-// of neither side has no references (nullopt). Errors go to the caller.
+// The open references of partner `tert` on the account `cont` itself, never its analytics
+// (supplier side: credits, settled by debits; client side: debits, settled by credits), by date
+// and reference, each listed once and judged as a whole: references compare without leading
+// blanks; the money and rate are those of the reference's first open invoice-side line on the
+// account; sold is the sum of its open invoice-side lines there less its open settlements
+// there, each in the reference's money (soldLei the same in lei): as it stands when in that
+// money, else its lei amount over the reference's rate (a lei line) or over the rate of the
+// reference's money on the line's date (1 when none). sold is then valued at the document
+// date's rate of its money (1 when none) divided by R, unless its money is the document's. With
+// `marca`, only that reference. An account of neither side has no references (nullopt). Errors
+// go to the caller.
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
     const QDate& data, const data::RadaciniConturi& radacini,
@@ -66,8 +68,41 @@ std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connecti
                                                           const QDate& data,
                                                           const data::RadaciniConturi& radacini);
 
+// A reference as a statement's rows are matched with it and with each other: without
+// surrounding blanks and letter case.
+QString cheieReferinta(const QString& marca);
+
+// What a statement's row settles of a reference that has `deschis` open in the document's
+// money, when it pays `achitat` of it (a supplier's payment or a client's receipt less the other
+// amount): the whole of what is open when the difference `rest`, valued at the document's rate
+// `curs`, is within the tolerance `abatere` (lei), else what it pays.
+struct Achitare {
+    double decontat = 0;
+    double rest = 0;  // what is open less what the row pays, to the ban
+    bool integral = false;
+};
+Achitare achita(double deschis, double achitat, double curs, double abatere);
+
+// A row of the statement being typed, as its cells hold it (an empty amount counting 0).
+struct RandExtras {
+    platform::Variant tert;  // Null without partner
+    platform::Variant cont;
+    platform::Variant marca;
+    platform::Variant plata;
+    platform::Variant incasare;
+};
+
+// The statement's other rows and the tolerance their settlements are judged by (lei).
+struct ExtrasNesalvat {
+    std::vector<RandExtras> randuri;
+    double abatere = 0;
+};
+
 // The list a reference cell offers: the lines, or no list (a treasury advance's account, or
-// an account of neither side), or the message that the partner has no open invoice.
+// an account of neither side), or the message that the partner has no open invoice. What the
+// statement's other rows settle of a reference (the same partner, account and cheieReferinta),
+// taken in their order as the posting takes them, is no longer offered: soldAzi keeps what they
+// leave, and a reference they settle in full is not listed.
 struct ReferinteListate {
     std::vector<ReferintaDeschisa> randuri;
     QString mesaj;            // "Nu exista facturi pentru aceasta societate !" when none is open
@@ -75,7 +110,8 @@ struct ReferinteListate {
 };
 ReferinteListate FillListRefSuma(platform::db::Connection& db, long tert, const QString& cont,
                                  const MonedaDocument& moneda, const QDate& data,
-                                 const data::RadaciniConturi& radacini);
+                                 const data::RadaciniConturi& radacini,
+                                 const ExtrasNesalvat& extras = {});
 
 // What choosing a listed line writes into the bank line: the reference and its amount as
 // payment (supplier side) or receipt (client side), the other amount 0; no amounts on an

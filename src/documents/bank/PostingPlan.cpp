@@ -42,13 +42,13 @@ bool areFacturi(platform::db::Connection& db, long tert, const QString& marca, P
                 .eof();
 }
 
-// A settlement group of the document's rows: partner, reference without its leading blanks,
-// row account.
+// A settlement group of the document's rows: partner, reference (cheieReferinta), row account.
 using Grup = std::tuple<long, QString, QString>;
 
 // What the document's rows so far settle of a group: in the document's money, in lei and in the
 // reference's money; and whether the last one settled it in full.
 struct Decontare {
+    QString marca;  // as the group's first row typed it
     double suma = 0;
     double lei = 0;
     double valuta = 0;
@@ -60,12 +60,6 @@ struct Decontare {
 double parteDeschisa(double achitat, double deschis) {
     if (achitat == 0 || deschis == 0 || (achitat > 0) != (deschis > 0)) return 0;
     return achitat > 0 ? std::min(achitat, deschis) : std::max(achitat, deschis);
-}
-
-QString faraBlancuriInitiale(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
-    return text.mid(i);
 }
 
 }  // namespace
@@ -125,19 +119,20 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                 refuz(QStringLiteral("Referinta %1 nu are facturi deschise pe contul %2 !")
                           .arg(marca, cont));
             ref = facturi->front();
-            decontat = &decontate[Grup{*tert, faraBlancuriInitiale(marca), cont}];
+            decontat = &decontate[Grup{*tert, cheieReferinta(marca), cont}];
+            if (decontat->marca.isEmpty()) decontat->marca = marca;
             S = laBan(ref->soldAzi - decontat->suma);
-            const double achitat = client ? I - P : P - I;
-            s = laBan(S - achitat);
             // A difference within the tolerance settles the reference in full; an excess beyond
             // it stays with the partner, valued at the document's rate.
-            integral = std::abs(roundHalfEven(D * s, 6)) <= p.abatereAdmisa;
+            const Achitare achitare = achita(S, client ? I - P : P - I, D, p.abatereAdmisa);
+            s = achitare.rest;
+            integral = achitare.integral;
             if (integral) {
                 const double semn = client ? -1.0 : 1.0;
                 P2 = P != 0 ? semn * S : 0.0;
                 I2 = P != 0 ? 0.0 : -semn * S;
             }
-            decontat->suma = laBan(decontat->suma + (integral ? S : achitat));
+            decontat->suma = laBan(decontat->suma + achitare.decontat);
             decontat->integral = integral;
         }
         const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
@@ -259,8 +254,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     }
     for (const auto& [grup, decontat] : decontate)
         if (decontat.integral)
-            plan.achitate.push_back(
-                Marcaj{std::get<1>(grup), std::get<0>(grup), std::get<2>(grup)});
+            plan.achitate.push_back(Marcaj{decontat.marca, std::get<0>(grup), std::get<2>(grup)});
     return plan;
 }
 

@@ -11,7 +11,7 @@ class Connection;
 
 // The header of the user's cash document being typed: the first row of vu_Casa2 of the user
 // (the name compared with RO_NOCASE). The cash window restores it when it loads and writes it
-// back only from its close button ("Iesirere"). Errors go to the caller.
+// back only from its close button ("Iesire"). Errors go to the caller.
 namespace cash {
 
 // The header controls as the window restores them.

@@ -22,30 +22,21 @@ double suma(const Variant& valoare) {
 }
 
 struct Calcul {
-    enum Parte { Niciuna, Plata, Incasare };
-    Parte parte = Niciuna;
+    enum Parte { Plata, Incasare };
+    Parte parte = Plata;
     double tva = 0;
     double baza = 0;  // the line's amount once the VAT is taken out (Invers)
 };
 
-// `tvaPlata` and `tvaIncasare`: what the group's VAT line holds, 0 without one; `cotaLinie`: the
-// rate the line already carries (the chosen one when it has none).
+// On the side of the line's one amount other than 0. `tvaPlata` and `tvaIncasare`: what the
+// group's VAT line holds, 0 without one; `cotaLinie`: the rate the line already carries (the
+// chosen one when it has none).
 Calcul calcul(ModTva mod, double plata, double incasare, double cota, double cotaLinie,
               double tvaPlata, double tvaIncasare) {
     Calcul c;
-    double suma = 0;
-    double tvaGrup = 0;
-    if (plata > 0) {
-        c.parte = Calcul::Plata;
-        suma = plata;
-        tvaGrup = tvaPlata;
-    } else if (incasare > 0) {
-        c.parte = Calcul::Incasare;
-        suma = incasare;
-        tvaGrup = tvaIncasare;
-    } else {
-        return c;
-    }
+    c.parte = plata != 0 ? Calcul::Plata : Calcul::Incasare;
+    const double suma = plata != 0 ? plata : incasare;
+    const double tvaGrup = plata != 0 ? tvaPlata : tvaIncasare;
     if (mod == ModTva::Direct) {
         c.tva = platform::roundHalfEven(suma * cota / 100, 2);
         c.baza = suma;
@@ -65,7 +56,7 @@ Calcul calcul(ModTva mod, double plata, double incasare, double cota, double cot
 void scrieLiniaTva(platform::db::Connection& db, const QString& utilizator, int grup,
                    const Variant& idTva, const ArticolTva& articol, const Calcul& c,
                    const Variant& expl, const Variant& docExplicatie, int nrLinie) {
-    if (c.tva <= 0) {
+    if (c.tva == 0) {
         if (!idTva.isNull())
             db.execute(QStringLiteral("DELETE FROM vu_Casa WHERE ID = ?"), {idTva});
         return;
@@ -129,18 +120,16 @@ QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator, co
     db.execute(
         QStringLiteral("UPDATE vu_Casa SET COTATVA = ? WHERE ID = ? AND ") + kAlUtilizatorului,
         {articol.cota, id, utilizator});
-    if (c.parte != Calcul::Niciuna) {
-        if (mod == ModTva::Invers)
-            db.execute(QStringLiteral("UPDATE vu_Casa SET %1 = ? WHERE ID = ?")
-                           .arg(c.parte == Calcul::Plata ? QStringLiteral("PLATA")
-                                                         : QStringLiteral("INCASARE")),
-                       {c.baza, id});
-        try {
-            scrieLiniaTva(db, utilizator, grup, idTva, articol, c, expl, docExplicatie,
-                          urmatoare.iaNrLinie());
-        } catch (const platform::Error& e) {
-            throw platform::Error(e.number(), e.description(), QStringLiteral("AdaugaTVA"));
-        }
+    if (mod == ModTva::Invers)
+        db.execute(QStringLiteral("UPDATE vu_Casa SET %1 = ? WHERE ID = ?")
+                       .arg(c.parte == Calcul::Plata ? QStringLiteral("PLATA")
+                                                     : QStringLiteral("INCASARE")),
+                   {c.baza, id});
+    try {
+        scrieLiniaTva(db, utilizator, grup, idTva, articol, c, expl, docExplicatie,
+                      urmatoare.iaNrLinie());
+    } catch (const platform::Error& e) {
+        throw platform::Error(e.number(), e.description(), QStringLiteral("AdaugaTVA"));
     }
     transaction.commit();
     contoare = urmatoare;

@@ -32,19 +32,19 @@ using vouchers::ModTva;
 // (Null as 0) are both 0 ("Va rugam adaugati o suma de plata sau incasare !") or both other than
 // 0 ("Va rugam adaugati o singura suma pentru contul " account " !"), and returns the message.
 // Otherwise, its group and explanation read first, in one transaction: the line takes the rate;
-// a payment above 0 puts the VAT on the payment side, else a receipt above 0 on the receipt
-// side, else there is no VAT line to write. Direct: VAT = amount x rate / 100. Invers: the
-// gross amount is the line's, or the line's plus what the group's VAT line holds on that side
-// when that is the VAT of the line's amount at the line's rate (the chosen one when it has
-// none), VAT = gross x rate / (rate + 100), and the line keeps gross - VAT; so choosing again
-// gives the same, and an amount typed over it is taken as the gross. Both rounded to two
-// decimals, half to even. With a side, the group's VAT line (the user's first row of the group
-// whose account begins with "442", by NRLINIE then ID) takes the next line number, the account, the
-// amounts, the group, the line's explanation and document text and the user, or is added so, or is
-// deleted when the VAT is 0; its rate, partner and reference are left. The line counter
-// advances once for a side, and only when all is written. Raises platform::Error and writes
-// nothing on a failure (a line no longer there, one without group, a database error); a
-// failure in writing the VAT line has the source "AdaugaTVA".
+// a payment puts the VAT on the payment side, a receipt on the receipt side, and a negative
+// amount (a reversal) a negative VAT on its side, so that base and VAT are reversed together.
+// Direct: VAT = amount x rate / 100. Invers: the gross amount is the line's, or the line's plus
+// what the group's VAT line holds on that side when that is the VAT of the line's amount at the
+// line's rate (the chosen one when it has none), VAT = gross x rate / (rate + 100), and the line
+// keeps gross - VAT; so choosing again gives the same, and an amount typed over it is taken as
+// the gross. Both rounded to two decimals, half to even. The group's VAT line (the user's first
+// row of the group whose account begins with "442", by NRLINIE then ID) takes the next line
+// number, the account, the amounts, the group, the line's explanation and document text and the
+// user, or is added so, or is deleted when the VAT is 0; its rate, partner and reference are
+// left. The line counter advances once, and only when all is written. Raises platform::Error
+// and writes nothing on a failure (a line no longer there, one without group, a database
+// error); a failure in writing the VAT line has the source "AdaugaTVA".
 QString alegeCotaTva(platform::db::Connection& db, const QString& utilizator,
                      const platform::Variant& id, const ArticolTva& articol, ModTva mod,
                      vouchers::LineCounters& contoare);

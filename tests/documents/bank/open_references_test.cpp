@@ -80,12 +80,13 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
          "F1 01.03 LEI -30,00",
          "F1",
          "-30,00"},
-        {"an empty mark is open, 'A' settled, other partners and accounts never",
+        {"an empty mark is open, 'A' settled, other partners, accounts and analytics never",
          {{.credit = 100, .litm = ""},
           {.ndi = 2, .marca = "F2", .credit = 50, .litm = "A"},
           {.ndi = 3, .tert = 8, .marca = "F3", .credit = 70},
           {.ndi = 4, .cont = "462", .marca = "F4", .credit = 80},
-          {.ndi = 5, .cont = "4011", .marca = "F5", .credit = 90, .litm = " "}},
+          {.ndi = 5, .marca = "F5", .credit = 90, .litm = " "},
+          {.ndi = 6, .cont = "401.00003", .marca = "F6", .credit = 60}},
          "401",
          kLei,
          "F1 01.03 LEI 100,00; F5 01.03 LEI 90,00",
@@ -165,6 +166,58 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
         EXPECT_EQ(facturi->empty() ? QStringLiteral("-")
                                    : platform::formatNumber(facturi->front().soldAzi, 2),
                   QString::fromLatin1(c.facturi));
+    }
+}
+
+struct CazExtras {
+    const char* nume;
+    std::vector<bank::RandExtras> randuri;  // the statement's other rows
+    const char* lista;                      // "" for no list
+};
+
+// What the statement's other rows settle of a reference, in their order, is not offered again:
+// a reference paid in full (within the tolerance) leaves the list, a part paid leaves the rest;
+// only the rows of the partner, the account and the reference count.
+TEST(BankOpenReferences, TheStatementsOtherRowsAreTakenOff) {
+    using platform::Variant;
+    const Variant n = Variant::null();
+    const CazExtras cazuri[] = {
+        {"a reference paid in full",
+         {{7, "401", "F1", 1000, n}},
+         "F2 01.03 LEI 200,00; F3 01.03 LEI 300,00"},
+        {"a part paid, the reference typed in other letters and with blanks",
+         {{7, "401", " f2 ", 50, 0}},
+         "F1 01.03 LEI 1.000,00; F2 01.03 LEI 150,00; F3 01.03 LEI 300,00"},
+        {"two rows, the second within the tolerance of the rest",
+         {{7, "401", "F1", 600, 0}, {7, "401", "F1", 399.97, 0}},
+         "F2 01.03 LEI 200,00; F3 01.03 LEI 300,00"},
+        {"a receipt from the supplier adds to the reference",
+         {{7, "401", "F3", 0, 100}},
+         "F1 01.03 LEI 1.000,00; F2 01.03 LEI 200,00; F3 01.03 LEI 400,00"},
+        {"another partner, an analytic account, a row without partner or reference",
+         {{8, "401", "F3", 300, 0},
+          {7, "401.00003", "F3", 300, 0},
+          {n, "401", "F3", 300, 0},
+          {7, "401", n, 300, 0}},
+         "F1 01.03 LEI 1.000,00; F2 01.03 LEI 200,00; F3 01.03 LEI 300,00"},
+        {"everything paid: no list",
+         {{7, "401", "F1", 1000, 0}, {7, "401", "F2", 200, 0}, {7, "401", "F3", 300, 0}},
+         ""},
+    };
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    adauga(db, {.credit = 1000});
+    adauga(db, {.ndi = 2, .marca = "F2", .credit = 200});
+    adauga(db, {.ndi = 3, .marca = "F3", .credit = 300});
+    for (const CazExtras& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const bank::ReferinteListate lista =
+            bank::FillListRefSuma(db, 7, "401", kLei, kZi, radacini(), {c.randuri, 0.05});
+        EXPECT_EQ(text(lista.randuri), QString::fromUtf8(c.lista));
+        EXPECT_EQ(lista.faraFacturi, *c.lista == '\0');
+        EXPECT_EQ(lista.mesaj, *c.lista == '\0'
+                                   ? QStringLiteral("Nu exista facturi pentru aceasta societate !")
+                                   : QString());
     }
 }
 

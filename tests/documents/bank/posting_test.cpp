@@ -211,8 +211,9 @@ struct Sir {
 };
 
 // What a reference's open amount measures is what its settlement marks: the partner's lines of
-// the reference, compared without leading blanks, on the row's account and its analytics; a
-// reference is marked only when settled as a whole, and an excess stays open as an advance.
+// the reference, compared without leading blanks, on the row's account itself, never its
+// analytics; a reference is marked only when settled as a whole, and an excess stays open as an
+// advance.
 TEST(BankPosting, SettlementOfAReference) {
     const Sir cazuri[] = {
         {"two invoice lines paid 400, then 200, still owe 400",
@@ -230,11 +231,16 @@ TEST(BankPosting, SettlementOfAReference) {
          {{.marca = "F1", .plata = 5000}},
          "-4.000,00",
          ""},
-        {"an invoice on an analytic account, paid on its synthetic",
-         {{.cont = "4011", .credit = 1000}, {.cont = "462", .credit = 50}},
-         {{.marca = "F1", .plata = 1000}},
+        {"a row on 401 settles its own account, never an invoice on 401.00003",
+         {{.cont = "401.00003", .credit = 1000}, {.ndi = 2, .credit = 300}},
+         {{.marca = "F1", .plata = 300}},
          "-",
-         "1 4011 F1; 2 401 F1"},
+         "2 401 F1; 3 401 F1"},
+        {"a row on 401 paying both invoices leaves an advance on 401",
+         {{.cont = "401.00003", .credit = 1000}, {.ndi = 2, .credit = 300}},
+         {{.marca = "F1", .plata = 1300}},
+         "-1.000,00",
+         ""},
         {"a settlement typed with a leading blank",
          {{.credit = 1000}, {.ndi = 2, .marca = " F1", .debit = 400}},
          {{.marca = "F1", .plata = 600}},

@@ -99,6 +99,13 @@ TEST(CashPosting, LinesOfTheNote) {
           {.cont = "4426", .tert = std::nullopt, .plata = 19, .linRef = 5}},
          "1 6022 100.00/0.00 0.00/0.00 LEI 0 -  v19/5; 2 4426 19.00/0.00 0.00/0.00 LEI 0 -  "
          "v19/5; 3 5311 0.00/119.00 0.00/0.00 LEI 0 - "},
+        {"a reversed purchase: base, VAT and cash reversed on their sides",
+         {},
+         lei(),
+         {{.cont = "6022", .tert = std::nullopt, .plata = -100, .linRef = 5, .cotaTva = 19},
+          {.cont = "4426", .tert = std::nullopt, .plata = -19, .linRef = 5}},
+         "1 6022 -100.00/0.00 0.00/0.00 LEI 0 -  v19/5; 2 4426 -19.00/0.00 0.00/0.00 LEI 0 -  "
+         "v19/5; 3 5311 0.00/-119.00 0.00/0.00 LEI 0 - "},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);

@@ -5,10 +5,12 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ListFilling.h"
+#include "data/ParametriSocietate.h"
 #include "documents/bank/HeaderRow.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -93,13 +95,20 @@ void frmBanca::Form_Activate() {
     alegeJurnalulListei();
 }
 
-// The journal list refilled, on the journal it showed, or on its first one when it showed none.
+// The journal list refilled, on the journal it showed, or when it showed none on the first
+// journal of the document's money.
 void frmBanca::alegeJurnalulListei() {
     try {
         const QString ales = cboJurnalBanca->currentText();
         cboJurnalBanca->clear();
         cboJurnalBanca->addItems(data::FillComboBox(QStringLiteral("cboJurnalBanca")));
-        const int item = ales.isEmpty() ? 0 : cboJurnalBanca->findText(ales, Qt::MatchExactly);
+        int item = 0;
+        if (!ales.isEmpty()) {
+            item = cboJurnalBanca->findText(ales, Qt::MatchExactly);
+        } else if (const std::optional<QString> initial =
+                       intrareJurnalInitial(db_, optLei->isChecked(), data::ContBanca)) {
+            item = std::max(0, cboJurnalBanca->findText(*initial, Qt::MatchExactly));
+        }
         cboJurnalBanca->setCurrentIndex(item);
         if (item < 0)
             throw platform::Error(

@@ -86,6 +86,7 @@ private:
     // The references (frmBancaReferinte.cpp).
     MonedaDocument moneda() const;
     void FillListRefSuma(int row) override;
+    ExtrasNesalvat alteRanduri(int row) const;
     void lstRefSuma_ItemClick(int item);
 
     // "Salvare" (frmBancaSalvare.cpp).

@@ -6,6 +6,7 @@
 #include "controls/Rate.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/GridView.h"
+#include "data/ParametriSocietate.h"
 #include "documents/bank/Cells.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "platform/Error.h"
@@ -29,9 +30,22 @@ MonedaDocument frmBanca::moneda() const {
     return monedaDocument(optLei->isChecked(), txtFields[0]->text(), *curs);
 }
 
-// The partner's open references on the line's account, in the document's money; none listed
-// (a treasury advance, no open invoice, a failure) sets FaraReferinte, so that the list stays
-// hidden.
+// The statement's rows other than `row`, as the grid holds them.
+ExtrasNesalvat frmBanca::alteRanduri(int row) const {
+    ExtrasNesalvat extras;
+    extras.abatere = data::AbatereAdmisa;
+    for (int r = 0; r < datPrimaryRS->rowCount(); ++r)
+        if (r != row && !datPrimaryRS->isNewRowLine(r))
+            extras.randuri.push_back(
+                {camp(r, QStringLiteral("TERT")), camp(r, QStringLiteral("CONT")),
+                 camp(r, QStringLiteral("MARCA")), camp(r, QStringLiteral("PLATA")),
+                 camp(r, QStringLiteral("INCASARE"))});
+    return extras;
+}
+
+// The partner's open references on the line's account, in the document's money, less what the
+// statement's other rows settle of them; none listed (a treasury advance, no open invoice, a
+// failure) sets FaraReferinte, so that the list stays hidden.
 void frmBanca::FillListRefSuma(int row) {
     FaraReferinte = true;
     try {
@@ -41,7 +55,7 @@ void frmBanca::FillListRefSuma(int row) {
             const platform::WaitCursor wait;
             lista = bank::FillListRefSuma(db_, camp(row, QStringLiteral("TERT")).toInt64(),
                                           camp(row, QStringLiteral("CONT")).textOrEmpty(), bani,
-                                          dtpDataInr->date(), radacini_);
+                                          dtpDataInr->date(), radacini_, alteRanduri(row));
         }
         if (!lista.mesaj.isEmpty()) controls::AfiseazaMesaj(lista.mesaj, platform::kMsgInformation);
         if (lista.faraFacturi) return;

@@ -110,7 +110,7 @@ void frmCasa::stergereEsuata(const platform::Error& error) {
         platform::kMsgCritical);
 }
 
-// "Iesirere": the line being edited is written and, with a journal, the header stored.
+// "Iesire": the line being edited is written and, with a journal, the header stored.
 void frmCasa::cmdClose_Click() {
     TDBGrid1->commitRow();
     if (!txtFields[3]->text().isEmpty()) SalvareBanc2();

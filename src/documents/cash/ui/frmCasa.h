@@ -17,7 +17,7 @@ namespace cash {
 // "Casa": the user's cash document being typed, its header above and its lines in an entry grid
 // whose account, partner, reference, VAT rate, cost centre and treasury code come from lists
 // dropped over the cell. The lines are written to vu_Casa as the grid leaves them; the header is
-// stored in vu_Casa2 only by "Iesirere". Beside what it shares with the bank window: the VAT mode
+// stored in vu_Casa2 only by "Iesire". Beside what it shares with the bank window: the VAT mode
 // ("Calcul TVA") and the VAT rate list that adds a line's VAT line, lines grouped by LINREF.
 class frmCasa : public bank::TreasuryWindow {
     Q_OBJECT

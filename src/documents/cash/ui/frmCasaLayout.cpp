@@ -38,7 +38,7 @@ QWidget* frmCasa::buildBottomBar() {
     return treasuryBottomBar(
         QStringLiteral(
             "Stergerea tuturor liniilor.Pentru a sterge o linie selectata, apasati tasta <DEL>"),
-        QStringLiteral("Iesirere"), QStringLiteral("Inchidere ferestra"));
+        QStringLiteral("Iesire"), QStringLiteral("Inchidere ferestra"));
 }
 
 // Beside the cost centre and treasury pickers: the VAT rate list.

@@ -65,6 +65,28 @@ TEST_F(BankReferences, ListedAndChosen) {
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A reference chosen on a line of the statement is not offered again on the next line; once the
+// first line pays only part of it, the next is offered the rest.
+TEST_F(BankReferences, TheStatementsLinesAreTakenOff) {
+    bank::frmBanca& form = openOnTheLine();
+    choose(form, QStringLiteral("F1"));
+    auto listed = [&] {
+        chooseAccount(1, QStringLiteral("401"));
+        choosePartner(1, QStringLiteral("BETA SA"));
+        clickCell(1, kMarca);
+        QStringList references;
+        for (int i = 0; i < form.lstRefSuma->topLevelItemCount(); ++i)
+            references << form.lstRefSuma->text(i, 0) + QLatin1Char('|') +
+                              form.lstRefSuma->text(i, 3);
+        form.lstRefSuma->hide();
+        return references;
+    };
+    EXPECT_EQ(listed(), QStringList{"U1|100,00"});
+    typeCell(0, kPlata, QStringLiteral("200"));
+    EXPECT_EQ(listed(), (QStringList{"F1|300,00", "U1|100,00"}));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // A reference in a currency without a rate on the document's date writes nothing; a partner
 // without open invoices gets no list.
 TEST_F(BankReferences, RefusedOrNone) {

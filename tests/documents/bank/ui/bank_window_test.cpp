@@ -114,6 +114,41 @@ TEST_F(BankWindow, RestoresTheHeader) {
     }
 }
 
+// Without a stored journal the window stands on the first journal of the document's money: a
+// lei document on one whose account is the company's bank account, though a currency journal
+// comes first in the list; a currency document on a currency journal.
+TEST_F(BankWindow, OpensOnAJournalOfTheDocumentsMoney) {
+    data::ContBanca = QStringLiteral("5121");
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP) VALUES ('BE', 'Banca EUR', '5124.01', 'B')"));
+    struct Case {
+        const char* name;
+        const char* codVal;  // none: no header row
+        QString shown;       // option|journal|account
+    };
+    const Case cases[] = {
+        {"first use", nullptr, "Lei|JB|5121"},
+        {"a lei document", "LEI", "Lei|JB|5121"},
+        {"a currency document", "EUR", "Valuta|BE|5124.01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("DELETE FROM vu_Banc2"));
+        if (c.codVal)
+            db.execute(QStringLiteral("INSERT INTO vu_Banc2 (JURNAL, DOC, CODVAL, CURS, DATADOC, "
+                                      "UserName) VALUES (NULL, 'OP 7', ?, 4.8, '2026-03-10', "
+                                      "'ana')"),
+                       {QString::fromLatin1(c.codVal)});
+        bank::frmBanca& form = open();
+        EXPECT_EQ(QStringList(
+                      {form.optLei->isChecked() ? QStringLiteral("Lei") : QStringLiteral("Valuta"),
+                       form.txtFields[3]->text(), form.lblCont->text()})
+                      .join(QLatin1Char('|')),
+                  c.shown);
+        EXPECT_EQ(messages(), QStringList());
+    }
+}
+
 // "Stergere" asks first; confirmed, it takes the user's lines and header (another user's stay),
 // empties the document, keeps the journal and numbers the next line 1.
 TEST_F(BankWindow, DeleteAll) {

@@ -184,7 +184,7 @@ TEST_F(CashWindow, DeleteAll) {
     EXPECT_EQ(messages(), QStringList());
 }
 
-// "Iesirere" writes the line being edited and, with a journal, the header; closing otherwise
+// "Iesire" writes the line being edited and, with a journal, the header; closing otherwise
 // writes the line but no header.
 TEST_F(CashWindow, HeaderStoredOnlyByTheCloseButton) {
     struct Case {
@@ -202,6 +202,7 @@ TEST_F(CashWindow, HeaderStoredOnlyByTheCloseButton) {
         SCOPED_TRACE(c.name);
         db.execute(QStringLiteral("DELETE FROM vu_Casa; DELETE FROM vu_Casa2"));
         cash::frmCasa& form = open();
+        EXPECT_EQ(form.cmdClose->text().remove(QLatin1Char('&')), QStringLiteral("Iesire"));
         form.dtpDataInr->setDate(QDate(2026, 3, 10));
         form.txtFields[2]->setText(QStringLiteral(" C 9 "));
         if (!c.journal) form.txtFields[3]->clear();
