@@ -26,6 +26,10 @@ QString referintaLinie(const QString& alias) {
     return QStringLiteral("ltrim(%1) COLLATE NOCASE").arg(coloana(alias, "MARCA"));
 }
 
+QString referintaGrup(const QString& alias) {
+    return QStringLiteral("lower(trim(%1))").arg(coloana(alias, "MARCA"));
+}
+
 QString monedaLinie(const QString& alias) {
     return QStringLiteral("coalesce(nullif(%1, ''), 'LEI') COLLATE NOCASE")
         .arg(coloana(alias, "COD"));

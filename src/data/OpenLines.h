@@ -5,8 +5,9 @@
 // Which journal lines are still open: a line is settled only when its settlement mark LITM is
 // "A"; Null, the empty text, a blank or any other mark leave it open. Every reader of open
 // partner documents (the voucher's references, the ledger, bank, cash and settlement) takes
-// its condition from here, and the two columns such a reader compares: the reference without
-// its leading blanks, and the currency with a missing code read as lei.
+// its condition from here, and the columns such a reader compares: the reference without its
+// leading blanks (or, as the settlement groups take it, without surrounding blanks and letter
+// case), and the currency with a missing code read as lei.
 namespace data {
 
 // The SQL condition that the Vu_LINII line under `alias` is open, for a WHERE clause:
@@ -21,6 +22,10 @@ QString tiparPrefix(QString text);
 // The line's reference as references are compared: "ltrim(m.MARCA) COLLATE NOCASE", so that
 // " F1" is F1 and, as in the column itself, f1.
 QString referintaLinie(const QString& alias = QString());
+
+// The line's reference as the settlement groups take it: "lower(trim(m.MARCA))", so that " F1 "
+// and f1 are one; Null for a Null reference.
+QString referintaGrup(const QString& alias = QString());
 
 // The line's currency code, a Null or empty COD being "LEI", its letter case ignored as in the
 // column: "coalesce(nullif(m.COD, ''), 'LEI') COLLATE NOCASE".

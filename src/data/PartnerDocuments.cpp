@@ -13,15 +13,24 @@ namespace {
 // it, and those that begin with a blank.
 QString liniiReferinta() {
     return QStringLiteral(
-        "l.TERT = g.TERT AND (l.MARCA >= g.REF AND l.MARCA < g.REF || '!' OR "
-        "l.MARCA >= ' ' AND l.MARCA < '!') AND lower(trim(l.MARCA)) = g.REF");
+               "l.TERT = g.TERT AND (l.MARCA >= g.REF AND l.MARCA < g.REF || '!' OR "
+               "l.MARCA >= ' ' AND l.MARCA < '!') AND %1 = g.REF")
+        .arg(referintaGrup(QStringLiteral("l")));
 }
 
 // The lines l of the groups g (partner TERT, account CONT, reference REF as liniiReferinta
-// takes it), as a FROM clause.
+// takes it), as a FROM clause. The index is named: a condition on l's date would draw the
+// planner to the account's index, read again for each group.
 QString liniiGrupuri(const QString& grupuri) {
     return grupuri +
-           QStringLiteral(" JOIN Vu_LINII l ON %1 AND l.CONT = g.CONT").arg(liniiReferinta());
+           QStringLiteral(" JOIN Vu_LINII l INDEXED BY TertMarca ON %1 AND l.CONT = g.CONT")
+               .arg(liniiReferinta());
+}
+
+// The lines l of every group of a line of `sursa` (Vu_LINII with its WHERE clause).
+QString liniiGrupurilor(const QString& sursa) {
+    return liniiGrupuri(QStringLiteral("(SELECT DISTINCT TERT, CONT, %1 AS REF FROM %2) g")
+                            .arg(referintaGrup(), sursa));
 }
 
 // Which lines a marking judges: the FROM clause, the journal's lines under the alias l, with a
@@ -32,26 +41,35 @@ struct LiniiJudecate {
     platform::db::Params params;
 };
 
+// The tables of a judgement, for a WITH clause: LiniiJudecate (RID, TERT, CONT, REF, MONEDA, LEI,
+// DEV), the lines judged that are in a group, and GrupuriJudecate (TERT, CONT, REF, SOLDAT), each
+// of their groups with whether those lines settle it.
+QString grupuriJudecate(const LiniiJudecate& linii) {
+    return QStringLiteral(
+               "LiniiJudecate AS (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, %2 AS MONEDA, "
+               "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV FROM %3 "
+               "WHERE l.TERT IS NOT NULL AND trim(l.MARCA) <> ''%4), "
+               "GrupuriJudecate AS (SELECT TERT, CONT, REF, round_half_even(total(LEI), 2) = 0 "
+               "AND max(abs(round_half_even(DEV, 2))) = 0 AS SOLDAT FROM (SELECT TERT, CONT, REF, "
+               "total(LEI) AS LEI, total(DEV) AS DEV FROM LiniiJudecate "
+               "GROUP BY TERT, CONT, REF, MONEDA) GROUP BY TERT, CONT, REF)")
+        .arg(referintaGrup(QStringLiteral("l")), monedaLinie(QStringLiteral("l")), linii.din,
+             linii.conditie.isEmpty() ? QString() : QStringLiteral(" AND ") + linii.conditie);
+}
+
 // Marks settled the lines judged whose groups, as those lines make them, are settled; with
 // `deschide`, the other lines judged are made open. Gives the number of lines written.
 std::int64_t judeca(Connection& connection, const LiniiJudecate& linii, bool deschide) {
     const QString sql =
+        QStringLiteral("WITH ") + grupuriJudecate(linii) +
         QStringLiteral(
-            "WITH Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, lower(trim(l.MARCA)) AS REF, "
-            "%1 AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV FROM %2 "
-            "WHERE l.TERT IS NOT NULL AND trim(l.MARCA) <> ''%3), "
-            "Soldate AS (SELECT TERT, CONT, REF FROM (SELECT TERT, CONT, REF, total(LEI) AS LEI, "
-            "total(DEV) AS DEV FROM Linii GROUP BY TERT, CONT, REF, MONEDA) "
-            "GROUP BY TERT, CONT, REF "
-            "HAVING round_half_even(total(LEI), 2) = 0 AND max(abs(round_half_even(DEV, 2))) = 0), "
-            "Marcate AS (SELECT RID FROM Linii JOIN Soldate USING (TERT, CONT, REF)) ")
-            .arg(monedaLinie(QStringLiteral("l")), linii.din,
-                 linii.conditie.isEmpty() ? QString() : QStringLiteral(" AND ") + linii.conditie) +
-        (deschide
-             ? QStringLiteral("UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID "
-                              "FROM Marcate) THEN 'A' END WHERE rowid IN (SELECT RID FROM Linii)")
-             : QStringLiteral(
-                   "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Marcate)"));
+            ", Marcate AS (SELECT RID FROM LiniiJudecate JOIN GrupuriJudecate "
+            "USING (TERT, CONT, REF) WHERE SOLDAT) ") +
+        (deschide ? QStringLiteral(
+                        "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Marcate) "
+                        "THEN 'A' END WHERE rowid IN (SELECT RID FROM LiniiJudecate)")
+                  : QStringLiteral(
+                        "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Marcate)"));
     connection.execute(sql, linii.params);
     return connection.rowsAffected();
 }
@@ -89,8 +107,7 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
 
 void MarcheazaGrupuriSoldate(Connection& connection, long note) {
     judeca(connection,
-           {liniiGrupuri(QStringLiteral("(SELECT DISTINCT TERT, CONT, lower(trim(MARCA)) AS REF "
-                                        "FROM Vu_LINII WHERE NDI = ?) g")),
+           {liniiGrupurilor(QStringLiteral("Vu_LINII WHERE NDI = ?")),
             QString(),
             {static_cast<long long>(note)}},
            false);
@@ -109,13 +126,36 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 void RejudecaGrupuriFaraNota(Connection& connection, long note) {
     judeca(connection,
            {QStringLiteral("(SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, "
-                           "lower(trim(MARCA)) AS REF FROM Vu_LINII WHERE NDI = ?1) g "
-                           "JOIN Vu_LINII l ON %1 AND "
+                           "%1 AS REF FROM Vu_LINII WHERE NDI = ?1) g "
+                           "JOIN Vu_LINII l ON %2 AND "
                            "substr(l.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE")
-                .arg(liniiReferinta()),
+                .arg(referintaGrup(), liniiReferinta()),
             QStringLiteral("l.NDI <> ?1"),
             {static_cast<long long>(note)}},
            true);
+}
+
+QString grupuriLaData(const QDate& day, platform::db::Params& params) {
+    params.push_back(day);
+    params.push_back(day);
+    // The lines after the day through the index by date: by the partner index they would all be
+    // read.
+    return grupuriJudecate(
+        {liniiGrupurilor(QStringLiteral("Vu_LINII INDEXED BY DataNota WHERE DATAINR >= "
+                                        "date(?, '+1 day') AND TERT IS NOT NULL AND "
+                                        "trim(MARCA) <> ''")),
+         QStringLiteral("l.DATAINR < date(?, '+1 day')"),
+         {}});
+}
+
+QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
+                                platform::db::Params& params) {
+    params.push_back(day);
+    const QString a = alias + QLatin1Char('.');
+    return QStringLiteral(
+               "coalesce((SELECT NOT g.SOLDAT FROM GrupuriJudecate g WHERE g.TERT = %1TERT AND "
+               "g.CONT = %1CONT AND g.REF = %2 AND %1DATAINR < date(?, '+1 day')), %3)")
+        .arg(a, referintaGrup(alias), conditieLinieDeschisa(alias));
 }
 
 QString GetContTipTert(long kind) {

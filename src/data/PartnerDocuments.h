@@ -45,6 +45,19 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 // connection; errors go to the caller.
 void RejudecaGrupuriFaraNota(Connection& connection, long note);
 
+// The state of the groups at the end of a past `day`, for the readers of open lines at that
+// date: the tables of a WITH clause, GrupuriJudecate among them, of the groups with a line dated
+// after the day, each judged by its lines up to the day. Their values are appended to `params`.
+QString grupuriLaData(const QDate& day, platform::db::Params& params);
+
+// The condition, under the tables above, that the line under `alias` was open at the end of
+// `day`: a line up to the day of a group with a later line when the group's lines up to the day
+// do not settle it; any other line (of a group with nothing later, in no group, or dated after
+// the day) when its mark leaves it open, as conditieLinieDeschisa. Its value is appended to
+// `params`.
+QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
+                                platform::db::Params& params);
+
 // The account root of a kind of partner: 1 supplier and 2 client give the first three
 // characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and
 // ContCreditori; any other kind the empty text.

@@ -109,14 +109,15 @@ QList<Source> accountSources(const BalanceQuery& q, const QString& debit, const 
                     {}});
 }
 
-// Partner balances under the root account (a prefix, its wildcards taken as text): whole
-// months from Vu_RULAJE_TERT, the cut months from the lines. The lines are sought account by
-// account (those the totals know under the root) in the index of the partner lines by account
-// and day; a line without partner has no row to join.
-QList<Source> partnerSources(const BalanceQuery& q, const QString& debit, const QString& credit) {
+// Partner balances under the root account (a prefix, its wildcards taken as text), keyed by
+// `key`: whole months from Vu_RULAJE_TERT, the cut months from the lines. The lines are sought
+// account by account (those the totals know under the root) in the index of the partner lines
+// by account and day; a line without partner is left out.
+QList<Source> partnerSources(const BalanceQuery& q, const QString& key, const QString& debit,
+                             const QString& credit) {
     const QString prefix = data::tiparPrefix(q.root);
     return sources(q, kPartnerMonths, kLines,
-                   {QStringLiteral("TERT"),
+                   {key,
                     {},
                     debit,
                     credit,
@@ -125,6 +126,23 @@ QList<Source> partnerSources(const BalanceQuery& q, const QString& debit, const 
                     QStringLiteral(" AND TERT IS NOT NULL AND CONT IN (SELECT CONT FROM Vu_RULAJE "
                                    "WHERE CONT LIKE ? ESCAPE '\\')"),
                     {prefix}});
+}
+
+// The lines without partner under the root, under the Null key: the accounts' totals (whole
+// months from Vu_RULAJE, the cut months from Vu_RULAJE_ZI) less the partners'.
+QList<Source> unpartneredSources(const BalanceQuery& q, const QString& debit,
+                                 const QString& credit) {
+    return sources(q, kAccountMonths, kAccountDays,
+                   {QStringLiteral("NULL"),
+                    {},
+                    debit,
+                    credit,
+                    QStringLiteral("CONT LIKE ? ESCAPE '\\'"),
+                    {data::tiparPrefix(q.root)},
+                    {},
+                    {}}) +
+           partnerSources(q, QStringLiteral("NULL"), QLatin1Char('-') + debit,
+                          QLatin1Char('-') + credit);
 }
 
 // The sums by key: SI the opening balances or the turnovers before the start, R the period's
@@ -148,17 +166,20 @@ platform::db::Recordset balanceRows(platform::db::Connection& connection, const 
     const QString credit = q.inCurrency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
     QStringList parts;
     Params params;
-    for (const Source& s :
-         q.partners ? partnerSources(q, debit, credit) : accountSources(q, debit, credit)) {
+    const QList<Source> all = q.partners
+                                  ? partnerSources(q, QStringLiteral("TERT"), debit, credit) +
+                                        unpartneredSources(q, debit, credit)
+                                  : accountSources(q, debit, credit);
+    for (const Source& s : all) {
         parts << s.sql;
         params.insert(params.end(), s.params.begin(), s.params.end());
     }
-    // Partners are walked first, in the order of their unique index on NUME, so that the rows
-    // need no sort by name.
+    // The partners by name, then the lines without partner as "Fara tert".
     const QString master =
         q.partners ? QStringLiteral(
                          "M.COD AS Cod, %1, M.NUME AS Nume, M.CODVECHI AS CodTert FROM Vu_TER M "
-                         "CROSS JOIN A WHERE M.COD = A.K")
+                         "CROSS JOIN A WHERE M.COD = A.K UNION ALL SELECT NULL, %1, 'Fara tert', "
+                         "NULL FROM A WHERE A.K IS NULL")
                    : QStringLiteral(
                          "M.CONT AS Cont, %1, M.TITLU AS Titlu FROM Vu_PC M JOIN A ON "
                          "M.CONT = A.K WHERE M.CONT >= ? AND M.CONT <= ?");
@@ -174,7 +195,8 @@ platform::db::Recordset balanceRows(platform::db::Connection& connection, const 
             "WHERE SinD <> 0 OR SinC <> 0 OR RcD <> 0 OR RcC <> 0 OR TD <> 0 "
             "OR TC <> 0 OR SD <> 0 OR SC <> 0 ORDER BY %4")
             .arg(parts.join(QStringLiteral(" UNION ALL ")), sums(q.openingBalances),
-                 master.arg(amounts), q.partners ? QStringLiteral("Nume") : QStringLiteral("Cont"));
+                 master.arg(amounts),
+                 q.partners ? QStringLiteral("Cod IS NULL, Nume") : QStringLiteral("Cont"));
     return connection.query(sql, params);
 }
 

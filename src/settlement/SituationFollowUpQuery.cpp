@@ -1,6 +1,7 @@
 #include "settlement/SituationFollowUpQuery.h"
 
 #include "data/OpenLines.h"
+#include "data/PartnerDocuments.h"
 #include "platform/db/Connection.h"
 
 namespace settlement {
@@ -26,7 +27,8 @@ QString filter(const FollowUpRequest& r, Params& params) {
     params.push_back(r.firstName);
     params.push_back(r.lastName);
     if (r.openOnly)
-        sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
+        sql += QStringLiteral(" AND ") +
+               data::conditieLinieDeschisaLa(QStringLiteral("A"), r.end, params);
     if (!r.currency.isEmpty()) {
         sql += QStringLiteral(" AND ") + data::monedaLinie(QStringLiteral("A")) +
                QStringLiteral(" = ?");
@@ -39,9 +41,14 @@ QString filter(const FollowUpRequest& r, Params& params) {
     return sql;
 }
 
+// One level's statement; with openOnly the settled state at the end date of the documents paid
+// after it comes first.
 ShapeStatement level(const QString& select, const QString& tail, const FollowUpRequest& r) {
     ShapeStatement statement;
-    statement.sql = select + kFrom + filter(r, statement.params) + tail;
+    if (r.openOnly)
+        statement.sql = QStringLiteral("WITH ") + data::grupuriLaData(r.end, statement.params) +
+                        QLatin1Char(' ');
+    statement.sql += select + kFrom + filter(r, statement.params) + tail;
     return statement;
 }
 
@@ -54,9 +61,11 @@ FollowUpStatements followUpStatements(const FollowUpRequest& r) {
     const QString sums =
         QStringLiteral("sum(A.%1) AS Debitul, sum(A.%2) AS Creditul, sum(A.%1 - A.%2) AS SOLD")
             .arg(debit, credit);
-    // Grouped and ordered by the expression itself: "Marca" there would name the column A.MARCA,
-    // which tells a Null reference from an empty one.
-    const QString marca = QStringLiteral("coalesce(A.MARCA, '')");
+    // A reference as the settlement groups take it, Null and empty being one. The lines show it
+    // trimmed, the reference the first of its spellings; they relate without regard to letter case.
+    const QString key =
+        QStringLiteral("coalesce(%1, '')").arg(data::referintaGrup(QStringLiteral("A")));
+    const QString marca = QStringLiteral("trim(coalesce(A.MARCA, ''))");
 
     FollowUpStatements s;
     s.partners = level(QStringLiteral("SELECT B.NUME AS Nume, A.TERT AS Tert, ") + sums,
@@ -66,15 +75,14 @@ FollowUpStatements followUpStatements(const FollowUpRequest& r) {
         level(QStringLiteral("SELECT A.CONT, A.DOC, A.DATAINR, A.DATASCAD, A.EXPL, A.%1, A.%2, "
                              "A.%1 - A.%2 AS SOLD, A.LITM, %3 AS Marca, A.TERT AS Tert")
                   .arg(debit, credit, marca),
-              QStringLiteral(" ORDER BY A.TERT, %1, A.DATAINR, A.NDI, A.NRLINIE").arg(marca), r),
+              QStringLiteral(" ORDER BY A.TERT, %1, A.DATAINR, A.NDI, A.NRLINIE").arg(key), r),
         {{QStringLiteral("Marca"), QStringLiteral("Marca")},
          {QStringLiteral("Tert"), QStringLiteral("Tert")}},
         {}};
     platform::db::Relate references{
         kFollowUpReferences,
-        level(QStringLiteral("SELECT A.TERT AS Tert, ") + marca + QStringLiteral(" AS Marca, ") +
-                  sums,
-              QStringLiteral(" GROUP BY A.TERT, %1 ORDER BY A.TERT, %1").arg(marca), r),
+        level(QStringLiteral("SELECT A.TERT AS Tert, min(%1) AS Marca, ").arg(marca) + sums,
+              QStringLiteral(" GROUP BY A.TERT, %1 ORDER BY A.TERT, %1").arg(key), r),
         {{QStringLiteral("Tert"), QStringLiteral("Tert")}},
         {std::move(lines)}};
     s.levels.push_back(std::move(references));

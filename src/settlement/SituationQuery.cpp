@@ -1,6 +1,7 @@
 #include "settlement/SituationQuery.h"
 
 #include "data/OpenLines.h"
+#include "data/PartnerDocuments.h"
 
 namespace settlement {
 
@@ -85,9 +86,12 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     platform::db::ShapeStatement statement;
     Params& params = statement.params;
     QString& sql = statement.sql;
+    // The settled state at the end date of the documents paid after it.
+    if (r.openOnly)
+        sql = QStringLiteral("WITH ") + data::grupuriLaData(r.end, params) + QLatin1Char(' ');
     // Partners in name order outside, each one's lines through its index inside: the lines
     // come partner by partner, sorted one partner at a time, the first at once.
-    sql =
+    sql +=
         QStringLiteral(
             "SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, A.DATAINR, "
             "A.DATASCAD, A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, B.NUME FROM "
@@ -130,7 +134,8 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
         sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("A."), r.roots, params);
     }
     if (r.openOnly)
-        sql += QStringLiteral(" AND ") + data::conditieLinieDeschisa(QStringLiteral("A"));
+        sql += QStringLiteral(" AND ") +
+               data::conditieLinieDeschisaLa(QStringLiteral("A"), r.end, params);
     sql += QStringLiteral(" ORDER BY B.NUME, ") + d + QStringLiteral(", A.NDI, A.NRLINIE");
     return statement;
 }

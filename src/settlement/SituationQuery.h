@@ -50,8 +50,9 @@ bool situationInCurrency(const SituationQueryRequest& request);
 // The lines, ordered by partner name, then the chosen date, note and line. Columns: CONT,
 // CodSucursala, DOC, DOCEXPLICATIE, DATAINR, DATASCAD, EXPL, DEBIT (DEVDEBIT), Credit (DevCredit),
 // SOLD, LITM, NUME. A line whose chosen date is Null is listed whatever the window. With openOnly
-// only open lines of partners of the kinds, whose lines in the window (the filters applied, except
-// with allPartners) do not balance to 0 at two decimals.
+// only the lines open at the end date (data::conditieLinieDeschisaLa) of partners of the kinds,
+// whose lines in the window (the filters applied, except with allPartners) do not balance to 0 at
+// two decimals.
 platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& request);
 
 // One parent row per NUME with TOTALDEBIT, TOTALCREDIT and TOTALSOLD over its chapter.

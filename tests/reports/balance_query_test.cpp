@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <tuple>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -74,6 +76,14 @@ BalanceQuery synthetic() {
     return q;
 }
 
+// The balance of the partners under `root`.
+BalanceQuery partnersUnder(const char* root) {
+    BalanceQuery q = synthetic();
+    q.partners = true;
+    q.root = QLatin1String(root);
+    return q;
+}
+
 TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
     const struct {
         const char* what;
@@ -132,10 +142,10 @@ TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
          },
          {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|540|200|0|200|500|0|300|BETA|B1",
           "3|0|0|0|15|0|15|0|15|GAMA|-"}},
-        {"partners under an empty root: every account",
+        {"partners under an empty root: every account, the lines without partner last",
          [](BalanceQuery& q) { q.partners = true; },
          {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|540|299|0|299|500|0|201|BETA|B1",
-          "3|0|0|0|15|0|15|0|15|GAMA|-"}},
+          "3|0|0|0|15|0|15|0|15|GAMA|-", "-|0|25|460|359|530|359|171|0|Fara tert|-"}},
         {"a wildcard in the root is text",
          [](BalanceQuery& q) {
              q.partners = true;
@@ -152,7 +162,8 @@ TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
 }
 
 // The days a period cuts, read account by account: an account the lines spell in two letter
-// cases (its totals keep the first) counts every line; a line without partner counts for none.
+// cases (its totals keep the first) counts every line; a line without partner counts on a row of
+// its own.
 TEST_F(BalanceQueryTest, PartnerCutDaysOfAnAccountInTwoLetterCases) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, COD) "
@@ -160,13 +171,49 @@ TEST_F(BalanceQueryTest, PartnerCutDaysOfAnAccountInTwoLetterCases) {
         "(21, 1, '2024-04-20', '401X', 5, 0, 'A2', 2, 'LEI'), "
         "(22, 1, '2024-06-05', '401x', 0, 3, 'A3', 2, 'LEI'), "
         "(23, 1, '2024-04-20', '401X', 100, 0, 'A4', NULL, 'LEI')"));
-    BalanceQuery q = synthetic();
-    q.partners = true;
-    q.root = QStringLiteral("401");
+    BalanceQuery q = partnersUnder("401");
     q.start = QDate(2024, 4, 15);
     q.end = QDate(2024, 6, 10);
     EXPECT_EQ(rows(q),
-              (QStringList{"2|0|0|5|3|12|3|9|0|ALFA|A2", "1|0|540|0|0|200|500|0|300|BETA|B1"}));
+              (QStringList{"2|0|0|5|3|12|3|9|0|ALFA|A2", "1|0|540|0|0|200|500|0|300|BETA|B1",
+                           "-|0|0|100|0|100|0|100|0|Fara tert|-"}));
+}
+
+// The partner rows add up to the accounts under their root, lines without partner on a row of
+// their own, whatever months the period covers whole or cuts.
+TEST_F(BalanceQueryTest, PartnerRowsAddUpToTheirAccounts) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, COD) "
+        "VALUES (30, 1, '2024-08-10', '4111', 0, 500, 'CH1', NULL, 'LEI'), "
+        "(31, 1, '2024-02-05', '411', 20, 0, 'CH2', NULL, 'LEI')"));
+    EXPECT_EQ(rows(partnersUnder("411")), (QStringList{"1|0|0|99|0|99|0|99|0|BETA|B1",
+                                                       "-|0|0|20|500|20|500|0|480|Fara tert|-"}));
+    // The six sums of the rows and their net balance.
+    const auto totals = [this](const BalanceQuery& query) {
+        std::array<double, 7> t{};
+        for (platform::db::Recordset r = reports::balanceRows(db, query); !r.eof(); r.moveNext()) {
+            for (int f = 0; f < 6; ++f) t[f] += r.value(f + 1).toDouble();
+            t[6] += r.value(7).toDouble() - r.value(8).toDouble();
+        }
+        return t;
+    };
+    for (const auto& [root, start, end] :
+         {std::tuple{"411", QDate(2024, 1, 1), QDate(2024, 12, 31)},
+          {"411", QDate(2024, 2, 6), QDate(2024, 8, 10)},
+          {"411", QDate(2024, 1, 1), QDate(2024, 8, 9)},
+          {"401", QDate(2024, 3, 15), QDate(2024, 9, 30)}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(root, start.toString(Qt::ISODate), end.toString(Qt::ISODate))
+                         .toStdString());
+        BalanceQuery accounts = synthetic();
+        accounts.lowerAccount = accounts.upperAccount = QLatin1String(root);
+        BalanceQuery q = partnersUnder(root);
+        accounts.start = q.start = start;
+        accounts.end = q.end = end;
+        const std::array<double, 7> expected = totals(accounts);
+        const std::array<double, 7> sums = totals(q);
+        for (int f = 0; f < 7; ++f) EXPECT_NEAR(sums[f], expected[f], 1e-9) << f;
+    }
 }
 
 // The journal totals serve whole months; lines written after them count as soon as they are.

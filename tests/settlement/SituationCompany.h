@@ -88,6 +88,42 @@ struct SituationCompany {
             account->clear();
     }
     SituationCompany(const SituationCompany&) = delete;
+
+    // A client after the others by name, with documents paid after 15.11.2026 (all on 4111):
+    //   F1 lei: D 1000 on 10-01, C 400 on 10-15 ("F1"), C 600 on 11-20 ("f1 "), all marked;
+    //   F3 EUR: D 500 lei/100 EUR on 10-02, C 500/90 on 10-16, C 0/10 on 11-25, all marked;
+    //   G1: D 200 on 10-03, C 200 on 10-10, D 50 on 11-18, none marked;
+    //   F2: D 100 on 10-05, C 100 on 10-10, both marked; AV: C 501 on 11-12, open.
+    // Its balance at 15.11 is 99.
+    void addLatePayments() {
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (8, 'ZORIO SRL', 'C')"));
+        db.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
+            "LITM, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA) VALUES "
+            "(20, 1, 'JV', '2026-10-01', '4111', 1000, 0, 'F1', 'x', 'A', 'LEI', 0, 0, 8, 'F1'),"
+            "(21, 1, 'BL', '2026-10-15', '4111', 0, 400, 'P1', 'x', 'A', 'LEI', 0, 0, 8, 'F1'),"
+            "(22, 1, 'BL', '2026-11-20', '4111', 0, 600, 'P2', 'x', 'A', 'LEI', 0, 0, 8, 'f1 '),"
+            "(23, 1, 'JV', '2026-10-02', '4111', 500, 0, 'F3', 'x', 'A', 'EUR', 100, 0, 8, 'F3'),"
+            "(24, 1, 'BL', '2026-10-16', '4111', 0, 500, 'P4', 'x', 'A', 'EUR', 0, 90, 8, 'F3'),"
+            "(25, 1, 'BL', '2026-11-25', '4111', 0, 0, 'P5', 'x', 'A', 'EUR', 0, 10, 8, 'F3'),"
+            "(26, 1, 'JV', '2026-10-03', '4111', 200, 0, 'G1', 'x', NULL, 'LEI', 0, 0, 8, 'G1'),"
+            "(27, 1, 'BL', '2026-10-10', '4111', 0, 200, 'P6', 'x', NULL, 'LEI', 0, 0, 8, 'G1'),"
+            "(28, 1, 'JV', '2026-11-18', '4111', 50, 0, 'G2', 'x', NULL, 'LEI', 0, 0, 8, 'G1'),"
+            "(29, 1, 'JV', '2026-10-05', '4111', 100, 0, 'F2', 'x', 'A', 'LEI', 0, 0, 8, 'F2'),"
+            "(30, 1, 'BL', '2026-10-10', '4111', 0, 100, 'P3', 'x', 'A', 'LEI', 0, 0, 8, 'F2'),"
+            "(31, 1, 'BL', '2026-11-12', '4111', 0, 501, 'A1', 'x', NULL, 'LEI', 0, 0, 8, 'AV')"));
+    }
+
+    // "Toti", lei, by issue date, the client above alone, in 2026 up to `end`.
+    static settlement::SituationChoices latePayments(const QDate& end, bool openOnly) {
+        settlement::SituationChoices c;
+        c.start = QDate(2026, 1, 1);
+        c.end = end;
+        c.firstName = c.lastName = QStringLiteral("ZORIO SRL");
+        c.openOnly = openOnly;
+        return c;
+    }
     SituationCompany& operator=(const SituationCompany&) = delete;
 
     static settlement::SituationAccounts accounts() {

@@ -212,3 +212,19 @@ TEST_F(SituationFollowUp, ReportFooterIsTheSumOfThePartnerFooters) {
     EXPECT_EQ(texts[QStringLiteral("lblTert")].size(), 7);
     EXPECT_EQ(texts[QStringLiteral("lblTert")].front(), QStringLiteral("Debitor"));
 }
+
+// At a past date a document is unsettled by its lines up to that date; a reference is one
+// whatever its surrounding blanks and letter case.
+TEST_F(SituationFollowUp, ReferencesAtAPastDate) {
+    company.addLatePayments();
+    const auto at = [](const QDate& end, bool openOnly) {
+        SituationChoices c = SituationCompany::latePayments(end, openOnly);
+        c.detaliiMarca = true;
+        return c;
+    };
+    EXPECT_EQ(run(request(at(QDate(2026, 11, 15), true))),
+              QStringList{"ZORIO SRL 99.00: [AV] A1 | [F1] F1 P1 | [F3] F3 P4"});
+    EXPECT_EQ(run(request(at(QDate(2026, 12, 31), false))),
+              QStringList{"ZORIO SRL -451.00: [AV] A1 | [F1] F1 P1 P2 | [F2] F2 P3 | "
+                          "[F3] F3 P4 P5 | [G1] G1 P6 G2"});
+}

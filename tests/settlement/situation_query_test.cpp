@@ -178,3 +178,26 @@ TEST_F(SituationQuery, FieldsOfPartnersAndLines) {
                                       currency ? "DevCredit" : "Credit", "SOLD", "LITM", "NUME"}));
     }
 }
+
+// "Numai facturi neonorate" at a past date judges each document by its lines up to that date,
+// in lei and in each currency, whatever its mark today; the partner's total stays its balance.
+TEST_F(SituationQuery, UnsettledAtAPastDateByTheLinesUpToIt) {
+    company.addLatePayments();
+    const auto latePayments = SituationCompany::latePayments;
+    const struct {
+        const char* name;
+        SituationChoices choices;
+        QStringList expected;
+    } cases[] = {
+        {"every line up to 15.11",
+         latePayments(QDate(2026, 11, 15), false),
+         {"ZORIO SRL 1800.00/1701.00/99.00: F1 F3 G1 F2 P6 P3 P1 P4 A1"}},
+        {"unsettled at 15.11: F1 and F3 paid later, G1 settled then",
+         latePayments(QDate(2026, 11, 15), true),
+         {"ZORIO SRL 1500.00/1401.00/99.00: F1 F3 P1 P4 A1"}},
+        {"unsettled at the year end: the marks of documents with nothing later",
+         latePayments(QDate(2026, 12, 31), true),
+         {"ZORIO SRL 250.00/701.00/-451.00: G1 P6 A1 G2"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.choices), c.expected) << c.name;
+}

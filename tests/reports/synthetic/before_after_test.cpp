@@ -34,7 +34,7 @@ QStringList texts(platform::db::Recordset r) {
 }
 
 // The balance as it was read before the kept totals served it: the partners' statement, every
-// amount summed from the lines, for both kinds.
+// amount summed from the lines (those without partner on a row of their own), for both kinds.
 QStringList balanceFromLines(Connection& db, const BalanceQuery& q) {
     const QString debit = q.inCurrency ? QStringLiteral("DEVDEBIT") : QStringLiteral("DEBIT");
     const QString credit = q.inCurrency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
@@ -77,7 +77,8 @@ QStringList balanceFromLines(Connection& db, const BalanceQuery& q) {
     const QString master =
         q.partners ? QStringLiteral(
                          "M.COD AS Cod, %1, M.NUME AS Nume, M.CODVECHI AS CodTert FROM Vu_TER M "
-                         "JOIN A ON M.COD = A.K")
+                         "JOIN A ON M.COD = A.K UNION ALL SELECT NULL, %1, 'Fara tert', NULL "
+                         "FROM A WHERE A.K IS NULL")
                    : QStringLiteral(
                          "M.CONT AS Cont, %1, M.TITLU AS Titlu FROM Vu_PC M JOIN A ON "
                          "M.CONT = A.K WHERE M.CONT >= ? AND M.CONT <= ?");
@@ -87,7 +88,7 @@ QStringList balanceFromLines(Connection& db, const BalanceQuery& q) {
                        "WHERE SinD <> 0 OR SinC <> 0 OR RcD <> 0 OR RcC <> 0 OR TD <> 0 "
                        "OR TC <> 0 OR SD <> 0 OR SC <> 0 ORDER BY %4")
             .arg(lines, sums, master.arg(amounts),
-                 q.partners ? QStringLiteral("Nume") : QStringLiteral("Cont")),
+                 q.partners ? QStringLiteral("Cod IS NULL, Nume") : QStringLiteral("Cont")),
         params));
 }
 
