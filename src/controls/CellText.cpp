@@ -86,7 +86,7 @@ KeptValue keptValue(const Variant& value, const GridColumn& column, const QStrin
     if (amountColumn(column, declaredType)) {
         if (value.isNull() || value.isEmpty()) return {Variant(0.0), {}};
         if (const std::optional<double> amount = readAmount(value)) return {Variant(*amount), {}};
-        return {value, kNoNumber};
+        return {value, amountRefusal(value)};
     }
     const QString type = baseType(declaredType);
     if (notNull && value.isNull() && isNumberType(type)) return {Variant(0), {}};

@@ -30,7 +30,7 @@ struct KeptValue {
 
 // A value for a cell of the column, its field of the given declared type: a text valueFromText
 // could not read is refused in a number or a date field. An amount column (amountColumn) keeps an
-// emptied cell as 0 and a number as readAmount keeps it, refusing one beyond the largest amount;
+// emptied cell as 0 and a number as readAmount keeps it, refusing others as amountRefusal does;
 // any other number field that is NOT NULL keeps an emptied cell as 0.
 KeptValue keptValue(const platform::Variant& value, const GridColumn& column,
                     const QString& declaredType, bool notNull = false);

@@ -8,10 +8,7 @@ using platform::Variant;
 
 namespace vouchers {
 
-QString refuzSuma(const Variant& valoare) {
-    if (controls::readAmount(valoare)) return {};
-    return QStringLiteral("Va rugam introduceti o valoare numerica !");
-}
+QString refuzSuma(const Variant& valoare) { return controls::amountRefusal(valoare); }
 
 AlegereCont alegeCont(bool potrivit, const QString& afisat, const QString& legat) {
     return data::alegeCont(potrivit, legat,

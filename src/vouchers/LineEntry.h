@@ -14,8 +14,8 @@ namespace vouchers {
 
 class LineCounters;
 
-// An amount typed into "Debit" or "Credit": empty, not a number, or beyond the largest amount
-// (controls::readAmount), is refused.
+// An amount typed into "Debit" or "Credit": empty, not a number, or beyond the largest amount,
+// is refused (controls::amountRefusal).
 QString refuzSuma(const platform::Variant& valoare);
 
 // An account chosen in the account picker, from whether its text is an item's, the text shown

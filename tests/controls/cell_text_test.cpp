@@ -54,6 +54,8 @@ TEST(CellText, MaskRoundsHalvesAsTheColumnSays) {
 TEST(CellText, TypedTextIsKeptAsItsColumnHoldsIt) {
     const QString number = QStringLiteral("Va rugam introduceti o valoare numerica !");
     const QString date = QStringLiteral("Va rugam introduceti o data calendaristica valida !");
+    const QString limit = QStringLiteral(
+        "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si 999.999.999.999,99 !");
     const struct {
         const char* type;
         const char* mask;
@@ -62,10 +64,11 @@ TEST(CellText, TypedTextIsKeptAsItsColumnHoldsIt) {
         QString refusal;
     } cases[] = {
         {"REAL", "Standard", "1.234,567", Variant(1234.57), {}},
-        {"REAL", "Standard", "-0,005", Variant(0.0), {}},
+        {"REAL", "Standard", "-0,005", Variant(-0.01), {}},
+        {"REAL", "Standard", "0,004", Variant(0.0), {}},
         {"REAL", "Standard", "", Variant(0.0), {}},
         {"REAL", "Standard", "-999.999.999.999,99", Variant(-999999999999.99), {}},
-        {"REAL", "Standard", "1.000.000.000.000", {}, number},
+        {"REAL", "Standard", "1.000.000.000.000", {}, limit},
         {"REAL", "Standard", "12abc", {}, number},
         {"REAL", "", "abc", {}, number},
         {"REAL", "", "", Variant::null(), {}},

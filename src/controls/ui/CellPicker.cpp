@@ -27,9 +27,25 @@ void CellPicker::fill(const platform::db::Recordset& rows, const QString& listFi
 QString CellPicker::displayedText() const { return currentText(); }
 
 int CellPicker::matchingItem() const {
-    // An item spelt as typed (letter case aside) before one that differs in diacritics only.
-    const int spelt = findText(currentText(), Qt::MatchFixedString);
-    return spelt >= 0 ? spelt : findItemFolded(*this, currentText(), Qt::MatchFixedString);
+    // An item spelt as typed (letter case and blanks around aside) before one that differs in
+    // diacritics only.
+    const QString typed = currentText();
+    const QString code = typed.trimmed();
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).trimmed().compare(code, Qt::CaseInsensitive) == 0) return i;
+    if (const int folded = findItemFolded(*this, code, Qt::MatchFixedString); folded >= 0)
+        return folded;
+    // Typed with blanks around, the text is what it completes to when typed without them.
+    if (code.isEmpty() || code == typed) return -1;
+    return findItemFolded(*this, code, Qt::MatchStartsWith);
+}
+
+bool CellPicker::chooseMatchingItem() {
+    const int item = matchingItem();
+    if (item < 0 || itemText(item) == currentText()) return false;
+    setEditText(itemText(item));
+    emit activated(item);
+    return true;
 }
 
 bool CellPicker::matchesItem() const { return matchingItem() >= 0; }
@@ -101,8 +117,9 @@ bool CellPicker::typeFromList(const QKeyEvent& key) {
         edit->backspace();
     else
         edit->insert(key.text());
-    const int item =
-        edit->text().isEmpty() ? -1 : findItemFolded(*this, edit->text(), Qt::MatchStartsWith);
+    const int item = edit->text().trimmed().isEmpty()
+                         ? -1
+                         : findItemFolded(*this, edit->text(), Qt::MatchStartsWith);
     const QModelIndex match =
         item < 0 ? QModelIndex() : model()->index(item, modelColumn(), rootModelIndex());
     list->setCurrentIndex(match);

@@ -28,10 +28,16 @@ public:
               const QString& boundColumn);
 
     QString displayedText() const;
-    // The index of the item whose text equals the displayed text, letter case ignored, else of
-    // the first one equal with diacritics ignored too; -1 when none is.
+    // The index of the item whose text equals the displayed text, letter case and blanks around
+    // either ignored, else of the first one equal with diacritics ignored too; for a text with
+    // blanks around it and no such item, the first item it begins without them (what the box
+    // completes the text to when typed so); -1 when none is.
     int matchingItem() const;
     bool matchesItem() const;
+    // Enter on a text that is not its matching item's as spelt (blanks around it, letter case):
+    // the item's text takes its place and the item is activated, as Enter on the item's text
+    // does; false, nothing done, for any other text.
+    bool chooseMatchingItem();
     // The bound column's value of the matching item as text; empty when no item matches.
     QString boundText() const;
 

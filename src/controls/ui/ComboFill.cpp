@@ -128,9 +128,9 @@ void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const 
 }
 
 int findItemFolded(const QComboBox& combo, const QString& text, Qt::MatchFlag match) {
-    const QString key = platform::roSearchKey(text);
+    const QString key = platform::roSearchKey(text.trimmed());
     for (int i = 0; i < combo.count(); ++i) {
-        const QString item = platform::roSearchKey(combo.itemText(i));
+        const QString item = platform::roSearchKey(combo.itemText(i).trimmed());
         if (match == Qt::MatchStartsWith ? item.startsWith(key) : item == key) return i;
     }
     return -1;

@@ -17,7 +17,8 @@ void bindDataCombo(QComboBox& combo, const platform::db::Recordset& rows, const 
                    const QString& boundColumn);
 
 // The first entry whose text begins with (Qt::MatchStartsWith) or is (Qt::MatchFixedString) the
-// text, letter case and diacritics ignored (platform::roSearchKey); -1 when none is.
+// text, letter case, diacritics (platform::roSearchKey) and blanks around either ignored; -1 when
+// none is.
 int findItemFolded(const QComboBox& combo, const QString& text, Qt::MatchFlag match);
 
 // Type-ahead for one typed character of an editable combo: the character replaces the selected

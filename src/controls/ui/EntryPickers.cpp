@@ -82,7 +82,7 @@ bool EntryPickers::eventFilter(QObject* watched, QEvent* event) {
     }
     // The text of an item is chosen by the list itself (activated); any other is refused here.
     if (picker == partner_.picker) enterInPartner_ = true;
-    if (picker->matchesItem()) return false;
+    if (picker->matchesItem()) return picker->chooseMatchingItem();
     if (picker == account_.picker)
         actions_.chooseAccount();
     else

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <functional>
 
 #include "controls/WriteThroughModel.h"
 #include "controls/ui/FrozenColumn.h"
@@ -13,8 +14,41 @@
 
 namespace controls {
 
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab seen among the application's keys, before an editor or a window
+// area takes them as their own: `leave` is told the direction (true forward) and says whether it
+// took the key.
+class CtrlTabWatch : public QObject {
+public:
+    CtrlTabWatch(QObject* parent, std::function<bool(bool)> leave)
+        : QObject(parent), leave_(std::move(leave)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
+            !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        return leave_(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    }
+
+private:
+    std::function<bool(bool)> leave_;
+};
+
+}  // namespace
+
 GridTable::GridTable(QWidget* parent)
-    : QTableView(parent), delegate_(new GridDelegate(this)), header_(new GridHeader(this)) {
+    : QTableView(parent),
+      delegate_(new GridDelegate(this)),
+      header_(new GridHeader(this)),
+      ctrlTab_(new CtrlTabWatch(this, [this](bool next) {
+          if (!contains(QApplication::focusWidget())) return false;
+          leave(next);
+          return true;
+      })) {
     setHorizontalHeader(header_);
     setItemDelegate(delegate_);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -111,18 +145,49 @@ void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         }
         kept_ = nullptr;
     }
-    if (enterMovesNext_ && hint != QAbstractItemDelegate::NoHint &&
-        hint != QAbstractItemDelegate::RevertModelCache) {
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
+                     hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool next = hint != QAbstractItemDelegate::EditPreviousItem;
+    if ((enterMovesNext_ && hint != QAbstractItemDelegate::NoHint &&
+         hint != QAbstractItemDelegate::RevertModelCache) ||
+        (tab && atEdge(next))) {
         // Enter or Tab accepted the text: on to the next cell, whose editor opens only when the
-        // user types there.
+        // user types there, or out of the grid from its edge.
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        const QModelIndex next =
-            moveCursor(hint == QAbstractItemDelegate::EditPreviousItem ? MovePrevious : MoveNext,
-                       Qt::NoModifier);
-        if (next.isValid()) setCurrentIndex(next);
+        moveOn(next);
         return;
     }
     QTableView::closeEditor(editor, hint);
+}
+
+bool GridTable::atEdge(bool next) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return false;
+    const QModelIndex moved = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    const auto place = [this](const QModelIndex& index) {
+        return std::pair(verticalHeader()->visualIndex(index.row()),
+                         horizontalHeader()->visualIndex(index.column()));
+    };
+    return !moved.isValid() ||
+           (next ? place(moved) <= place(current) : place(moved) >= place(current));
+}
+
+void GridTable::moveOn(bool next) {
+    if (atEdge(next)) {
+        leave(next);
+        return;
+    }
+    const QModelIndex cell = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (cell.isValid()) setCurrentIndex(cell);
+}
+
+void GridTable::leave(bool next) {
+    if (QWidget* editor = delegate_->openEditor(); editor && state() == EditingState) {
+        commitData(editor);
+        if (kept_) return;
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    QWidget::focusNextPrevChild(next);
 }
 
 void GridTable::mousePressEvent(QMouseEvent* event) {
@@ -150,7 +215,8 @@ bool GridTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 
 bool GridTable::focusNextPrevChild(bool next) {
     const bool entry = enterMovesNext_ || (model_ && model_->isEditable());
-    return entry ? QTableView::focusNextPrevChild(next) : QWidget::focusNextPrevChild(next);
+    if (entry && !atEdge(next)) return QTableView::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void GridTable::hideEvent(QHideEvent* event) {
@@ -177,8 +243,7 @@ void GridTable::keyPressEvent(QKeyEvent* event) {
     if (enterMovesNext_ && state() != EditingState &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QTableView::keyPressEvent(&tab);
+        moveOn(true);
         return;
     }
     QTableView::keyPressEvent(event);
@@ -204,6 +269,11 @@ bool GridTable::contains(const QWidget* widget) const {
 
 void GridTable::onFocusChanged(QWidget* old, QWidget* now) {
     if (contains(old) && !contains(now)) commitRow();
+    // Ctrl+Tab is watched at the application while the grid has the focus, to be seen first.
+    if (contains(now))
+        qApp->installEventFilter(ctrlTab_);
+    else
+        qApp->removeEventFilter(ctrlTab_);
 }
 
 }  // namespace controls

@@ -15,7 +15,8 @@ class RecordsetModel;
 // The rows of a GridView. Writes the model's pending row when the current row changes, when the
 // focus leaves the table and its editors, and when it is hidden; asks the write-through model's
 // beforeCellEdit hook before an editor opens; keeps the editor open on a value the model refuses
-// with KeepEditing.
+// with KeepEditing. Ctrl+Tab leaves it from any cell for the next control (Ctrl+Shift+Tab for the
+// one before), even inside a window area that cycles its windows with it.
 class GridTable : public QTableView {
     Q_OBJECT
 
@@ -56,7 +57,8 @@ protected slots:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // Tab moves between the cells of an entry grid (an editable model, or Enter moving to the
-    // next cell); from any other grid it leaves for the next control.
+    // next cell), and leaves it from its last cell for the next control (Shift+Tab from its
+    // first for the one before); from any other grid it leaves at once.
     bool focusNextPrevChild(bool next) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,11 +67,20 @@ protected:
 
 private:
     bool opensEditor(const QModelIndex& index, EditTrigger trigger) const;
+    // Whether the current cell is the last one (next) or the first, where moving on would wrap.
+    bool atEdge(bool next);
+    // Enter or Tab once the text is taken: to the next (previous) cell, or out of the grid from
+    // its edge.
+    void moveOn(bool next);
+    // Out of the grid to the next (previous) control, an open editor's text taken first; a text
+    // the model refuses keeps its editor and the focus.
+    void leave(bool next);
     bool contains(const QWidget* widget) const;
     void onFocusChanged(QWidget* old, QWidget* now);
 
     GridDelegate* delegate_;
     GridHeader* header_;
+    QObject* ctrlTab_;  // watches the application's keys while the focus is in the grid
     QPointer<FrozenColumn> frozen_;
     QPointer<RecordsetModel> model_;
     // The editor whose text the model refused with KeepEditing, until a text is accepted or the

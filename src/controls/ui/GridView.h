@@ -65,7 +65,8 @@ public:
     void setAllowDelete(bool allow);
     // As in an entry grid: Enter, like Tab, accepts the typed text and moves to the next cell,
     // from the last column to the next line (Shift+Tab to the previous one), without opening
-    // the editor there; Enter moves on also when no editor is open.
+    // the editor there, and from the last cell out of the grid to the next control; Enter moves
+    // on also when no editor is open. Ctrl+Tab leaves any grid from any cell.
     void setEnterMovesToNextCell(bool moves);
 
     // The first `count` columns stay in place at the left while the others scroll (0: none);

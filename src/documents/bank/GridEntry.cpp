@@ -45,10 +45,7 @@ EditareSuma inceputEditareSuma(const Variant& nrLinie, const Variant& altaSuma) 
     return {false, !zero};
 }
 
-QString refuzSuma(const QString& text) {
-    if (controls::readAmount(Variant(text.trimmed()))) return {};
-    return QStringLiteral("Va rugam introduceti o valoare numerica !");
-}
+QString refuzSuma(const Variant& valoare) { return controls::amountRefusal(valoare); }
 
 ScriereRand laScriereaRandului(const Variant& docExplicatie, const QString& doc,
                                const QString& utilizator) {

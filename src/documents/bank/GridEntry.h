@@ -40,10 +40,9 @@ struct EditareSuma {
 };
 EditareSuma inceputEditareSuma(const platform::Variant& nrLinie, const platform::Variant& altaSuma);
 
-// An amount typed: "Va rugam introduceti o valoare numerica !" when it is blank, no number in
-// the Romanian format or beyond the largest amount (controls::readAmount); empty when it is
-// accepted.
-QString refuzSuma(const QString& text);
+// An amount typed: refused when it is blank, no number in the Romanian format or beyond the
+// largest amount, naming the limit then (controls::amountRefusal); empty when it is accepted.
+QString refuzSuma(const platform::Variant& valoare);
 
 // What a row receives just before it is stored: the document number into an empty "Document
 // operatie" (none when it holds a text), and the user's name, whatever the row held.

@@ -44,8 +44,8 @@ ClicCelula clicCelula(const QString& camp, const RandGrila& rand, bool contCuTer
 using bank::EditareSuma;
 using bank::inceputEditareSuma;
 
-// An amount typed: "Va rugam introduceti o valoare numerica !" when it is blank or no number;
-// empty when it is accepted.
+// An amount typed: refused when it is blank, no number or beyond the largest amount; empty when
+// it is accepted.
 using bank::refuzSuma;
 
 // What a row receives just before it is stored: the document number into an empty "Document

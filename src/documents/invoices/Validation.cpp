@@ -152,6 +152,7 @@ bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura) {
 QString refuzNumeric(Camp camp, const QString& text) {
     if (!(esteSuma(camp) || camp == Camp::CURS) || text.isEmpty() || numarCamp(camp, text))
         return {};
+    if (esteSuma(camp)) return controls::amountRefusal(platform::Variant(text));
     return QStringLiteral("Va rugam introduceti o valoare numerica !");
 }
 

@@ -47,8 +47,9 @@ QString intrebareMarcaRepetata(TipFactura tip, const QString& marca);
 bool continuaCuMarcaRepetata(TipFactura tip, const Factura& factura);
 
 // Leaving an amount or rate box (FARATVA, TVA, TOTAL, CURS): the refusal of a text that is
-// neither empty nor a number (blanks alone are no number; an amount beyond the largest,
-// controls::readAmount, is none), "Va rugam introduceti o valoare numerica !"; empty otherwise.
+// neither empty nor a number (blanks alone are no number), "Va rugam introduceti o valoare
+// numerica !", or of an amount beyond the largest, naming the limit (controls::amountRefusal);
+// empty otherwise.
 QString refuzNumeric(Camp camp, const QString& text);
 
 // Leaving an amount box (FARATVA, TVA, TOTAL) holding an amount: its text as the amount is kept,

@@ -1,7 +1,6 @@
 #include "vat/declarations/DeclarationRows.h"
 
 #include "controls/Amount.h"
-#include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -81,9 +80,8 @@ double totalSume(platform::db::Connection& db, const QString& utilizator) {
 }
 
 QString refuzSumaDeclaratie(const platform::Variant& valoare) {
-    if (valoare.isEmpty() || !valoare.isNumeric() || controls::readAmount(valoare)) return {};
-    const QString limita = platform::Format(controls::kLargestAmount, QStringLiteral("Standard"));
-    return QStringLiteral("Suma trebuie sa fie cuprinsa intre -%1 si %1 !").arg(limita);
+    if (valoare.isEmpty() || !valoare.isNumeric()) return {};
+    return controls::amountRefusal(valoare);
 }
 
 }  // namespace vat::declarations

@@ -119,7 +119,7 @@ QWidget* frmDiverse::buildBottomBar() {
                QStringLiteral(
                    "Pe linia curenta se completeaza suma care echilibreaza  documentul (D=C)."));
     cmdSalvare =
-        button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"),
+        button(QStringLiteral("cmdSalvare"), QStringLiteral("&Salvare"),
                QStringLiteral(
                    "Validare informatii introduse si generare formule contabile in baza de date"));
     cmdSaveModel = button(QStringLiteral("cmdSaveModel"), QStringLiteral("Model Nou"),

@@ -141,7 +141,8 @@ bool frmDiverse::pickerKey(QWidget* watched, QEvent* event) {
     }
     // The text of an item is chosen by the list itself (activated); any other is refused here.
     if (picker == lstTerti) enterInTerti_ = true;
-    if (static_cast<controls::CellPicker*>(picker)->matchesItem()) return false;
+    if (auto* list = static_cast<controls::CellPicker*>(picker); list->matchesItem())
+        return list->chooseMatchingItem();
     if (picker == lstCont)
         lstCont_Accept();
     else

@@ -23,15 +23,24 @@ struct AccountPicker {
                     QStringLiteral("TEXT"), QStringLiteral("CONT"));
         window.resize(400, 300);
     }
+    // Shows the window, active, recording in `chosen` the text of each item chosen.
+    void showRecordingChoices() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QObject::connect(&picker, &QComboBox::activated,
+                         [this](int item) { chosen << picker.itemText(item); });
+    }
     testsupport::TempCompany company;
     platform::db::Connection connection;
     QWidget window;
     CellPicker picker;
+    QStringList chosen;
 };
 
 }  // namespace
 
-// The bound text follows the item whose text is typed, letter case ignored, and nothing else.
+// The bound text follows the item whose text is typed, letter case and blanks around it ignored,
+// and nothing else.
 TEST(CellPicker, AnswersForTheTypedText) {
     AccountPicker p;
     const struct {
@@ -39,9 +48,17 @@ TEST(CellPicker, AnswersForTheTypedText) {
         bool matches;
         const char* bound;
     } cases[] = {
-        {"4111-CLIENTI", true, "4111"},         {"4111-clienti", true, "4111"},
-        {"4118-Clienti Incerti", true, "4118"}, {"4111", false, ""},
-        {"4111-CLIENTI ", false, ""},           {"", false, ""},
+        {"4111-CLIENTI", true, "4111"},
+        {"4111-clienti", true, "4111"},
+        {"4118-Clienti Incerti", true, "4118"},
+        {"4111", false, ""},
+        {"4111-CLIENTI ", true, "4111"},
+        {" 4111-clienti  ", true, "4111"},
+        {"4111 ", true, "4111"},
+        {"411 ", true, "4111"},
+        {"4111 -CLIENTI", false, ""},
+        {" ", false, ""},
+        {"", false, ""},
     };
     for (const auto& c : cases) {
         p.picker.setEditText(QString::fromUtf8(c.typed));
@@ -119,16 +136,34 @@ TEST(CellPicker, OpenListTypesAheadWithoutDiacritics) {
     }
 }
 
+// A code typed with a blank after it, into the open list or the closed box, is the item the code
+// begins; Enter takes it.
+TEST(CellPicker, BlankAfterATypedCodeIsIgnored) {
+    AccountPicker p;
+    p.showRecordingChoices();
+    QStringList& chosen = p.chosen;
+    p.picker.showOver(QRect(40, 60, 120, 22));
+    QTest::keyClicks(p.picker.view(), QStringLiteral("4111 "));
+    EXPECT_EQ(p.picker.view()->currentIndex().row(), 1);
+    QTest::keyClick(p.picker.view(), Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringList{"4111-CLIENTI"});
+
+    p.picker.setEditText(QString());
+    QTest::keyClicks(p.picker.lineEdit(), QStringLiteral("4118 "));
+    EXPECT_EQ(p.picker.boundText(), QStringLiteral("4118"));
+    EXPECT_TRUE(p.picker.chooseMatchingItem());
+    EXPECT_EQ(chosen, (QStringList{"4111-CLIENTI", "4118-CLIENTI INCERTI"}));
+    EXPECT_EQ(p.picker.displayedText(), QStringLiteral("4118-CLIENTI INCERTI"));
+    EXPECT_FALSE(p.picker.chooseMatchingItem());  // the item's text: the box's own Enter takes it
+}
+
 // Over an item that is not the first, typed text shows as typed, Backspace takes its last
 // character back, and Enter chooses the highlighted item; Enter on a text that begins no item's
 // closes the list and reaches the text box, as Enter typed there would.
 TEST(CellPicker, OpenListEnterChoosesTheHighlightedItem) {
     AccountPicker p;
-    p.window.show();
-    QApplication::setActiveWindow(&p.window);
-    QStringList chosen;
-    QObject::connect(&p.picker, &QComboBox::activated,
-                     [&](int item) { chosen << p.picker.itemText(item); });
+    p.showRecordingChoices();
+    QStringList& chosen = p.chosen;
     int entersInText = 0;
     struct EnterCounter : QObject {
         int& count;

@@ -255,9 +255,11 @@ TEST_F(GridTest, EntryGridEnterAndTabMoveOn) {
     EXPECT_EQ(gridColumn(1).at(2), QStringLiteral("7"));
 }
 
-// Tab moves between the cells of an entry grid only; from a grid that only shows rows it goes to
-// the next control, and Shift+Tab to the one before.
-TEST_F(GridTest, TabLeavesAGridThatOnlyShowsRows) {
+// Tab moves between the cells of an entry grid, and leaves it for the next control from its last
+// cell (Shift+Tab for the one before from its first), an edit there kept; Ctrl+Tab leaves it from
+// any cell. From a grid that only shows rows Tab goes to the next control, Shift+Tab to the one
+// before.
+TEST_F(GridTest, TabLeavesAGridThatOnlyShowsRowsOrFromTheLastCell) {
     auto* before = new QPushButton(QStringLiteral("Inainte"), &window);
     auto* after = new QPushButton(QStringLiteral("Dupa"), &window);
     QTableView* table = grid->table();
@@ -269,22 +271,44 @@ TEST_F(GridTest, TabLeavesAGridThatOnlyShowsRows) {
     const struct {
         const char* name;
         bool editable;
+        int row, column;  // the cell left from
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool editing;        // an editor is open on the cell, "9" typed
         QWidget* leavesFor;  // null: stays, on the next cell
     } cases[] = {
-        {"shown rows, Tab", false, Qt::Key_Tab, after},
-        {"shown rows, Shift+Tab", false, Qt::Key_Backtab, before},
-        {"entry grid, Tab", true, Qt::Key_Tab, nullptr},
+        {"shown rows, Tab", false, 0, 0, Qt::Key_Tab, Qt::NoModifier, false, after},
+        {"shown rows, Shift+Tab", false, 0, 0, Qt::Key_Backtab, Qt::ShiftModifier, false, before},
+        {"entry grid, Tab", true, 0, 0, Qt::Key_Tab, Qt::NoModifier, false, nullptr},
+        {"entry grid, Tab from the last cell", true, 3, 1, Qt::Key_Tab, Qt::NoModifier, false,
+         after},
+        {"entry grid, Tab editing the last cell", true, 3, 1, Qt::Key_Tab, Qt::NoModifier, true,
+         after},
+        {"entry grid, Shift+Tab from the first cell", true, 0, 0, Qt::Key_Backtab,
+         Qt::ShiftModifier, false, before},
+        {"entry grid, Ctrl+Tab", true, 1, 0, Qt::Key_Tab, Qt::ControlModifier, false, after},
+        {"entry grid, Ctrl+Tab editing", true, 1, 1, Qt::Key_Tab, Qt::ControlModifier, true, after},
+        {"entry grid, Ctrl+Shift+Tab", true, 1, 1, Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier, false, before},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model.setEditable(c.editable);
-        table->setCurrentIndex(model.index(0, 0));
+        const QModelIndex from = model.index(c.row, c.column);
+        table->setCurrentIndex(from);
         table->setFocus();
-        QTest::keyClick(table, c.key,
-                        c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* keys = table;
+        if (c.editing) {
+            gridtest::typeInto(table, from, QStringLiteral("9"));
+            keys = testsupport::openEditor(table);
+        }
+        QTest::keyClick(keys, c.key, c.modifiers);
         EXPECT_EQ(QApplication::focusWidget(), c.leavesFor ? c.leavesFor : table);
-        EXPECT_EQ(table->currentIndex(), model.index(0, c.leavesFor ? 0 : 1));
+        EXPECT_EQ(testsupport::openEditor(table), nullptr);
+        EXPECT_EQ(table->currentIndex(), c.leavesFor ? from : model.index(c.row, c.column + 1));
+        if (c.editing) {
+            EXPECT_EQ(model.index(c.row, c.column).data().toString(), QStringLiteral("9"));
+        }
     }
 }
 

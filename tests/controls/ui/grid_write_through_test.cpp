@@ -386,12 +386,16 @@ TEST_F(GridTest, CellsHoldWhatTheirColumnHolds) {
         QStringLiteral("Va rugam introduceti o valoare numerica !|16|") + platform::productName();
     const QString date = QStringLiteral("Va rugam introduceti o data calendaristica valida !|16|") +
                          platform::productName();
+    const QString limit = QStringLiteral(
+                              "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 "
+                              "si 999.999.999.999,99 !|16|") +
+                          platform::productName();
     const struct {
         int column;
         const char* typed;
         QString message;
     } refused[] = {
-        {0, "abc", number},      {0, "12abc", number}, {0, "1.000.000.000.000", number},
+        {0, "abc", number},      {0, "12abc", number}, {0, "1.000.000.000.000", limit},
         {1, "31.02.2026", date}, {2, "x1", number},
     };
     for (const auto& r : refused) {

@@ -197,9 +197,11 @@ TEST(GridEntry, AmountsAndStoredRow) {
     }
     for (const char* text : {"100", "1.234,50", " 12,5 ", "-3", "1.5", "-999.999.999.999,99"})
         EXPECT_EQ(refuzSuma(QString::fromUtf8(text)), QString()) << text;
-    for (const char* text : {"", "  ", "abc", "12.5.3x", "1.23,4", "1.000.000.000.000"})
+    for (const char* text : {"", "  ", "abc", "12.5.3x", "1.23,4"})
         EXPECT_EQ(refuzSuma(QString::fromUtf8(text)), "Va rugam introduceti o valoare numerica !")
             << text;
+    EXPECT_EQ(refuzSuma(QStringLiteral("1.000.000.000.000")),
+              "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si 999.999.999.999,99 !");
 
     const QString doc = QStringLiteral("OP 9");
     const QString user = QStringLiteral("Ștefan");

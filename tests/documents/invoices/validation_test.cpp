@@ -231,13 +231,14 @@ TEST(InvoiceValidation, LeavingAnAmountRefusesTextThatIsNoNumber) {
         {Camp::CURS, "4.9751", {}},
         {Camp::TVA, "4.97.51", refuz},
         {Camp::TOTAL, "999.999.999.999,99", {}},
-        {Camp::FARATVA, "1.000.000.000.000", refuz},
+        {Camp::FARATVA, "1.000.000.000.000",
+         "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si 999.999.999.999,99 !"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(invoices::refuzNumeric(c.camp, QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
-// Leaving an amount box shows the amount as it is kept, with two decimals.
+// Leaving an amount box shows the amount as it is kept, with two decimals, a half away from zero.
 TEST(InvoiceValidation, LeavingAnAmountShowsItAsItIsKept) {
     const struct {
         Camp camp;
@@ -245,8 +246,8 @@ TEST(InvoiceValidation, LeavingAnAmountShowsItAsItIsKept) {
         std::optional<QString> shown;
     } cases[] = {
         {Camp::FARATVA, "100,004", QStringLiteral("100,00")},
-        {Camp::TVA, "19,005", QStringLiteral("19,00")},
-        {Camp::TOTAL, "1234.565", QStringLiteral("1.234,56")},
+        {Camp::TVA, "19,005", QStringLiteral("19,01")},
+        {Camp::TOTAL, "1234.565", QStringLiteral("1.234,57")},
         {Camp::TOTAL, "1.5", QStringLiteral("1,50")},
         {Camp::FARATVA, "12A", std::nullopt},
         {Camp::FARATVA, "", std::nullopt},

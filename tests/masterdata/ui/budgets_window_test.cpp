@@ -102,8 +102,8 @@ TEST_F(BudgetsWindowTest, AnAmountThatIsNoNumberIsRefused) {
     EXPECT_EQ(budgets().first(), QStringLiteral("A1|1234,5|0|10"));
 }
 
-// A budget is kept with two decimals; one beyond 999.999.999.999,99 is refused as a text that
-// is no number.
+// A budget is kept with two decimals, a half away from zero; one beyond 999.999.999.999,99 is
+// refused.
 TEST_F(BudgetsWindowTest, AmountsAreKeptWithTwoDecimalsUpToTheLargest) {
     frmCentreCostVal form(QStringLiteral("A1"));
     form.show();
@@ -112,13 +112,13 @@ TEST_F(BudgetsWindowTest, AmountsAreKeptWithTwoDecimalsUpToTheLargest) {
     gridtest::typeInto(table, model.index(0, kFeb), QStringLiteral("10,005"));
     gridtest::typeInto(table, model.index(0, kTotal), QStringLiteral("1.5"));
     table->setCurrentIndex(model.index(1, kFeb));
-    EXPECT_EQ(budgets().first(), QStringLiteral("A1|1234,5|10|1,5"));
+    EXPECT_EQ(budgets().first(), QStringLiteral("A1|1234,5|10,01|1,5"));
     EXPECT_TRUE(responder.requests().empty());
 
     gridtest::typeInto(table, model.index(0, kFeb), QStringLiteral("1.000.000.000.000"));
     table->setCurrentIndex(model.index(1, kFeb));
     EXPECT_EQ(messages().size(), 1);
-    EXPECT_EQ(budgets().first(), QStringLiteral("A1|1234,5|10|1,5"));
+    EXPECT_EQ(budgets().first(), QStringLiteral("A1|1234,5|10,01|1,5"));
 }
 
 TEST_F(BudgetsWindowTest, DelDeletesTheCurrentRowOnly) {

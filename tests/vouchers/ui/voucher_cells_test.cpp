@@ -3,6 +3,7 @@
 
 #include "VoucherWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/TypedAmounts.h"
 
 namespace {
 
@@ -142,31 +143,26 @@ TEST_F(VoucherCells, DeletingTouchesOnlyTheUsersRows) {
     EXPECT_EQ(cell(0, kNrLinie) + QLatin1Char('/') + cell(0, kLinRef), QStringLiteral("1/1"));
 }
 
-// An amount is kept with two decimals; one beyond 999.999.999.999,99 is refused as a text that
-// is no number.
+// An amount is kept to the ban, a half away from zero; one beyond 999.999.999.999,99 is refused
+// naming the limit, a text that is no number as such.
 TEST_F(VoucherCells, AmountsAreKeptWithTwoDecimalsUpToTheLargest) {
     open();
     chooseAccount(0, QStringLiteral("4111"));
-    const std::pair<QString, const char*> cases[] = {
-        // typed, kept (null: refused)
-        {QStringLiteral("10,005"), "10"},
-        {QStringLiteral("9") + QString(307, QLatin1Char('0')), nullptr},
-        {QStringLiteral("1,23,4"), nullptr},
-        {QStringLiteral("1.5"), "1,5"},
-    };
-    for (const auto& [typed, kept] : cases) {
-        typeCell(0, kPlata, typed);
-        if (!kept) {
-            EXPECT_EQ(messages(),
-                      QStringList{"Va rugam introduceti o valoare numerica !|16|Dureska"});
+    for (const testsupport::TypedAmount& c : testsupport::kTypedAmounts) {
+        typeCell(0, kPlata, QString::fromLatin1(c.typed));
+        if (!c.kept) {
+            EXPECT_EQ(messages(), QStringList{c.refusal}) << c.typed;
             QTest::keyClick(testsupport::openEditor(table()), Qt::Key_Escape);
             continue;
         }
         table()->setCurrentIndex(model()->index(1, kExpl));  // the line is written
-        EXPECT_EQ(stored().first().section(QLatin1Char('|'), 6, 6), QString::fromLatin1(kept))
-            << typed.toStdString();
+        EXPECT_EQ(stored().first().section(QLatin1Char('|'), 6, 6), QString::fromLatin1(c.kept))
+            << c.typed;
     }
-    EXPECT_EQ(cell(0, kPlata), QStringLiteral("1,50"));
+    typeCell(0, kPlata, QStringLiteral("9") + QString(307, QLatin1Char('0')));
+    EXPECT_EQ(messages(), QStringList{testsupport::kBeyondLargest});
+    QTest::keyClick(testsupport::openEditor(table()), Qt::Key_Escape);
+    EXPECT_EQ(cell(0, kPlata), QStringLiteral("999.999.999.999,99"));
 }
 
 }  // namespace

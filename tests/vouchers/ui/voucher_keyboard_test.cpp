@@ -61,4 +61,34 @@ TEST_F(VoucherKeyboard, VoucherTypedWithTheKeyboardComesBackAsLeft) {
     EXPECT_EQ(cell(2, kNrLinie) + QLatin1Char('/') + cell(2, kLinRef), QStringLiteral("3/3"));
 }
 
+// A voucher keyed and posted without the mouse: Ctrl+Tab leaves the grid from the amount being
+// typed, Tab goes on to "Salvare" (Alt+S), and Space there posts the voucher, the last amount
+// included.
+TEST_F(VoucherKeyboard, VoucherKeyedAndPostedWithoutTheMouse) {
+    vouchers::frmDiverse& form = open();
+    typeVoucher(form);
+    clickCell(1, kNumeTert);
+    typeInto(form.lstTerti, QStringLiteral("ALFA"));
+    QApplication::setActiveWindow(&form);  // the pickers' pop-ups took it
+    table()->setFocus();
+    table()->setCurrentIndex(model()->index(1, kPlata));
+    QTest::keyClick(table(), Qt::Key_1);  // opens the cell's editor, which takes the rest
+    QWidget* editor = testsupport::openEditor(table());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("00"));
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.cmdSoldare);
+    QTest::keyClick(form.cmdSoldare, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.cmdSalvare);
+    EXPECT_EQ(form.cmdSalvare->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    QTest::keyClick(form.cmdSalvare, Qt::Key_Space);
+
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(CONT || ':' || DEBIT || ':' || CREDIT, "
+                                       "' ') FROM (SELECT * FROM Vu_LINII ORDER BY NRLINIE)"))
+                  .toText(),
+              QStringLiteral("4111:100.0:0.0 704:0.0:100.0"));
+    EXPECT_EQ(stored(), QStringList());
+}
+
 }  // namespace

@@ -89,6 +89,22 @@ TEST_F(VoucherPickers, TypedAccountShowsAsTypedAndEnterWritesTheFirstMatch) {
     EXPECT_EQ(messages(), QStringList{});
 }
 
+// An account typed with a blank after its code, into the open list or the closed box, is taken.
+TEST_F(VoucherPickers, AccountTypedWithABlankAfterItIsTaken) {
+    vouchers::frmDiverse& form = open();
+    chooseAccount(0, QStringLiteral("4111 "));
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(cell(0, kCont), QStringLiteral("4111"));
+
+    clickCell(1, kCont);
+    form.lstCont->hidePopup();
+    form.lstCont->setEditText(QString());
+    QTest::keyClicks(form.lstCont->lineEdit(), QStringLiteral("5121 "));
+    QTest::keyClick(form.lstCont->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(cell(1, kCont), QStringLiteral("5121"));
+}
+
 // A single click in the cost-centre list only points at an item; a double click chooses it.
 TEST_F(VoucherPickers, CostCentreByDoubleClick) {
     vouchers::frmDiverse& form = open();

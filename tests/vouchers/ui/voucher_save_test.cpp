@@ -10,21 +10,7 @@
 namespace {
 
 using namespace vouchertest;
-class VoucherSave : public VoucherWindowTest {
-protected:
-    // A voucher of 10.03.2026 in journal JD, document F 9: 704 on the credit, then 4111 on the
-    // debit, the last amount still being edited.
-    void typeVoucher(vouchers::frmDiverse& form) {
-        form.dtpDataInr->setDate(QDate(2026, 3, 10));
-        form.txtFields[2]->setText(QStringLiteral("F 9"));
-        form.txtFields[3]->setText(QStringLiteral("JD"));
-        chooseAccount(0, QStringLiteral("704"));
-        typeCell(0, kIncasare, QStringLiteral("100"));
-        chooseAccount(1, QStringLiteral("4111"));
-        typeCell(1, kPlata, QStringLiteral("100"));
-        QApplication::setActiveWindow(&form);  // the pickers' pop-ups took it
-    }
-};
+using VoucherSave = VoucherWindowTest;
 
 // "Salvare" posts what the grid shows, the line being edited included, in a currency (a point in
 // the rate is a decimal sign); then the grid is empty, the document and currency code are

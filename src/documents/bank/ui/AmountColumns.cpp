@@ -39,7 +39,7 @@ void reguliSume(controls::WriteThroughModel::Hooks& hooks, const ColoaneSume& c)
     hooks.beforeColumnUpdate = [c, eSuma](int row, int column, const Variant& value) {
         if (!eSuma(column) || controls::keepAmount(*c.model, row, column, value))
             return controls::WriteThroughModel::Check::Accept;
-        controls::accepted(refuzSuma(value.textOrEmpty()));
+        controls::accepted(refuzSuma(value));
         return controls::WriteThroughModel::Check::KeepEditing;
     };
     hooks.afterColumnUpdate = [c, eSuma](int, int column, const Variant&) {

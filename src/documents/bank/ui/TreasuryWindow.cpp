@@ -46,7 +46,7 @@ QWidget* TreasuryWindow::treasuryBottomBar(const QString& stergeTip, const QStri
     txtSoldCreditor = controls::balanceBox(QStringLiteral("txtSoldCreditor"));
     using controls::button;
     cmdSalvare =
-        button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"),
+        button(QStringLiteral("cmdSalvare"), QStringLiteral("&Salvare"),
                QStringLiteral(
                    "Validare informatii introduse si generare formule contabile in baza de date"));
     cmdSterge = button(QStringLiteral("cmdSterge"), QStringLiteral("Stergere"), stergeTip);

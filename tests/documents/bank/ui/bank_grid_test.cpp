@@ -2,6 +2,7 @@
 
 #include "BankWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/TypedAmounts.h"
 
 namespace {
 
@@ -150,35 +151,25 @@ TEST_F(BankGrid, LinesWithOneNumber) {
     EXPECT_EQ(messages(), QStringList());
 }
 
-// An amount is kept with two decimals; one beyond 999.999.999.999,99 is refused as a text that
-// is no number, the cell keeping its amount. The cash window types its amounts the same way.
+// An amount is kept to the ban, a half away from zero; one beyond 999.999.999.999,99 is refused
+// naming the limit, the cell keeping its amount. The cash window types its amounts the same way.
 TEST_F(BankGrid, AmountsAreKeptWithTwoDecimalsUpToTheLargest) {
     line(1, "4111", 0, 150);
     open();
     clickCell(0, kIncasare);
-    const QString refused = QStringLiteral("Va rugam introduceti o valoare numerica !|16|Dureska");
-    const struct {
-        QString typed;
-        const char* kept;  // null: refused
-    } cases[] = {
-        {QStringLiteral("10,005"), "10"},
-        {QStringLiteral("1.5"), "1,5"},
-        {QStringLiteral("-2,675"), "-2,68"},
-        {QStringLiteral("999.999.999.999,99"), "999999999999,99"},
-        {QStringLiteral("1.000.000.000.000"), nullptr},
-        {QStringLiteral("9") + QString(307, QLatin1Char('0')), nullptr},
-        {QStringLiteral("4.97.51"), nullptr},
-    };
-    for (const auto& c : cases) {
-        typeCell(0, kPlata, c.typed);
+    typeCell(0, kPlata, QStringLiteral("9") + QString(307, QLatin1Char('0')));
+    EXPECT_EQ(messages(), QStringList{testsupport::kBeyondLargest});
+    QTest::keyClick(testsupport::openEditor(table()), Qt::Key_Escape);
+    for (const testsupport::TypedAmount& c : testsupport::kTypedAmounts) {
+        typeCell(0, kPlata, QString::fromLatin1(c.typed));
         if (!c.kept) {
-            EXPECT_EQ(messages(), QStringList{refused}) << c.typed.left(20).toStdString();
+            EXPECT_EQ(messages(), QStringList{c.refusal}) << c.typed;
             QTest::keyClick(testsupport::openEditor(table()), Qt::Key_Escape);
         }
         table()->setCurrentIndex(model()->index(1, kExpl));  // the line is written
         if (c.kept) {
             EXPECT_EQ(stored().first().section(QLatin1Char('|'), 5, 5), QString::fromLatin1(c.kept))
-                << c.typed.toStdString();
+                << c.typed;
         }
     }
     EXPECT_EQ(stored().first().section(QLatin1Char('|'), 5, 5), QStringLiteral("999999999999,99"));

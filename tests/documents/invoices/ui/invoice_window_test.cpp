@@ -379,22 +379,24 @@ TEST_F(InvoiceWindow, VatFollowsItsBase) {
     EXPECT_EQ(messages(), QStringList());
 }
 
-// An amount left shows itself as it is kept, with two decimals, also where it computes nothing;
-// one beyond 999.999.999.999,99 is refused as a text that is no number.
+// An amount left shows itself as it is kept, with two decimals, a half away from zero, also where
+// it computes nothing; one beyond 999.999.999.999,99 is refused naming the limit.
 TEST_F(InvoiceWindow, AmountsAreKeptWithTwoDecimals) {
     invoices::FereastraFactura& form = open(TipFactura::Cumparare);
     typeAndLeave(Camp::TVA, QStringLiteral("19,005"), Camp::FARATVA);
-    EXPECT_EQ(box(Camp::TVA), QStringLiteral("19,00"));
+    EXPECT_EQ(box(Camp::TVA), QStringLiteral("19,01"));
     typeAndLeave(Camp::FARATVA, QStringLiteral("100,004"), Camp::TVA);
     EXPECT_EQ(box(Camp::FARATVA) + QLatin1Char('|') + box(Camp::TOTAL),
-              QStringLiteral("100,00|119,00"));
+              QStringLiteral("100,00|119,01"));
     EXPECT_EQ(messageTexts(), QStringList());
 
     form.caseta(Camp::FARATVA)->clear();
     typeAndLeave(Camp::FARATVA, QStringLiteral("1.000.000.000.000"), Camp::TVA);
-    EXPECT_EQ(messageTexts(), QStringList{"Va rugam introduceti o valoare numerica !|16"});
+    EXPECT_EQ(messageTexts(),
+              QStringList{"Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si "
+                          "999.999.999.999,99 !|16"});
     EXPECT_TRUE(form.caseta(Camp::FARATVA)->hasFocus());
-    EXPECT_EQ(box(Camp::TOTAL), QStringLiteral("119,00"));
+    EXPECT_EQ(box(Camp::TOTAL), QStringLiteral("119,01"));
 }
 
 // Tab goes through the window in the order an invoice is read: dates, currency, supplier kind,

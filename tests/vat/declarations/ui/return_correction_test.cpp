@@ -118,17 +118,21 @@ TEST_F(CorrectionWindow, RefusesARowChangedSinceItWasRead) {
     EXPECT_EQ(stored(3), QStringLiteral("1000.0/200.0"));
 }
 
-// What is no amount is refused with a message, the cell keeping its amount; an emptied amount is
-// 0 and an amount is kept to the ban.
+// What is no amount is refused with a message, one beyond the largest naming the limit, the cell
+// keeping its amount; an emptied amount is 0 and an amount is kept to the ban.
 TEST_F(CorrectionWindow, KeepsOnlyAmounts) {
     frmRapDeclarTVAModif* w = open();
     QTableView* table = w->dbgDecTVA->table();
-    const QString refusal =
-        QStringLiteral("Va rugam introduceti o valoare numerica !|16|") + platform::productName();
-    for (const char* typed : {"12abc", "1.000.000.000.000"}) {
+    const QString number = QStringLiteral("Va rugam introduceti o valoare numerica !|16|");
+    const QString limit = QStringLiteral(
+        "Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si 999.999.999.999,99 !|16|");
+    for (const auto& [typed, refusal] :
+         {std::pair("12abc", number), std::pair("1.000.000.000.000", limit)}) {
         testsupport::typeCell(table, 1, kVal, QString::fromLatin1(typed));
         table->setCurrentIndex(model(*w).index(2, kVal));
-        EXPECT_EQ(testsupport::takeMessages(responder), QStringList{refusal}) << typed;
+        EXPECT_EQ(testsupport::takeMessages(responder),
+                  QStringList{refusal + platform::productName()})
+            << typed;
         EXPECT_EQ(stored(3), QStringLiteral("1000.0/190.0")) << typed;
         EXPECT_EQ(shown(*w)[1], QStringLiteral("3|Achizitii|1.000,00|190,00")) << typed;
     }
