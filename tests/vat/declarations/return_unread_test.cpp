@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "vat/declarations/ReturnFixture.h"
 #include "vat/declarations/ReturnUnread.h"
 #include "vat/journals/VatFixture.h"
 
@@ -39,14 +40,7 @@ TEST(ReturnUnread, NamesTheDocumentsNoVatJournalLists) {
     nota(7, "JD", "S3", "2026-04-01",
          {{QStringLiteral("4111"), 119}, {QStringLiteral("707"), 0, 100}, {vanzare, 0, 19}});
 
-    const d::CerereDecont c{QStringLiteral("ana"),
-                            3,
-                            2026,
-                            false,
-                            QStringLiteral("100"),
-                            QDate(2026, 1, 1),
-                            QStringLiteral("4427"),
-                            QStringLiteral("4426")};
+    const d::CerereDecont c = return_test::ReturnCompany::cerere(3, 2026);
     const std::vector<d::DocumenteFaraJurnal> documente = d::documenteFaraJurnalTva(f.db, c);
     EXPECT_EQ(d::avertismentNecitite({QStringLiteral("4479.19")}, documente),
               QStringLiteral("Conturile de TVA 4479.19 au rulaj in perioada, dar niciun rand al "
