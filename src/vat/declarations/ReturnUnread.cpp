@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/OpenLines.h"
+#include "platform/Format.h"
 #include "platform/Rounding.h"
+#include "platform/db/Recordset.h"
 #include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnLayout.h"
 #include "vat/declarations/ReturnTurnover.h"
@@ -29,11 +32,58 @@ QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
     return necitite;
 }
 
-QString avertismentNecitite(const QStringList& conturi) {
-    return QStringLiteral(
-               "Conturile de TVA %1 au rulaj in perioada, dar niciun rand al "
-               "decontului nu le citeste.")
-        .arg(conturi.join(QStringLiteral(", ")));
+std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection& db,
+                                                        const CerereDecont& c) {
+    const PerioadeDecont p = perioadeDecont(c);
+    platform::db::Params params{p.curentaDe, p.curentaLa.addDays(1)};
+    QStringList conturi;
+    for (const QString& cont : {c.contTvaVanzare, c.contTvaCumparare}) {
+        if (cont.isEmpty()) continue;
+        conturi << QStringLiteral("l.CONT LIKE ? ESCAPE '\\'");
+        params.push_back(data::tiparPrefix(cont.left(4)));
+    }
+    if (conturi.isEmpty()) return {};
+    std::vector<DocumenteFaraJurnal> out;
+    platform::db::Recordset rs =
+        db.query(QStringLiteral("SELECT l.JURNAL, l.DOC, min(l.DATAINR) AS Zi FROM Vu_LINII l"
+                                " LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL"
+                                " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND (%1)"
+                                " AND coalesce(j.TIP, '') NOT IN ('C', 'V', 'R')"
+                                " AND EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = l.NDI"
+                                " AND o.CONT NOT LIKE '442%' AND o.CONT NOT LIKE '635%')"
+                                " GROUP BY l.JURNAL, l.NDI, l.DOC ORDER BY l.JURNAL, Zi, l.DOC")
+                     .arg(conturi.join(QStringLiteral(" OR "))),
+                 params);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString jurnal = rs.value(0).textOrEmpty();
+        if (out.empty() || out.back().jurnal != jurnal) out.push_back({jurnal, {}});
+        out.back().documente << QStringLiteral("%1 din %2")
+                                    .arg(rs.value(1).textOrEmpty(),
+                                         platform::formatDate(rs.value(2).toDate()));
+    }
+    return out;
+}
+
+QString avertismentNecitite(const QStringList& conturi,
+                            const std::vector<DocumenteFaraJurnal>& documente) {
+    QStringList text;
+    if (!conturi.isEmpty())
+        text << QStringLiteral(
+                    "Conturile de TVA %1 au rulaj in perioada, dar niciun rand al "
+                    "decontului nu le citeste.")
+                    .arg(conturi.join(QStringLiteral(", ")));
+    if (!documente.empty()) {
+        QStringList jurnale;
+        for (const DocumenteFaraJurnal& d : documente)
+            jurnale << QStringLiteral("jurnalul %1: %2")
+                           .arg(d.jurnal.isEmpty() ? QStringLiteral("(fara jurnal)") : d.jurnal,
+                                d.documente.join(QStringLiteral(", ")));
+        text << QStringLiteral(
+                    "Documentele urmatoare au TVA care intra in decont, dar nu apar in niciun "
+                    "jurnal de TVA, jurnalul lor nefiind de cumparari sau de vanzari:\n%1.")
+                    .arg(jurnale.join(QStringLiteral(";\n")));
+    }
+    return text.join(QStringLiteral("\n\n"));
 }
 
 }  // namespace vat::declarations

@@ -14,8 +14,8 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
         p, QStringLiteral("s.CONT"),
         {QStringLiteral("473"), QStringLiteral("481"), QStringLiteral("457"), QStringLiteral("455"),
          QStringLiteral("581"), QStringLiteral("42"), QStringLiteral("43"), QStringLiteral("441"),
-         QStringLiteral("444"), QStringLiteral("447"), QStringLiteral("635"), QStringLiteral("409"),
-         QStringLiteral("448"), QStringLiteral("446")});
+         QStringLiteral("444"), QStringLiteral("447"), QStringLiteral("409"), QStringLiteral("448"),
+         QStringLiteral("446")});
     // A fixed-asset supplier's debit settles, but for the one a reversal credits (STORNO of the
     // run's line "l").
     return QStringLiteral(
@@ -55,22 +55,25 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
 // collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
-// With VAT on collection every rate is standard.
+// With VAT on collection every rate is standard. A credit of the deductible account (its
+// non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net.
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
     const QString conturi =
         incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
+    const QString neta = QStringLiteral("l.DEBIT - CASE WHEN %1 THEN l.CREDIT ELSE 0 END")
+                             .arg(incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
                "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, %2 AS Std"
-               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, l.DEBIT AS DEBIT,"
+               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
                "  l.STORNO AS STORNO, %4 AS Cota %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace vat {
 // each: DataInr, Doc, Nume, CodFiscal, Tert (the partner's code), IDF (ID_Formula, -1 when
 // empty), NDI (the document's note), TotalDoc (minus the credits on payable accounts outside
 // settlement entries, 0 when none), TVA and TVANeEx (minus the debits of the VAT lines, on the
-// deductible or the non-exigible account, of the standard and of the other rates, 0 when none),
+// deductible or the non-exigible account, of the standard and of the other rates, less the
+// credits of the deductible account, its non-deductible part, 0 when none),
 // BITVA and BITVANeex (the debits of the base lines tied to them, Null when none) and CSTVA (the
 // part neither base nor VAT covers, with the sign of TotalDoc; Null without a total). With VAT on
 // collection every rate is standard.

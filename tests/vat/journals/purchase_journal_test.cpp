@@ -404,3 +404,34 @@ TEST(PurchaseJournal, PeriodTakesBothEndDays) {
               (QStringList{"E4 FURNIZOR SRL: TOTAL 500, COL10 500", "FARA : TOTAL 500, COL10 500",
                            "E2 FURNIZOR SRL: TOTAL 500, COL10 500"}));
 }
+
+// An invoice whose note takes all or half of its VAT to expenses (635 / 4426) is listed with its
+// base: the deductible VAT in the VAT column, the rest of the VAT beside the exempt purchases,
+// the column of what is bought without deduction.
+TEST(PurchaseJournal, NonDeductibleVatStaysOutOfTheVatColumn) {
+    const struct {
+        double nedeductibila;
+        QStringList c1;
+        QStringList c2007;
+    } cazuri[] = {
+        {190,
+         {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL10 190")},
+         {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL10 1000, COL16 190")}},
+        {95,
+         {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 95, COL10 95")},
+         {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL10 1000, COL11 95, COL16 95")}},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nedeductibila);
+        VatCompany f;
+        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+        f.nota({.doc = QStringLiteral("P1"),
+                .linii = {{QStringLiteral("6022"), 1000, 0, 1},
+                          {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                          {QStringLiteral("401"), 0, 1190},
+                          {QStringLiteral("635"), caz.nedeductibila},
+                          {QStringLiteral("4426.19"), 0, caz.nedeductibila}}});
+        EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(caz.c1));
+        EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c2007));
+    }
+}

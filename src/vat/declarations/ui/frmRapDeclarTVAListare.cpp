@@ -153,12 +153,13 @@ void frmRapDeclarTVAListare::cmdListare_Click() {
         platform::db::Connection db = conexiune();
         arataActualizare(actualizeazaDecont(db, utilizator, txtProrata->text()));
         controls::tableRecomputed(*this, kTabelDecont);
-        const QStringList necitite = conturiNecitite(
-            db, cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text()),
-            data::ContTVANeexigibila);
-        if (!necitite.isEmpty())
-            controls::AfiseazaMesaj(avertismentNecitite(necitite),
-                                    platform::kMsgOkOnly | platform::kMsgExclamation);
+        const CerereDecont cerere =
+            cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text());
+        const QString avertisment =
+            avertismentNecitite(conturiNecitite(db, cerere, data::ContTVANeexigibila),
+                                documenteFaraJurnalTva(db, cerere));
+        if (!avertisment.isEmpty())
+            controls::AfiseazaMesaj(avertisment, platform::kMsgOkOnly | platform::kMsgExclamation);
         if (!data::DataEnvSocietate)
             throw platform::Error(platform::kErrObjectNotSet,
                                   QStringLiteral("Object variable or With block variable not set"));
