@@ -13,11 +13,20 @@ using vouchers::StagedLine;
 
 const QString kReevaluare = QStringLiteral("REEVALUARE");
 
-// The balance's line (account, partner, reference already set) and its counter line; none when
-// the difference is 0 at the ban, as there is nothing to post.
-void appendPair(std::vector<StagedLine>& nota, StagedLine line, double soldValuta, double soldLei,
+// The sums a balance is revalued from.
+struct Sums {
+    double soldValuta = 0;
+    double soldLei = 0;
+    double rulajValuta = 0;
+    double rulajLei = 0;
+};
+
+// The balance's line (account, partner, reference already set) and its counter line; none for
+// a balance kept in lei or when the difference is 0 at the ban, as there is nothing to post.
+void appendPair(std::vector<StagedLine>& nota, StagedLine line, const Sums& sums,
                 const RevaluationRate& rate) {
-    const double d = soldValuta * rate.curs - soldLei;
+    if (!platform::zeroLaBan(sums.rulajLei) && sums.rulajLei >= sums.rulajValuta) return;
+    const double d = sums.soldValuta * rate.curs - sums.soldLei;
     if (platform::zeroLaBan(d)) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;
@@ -49,20 +58,22 @@ void appendPartnerItems(std::vector<StagedLine>& nota, const std::vector<Partner
         line.tert = item.tert;
         line.numeTert = item.numeTert;
         line.marca = item.marca;
-        appendPair(nota, std::move(line), item.soldValuta, item.soldLei, rate);
+        appendPair(nota, std::move(line),
+                   {item.soldValuta, item.soldLei, item.rulajValuta, item.rulajLei}, rate);
     }
 }
 
 void appendTreasuryAccounts(std::vector<StagedLine>& nota, const std::vector<TreasuryBalance>& rows,
                             const RevaluationRate& rate) {
     for (auto first = rows.begin(); first != rows.end();) {
-        double soldValuta = 0;
-        double soldLei = 0;
+        Sums sums;
         auto row = first;
         for (; row != rows.end() && row->cont.compare(first->cont, Qt::CaseInsensitive) == 0;
              ++row) {
-            soldValuta += row->soldValuta;
-            soldLei += row->soldLei;
+            sums.soldValuta += row->soldValuta;
+            sums.soldLei += row->soldLei;
+            sums.rulajValuta += row->rulajValuta;
+            sums.rulajLei += row->rulajLei;
         }
         StagedLine line;
         line.cont = first->cont;
@@ -70,7 +81,7 @@ void appendTreasuryAccounts(std::vector<StagedLine>& nota, const std::vector<Tre
             line.tert = first->tert;
             line.numeTert = first->numeTert.textOrEmpty();
         }
-        appendPair(nota, std::move(line), soldValuta, soldLei, rate);
+        appendPair(nota, std::move(line), sums, rate);
         first = row;
     }
 }

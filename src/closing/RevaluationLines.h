@@ -8,10 +8,12 @@
 
 // The lines of a currency revaluation note, from the balances the revaluation reads. Each
 // balance gives a pair: its own line and a counter line on an exchange-difference account. The
-// difference is D = B x new rate - L, B the balance in the currency and L its value in lei: D
-// above 0 debits the balance's account and credits the revenue account, D below 0 credits it
-// and debits the expense account; a balance whose D is 0 at the ban stages no pair. Amounts are
-// not rounded.
+// difference is D = B x new rate - L, B the balance in the currency and L its book value, the
+// lei of all its lines in the currency or in lei (earlier revaluations, differences typed by
+// hand, what a reopening carried): D above 0 debits the balance's account and credits the
+// revenue account, D below 0 credits it and debits the expense account; a balance whose D is 0
+// at the ban stages no pair. A balance kept in lei is not revalued: one whose lines in lei move
+// lei (at the ban) and more than its lines of the currency do. Amounts are not rounded.
 namespace closing {
 
 // The new rate and where the differences go.
@@ -28,8 +30,10 @@ struct PartnerItem {
     QString numeTert;
     QString cont;
     QString marca;
-    double soldValuta = 0;  // DEVDEBIT - DEVCREDIT
-    double soldLei = 0;     // DEBIT - CREDIT
+    double soldValuta = 0;   // DEVDEBIT - DEVCREDIT of the currency's lines
+    double soldLei = 0;      // DEBIT - CREDIT
+    double rulajValuta = 0;  // DEBIT + CREDIT of the currency's lines
+    double rulajLei = 0;     // DEBIT + CREDIT of the lei lines
 };
 
 // The lines of one treasury account (class 5) with one partner: their sums.
@@ -39,6 +43,8 @@ struct TreasuryBalance {
     platform::Variant numeTert;  // Null without a known partner
     double soldValuta = 0;
     double soldLei = 0;
+    double rulajValuta = 0;
+    double rulajLei = 0;
 };
 
 // EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
@@ -51,8 +57,8 @@ void appendPartnerItems(std::vector<vouchers::StagedLine>& nota,
                         const std::vector<PartnerItem>& items, const RevaluationRate& rate);
 
 // Appends the pair of each account to `nota`, numbering on: the consecutive rows of one account
-// (letter case ignored) are summed, and its line carries the partner of its first row unless
-// that is Null or 0.
+// (letter case ignored) are summed, and kept in lei or not as a whole, and its line carries the
+// partner of its first row unless that is Null or 0.
 void appendTreasuryAccounts(std::vector<vouchers::StagedLine>& nota,
                             const std::vector<TreasuryBalance>& rows, const RevaluationRate& rate);
 
