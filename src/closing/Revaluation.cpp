@@ -51,9 +51,7 @@ QString earlierNoteRefusal(Connection& db, const QString& cod, const QDate& note
 
 // What a pass reads: the lines of the currency and those in lei (alias "l", partners "t") dated
 // from `first` to `last` that `where` keeps, summed by `groups` and in that order, the groups
-// that `having` keeps; the columns `columns`, then the balance in the currency (of the
-// currency's lines), the balance in lei (of all lines) and the lei turnovers of the currency's
-// lines and of the lei lines.
+// that `having` keeps; the columns `columns`, then the five sums of RevaluedSums in their order.
 Recordset revaluedBalances(Connection& db, const QString& columns, const QString& join,
                            const QString& where, const QString& groups, const QString& having,
                            const QString& cod, const QDate& first, const QDate& last) {
@@ -61,6 +59,7 @@ Recordset revaluedBalances(Connection& db, const QString& columns, const QString
     return db.query(
         QStringLiteral("SELECT %1, total(CASE WHEN l.VALUTA THEN l.DEVDEBIT - l.DEVCREDIT END), "
                        "total(l.DEBIT - l.CREDIT), "
+                       "total(CASE WHEN l.VALUTA THEN l.DEBIT - l.CREDIT END), "
                        "total(CASE WHEN l.VALUTA THEN abs(l.DEBIT) + abs(l.CREDIT) END), "
                        "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
                        "FROM (SELECT m.*, %4 = ? AS VALUTA FROM Vu_LINII m WHERE %4 IN (?, 'LEI') "
@@ -68,6 +67,12 @@ Recordset revaluedBalances(Connection& db, const QString& columns, const QString
                        "WHERE %3 GROUP BY %5 %6 ORDER BY %5")
             .arg(columns, join, where, moneda, groups, having),
         {cod, cod, first, last.addDays(1)});
+}
+
+// The five sums of a row of revaluedBalances, from its column `from`.
+RevaluedSums revaluedSums(const Recordset& r, int from) {
+    return {r.value(from).toDouble(), r.value(from + 1).toDouble(), r.value(from + 2).toDouble(),
+            r.value(from + 3).toDouble(), r.value(from + 4).toDouble()};
 }
 
 // An account of monetary partner items: under the first two characters of the suppliers',
@@ -97,8 +102,7 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
          !r.eof(); r.moveNext())
         if (contDePartener(r.value(2).textOrEmpty(), radacini))
             items.push_back({r.value(0), r.value(1).textOrEmpty(), r.value(2).textOrEmpty(),
-                             r.value(3).textOrEmpty(), r.value(4).toDouble(), r.value(5).toDouble(),
-                             r.value(6).toDouble(), r.value(7).toDouble()});
+                             r.value(3).textOrEmpty(), revaluedSums(r, 4)});
     return items;
 }
 
@@ -111,8 +115,7 @@ std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod
              QStringLiteral("substr(l.CONT, 1, 1) = '5'"), QStringLiteral("l.CONT, l.TERT"),
              QString(), cod, first, last);
          !r.eof(); r.moveNext())
-        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), r.value(3).toDouble(),
-                        r.value(4).toDouble(), r.value(5).toDouble(), r.value(6).toDouble()});
+        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), revaluedSums(r, 3)});
     return rows;
 }
 
@@ -184,9 +187,16 @@ QString SoldPeMarca(Connection& db, const QString& utilizator, const Revaluation
     QString refuz = earlierNoteRefusal(db, rate.cod, last);
     if (refuz.isEmpty()) refuz = voucherLinesRefusal();
     if (!refuz.isEmpty()) return refuz;
+    RevaluationRate range = rate;
+    const Recordset rates = db.query(
+        QStringLiteral("SELECT min(CURS), max(CURS) FROM vu_VAL2 WHERE COD = ? AND CURS > 0 AND "
+                       "DATA < ?"),
+        {rate.cod, last.addDays(1)});
+    range.cursMinim = rates.value(0).isNull() ? 0.0 : rates.value(0).toDouble();
+    range.cursMaxim = rates.value(1).isNull() ? 0.0 : rates.value(1).toDouble();
     std::vector<vouchers::StagedLine> nota;
-    appendPartnerItems(nota, partnerItems(db, radacini, rate.cod, first, last), rate);
-    appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), rate);
+    appendPartnerItems(nota, partnerItems(db, radacini, rate.cod, first, last), range);
+    appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), range);
     vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);
     transaction.commit();
     return QString();

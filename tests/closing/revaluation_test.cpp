@@ -35,12 +35,15 @@ struct RevaluationLine {
     const char* expl = "";
 };
 
-// A company of the fiscal year 2026 with the partners Alfa (1) and Beta (2), logged in as ana.
+// A company of the fiscal year 2026 with the partners Alfa (1) and Beta (2) and the EUR rates
+// 4,90 (30.06.2026), 5 (31.12.2026) and 5,10 (31.12.2027), logged in as ana.
 class Revaluation : public ::testing::Test {
 protected:
     Revaluation() : db(login.company.path()) {
         db.execute(QStringLiteral(
-            "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'Alfa', 'C'), (2, 'Beta', 'F')"));
+            "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'Alfa', 'C'), (2, 'Beta', 'F'); "
+            "INSERT INTO vu_VAL2 VALUES ('EUR', '2026-06-30', 4.9), ('EUR', '2026-12-31', 5), "
+            "('EUR', '2027-12-31', 5.1)"));
     }
 
     void post(const RevaluationLine& l) {
@@ -265,20 +268,28 @@ TEST_F(Revaluation, LeiLinesTypedByHandArePartOfTheBookValue) {
                         }));
 }
 
-// What is kept in lei is not revalued for a line of the currency it received: a lei account
-// credited from a currency account, a transfer account whose currency and lei legs cancel out,
-// a lei invoice paid in part from a currency account. An item or account is kept in the currency
-// when its lines of the currency move more lei than its lines in lei.
-TEST_F(Revaluation, WhatIsKeptInLeiIsNotRevalued) {
+// Lei that are not the currency's stay out. What is kept in lei is not revalued for a line of
+// the currency it received: a lei account credited from a currency account, a transfer account
+// whose currency and lei legs cancel out, a lei invoice paid in part from a currency account (an
+// item or account is kept in the currency when its lines of the currency move more lei than its
+// lines in lei). A partner's lei debt carried with his currency balance (2,000 lei beside 1,000
+// EUR at 4,90 and 100 lei of revaluation) is no value of 1,000 EUR at any rate the currency had:
+// the currency's lines alone are revalued.
+TEST_F(Revaluation, LeiThatAreNotTheCurrencysStayOut) {
     post({"5121", {}, {}, 0, 0, 10000, 0, {}, "LEI"});
     post({"5121", {}, {}, 1000, 0, 4900, 0});
     post({"581", {}, {}, 0, 1000, 0, 4900});
     post({"581", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
     post({"401", 2, "L1", 0, 0, 0, 6000, {}, "LEI"});
     post({"401", 2, "L1", 1000, 0, 4900, 0});
+    post({"401", 2, "", 0, 1000, 0, 4900, {}, "EUR", "2026-01-01", "REDESCHIDERE"});
+    post({"401", 2, "", 0, 0, 0, 2100, {}, "LEI", "2026-01-01", "REDESCHIDERE"});
 
     ASSERT_EQ(stage(5), QString());
-    EXPECT_EQ(staged(), QStringList());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|401|EUR REEVALUARE 5|0|100|2|Beta||ana"),
+                            QStringLiteral("2|665|REEVALUARE|100|0||||ana"),
+                        }));
 }
 
 // The program's revaluation posted at 31.12.2026, the year closed and reopened (by balances
