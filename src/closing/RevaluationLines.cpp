@@ -15,7 +15,8 @@ using vouchers::StagedLine;
 
 const QString kReevaluare = QStringLiteral("REEVALUARE");
 
-// The book value D is reckoned from (see the header); none for a balance kept in lei.
+// The book value the difference is reckoned from (see the header); none for a balance kept in
+// lei.
 std::optional<double> bookValue(const RevaluedSums& s, const RevaluationRate& rate) {
     if (!platform::zeroLaBan(s.rulajLei) && s.rulajLei >= s.rulajValuta) return std::nullopt;
     const double lowest = rate.cursMinim > 0 ? std::min(rate.cursMinim, rate.curs) : rate.curs;

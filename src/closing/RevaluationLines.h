@@ -28,8 +28,8 @@ struct RevaluationRate {
     double curs = 0;         // lei per unit on the chosen day
     QString contCheltuieli;  // ContCDifConv
     QString contVenituri;    // ContVDifConv
-    // The lowest and highest rate of the currency up to the note's day, the new one among them;
-    // 0: the new rate.
+    // The lowest and highest rate of the currency up to the note's day (SoldPeMarca reads them),
+    // the new one among them; 0: the new rate.
     double cursMinim = 0;
     double cursMaxim = 0;
 };
