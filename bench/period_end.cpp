@@ -147,7 +147,7 @@ void BM_RevaluationEur(benchmark::State& state) {
     const QDate day(2026, 6, 30);
     for (auto _ : state) {
         const closing::RevaluationCheck check =
-            closing::checkRevaluation(db, QStringLiteral("EUR"), day);
+            closing::checkRevaluation(db, QStringLiteral("EUR"), day, QDate(2026, 12, 31));
         const QString refusal =
             check.refuz.isEmpty()
                 ? closing::SoldPeMarca(

@@ -18,16 +18,17 @@ using platform::db::Connection;
 using platform::db::Recordset;
 
 // The refusal when a posted note of document "REEVALUARE" has an explanation beginning with
-// the code, at any date. It names the last such note and how to make it again: its deletion in
-// the entries browser, refused in a closed month, clears the marks of the settlement groups of
-// its lines (marked whole, so a marked group shows on the note's own line).
-QString earlierNoteRefusal(Connection& db, const QString& cod) {
+// the code and is dated `noteDay` (a time of day counting on its day). It names the last such
+// note and how to make it again: its deletion in the entries browser, refused in a closed month,
+// clears the marks of the settlement groups of its lines (marked whole, so a marked group shows
+// on the note's own line).
+QString earlierNoteRefusal(Connection& db, const QString& cod, const QDate& noteDay) {
     Recordset note = db.query(
         QStringLiteral("SELECT NDI, substr(min(DATAINR), 1, 10), "
                        "max(CASE WHEN LITM = 'A' THEN 1 ELSE 0 END) FROM Vu_LINII "
                        "WHERE DOC = 'REEVALUARE' COLLATE NOCASE AND EXPL LIKE ? ESCAPE '\\' "
-                       "GROUP BY NDI ORDER BY NDI DESC LIMIT 1"),
-        {data::tiparPrefix(cod)});
+                       "AND DATAINR >= ? AND DATAINR < ? GROUP BY NDI ORDER BY NDI DESC LIMIT 1"),
+        {data::tiparPrefix(cod), noteDay, noteDay.addDays(1)});
     if (note.eof()) return QString();
     const QString ndi = note.value(0).textOrEmpty();
     const QDate day = note.value(1).toDate();
@@ -48,18 +49,30 @@ QString earlierNoteRefusal(Connection& db, const QString& cod) {
     return refuz;
 }
 
-// What a pass reads: the lines of the currency (alias "l", partners "t") dated from `first` to
-// `last` that `where` keeps, summed by `groups` and in that order; the columns `columns`, then
-// the balance in the currency and the balance in lei.
+// What a pass reads: the lines of the currency and those in lei (alias "l", partners "t") dated
+// from `first` to `last` that `where` keeps, summed by `groups` and in that order, the groups
+// that `having` keeps; the columns `columns`, then the five sums of RevaluedSums in their order.
 Recordset revaluedBalances(Connection& db, const QString& columns, const QString& join,
-                           const QString& where, const QString& groups, const QString& cod,
-                           const QDate& first, const QDate& last) {
-    return db.query(QStringLiteral("SELECT %1, total(l.DEVDEBIT) - total(l.DEVCREDIT), "
-                                   "total(l.DEBIT) - total(l.CREDIT) FROM Vu_LINII l %2 Vu_TER t "
-                                   "ON t.COD = l.TERT WHERE %3 AND %4 = ? AND l.DATAINR >= ? "
-                                   "AND l.DATAINR < ? GROUP BY %5 ORDER BY %5")
-                        .arg(columns, join, where, data::monedaLinie(QStringLiteral("l")), groups),
-                    {cod, first, last.addDays(1)});
+                           const QString& where, const QString& groups, const QString& having,
+                           const QString& cod, const QDate& first, const QDate& last) {
+    const QString moneda = data::monedaLinie(QStringLiteral("m"));
+    return db.query(
+        QStringLiteral("SELECT %1, total(CASE WHEN l.VALUTA THEN l.DEVDEBIT - l.DEVCREDIT END), "
+                       "total(l.DEBIT - l.CREDIT), "
+                       "total(CASE WHEN l.VALUTA THEN l.DEBIT - l.CREDIT END), "
+                       "total(CASE WHEN l.VALUTA THEN abs(l.DEBIT) + abs(l.CREDIT) END), "
+                       "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
+                       "FROM (SELECT m.*, %4 = ? AS VALUTA FROM Vu_LINII m WHERE %4 IN (?, 'LEI') "
+                       "AND m.DATAINR >= ? AND m.DATAINR < ?) l %2 Vu_TER t ON t.COD = l.TERT "
+                       "WHERE %3 GROUP BY %5 %6 ORDER BY %5")
+            .arg(columns, join, where, moneda, groups, having),
+        {cod, cod, first, last.addDays(1)});
+}
+
+// The five sums of a row of revaluedBalances, from its column `from`.
+RevaluedSums revaluedSums(const Recordset& r, int from) {
+    return {r.value(from).toDouble(), r.value(from + 1).toDouble(), r.value(from + 2).toDouble(),
+            r.value(from + 3).toDouble(), r.value(from + 4).toDouble()};
 }
 
 // An account of monetary partner items: under the first two characters of the suppliers',
@@ -73,8 +86,8 @@ bool contDePartener(const QString& cont, const data::RadaciniConturi& r) {
            sub(r.clienti.left(2)) || sub(r.creditori) || sub(r.debitori);
 }
 
-// The open partner items on the partner accounts outside class 5: partner known, reference
-// not Null.
+// The open partner items on the partner accounts outside class 5 that have lines of the
+// currency: partner known, reference not Null.
 std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniConturi& radacini,
                                       const QString& cod, const QDate& first, const QDate& last) {
     std::vector<PartnerItem> items;
@@ -84,33 +97,32 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
              QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
                             "'5' AND ") +
                  data::conditieLinieDeschisa(QStringLiteral("l")),
-             QStringLiteral("l.TERT, l.CONT, ") + data::referintaLinie(QStringLiteral("l")), cod,
-             first, last);
+             QStringLiteral("l.TERT, l.CONT, ") + data::referintaLinie(QStringLiteral("l")),
+             QStringLiteral("HAVING max(l.VALUTA) = 1"), cod, first, last);
          !r.eof(); r.moveNext())
         if (contDePartener(r.value(2).textOrEmpty(), radacini))
             items.push_back({r.value(0), r.value(1).textOrEmpty(), r.value(2).textOrEmpty(),
-                             r.value(3).textOrEmpty(), r.value(4).toDouble(),
-                             r.value(5).toDouble()});
+                             r.value(3).textOrEmpty(), revaluedSums(r, 4)});
     return items;
 }
 
-// Every line of the class-5 accounts, by account and partner.
+// Every line of the class-5 accounts in the currency or in lei, by account and partner.
 std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod,
                                               const QDate& first, const QDate& last) {
     std::vector<TreasuryBalance> rows;
-    for (Recordset r = revaluedBalances(db, QStringLiteral("l.CONT, l.TERT, t.NUME"),
-                                        QStringLiteral("LEFT JOIN"),
-                                        QStringLiteral("substr(l.CONT, 1, 1) = '5'"),
-                                        QStringLiteral("l.CONT, l.TERT"), cod, first, last);
+    for (Recordset r = revaluedBalances(
+             db, QStringLiteral("l.CONT, l.TERT, t.NUME"), QStringLiteral("LEFT JOIN"),
+             QStringLiteral("substr(l.CONT, 1, 1) = '5'"), QStringLiteral("l.CONT, l.TERT"),
+             QString(), cod, first, last);
          !r.eof(); r.moveNext())
-        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), r.value(3).toDouble(),
-                        r.value(4).toDouble()});
+        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), revaluedSums(r, 3)});
     return rows;
 }
 
 }  // namespace
 
-RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day) {
+RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day,
+                                  const QDate& noteDay) {
     RevaluationCheck check;
     if (data::EsteLunaInchisa(day)) {
         check.refuz = data::closedPeriodMessage();
@@ -130,7 +142,7 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
                 .arg(check.cod, platform::formatDate(day));
         return check;
     }
-    check.refuz = earlierNoteRefusal(db, check.cod);
+    check.refuz = earlierNoteRefusal(db, check.cod, noteDay);
     if (!check.refuz.isEmpty()) return check;
 
     const SettledTotals marked = settledTotals(db, std::nullopt);
@@ -172,12 +184,19 @@ RevaluationDays revaluationDays(Connection& db, const QString& cod, double curs,
 QString SoldPeMarca(Connection& db, const QString& utilizator, const RevaluationRate& rate,
                     const data::RadaciniConturi& radacini, const QDate& first, const QDate& last) {
     platform::db::Transaction transaction(db);
-    QString refuz = earlierNoteRefusal(db, rate.cod);
+    QString refuz = earlierNoteRefusal(db, rate.cod, last);
     if (refuz.isEmpty()) refuz = voucherLinesRefusal();
     if (!refuz.isEmpty()) return refuz;
+    RevaluationRate range = rate;
+    const Recordset rates = db.query(
+        QStringLiteral("SELECT min(CURS), max(CURS) FROM vu_VAL2 WHERE COD = ? AND CURS > 0 AND "
+                       "DATA < ?"),
+        {rate.cod, last.addDays(1)});
+    range.cursMinim = rates.value(0).isNull() ? 0.0 : rates.value(0).toDouble();
+    range.cursMaxim = rates.value(1).isNull() ? 0.0 : rates.value(1).toDouble();
     std::vector<vouchers::StagedLine> nota;
-    appendPartnerItems(nota, partnerItems(db, radacini, rate.cod, first, last), rate);
-    appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), rate);
+    appendPartnerItems(nota, partnerItems(db, radacini, rate.cod, first, last), range);
+    appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), range);
     vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);
     transaction.commit();
     return QString();

@@ -31,11 +31,12 @@ struct RevaluationCheck {
 // The checks in order, up to the first refusal: the chosen day's month closed; no currency
 // (`deviza` is the list's text, the code before its first "-"); no rate of the currency on
 // exactly that day (the refusal naming both); a revaluation note of the currency already posted
-// (the refusal naming the last one and how to make it again); the lines marked as settled
-// unbalanced at two decimals (none marked: the notice "Nu exista inregistrari marcate" and on);
-// lines in vu_Div of any user. Reads on `db`; errors go to the caller.
+// on `noteDay`, the day of the note to make (the refusal naming the last one and how to make it
+// again); the lines marked as settled unbalanced at two decimals (none marked: the notice "Nu
+// exista inregistrari marcate" and on); lines in vu_Div of any user. Reads on `db`; errors go to
+// the caller.
 RevaluationCheck checkRevaluation(platform::db::Connection& db, const QString& deviza,
-                                  const QDate& day);
+                                  const QDate& day, const QDate& noteDay);
 
 // What the window says before staging, as an OK box with the information icon, or as a
 // question with Yes and No, "Nu" the default, when `question` is set.
@@ -51,13 +52,17 @@ struct RevaluationDays {
 RevaluationDays revaluationDays(platform::db::Connection& db, const QString& cod, double curs,
                                 const QDate& rateDay, const QDate& noteDay);
 
-// Stages the note in one write transaction on `db`: the earlier-note and the vu_Div checks read
-// again (their refusal returned, nothing written), then the pairs of the partner items (the
-// currency's open lines with a known partner and a reference on the partner accounts that
-// `radacini` name, outside class 5, every line counted), then those of the class-5 accounts (all
-// their lines), all dated from `first` to `last` (a time of day counting on its day), numbered from
-// 1 and appended to the user's vu_Div; the header is DOC "REEVALUARE" dated `last`. Returns the
-// empty text once committed; errors go to the caller with nothing kept.
+// Stages the note in one write transaction on `db`: the earlier-note check for `last` and the
+// vu_Div check read again (their refusal returned, nothing written), then the pairs of the
+// partner items (by partner, account and reference: the open lines with a known partner and a
+// reference on the partner accounts that `radacini` name, outside class 5, every line counted,
+// of the items that have lines of the currency), then those of the class-5 accounts (all their
+// lines). An item or account is revalued from the lines of the currency and those in lei,
+// lines of other currencies left to theirs, all dated from `first` to `last` (a time of day
+// counting on its day), against the currency's rates of vu_VAL2 up to `last`
+// (RevaluationLines.h). The lines are numbered from 1 and appended to the user's vu_Div; the
+// header is DOC "REEVALUARE" dated `last`. Returns the empty text once committed; errors go to
+// the caller with nothing kept.
 QString SoldPeMarca(platform::db::Connection& db, const QString& utilizator,
                     const RevaluationRate& rate, const data::RadaciniConturi& radacini,
                     const QDate& first, const QDate& last);

@@ -1,6 +1,8 @@
 #include "closing/RevaluationLines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "closing/PartnerCode.h"
 #include "platform/Rounding.h"
@@ -13,11 +15,28 @@ using vouchers::StagedLine;
 
 const QString kReevaluare = QStringLiteral("REEVALUARE");
 
-// The balance's line (account, partner, reference already set) and its counter line; none when
-// the difference is 0 at the ban, as there is nothing to post.
-void appendPair(std::vector<StagedLine>& nota, StagedLine line, double soldValuta, double soldLei,
+// The book value the difference is reckoned from (see the header); none for a balance kept in
+// lei.
+std::optional<double> bookValue(const RevaluedSums& s, const RevaluationRate& rate) {
+    if (!platform::zeroLaBan(s.rulajLei) && s.rulajLei >= s.rulajValuta) return std::nullopt;
+    const double lowest = rate.cursMinim > 0 ? std::min(rate.cursMinim, rate.curs) : rate.curs;
+    const double highest = std::max(rate.cursMaxim, rate.curs);
+    // The book value in the balance's direction, against B at the lowest and highest rate.
+    const double b = std::abs(s.soldValuta);
+    const double lei = s.soldValuta < 0 ? -s.soldLei : s.soldLei;
+    if (platform::zeroLaBan(b) ||
+        (platform::laBan(lei - b * lowest) >= 0 && platform::laBan(b * highest - lei) >= 0))
+        return s.soldLei;
+    return s.soldLeiValuta;
+}
+
+// The balance's line (account, partner, reference already set) and its counter line; none for
+// a balance kept in lei or when the difference is 0 at the ban, as there is nothing to post.
+void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSums& sums,
                 const RevaluationRate& rate) {
-    const double d = soldValuta * rate.curs - soldLei;
+    const std::optional<double> book = bookValue(sums, rate);
+    if (!book) return;
+    const double d = sums.soldValuta * rate.curs - *book;
     if (platform::zeroLaBan(d)) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;
@@ -37,6 +56,15 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, double soldValut
 
 }  // namespace
 
+RevaluedSums& RevaluedSums::operator+=(const RevaluedSums& other) {
+    soldValuta += other.soldValuta;
+    soldLei += other.soldLei;
+    soldLeiValuta += other.soldLeiValuta;
+    rulajValuta += other.rulajValuta;
+    rulajLei += other.rulajLei;
+    return *this;
+}
+
 QString revaluationExplanation(const QString& cod, double curs) {
     return cod + QStringLiteral(" REEVALUARE ") + platform::Variant(curs).toText();
 }
@@ -49,28 +77,24 @@ void appendPartnerItems(std::vector<StagedLine>& nota, const std::vector<Partner
         line.tert = item.tert;
         line.numeTert = item.numeTert;
         line.marca = item.marca;
-        appendPair(nota, std::move(line), item.soldValuta, item.soldLei, rate);
+        appendPair(nota, std::move(line), item.sume, rate);
     }
 }
 
 void appendTreasuryAccounts(std::vector<StagedLine>& nota, const std::vector<TreasuryBalance>& rows,
                             const RevaluationRate& rate) {
     for (auto first = rows.begin(); first != rows.end();) {
-        double soldValuta = 0;
-        double soldLei = 0;
+        RevaluedSums sums;
         auto row = first;
-        for (; row != rows.end() && row->cont.compare(first->cont, Qt::CaseInsensitive) == 0;
-             ++row) {
-            soldValuta += row->soldValuta;
-            soldLei += row->soldLei;
-        }
+        for (; row != rows.end() && row->cont.compare(first->cont, Qt::CaseInsensitive) == 0; ++row)
+            sums += row->sume;
         StagedLine line;
         line.cont = first->cont;
         if (!withoutPartner(first->tert)) {
             line.tert = first->tert;
             line.numeTert = first->numeTert.textOrEmpty();
         }
-        appendPair(nota, std::move(line), soldValuta, soldLei, rate);
+        appendPair(nota, std::move(line), sums, rate);
         first = row;
     }
 }

@@ -8,10 +8,18 @@
 
 // The lines of a currency revaluation note, from the balances the revaluation reads. Each
 // balance gives a pair: its own line and a counter line on an exchange-difference account. The
-// difference is D = B x new rate - L, B the balance in the currency and L its value in lei: D
+// difference is D = B x new rate - L, B the balance in the currency and L its book value: D
 // above 0 debits the balance's account and credits the revenue account, D below 0 credits it
 // and debits the expense account; a balance whose D is 0 at the ban stages no pair. Amounts are
 // not rounded.
+//
+// The book value is the lei of all the balance's lines in the currency or in lei (earlier
+// revaluations, differences typed by hand, what a reopening carried), so that no difference is
+// booked twice. Two cases keep to less:
+// - a balance kept in lei is not revalued: one whose lines in lei move lei (at the ban) and
+//   more than its lines of the currency do (a lei account credited from a currency account);
+// - where that book value is not B at a rate the currency has had (a partner's lei debts
+//   carried with his currency balance as one lei line), L is the lei of the currency's lines.
 namespace closing {
 
 // The new rate and where the differences go.
@@ -20,6 +28,21 @@ struct RevaluationRate {
     double curs = 0;         // lei per unit on the chosen day
     QString contCheltuieli;  // ContCDifConv
     QString contVenituri;    // ContVDifConv
+    // The lowest and highest rate of the currency up to the note's day (SoldPeMarca reads them),
+    // the new one among them; 0: the new rate.
+    double cursMinim = 0;
+    double cursMaxim = 0;
+};
+
+// The sums of a balance's lines in the currency and in lei.
+struct RevaluedSums {
+    double soldValuta = 0;     // DEVDEBIT - DEVCREDIT of the currency's lines
+    double soldLei = 0;        // DEBIT - CREDIT of all the lines
+    double soldLeiValuta = 0;  // DEBIT - CREDIT of the currency's lines
+    double rulajValuta = 0;    // DEBIT + CREDIT of the currency's lines
+    double rulajLei = 0;       // DEBIT + CREDIT of the lines in lei
+
+    RevaluedSums& operator+=(const RevaluedSums& other);
 };
 
 // An open partner item (partner, account, reference): the sums over all its lines.
@@ -28,8 +51,7 @@ struct PartnerItem {
     QString numeTert;
     QString cont;
     QString marca;
-    double soldValuta = 0;  // DEVDEBIT - DEVCREDIT
-    double soldLei = 0;     // DEBIT - CREDIT
+    RevaluedSums sume;
 };
 
 // The lines of one treasury account (class 5) with one partner: their sums.
@@ -37,8 +59,7 @@ struct TreasuryBalance {
     QString cont;
     platform::Variant tert;      // Null without partner
     platform::Variant numeTert;  // Null without a known partner
-    double soldValuta = 0;
-    double soldLei = 0;
+    RevaluedSums sume;
 };
 
 // EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
@@ -51,8 +72,8 @@ void appendPartnerItems(std::vector<vouchers::StagedLine>& nota,
                         const std::vector<PartnerItem>& items, const RevaluationRate& rate);
 
 // Appends the pair of each account to `nota`, numbering on: the consecutive rows of one account
-// (letter case ignored) are summed, and its line carries the partner of its first row unless
-// that is Null or 0.
+// (letter case ignored) are summed, and kept in lei or not as a whole, and its line carries the
+// partner of its first row unless that is Null or 0.
 void appendTreasuryAccounts(std::vector<vouchers::StagedLine>& nota,
                             const std::vector<TreasuryBalance>& rows, const RevaluationRate& rate);
 

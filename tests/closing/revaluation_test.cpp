@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "closing/YearReopening.h"
+#include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "support/LoggedInCompany.h"
 #include "support/QStringPrint.h"
 #include "support/TableRows.h"
+#include "vouchers/Posting.h"
 #include "vouchers/Validation.h"
 
 namespace {
@@ -32,12 +35,15 @@ struct RevaluationLine {
     const char* expl = "";
 };
 
-// A company of the fiscal year 2026 with the partners Alfa (1) and Beta (2), logged in as ana.
+// A company of the fiscal year 2026 with the partners Alfa (1) and Beta (2) and the EUR rates
+// 4,90 (30.06.2026), 5 (31.12.2026) and 5,10 (31.12.2027), logged in as ana.
 class Revaluation : public ::testing::Test {
 protected:
     Revaluation() : db(login.company.path()) {
         db.execute(QStringLiteral(
-            "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'Alfa', 'C'), (2, 'Beta', 'F')"));
+            "INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (1, 'Alfa', 'C'), (2, 'Beta', 'F'); "
+            "INSERT INTO vu_VAL2 VALUES ('EUR', '2026-06-30', 4.9), ('EUR', '2026-12-31', 5), "
+            "('EUR', '2027-12-31', 5.1)"));
     }
 
     void post(const RevaluationLine& l) {
@@ -59,11 +65,11 @@ protected:
 
     QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
 
-    QString stage(double curs) {
+    QString stage(double curs, int year = 2026) {
         return closing::SoldPeMarca(db, QStringLiteral("ana"),
                                     RevaluationRate{QStringLiteral("EUR"), curs,
                                                     QStringLiteral("665"), QStringLiteral("765")},
-                                    radacini, kFirst, kLast);
+                                    radacini, QDate(year, 1, 1), QDate(year, 12, 31));
     }
 
     testsupport::LoggedInCompany login{QStringLiteral("ana")};
@@ -246,6 +252,100 @@ TEST_F(Revaluation, BalancesWithoutADifferenceStageNothing) {
     EXPECT_EQ(validare.mesaj, QString());
 }
 
+// A revaluation typed by hand in lei on the item (its own document, not the program's text) is
+// part of its book value: 1,000 EUR owed at 4,90 and 100 lei more make 5,000 lei, nothing left
+// to revalue at 5,00. So is the lei line of a treasury account in the currency.
+TEST_F(Revaluation, LeiLinesTypedByHandArePartOfTheBookValue) {
+    post({"401", 2, "P1", 0, 1000, 0, 4900});
+    post({"401", 2, "P1", 0, 0, 0, 100, {}, "LEI", "2026-12-31", "NC7", "diferenta curs"});
+    post({"5124", {}, {}, 20, 0, 98, 0});
+    post({"5124", {}, {}, 0, 0, 1, 0, {}, ""});
+
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|5124|EUR REEVALUARE 5|1|0||||ana"),
+                            QStringLiteral("2|765|REEVALUARE|0|1||||ana"),
+                        }));
+}
+
+// Lei that are not the currency's stay out. What is kept in lei is not revalued for a line of
+// the currency it received: a lei account credited from a currency account, a transfer account
+// whose currency and lei legs cancel out, a lei invoice paid in part from a currency account (an
+// item or account is kept in the currency when its lines of the currency move more lei than its
+// lines in lei). A partner's lei debt carried with his currency balance (2,000 lei beside 1,000
+// EUR at 4,90 and 100 lei of revaluation) is no value of 1,000 EUR at any rate the currency had:
+// the currency's lines alone are revalued.
+TEST_F(Revaluation, LeiThatAreNotTheCurrencysStayOut) {
+    post({"5121", {}, {}, 0, 0, 10000, 0, {}, "LEI"});
+    post({"5121", {}, {}, 1000, 0, 4900, 0});
+    post({"581", {}, {}, 0, 1000, 0, 4900});
+    post({"581", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
+    post({"401", 2, "L1", 0, 0, 0, 6000, {}, "LEI"});
+    post({"401", 2, "L1", 1000, 0, 4900, 0});
+    post({"401", 2, "", 0, 1000, 0, 4900, {}, "EUR", "2026-01-01", "REDESCHIDERE"});
+    post({"401", 2, "", 0, 0, 0, 2100, {}, "LEI", "2026-01-01", "REDESCHIDERE"});
+
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|401|EUR REEVALUARE 5|0|100|2|Beta||ana"),
+                            QStringLiteral("2|665|REEVALUARE|100|0||||ana"),
+                        }));
+}
+
+// The program's revaluation posted at 31.12.2026, the year closed and reopened (by balances
+// or by open lines), then revalued at 31.12.2027: each year books only its own difference.
+class RevaluationNextYear : public Revaluation, public ::testing::WithParamInterface<bool> {
+protected:
+    // Posts the staged note as the voucher window does.
+    void postStaged(const QDate& day) {
+        vouchers::AntetSalvare antet;
+        antet.dataInr = antet.dataScadenta = day;
+        antet.jurnal = QStringLiteral("OD");
+        antet.doc = QStringLiteral("REEVALUARE");
+        antet.curs = QStringLiteral("0");
+        vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
+                                            vouchers::OrdineLinii::Scriere);
+    }
+
+    // "account|lei balance" of the accounts revalued.
+    QStringList balances() {
+        return rows(QStringLiteral(
+            "SELECT CONT, round(total(DEBIT - CREDIT), 2) FROM Vu_LINII WHERE CONT IN ('5124', "
+            "'401', '665', '765') GROUP BY CONT ORDER BY CONT"));
+    }
+
+    platform::ScriptedResponder responder;
+};
+
+TEST_P(RevaluationNextYear, BooksOnlyItsOwnYear) {
+    post({"5124", {}, {}, 20, 0, 98, 0});
+    post({"1012", {}, {}, 0, 0, 0, 98, {}, "LEI"});
+    post({"401", 2, "P1", 0, 1000, 0, 4900});
+    post({"371", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
+    ASSERT_EQ(stage(5), QString());
+    postStaged(kLast);
+    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-5000"), QStringLiteral("5124|100"),
+                                       QStringLiteral("665|100"), QStringLiteral("765|-2")}));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
+        "MARCA, COD) VALUES (90, 1, 'OD', '2026-12-31', '121', 98, 0, 'INCHIDERE', 'INCHIDERE', "
+        "'INCHIDERE', 'LEI'), (90, 2, 'OD', '2026-12-31', '765', 2, 0, 'INCHIDERE', 'INCHIDERE', "
+        "'INCHIDERE', 'LEI'), (90, 3, 'OD', '2026-12-31', '665', 0, 100, 'INCHIDERE', "
+        "'INCHIDERE', 'INCHIDERE', 'LEI')"));
+    closing::ReopeningRequest request;
+    request.closingDate = kLast;
+    request.componentaSold = GetParam();
+    request.roots = radacini;
+    ASSERT_TRUE(closing::SalvareInDiverse(request, {}));
+
+    ASSERT_EQ(stage(5.1, 2027), QString());
+    postStaged(QDate(2027, 12, 31));
+    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-5100"), QStringLiteral("5124|102"),
+                                       QStringLiteral("665|100"), QStringLiteral("765|-2")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothReopenings, RevaluationNextYear, ::testing::Bool());
+
 // The note is staged with its header, the rate written as a Romanian number; the earlier-note
 // and the voucher-lines tests are read again in its transaction, and a refusal there writes
 // nothing.
@@ -264,7 +364,7 @@ TEST_F(Revaluation, StagingReadsItsRefusalsAgain) {
               QStringLiteral(
                   "Va rugam stergeti inregistrarile din grila de preluare documente diverse !"));
     db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM vu_Div2"));
-    post({"5124", {}, {}, 0, 0, 0, 0, {}, "LEI", "2025-06-30", "Reevaluare", "eur REEVALUARE 5"});
+    post({"5124", {}, {}, 0, 0, 0, 0, {}, "LEI", "2026-12-31", "Reevaluare", "eur REEVALUARE 5"});
     EXPECT_TRUE(stage(5).startsWith(QStringLiteral("Exista nota de reevaluare pentru deviza EUR")));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM vu_Div UNION ALL "
                                   "SELECT count(*) FROM vu_Div2")),
@@ -348,20 +448,24 @@ TEST(RevaluationChecks, RefuseInOrderOrGiveTheCodeAndRate) {
         {"a rate of the day before only", "EUR-EURO", "UPDATE vu_VAL2 SET DATA = '2026-12-30'",
          "|Va rugam introduceti cursul in tabela Valute ! Lipseste cursul EUR din "
          "31.12.2026.|16"},
-        {"a revaluation posted", "EUR-EURO",
+        {"a revaluation posted for the day", "EUR-EURO",
          "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
-         "VALUES (9, '2025-12-31', 'reevaluare', 'eur REEVALUARE 4,8')",
-         "|Exista nota de reevaluare pentru deviza EUR: nota 9 din 31.12.2025.\nPentru a "
+         "VALUES (9, '2026-12-31 10:00:00', 'reevaluare', 'eur REEVALUARE 4,8')",
+         "|Exista nota de reevaluare pentru deviza EUR: nota 9 din 31.12.2026.\nPentru a "
          "reface reevaluarea, stergeti nota 9 in Inregistrari (Stergere) si rulati din nou "
          "reevaluarea.|16"},
+        {"the year before's revaluation", "EUR-EURO",
+         "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
+         "VALUES (9, '2025-12-31', 'REEVALUARE', 'EUR REEVALUARE 4,8')",
+         "|EUR|4,9875"},
         {"another currency's revaluation", "EUR-EURO",
          "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
-         "VALUES (9, '2025-12-31', 'REEVALUARE', 'USD REEVALUARE 4,1')",
+         "VALUES (9, '2026-12-31', 'REEVALUARE', 'USD REEVALUARE 4,1')",
          "|EUR|4,9875"},
         {"a code with a wildcard", "E_R-Test",
          "INSERT INTO vu_VAL2 VALUES ('E_R', '2026-12-31', 2); "
          "INSERT INTO Vu_LINII (NDI, DATAINR, DOC, EXPL) "
-         "VALUES (9, '2025-12-31', 'REEVALUARE', 'EUR REEVALUARE 4,8')",
+         "VALUES (9, '2026-12-31', 'REEVALUARE', 'EUR REEVALUARE 4,8')",
          "|E_R|2"},
         {"marks off by 0,004", "EUR-EURO", "UPDATE Vu_LINII SET DEBIT = 100.004 WHERE DEBIT > 0",
          "|EUR|4,9875"},
@@ -391,7 +495,7 @@ TEST(RevaluationChecks, RefuseInOrderOrGiveTheCodeAndRate) {
             "(2, '2026-04-01', '4111', 0, 100, 'A', 1, 'F1')"));
         if (*c.change) db.execute(QString::fromLatin1(c.change));
         const closing::RevaluationCheck check =
-            closing::checkRevaluation(db, QString::fromLatin1(c.deviza), kLast);
+            closing::checkRevaluation(db, QString::fromLatin1(c.deviza), kLast, kLast);
         const QString shown =
             check.anunt + QLatin1Char('|') +
             (check.refuz.isEmpty()

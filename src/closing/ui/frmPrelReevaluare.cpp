@@ -115,7 +115,7 @@ void frmPrelReevaluare::cmdOK_Click() {
     try {
         db.open(platform::db::pathFromConnectionString(data::StrConexiune));
         const QDate day = DTPicker->date();
-        check = checkRevaluation(db, cboCodDeviza->currentText(), day);
+        check = checkRevaluation(db, cboCodDeviza->currentText(), day, sfarsit_);
         if (check.refuz.isEmpty()) days = revaluationDays(db, check.cod, check.curs, day, sfarsit_);
     } catch (const platform::Error& e) {
         reportError(e, "cmdOK_Click");

@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/LoggedInCompany.h"
+#include "support/QStringPrint.h"
 #include "vouchers/Posting.h"
 
 namespace {
@@ -63,10 +64,13 @@ Balances balances(platform::db::Connection& db, const QString& lines) {
 
 // A year of a bench company with EUR invoices and payments open at its end: the EUR balances
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
-// voucher, the year closed ("Sold") and reopened. The reopening succeeds, and every account of
-// classes 1 to 5, each of its currencies and each partner opens at its closing book balance,
-// the revaluation included.
-TEST(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
+// voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
+// The reopening succeeds, and every account of classes 1 to 5, each of its currencies and each
+// partner opens at its closing book balance, the revaluation included. Carried by open lines,
+// every balance is at that rate in the next year: revalued again at it, nothing is staged.
+class SyntheticReopening : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     testsupport::LoggedInCompany login{kUser};
     platform::ScriptedResponder responder;
     bench::makeCompany({.output = login.company.path(),
@@ -120,6 +124,7 @@ TEST(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     closing::ReopeningRequest request;
     request.closingDate = kYearEnd;
     request.roots = data::RadaciniConturi::curente();
+    request.componentaSold = GetParam();
     ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
@@ -136,7 +141,21 @@ TEST(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
                                        "'REDESCHIDERE'"))
                   .toInt(),
               0);
+    // Per partner, a partner's lei debts and the lei of his currency balance open as one line.
+    if (!request.componentaSold) return;
+    ASSERT_EQ(
+        closing::SoldPeMarca(
+            db, kUser, {QStringLiteral("EUR"), rate, QStringLiteral("665"), QStringLiteral("765")},
+            data::RadaciniConturi::curente(), QDate(2027, 1, 1), kYearEnd.addYears(1))
+            .toStdString(),
+        "");
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(CONT || ' ' || TERT || ' ' || PLATA "
+                                       "|| ' ' || INCASARE, '; ') FROM vu_Div"))
+                  .textOrEmpty(),
+              QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(PerPartnerAndOpenLines, SyntheticReopening, ::testing::Bool());
 
 // The lines of the partner accounts that a reopening with "Preluare componenta solduri" carries
 // one by one: account, partner, reference, currency and the four amounts in bani, sorted.
