@@ -11,8 +11,8 @@ QString referintaDocument() {
     return QStringLiteral("coalesce(nullif(ltrim(MARCA), ''), ltrim(DOC))");
 }
 
-std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db,
-                                                    const QDate& dupa, const Conditie& parteneri,
+std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db, const QDate& dupa,
+                                                    const Conditie& parteneri,
                                                     const QString& contTva) {
     std::vector<DocumentLaIncasare> documente;
     if (contTva.trimmed().isEmpty()) return documente;
@@ -25,8 +25,7 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
             " (SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI"
             " AND d.NRLINIE = Vu_LINII.NRLINIE AND d.TERT = Vu_LINII.TERT) END, DATAINR) AS DATA"
             " FROM Vu_LINII WHERE DATAINR < ?1 AND TERT IS NOT NULL AND TERT <> 0 AND %4")
-            .arg(data::monedaLinie(), referintaDocument(), data::reopeningLineSql(),
-                 parteneri.sql);
+            .arg(data::monedaLinie(), referintaDocument(), data::reopeningLineSql(), parteneri.sql);
     const QString sql =
         QStringLiteral(
             "WITH Tva AS (SELECT NDI, CONT, TERT, lower(%1) AS CHEIE, DEBIT - CREDIT AS SUMA"
@@ -48,7 +47,8 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
             " FROM Articol a JOIN Sold s USING (%3) JOIN DocTva t USING (%3)"
             " WHERE %4 <> 0 AND s.LEI / a.TOTAL > 0 AND t.TVA * a.TOTAL < 0"
             " ORDER BY a.CONT, a.TERT, a.MONEDA, a.CHEIE, t.CONTTVA")
-            .arg(referintaDocument(), linii, articol, platform::laBanSql(QStringLiteral("a.TOTAL")));
+            .arg(referintaDocument(), linii, articol,
+                 platform::laBanSql(QStringLiteral("a.TOTAL")));
     platform::db::Params params{dupa, data::tiparPrefix(contTva.trimmed())};
     params.insert(params.end(), parteneri.params.begin(), parteneri.params.end());
     for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
@@ -58,8 +58,13 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
             documente.back().tert.toInt() != r.value(1).toInt() ||
             documente.back().cod != r.value(2).toText() ||
             documente.back().referinta.compare(referinta, Qt::CaseInsensitive) != 0)
-            documente.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(), referinta,
-                                 r.value(4).toDate(), r.value(5).toDouble(), r.value(6).toDouble(),
+            documente.push_back({r.value(0).toText(),
+                                 r.value(1),
+                                 r.value(2).toText(),
+                                 referinta,
+                                 r.value(4).toDate(),
+                                 r.value(5).toDouble(),
+                                 r.value(6).toDouble(),
                                  {}});
         if (!platform::zeroLaBan(tva)) documente.back().tva.push_back({r.value(7).toText(), tva});
     }

@@ -28,8 +28,8 @@ QString referintaDocument();
 // lines); the VAT it still holds on each VAT account is its documents' VAT times the open part of
 // their total (at most all of it), to the ban. Items ordered by account, partner, currency and
 // reference; an empty `contTva` finds none. Errors go to the caller.
-std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db,
-                                                    const QDate& dupa, const Conditie& parteneri,
+std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db, const QDate& dupa,
+                                                    const Conditie& parteneri,
                                                     const QString& contTva);
 
 }  // namespace closing

@@ -42,8 +42,7 @@ const QString kInsert = QStringLiteral(
 
 // The balance-sheet classes and the off-balance-sheet accounts of class 8, the only ones the
 // note carries but for the partner roots.
-const QString kClaseBilant =
-    QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5', '8')");
+const QString kClaseBilant = QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5', '8')");
 
 // The accounts carried per partner: those whose first two characters are those of the
 // suppliers', debtors' or clients' root, and the balance-sheet accounts whose lines must name a
@@ -199,8 +198,8 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     SelectiiRedeschidere selectii;
     selectii.conturi =
         solduri(db, dupa, conturiBilant(dupa, conturiPartener(request.roots)), false);
-    selectii.laIncasare = documenteLaIncasare(db, dupa, conturiPartener(request.roots),
-                                              request.tvaNeexigibila);
+    selectii.laIncasare =
+        documenteLaIncasare(db, dupa, conturiPartener(request.roots), request.tvaNeexigibila);
     if (request.componentaSold) {
         urma.linia = 510;
         selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots));
@@ -238,10 +237,10 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     for (const LinieRedeschidere& l : nota.linii) {
         urma.linia = linieScriere(l.sursa);
         urma.citit(l.nrLinie, l.cont, l.tert);
-        db.execute(kInsert, {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit,
-                             kRedeschidere, l.marca, l.codBug, l.cod, l.curs, l.devDebit,
-                             l.devCredit, l.tert, l.scadenta.isValid() ? l.scadenta : dupa,
-                             l.tvaInc ? -1 : 0});
+        db.execute(kInsert,
+                   {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit, kRedeschidere,
+                    l.marca, l.codBug, l.cod, l.curs, l.devDebit, l.devCredit, l.tert,
+                    l.scadenta.isValid() ? l.scadenta : dupa, l.tvaInc ? -1 : 0});
         // The line's document stays dated for the ageing of the new year.
         if (l.dataDoc.isValid())
             db.execute(QStringLiteral("INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, "

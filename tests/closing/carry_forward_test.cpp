@@ -139,8 +139,8 @@ TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
 
     std::vector<SoldGrupa> offBalance;
     for (int i = 10; i < 32; ++i)
-        offBalance.push_back(
-            {QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(), 1, 0, QString()});
+        offBalance.push_back({QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(),
+                              1, 0, QString()});
     const QStringList lines = closing::dezechilibruNota({}, offBalance).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 23);
     EXPECT_EQ(lines.last(), QStringLiteral("... si alte 2 conturi"));

@@ -62,13 +62,13 @@ protected:
     }
 
     void add(const Linie& l) {
-        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
-                                  "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS, "
-                                  "DATASCAD, CODBUG, TVAINC, JURNAL) "
-                                  "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {l.ndi, l.data, l.cont, l.debit, l.credit, l.cod, l.devDebit, l.devCredit,
-                    l.tert, l.marca, l.litm, l.doc, l.curs, l.scadenta, l.codbug, l.tvainc,
-                    l.jurnal});
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
+                           "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS, "
+                           "DATASCAD, CODBUG, TVAINC, JURNAL) "
+                           "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {l.ndi, l.data, l.cont, l.debit, l.credit, l.cod, l.devDebit, l.devCredit, l.tert,
+             l.marca, l.litm, l.doc, l.curs, l.scadenta, l.codbug, l.tvainc, l.jurnal});
     }
 
     QStringList rows(const QString& sql) {
@@ -645,7 +645,7 @@ TEST_F(YearReopening, AKilledReopeningLeavesEverythingAsItWas) {
 // Off-balance-sheet accounts (class 8) open as the balance-sheet classes do, class 9 does not;
 // every carried balance and open line keeps its cost centre, a balance per cost centre.
 TEST_F(YearReopening, OffBalanceSheetAndCostCentresCarried) {
-    const QStringList accounts = {"1 1012 0.0/500.0 -  ",   "2 5121 300.0/0.0 -  CC1",
+    const QStringList accounts = {"1 1012 0.0/500.0 -  ", "2 5121 300.0/0.0 -  CC1",
                                   "3 5121 400.0/0.0 -  CC2", "4 8035 1000.0/0.0 -  ",
                                   "5 8039 0.0/1000.0 -  "};
     const struct {
@@ -678,16 +678,18 @@ TEST_F(YearReopening, OffBalanceSheetAndCostCentresCarried) {
 // references and dates, flagged, with the VAT still pending on each, in both options; January's
 // collection journals list their payments with that VAT, and February's no longer list them.
 TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
-    const QStringList accounts = {
-        "1 1012 0.0/5000.0 -   0", "2 121 0.0/1000.0 -   0",  "3 371 1000.0/0.0 -   0",
-        "4 4426 95.0/0.0 -   0",   "6 4428 95.0/0.0 7 F1 2009-12-10 1",
-        "7 4428 0.0/190.0 8 S1 2009-12-12 1", "8 5121 4405.0/0.0 -   0"};
+    const QStringList accounts = {"1 1012 0.0/5000.0 -   0",
+                                  "2 121 0.0/1000.0 -   0",
+                                  "3 371 1000.0/0.0 -   0",
+                                  "4 4426 95.0/0.0 -   0",
+                                  "6 4428 95.0/0.0 7 F1 2009-12-10 1",
+                                  "7 4428 0.0/190.0 8 S1 2009-12-12 1",
+                                  "8 5121 4405.0/0.0 -   0"};
     const struct {
         bool componentaSold;
         QStringList partners;
     } cases[] = {
-        {false,
-         {"10 401 0.0/595.0 7 F1 2009-12-10 1", "12 4111 1190.0/0.0 8 S1 2009-12-12 1"}},
+        {false, {"10 401 0.0/595.0 7 F1 2009-12-10 1", "12 4111 1190.0/0.0 8 S1 2009-12-12 1"}},
         {true,
          {"9 401 0.0/1190.0 7 F1 2009-12-10 1", "10 401 595.0/0.0 7 F1 2009-12-20 1",
           "11 4111 1190.0/0.0 8 S1 2009-12-12 1"}},
@@ -708,25 +710,54 @@ TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
         add(purchase({.cont = "371", .debit = 1000}));
         add(purchase({.cont = "4428.19", .debit = 190}));
         add(purchase({.cont = "401", .credit = 1190, .tert = 7}));
-        add({.ndi = 3, .data = "2009-12-12", .cont = "4111", .debit = 1190, .tert = 8,
+        add({.ndi = 3,
+             .data = "2009-12-12",
+             .cont = "4111",
+             .debit = 1190,
+             .tert = 8,
              .doc = "S1"});
         add({.ndi = 3, .data = "2009-12-12", .cont = "707", .credit = 1000, .doc = "S1"});
         add({.ndi = 3, .data = "2009-12-12", .cont = "4428.19", .credit = 190, .doc = "S1"});
-        add({.ndi = 4, .data = "2009-12-20", .cont = "401", .debit = 595, .tert = 7,
-             .marca = "F1", .doc = "OP0"});
+        add({.ndi = 4,
+             .data = "2009-12-20",
+             .cont = "401",
+             .debit = 595,
+             .tert = 7,
+             .marca = "F1",
+             .doc = "OP0"});
         add({.ndi = 4, .data = "2009-12-20", .cont = "5121", .credit = 595, .doc = "OP0"});
         add({.ndi = 5, .data = "2009-12-20", .cont = "4426", .debit = 95});
         add({.ndi = 5, .data = "2009-12-20", .cont = "4428.19", .credit = 95});
         add({.ndi = 6, .data = "2009-12-31", .cont = "707", .debit = 1000, .doc = "INCHIDERE"});
         add({.ndi = 6, .data = "2009-12-31", .cont = "121", .credit = 1000, .doc = "INCHIDERE"});
-        add({.ndi = 7, .data = "2010-01-15", .cont = "401", .debit = 595, .tert = 7,
-             .marca = "F1", .doc = "OP1", .jurnal = "B01"});
-        add({.ndi = 7, .data = "2010-01-15", .cont = "5121", .credit = 595, .doc = "OP1",
+        add({.ndi = 7,
+             .data = "2010-01-15",
+             .cont = "401",
+             .debit = 595,
+             .tert = 7,
+             .marca = "F1",
+             .doc = "OP1",
              .jurnal = "B01"});
-        add({.ndi = 8, .data = "2010-01-20", .cont = "5121", .debit = 1190, .doc = "INC1",
+        add({.ndi = 7,
+             .data = "2010-01-15",
+             .cont = "5121",
+             .credit = 595,
+             .doc = "OP1",
              .jurnal = "B01"});
-        add({.ndi = 8, .data = "2010-01-20", .cont = "4111", .credit = 1190, .tert = 8,
-             .marca = "S1", .doc = "INC1", .jurnal = "B01"});
+        add({.ndi = 8,
+             .data = "2010-01-20",
+             .cont = "5121",
+             .debit = 1190,
+             .doc = "INC1",
+             .jurnal = "B01"});
+        add({.ndi = 8,
+             .data = "2010-01-20",
+             .cont = "4111",
+             .credit = 1190,
+             .tert = 8,
+             .marca = "S1",
+             .doc = "INC1",
+             .jurnal = "B01"});
         EXPECT_TRUE(reopen(c.componentaSold));
         EXPECT_EQ(messages(), QStringList{kSucces});
         EXPECT_EQ(rows(QStringLiteral(
@@ -759,9 +790,10 @@ TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
                                         "WHERE UTILIZATOR = 'ana' ORDER BY ID")
                                         .arg(vat::tabelJurnal(parte));
             ASSERT_FALSE(vat::construiesteJurnal(db, j).eroare);
-            EXPECT_EQ(rows(journal),
-                      QStringList{purchases ? "10.12.2009 F1 595 500 95 595 500 95 0 0 0 OP1"
-                                            : "12.12.2009 S1 1190 1000 190 1190 1000 190 0 0 0 INC1"})
+            EXPECT_EQ(
+                rows(journal),
+                QStringList{purchases ? "10.12.2009 F1 595 500 95 595 500 95 0 0 0 OP1"
+                                      : "12.12.2009 S1 1190 1000 190 1190 1000 190 0 0 0 INC1"})
                 << c.componentaSold << purchases;
             j.inceput = QDate(2010, 2, 1);
             j.sfarsit = QDate(2010, 2, 28);

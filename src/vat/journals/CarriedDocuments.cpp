@@ -10,19 +10,19 @@ InterogareSql documenteReportate(const CerereJurnal& c) {
     const bool cumparari = c.parte == Parte::Cumparari;
     const ConturiCheie& k = c.conturi;
     ParametriSql p;
-    const QString partener =
-        cumparari ? incepeCuOricare(p, QStringLiteral("l.CONT"),
-                                    {k.furnizori.left(2), k.furnizoriImobilizari})
-                  : incepeCu(p, QStringLiteral("l.CONT"), k.clienti.left(2));
+    const QString partener = cumparari
+                                 ? incepeCuOricare(p, QStringLiteral("l.CONT"),
+                                                   {k.furnizori.left(2), k.furnizoriImobilizari})
+                                 : incepeCu(p, QStringLiteral("l.CONT"), k.clienti.left(2));
     const QString tva = incepeCu(p, QStringLiteral("l.CONT"), k.tvaNeexigibila);
     const QString de = p.leaga(c.inceputExercitiu);
     const QString panaLa = p.leaga(c.inceputExercitiu.addDays(1));
-    const QString total = QStringLiteral("sum(CASE WHEN %1 THEN l.DEBIT - l.CREDIT ELSE 0 END)")
-                              .arg(partener);
+    const QString total =
+        QStringLiteral("sum(CASE WHEN %1 THEN l.DEBIT - l.CREDIT ELSE 0 END)").arg(partener);
     // Purchases' totals and VAT stand negative, as documenteCumparare gives them.
     const QString laParte = cumparari ? QStringLiteral("< 0") : QStringLiteral("> 0");
-    const QString baza = cumparari ? QStringLiteral("-k.TotalDoc + k.TVA")
-                                   : QStringLiteral("k.TotalDoc - k.TVA");
+    const QString baza =
+        cumparari ? QStringLiteral("-k.TotalDoc + k.TVA") : QStringLiteral("k.TotalDoc - k.TVA");
     const QString coloane =
         cumparari ? QStringLiteral("0 AS TVANeEx, NULL AS BITVANeex, 0 AS CSTVA")
                   : QStringLiteral(

@@ -26,14 +26,14 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
     // the side on balance: a credit note lowers the document itself. The unary "+" keeps the
     // planner off the partner and date indexes.
     const QString document =
-        reportate ? QStringLiteral(
-                        "y.NDI <> q.NDI AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.NDI = q.NDI"
-                        " AND x.CONT = y.CONT AND x.TERT = q.Tert AND x.TVAINC <> 0 AND %1 = %2)")
-                        .arg(data::referintaLinie(QStringLiteral("x")),
-                             QStringLiteral("ltrim(q.DOC)"))
-                  : QStringLiteral(
-                        "EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
-                        " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)");
+        reportate
+            ? QStringLiteral(
+                  "y.NDI <> q.NDI AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.NDI = q.NDI"
+                  " AND x.CONT = y.CONT AND x.TERT = q.Tert AND x.TVAINC <> 0 AND %1 = %2)")
+                  .arg(data::referintaLinie(QStringLiteral("x")), QStringLiteral("ltrim(q.DOC)"))
+            : QStringLiteral(
+                  "EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
+                  " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)");
     const QString decontare =
         QStringLiteral(
             "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"

@@ -41,8 +41,7 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
     if (c.macheta() == Macheta::Incasare) {
         DocumenteCuPlati incasare = cuPlati(
             noteUnite(q, cumparari(c) ? sumeDocumentCumparare() : sumeDocumentVanzare()), c, jurnal,
-            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"),
-            reportate);
+            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"), reportate);
         q = std::move(incasare.interogare);
         coloane << incasare.coloane;
         valori << incasare.expresii;
