@@ -1,7 +1,9 @@
 #include "closing/CarryForward.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "closing/PartnerCode.h"
 #include "platform/Format.h"
@@ -23,6 +25,28 @@ void imparte(double sold, double& debit, double& credit) {
     credit = sold >= 0 ? 0.0 : -sold;
 }
 
+bool acelasiText(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool acelasiTert(const Variant& a, const Variant& b) {
+    return !a.isNull() && !b.isNull() && a.toInt() == b.toInt();
+}
+
+// The document items of a partner's balance (account, partner, currency).
+bool dinGrupa(const DocumentLaIncasare& d, const SoldGrupa& g) {
+    return acelasiText(d.cont, g.cont) && acelasiTert(d.tert, g.tert) && acelasiText(d.cod, g.cod);
+}
+
+const DocumentLaIncasare* documentLinie(const std::vector<DocumentLaIncasare>& documente,
+                                        const LinieDeschisa& l) {
+    for (const DocumentLaIncasare& d : documente)
+        if (acelasiText(d.cont, l.cont) && acelasiTert(d.tert, l.tert) &&
+            acelasiText(d.cod, l.cod) && acelasiText(d.referinta, l.referinta))
+            return &d;
+    return nullptr;
+}
+
 }  // namespace
 
 NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
@@ -37,17 +61,63 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
         l.cont = cont;
         return l;
     };
-    const auto sold = [&](const SoldGrupa& g, SursaLinie sursa) {
+    // A line of a document under VAT on collection, numbered after the row it comes out of.
+    const auto document = [&nota](const DocumentLaIncasare& d, SursaLinie sursa,
+                                  const QString& cont, double sold, double soldDev) {
+        LinieRedeschidere l;
+        l.nrLinie = ++nota.contor;
+        l.sursa = sursa;
+        l.cont = cont;
+        l.cod = d.cod;
+        l.curs = 0.0;
+        l.tert = d.tert;
+        l.marca = d.referinta;
+        l.dataDoc = d.data;
+        l.tvaInc = true;
+        imparte(sold, l.debit, l.credit);
+        imparte(soldDev, l.devDebit, l.devCredit);
+        nota.linii.push_back(l);
+    };
+    std::vector<QString> conturiTva;  // the VAT accounts whose pending VAT is carried
+    const auto sold = [&](SoldGrupa g, SursaLinie sursa) {
         LinieRedeschidere l = citeste(g.cont, g.tert);
         l.sursa = sursa;
         l.cod = g.cod;
         l.curs = 0.0;
+        l.codBug = g.codBug;
         l.tert = sursa == SursaLinie::Cont ? Variant::null()
                  : g.tert.isNull()         ? Variant(0)
                                            : g.tert;
-        imparte(g.sold, l.debit, l.credit);
-        imparte(g.soldDev, l.devDebit, l.devCredit);
-        nota.linii.push_back(l);
+        std::vector<std::pair<const DocumentLaIncasare*, double>> parti;
+        if (sursa == SursaLinie::SoldPartener) {
+            for (const DocumentLaIncasare& d : selectii.laIncasare)
+                if (dinGrupa(d, g)) {
+                    g.sold -= d.deschis;
+                    g.soldDev -= d.deschisDev;
+                    parti.emplace_back(&d, 0.0);
+                }
+        } else if (acelasiText(g.cod, QStringLiteral("LEI")) &&
+                   std::none_of(conturiTva.begin(), conturiTva.end(),
+                                [&g](const QString& c) { return acelasiText(c, g.cont); })) {
+            for (const DocumentLaIncasare& d : selectii.laIncasare)
+                for (const TvaNeexigibila& t : d.tva)
+                    if (acelasiText(t.cont, g.cont)) {
+                        g.sold -= t.tva;
+                        parti.emplace_back(&d, t.tva);
+                    }
+            if (!parti.empty()) conturiTva.push_back(g.cont);
+        }
+        if (parti.empty() || !platform::zeroLaBan(g.sold) || !platform::zeroLaBan(g.soldDev)) {
+            imparte(g.sold, l.debit, l.credit);
+            imparte(g.soldDev, l.devDebit, l.devCredit);
+            nota.linii.push_back(l);
+        }
+        for (const auto& [d, tva] : parti) {
+            if (sursa == SursaLinie::SoldPartener)
+                document(*d, sursa, g.cont, d->deschis, d->deschisDev);
+            else
+                document(*d, sursa, g.cont, tva, 0);
+        }
     };
     for (const SoldGrupa& g : selectii.conturi) sold(g, SursaLinie::Cont);
     for (const SoldGrupa& g : selectii.parteneri) sold(g, SursaLinie::SoldPartener);
@@ -69,6 +139,11 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
         l.tert = d.tert;
         l.scadenta = d.scadenta;
         l.dataDoc = d.dataDoc;
+        l.codBug = d.codBug;
+        if (const DocumentLaIncasare* doc = documentLinie(selectii.laIncasare, d)) {
+            l.marca = doc->referinta;
+            l.tvaInc = true;
+        }
         nota.linii.push_back(l);
     }
     return nota;

@@ -11,13 +11,15 @@
 // database and no message.
 namespace closing {
 
-// A balance by account and currency, or by account, partner and currency.
+// A balance by account, currency and cost centre, or by account, partner, currency and cost
+// centre.
 struct SoldGrupa {
     QString cont;
     QString cod;             // the currency, "LEI" for lei
     platform::Variant tert;  // the partner of a per-partner group; Null for none
     double sold = 0;         // DEBIT - CREDIT
     double soldDev = 0;      // DEVDEBIT - DEVCREDIT
+    QString codBug;          // the cost centre, empty for none
 };
 
 // An open partner line, carried as it was entered.
@@ -33,6 +35,29 @@ struct LinieDeschisa {
     platform::Variant curs;  // the line's own rate
     QDate scadenta;          // its DATASCAD, or its DATAINR without one
     QDate dataDoc;           // its document's date: its DATAINR, or the one a reopening kept
+    QString codBug;          // its cost centre
+    QString referinta;       // its reference: its MARCA, or its DOC without one, leading blanks out
+};
+
+// The VAT of a document under VAT on collection still pending on one non-exigible VAT account
+// (DEBIT - CREDIT).
+struct TvaNeexigibila {
+    QString cont;
+    double tva = 0;
+};
+
+// A partner item (account, partner, currency, reference) holding documents under VAT on
+// collection left open at the year's end: their date, what is open of the item and the VAT
+// still pending on them, in the part of their total that is open.
+struct DocumentLaIncasare {
+    QString cont;
+    platform::Variant tert;
+    QString cod;
+    QString referinta;
+    QDate data;
+    double deschis = 0;     // DEBIT - CREDIT of the item
+    double deschisDev = 0;  // DEVDEBIT - DEVCREDIT of the item
+    std::vector<TvaNeexigibila> tva;
 };
 
 // The rows read from the closed year, each list in the order read. The partner accounts come
@@ -41,6 +66,7 @@ struct SelectiiRedeschidere {
     std::vector<SoldGrupa> conturi;       // accounts that take no partner
     std::vector<SoldGrupa> parteneri;     // balances per partner
     std::vector<LinieDeschisa> deschise;  // open partner lines
+    std::vector<DocumentLaIncasare> laIncasare;
 };
 
 // Where a line of the note comes from; each kind has its own step in the write.
@@ -60,6 +86,8 @@ struct LinieRedeschidere {
     platform::Variant tert;  // Null on an account that takes no partner
     QDate scadenta;          // an open line's own; none (the note's day) for a balance
     QDate dataDoc;           // an open line's document date; none for a balance
+    QString codBug;          // the cost centre of the group or line
+    bool tvaInc = false;     // a line of a document under VAT on collection
 };
 
 // Why the note cannot be written.
@@ -76,10 +104,14 @@ struct NotaRedeschidere {
 
 // The opening note: one counter over the rows in the order of the lists (accounts, balances per
 // partner, open lines), a row skipped still taking its number. A balance is split by its sign,
-// lei and currency apart; an open line keeps its amounts, due date and document date and is
-// skipped when all four amounts are 0. Every row keeps its book value in lei beside its currency
-// amounts, CURS 0 for balances and the line's own for open lines. Stops at the first open line
-// without a partner (Null or 0).
+// lei and currency apart; an open line keeps its amounts, due date, document date and cost
+// centre and is skipped when all four amounts are 0. Every row keeps its book value in lei
+// beside its currency amounts, CURS 0 for balances and the line's own for open lines. Stops at
+// the first open line without a partner (Null or 0).
+// The documents under VAT on collection are carried apart, flagged, under their reference and
+// date: each item's open amount out of its partner's balance (the rest, when not 0 at the ban,
+// stays the balance's line), or its open lines flagged; and the VAT pending on it out of the
+// first balance of its non-exigible VAT account in lei, as a line of the item's partner.
 NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii);
 
 // The note balances as the journal check of the reopening counts: its debit minus credit rounds

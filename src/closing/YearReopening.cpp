@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "closing/CarryForward.h"
+#include "closing/OpenCollectionDocuments.h"
 #include "controls/AfiseazaMesaj.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
@@ -36,17 +37,12 @@ const QString kSoldDevLaBan = platform::laBanSql(QStringLiteral("sum(DEVDEBIT - 
 
 const QString kInsert = QStringLiteral(
     "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, MARCA, "
-    "LITM, CODBUG, COD, CURS, DEVDEBIT, DEVCREDIT, CODOPER, TERT, DATASCAD) "
-    "VALUES (?, ?, 'OD', ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?, 0, ?, ?)");
+    "LITM, CODBUG, COD, CURS, DEVDEBIT, DEVCREDIT, CODOPER, TERT, DATASCAD, TVAINC) "
+    "VALUES (?, ?, 'OD', ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, 0, ?, ?, ?)");
 
-// A condition with its bound values.
-struct Conditie {
-    QString sql;
-    Params params;
-};
-
-// The balance-sheet classes, the only ones the note carries but for the partner roots.
-const QString kClaseBilant = QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5')");
+// The balance-sheet classes and the off-balance-sheet accounts of class 8, the only ones the
+// note carries but for the partner roots.
+const QString kClaseBilant = QStringLiteral("substr(CONT, 1, 1) IN ('1', '2', '3', '4', '5', '8')");
 
 // The accounts carried per partner: those whose first two characters are those of the
 // suppliers', debtors' or clients' root, and the balance-sheet accounts whose lines must name a
@@ -73,23 +69,23 @@ Params concat(Params a, const Params& b) {
     return a;
 }
 
-// The book balances by account and currency (and partner, with `perPartener`) of the lines
-// dated before `dupa` that `conditie` admits, revaluation lines included; a group whose lei and
-// currency balances are both 0 at the ban is none.
+// The book balances by account, currency and cost centre (and partner, with `perPartener`) of
+// the lines dated before `dupa` that `conditie` admits, revaluation lines included; a group whose
+// lei and currency balances are both 0 at the ban is none.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
     std::vector<SoldGrupa> grupe;
     for (Recordset r = db.query(
              QStringLiteral("SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, sum(DEBIT - CREDIT), "
-                            "sum(DEVDEBIT - DEVCREDIT) FROM Vu_LINII "
-                            "WHERE DATAINR < ? AND %3 GROUP BY CONT, PARTENER, MONEDA "
-                            "HAVING %4 <> 0 OR %5 <> 0 ORDER BY CONT, PARTENER, MONEDA")
+                            "sum(DEVDEBIT - DEVCREDIT), coalesce(CODBUG, '') AS CC FROM Vu_LINII "
+                            "WHERE DATAINR < ? AND %3 GROUP BY CONT, PARTENER, MONEDA, CC "
+                            "HAVING %4 <> 0 OR %5 <> 0 ORDER BY CONT, PARTENER, MONEDA, CC")
                  .arg(data::monedaLinie(), tert, conditie.sql, kSoldLaBan, kSoldDevLaBan),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
-                         r.value(3).toDouble(), r.value(4).toDouble()});
+                         r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText()});
     return grupe;
 }
 
@@ -119,8 +115,9 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
     for (Recordset r = db.query(
              QStringLiteral(
                  "SELECT CONT, TERT, MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
-                 "SCADENTA, DATADOC FROM (SELECT NDI, NRLINIE, rowid AS RID, CONT, TERT, "
+                 "SCADENTA, DATADOC, CC, REF FROM (SELECT NDI, NRLINIE, rowid AS RID, CONT, TERT, "
                  "%1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
+                 "coalesce(CODBUG, '') AS CC, %7 AS REF, "
                  "COALESCE(NULLIF(DATASCAD, ''), DATAINR) AS SCADENTA, COALESCE(CASE WHEN %4 THEN "
                  "(SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI "
                  "AND d.NRLINIE = Vu_LINII.NRLINIE AND d.TERT = Vu_LINII.TERT) END, DATAINR) "
@@ -132,13 +129,13 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                  "ORDER BY CONT, TERT, NDI, NRLINIE, RID")
                  .arg(data::monedaLinie(), parteneri.sql, marcata, data::reopeningLineSql(),
                       platform::laBanSql(QStringLiteral("LEI")),
-                      platform::laBanSql(QStringLiteral("DEV"))),
+                      platform::laBanSql(QStringLiteral("DEV")), referintaDocument()),
              concat({dupa}, parteneri.params));
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble(),
                          r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate(),
-                         r.value(10).toDate()});
+                         r.value(10).toDate(), r.value(11).toText(), r.value(12).toText()});
     return linii;
 }
 
@@ -201,6 +198,8 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     SelectiiRedeschidere selectii;
     selectii.conturi =
         solduri(db, dupa, conturiBilant(dupa, conturiPartener(request.roots)), false);
+    selectii.laIncasare =
+        documenteLaIncasare(db, dupa, conturiPartener(request.roots), request.tvaNeexigibila);
     if (request.componentaSold) {
         urma.linia = 510;
         selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots));
@@ -238,9 +237,10 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     for (const LinieRedeschidere& l : nota.linii) {
         urma.linia = linieScriere(l.sursa);
         urma.citit(l.nrLinie, l.cont, l.tert);
-        db.execute(kInsert, {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit,
-                             kRedeschidere, l.marca, l.cod, l.curs, l.devDebit, l.devCredit, l.tert,
-                             l.scadenta.isValid() ? l.scadenta : dupa});
+        db.execute(kInsert,
+                   {ndi, l.nrLinie, dupa, l.cont, kRedeschidere, l.debit, l.credit, kRedeschidere,
+                    l.marca, l.codBug, l.cod, l.curs, l.devDebit, l.devCredit, l.tert,
+                    l.scadenta.isValid() ? l.scadenta : dupa, l.tvaInc ? -1 : 0});
         // The line's document stays dated for the ageing of the new year.
         if (l.dataDoc.isValid())
             db.execute(QStringLiteral("INSERT INTO Vu_RedeschidereDocumente (NDI, NRLINIE, TERT, "

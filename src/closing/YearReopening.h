@@ -20,6 +20,7 @@ struct ReopeningRequest {
     QDate closingDate;            // DATASN as read when the window loaded
     bool componentaSold = false;  // "Preluare componenta solduri"
     data::RadaciniConturi roots;  // the key account roots that tell the accounts kept per partner
+    QString tvaNeexigibila;       // ContTVANeexigibila, the VAT pending on collection
 };
 
 // A message the reopening shows once its transaction has ended, in the program's message box.

@@ -31,7 +31,7 @@ QStringList linii(const closing::NotaRedeschidere& nota) {
 
 SoldGrupa grupa(const char* cont, const char* cod, double sold, double soldDev,
                 Variant tert = Variant::null()) {
-    return {QString::fromLatin1(cont), QString::fromLatin1(cod), tert, sold, soldDev};
+    return {QString::fromLatin1(cont), QString::fromLatin1(cod), tert, sold, soldDev, QString()};
 }
 
 LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double debit, double credit,
@@ -46,7 +46,9 @@ LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double d
             marca ? Variant(QString::fromLatin1(marca)) : Variant::null(),
             curs,
             QDate(),
-            QDate()};
+            QDate(),
+            QString(),
+            QString()};
 }
 
 }  // namespace
@@ -123,7 +125,8 @@ TEST(CarryForward, BalanceAtOneDecimal) {
 TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
     const auto note = closing::notaRedeschidere({.conturi = {grupa("1012", "LEI", -130, 0)},
                                                  .parteneri = {grupa("4111", "LEI", 100, 0, 1)},
-                                                 .deschise = {}});
+                                                 .deschise = {},
+                                                 .laIncasare = {}});
     const std::vector<SoldGrupa> year = {
         grupa("1012", "LEI", -130, 0),   grupa("4111", "LEI", 100.3, 0),
         grupa("5124", "EUR", 100, 20),   grupa("5124", "LEI", -100, 0),
@@ -136,8 +139,8 @@ TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
 
     std::vector<SoldGrupa> offBalance;
     for (int i = 10; i < 32; ++i)
-        offBalance.push_back(
-            {QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(), 1, 0});
+        offBalance.push_back({QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(),
+                              1, 0, QString()});
     const QStringList lines = closing::dezechilibruNota({}, offBalance).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 23);
     EXPECT_EQ(lines.last(), QStringLiteral("... si alte 2 conturi"));

@@ -15,6 +15,8 @@
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/StopInStatement.h"
+#include "vat/journals/ColumnAssignment.h"
+#include "vat/journals/JournalRun.h"
 
 using closing::ReopeningMessage;
 using closing::ReopeningRequest;
@@ -40,6 +42,9 @@ struct Linie {
     Variant doc = QStringLiteral("D1");
     Variant curs = Variant::null();
     Variant scadenta = Variant::null();
+    Variant codbug = Variant::null();
+    int tvainc = 0;
+    Variant jurnal = Variant::null();
 };
 
 class YearReopening : public ::testing::Test {
@@ -57,11 +62,13 @@ protected:
     }
 
     void add(const Linie& l) {
-        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
-                                  "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS, "
-                                  "DATASCAD) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {l.ndi, l.data, l.cont, l.debit, l.credit, l.cod, l.devDebit, l.devCredit,
-                    l.tert, l.marca, l.litm, l.doc, l.curs, l.scadenta});
+        db.execute(
+            QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
+                           "CREDIT, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA, LITM, DOC, CURS, "
+                           "DATASCAD, CODBUG, TVAINC, JURNAL) "
+                           "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {l.ndi, l.data, l.cont, l.debit, l.credit, l.cod, l.devDebit, l.devCredit, l.tert,
+             l.marca, l.litm, l.doc, l.curs, l.scadenta, l.codbug, l.tvainc, l.jurnal});
     }
 
     QStringList rows(const QString& sql) {
@@ -102,6 +109,7 @@ protected:
         request.roots.debitori = QStringLiteral("461");
         request.roots.creditori = QStringLiteral("462");
         request.roots.avansTrezorerie = QStringLiteral("542");
+        request.tvaNeexigibila = QStringLiteral("4428");
         return closing::SalvareInDiverse(request, work);
     }
 
@@ -122,7 +130,7 @@ protected:
 
 // The note is dated the day after the closing date and the year rolls on; every line up to the
 // closing date goes (one at 10:00 on it too), lines after it stay with their numbers and the
-// note takes the next one. A line without DOC is carried, a Null or empty COD is lei; off-balance
+// note takes the next one. A line without DOC is carried, a Null or empty COD is lei; class 9
 // lines are not carried; an account whose lei cancel out over its currencies keeps each of them
 // while a currency is left, and a currency at 0 lei is carried for what is left of it.
 TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
@@ -150,7 +158,8 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
              .cod = Variant::null(),
              .doc = Variant::null()});
         add({.ndi = 2, .cont = "1012", .credit = 50, .cod = QString()});
-        add({.ndi = 4, .cont = "8035", .debit = 30});
+        add({.ndi = 4, .cont = "901", .debit = 30});
+        add({.ndi = 4, .cont = "902", .credit = 30});
         add({.ndi = 5, .cont = "5124", .debit = 100, .cod = "EUR", .devDebit = 20});
         add({.ndi = 5, .cont = "5124", .credit = 100});
         add({.ndi = 6, .cont = "5125", .cod = "EUR", .devDebit = 10});
@@ -632,3 +641,164 @@ TEST_F(YearReopening, AKilledReopeningLeavesEverythingAsItWas) {
 }
 
 }  // namespace
+
+// Off-balance-sheet accounts (class 8) open as the balance-sheet classes do, class 9 does not;
+// every carried balance and open line keeps its cost centre, a balance per cost centre.
+TEST_F(YearReopening, OffBalanceSheetAndCostCentresCarried) {
+    const QStringList accounts = {"1 1012 0.0/500.0 -  ", "2 5121 300.0/0.0 -  CC1",
+                                  "3 5121 400.0/0.0 -  CC2", "4 8035 1000.0/0.0 -  ",
+                                  "5 8039 0.0/1000.0 -  "};
+    const struct {
+        bool componentaSold;
+        QString supplier;
+    } cases[] = {{false, "6 401 0.0/200.0 7  CC2"}, {true, "6 401 0.0/200.0 7 F1 CC2"}};
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        add({.ndi = 1, .cont = "8035", .debit = 1000});
+        add({.ndi = 1, .cont = "8039", .credit = 1000});
+        add({.ndi = 2, .cont = "901", .debit = 70});
+        add({.ndi = 2, .cont = "902", .credit = 70});
+        add({.ndi = 3, .cont = "5121", .debit = 500, .codbug = "CC1"});
+        add({.ndi = 3, .cont = "1012", .credit = 500});
+        add({.ndi = 4, .cont = "5121", .credit = 200, .codbug = "CC1"});
+        add({.ndi = 4, .cont = "5121", .debit = 400, .codbug = "CC2"});
+        add({.ndi = 4, .cont = "401", .credit = 200, .tert = 7, .marca = "F1", .codbug = "CC2"});
+        EXPECT_TRUE(reopen(c.componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(rows(QStringLiteral("SELECT NRLINIE, CONT, DEBIT || '/' || CREDIT, TERT, MARCA, "
+                                      "CODBUG FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' "
+                                      "ORDER BY NRLINIE")),
+                  accounts + QStringList{c.supplier})
+            << c.componentaSold;
+    }
+}
+
+// A purchase and a sale under VAT on collection, open at the year's end (the purchase paid in
+// part, its VAT made exigible by a transfer typed by hand), open in the new year under their
+// references and dates, flagged, with the VAT still pending on each, in both options; January's
+// collection journals list their payments with that VAT, and February's no longer list them.
+TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
+    const QStringList accounts = {"1 1012 0.0/5000.0 -   0",
+                                  "2 121 0.0/1000.0 -   0",
+                                  "3 371 1000.0/0.0 -   0",
+                                  "4 4426 95.0/0.0 -   0",
+                                  "6 4428 95.0/0.0 7 F1 2009-12-10 1",
+                                  "7 4428 0.0/190.0 8 S1 2009-12-12 1",
+                                  "8 5121 4405.0/0.0 -   0"};
+    const struct {
+        bool componentaSold;
+        QStringList partners;
+    } cases[] = {
+        {false, {"10 401 0.0/595.0 7 F1 2009-12-10 1", "12 4111 1190.0/0.0 8 S1 2009-12-12 1"}},
+        {true,
+         {"9 401 0.0/1190.0 7 F1 2009-12-10 1", "10 401 595.0/0.0 7 F1 2009-12-20 1",
+          "11 4111 1190.0/0.0 8 S1 2009-12-12 1"}},
+    };
+    db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, TIP) VALUES ('B01', 'B01', 'B')"));
+    for (const auto& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        const auto purchase = [](Linie l) {
+            l.ndi = 2;
+            l.data = QStringLiteral("2009-12-10");
+            l.doc = QStringLiteral("F1");
+            l.tvainc = -1;
+            return l;
+        };
+        add({.cont = "5121", .debit = 5000});
+        add({.cont = "1012", .credit = 5000});
+        add(purchase({.cont = "371", .debit = 1000}));
+        add(purchase({.cont = "4428.19", .debit = 190}));
+        add(purchase({.cont = "401", .credit = 1190, .tert = 7}));
+        add({.ndi = 3,
+             .data = "2009-12-12",
+             .cont = "4111",
+             .debit = 1190,
+             .tert = 8,
+             .doc = "S1"});
+        add({.ndi = 3, .data = "2009-12-12", .cont = "707", .credit = 1000, .doc = "S1"});
+        add({.ndi = 3, .data = "2009-12-12", .cont = "4428.19", .credit = 190, .doc = "S1"});
+        add({.ndi = 4,
+             .data = "2009-12-20",
+             .cont = "401",
+             .debit = 595,
+             .tert = 7,
+             .marca = "F1",
+             .doc = "OP0"});
+        add({.ndi = 4, .data = "2009-12-20", .cont = "5121", .credit = 595, .doc = "OP0"});
+        add({.ndi = 5, .data = "2009-12-20", .cont = "4426", .debit = 95});
+        add({.ndi = 5, .data = "2009-12-20", .cont = "4428.19", .credit = 95});
+        add({.ndi = 6, .data = "2009-12-31", .cont = "707", .debit = 1000, .doc = "INCHIDERE"});
+        add({.ndi = 6, .data = "2009-12-31", .cont = "121", .credit = 1000, .doc = "INCHIDERE"});
+        add({.ndi = 7,
+             .data = "2010-01-15",
+             .cont = "401",
+             .debit = 595,
+             .tert = 7,
+             .marca = "F1",
+             .doc = "OP1",
+             .jurnal = "B01"});
+        add({.ndi = 7,
+             .data = "2010-01-15",
+             .cont = "5121",
+             .credit = 595,
+             .doc = "OP1",
+             .jurnal = "B01"});
+        add({.ndi = 8,
+             .data = "2010-01-20",
+             .cont = "5121",
+             .debit = 1190,
+             .doc = "INC1",
+             .jurnal = "B01"});
+        add({.ndi = 8,
+             .data = "2010-01-20",
+             .cont = "4111",
+             .credit = 1190,
+             .tert = 8,
+             .marca = "S1",
+             .doc = "INC1",
+             .jurnal = "B01"});
+        EXPECT_TRUE(reopen(c.componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(rows(QStringLiteral(
+                      "SELECT l.NRLINIE, substr(l.CONT, 1, 4), l.DEBIT || '/' || l.CREDIT, l.TERT, "
+                      "l.MARCA, coalesce(d.DATADOC, ''), l.TVAINC <> 0 FROM Vu_LINII l "
+                      "LEFT JOIN Vu_RedeschidereDocumente d ON d.NDI = l.NDI "
+                      "AND d.NRLINIE = l.NRLINIE WHERE l.DOC = 'REDESCHIDERE' "
+                      "ORDER BY l.NRLINIE")),
+                  accounts + c.partners)
+            << c.componentaSold;
+
+        for (const vat::Parte parte : {vat::Parte::Cumparari, vat::Parte::Vanzari}) {
+            const bool purchases = parte == vat::Parte::Cumparari;
+            vat::CerereJurnal j;
+            j.parte = parte;
+            j.inceput = QDate(2010, 1, 1);
+            j.sfarsit = QDate(2010, 1, 31);
+            j.laIncasare = true;
+            j.utilizator = QStringLiteral("ana");
+            j.inceputExercitiu = QDate(2010, 1, 1);
+            j.conturi.furnizori = QStringLiteral("401");
+            j.conturi.clienti = QStringLiteral("4111");
+            j.conturi.tvaCumparare = QStringLiteral("4426");
+            j.conturi.tvaVanzare = QStringLiteral("4427");
+            j.conturi.tvaNeexigibila = QStringLiteral("4428");
+            j.clasaVenituri = 7;
+            const QString journal = QStringLiteral(
+                                        "SELECT DATA, NDP, TOTAL, COL6, COL7, COL10, COL11, "
+                                        "COL12, COL13, COL14, SOLDI, DOCPL FROM %1 "
+                                        "WHERE UTILIZATOR = 'ana' ORDER BY ID")
+                                        .arg(vat::tabelJurnal(parte));
+            ASSERT_FALSE(vat::construiesteJurnal(db, j).eroare);
+            EXPECT_EQ(
+                rows(journal),
+                QStringList{purchases ? "10.12.2009 F1 595 500 95 595 500 95 0 0 0 OP1"
+                                      : "12.12.2009 S1 1190 1000 190 1190 1000 190 0 0 0 INC1"})
+                << c.componentaSold << purchases;
+            j.inceput = QDate(2010, 2, 1);
+            j.sfarsit = QDate(2010, 2, 28);
+            ASSERT_FALSE(vat::construiesteJurnal(db, j).eroare);
+            EXPECT_EQ(rows(journal), QStringList()) << c.componentaSold << purchases;
+        }
+    }
+}

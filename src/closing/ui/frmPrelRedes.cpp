@@ -112,6 +112,7 @@ void frmPrelRedes::cmdOK_Click() {
     request.closingDate = closingDate_;
     request.componentaSold = chkCompSold->isChecked();
     request.roots = data::RadaciniConturi::curente();
+    request.tvaNeexigibila = data::ContTVANeexigibila;
     if (redeschideExercitiul(request, {data::ClasaCheltuieli, data::ClasaVenituri}))
         controls::closeWindow(this);
 }

@@ -11,7 +11,7 @@ namespace {
 // The settlements of the documents of "q" (columns DOC, DATAINR, IDF, NDI, Tert) dated from the
 // fiscal year's start to `panaLa`, one row per settling line (cuPlati), `total` over "q".
 QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& total,
-                       const QDate& panaLa) {
+                       const QDate& panaLa, bool reportate = false) {
     const bool cumparari = c.parte == Parte::Cumparari;
     const ConturiCheie& k = c.conturi;
     const QString suma = cumparari ? QStringLiteral("y.DEBIT") : QStringLiteral("y.CREDIT");
@@ -20,22 +20,31 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
     const QString tvaInapoi =
         cumparari ? QStringLiteral("s.CREDIT - s.DEBIT") : QStringLiteral("s.DEBIT - s.CREDIT");
     // A line "y" of the document's partner, on the settling side, on the account of one of the
-    // document's lines with that partner (sought in the ContDataTert index alone), in a bank
+    // document's lines with that partner (sought in the ContDataTert index alone; for a carried
+    // document, a flagged line of its reference in the opening note, itself no payment), in a bank
     // journal, whose statements hold no credit note, or in an entry that gives back no VAT of
     // the side on balance: a credit note lowers the document itself. The unary "+" keeps the
     // planner off the partner and date indexes.
+    const QString document =
+        reportate
+            ? QStringLiteral(
+                  "y.NDI <> q.NDI AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.NDI = q.NDI"
+                  " AND x.CONT = y.CONT AND x.TERT = q.Tert AND x.TVAINC <> 0 AND %1 = %2)")
+                  .arg(data::referintaLinie(QStringLiteral("x")), QStringLiteral("ltrim(q.DOC)"))
+            : QStringLiteral(
+                  "EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
+                  " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)");
     const QString decontare =
         QStringLiteral(
             "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"
-            " AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
-            " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)"
+            " AND %8"
             " AND (y.JURNAL IN (SELECT COD FROM Vu_JUR WHERE TIP = %7)"
             " OR (SELECT %5 FROM Vu_LINII s WHERE s.NDI = y.NDI"
             " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %6) <= 0)")
             .arg(suma, platform::laBanSql(total), p.leaga(c.inceputExercitiu),
                  p.leaga(panaLa.addDays(1)),
                  platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva,
-                 p.leaga(QStringLiteral("B")));
+                 p.leaga(QStringLiteral("B")), document);
     const QString coloane = QStringLiteral(
                                 "q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
                                 " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"
@@ -72,11 +81,11 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 }
 
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
-                         const QString& jurnal, const QString& total) {
+                         const QString& jurnal, const QString& total, bool reportate) {
     const bool cumparari = c.parte == Parte::Cumparari;
     ParametriSql p(documente.params);
     const QString inceput = p.leaga(c.inceput);
-    const QString plati = platiDocumente(p, c, total, c.sfarsit);
+    const QString plati = platiDocumente(p, c, total, c.sfarsit, reportate);
     // Per document, its note in the key: two partners' documents of one number and date each
     // have their own payments. Paid before the period and in it, and the period's latest payment.
     const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
@@ -103,7 +112,9 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                  QStringLiteral("DATAPL")};
     r.expresii = {QStringLiteral("PlatitInPerioada"), QStringLiteral("PlatitInainte"),
                   QStringLiteral("DocUltimaPlata"), QStringLiteral("DataUltimaPlata")};
-    if (cumparari) {
+    if (cumparari && reportate) {
+        coloane += QStringLiteral(", -1 AS Semnalat");
+    } else if (cumparari) {
         // A purchase's partner is that of its first line with one (documenteCumparare).
         const QString jurnalLeg = p.leaga(jurnal);
         coloane += QStringLiteral(
@@ -114,6 +125,8 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
                        " THEN -1 ELSE 0 END AS Semnalat")
                        .arg(kLiniiRulare, jurnalLeg,
                             partenerDocument(p, QStringLiteral("t"), jurnal, QStringLiteral("1")));
+    }
+    if (cumparari) {
         r.coloane << QStringLiteral("TVAINC");
         r.expresii << QStringLiteral("Semnalat");
     }

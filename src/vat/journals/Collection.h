@@ -41,8 +41,11 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 // balance (credits the deductible or non-exigible VAT accounts on purchases, debits the
 // collected or non-exigible ones on sales) is no payment, and one typed in red stands on the
 // document's own side. A document without partner is paid in full by itself on its own date.
+// With `reportate`, `documente` are those the year reopening carried (documenteReportate): paid
+// on the account of their flagged lines of their reference in the opening note, by any other
+// note's line, and flagged on purchases.
 DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
-                         const QString& jurnal, const QString& total);
+                         const QString& jurnal, const QString& total, bool reportate = false);
 
 // Keeps in the TEMP table kDocumenteDeschise (DOC, DATAINR, IDF, NDI) the notes of the earlier
 // documents of one journal that the period may still need, before they are built: `documente`

@@ -5,6 +5,7 @@
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "vat/journals/CarriedDocuments.h"
 #include "vat/journals/Collection.h"
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/PurchaseDocuments.h"
@@ -34,13 +35,13 @@ void verificaConturi(const CerereJurnal& c) {
 // the columns of `a`; in the collection layout each partner's document as one row, its notes
 // together (noteUnite), with what it paid (cuPlati).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
-               const Asignare& a, InterogareSql q) {
+               const Asignare& a, InterogareSql q, bool reportate = false) {
     QStringList coloane = a.coloane;
     QStringList valori = expresii(a.lista);
     if (c.macheta() == Macheta::Incasare) {
         DocumenteCuPlati incasare = cuPlati(
             noteUnite(q, cumparari(c) ? sumeDocumentCumparare() : sumeDocumentVanzare()), c, jurnal,
-            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"));
+            cumparari(c) ? QStringLiteral("-q.TotalDoc") : QStringLiteral("q.TotalDoc"), reportate);
         q = std::move(incasare.interogare);
         coloane << incasare.coloane;
         valori << incasare.expresii;
@@ -58,8 +59,12 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
 }
 
 // VAT on collection: the documents of the fiscal year before the period that are still open,
-// then the paid and pending parts of every row.
+// and in a run of every journal those the year reopening carried, then the paid and pending
+// parts of every row.
 void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal& c) {
+    if (c.jurnal.isEmpty() && c.inceputExercitiu.isValid() && c.inceputExercitiu <= c.sfarsit)
+        insereaza(db, c, QString(), *asignareAnterioara(c.parte, cumparari(c) ? 1 : 12),
+                  documenteReportate(c), true);
     const QDate panaLa = c.inceput.addDays(-1);
     // A period whose start follows its end holds no day and has no earlier documents either.
     if (cuPerioadaAnterioara(c) && c.inceput <= c.sfarsit) {

@@ -301,11 +301,11 @@ TEST_F(ReopeningWindow, AsksFirstAndNeedsTheFileToItself) {
 }
 
 // A note that does not balance is refused naming its totals and the balances it leaves out (an
-// off-balance account posted against a balance-sheet one), and leaves no copy behind.
+// account of class 9 posted against a balance-sheet one), and leaves no copy behind.
 TEST_F(ReopeningWindow, AnUnbalancedNoteNamesWhatItLeavesOut) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD) VALUES "
-        "(3, 1, '8035', '2026-04-01', 30, 0, 'LEI'), (3, 2, '1012', '2026-04-01', 0, 30, 'LEI')"));
+        "(3, 1, '901', '2026-04-01', 30, 0, 'LEI'), (3, 2, '1012', '2026-04-01', 0, 30, 'LEI')"));
     const std::string before = state();
     frmPrelRedes& w = open();
     responder.answer(platform::kAnswerYes);
@@ -315,7 +315,7 @@ TEST_F(ReopeningWindow, AnUnbalancedNoteNamesWhatItLeavesOut) {
                            "Credit! Redeschiderea nu se poate efectua !\n"
                            "Total Debit 100,00, Total Credit 130,00.\n"
                            "Solduri care nu intra in nota (Debit - Credit):\n"
-                           "8035 LEI 30,00|16|Dureska");
+                           "901 LEI 30,00|16|Dureska");
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
 }
