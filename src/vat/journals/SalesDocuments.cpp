@@ -77,14 +77,15 @@ QString coloanaVenit(ParametriSql& p, const CerereJurnal& c) {
              incepeCu(p, cont, QStringLiteral("75")), incepeCu(p, cont, QStringLiteral("419")));
 }
 
-// 1 on a collected VAT line (over "l", `tva` its condition, `cota` its rate) whose rate no
-// other line of its document carries (typed without the VAT button, which puts the rate on the
-// revenue line), else 0.
+// 1 on a collected VAT line (over "l", `tva` its condition, `cota` its rate) that no other line
+// of its document, outside the rates' accounts, names by its rate or by its TVA_LINREF (typed
+// without the VAT button, which puts both on the revenue line), else 0.
 QString tvaLibera(const QString& tva, const QString& cota) {
     return QStringLiteral(
                "CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM temp.%3 x WHERE x.DOC = l.DOC"
                " AND x.DATAINR = l.DATAINR AND x.NDI = l.NDI"
-               " AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1) AND x.COTATVA = %2"
+               " AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1)"
+               " AND (x.COTATVA = %2 OR (x.TVA_LINREF = l.TVA_LINREF AND x.CONT <> l.CONT))"
                " AND NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = x.CONT)) THEN 1 ELSE 0 END")
         .arg(tva, cota, kLiniiRulare);
 }
