@@ -159,7 +159,8 @@ TEST(ReturnReconciliation, InvoicesTypedLineByLineAgreeInJournalsReturnAndD394) 
             {QStringLiteral("707"), 0, 2000},
             {QStringLiteral("4427.19"), 0, 190},
             {QStringLiteral("4427.09"), 0, 90}});
-    EXPECT_EQ(lunaDeclarata(t.f, 7), (QStringList{"c 11|3|4000|660", "v 22|2|3000|370"}));
+    EXPECT_EQ(vat_test::text(lunaDeclarata(t.f, 7)),
+              vat_test::text({"c 11|3|4000|660", "v 22|2|3000|370"}));
 }
 
 // An advance invoiced in August, the final invoice of September less the advance reversed in
@@ -180,7 +181,7 @@ TEST(ReturnReconciliation, AdvanceInvoicesAgreeInJournalsReturnAndD394EachMonth)
     for (const auto& [luna, d394] : {std::pair(8, "v 22|1|1000|190"), {9, "v 22|1|1500|285"},
                                      {11, "v 22|1|1000|190"}}) {
         SCOPED_TRACE(luna);
-        EXPECT_EQ(lunaDeclarata(t.f, luna), QStringList{QLatin1String(d394)});
+        EXPECT_EQ(vat_test::text(lunaDeclarata(t.f, luna)), d394);
     }
 }
 
