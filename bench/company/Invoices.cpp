@@ -39,29 +39,29 @@ QString vatAccount(bool sale, bool onCollection, std::size_t rate) {
 
 // The partner line, one line per item on a revenue or expense account, one VAT line per rate.
 // A share of the purchases is under VAT on collection. A share of the invoices is typed line by
-// line (Document::typed), and some of those sales of one item invoice an advance on 419.
+// line (Document::typed), none under VAT on collection, and some of those sales of one item
+// invoice an advance on 419.
 Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
-    const std::size_t number = ledger_.documents.size();
-    const bool typed = number % kTypedEvery == kTypedEvery / 2;
-    const bool advance = typed && sale && number / kTypedEvery % kAdvanceEvery == 0;
     Draft note = draft(sale ? NoteKind::Sale : NoteKind::Purchase, day);
     const int partner = pickPartner(sale ? (person ? persons_ : clients_) : suppliers_);
     const bool onCollection = !sale && random_.chance(kOnCollectionPerMille);
     note.add(Role::Partner, chart_.ofPartner(QLatin1String(sale ? "4111" : "401"), partner));
     std::array<Cents, kVatRates.size()> bases{};
     const int items = 1 + random_.weighted(kItemWeights);
+    const std::size_t number = ledger_.documents.size();
+    const bool typed = !onCollection && number % kTypedEvery == kTypedEvery / 2;
+    const bool advance = typed && sale && items == 1 && number / kTypedEvery % kAdvanceEvery == 0;
     for (int item = 0; item < items; ++item) {
         const auto rate = static_cast<std::size_t>(random_.weighted(kRateWeights));
         const Cents value = amount(kLowest, kHighest);
         const int account = itemAccount(sale);
-        const bool onAdvance = advance && items == 1;
         Line& base =
-            note.add(Role::Base, onAdvance ? chart_.account(QStringLiteral("419")) : account);
+            note.add(Role::Base, advance ? chart_.account(QStringLiteral("419")) : account);
         post(base, value, !sale);
         base.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
         base.group = static_cast<std::int16_t>(rate + 1);
         const std::int16_t centre = costCentre(kCostCentrePerMille, sale);
-        base.costCentre = onAdvance ? std::int16_t{-1} : centre;
+        base.costCentre = advance ? std::int16_t{-1} : centre;
         bases[rate] += value;
     }
     for (std::size_t rate = 0; rate < bases.size(); ++rate) {
@@ -74,6 +74,8 @@ Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     finishInvoice(note, partner, sale, Currency::Lei, 0);
     note.document->vatOnCollection = onCollection;
     note.document->typed = typed;
+    // The advance is owed to the client.
+    if (advance) note.lines[1].partner = partner;
     return note;
 }
 

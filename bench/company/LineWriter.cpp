@@ -286,8 +286,7 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             // document: no ID_Formula, as the invoice and voucher postings write them; one typed
             // line by line ties none and carries no rate. The staged closing's lines have
             // neither rate nor tie.
-            row[TVA_LINREF] = invoiceItem && doc->typed && line.role == Role::Base
-                                  ? Variant(0)
+            row[TVA_LINREF] = invoiceItem && doc->typed && line.role == Role::Base ? Variant(0)
                               : invoiceItem || isCash            ? Variant(line.group)
                               : isBank || stagedClosing          ? Variant(0)
                               : typed(kind) && line.partner == 0 ? Variant(1)

@@ -80,11 +80,10 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
 // each untied VAT line's base is its VAT at its rate, to the ban, and those lines stay outside
 // the bases, with the rest of the document.
 QString bazeLibere(ParametriSql& p) {
-    const QString legat =
-        QStringLiteral(
-            "EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = +%1.NDI"
-            " AND v.TVA_LINREF = +%1.TVA_LINREF AND v.CONT <> %1.CONT AND %2"
-            " EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = v.CONT))");
+    const QString legat = QStringLiteral(
+        "EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = +%1.NDI"
+        " AND v.TVA_LINREF = +%1.TVA_LINREF AND v.CONT <> %1.CONT AND %2"
+        " EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = v.CONT))");
     const QString d = QStringLiteral("d");
     return QStringLiteral(
                "TvaLibera AS (SELECT t.* FROM Tva t WHERE NOT %1),"
@@ -105,8 +104,7 @@ QString bazeLibere(ParametriSql& p) {
              kLiniiRulare,
              incepeCuOricare(p, QStringLiteral("b.CONT"),
                              {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")}),
-             cheieDocument(d),
-             acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("s")),
+             cheieDocument(d), acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("s")),
              platform::laBanSql(QStringLiteral("s.Baza")), cheieDocument(QStringLiteral("l")),
              acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("l")),
              cheieDocument(QStringLiteral("t")),
@@ -144,8 +142,9 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString libere = bazeLibere(p);
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
     // rate's account) counts once: standard when tied to any standard VAT line; its credit,
-    // negated, in a reversed entry, as the run's lines have it. The unary "+" makes the planner
-    // read each VAT line's note through the NDI index, not scan the journal.
+    // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
+    // their bases (bazeLibere). The unary "+" makes the planner read each VAT line's note
+    // through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"

@@ -123,7 +123,8 @@ QString sumeDocument(ParametriSql& p, const CerereJurnal& c) {
     const QString faraCota = QStringLiteral("l.col = 'S' AND coalesce(l.COTATVA, 0) = 0");
     const QString laCota = platform::laBanSql(QStringLiteral("l.CreditTva * 100 / l.cota"));
     sume << QStringLiteral("sum(CASE WHEN %1 THEN l.CREDIT END) AS BazaLibera").arg(faraCota)
-         << QStringLiteral("sum(CASE WHEN l.col = 'S' AND NOT (%1) THEN l.CREDIT END) AS BazaLegata")
+         << QStringLiteral(
+                "sum(CASE WHEN l.col = 'S' AND NOT (%1) THEN l.CREDIT END) AS BazaLegata")
                 .arg(faraCota)
          << QStringLiteral("count(DISTINCT CASE WHEN l.TvaLiber = 1 THEN l.cota END) AS CoteLibere")
          << QStringLiteral("max(CASE WHEN l.TvaLiber = 1 THEN NOT (%1) END) AS StdLiber").arg(alta)

@@ -61,19 +61,19 @@ double suma(VatCompany& f, vat::Parte parte, const char* coloana) {
         .toDouble();
 }
 
-// Both journals of month `luna` of 2026 built, the return computed; the declaration 394
+// Both journals of month `lunaCeruta` of 2026 built, the return computed; the declaration 394
 // records of the month, "c" or "v", then code, rows, base and VAT, and the return's rows of each
-// rate checked against the journals.
-QStringList lunaDeclarata(VatCompany& f, int luna) {
+// rate checked against the journals, with `fiecareCota` each of them holding VAT.
+QStringList lunaDeclarata(VatCompany& f, int lunaCeruta, bool fiecareCota = false) {
     for (const vat::Parte parte : {vat::Parte::Vanzari, vat::Parte::Cumparari}) {
         vat::CerereJurnal c = VatCompany::cerere(parte, vat::Macheta::Omf1372);
-        c.inceput = QDate(2026, luna, 1);
+        c.inceput = QDate(2026, lunaCeruta, 1);
         c.sfarsit = c.inceput.addMonths(1).addDays(-1);
         f.construieste(c);
     }
     const d::RezultatDecont r = d::calculeazaDecont(
         f.db,
-        {QStringLiteral("ana"), luna, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
+        {QStringLiteral("ana"), lunaCeruta, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
     EXPECT_FALSE(r.eroareCalcul || r.actualizare.eroare);
     const struct {
         int nrow;
@@ -86,6 +86,9 @@ QStringList lunaDeclarata(VatCompany& f, int luna) {
                    {19, vat::Parte::Cumparari, "COL8", "COL9"}};
     for (const auto& rand : randuri) {
         SCOPED_TRACE(rand.nrow);
+        if (fiecareCota) {
+            EXPECT_GT(suma(f, rand.parte, rand.tva), 0);
+        }
         for (const auto& [coloana, jurnal] : {std::pair("VAL", rand.baza), {"TVA", rand.tva}})
             EXPECT_NEAR(f.db.scalar(QStringLiteral("SELECT coalesce(%1, 0) FROM VU_LTVA WHERE "
                                                    "NRow = ?")
@@ -97,8 +100,8 @@ QStringList lunaDeclarata(VatCompany& f, int luna) {
     }
     QStringList t;
     for (const d::InregistrareD394& i :
-         d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, luna, 1),
-                             QDate(2026, luna, 1).addMonths(1).addDays(-1))
+         d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, lunaCeruta, 1),
+                             QDate(2026, lunaCeruta, 1).addMonths(1).addDays(-1))
              .inregistrari)
         t << QStringLiteral("%1 %2|%3|%4|%5")
                  .arg(i.cumparare ? QLatin1Char('c') : QLatin1Char('v'))
@@ -178,10 +181,10 @@ TEST(ReturnReconciliation, AdvanceInvoicesAgreeInJournalsReturnAndD394EachMonth)
             {QStringLiteral("419"), 0, -1000},
             {tva, 0, -190}});
     t.nota(3, true, "2026-11-12", {{QStringLiteral("4111"), 190, 0}, {tva, 0, 190}});
-    for (const auto& [luna, d394] : {std::pair(8, "v 22|1|1000|190"), {9, "v 22|1|1500|285"},
-                                     {11, "v 22|1|1000|190"}}) {
-        SCOPED_TRACE(luna);
-        EXPECT_EQ(vat_test::text(lunaDeclarata(t.f, luna)), d394);
+    for (const auto& [nr, d394] :
+         {std::pair(8, "v 22|1|1000|190"), {9, "v 22|1|1500|285"}, {11, "v 22|1|1000|190"}}) {
+        SCOPED_TRACE(nr);
+        EXPECT_EQ(vat_test::text(lunaDeclarata(t.f, nr)), d394);
     }
 }
 
@@ -196,34 +199,7 @@ TEST(ReturnReconciliation, RowsOfEachRateAgreeWithTheVatJournals) {
             QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4426.21', 21), "
                            "(6, '4427.21', 21), (7, '4426.11', 11), (8, '4427.11', 11)"));
         luna(f, standard, redusa);
-        for (const vat::Parte parte : {vat::Parte::Vanzari, vat::Parte::Cumparari})
-            f.construieste(VatCompany::cerere(parte, vat::Macheta::Omf1372));
-        const d::RezultatDecont r = d::calculeazaDecont(
-            f.db,
-            {QStringLiteral("ana"), 3, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
-        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
-
-        const struct {
-            int nrow;
-            vat::Parte parte;
-            const char* baza;
-            const char* tva;
-        } randuri[] = {{6, vat::Parte::Vanzari, "COL6", "COL7"},
-                       {7, vat::Parte::Vanzari, "COL8", "COL9"},
-                       {18, vat::Parte::Cumparari, "COL6", "COL7"},
-                       {19, vat::Parte::Cumparari, "COL8", "COL9"}};
-        for (const auto& rand : randuri) {
-            SCOPED_TRACE(rand.nrow);
-            EXPECT_GT(suma(f, rand.parte, rand.tva), 0);
-            EXPECT_NEAR(
-                f.db.scalar(QStringLiteral("SELECT VAL FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
-                    .toDouble(),
-                suma(f, rand.parte, rand.baza), 0.005);
-            EXPECT_NEAR(
-                f.db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE NRow = ?"), {rand.nrow})
-                    .toDouble(),
-                suma(f, rand.parte, rand.tva), 0.005);
-        }
+        lunaDeclarata(f, 3, true);
     }
 }
 

@@ -122,12 +122,7 @@ TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
          INC,
          {"N1 FURNIZOR SRL: TOTAL 1578.24, COL6 1334.66, COL7 243.58, COL13 1334.66, "
           "COL14 243.58"}},
-        {"U kind 1 C",
-         faraBaza(),
-         "C",
-         1,
-         C,
-         {"U1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190"}},
+        {"U kind 1 C", faraBaza(), "C", 1, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190"}},
         {"U kind 3 C",
          faraBaza(),
          "C",
