@@ -15,6 +15,10 @@ constexpr Cents kHighestForeign = 3000000;
 constexpr int kEuroPerMille = 700;
 constexpr int kCostCentrePerMille = 600;
 constexpr int kOnCollectionPerMille = 150;  // purchases under VAT on collection
+// One document in kTypedEvery is typed line by line, by its number so that the draws stay as
+// they were; of those sales with one item, one in kAdvanceEvery invoices an advance.
+constexpr std::size_t kTypedEvery = 25;
+constexpr std::size_t kAdvanceEvery = 2;
 
 constexpr std::array kSaleAccounts = {"707", "704", "701", "706", "708"};
 constexpr std::array kSaleWeights = {50, 25, 10, 10, 5};
@@ -34,7 +38,9 @@ QString vatAccount(bool sale, bool onCollection, std::size_t rate) {
 }  // namespace
 
 // The partner line, one line per item on a revenue or expense account, one VAT line per rate.
-// A share of the purchases is under VAT on collection.
+// A share of the purchases is under VAT on collection. A share of the invoices is typed line by
+// line (Document::typed), none under VAT on collection, and some of those sales of one item
+// invoice an advance on 419.
 Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     Draft note = draft(sale ? NoteKind::Sale : NoteKind::Purchase, day);
     const int partner = pickPartner(sale ? (person ? persons_ : clients_) : suppliers_);
@@ -42,15 +48,20 @@ Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     note.add(Role::Partner, chart_.ofPartner(QLatin1String(sale ? "4111" : "401"), partner));
     std::array<Cents, kVatRates.size()> bases{};
     const int items = 1 + random_.weighted(kItemWeights);
+    const std::size_t number = ledger_.documents.size();
+    const bool typed = !onCollection && number % kTypedEvery == kTypedEvery / 2;
+    const bool advance = typed && sale && items == 1 && number / kTypedEvery % kAdvanceEvery == 0;
     for (int item = 0; item < items; ++item) {
         const auto rate = static_cast<std::size_t>(random_.weighted(kRateWeights));
         const Cents value = amount(kLowest, kHighest);
         const int account = itemAccount(sale);
-        Line& base = note.add(Role::Base, account);
+        Line& base =
+            note.add(Role::Base, advance ? chart_.account(QStringLiteral("419")) : account);
         post(base, value, !sale);
         base.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
         base.group = static_cast<std::int16_t>(rate + 1);
-        base.costCentre = costCentre(kCostCentrePerMille, sale);
+        const std::int16_t centre = costCentre(kCostCentrePerMille, sale);
+        base.costCentre = advance ? std::int16_t{-1} : centre;
         bases[rate] += value;
     }
     for (std::size_t rate = 0; rate < bases.size(); ++rate) {
@@ -62,6 +73,9 @@ Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     }
     finishInvoice(note, partner, sale, Currency::Lei, 0);
     note.document->vatOnCollection = onCollection;
+    note.document->typed = typed;
+    // The advance is owed to the client.
+    if (advance) note.lines[1].partner = partner;
     return note;
 }
 

@@ -90,6 +90,9 @@ struct Document {
     Cents leiOpen = 0;  // booked lei left after the payments made
     bool sale = true;
     bool vatOnCollection = false;  // a purchase whose VAT waits on 4428 until it is paid
+    // Typed line by line, without the VAT button: its lines carry no rate and its items are tied
+    // to no VAT line.
+    bool typed = false;
     // Paid in full within the year of the invoice: its group is marked settled, and any year's
     // end sees it whole or not at all.
     bool settled = false;

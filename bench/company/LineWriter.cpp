@@ -283,13 +283,16 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             row[DEVCREDIT] = money(line.devCredit);
             row[TERT] = line.partner ? Variant(line.partner) : null;
             // An invoice's items tie to the VAT line of their rate, and the invoice is one
-            // document: no ID_Formula, as the invoice and voucher postings write them. The
-            // staged closing's lines have neither rate nor tie.
-            row[TVA_LINREF] = invoiceItem || isCash              ? Variant(line.group)
+            // document: no ID_Formula, as the invoice and voucher postings write them; one typed
+            // line by line ties none and carries no rate. The staged closing's lines have
+            // neither rate nor tie.
+            row[TVA_LINREF] = invoiceItem && doc->typed && line.role == Role::Base ? Variant(0)
+                              : invoiceItem || isCash            ? Variant(line.group)
                               : isBank || stagedClosing          ? Variant(0)
                               : typed(kind) && line.partner == 0 ? Variant(1)
                                                                  : null;
-            row[COTATVA] = line.vatRate >= 0         ? Variant(static_cast<double>(line.vatRate))
+            row[COTATVA] = invoiceItem && doc->typed ? null
+                           : line.vatRate >= 0       ? Variant(static_cast<double>(line.vatRate))
                            : isBank || stagedClosing ? Variant(0.0)
                                                      : null;
             row[DATASCAD] = doc ? (line.role == Role::Partner ? Variant(doc->due) : null)

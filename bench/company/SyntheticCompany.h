@@ -44,10 +44,11 @@ struct CompanySummary {
 
 // Makes a company file from the template: chart of accounts with analytic accounts, partners,
 // journals, currencies with daily rates, VAT rates, cost centres with their budgets and a
-// journal of invoices, payments, compensations, sundry notes, VAT closings and the month ends'
-// payroll, tax, dividend and loan notes, all written in one transaction. The same options give
-// the same file. Raises std::invalid_argument for options out of range and platform::Error when
-// the file cannot be written.
+// journal of invoices (about one in 25 typed line by line, without the VAT link, some of those
+// sales invoicing an advance on 419), payments, compensations, sundry notes, VAT closings and the
+// month ends' payroll, tax, dividend and loan notes, all written in one transaction. The same
+// options give the same file. Raises std::invalid_argument for options out of range and
+// platform::Error when the file cannot be written.
 CompanySummary makeCompany(const CompanyOptions& options);
 
 // The summary of a company file that makeCompany made, read from the file: the same values as

@@ -207,11 +207,12 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
 
     // As the invoice windows post it, an invoice's partner line, its first, alone carries the
     // partner, the reference and the due date (the credit notes typed in "Diverse" in the
-    // invoices' journals aside).
+    // invoices' journals aside); an advance invoiced owes the client on 419 too.
     EXPECT_EQ(count(db, QStringLiteral(
                             "SELECT count(*) FROM Vu_LINII WHERE JURNAL IN ('JC', 'IM', 'JV', "
                             "'VE') AND PROV IS NULL AND CASE WHEN NRLINIE = 1 THEN TERT IS NULL "
-                            "OR MARCA IS NULL OR DATASCAD IS NULL ELSE TERT IS NOT NULL OR MARCA "
+                            "OR MARCA IS NULL OR DATASCAD IS NULL ELSE (TERT IS NOT NULL AND CONT "
+                            "<> '419') OR MARCA "
                             "IS NOT NULL OR DATASCAD IS NOT NULL END")),
               0);
     // An invoice is one document, without ID_Formula, and each of its base lines ties by

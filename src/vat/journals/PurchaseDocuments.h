@@ -17,7 +17,9 @@ namespace vat {
 // settlement entries, 0 when none), TVA and TVANeEx (minus the debits of the VAT lines, on the
 // deductible or the non-exigible account, of the standard and of the other rates, less the
 // credits of the deductible account, its non-deductible part, 0 when none),
-// BITVA and BITVANeex (the debits of the base lines tied to them, Null when none) and CSTVA (the
+// BITVA and BITVANeex (the debits of the base lines tied to them; for the VAT lines tied to none,
+// typed line by line, the note's untied asset, stock and expense lines when that VAT is of one
+// rate, else the VAT at its rate; Null when none) and CSTVA (the
 // part neither base nor VAT covers, with the sign of TotalDoc; Null without a total). With VAT on
 // collection every rate is standard.
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,

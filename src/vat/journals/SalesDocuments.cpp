@@ -64,16 +64,30 @@ QString debitTotal(ParametriSql& p, const CerereJurnal& c) {
 
 // A revenue credit's column (over "l"): an associated account's root kind, else at a reduced
 // rate 'N' (BITVANeex), else, but for 75 accounts, 'S' (BITVA); Null for other lines. An
-// associated account's rate reads as 0, so its kind decides first.
+// advance invoiced (419) counts as revenue. An associated account's rate reads as 0, so its kind
+// decides first.
 QString coloanaVenit(ParametriSql& p, const CerereJurnal& c) {
     const QString cont = QStringLiteral("l.CONT");
     return QStringLiteral(
                "CASE WHEN %1 <> 0 THEN coalesce((SELECT min(a.ID_TipRadacina) FROM"
-               " Asocieri_Radacini_Conturi a WHERE a.Cont = l.CONT), CASE WHEN NOT (%2 OR %3)"
+               " Asocieri_Radacini_Conturi a WHERE a.Cont = l.CONT), CASE WHEN NOT (%2 OR %3 OR %6)"
                " THEN NULL WHEN %4 THEN 'N' WHEN NOT %5 THEN 'S' END) END")
         .arg(ban("l.CREDIT"), incepeCu(p, cont, QString::number(c.clasaVenituri)),
              incepeCu(p, cont, QStringLiteral("472")), altaCota(p, c, QStringLiteral("l.COTATVA")),
-             incepeCu(p, cont, QStringLiteral("75")));
+             incepeCu(p, cont, QStringLiteral("75")), incepeCu(p, cont, QStringLiteral("419")));
+}
+
+// 1 on a collected VAT line (over "l", `tva` its condition, `cota` its rate) that no other line
+// of its document, outside the rates' accounts, names by its rate or by its TVA_LINREF (typed
+// without the VAT button, which puts both on the revenue line), else 0.
+QString tvaLibera(const QString& tva, const QString& cota) {
+    return QStringLiteral(
+               "CASE WHEN %1 AND NOT EXISTS (SELECT 1 FROM temp.%3 x WHERE x.DOC = l.DOC"
+               " AND x.DATAINR = l.DATAINR AND x.NDI = l.NDI"
+               " AND ifnull(x.ID_Formula, -1) = ifnull(l.ID_Formula, -1)"
+               " AND (x.COTATVA = %2 OR (x.TVA_LINREF = l.TVA_LINREF AND x.CONT <> l.CONT))"
+               " AND NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = x.CONT)) THEN 1 ELSE 0 END")
+        .arg(tva, cota, kLiniiRulare);
 }
 
 // A collected VAT credit (over "l"): the account of a rate, in the standard set, with VAT on
@@ -105,7 +119,33 @@ QString sumeDocument(ParametriSql& p, const CerereJurnal& c) {
     sume << QStringLiteral("sum(CASE WHEN %1 THEN 0 WHEN %2 THEN l.CreditTva ELSE 0 END) AS TVA")
                 .arg(alta, standard)
          << QStringLiteral("sum(CASE WHEN %1 THEN l.CreditTva ELSE 0 END) AS TVANeex").arg(alta);
+    // The VAT tied to no revenue line, and the standard column's revenue without a rate.
+    const QString faraCota = QStringLiteral("l.col = 'S' AND coalesce(l.COTATVA, 0) = 0");
+    const QString laCota = platform::laBanSql(QStringLiteral("l.CreditTva * 100 / l.cota"));
+    sume << QStringLiteral("sum(CASE WHEN %1 THEN l.CREDIT END) AS BazaLibera").arg(faraCota)
+         << QStringLiteral(
+                "sum(CASE WHEN l.col = 'S' AND NOT (%1) THEN l.CREDIT END) AS BazaLegata")
+                .arg(faraCota)
+         << QStringLiteral("count(DISTINCT CASE WHEN l.TvaLiber = 1 THEN l.cota END) AS CoteLibere")
+         << QStringLiteral("max(CASE WHEN l.TvaLiber = 1 THEN NOT (%1) END) AS StdLiber").arg(alta)
+         << QStringLiteral("sum(CASE WHEN l.TvaLiber = 1 AND NOT (%1) THEN %2 END) AS CalculS")
+                .arg(alta, laCota)
+         << QStringLiteral("sum(CASE WHEN l.TvaLiber = 1 AND (%1) THEN %2 END) AS CalculN")
+                .arg(alta, laCota);
     return sume.join(QStringLiteral(", "));
+}
+
+// A rate group's base (`bazaLegata` over "d", its rate's revenue, `std` 1 for the standard
+// group), with VAT tied to no revenue line (CoteLibere): of one rate and the revenue without a
+// rate other than 0 in bani, that revenue goes to the VAT's group; otherwise each such VAT
+// line's base is its VAT at its rate (`calcul`) and that revenue stays outside the bases.
+QString bazaGrup(const QString& bazaLegata, int std, const QString& calcul) {
+    return QStringLiteral(
+               "coalesce(%1, 0) + CASE WHEN d.CoteLibere = 1 AND %2 <> 0 THEN CASE"
+               " WHEN d.StdLiber = %3 THEN d.BazaLibera ELSE 0 END ELSE coalesce(%4, 0) END")
+        .arg(bazaLegata, platform::laBanSql(QStringLiteral("d.BazaLibera")))
+        .arg(std)
+        .arg(calcul);
 }
 
 // The condition on the line "x" that its partner is the document's client.
@@ -153,17 +193,22 @@ InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, con
     const QString linie =
         QStringLiteral(
             "%1 AS DebitTotal, %2 AS col, CASE WHEN %3 THEN l.CREDIT END AS CreditTva,"
-            " CASE WHEN %3 THEN %4 END AS cota")
-            .arg(debitTotal(p, c), coloanaVenit(p, c), tva, cotaLinie(QStringLiteral("l")));
+            " CASE WHEN %3 THEN %4 END AS cota, %5 AS TvaLiber")
+            .arg(debitTotal(p, c), coloanaVenit(p, c), tva, cotaLinie(QStringLiteral("l")),
+                 tvaLibera(tva, cotaLinie(QStringLiteral("l"))));
     const QString sume = QStringLiteral("sum(l.DebitTotal) AS Total, ") + sumeDocument(p, c);
     const QString sql =
         QStringLiteral(
             "SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            " d.Tert, d.IDF, d.NDI, d.Total AS TotalDoc, d.ScuDD, d.Export, d.SfaraDD, d.BITVA,"
-            " coalesce(d.TVA, 0) AS TVA, coalesce(d.TVANeex, 0) AS TVANeex, d.BITVANeex,"
+            " d.Tert, d.IDF, d.NDI, d.Total AS TotalDoc, d.ScuDD, d.Export, d.SfaraDD,"
+            " CASE WHEN d.CoteLibere = 0 THEN d.BITVA ELSE %3 END AS BITVA,"
+            " coalesce(d.TVA, 0) AS TVA, coalesce(d.TVANeex, 0) AS TVANeex,"
+            " CASE WHEN d.CoteLibere = 0 THEN d.BITVANeex ELSE %4 END AS BITVANeex,"
             " d.ExportFaraDD FROM (%1) d WHERE %2 <> 0")
             .arg(documente(p, jurnal, de, panaLa, linieClient(p, c), sume, linie, numai),
-                 ban("d.Total"));
+                 ban("d.Total"),
+                 bazaGrup(QStringLiteral("d.BazaLegata"), 1, QStringLiteral("d.CalculS")),
+                 bazaGrup(QStringLiteral("d.BITVANeex"), 0, QStringLiteral("d.CalculN")));
     return {sql, p.valori()};
 }
 

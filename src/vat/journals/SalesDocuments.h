@@ -16,9 +16,12 @@ namespace vat {
 // client, the partner of the document's first line on the client account), Tert, IDF (the
 // document's ID_Formula, -1 when empty), NDI (its note), TotalDoc (client and cash debits, entries
 // with a settlement line left out), ScuDD, Export, SfaraDD, ExportFaraDD (revenue on associated
-// accounts by root kind), BITVA, BITVANeex (revenue at the standard and at the reduced rates, Null
-// when none), TVA, TVANeex (collected VAT at those rates). With VAT on collection every rate is
-// standard. With `numai`, only the documents of that TEMP table (liniiJurnal).
+// accounts by root kind), BITVA, BITVANeex (revenue, an advance invoiced on 419 with it, at the
+// standard and at the reduced rates, Null when none), TVA, TVANeex (collected VAT at those
+// rates). A VAT line that no revenue line names by its rate or TVA_LINREF (typed line by line)
+// takes as its base the revenue without a rate when all such VAT is of one rate, else its VAT at
+// its rate. With VAT on collection every rate is standard. With `numai`, only the documents of
+// that TEMP table (liniiJurnal).
 InterogareSql documenteVanzare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                const QDate& panaLa, const QString& numai = QString());
 

@@ -176,6 +176,68 @@ TEST(SalesJournal, RegimeAndLayoutChooseTheColumns) {
     }
 }
 
+// A sale typed line by line, its revenue without a rate: with one rate of VAT the revenue and an
+// advance invoiced (419) are that rate's base; with several, or with no such line, each VAT
+// line's base is its VAT at its rate; a final invoice less its advance reversed in red keeps the
+// difference.
+TEST(SalesJournal, RevenueTypedWithoutARateGoesToItsVatsRate) {
+    const auto nota = [](std::vector<Linie> linii) {
+        double total = 0;
+        for (const Linie& l : linii) total += l.credit;
+        linii.insert(linii.begin(), {QStringLiteral("4111"), total, 0});
+        return Nota{.jurnal = QStringLiteral("V01"), .tert = 2, .linii = std::move(linii)};
+    };
+    const struct {
+        const char* name;
+        Nota nota;
+        const char* expected;
+    } cases[] = {
+        {"the reduced rate",
+         nota({{QStringLiteral("707"), 0, 1000}, {QStringLiteral("4427.09"), 0, 90}}),
+         "TOTAL 1090, COL8 1000, COL9 90"},
+        {"two rates",
+         nota({{QStringLiteral("707"), 0, 2000},
+               {QStringLiteral("4427.19"), 0, 190},
+               {QStringLiteral("4427.09"), 0, 90}}),
+         "TOTAL 2280, COL6 1000, COL7 190, COL8 1000, COL9 90"},
+        {"two rates and revenue left outside",
+         nota({{QStringLiteral("707"), 0, 2500, 7, 0},
+               {QStringLiteral("4427.19"), 0, 190, 8, 0},
+               {QStringLiteral("4427.09"), 0, 90, 9, 0}}),
+         "TOTAL 2780, COL6 1000, COL7 190, COL8 1000, COL9 90"},
+        {"an advance invoiced",
+         nota({{QStringLiteral("419"), 0, 1000}, {QStringLiteral("4427.19"), 0, 190}}),
+         "TOTAL 1190, COL6 1000, COL7 190"},
+        {"an advance invoiced on the VAT alone", nota({{QStringLiteral("4427.19"), 0, 190}}),
+         "TOTAL 190, COL6 1000, COL7 190"},
+        {"the final invoice less the advance reversed in red",
+         nota({{QStringLiteral("707"), 0, 2500},
+               {QStringLiteral("4427.19"), 0, 475},
+               {QStringLiteral("419"), 0, -1000},
+               {QStringLiteral("4427.19"), 0, -190}}),
+         "TOTAL 1785, COL6 1500, COL7 285"},
+        {"the same, its revenue given its rate by the button",
+         nota({{QStringLiteral("707"), 0, 2500, 1, 19},
+               {QStringLiteral("4427.19"), 0, 475, 1},
+               {QStringLiteral("419"), 0, -1000},
+               {QStringLiteral("4427.19"), 0, -190}}),
+         "TOTAL 1785, COL6 1500, COL7 285"},
+        {"the reduced rate typed beside a standard one the button rated",
+         nota({{QStringLiteral("707"), 0, 1000, 1, 19},
+               {QStringLiteral("4427.19"), 0, 190, 1},
+               {QStringLiteral("704"), 0, 500},
+               {QStringLiteral("4427.09"), 0, 45}}),
+         "TOTAL 1735, COL6 1000, COL7 190, COL8 500, COL9 45"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        VatCompany f;
+        f.jurnal(QStringLiteral("V01"), QStringLiteral("V"), 12);
+        f.nota(t.nota);
+        EXPECT_EQ(text(construieste(f, V1)), "F1 CLIENT SRL: " + std::string(t.expected));
+    }
+}
+
 // An empty client or collected VAT account refuses the run, naming it; the user's rows stay.
 TEST(SalesJournal, EmptyKeyAccountRefused) {
     const struct {

@@ -29,6 +29,7 @@ struct Latura {
     const char* suma;
     QStringList conturi;
     QList<int> feluri;
+    QStringList perechi;  // the base and the VAT column of each rate group
 };
 
 const Latura kLaturi[] = {
@@ -38,35 +39,40 @@ const Latura kLaturi[] = {
      "COL11 + COL15",
      "DEBIT - CREDIT",
      {"4426", "4428"},
-     {3, 21}},
+     {3, 21},
+     {"COL10 COL11", "COL14 COL15"}},
     {"PurchasesC1",
      Parte::Cumparari,
      Macheta::Omf1372,
      "COL7 + COL9",
      "DEBIT - CREDIT",
      {"4426", "4428"},
-     {3, 21}},
+     {3, 21},
+     {"COL6 COL7", "COL8 COL9"}},
     {"PurchasesOnCollection",
      Parte::Cumparari,
      Macheta::Incasare,
      "COL7",
      "DEBIT - CREDIT",
      {"4426", "4428"},
-     {3, 21}},
+     {3, 21},
+     {"COL6 COL7"}},
     {"SalesV1",
      Parte::Vanzari,
      Macheta::Omf1372,
      "COL7 + COL9",
      "CREDIT - DEBIT",
      {"4427"},
-     {12, 21}},
+     {12, 21},
+     {"COL6 COL7", "COL8 COL9"}},
     {"SalesOnCollection",
      Parte::Vanzari,
      Macheta::Incasare,
      "COL7",
      "CREDIT - DEBIT",
      {"4427", "4428"},
-     {12, 21}},
+     {12, 21},
+     {"COL6 COL7"}},
 };
 
 constexpr double kToleranta = 0.005;
@@ -154,6 +160,17 @@ TEST_P(JournalProperty, VatColumnsSumTheDocumentsVatLinesOncePerDocument) {
         EXPECT_NEAR(s.coloane, toate.coloane, kToleranta);
         EXPECT_NEAR(s.coloane, toate.linii, kToleranta);
         EXPECT_EQ(s.randuri, toate.randuri);
+        // Typed line by line or through the VAT button, VAT stands beside its base.
+        for (const QString& pereche : l.perechi) {
+            const QStringList baza = pereche.split(QLatin1Char(' '));
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE UTILIZATOR = ? "
+                                               "AND round(%3, 2) <> 0 AND round(%2, 2) = 0")
+                                    .arg(tabel, baza[0], baza[1]),
+                                {c.utilizator})
+                          .toInt64(),
+                      0)
+                << pereche.toStdString();
+        }
     }
     EXPECT_EQ(vat_test::liniiText(db), linii);
 }
