@@ -215,6 +215,56 @@ TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
     }
 }
 
+// A closing typed by hand in "Diverse" (a note moving the profit account with the expense and
+// revenue lines it closes, whatever its document) is a closing as the program's is: the program
+// closes only what it left, and not before its date. A note on the profit account alone closes
+// nothing.
+TEST(ExpenseClosing, AClosingTypedByHandCounts) {
+    const struct {
+        const char* name;
+        const char* typed;  // the lines typed after kExample
+        QDate day;
+        const char* lines;
+        QString message;
+    } cases[] = {
+        {"everything closed by hand",
+         "(20, 1, '2026-03-31', '601', 0, 1000, 'NC12'), (20, 2, '2026-03-31', '602', 0, 150, "
+         "'NC12'), (20, 3, '2026-03-31', '707', 1900, 0, 'NC12'), (20, 4, '2026-03-31', '121', 0, "
+         "750, 'NC12')",
+         QDate(2026, 3, 31), "", kNothing},
+        {"601 closed by hand",
+         "(20, 1, '2026-03-31', '121', 1000, 0, 'NC12'), (20, 2, '2026-03-31', '601', 0, 1000, "
+         "'NC12')",
+         QDate(2026, 3, 31), "1 602 C150, 3 707 D1900, 4 121 C1750", kDone},
+        {"a date before a closing typed by hand",
+         "(20, 1, '2026-06-30', '121', 1000, 0, 'NC12'), (20, 2, '2026-06-30', '601', 0, 1000, "
+         "'NC12')",
+         QDate(2026, 3, 31), "",
+         "Conturile de cheltuieli si venituri sunt inchise la 30.06.2026 ! Alegeti aceasta data "
+         "sau una ulterioara.|16|Dureska"},
+        {"the profit account alone",
+         "(20, 1, '2026-06-30', '121', 500, 0, 'NC13'), (20, 2, '2026-06-30', '129', 0, 500, "
+         "'NC13')",
+         QDate(2026, 3, 31), "1 601 C1000, 2 602 C150, 4 707 D1900, 5 121 C750", kDone},
+    };
+    platform::ScriptedResponder responder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::LoggedInCompany login;
+        Connection db(login.company.path());
+        db.execute(kExample);
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
+                                  "CREDIT, DOC) VALUES ") +
+                   QLatin1String(c.typed));
+        closing::GenerareNotaInchidere(c.day, ClosingOption::Sold);
+        EXPECT_EQ(noteLines(db, QDate(2000, 1, 1)), QString::fromLatin1(c.lines));
+        EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')), c.message);
+        if (c.message == kDone || c.message == kNothing) {
+            EXPECT_EQ(openBalances(db, c.day), QString());
+        }
+    }
+}
+
 // The date the window proposes: the end of the last month not closed, from today's month back,
 // inside the fiscal year.
 TEST(ExpenseClosing, ProposesTheEndOfTheLastMonthNotClosed) {
