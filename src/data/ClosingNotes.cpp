@@ -22,10 +22,12 @@ QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& pa
         return QStringLiteral("SELECT NULL WHERE 0");
     QStringList classes;
     for (const QString& digit : accounts.classes) {
-        classes << QStringLiteral("L.CONT LIKE ? ESCAPE '\\'");
+        classes << QStringLiteral("+L.CONT LIKE ? ESCAPE '\\'");
         params.push_back(tiparPrefix(digit));
     }
     params.push_back(tiparPrefix(accounts.profit));
+    // The classes' condition kept off the Cont index (+), which would read every line of the
+    // classes.
     return QStringLiteral(
                "SELECT L.rowid FROM Vu_LINII L WHERE (%1) AND L.NDI IN "
                "(SELECT P.NDI FROM Vu_LINII P WHERE P.CONT LIKE ? ESCAPE '\\')")
