@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "controls/AfiseazaMesaj.h"
+#include "data/ClosingNotes.h"
 #include "data/CompanyParams.h"
 #include "data/LoginState.h"
 #include "data/Numbering.h"
@@ -133,15 +134,15 @@ ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, con
         note.butoane = platform::kMsgCritical;
         return note;
     }
-    const QDate previous = data::GetDataInchidere();
-    if (previous > closingDate) {
-        note.refuz = laterClosingRefusal(previous);
+    const std::optional<QDate> previous = data::lastClosingDate(db);
+    if (previous && *previous > closingDate) {
+        note.refuz = laterClosingRefusal(*previous);
         note.butoane = platform::kMsgCritical;
         return note;
     }
     note.ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
     const QDate yearStart = data::GetDataInceputExercitiu();
-    const QDate first = previous > yearStart ? previous.addDays(1) : yearStart;
+    const QDate first = previous && *previous > yearStart ? previous->addDays(1) : yearStart;
     const std::vector<AccountTurnover> expenses =
         accountsToClose(db, data::GetClasaCheltuieli(), first, closingDate);
     const std::vector<AccountTurnover> revenues =

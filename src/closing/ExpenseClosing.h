@@ -55,16 +55,16 @@ struct ClosingHooks {
 // Writes the closing note dated `closingDate` as `user`, in one write transaction on the shared
 // handle of the company file (StrConexiune): the month lock and the fiscal year (refused in a
 // closed month, information icon, then outside the fiscal year as EsteDataValida words it,
-// critical), the date of the previous closing (a date before it is refused naming it,
-// critical), the note number, the fiscal-year start, the class digits and the balances are all
-// read inside it. The note cancels each expense and revenue account's balance over every line
-// up to `closingDate` (a line with a time of day counting on its day), earlier closings
-// included, so a second closing on one day closes what the first left: the accounts that moved
-// since the previous closing (since the fiscal-year start when that closing is not later), even
-// when they net to 0, and any other whose balance is not 0 to the ban. Each line goes in by one
-// prepared INSERT (journal "OD", DOC, EXPL and MARCA "INCHIDERE", "LEI", rate 0), and the note
-// must balance (journal::VerificaEchilibrulNotei) before the commit. Errors (a parameter not
-// set, an unbalanced note, the file) go to the caller with nothing written.
+// critical), the date of the previous closing (data::lastClosingDate, whoever wrote it; a date
+// before it is refused naming it, critical), the note number, the fiscal-year start, the class
+// digits and the balances are all read inside it. The note cancels each expense and revenue
+// account's balance over every line up to `closingDate` (a line with a time of day counting on its
+// day), earlier closings included, so a second closing on one day closes what the first left: the
+// accounts that moved since the previous closing (since the fiscal-year start when that closing is
+// not later), even when they net to 0, and any other whose balance is not 0 to the ban. Each line
+// goes in by one prepared INSERT (journal "OD", DOC, EXPL and MARCA "INCHIDERE", "LEI", rate 0),
+// and the note must balance (journal::VerificaEchilibrulNotei) before the commit. Errors (a
+// parameter not set, an unbalanced note, the file) go to the caller with nothing written.
 ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, const QString& user,
                              const ClosingHooks& hooks = {});
 

@@ -189,14 +189,6 @@ QDate GetDataSfarsitExercitiu() {
                         QStringLiteral("Nu exista data sfarsit exercitiu !"));
 }
 
-QDate GetDataInchidere() {
-    RecordsetPtr closing = DeschideRecordset(QStringLiteral("Select DATAINR from qryInchidere"));
-    std::optional<QDate> date;
-    if (!closing->eof()) date = dateOf(closing->value(0));
-    InchideRecordset(closing);
-    return date.value_or(QDate(1899, 12, 30));
-}
-
 RefuzRand refuzRanduriDocument(platform::db::Connection& db, platform::db::Recordset& randuri,
                                const QString& tabel, const QString& cheie,
                                const QString& utilizator,

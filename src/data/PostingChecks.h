@@ -71,8 +71,6 @@ bool EsteDataValida(const QDate& closingDate);
 QDate GetDataInceputExercitiu();
 QDate GetDataInceputExercitiuUrmator();
 QDate GetDataSfarsitExercitiu();
-// The date of the last expense and revenue closing, or 30.12.1899 when there is none.
-QDate GetDataInchidere();
 
 // Whether a difference of two amounts kept to two decimals is none: under half a ban (or cent),
 // taken to the millionth first so that binary noise does not move it across. The balance rule

@@ -23,8 +23,8 @@ inline constexpr long kErrDivisionByZero = 11;
 struct AccountBalance {
     QString account;    // the code as the journal writes it
     Value opening;      // reopening lines and 1 January lines
-    Value end;          // the period's lines, closing documents out on expense and revenue accounts
-    Cents closing = 0;  // the period's closing-document lines left out of `end`
+    Value end;          // the period's lines, closing lines (data::closingLineIds) out
+    Cents closing = 0;  // the period's closing lines left out of `end`
 };
 
 // Which balance of an account a link takes: the net one, a credit or a debit balance alone.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/ParametriSocietate.h"
 #include "data/PeriodSplit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -36,7 +35,8 @@ Value cents(double amount, std::int64_t lines) {
 
 // The sources of the sums: the journal totals of the whole months and of the reopening document,
 // and the lines by day.
-std::vector<Source> sources(const EvaluationRequest& request) {
+std::vector<Source> sources(const EvaluationRequest& request,
+                            const data::ClosingAccounts& closingAccounts) {
     std::vector<Source> out;
     const auto totals = [&](const QString& amounts, const QString& where, const Params& params) {
         out.push_back({QStringLiteral("SELECT CONT, %1 FROM Vu_RULAJE WHERE %2 GROUP BY CONT")
@@ -49,40 +49,31 @@ std::vector<Source> sources(const EvaluationRequest& request) {
                        params});
     };
     const QString end = QStringLiteral("sum(DEBIT - CREDIT), count(*), 0, 0, 0");
-    const Params classes{QString::number(data::ClasaCheltuieli) + QLatin1Char('%'),
-                         QString::number(data::ClasaVenituri) + QLatin1Char('%')};
-    // A closing document's text begins with its marker, letter case ignored: a literal prefix,
-    // so that the Doc index (NOCASE) seeks it.
-    const QString closingDoc = QStringLiteral("DOC LIKE 'INCHIDERE%'");
+    // The closing lines, picked by rowid from the few closing notes rather than by reading
+    // every line of the days by DATAINR.
+    Params closingParams;
     const QString closing =
-        QStringLiteral("coalesce(%1, 0) AND (CONT LIKE ? OR CONT LIKE ?)").arg(closingDoc);
-    // The closing documents' lines of the days on the expense and revenue classes. The rowid
-    // subquery picks the few closing lines by a seek of the Doc index rather than reading every
-    // line of the days by DATAINR.
+        QStringLiteral("rowid IN (%1)").arg(data::closingLineIds(closingAccounts, closingParams));
+    // The closing lines of the days.
     const auto closingLines = [&](const QList<data::DayRange>& ranges, const QString& amounts) {
-        Params params;
+        Params params = closingParams;
         const QString days = data::dayRangesSql(ranges, params);
-        params.insert(params.end(), classes.begin(), classes.end());
-        lines(amounts,
-              QStringLiteral("rowid IN (SELECT rowid FROM Vu_LINII WHERE %1) AND %2 AND ")
-                      .arg(closingDoc, days) +
-                  closing,
-              params);
+        lines(amounts, closing + QStringLiteral(" AND ") + days, params);
     };
     const data::PeriodSplit split = data::splitPeriod(request.first, request.last);
 
     if (split.hasWholeMonths()) {
         totals(QStringLiteral("sum(DEBIT - CREDIT), sum(NRLINII), 0, 0, 0"),
                QStringLiteral("LUNA >= ? AND LUNA < ?"), {split.fromMonth, split.untilMonth});
-        // The closing documents' lines of those months, taken out again.
+        // The closing lines of those months, taken out again.
         closingLines({split.wholeDays},
                      QStringLiteral("-sum(DEBIT - CREDIT), -count(*), 0, 0, sum(DEBIT - CREDIT)"));
     }
     for (const data::DayRange& range : split.cutDays) {
         Params params;
         const QString days = data::dayRangesSql({range}, params);
-        params.insert(params.end(), classes.begin(), classes.end());
-        lines(end, days + QStringLiteral(" AND NOT (") + closing + QLatin1Char(')'), params);
+        params.insert(params.end(), closingParams.begin(), closingParams.end());
+        lines(end, days + QStringLiteral(" AND NOT ") + closing, params);
         closingLines({range}, QStringLiteral("0, 0, 0, 0, sum(DEBIT - CREDIT)"));
     }
 
@@ -98,9 +89,10 @@ std::vector<Source> sources(const EvaluationRequest& request) {
 }  // namespace
 
 QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
-                                            const EvaluationRequest& request) {
+                                            const EvaluationRequest& request,
+                                            const data::ClosingAccounts& closingAccounts) {
     QHash<QString, Sums> sums;
-    for (const Source& source : sources(request))
+    for (const Source& source : sources(request, closingAccounts))
         for (auto r = db.query(source.sql, source.params); !r.eof(); r.moveNext()) {
             const QString account = r.value(0).textOrEmpty();
             Sums& s = sums[accountKey(account)];

@@ -1,6 +1,5 @@
 #include "statements/Evaluation.h"
 
-#include "data/ParametriSocietate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "statements/EngineBalances.h"
@@ -83,7 +82,8 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
     EvaluationNotes notes;
     atLine(40, [&] {
         form = readForm(db, request.code);
-        const QHash<QString, AccountBalance> balances = readBalances(db, request);
+        const data::ClosingAccounts closingAccounts = data::closingAccounts(db);
+        const QHash<QString, AccountBalance> balances = readBalances(db, request, closingAccounts);
         const QHash<std::int64_t, RowValues> exact = accountValues(form.accountLinks, balances);
         QHash<std::int64_t, RowValues> shown = inWholeLei(form, exact);
         notes.roundingGaps = settleRounding(form, request.code, exact, shown);
@@ -91,7 +91,9 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
         notes.leftOut = leftOutAccounts(form.accountLinks, balances);
         notes.countedTwice = countedTwice(form, balances);
         if (request.code == kBalanceSheet)
-            notes.openResult = openResult(balances, data::ClasaCheltuieli, data::ClasaVenituri);
+            notes.openResult = openResult(balances, closingAccounts.classes);
+        if (request.code == kBalanceSheet || request.code == kProfitAndLoss)
+            notes.resultGap = resultGap(balances, closingAccounts);
     });
     // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);

@@ -32,6 +32,26 @@ QString lei(Cents amount) {
     return platform::Format(std::llabs(amount) / 100.0, QStringLiteral("###,##0.00"));
 }
 
+// A result as the notes name it: "profit 1.000,40 lei", "pierdere 300,00 lei".
+QString result(Cents amount) {
+    return (amount < 0 ? QStringLiteral("pierdere ") : QStringLiteral("profit ")) + lei(amount) +
+           QStringLiteral(" lei");
+}
+
+QString resultGapParagraph(const ResultGap& gap) {
+    QString text = QStringLiteral(
+                       "Rezultatul din contul de profit si pierdere (%1) difera de soldul "
+                       "contului %2 (%3)")
+                       .arg(result(gap.result), gap.account, result(gap.profitAccount));
+    if (gap.open != 0)
+        text += QStringLiteral(
+                    " impreuna cu rezultatul neinchis al conturilor de cheltuieli si venituri "
+                    "(%1)")
+                    .arg(result(gap.open));
+    return text +
+           QStringLiteral(": verificati notele care inchid conturile de cheltuieli si venituri.");
+}
+
 // A difference rounding left: between what and what, in which column, and the row it lacks.
 QString gapParagraph(const RoundingGap& gap) {
     return QStringLiteral(
@@ -82,11 +102,7 @@ QStringList countedTwice(const FormDefinition& form,
     return out;
 }
 
-Value openResult(const QHash<QString, AccountBalance>& balances, int expenseClass,
-                 int revenueClass) {
-    QStringList classes;
-    for (const int digit : {expenseClass, revenueClass})
-        if (digit > 0) classes << QString::number(digit);
+Value openResult(const QHash<QString, AccountBalance>& balances, const QStringList& classes) {
     Cents held = 0;
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance)
         if (std::any_of(classes.cbegin(), classes.cend(),
@@ -94,6 +110,22 @@ Value openResult(const QHash<QString, AccountBalance>& balances, int expenseClas
             held += balance->end.value_or(0) + balance->closing;
     if (held == 0) return std::nullopt;
     return -held;
+}
+
+std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balances,
+                                   const data::ClosingAccounts& accounts) {
+    if (accounts.profit.isEmpty()) return std::nullopt;
+    const QString profit = accountKey(accounts.profit);
+    ResultGap gap{accounts.profit};
+    for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
+        if (balance.key().startsWith(profit)) gap.profitAccount -= balance->end.value_or(0);
+        if (std::any_of(accounts.classes.cbegin(), accounts.classes.cend(),
+                        [&](const QString& digit) { return balance.key().startsWith(digit); }))
+            gap.result -= balance->end.value_or(0);
+    }
+    gap.open = openResult(balances, accounts.classes).value_or(0);
+    if (gap.result == gap.profitAccount + gap.open) return std::nullopt;
+    return gap;
 }
 
 QString notesMessage(const EvaluationNotes& notes) {
@@ -112,6 +144,7 @@ QString notesMessage(const EvaluationNotes& notes) {
                           .arg(*notes.openResult < 0 ? QStringLiteral("pierdere")
                                                      : QStringLiteral("profit"),
                                lei(*notes.openResult));
+    if (notes.resultGap) paragraphs << resultGapParagraph(*notes.resultGap);
     for (const RoundingGap& gap : notes.roundingGaps) paragraphs << gapParagraph(gap);
     return paragraphs.join(QStringLiteral("\r\n"));
 }

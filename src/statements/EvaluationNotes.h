@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/ClosingNotes.h"
 #include "statements/Engine.h"
 #include "statements/EngineReads.h"
 #include "statements/StatutoryRounding.h"
@@ -11,12 +12,24 @@
 // What "Calcul" tells of an evaluation besides the rows it stores.
 namespace statements {
 
+// The profit and loss result against the profit account, in the period's end values: the result
+// of the expense and revenue accounts, closing lines left out (profit positive); the credit
+// balance of the profit account (and the accounts beneath it); the result the expense and revenue
+// accounts still hold, not closed yet (openResult, 0 when closed).
+struct ResultGap {
+    QString account;  // the profit account's code
+    Cents result = 0;
+    Cents profitAccount = 0;
+    Cents open = 0;
+};
+
 struct EvaluationNotes {
     QStringList leftOut;       // the accounts with a value that no row takes (leftOutAccounts)
     QStringList countedTwice;  // the accounts one total counts twice (countedTwice)
     Value openResult;          // the balance sheet's: the result the expense and revenue
                                // accounts still hold (openResult)
     std::vector<RoundingGap> roundingGaps;  // what rounding left unsettled (settleRounding)
+    std::optional<ResultGap> resultGap;     // the result apart from the profit account
 };
 
 // The accounts whose value reaches one total through two or more of the form's rows in the same
@@ -25,11 +38,17 @@ struct EvaluationNotes {
 QStringList countedTwice(const FormDefinition& form,
                          const QHash<QString, AccountBalance>& balances);
 
-// The period's result that the accounts of the expense and revenue classes (their first digits)
-// still hold: their credit balance over the period, closing documents included, profit
-// positive; absent when they are closed.
-Value openResult(const QHash<QString, AccountBalance>& balances, int expenseClass,
-                 int revenueClass);
+// The period's result that the accounts of the closed classes (their first digits) still hold:
+// their credit balance over the period, closing lines included, profit positive; absent when
+// they are closed.
+Value openResult(const QHash<QString, AccountBalance>& balances, const QStringList& classes);
+
+// The gap between the period's result and the profit account when the profit account with what
+// the expense and revenue accounts still hold is not the result (someone closed part of the
+// result against another account, or the profit account moved otherwise); absent when they
+// agree or no profit account is set.
+std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balances,
+                                   const data::ClosingAccounts& accounts);
 
 // What "Calcul" tells, one paragraph a note; empty when there is nothing to tell.
 QString notesMessage(const EvaluationNotes& notes);

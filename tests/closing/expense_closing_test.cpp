@@ -53,6 +53,19 @@ QString openBalances(Connection& db, const QDate& day) {
         .toText();
 }
 
+// The closing of `day` through the window's "Ok" after note `afterNdi`: its lines and message,
+// the expense and revenue accounts closed when it is done, the journal totals still agreeing.
+void expectClosing(Connection& db, platform::ScriptedResponder& responder, const QDate& day,
+                   ClosingOption option, long afterNdi, const char* lines, const QString& message) {
+    closing::GenerareNotaInchidere(day, option);
+    EXPECT_EQ(noteLines(db, QDate(2000, 1, 1), afterNdi), QString::fromLatin1(lines));
+    EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')), message);
+    if (message == kDone || message == kNothing) {
+        EXPECT_EQ(openBalances(db, day), QString());
+    }
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+}
+
 }  // namespace
 
 // The closing through the window's "Ok": the lines written and the message shown, and after a
@@ -161,11 +174,13 @@ TEST(ExpenseClosing, ClosesThePeriodAfterThePreviousClosing) {
 // included: what was posted after a closing, dated on or before it, is closed by the next one,
 // on the same day too; an account the earlier closing cleared gets no line, one that moved since
 // and nets to 0 keeps its line of zeros. A date before the last closing is refused naming it.
+// A closing typed by hand (a note moving the profit account with the expense and revenue lines
+// it closes) is a closing as the program's is; a note on the profit account alone is none.
 TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
     const struct {
         const char* name;
-        QDate earlier;      // a closing of kExample run before, with "Rulaje"
-        const char* after;  // lines posted after it
+        std::optional<QDate> earlier;  // a closing of kExample run before, with "Rulaje"
+        const char* after;             // lines posted after it
         QDate day;
         ClosingOption option;
         const char* lines;
@@ -192,6 +207,36 @@ TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
          QDate(2026, 2, 28), ClosingOption::Rulaje, "",
          "Conturile de cheltuieli si venituri sunt inchise la 31.03.2026 ! Alegeti aceasta data "
          "sau una ulterioara.|16|Dureska"},
+        {"everything closed by hand",
+         {},
+         "(20, 1, '2026-03-31', '601', 0, 1000), (20, 2, '2026-03-31', '602', 0, 150), "
+         "(20, 3, '2026-03-31', '707', 1900, 0), (20, 4, '2026-03-31', '121', 0, 750)",
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "",
+         kNothing},
+        {"601 closed by hand",
+         {},
+         "(20, 1, '2026-03-31', '121', 1000, 0), (20, 2, '2026-03-31', '601', 0, 1000)",
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "1 602 C150, 3 707 D1900, 4 121 C1750",
+         kDone},
+        {"a date before a closing typed by hand",
+         {},
+         "(20, 1, '2026-06-30', '121', 1000, 0), (20, 2, '2026-06-30', '601', 0, 1000)",
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "",
+         "Conturile de cheltuieli si venituri sunt inchise la 30.06.2026 ! Alegeti aceasta data "
+         "sau una ulterioara.|16|Dureska"},
+        {"the profit account alone",
+         {},
+         "(20, 1, '2026-06-30', '121', 500, 0), (20, 2, '2026-06-30', '129', 0, 500)",
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "1 601 C1000, 2 602 C150, 4 707 D1900, 5 121 C750",
+         kDone},
     };
     platform::ScriptedResponder responder;
     for (const auto& c : cases) {
@@ -199,19 +244,14 @@ TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
         const testsupport::LoggedInCompany login;
         Connection db(login.company.path());
         db.execute(kExample);
-        const long first =
-            closing::writeClosingNote(c.earlier, ClosingOption::Rulaje, QStringLiteral("admin"))
-                .ndi;
+        const long first = c.earlier ? closing::writeClosingNote(*c.earlier, ClosingOption::Rulaje,
+                                                                 QStringLiteral("admin"))
+                                           .ndi
+                                     : 0;
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, "
                                   "CREDIT) VALUES ") +
                    QLatin1String(c.after));
-        closing::GenerareNotaInchidere(c.day, c.option);
-        EXPECT_EQ(noteLines(db, QDate(2000, 1, 1), first), QString::fromLatin1(c.lines));
-        EXPECT_EQ(testsupport::takeMessages(responder).join(QLatin1Char('\n')), c.message);
-        if (c.message == kDone) {
-            EXPECT_EQ(openBalances(db, c.day), QString());
-        }
-        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+        expectClosing(db, responder, c.day, c.option, first, c.lines, c.message);
     }
 }
 

@@ -236,14 +236,6 @@ TEST_F(PostingChecks, FiscalYearGettersRaiseForAMissingDate) {
     EXPECT_TRUE(responder.requests().empty());
 }
 
-TEST_F(PostingChecks, LastClosingDate) {
-    EXPECT_EQ(GetDataInchidere(), QDate(1899, 12, 30));
-    execute(
-        QStringLiteral("DROP VIEW qryInchidere; "
-                       "CREATE VIEW qryInchidere AS SELECT '2026-03-31' AS DATAINR"));
-    EXPECT_EQ(GetDataInchidere(), QDate(2026, 3, 31));
-}
-
 TEST_F(PostingChecks, PendingVoucherLinesOfAnyUser) {
     EXPECT_TRUE(NuExistaDiverse());
     execute(

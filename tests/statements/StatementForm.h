@@ -56,11 +56,12 @@ protected:
                    {total, child, plus ? -1 : 0});
     }
 
+    // A line of note `ndi`.
     void line(const char* cont, const char* date, double debit, double credit,
-              const char* doc = nullptr) {
+              const char* doc = nullptr, int ndi = 1) {
         db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, CONT, DATAINR, DEBIT, CREDIT, DOC) "
-                                  "VALUES (1, ?, ?, ?, ?, ?)"),
-                   {QString::fromLatin1(cont), QString::fromLatin1(date), debit, credit,
+                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                   {ndi, QString::fromLatin1(cont), QString::fromLatin1(date), debit, credit,
                     doc ? platform::Variant(QString::fromLatin1(doc)) : platform::Variant::null()});
     }
 

@@ -17,6 +17,7 @@ struct Line {
     double debit;
     double credit;
     const char* doc = nullptr;
+    int ndi = 1;
 };
 
 struct Link {
@@ -50,7 +51,9 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"4111", true, "D"}, {"4118", true, "D"}},
          "0|70"},
         {"closing note out of the expense account",
-         {{"601", "2024-05-01", 500, 0, "F12"}, {"601", "2024-12-31", 0, 500, "Inchidere"}},
+         {{"601", "2024-05-01", 500, 0, "F12"},
+          {"601", "2024-12-31", 0, 500, "NC12", 2},
+          {"121", "2024-12-31", 500, 0, "NC12", 2}},
          {{"601"}},
          "0|500"},
         {"the closing note's profit line counts",
@@ -62,7 +65,9 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"628"}},
          "0|40"},
         {"expense class not set: the closing note counts, the lines net to no value",
-         {{"601", "2024-05-01", 500, 0}, {"601", "2024-12-31", 0, 500, "INCHIDERE"}},
+         {{"601", "2024-05-01", 500, 0},
+          {"601", "2024-12-31", 0, 500, "INCHIDERE", 2},
+          {"121", "2024-12-31", 500, 0, "INCHIDERE", 2}},
          {{"601"}},
          "|",
          0},
@@ -96,11 +101,12 @@ TEST_F(StatementForm, DetailRowValues) {
          QDate(2024, 11, 20)},
         {"closing notes out in the cut days and in the whole months",
          {{"601", "2024-03-20", 500, 0},
-          {"601", "2024-03-20", 0, 200, "INCHIDERE"},
-          {"601", "2024-06-30", 0, 300, "Inchidere 6"},
-          {"121", "2024-06-30", 300, 0, "Inchidere 6"}},
+          {"601", "2024-03-20", 0, 200, "NC 3", 2},
+          {"121", "2024-03-20", 200, 0, "NC 3", 2},
+          {"601", "2024-06-30", 0, 300, "INCHIDERE", 3},
+          {"121", "2024-06-30", 300, 0, "INCHIDERE", 3}},
          {{"601"}, {"121"}},
-         "0|800",
+         "0|1000",
          6,
          QDate(2024, 3, 15),
          QDate(2024, 11, 20)},
@@ -118,10 +124,12 @@ TEST_F(StatementForm, DetailRowValues) {
     for (const DetailCase& c : cases) {
         SCOPED_TRACE(c.name);
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
-        data::ClasaCheltuieli = c.expenseClass;
+        db.execute(QStringLiteral("UPDATE vu_PAR SET CHELT = ?"),
+                   {c.expenseClass ? platform::Variant(QString::number(c.expenseClass))
+                                   : platform::Variant::null()});
         const qint64 detail = row({});
         for (const Link& l : c.links) account(detail, l.cont, l.plus, l.tip);
-        for (const Line& l : c.lines) line(l.cont, l.date, l.debit, l.credit, l.doc);
+        for (const Line& l : c.lines) line(l.cont, l.date, l.debit, l.credit, l.doc, l.ndi);
         evaluateForm(db, {kForm, 2024, c.first, c.last, false, QStringLiteral("ana")});
         EXPECT_EQ(values(detail), QStringList{QString::fromLatin1(c.expected)});
     }

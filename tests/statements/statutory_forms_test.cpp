@@ -13,6 +13,7 @@ struct PostedLine {
     double debit;
     double credit;
     const char* doc = nullptr;
+    int ndi = 1;
 };
 
 // The template's balance sheet (10) and profit and loss account (20) evaluated for 2024.
@@ -20,7 +21,7 @@ class StatutoryForms : public testsupport::StatementForm {
 protected:
     void post(const std::vector<PostedLine>& lines) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
-        for (const PostedLine& l : lines) line(l.cont, l.date, l.debit, l.credit, l.doc);
+        for (const PostedLine& l : lines) line(l.cont, l.date, l.debit, l.credit, l.doc, l.ndi);
     }
 
     statements::EvaluationNotes evaluate(int code, const QDate& last = QDate(2024, 12, 31)) {
@@ -43,9 +44,9 @@ protected:
               {"704", "2024-03-01", 0, sale},
               {"601", "2024-04-01", purchase, 0},
               {"401", "2024-04-01", 0, purchase},
-              {"704", "2024-12-31", sale, 0, "INCHIDERE"},
-              {"601", "2024-12-31", 0, purchase, "INCHIDERE"},
-              {"121", "2024-12-31", 0, sale - purchase, "INCHIDERE"}});
+              {"704", "2024-12-31", sale, 0, "INCHIDERE", 2},
+              {"601", "2024-12-31", 0, purchase, "INCHIDERE", 2},
+              {"121", "2024-12-31", 0, sale - purchase, "INCHIDERE", 2}});
     }
 
     int sum(int code, std::initializer_list<int> rows) {
@@ -151,8 +152,8 @@ TEST_F(StatutoryForms, BalanceSheetTellsAResultNotClosed) {
                                           {"704", "2024-03-10", 0, 1000.40}};
     const auto closedOn = [&sale](const char* day) {
         std::vector<PostedLine> lines = sale;
-        lines.push_back({"704", day, 1000.40, 0, "INCHIDERE"});
-        lines.push_back({"121", day, 0, 1000.40, "INCHIDERE"});
+        lines.push_back({"704", day, 1000.40, 0, "INCHIDERE", 2});
+        lines.push_back({"121", day, 0, 1000.40, "INCHIDERE", 2});
         return lines;
     };
     const QString profit = QStringLiteral(
@@ -184,3 +185,113 @@ TEST_F(StatutoryForms, BalanceSheetTellsAResultNotClosed) {
 }
 
 }  // namespace
+
+// A closing is known by what it does: the expense and revenue lines of a note that moves the
+// profit account are left out of the turnovers, whatever the note's document (typed by hand in
+// "Diverse", the program's, a reversal of either). A sale of 5,000 and a cost of 1,500: revenues
+// (62) 5,000, expenses (63) 1,500, profit (69) 3,500, the profit account 3,500 in the balance
+// sheet (97), and nothing to tell.
+TEST_F(StatutoryForms, ClosingsTypedOrReversedByHand) {
+    const std::vector<PostedLine> year = {{"4111", "2024-03-01", 5000, 0, "F1", 1},
+                                          {"707", "2024-03-01", 0, 5000, "F1", 1},
+                                          {"607", "2024-04-01", 1500, 0, "F2", 2},
+                                          {"401", "2024-04-01", 0, 1500, "F2", 2}};
+    // The program's closing as note `ndi`, its amounts times `sign`, black when `swapped`.
+    const auto closing = [](const char* doc, int ndi, double sign = 1, bool swapped = false) {
+        const auto side = [&](const char* cont, double debit, double credit) {
+            return swapped ? PostedLine{cont, "2024-12-31", sign * credit, sign * debit, doc, ndi}
+                           : PostedLine{cont, "2024-12-31", sign * debit, sign * credit, doc, ndi};
+        };
+        return std::vector<PostedLine>{side("607", 0, 1500), side("707", 5000, 0),
+                                       side("121", 0, 3500)};
+    };
+    const auto with = [&year](std::initializer_list<std::vector<PostedLine>> notes) {
+        std::vector<PostedLine> lines = year;
+        for (const auto& note : notes) lines.insert(lines.end(), note.begin(), note.end());
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::vector<PostedLine> lines;
+    } cases[] = {
+        {"typed by hand as NC12", with({{{"121", "2024-12-31", 1500, 0, "NC12", 3},
+                                         {"607", "2024-12-31", 0, 1500, "NC12", 3},
+                                         {"707", "2024-12-31", 5000, 0, "NC12", 3},
+                                         {"121", "2024-12-31", 0, 5000, "NC12", 3}}})},
+        {"607 closed by hand, the rest by the program",
+         with({{{"121", "2024-12-31", 1500, 0, "NC12", 3},
+                {"607", "2024-12-31", 0, 1500, "NC12", 3}},
+               {{"707", "2024-12-31", 5000, 0, "INCHIDERE", 4},
+                {"121", "2024-12-31", 0, 5000, "INCHIDERE", 4}}})},
+        {"the program's closing reversed black and closed again",
+         with({closing("INCHIDERE", 3), closing("ST1", 4, 1, true), closing("INCHIDERE", 5)})},
+        {"the program's closing reversed red and closed again",
+         with({closing("INCHIDERE", 3), closing("ST1", 4, -1), closing("INCHIDERE", 5)})},
+        {"the profit carried to 117 is no closing",
+         with({closing("INCHIDERE", 3),
+               {{"121", "2024-12-31", 3500, 0, "NC13", 4},
+                {"117", "2024-12-31", 0, 3500, "NC13", 4},
+                {"117", "2024-12-31", 3500, 0, "NC13", 4},
+                {"121", "2024-12-31", 0, 3500, "NC13", 4}}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        post(c.lines);
+        EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), "");
+        EXPECT_EQ(end(20, 62), 5000);
+        EXPECT_EQ(end(20, 63), 1500);
+        EXPECT_EQ(end(20, 69), 3500);
+        EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(), "");
+        EXPECT_EQ(end(10, 97), 3500);
+    }
+}
+
+// "Calcul" on either form tells when the profit and loss result is not what the profit account
+// holds with what the expense and revenue accounts still hold, naming the amounts: part of the
+// result closed against another account, the profit account moved by another note.
+TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
+    const std::vector<PostedLine> year = {{"4111", "2024-03-01", 5000, 0, "F1", 1},
+                                          {"707", "2024-03-01", 0, 5000, "F1", 1},
+                                          {"607", "2024-04-01", 1500, 0, "F2", 2},
+                                          {"401", "2024-04-01", 0, 1500, "F2", 2}};
+    const auto with = [&year](const std::vector<PostedLine>& note) {
+        std::vector<PostedLine> lines = year;
+        lines.insert(lines.end(), note.begin(), note.end());
+        return lines;
+    };
+    const QString check =
+        QStringLiteral(": verificati notele care inchid conturile de cheltuieli si venituri.");
+    const struct {
+        const char* name;
+        std::vector<PostedLine> lines;
+        QString message;
+        QString balanceSheetFirst;  // the balance sheet's note of a result not closed
+    } cases[] = {
+        {"revenues closed against 117",
+         with({{"121", "2024-12-31", 1500, 0, "NC12", 3},
+               {"607", "2024-12-31", 0, 1500, "NC12", 3},
+               {"707", "2024-12-31", 5000, 0, "NC12", 3},
+               {"117", "2024-12-31", 0, 5000, "NC12", 3}}),
+         QStringLiteral("Rezultatul din contul de profit si pierdere (profit 3.500,00 lei) difera "
+                        "de soldul contului 121 (pierdere 1.500,00 lei)") +
+             check,
+         QString()},
+        {"the profit account moved before the closing",
+         with({{"121", "2024-06-30", 500, 0, "NC6", 3}, {"129", "2024-06-30", 0, 500, "NC6", 3}}),
+         QStringLiteral("Rezultatul din contul de profit si pierdere (profit 3.500,00 lei) difera "
+                        "de soldul contului 121 (pierdere 500,00 lei) impreuna cu rezultatul "
+                        "neinchis al conturilor de cheltuieli si venituri (profit 3.500,00 lei)") +
+             check,
+         QStringLiteral(
+             "Conturile de cheltuieli si venituri contin inca rezultatul perioadei "
+             "(profit 3.500,00 lei): bilantul se echilibreaza dupa inchiderea lor.\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        post(c.lines);
+        EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), c.message.toStdString());
+        EXPECT_EQ(end(20, 69), 3500);
+        EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(),
+                  (c.balanceSheetFirst + c.message).toStdString());
+    }
+}
