@@ -62,26 +62,33 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const ConturiCheie& k = c.conturi;
     const QString conturi =
         incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
-    const QString neta = QStringLiteral("l.DEBIT - CASE WHEN %1 THEN l.CREDIT ELSE 0 END")
-                             .arg(incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare));
+    const QString deductibila = incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare);
+    const QString neta =
+        QStringLiteral("l.DEBIT - CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
+    const QString nedeductibila =
+        QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
+            .arg(deductibila, platform::laBanSql(QStringLiteral("l.CREDIT")));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
-               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota, %2 AS Std"
+               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota, v.Nedeductibila, %2 AS "
+               "Std"
                " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
-               "  l.STORNO AS STORNO, %4 AS Cota %5 AND %6) v WHERE v.Cota IS NOT NULL")
+               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila %5 AND %6) v"
+               " WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila);
 }
 
 // The bases of the VAT lines that no base line is tied to (a note typed line by line, without
 // the VAT button's link), over the CTE Tva: CTEs ending in BazaLibera, one row per base with
-// BazaLinii's columns. A note's untied lines on asset, stock and expense accounts are the base
-// of its untied VAT when that VAT is of one rate and they sum to other than 0 in bani; otherwise
-// each untied VAT line's base is its VAT at its rate, to the ban, and those lines stay outside
-// the bases, with the rest of the document.
+// BazaLinii's columns. A note's untied lines on asset, stock and expense accounts (not its
+// non-deductible VAT on 635) are the base of its untied VAT when that VAT is of one rate and they
+// sum to other than 0 in bani; otherwise each untied VAT line's base is its VAT at its rate, to the
+// ban, and those lines stay outside the bases, with the rest of the document. A credit of the
+// deductible account (non-deductible VAT) has no base of its own.
 QString bazeLibere(ParametriSql& p) {
     const QString legat = QStringLiteral(
         "EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = +%1.NDI"
@@ -89,7 +96,7 @@ QString bazeLibere(ParametriSql& p) {
         " EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = v.CONT))");
     const QString d = QStringLiteral("d");
     return QStringLiteral(
-               "TvaLibera AS (SELECT t.* FROM Tva t WHERE NOT %1),"
+               "TvaLibera AS (SELECT t.* FROM Tva t WHERE t.Nedeductibila = 0 AND NOT %1),"
                " LiniiLibere AS (SELECT %3, b.DEBIT - b.CREDIT AS Suma"
                "  FROM (SELECT DISTINCT DOC, DATAINR, IDF, NDI FROM TvaLibera) d"
                "  CROSS JOIN temp.%4 b ON b.DOC = d.DOC AND b.DATAINR = d.DATAINR"
@@ -105,8 +112,11 @@ QString bazeLibere(ParametriSql& p) {
         .arg(legat.arg(QStringLiteral("t"), QStringLiteral("NOT")),
              legat.arg(QStringLiteral("b"), QString()), coloaneCheie(QStringLiteral("b")),
              kLiniiRulare,
-             incepeCuOricare(p, QStringLiteral("b.CONT"),
-                             {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")}),
+             QStringLiteral("%1 AND NOT %2")
+                 .arg(incepeCuOricare(
+                          p, QStringLiteral("b.CONT"),
+                          {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")}),
+                      incepeCu(p, QStringLiteral("b.CONT"), QStringLiteral("635"))),
              cheieDocument(d), acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("s")),
              platform::laBanSql(QStringLiteral("s.Baza")), cheieDocument(QStringLiteral("l")),
              acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("l")),

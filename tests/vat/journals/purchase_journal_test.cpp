@@ -490,17 +490,20 @@ TEST(PurchaseJournal, NonDeductibleVatStaysOutOfTheVatColumn) {
          {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 95, COL10 95")},
          {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL10 1000, COL11 95, COL16 95")}},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.nedeductibila);
-        VatCompany f;
-        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
-        f.nota({.doc = QStringLiteral("P1"),
-                .linii = {{QStringLiteral("6022"), 1000, 0, 1},
-                          {QStringLiteral("4426.19"), 190, 0, 1, 19},
-                          {QStringLiteral("401"), 0, 1190},
-                          {QStringLiteral("635"), caz.nedeductibila},
-                          {QStringLiteral("4426.19"), 0, caz.nedeductibila}}});
-        EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(caz.c1));
-        EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c2007));
-    }
+    // Entered with the VAT button (base and VAT linked) and typed line by line without the link.
+    for (const auto& caz : cazuri)
+        for (const std::optional<int> legatura : {std::optional<int>(1), std::optional<int>()}) {
+            SCOPED_TRACE(caz.nedeductibila);
+            SCOPED_TRACE(legatura.has_value());
+            VatCompany f;
+            f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+            f.nota({.doc = QStringLiteral("P1"),
+                    .linii = {{QStringLiteral("6022"), 1000, 0, legatura},
+                              {QStringLiteral("4426.19"), 190, 0, legatura, 19},
+                              {QStringLiteral("401"), 0, 1190},
+                              {QStringLiteral("635"), caz.nedeductibila},
+                              {QStringLiteral("4426.19"), 0, caz.nedeductibila}}});
+            EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(caz.c1));
+            EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c2007));
+        }
 }
