@@ -71,17 +71,30 @@ Params concat(Params a, const Params& b) {
 
 // The book balances by account, currency and cost centre (and partner, with `perPartener`) of
 // the lines dated before `dupa` that `conditie` admits, revaluation lines included; a group whose
-// lei and currency balances are both 0 at the ban is none.
+// lei and currency balances are both 0 at the ban is none. Per partner, the lines in lei of an
+// item (account, partner, reference) that holds a currency count in that currency's balance, so
+// that its book value opens whole beside its currency amount.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
+    const QString moneda = data::monedaLinie();
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
+    const QString monedaSold = perPartener
+                                   ? QStringLiteral(
+                                         "CASE WHEN %1 = 'LEI' THEN coalesce(min(CASE WHEN %1 <> "
+                                         "'LEI' THEN %1 END) OVER (PARTITION BY CONT, TERT, %2), "
+                                         "'LEI') ELSE %1 END")
+                                         .arg(moneda, data::referintaGrup())
+                                   : moneda;
     std::vector<SoldGrupa> grupe;
     for (Recordset r = db.query(
-             QStringLiteral("SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, sum(DEBIT - CREDIT), "
-                            "sum(DEVDEBIT - DEVCREDIT), coalesce(CODBUG, '') AS CC FROM Vu_LINII "
-                            "WHERE DATAINR < ? AND %3 GROUP BY CONT, PARTENER, MONEDA, CC "
-                            "HAVING %4 <> 0 OR %5 <> 0 ORDER BY CONT, PARTENER, MONEDA, CC")
-                 .arg(data::monedaLinie(), tert, conditie.sql, kSoldLaBan, kSoldDevLaBan),
+             QStringLiteral("SELECT CONT, MONEDA, PARTENER, sum(DEBIT - CREDIT), "
+                            "sum(DEVDEBIT - DEVCREDIT), CC FROM (SELECT CONT, %1 AS MONEDA, "
+                            "%2 AS PARTENER, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
+                            "coalesce(CODBUG, '') AS CC FROM Vu_LINII WHERE DATAINR < ? AND %3) "
+                            "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, CC "
+                            "HAVING %4 <> 0 OR %5 <> 0 "
+                            "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, CC")
+                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),

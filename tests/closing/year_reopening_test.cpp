@@ -191,7 +191,8 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
 // A currency balance is carried at its book value in lei beside its currency balance, CURS 0,
 // with or without a revaluation in the year: the revaluation lines count in the balances and no
 // rate is read. A: the revalued bank account, the stock at its cost, the supplier paid in full
-// at 0 over its currencies; B: an invoice whose supplier item was revalued opens balanced.
+// at 0 over its currencies not carried; B: an invoice whose supplier item was revalued opens
+// balanced, by balances in one EUR line holding the revaluation's lei.
 TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
     const std::vector<Linie> bank = {
         {.cont = "5124", .debit = 4200, .cod = "EUR", .devDebit = 1000, .curs = 4.2},
@@ -254,13 +255,11 @@ TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
          {caseA, invoice},
          false,
          {"1 1012 0.0/9900.0 0.0/0.0 LEI 0.0 - ", "2 371 4900.0/0.0 1000.0/0.0 EUR 0.0 - ",
-          "3 5124 4900.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 100.0/0.0 0.0/0.0 LEI 0.0 - ",
-          "5 401 100.0/0.0 0.0/0.0 EUR 0.0 7 ", "6 401 0.0/100.0 0.0/0.0 LEI 0.0 7 "}},
+          "3 5124 4900.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 100.0/0.0 0.0/0.0 LEI 0.0 - "}},
         {"B",
          {invoice, caseB},
          false,
-         noteB + QStringList{"3 401 0.0/4900.0 0.0/1000.0 EUR 0.0 7 ",
-                             "4 401 0.0/100.0 0.0/0.0 LEI 0.0 7 "}},
+         noteB + QStringList{"3 401 0.0/5000.0 0.0/1000.0 EUR 0.0 7 "}},
         {"B by open lines",
          {invoice, caseB},
          true,

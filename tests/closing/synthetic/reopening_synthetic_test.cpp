@@ -34,6 +34,8 @@ Sums sums(platform::db::Connection& db, const QString& sql) {
 
 // The balances of classes 1 to 5 in bani: by account; by account and currency, in lei and in
 // the currency; by account and partner, on the accounts that the opening note keeps by partner.
+// With `itemCurrency`, the lei lines of a partner item (account, partner, reference) that holds a
+// currency count in lei under that currency, as a reopening by balances carries them.
 struct Balances {
     Sums accounts;
     Sums currencyLei;
@@ -41,10 +43,22 @@ struct Balances {
     Sums partners;
 };
 
-Balances balances(platform::db::Connection& db, const QString& lines) {
-    const QString from = QStringLiteral(" FROM (") + lines +
-                         QStringLiteral(") l WHERE substr(l.CONT, 1, 1) BETWEEN '1' AND '5' ");
-    const QString code = QStringLiteral("COALESCE(NULLIF(l.COD, ''), 'LEI')");
+Balances balances(platform::db::Connection& db, const QString& lines, bool itemCurrency = false) {
+    const QString partnerAccount = QStringLiteral(
+        "l.TERT IS NOT NULL AND l.CONT IN (SELECT CONT FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' "
+        "AND TERT IS NOT NULL)");
+    const QString lineCode = QStringLiteral("upper(COALESCE(NULLIF(COD, ''), 'LEI'))");
+    const QString itemCode =
+        QStringLiteral(
+            "CASE WHEN %1 = 'LEI' AND %2 THEN COALESCE(min(NULLIF(%1, 'LEI')) OVER (PARTITION BY "
+            "l.CONT, l.TERT, lower(trim(l.MARCA))), 'LEI') ELSE %1 END")
+            .arg(lineCode, partnerAccount);
+    const QString from =
+        QStringLiteral(
+            " FROM (SELECT l.*, %1 AS CODE FROM (%2) l) l WHERE substr(l.CONT, 1, 1) "
+            "BETWEEN '1' AND '5' ")
+            .arg(itemCurrency ? itemCode : lineCode, lines);
+    const QString code = QStringLiteral("l.CODE");
     const QString lei = QStringLiteral("round(sum(l.DEBIT - l.CREDIT) * 100)");
     Balances b;
     b.accounts = sums(
@@ -56,9 +70,8 @@ Balances balances(platform::db::Connection& db, const QString& lines) {
                               from + QStringLiteral("AND ") + code +
                               QStringLiteral(" <> 'LEI' GROUP BY l.CONT, ") + code);
     b.partners = sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT, ") + lei + from +
-                              QStringLiteral("AND l.TERT IS NOT NULL AND l.CONT IN (SELECT CONT "
-                                             "FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' AND "
-                                             "TERT IS NOT NULL) GROUP BY l.CONT, l.TERT"));
+                              QStringLiteral("AND ") + partnerAccount +
+                              QStringLiteral(" GROUP BY l.CONT, l.TERT"));
     return b;
 }
 
@@ -66,8 +79,8 @@ Balances balances(platform::db::Connection& db, const QString& lines) {
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
 // voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
 // The reopening succeeds, and every account of classes 1 to 5, each of its currencies and each
-// partner opens at its closing book balance, the revaluation included. Carried by open lines,
-// every balance is at that rate in the next year: revalued again at it, nothing is staged.
+// partner opens at its closing book balance, the revaluation included. Every balance is at that
+// rate in the next year: revalued again at it, nothing is staged.
 class SyntheticReopening : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
@@ -128,7 +141,8 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
-    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"));
+    const Balances year =
+        balances(db, QStringLiteral("SELECT * FROM anul"), !request.componentaSold);
     const Balances opening =
         balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
     EXPECT_FALSE(year.currency.isEmpty());
@@ -141,8 +155,6 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
                                        "'REDESCHIDERE'"))
                   .toInt(),
               0);
-    // Per partner, a partner's lei debts and the lei of his currency balance open as one line.
-    if (!request.componentaSold) return;
     ASSERT_EQ(
         closing::SoldPeMarca(
             db, kUser, {QStringLiteral("EUR"), rate, QStringLiteral("665"), QStringLiteral("765")},
@@ -240,7 +252,7 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
                         QLatin1Char(')'))
                   .toInt64(),
               0);
-    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"));
+    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"), !y.componentaSold);
     const Balances opening = balances(db, note);
     EXPECT_FALSE(year.partners.isEmpty());
     EXPECT_EQ(opening.accounts, year.accounts);
