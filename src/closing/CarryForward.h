@@ -15,7 +15,7 @@ namespace closing {
 // centre.
 struct SoldGrupa {
     QString cont;
-    QString cod;             // the currency, "LEI" for lei
+    QString cod;             // the currency, "LEI" for lei; per partner, that of the item
     platform::Variant tert;  // the partner of a per-partner group; Null for none
     double sold = 0;         // DEBIT - CREDIT
     double soldDev = 0;      // DEVDEBIT - DEVCREDIT

@@ -19,7 +19,8 @@
 // - a balance kept in lei is not revalued: one whose lines in lei move lei (at the ban) and
 //   more than its lines of the currency do (a lei account credited from a currency account);
 // - where that book value is not B at a rate the currency has had (a partner's lei debts
-//   carried with his currency balance as one lei line), L is the lei of the currency's lines.
+//   carried by balances beside his currency balance, under one reference), L is the lei of the
+//   currency's lines.
 namespace closing {
 
 // The new rate and where the differences go.
