@@ -1106,7 +1106,8 @@ CREATE TABLE vu_jct_UE (
     DOCPL TEXT(12) COLLATE NOCASE,  -- VAT on collection: the period's latest payment
     DATAPL DATE,
     TVAINC INTEGER NOT NULL DEFAULT 0,  -- -1: a supplier under VAT on collection
-    SOLDI REAL NOT NULL DEFAULT 0  -- paid before the period
+    SOLDI REAL NOT NULL DEFAULT 0,  -- paid before the period
+    TVANED REAL NOT NULL DEFAULT 0  -- the invoice's VAT not deducted, within the rest
 );
 CREATE INDEX vu_jct_UE_UTILIZATOR ON vu_jct_UE (UTILIZATOR, DATA, NDP);
 

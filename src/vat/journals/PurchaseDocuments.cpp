@@ -56,24 +56,25 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
 // collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
 // With VAT on collection every rate is standard. A credit of the deductible account (its
-// non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net.
+// non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net, NED that part.
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
     const QString conturi =
         incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
-    const QString neta = QStringLiteral("l.DEBIT - CASE WHEN %1 THEN l.CREDIT ELSE 0 END")
-                             .arg(incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare));
+    const QString nedeductibila = QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END")
+                                      .arg(incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
-               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, %2 AS Std"
-               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
-               "  l.STORNO AS STORNO, %4 AS Cota %5 AND %6) v WHERE v.Cota IS NOT NULL")
+               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT - v.NED AS DEBIT, v.NED, v.STORNO,"
+               " %2 AS Std FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF,"
+               "  l.DEBIT AS DEBIT, %7 AS NED, l.STORNO AS STORNO, %4 AS Cota %5 AND %6) v"
+               " WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, nedeductibila);
 }
 
 }  // namespace
@@ -111,7 +112,8 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
             " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
-            "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx FROM Tva t GROUP BY %7),"
+            "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx, sum(NED) AS TVANed"
+            "  FROM Tva t GROUP BY %7),"
             " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
             "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
@@ -124,7 +126,7 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
             "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI, coalesce(t.Total, 0) AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
-            "  b.BITVANeex AS BITVANeex,"
+            "  b.BITVANeex AS BITVANeex, coalesce(v.TVANed, 0) AS TVANed,"
             "  %11 AS CSTVA"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
             " LEFT JOIN BazaDoc b ON %6")
@@ -141,7 +143,8 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
 
 QStringList sumeDocumentCumparare() {
     return {QStringLiteral("TotalDoc"), QStringLiteral("TVA"),       QStringLiteral("BITVA"),
-            QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA")};
+            QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA"),
+            QStringLiteral("TVANed")};
 }
 
 }  // namespace vat
