@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/VatClosingNote.h"
+#include "platform/Rounding.h"
 #include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnLayout.h"
 #include "vat/declarations/ReturnRows.h"
@@ -18,6 +20,9 @@ struct Sume {
     double val = 0;
     double tva = 0;
 };
+
+// The row of the imports with their VAT paid at customs.
+constexpr int kRandImporturi = 21;
 
 // Every operand over `perioada`, of any row: the turnovers read only the accounts under these.
 std::vector<QString> operanziPerioada(const MachetaDecont& macheta, const QString& perioada) {
@@ -40,6 +45,8 @@ public:
                               [](const RandMacheta& rm) { return rm.citesteCote; })) {}
 
     Sume detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool tvaAplica);
+    // The VAT paid at customs the detail rows read on the deductible VAT account, with its base.
+    const Sume& importuri() const { return importuri_; }
 
 private:
     const std::vector<RulajCont>& rulaje(bool curenta);
@@ -55,6 +62,7 @@ private:
     const bool cuCote_;  // a row reads rates: the accounts of several rates split by them
     std::optional<CoteTva> cote_;
     std::optional<std::vector<RulajCont>> curenta_, precedenta_;
+    Sume importuri_;
 };
 
 const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
@@ -92,6 +100,13 @@ Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool
             if (procent != 0) {
                 s.val += semn * latura / procent * 100;
                 s.tva += semn * latura;
+                // The debit turnover leaves the VAT paid at customs to the imports' row.
+                if (curenta && !credit && data::contInchidereTva(r.cont, c_.contTvaCumparare)) {
+                    const ImportCont& i = r.import;
+                    importuri_.val +=
+                        semn * (i.baza + platform::laBan(i.tvaFaraBaza / procent * 100));
+                    importuri_.tva += semn * i.tva;
+                }
             } else if (curenta) {
                 s.val += semn * latura;
             } else {
@@ -138,6 +153,14 @@ void primaTrecere(Connection& db, const CerereDecont& c) {
                                                     : operanzi(ops, randuri);
         if (valAplica) randuri.scrie(nrow, Coloana::Val, s.val);
         if (tvaAplica) randuri.scrie(nrow, Coloana::Tva, s.tva);
+    }
+    const Sume& importuri = citire.importuri();
+    if (const RandDecont* rand = randuri.gaseste(kRandImporturi);
+        rand && (importuri.val != 0 || importuri.tva != 0)) {
+        if (!rand->val.nuSeAplica())
+            randuri.scrie(kRandImporturi, Coloana::Val, rand->val.suma() + importuri.val);
+        if (!rand->tva.nuSeAplica())
+            randuri.scrie(kRandImporturi, Coloana::Tva, rand->tva.suma() + importuri.tva);
     }
 }
 

@@ -184,3 +184,56 @@ TEST(ReturnRun, TheMonthsVatClosingInAnyFormLeavesTheReturnAsItIs) {
         EXPECT_NEAR(f.celula(31, QStringLiteral("TVA")).toDouble(), 95, 1e-9);
     }
 }
+
+// VAT paid at customs (deductible VAT against 446 or a bank account, no partner in the note) is
+// an import's, row 21, its base from the rate or from the note's base line; with a partner it is
+// a purchase's, row 18. The payable does not change.
+TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
+    struct Linie {
+        const char* cont;
+        double debit;
+        double credit;
+        int linRef = 0;
+    };
+    const struct {
+        const char* nume;
+        std::vector<Linie> linii;
+        double val18, tva18, val21, tva21;
+    } cazuri[] = {
+        {"against 446", {{"4426.21", 210, 0}, {"446", 0, 210}}, 500, 105, 1000, 210},
+        {"paid from the bank", {{"4426.21", 210, 0}, {"5121", 0, 210}}, 500, 105, 1000, 210},
+        {"with its base line",
+         {{"371", 1002, 0, 1}, {"4426.21", 210, 0, 1}, {"5121", 0, 1212}},
+         500,
+         105,
+         1002,
+         210},
+        {"owed to a supplier", {{"4426.21", 210, 0}, {"401", 0, 210}}, 1500, 315, 0, 0},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ReturnCompany f;
+        f.db.execute(QStringLiteral(
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
+            "21), (2, '4427.21', 21)"));
+        const auto nota = [&f](int ndi, const std::vector<Linie>& linii) {
+            for (const Linie& l : linii)
+                f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit,
+                        {}, return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi,
+                        l.linRef ? return_test::Variant(l.linRef) : return_test::Variant::null());
+        };
+        nota(1, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        nota(2, caz.linii);
+
+        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
+        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+        const auto celula = [&f](int nrow, const char* coloana) {
+            return f.celula(nrow, QString::fromLatin1(coloana)).toDouble();
+        };
+        EXPECT_NEAR(celula(18, "VAL"), caz.val18, 1e-9);
+        EXPECT_NEAR(celula(18, "TVA"), caz.tva18, 1e-9);
+        EXPECT_NEAR(celula(21, "VAL"), caz.val21, 1e-9);
+        EXPECT_NEAR(celula(21, "TVA"), caz.tva21, 1e-9);
+        EXPECT_NEAR(celula(30, "TVA"), 315, 1e-9);
+    }
+}
