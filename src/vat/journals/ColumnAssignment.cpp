@@ -57,7 +57,7 @@ const std::vector<Asignare>& tabel() {
         add(CU, OMF, {6, 9}, col({13}), C);
         add(CU, OMF, {7, 10}, col({14}), C);
         add(CU, OMF, {8}, col({11, 12}), E);
-        add(CU, INC, {1, 2, 3, 21}, colNed({6, 7, 15}), F);
+        add(CU, INC, {1, 2, 3, 21}, colNed({6, 7, 15}) << col({8, 9}), F);
         add(CU, INC, {4, 10}, col({15}), C);
         add(CU, INC, {5}, col({16, 17}), D);
         add(CU, INC, {6}, col({20}), C);
@@ -94,7 +94,8 @@ const std::vector<Asignare>& tabel() {
 const std::vector<Asignare>& anterioare() {
     static const std::vector<Asignare> t = [] {
         std::vector<Asignare> r;
-        for (int fel : {1, 2, 3, 21}) r.push_back({CU, INC, fel, colNed({6, 7, 15}), G});
+        for (int fel : {1, 2, 3, 21})
+            r.push_back({CU, INC, fel, colNed({6, 7, 15}) << col({8, 9}), G});
         for (int fel : {12, 21}) r.push_back({VA, INC, fel, colEx({6, 7}), S5});
         return r;
     }();
@@ -140,6 +141,13 @@ QStringList expresii(Lista lista) {
         QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE coalesce(BITVA, 0) END").arg(ban("TVA"));
     const QString bazaInversa = QStringLiteral("coalesce(BITVA, 0)");
     const QString scadenta = QStringLiteral("date(DataInr, '+90 days')");
+    // VAT on collection: an import's base and VAT in the imports' columns, not the purchases'.
+    const auto faraImport = [](const QString& suma) {
+        return QStringLiteral("CASE WHEN Importat <> 0 THEN 0 ELSE %1 END").arg(suma);
+    };
+    const QStringList importuri = {
+        QStringLiteral("CASE WHEN Importat <> 0 THEN %1 ELSE 0 END").arg(baza),
+        QStringLiteral("CASE WHEN Importat <> 0 THEN %1 ELSE 0 END").arg(tva)};
     // The VAT not deducted, kept only beside a base.
     const QString nedeductibila =
         QStringLiteral("CASE WHEN %1 OR %2 THEN TVANed ELSE 0 END").arg(cuBaza, cuBazaNeex);
@@ -149,7 +157,8 @@ QStringList expresii(Lista lista) {
         case A:
             return {baza, tva, rest, nedeductibila};
         case B:
-            return {baza, tva,
+            return {baza,
+                    tva,
                     QStringLiteral("CASE WHEN %1 THEN BITVANeex ELSE 0 END").arg(cuBazaNeex),
                     QStringLiteral("CASE WHEN %1 THEN -TVANeEx ELSE 0 END").arg(cuBazaNeex),
                     platform::laBanSql(
@@ -165,9 +174,13 @@ QStringList expresii(Lista lista) {
             return {baza,
                     QStringLiteral("CASE WHEN %1 > 0 THEN -TVA ELSE 0 END").arg(ban("BITVA"))};
         case F:
-            return {baza, tva, restIncasare(QStringLiteral("-")), nedeductibila};
+            return QStringList{faraImport(baza), faraImport(tva), restIncasare(QStringLiteral("-")),
+                               nedeductibila} +
+                   importuri;
         case G:
-            return {baza, tva, restIncasare(QString()), nedeductibila};
+            return QStringList{faraImport(baza), faraImport(tva), restIncasare(QString()),
+                               nedeductibila} +
+                   importuri;
         case S1:
             return QStringList{bazaV, QStringLiteral("TVA"),
                                QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE coalesce(BITVANeex, 0)"

@@ -335,9 +335,25 @@ TEST(D394Records, APurchaseIsDeclaredWithTheVatItDoesNotDeduct) {
                               {QStringLiteral("4426.19"), 0, nedeductibila}}});
             f.construieste(vat_test::VatCompany::cerere(vat::Parte::Cumparari, macheta));
             EXPECT_EQ(text(d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 3, 1),
-                                                QDate(2026, 3, 31))
+                                               QDate(2026, 3, 31))
                                .inregistrari),
                       QStringList{QStringLiteral("c A|11|FURNIZOR SRL|1|1000|190")});
         }
     }
+}
+
+// An import, its VAT paid at customs, is listed in the purchase journal but declared by no one.
+TEST(D394Records, AnImportIsNotDeclared) {
+    vat_test::VatCompany f;
+    f.db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 1);
+    f.nota({.doc = QStringLiteral("I1"),
+            .tert = std::nullopt,
+            .linii = {{QStringLiteral("4426.19"), 190}, {QStringLiteral("446"), 0, 190}}});
+    EXPECT_EQ(
+        f.construieste(vat_test::VatCompany::cerere(vat::Parte::Cumparari, vat::Macheta::Omf1372)),
+        QStringList{QStringLiteral("I1 : TOTAL 1190, COL6 1000, COL7 190")});
+    EXPECT_TRUE(
+        d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 3, 1), QDate(2026, 3, 31))
+            .inregistrari.empty());
 }
