@@ -1,6 +1,7 @@
 #include "vat/declarations/ReturnFirstPass.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "data/VatClosingNote.h"
@@ -21,8 +22,11 @@ struct Sume {
     double tva = 0;
 };
 
-// The row of the imports with their VAT paid at customs.
+// The rows of form 300 that receive what the turnovers keep apart: the regularisations of
+// collected VAT, the imports with their VAT paid at customs, the regularisations of deducted VAT.
+constexpr int kRandRegularizariColectata = 11;
 constexpr int kRandImporturi = 21;
+constexpr int kRandRegularizariDedusa = 27;
 
 // Every operand over `perioada`, of any row: the turnovers read only the accounts under these.
 std::vector<QString> operanziPerioada(const MachetaDecont& macheta, const QString& perioada) {
@@ -45,11 +49,13 @@ public:
                               [](const RandMacheta& rm) { return rm.citesteCote; })) {}
 
     Sume detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool tvaAplica);
-    // The VAT paid at customs the detail rows read on the deductible VAT account, with its base.
-    const Sume& importuri() const { return importuri_; }
+    // By row, what the detail rows read on the VAT accounts that belongs to another row: the VAT
+    // paid at customs, with its base, and the VAT adjustments.
+    const std::map<int, Sume>& mutate() const { return mutate_; }
 
 private:
     const std::vector<RulajCont>& rulaje(bool curenta);
+    void muta(const RulajCont& r, bool credit, double semn, double procent);
     const CoteTva& cote() {
         if (!cote_) cote_.emplace(db_);
         return *cote_;
@@ -62,7 +68,7 @@ private:
     const bool cuCote_;  // a row reads rates: the accounts of several rates split by them
     std::optional<CoteTva> cote_;
     std::optional<std::vector<RulajCont>> curenta_, precedenta_;
-    Sume importuri_;
+    std::map<int, Sume> mutate_;
 };
 
 const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
@@ -77,6 +83,22 @@ const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
                     : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa, citire);
     }
     return *r;
+}
+
+// A turnover read leaves to their rows the VAT paid at customs (the deductible account's debit)
+// and the VAT adjustments (the collected account's credit, the deductible account's debit).
+void Citire::muta(const RulajCont& r, bool credit, double semn, double procent) {
+    if (!credit && data::contInchidereTva(r.cont, c_.contTvaCumparare)) {
+        const ImportCont& i = r.import;
+        Sume& importuri = mutate_[kRandImporturi];
+        importuri.val += semn * (i.baza + platform::laBan(i.tvaFaraBaza / procent * 100));
+        importuri.tva += semn * i.tva;
+        mutate_[kRandRegularizariDedusa].tva += semn * r.regularizare;
+    } else if (credit && data::contInchidereTva(r.cont, c_.contTvaVanzare)) {
+        Sume& regularizari = mutate_[kRandRegularizariColectata];
+        regularizari.val += semn * r.regularizare / procent * 100;
+        regularizari.tva += semn * r.regularizare;
+    }
 }
 
 // Each operand up to the first empty one, "-" subtracting: every account it reads, at the
@@ -100,13 +122,7 @@ Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool
             if (procent != 0) {
                 s.val += semn * latura / procent * 100;
                 s.tva += semn * latura;
-                // The debit turnover leaves the VAT paid at customs to the imports' row.
-                if (curenta && !credit && data::contInchidereTva(r.cont, c_.contTvaCumparare)) {
-                    const ImportCont& i = r.import;
-                    importuri_.val +=
-                        semn * (i.baza + platform::laBan(i.tvaFaraBaza / procent * 100));
-                    importuri_.tva += semn * i.tva;
-                }
+                if (curenta) muta(r, credit, semn, procent);
             } else if (curenta) {
                 s.val += semn * latura;
             } else {
@@ -154,13 +170,11 @@ void primaTrecere(Connection& db, const CerereDecont& c) {
         if (valAplica) randuri.scrie(nrow, Coloana::Val, s.val);
         if (tvaAplica) randuri.scrie(nrow, Coloana::Tva, s.tva);
     }
-    const Sume& importuri = citire.importuri();
-    if (const RandDecont* rand = randuri.gaseste(kRandImporturi);
-        rand && (importuri.val != 0 || importuri.tva != 0)) {
-        if (!rand->val.nuSeAplica())
-            randuri.scrie(kRandImporturi, Coloana::Val, rand->val.suma() + importuri.val);
-        if (!rand->tva.nuSeAplica())
-            randuri.scrie(kRandImporturi, Coloana::Tva, rand->tva.suma() + importuri.tva);
+    for (const auto& [nrow, s] : citire.mutate()) {
+        const RandDecont* rand = randuri.gaseste(nrow);
+        if (!rand || (s.val == 0 && s.tva == 0)) continue;
+        if (!rand->val.nuSeAplica()) randuri.scrie(nrow, Coloana::Val, rand->val.suma() + s.val);
+        if (!rand->tva.nuSeAplica()) randuri.scrie(nrow, Coloana::Tva, rand->tva.suma() + s.tva);
     }
 }
 

@@ -20,9 +20,11 @@ namespace vat::declarations {
 // its note also moves a partner account (class 4 outside 44), a revenue or an expense account:
 // a credit note typed with debit and credit exchanged, a sale's or a purchase's reversal. Any
 // other note, one of VAT accounts alone, counts each line on its own side, a black reversal's
-// on the side it reverses. The VAT paid at customs (a debit of deductible VAT in a note without
-// a partner that credits 446 or a bank or cash account) is kept apart from the debit. The balance
-// is that of every line.
+// on the side it reverses. In a note without a partner, the VAT paid at customs (a debit of
+// deductible VAT in a note that credits 446 or a bank or cash account) is kept apart from the
+// debit, and the VAT adjustments (without a base line: a credit of deductible VAT against an
+// expense, either VAT account typed in red on its own side) from both sides. The balance is that
+// of every line.
 struct Rulaj {
     double debit = 0;
     double credit = 0;
@@ -45,6 +47,7 @@ struct RulajCont {
     std::optional<double> cotaNota;
     Rulaj rulaj;
     ImportCont import;
+    double regularizare = 0;  // the VAT adjustments, on the account's own side
 };
 
 // What the turnovers of a period net and split.

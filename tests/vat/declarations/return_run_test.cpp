@@ -237,3 +237,77 @@ TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
         EXPECT_NEAR(celula(30, "TVA"), 315, 1e-9);
     }
 }
+
+// VAT adjustments typed in a note of their own, without a partner or a base, go to the
+// regularisation rows (11 collected, 27 deducted): the non-deductible VAT taken to expenses,
+// a compensation of collected and deductible VAT typed in red. In an invoice's note the
+// non-deductible VAT stays netted in row 18. The payable is the same either way.
+TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
+    struct Linie {
+        const char* cont;
+        double debit;
+        double credit;
+    };
+    const struct {
+        const char* nume;
+        int ndi;  // the note the adjustment is typed in
+        std::vector<Linie> linii;
+        double tva6, val11, tva11, tva18, tva27, tva31;
+    } cazuri[] = {
+        {"no adjustment", 3, {}, 210, 0, 0, 105, 0, 105},
+        {"non-deductible VAT apart",
+         3,
+         {{"635", 21, 0}, {"4426.21", 0, 21}},
+         210,
+         0,
+         0,
+         105,
+         -21,
+         126},
+        {"compensation in red",
+         3,
+         {{"4426.21", -21, 0}, {"4427.21", 0, -21}},
+         210,
+         -100,
+         -21,
+         105,
+         -21,
+         105},
+        {"non-deductible VAT in the invoice's note",
+         2,
+         {{"635", 21, 0}, {"4426.21", 0, 21}},
+         210,
+         0,
+         0,
+         84,
+         0,
+         126},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        ReturnCompany f;
+        f.db.execute(QStringLiteral(
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
+            "21), (2, '4427.21', 21)"));
+        const auto nota = [&f](int ndi, const std::vector<Linie>& linii) {
+            for (const Linie& l : linii)
+                f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit,
+                        {}, return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi);
+        };
+        nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+        nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        nota(caz.ndi, caz.linii);
+
+        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
+        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+        const auto celula = [&f](int nrow, const char* coloana) {
+            return f.celula(nrow, QString::fromLatin1(coloana)).toDouble();
+        };
+        EXPECT_NEAR(celula(6, "TVA"), caz.tva6, 1e-9);
+        EXPECT_NEAR(celula(11, "VAL"), caz.val11, 1e-9);
+        EXPECT_NEAR(celula(11, "TVA"), caz.tva11, 1e-9);
+        EXPECT_NEAR(celula(18, "TVA"), caz.tva18, 1e-9);
+        EXPECT_NEAR(celula(27, "TVA"), caz.tva27, 1e-9);
+        EXPECT_NEAR(celula(31, "TVA"), caz.tva31, 1e-9);
+    }
+}
