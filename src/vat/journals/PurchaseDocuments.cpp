@@ -30,6 +30,12 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
              platform::laBanSql(QStringLiteral("s.DEBIT")));
 }
 
+// The accounts (over `cont`) that pay VAT at customs: customs duties (446), bank and cash.
+QString platiImport(ParametriSql& p, const QString& cont) {
+    return incepeCuOricare(p, cont,
+                           {QStringLiteral("446"), QStringLiteral("512"), QStringLiteral("531")});
+}
+
 // An import (over the line `a`): its entry (NDI and ID_Formula) credits customs duties (446) or a
 // bank or cash account and has no partner, on a line or as the account of one (class 4 outside
 // 44); the deductible VAT it debits is paid at customs.
@@ -42,8 +48,7 @@ QString importSql(ParametriSql& p, const QString& a) {
                " AND NOT EXISTS (SELECT 1 FROM Vu_LINII s WHERE %1 AND (s.TERT IS NOT NULL"
                " OR (%4 AND NOT %5))))")
         .arg(intrare, platform::laBanSql(QStringLiteral("s.CREDIT")),
-             incepeCuOricare(p, QStringLiteral("s.CONT"),
-                             {QStringLiteral("446"), QStringLiteral("512"), QStringLiteral("531")}),
+             platiImport(p, QStringLiteral("s.CONT")),
              incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("4")),
              incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("44")));
 }
@@ -71,9 +76,7 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontareCumparari(p, k)),
              cheieLinie(QStringLiteral("l")), platform::laBanSql(QStringLiteral("l.CREDIT")),
-             incepeCuOricare(p, QStringLiteral("l.CONT"),
-                             {QStringLiteral("446"), QStringLiteral("512"), QStringLiteral("531")}),
-             import);
+             platiImport(p, QStringLiteral("l.CONT")), import);
 }
 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on

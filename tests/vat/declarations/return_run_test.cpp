@@ -185,19 +185,47 @@ TEST(ReturnRun, TheMonthsVatClosingInAnyFormLeavesTheReturnAsItIs) {
     }
 }
 
+namespace {
+
+struct LinieIunie {
+    const char* cont;
+    double debit;
+    double credit;
+    int linRef = 0;
+};
+
+// June's return with VAT at 21 on 4426.21 and 4427.21, its notes typed line by line.
+struct Iunie {
+    Iunie() {
+        f.db.execute(QStringLiteral(
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
+            "21), (2, '4427.21', 21)"));
+    }
+    void nota(int ndi, const std::vector<LinieIunie>& linii) {
+        for (const LinieIunie& l : linii)
+            f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit, {},
+                    return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi,
+                    l.linRef ? return_test::Variant(l.linRef) : return_test::Variant::null());
+    }
+    void calculeaza() {
+        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
+        EXPECT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+    }
+    double celula(int nrow, const char* coloana) {
+        return f.celula(nrow, QString::fromLatin1(coloana)).toDouble();
+    }
+    ReturnCompany f;
+};
+
+}  // namespace
+
 // VAT paid at customs (deductible VAT against 446 or a bank account, no partner in the note) is
 // an import's, row 21, its base from the rate or from the note's base line; with a partner it is
 // a purchase's, row 18. The payable does not change.
 TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
-    struct Linie {
-        const char* cont;
-        double debit;
-        double credit;
-        int linRef = 0;
-    };
     const struct {
         const char* nume;
-        std::vector<Linie> linii;
+        std::vector<LinieIunie> linii;
         double val18, tva18, val21, tva21;
     } cazuri[] = {
         {"against 446", {{"4426.21", 210, 0}, {"446", 0, 210}}, 500, 105, 1000, 210},
@@ -212,29 +240,16 @@ TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
-        ReturnCompany f;
-        f.db.execute(QStringLiteral(
-            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
-            "21), (2, '4427.21', 21)"));
-        const auto nota = [&f](int ndi, const std::vector<Linie>& linii) {
-            for (const Linie& l : linii)
-                f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit,
-                        {}, return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi,
-                        l.linRef ? return_test::Variant(l.linRef) : return_test::Variant::null());
-        };
-        nota(1, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
-        nota(2, caz.linii);
+        Iunie f;
+        f.nota(1, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(2, caz.linii);
 
-        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
-        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
-        const auto celula = [&f](int nrow, const char* coloana) {
-            return f.celula(nrow, QString::fromLatin1(coloana)).toDouble();
-        };
-        EXPECT_NEAR(celula(18, "VAL"), caz.val18, 1e-9);
-        EXPECT_NEAR(celula(18, "TVA"), caz.tva18, 1e-9);
-        EXPECT_NEAR(celula(21, "VAL"), caz.val21, 1e-9);
-        EXPECT_NEAR(celula(21, "TVA"), caz.tva21, 1e-9);
-        EXPECT_NEAR(celula(30, "TVA"), 315, 1e-9);
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(18, "VAL"), caz.val18, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), caz.tva18, 1e-9);
+        EXPECT_NEAR(f.celula(21, "VAL"), caz.val21, 1e-9);
+        EXPECT_NEAR(f.celula(21, "TVA"), caz.tva21, 1e-9);
+        EXPECT_NEAR(f.celula(30, "TVA"), 315, 1e-9);
     }
 }
 
@@ -243,15 +258,10 @@ TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
 // a compensation of collected and deductible VAT typed in red. In an invoice's note the
 // non-deductible VAT stays netted in row 18. The payable is the same either way.
 TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
-    struct Linie {
-        const char* cont;
-        double debit;
-        double credit;
-    };
     const struct {
         const char* nume;
         int ndi;  // the note the adjustment is typed in
-        std::vector<Linie> linii;
+        std::vector<LinieIunie> linii;
         double tva6, val11, tva11, tva18, tva27, tva31;
     } cazuri[] = {
         {"no adjustment", 3, {}, 210, 0, 0, 105, 0, 105},
@@ -285,29 +295,17 @@ TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
-        ReturnCompany f;
-        f.db.execute(QStringLiteral(
-            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
-            "21), (2, '4427.21', 21)"));
-        const auto nota = [&f](int ndi, const std::vector<Linie>& linii) {
-            for (const Linie& l : linii)
-                f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit,
-                        {}, return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi);
-        };
-        nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
-        nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
-        nota(caz.ndi, caz.linii);
+        Iunie f;
+        f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+        f.nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(caz.ndi, caz.linii);
 
-        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
-        ASSERT_FALSE(r.eroareCalcul || r.actualizare.eroare);
-        const auto celula = [&f](int nrow, const char* coloana) {
-            return f.celula(nrow, QString::fromLatin1(coloana)).toDouble();
-        };
-        EXPECT_NEAR(celula(6, "TVA"), caz.tva6, 1e-9);
-        EXPECT_NEAR(celula(11, "VAL"), caz.val11, 1e-9);
-        EXPECT_NEAR(celula(11, "TVA"), caz.tva11, 1e-9);
-        EXPECT_NEAR(celula(18, "TVA"), caz.tva18, 1e-9);
-        EXPECT_NEAR(celula(27, "TVA"), caz.tva27, 1e-9);
-        EXPECT_NEAR(celula(31, "TVA"), caz.tva31, 1e-9);
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(6, "TVA"), caz.tva6, 1e-9);
+        EXPECT_NEAR(f.celula(11, "VAL"), caz.val11, 1e-9);
+        EXPECT_NEAR(f.celula(11, "TVA"), caz.tva11, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), caz.tva18, 1e-9);
+        EXPECT_NEAR(f.celula(27, "TVA"), caz.tva27, 1e-9);
+        EXPECT_NEAR(f.celula(31, "TVA"), caz.tva31, 1e-9);
     }
 }
