@@ -70,7 +70,7 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const QString import = importSql(p, QStringLiteral("l"));
     return QStringLiteral(
                "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (((%3 OR (%4 AND %7 <> 0)) AND %5)"
-               " OR (%8 AND %7 <> 0 AND %9)) GROUP BY %6")
+               " OR (%8 AND %7 <> 0 AND l.TERT IS NULL AND %9)) GROUP BY %6")
         .arg(coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
@@ -92,9 +92,10 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const QString deductibila = incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare);
     const QString nedeductibila =
         QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
-    const QString import = QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN %3 ELSE 0 END")
-                               .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),
-                                    importSql(p, QStringLiteral("l")));
+    const QString import =
+        QStringLiteral("CASE WHEN %1 AND %2 <> 0 AND l.TERT IS NULL THEN %3 ELSE 0 END")
+            .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),
+                 importSql(p, QStringLiteral("l")));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
