@@ -83,15 +83,19 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
 // collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
 // With VAT on collection every rate is standard. A credit of the deductible account (its
 // non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net, NED that part.
-// Import 1 for the VAT paid at customs (importSql), Cota the line's rate.
+// Import 1 for the VAT paid at customs (importSql).
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
     const QString conturi =
         incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
     const QString deductibila = incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare);
+    const QString neta =
+        QStringLiteral("l.DEBIT - CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
     const QString nedeductibila =
-        QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
+        QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
+            .arg(deductibila, platform::laBanSql(QStringLiteral("l.CREDIT")));
+    const QString ned = QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
     const QString import =
         QStringLiteral("CASE WHEN %1 AND %2 <> 0 AND l.TERT IS NULL THEN %3 ELSE 0 END")
             .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),
@@ -100,14 +104,58 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
-               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT - v.NED AS DEBIT, v.NED, v.STORNO,"
-               " %2 AS Std, v.Cota, v.Import FROM (SELECT %3, l.CONT AS CONT,"
-               "  l.TVA_LINREF AS TVA_LINREF, l.DEBIT AS DEBIT, %7 AS NED, l.STORNO AS STORNO,"
-               "  %4 AS Cota, %8 AS Import %5 AND %6) v WHERE v.Cota IS NOT NULL")
+               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota, v.Nedeductibila, %2 AS "
+               "Std, v.NED, v.Import"
+               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
+               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED, %10 AS Import"
+               "  %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, nedeductibila,
-             import);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila,
+             ned, import);
+}
+
+// The bases of the VAT lines that no base line is tied to (a note typed line by line, without
+// the VAT button's link), over the CTE Tva: CTEs ending in BazaLibera, one row per base with
+// BazaLinii's columns. A note's untied lines on asset, stock and expense accounts (not its
+// non-deductible VAT on 635) are the base of its untied VAT when that VAT is of one rate and they
+// sum to other than 0 in bani; otherwise each untied VAT line's base is its VAT at its rate, to the
+// ban, and those lines stay outside the bases, with the rest of the document. A credit of the
+// deductible account (non-deductible VAT) has no base of its own.
+QString bazeLibere(ParametriSql& p) {
+    const QString legat = QStringLiteral(
+        "EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = +%1.NDI"
+        " AND v.TVA_LINREF = +%1.TVA_LINREF AND v.CONT <> %1.CONT AND %2"
+        " EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = v.CONT))");
+    const QString d = QStringLiteral("d");
+    return QStringLiteral(
+               "TvaLibera AS (SELECT t.* FROM Tva t WHERE t.Nedeductibila = 0 AND NOT %1),"
+               " LiniiLibere AS (SELECT %3, b.DEBIT - b.CREDIT AS Suma"
+               "  FROM (SELECT DISTINCT DOC, DATAINR, IDF, NDI FROM TvaLibera) d"
+               "  CROSS JOIN temp.%4 b ON b.DOC = d.DOC AND b.DATAINR = d.DATAINR"
+               "  AND b.NDI = d.NDI AND ifnull(b.ID_Formula, -1) = d.IDF WHERE %5 AND NOT %2),"
+               " SumaLibera AS (SELECT %6, sum(Suma) AS Baza FROM LiniiLibere d GROUP BY %6),"
+               " CotaUnica AS (SELECT %6, max(Std) AS Std FROM TvaLibera d GROUP BY %6"
+               "  HAVING count(DISTINCT Cota) = 1),"
+               " DinLinii AS (SELECT u.* FROM CotaUnica u JOIN SumaLibera s ON %7 WHERE %8 <> 0),"
+               " BazaLibera AS (SELECT %9, l.Suma AS DEBIT, u.Std FROM LiniiLibere l"
+               "  JOIN DinLinii u ON %10"
+               "  UNION ALL SELECT %11, %12 AS DEBIT, t.Std FROM TvaLibera t"
+               "  WHERE NOT EXISTS (SELECT 1 FROM DinLinii u WHERE %13))")
+        .arg(legat.arg(QStringLiteral("t"), QStringLiteral("NOT")),
+             legat.arg(QStringLiteral("b"), QString()), coloaneCheie(QStringLiteral("b")),
+             kLiniiRulare,
+             QStringLiteral("%1 AND NOT %2")
+                 .arg(incepeCuOricare(
+                          p, QStringLiteral("b.CONT"),
+                          {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")}),
+                      incepeCu(p, QStringLiteral("b.CONT"), QStringLiteral("635"))),
+             cheieDocument(d), acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("s")),
+             platform::laBanSql(QStringLiteral("s.Baza")), cheieDocument(QStringLiteral("l")),
+             acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("l")),
+             cheieDocument(QStringLiteral("t")),
+             platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")),
+             acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("t")));
 }
 
 }  // namespace
@@ -137,10 +185,13 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString docs = documente(p, jurnal, de, panaLa, QStringLiteral("1"));
     const QString total = totaluri(p, c, jurnal, de, panaLa);
     const QString tva = liniiTva(p, c, jurnal, de, panaLa);
+    const QString libere = bazeLibere(p);
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
     // rate's account) counts once: standard when tied to any standard VAT line; its credit,
-    // negated, in a reversed entry, as the run's lines have it. The unary "+" makes the planner
-    // read each VAT line's note through the NDI index, not scan the journal.
+    // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
+    // their bases (bazeLibere); an import's bases its VAT's rate gives are not in its total,
+    // which takes them (ImportDoc). The unary "+" makes the planner read each VAT line's note
+    // through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
@@ -152,33 +203,31 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
             "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
-            "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT),"
-            " BazaImport AS (SELECT %7, %12 AS DEBIT, t.Std FROM Tva t WHERE t.Import = 1"
-            "  AND NOT EXISTS (SELECT 1 FROM Vu_LINII b WHERE b.NDI = +t.NDI"
-            "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
-            "  AND NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT))),"
+            "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT), %12,"
             " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
-            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex, sum(Import) AS Import"
-            "  FROM (SELECT %10, DEBIT, Std, 0 AS Import FROM BazaLinii b UNION ALL"
-            "  SELECT %10, DEBIT, Std, DEBIT FROM BazaImport b) b GROUP BY %10)"
+            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex"
+            "  FROM (SELECT * FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b GROUP BY %10),"
+            " ImportDoc AS (SELECT %7, sum(%13) AS Baza FROM TvaLibera t WHERE t.Import = 1"
+            "  AND NOT EXISTS (SELECT 1 FROM DinLinii u WHERE %14) GROUP BY %7)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
             "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI,"
-            "  coalesce(t.Total, 0) - coalesce(b.Import, 0) AS TotalDoc,"
+            "  coalesce(t.Total, 0) - coalesce(i.Baza, 0) AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
             "  b.BITVANeex AS BITVANeex, coalesce(v.TVANed, 0) AS TVANed,"
-            "  coalesce(v.Import, 0) AS Importat,"
-            "  %11 AS CSTVA"
+            "  coalesce(v.Import, 0) AS Importat, %11 AS CSTVA"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
-            " LEFT JOIN BazaDoc b ON %6")
+            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN ImportDoc i ON %15")
             .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
                  cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
                  cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")),
                  platform::laBanSql(QStringLiteral(
-                     "t.Total - coalesce(b.Import, 0) + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
+                     "t.Total - coalesce(i.Baza, 0) + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
                      " - coalesce(v.TVANeEx, 0) + coalesce(b.BITVANeex, 0)")),
-                 platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")));
+                 libere, platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")),
+                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("t")),
+                 acelasiDocumentNota(QStringLiteral("i"), QStringLiteral("d")));
     return {sql, p.valori()};
 }
 

@@ -35,7 +35,7 @@ Nota inNumerar() {
     return n;
 }
 
-// 1190 = 1000 + 190, the VAT tied to no base.
+// 1190 = 1000 + 190, the VAT tied to no base line.
 Nota faraBaza() {
     return {.doc = QStringLiteral("U1"),
             .linii = {{QStringLiteral("371"), 1000, 0},
@@ -122,8 +122,13 @@ TEST(PurchaseJournal, RegimeAndLayoutChooseTheColumns) {
          INC,
          {"N1 FURNIZOR SRL: TOTAL 1578.24, COL6 1334.66, COL7 243.58, COL13 1334.66, "
           "COL14 243.58"}},
-        {"U kind 1 C", faraBaza(), "C", 1, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1000"}},
-        {"U kind 3 C", faraBaza(), "C", 3, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL16 1190"}},
+        {"U kind 1 C", faraBaza(), "C", 1, C, {"U1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190"}},
+        {"U kind 3 C",
+         faraBaza(),
+         "C",
+         3,
+         C,
+         {"U1 FURNIZOR SRL: TOTAL 1190, COL10 1000, COL11 190"}},
         {"E kind 4 C", scutita(), "C", 4, C, {"E1 FURNIZOR SRL: TOTAL 500, COL16 500"}},
         {"E kind 4 C1", scutita(), "C", 4, C1, {"E1 FURNIZOR SRL: TOTAL 500, COL10 500"}},
         {"E kind 4 collection", scutita(), "C", 4, INC, {"E1 FURNIZOR SRL: TOTAL 500, COL15 500"}},
@@ -231,6 +236,70 @@ TEST(PurchaseJournal, EachAmountCountsOnce) {
         f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
         f.nota(t.nota);
         EXPECT_EQ(construieste(f, C1), t.expected);
+    }
+}
+
+// A note typed line by line, its VAT tied to no base line: with one rate its asset, stock and
+// expense lines are that rate's base; with several each VAT line's base is its VAT at its rate,
+// what is left of those lines outside the bases; a VAT line the button tied keeps its base.
+TEST(PurchaseJournal, VatTypedWithoutItsBaseGetsABase) {
+    const auto nota = [](std::vector<Linie> linii) {
+        double total = 0;
+        for (const Linie& l : linii) total += l.debit;
+        linii.push_back({QStringLiteral("401"), 0, total});
+        return Nota{.linii = std::move(linii)};
+    };
+    const struct {
+        const char* name;
+        Nota nota;
+        const char* expected;
+    } cases[] = {
+        {"one rate, no line in a group",
+         nota({{QStringLiteral("6022"), 1000, 0}, {QStringLiteral("4426.19"), 190, 0}}),
+         "TOTAL 1190, COL6 1000, COL7 190"},
+        {"one rate, each line in a group of its own and the VAT line at rate 0",
+         nota({{QStringLiteral("6022"), 1000, 0, 1}, {QStringLiteral("4426.19"), 190, 0, 2, 0}}),
+         "TOTAL 1190, COL6 1000, COL7 190"},
+        {"the reduced rate over two lines",
+         nota({{QStringLiteral("371"), 300, 0},
+               {QStringLiteral("628"), 200, 0},
+               {QStringLiteral("4426.09"), 45, 0}}),
+         "TOTAL 545, COL8 500, COL9 45"},
+        {"two rates",
+         nota({{QStringLiteral("6022"), 1000, 0},
+               {QStringLiteral("4426.19"), 190, 0},
+               {QStringLiteral("628"), 500, 0},
+               {QStringLiteral("4426.09"), 45, 0}}),
+         "TOTAL 1735, COL6 1000, COL7 190, COL8 500, COL9 45"},
+        {"two rates and an exempt line",
+         nota({{QStringLiteral("6022"), 1000, 0},
+               {QStringLiteral("604"), 200, 0},
+               {QStringLiteral("4426.19"), 190, 0},
+               {QStringLiteral("628"), 500, 0},
+               {QStringLiteral("4426.09"), 45, 0}}),
+         "TOTAL 1935, COL6 1000, COL7 190, COL8 500, COL9 45, COL10 200"},
+        {"a reversal typed in red",
+         nota({{QStringLiteral("6022"), -1000, 0}, {QStringLiteral("4426.19"), -190, 0}}),
+         "TOTAL -1190, COL6 -1000, COL7 -190"},
+        {"the reduced rate typed beside a standard one the button tied",
+         nota({{QStringLiteral("371"), 1000, 0, 1},
+               {QStringLiteral("4426.19"), 190, 0, 1, 19},
+               {QStringLiteral("628"), 100, 0},
+               {QStringLiteral("4426.09"), 9, 0}}),
+         "TOTAL 1299, COL6 1000, COL7 190, COL8 100, COL9 9"},
+        {"a line without VAT beside the button's",
+         nota({{QStringLiteral("371"), 1000, 0, 1},
+               {QStringLiteral("4426.19"), 190, 0, 1, 19},
+               {QStringLiteral("628"), 50, 0}}),
+         "TOTAL 1240, COL6 1000, COL7 190, COL10 50"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        VatCompany f;
+        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+        f.nota(t.nota);
+        EXPECT_EQ(vat_test::text(construieste(f, C1)),
+                  "F1 FURNIZOR SRL: " + std::string(t.expected));
     }
 }
 
@@ -421,19 +490,22 @@ TEST(PurchaseJournal, NonDeductibleVatStaysOutOfTheVatColumn) {
          {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 95, COL10 95")},
          {QStringLiteral("P1 FURNIZOR SRL: TOTAL 1190, COL10 1000, COL11 95, COL16 95")}},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.nedeductibila);
-        VatCompany f;
-        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
-        f.nota({.doc = QStringLiteral("P1"),
-                .linii = {{QStringLiteral("6022"), 1000, 0, 1},
-                          {QStringLiteral("4426.19"), 190, 0, 1, 19},
-                          {QStringLiteral("401"), 0, 1190},
-                          {QStringLiteral("635"), caz.nedeductibila},
-                          {QStringLiteral("4426.19"), 0, caz.nedeductibila}}});
-        EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(caz.c1));
-        EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c2007));
-    }
+    // Entered with the VAT button (base and VAT linked) and typed line by line without the link.
+    for (const auto& caz : cazuri)
+        for (const std::optional<int> legatura : {std::optional<int>(1), std::optional<int>()}) {
+            SCOPED_TRACE(caz.nedeductibila);
+            SCOPED_TRACE(legatura.has_value());
+            VatCompany f;
+            f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+            f.nota({.doc = QStringLiteral("P1"),
+                    .linii = {{QStringLiteral("6022"), 1000, 0, legatura},
+                              {QStringLiteral("4426.19"), 190, 0, legatura, 19},
+                              {QStringLiteral("401"), 0, 1190},
+                              {QStringLiteral("635"), caz.nedeductibila},
+                              {QStringLiteral("4426.19"), 0, caz.nedeductibila}}});
+            EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(caz.c1));
+            EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c2007));
+        }
 }
 
 // VAT paid at customs (against 446 or a bank account, no partner in the note) is an import's:
