@@ -170,14 +170,17 @@ CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
 CREATE INDEX ContDataTert ON Vu_LINII (CONT, DATAINR, TERT, DOC, DEBIT, CREDIT, DEVDEBIT,
     DEVCREDIT, COD, CODBUG) WHERE TERT IS NOT NULL;
 -- The few lines the VAT return's turnovers read one by one: black reversals, the VAT closing
--- note, the debits of collected and the credits of deductible VAT, and the lines of VAT payable
--- or receivable of either chart, with all the return reads of them. Its condition is that of
--- the query that reads it, word for word.
+-- note, the debits of collected and the credits of deductible VAT, the collected VAT credited in
+-- red, the debits of deductible VAT without a partner, and the lines of VAT payable or
+-- receivable of either chart, with all the return reads of them. Its condition is that of the
+-- query that reads it, word for word.
 CREATE INDEX LiniiDecontTva ON Vu_LINII (DATAINR, NDI, CONT, DEBIT, CREDIT, EXPL, DOC, COTATVA,
-    TVA_LINREF)
+    TVA_LINREF, TERT)
     WHERE EXPL = 'STORNO' OR DOC = 'NOTA T.V.A.' OR EXPL = 'INCHIDERE T.V.A' OR
-    (CONT LIKE '4427%' AND DEBIT <> 0) OR (CONT LIKE '4426%' AND CREDIT <> 0) OR
-    CONT LIKE '4423%' OR CONT LIKE '4424%' OR CONT LIKE '23233%' OR CONT LIKE '23234%';
+    (CONT LIKE '4427%' AND DEBIT <> 0) OR (CONT LIKE '4427%' AND CREDIT < 0) OR
+    (CONT LIKE '4426%' AND CREDIT <> 0) OR (CONT LIKE '4426%' AND DEBIT <> 0 AND TERT IS NULL) OR
+    CONT LIKE '4423%' OR
+    CONT LIKE '4424%' OR CONT LIKE '23233%' OR CONT LIKE '23234%';
 
 -- The documents of the open partner lines that the last year reopening carried one by one: the
 -- opening note's line (NDI, NRLINIE, TERT) and the date of the document it carries. Each
@@ -1106,7 +1109,8 @@ CREATE TABLE vu_jct_UE (
     DOCPL TEXT(12) COLLATE NOCASE,  -- VAT on collection: the period's latest payment
     DATAPL DATE,
     TVAINC INTEGER NOT NULL DEFAULT 0,  -- -1: a supplier under VAT on collection
-    SOLDI REAL NOT NULL DEFAULT 0  -- paid before the period
+    SOLDI REAL NOT NULL DEFAULT 0,  -- paid before the period
+    TVANED REAL NOT NULL DEFAULT 0  -- the invoice's VAT not deducted, within the rest
 );
 CREATE INDEX vu_jct_UE_UTILIZATOR ON vu_jct_UE (UTILIZATOR, DATA, NDP);
 

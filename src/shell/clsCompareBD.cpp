@@ -275,9 +275,14 @@ void clsCompareBD::createTemplateViews(Connection& db) {
 // Each template index the company file lacks is named in the progress as it is made.
 void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& progress) {
     // DataNota has taken the place of the earlier versions' DataInr, LiniiDecontTva that of
-    // LiniiNetareTva.
+    // LiniiNetareTva; LiniiDecontTva is made again where it reads fewer lines than the template's.
     db.execute(QStringLiteral("DROP INDEX IF EXISTS main.DataInr"));
     db.execute(QStringLiteral("DROP INDEX IF EXISTS main.LiniiNetareTva"));
+    if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.sqlite_schema c JOIN "
+                                 "tpl.sqlite_schema t ON t.name = c.name WHERE c.type = 'index' "
+                                 "AND c.name = 'LiniiDecontTva' AND c.sql IS NOT t.sql)"))
+            .toBool())
+        db.execute(QStringLiteral("DROP INDEX main.LiniiDecontTva"));
     platform::db::createMissingIndexes(db, kTemplate, [&progress](const QString& name) {
         progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
     });

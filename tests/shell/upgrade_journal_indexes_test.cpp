@@ -98,6 +98,13 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          "NRLINIE DESC) WHERE EXPL = 'STORNO' OR DOC = 'NOTA T.V.A.' OR EXPL = "
          "'INCHIDERE T.V.A';",
          false},
+        {"a file with the VAT return's index of the previous revision",
+         "DROP INDEX LiniiDecontTva; CREATE INDEX LiniiDecontTva ON Vu_LINII (DATAINR, NDI, CONT, "
+         "DEBIT, CREDIT, EXPL, DOC, COTATVA, TVA_LINREF) WHERE EXPL = 'STORNO' OR DOC = "
+         "'NOTA T.V.A.' OR EXPL = 'INCHIDERE T.V.A' OR (CONT LIKE '4427%' AND DEBIT <> 0) OR "
+         "(CONT LIKE '4426%' AND CREDIT <> 0) OR CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
+         "CONT LIKE '23233%' OR CONT LIKE '23234%';",
+         false},
         {"a failure at the last step",
          "DROP INDEX TertSolduri; DROP INDEX TertMarca; "
          "DROP INDEX RulajeCheie; CREATE VIEW RulajeCheie AS SELECT 1;",

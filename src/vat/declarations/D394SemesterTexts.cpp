@@ -14,15 +14,16 @@ namespace {
 const QString kRandText = QStringLiteral("\r\n");
 
 // The journals as the passes read them: no reverse charge. Sales in either layout, and purchases
-// in that of OMF 1372/2008, hold their domestic amounts in COL6 to COL9, by rate.
+// in that of OMF 1372/2008, hold their domestic amounts in COL6 to COL9, by rate; a purchase's
+// VAT includes what the buyer does not deduct (TVANED).
 constexpr SumeD394 kDouaCote{"COL6 + COL8", "COL7 + COL9", "0", "COL7 COL9"};
 const JurnalD394 kVanzari{data::JurnalTva::Vanzari, "vu_jvt_UE", kDouaCote, kDouaCote};
 const JurnalD394 kCumparari{
     data::JurnalTva::Cumparari,
     "vu_jct_UE",
-    {"COL6 + COL8 + COL10 + COL12 + COL14", "COL7 + COL9 + COL11 + COL13 + COL15", "0",
-     "COL7 COL9 COL11 COL13 COL15"},
-    kDouaCote};
+    {"COL6 + COL8 + COL10 + COL12 + COL14", "COL7 + COL9 + COL11 + COL13 + COL15 + TVANED", "0",
+     "COL7 COL9 COL11 COL13 COL15 TVANED"},
+    {"COL6 + COL8", "COL7 + COL9 + TVANED", "0", "COL7 COL9 TVANED"}};
 
 using Grup = GrupJurnalD394;
 

@@ -1,8 +1,11 @@
 #include "vat/declarations/ReturnFirstPass.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
+#include "data/VatClosingNote.h"
+#include "platform/Rounding.h"
 #include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnLayout.h"
 #include "vat/declarations/ReturnRows.h"
@@ -18,6 +21,12 @@ struct Sume {
     double val = 0;
     double tva = 0;
 };
+
+// The rows of form 300 that receive what the turnovers keep apart: the regularisations of
+// collected VAT, the imports with their VAT paid at customs, the regularisations of deducted VAT.
+constexpr int kRandRegularizariColectata = 11;
+constexpr int kRandImporturi = 21;
+constexpr int kRandRegularizariDedusa = 27;
 
 // Every operand over `perioada`, of any row: the turnovers read only the accounts under these.
 std::vector<QString> operanziPerioada(const MachetaDecont& macheta, const QString& perioada) {
@@ -40,9 +49,13 @@ public:
                               [](const RandMacheta& rm) { return rm.citesteCote; })) {}
 
     Sume detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool tvaAplica);
+    // By row, what the detail rows read on the VAT accounts that belongs to another row: the VAT
+    // paid at customs, with its base, and the VAT adjustments.
+    const std::map<int, Sume>& mutate() const { return mutate_; }
 
 private:
     const std::vector<RulajCont>& rulaje(bool curenta);
+    void muta(const RulajCont& r, bool credit, double semn, double procent);
     const CoteTva& cote() {
         if (!cote_) cote_.emplace(db_);
         return *cote_;
@@ -55,6 +68,7 @@ private:
     const bool cuCote_;  // a row reads rates: the accounts of several rates split by them
     std::optional<CoteTva> cote_;
     std::optional<std::vector<RulajCont>> curenta_, precedenta_;
+    std::map<int, Sume> mutate_;
 };
 
 const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
@@ -69,6 +83,22 @@ const std::vector<RulajCont>& Citire::rulaje(bool curenta) {
                     : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa, citire);
     }
     return *r;
+}
+
+// A turnover read leaves to their rows the VAT paid at customs (the deductible account's debit)
+// and the VAT adjustments (the collected account's credit, the deductible account's debit).
+void Citire::muta(const RulajCont& r, bool credit, double semn, double procent) {
+    if (!credit && data::contInchidereTva(r.cont, c_.contTvaCumparare)) {
+        const ImportCont& i = r.import;
+        Sume& importuri = mutate_[kRandImporturi];
+        importuri.val += semn * (i.baza + platform::laBan(i.tvaFaraBaza / procent * 100));
+        importuri.tva += semn * i.tva;
+        mutate_[kRandRegularizariDedusa].tva += semn * r.regularizare;
+    } else if (credit && data::contInchidereTva(r.cont, c_.contTvaVanzare)) {
+        Sume& regularizari = mutate_[kRandRegularizariColectata];
+        regularizari.val += semn * r.regularizare / procent * 100;
+        regularizari.tva += semn * r.regularizare;
+    }
 }
 
 // Each operand up to the first empty one, "-" subtracting: every account it reads, at the
@@ -92,6 +122,7 @@ Sume Citire::detaliu(const std::vector<OperandDecont>& ops, bool valAplica, bool
             if (procent != 0) {
                 s.val += semn * latura / procent * 100;
                 s.tva += semn * latura;
+                if (curenta) muta(r, credit, semn, procent);
             } else if (curenta) {
                 s.val += semn * latura;
             } else {
@@ -138,6 +169,12 @@ void primaTrecere(Connection& db, const CerereDecont& c) {
                                                     : operanzi(ops, randuri);
         if (valAplica) randuri.scrie(nrow, Coloana::Val, s.val);
         if (tvaAplica) randuri.scrie(nrow, Coloana::Tva, s.tva);
+    }
+    for (const auto& [nrow, s] : citire.mutate()) {
+        const RandDecont* rand = randuri.gaseste(nrow);
+        if (!rand || (s.val == 0 && s.tva == 0)) continue;
+        if (!rand->val.nuSeAplica()) randuri.scrie(nrow, Coloana::Val, rand->val.suma() + s.val);
+        if (!rand->tva.nuSeAplica()) randuri.scrie(nrow, Coloana::Tva, rand->tva.suma() + s.tva);
     }
 }
 

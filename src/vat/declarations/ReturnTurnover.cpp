@@ -49,15 +49,18 @@ QString conturiCititeSql(const std::optional<std::vector<QString>>& conturi,
 }
 
 // The lines the turnovers read one by one: black reversals and the program's VAT closing note,
-// the debits of collected and the credits of deductible VAT, and the lines of VAT payable or
-// receivable of either chart. Word for word the condition of the index LiniiDecontTva, which
-// only then serves it; a company whose VAT accounts are not those of the general chart (4427,
-// 4426) gets their other side added, read without it.
+// the debits of collected and the credits of deductible VAT, the collected VAT credited in red,
+// the debits of deductible VAT without a partner, and the lines of VAT payable or receivable of
+// either chart. Word for word the
+// condition of the index LiniiDecontTva, which only then serves it; a company whose VAT accounts
+// are not those of the general chart (4427, 4426) gets their other side added, read without it.
 QString liniiCititeSql(const CitireRulaje& c, platform::db::Params& params) {
     QString sql = QStringLiteral(
                       "EXPL = 'STORNO' OR DOC = '%1' OR EXPL = '%2' OR (CONT LIKE '4427%' AND "
-                      "DEBIT <> 0) OR (CONT LIKE '4426%' AND CREDIT <> 0) OR CONT LIKE '4423%' OR "
-                      "CONT LIKE '4424%' OR CONT LIKE '23233%' OR CONT LIKE '23234%'")
+                      "DEBIT <> 0) OR (CONT LIKE '4427%' AND CREDIT < 0) OR (CONT LIKE '4426%' AND "
+                      "CREDIT <> 0) OR (CONT LIKE '4426%' AND DEBIT <> 0 AND TERT IS NULL) OR "
+                      "CONT LIKE '4423%' OR CONT LIKE '4424%' OR CONT LIKE '23233%' OR "
+                      "CONT LIKE '23234%'")
                       .arg(data::kDocInchidereTva, data::kExplInchidereTva);
     const auto adauga = [&](const QString& cont, const QString& general, const char* latura) {
         if (cont.isEmpty() || data::contInchidereTva(general, cont)) return;
@@ -83,7 +86,7 @@ QString contTvaSql(const QString& contTva, platform::db::Params& params) {
 QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString& dupa,
                         platform::db::Params& params) {
     const QString coloane =
-        QStringLiteral("NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF");
+        QStringLiteral("NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF, TERT");
     params.insert(params.end(), {zi, dupa});
     QString sql = QStringLiteral(
                       "WITH n AS (SELECT rowid AS r, %1 FROM Vu_LINII WHERE DATAINR >= ? AND "
@@ -111,17 +114,45 @@ QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString&
     }
     // The marks: an account by rate, a closing note's line, a black reversal's, a VAT line and
     // its side; a VAT line's note is sought for a partner, revenue or expense account
-    // (contrapartida) only when the line is on the other side or a black reversal's, once.
+    // (contrapartida) only when the line is on the other side or a black reversal's, once. In a
+    // note without a partner (a line with one or on a partner account), a debit of deductible VAT
+    // is VAT paid at customs (importat) when the note credits customs duties (446) or a bank or
+    // cash account; a VAT adjustment (regularizata) is, outside reversals and without a base line
+    // (outside classes 4 and 5, tied to it or on its side), a credit of deductible VAT against an
+    // expense or either VAT account typed in red on its own side.
+    const QString faraPartener = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND (p.TERT IS NOT NULL OR "
+        "(p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%')))");
+    const QString importat =
+        QStringLiteral(
+            "CASE WHEN deductibila AND NOT inchidere AND NOT coalesce(negru, 0) AND DEBIT <> 0 AND "
+            "TERT IS NULL THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND p.CREDIT "
+            "<> 0 "
+            "AND (p.CONT LIKE '446%' OR p.CONT LIKE '512%' OR p.CONT LIKE '531%')) AND %1 ELSE 0 "
+            "END")
+            .arg(faraPartener);
+    const QString regularizata =
+        QStringLiteral(
+            "CASE WHEN NOT inchidere AND coalesce(EXPL, '') <> 'STORNO' AND ((deductibila AND "
+            "CREDIT <> 0 AND "
+            "EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND p.CONT LIKE '6%')) OR "
+            "(deductibila AND DEBIT < 0) OR (colectata AND CREDIT < 0)) THEN %1 AND NOT EXISTS "
+            "(SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND substr(p.CONT, 1, 1) NOT IN ('4', "
+            "'5') AND (p.TVA_LINREF = s.TVA_LINREF OR (s.DEBIT <> 0 AND p.DEBIT <> 0) OR "
+            "(s.CREDIT <> 0 AND p.CREDIT <> 0))) ELSE 0 END")
+            .arg(faraPartener);
     sql +=
         QStringLiteral(
             "), semne AS MATERIALIZED (SELECT s.*, CASE WHEN (colectata OR deductibila) AND "
             "NOT inchidere AND (negru OR inversa) THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE "
             "p.NDI = s.NDI AND ((p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%') OR p.CONT LIKE "
-            "'6%' OR p.CONT LIKE '7%')) END AS contrapartida FROM (SELECT v.*, (colectata AND "
-            "DEBIT <> 0) OR (deductibila AND CREDIT <> 0) AS inversa FROM (SELECT linii.*, %1 "
-            "AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) OR DOC = '%2' OR EXPL = '%3', 0) "
-            "AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 AND CREDIT >= 0 AS negru, ")
-            .arg(subConturiSql(c.peCote, params), data::kDocInchidereTva, data::kExplInchidereTva);
+            "'6%' OR p.CONT LIKE '7%')) END AS contrapartida, %4 AS importat, %5 AS regularizata "
+            "FROM (SELECT v.*, (colectata AND DEBIT <> 0) OR (deductibila AND CREDIT <> 0) AS "
+            "inversa FROM (SELECT linii.*, %1 AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) "
+            "OR DOC = '%2' OR EXPL = '%3', 0) AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 AND "
+            "CREDIT >= 0 AS negru, ")
+            .arg(subConturiSql(c.peCote, params), data::kDocInchidereTva, data::kExplInchidereTva,
+                 importat, regularizata);
     sql += QStringLiteral("%1 AS colectata, ").arg(contTvaSql(c.contTvaVanzare, params));
     sql += QStringLiteral("%1 AS deductibila FROM linii) v) s) ")
                .arg(contTvaSql(c.contTvaCumparare, params));
@@ -138,26 +169,39 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
                                   la.addDays(1).toString(Qt::ISODate), params);
     // Columns: the sums, the black reversals (of notes of VAT accounts alone), the closing
     // notes' sides, the sides of the VAT lines of notes that also move a partner, revenue or
-    // expense account.
+    // expense account, the VAT paid at customs, the base its note's lines give it and the VAT
+    // whose note gives none, the sides of the VAT adjustments.
     params.insert(params.end(), {data::isoMonth(de), data::isoMonth(la)});
     sql += QStringLiteral(
                "SELECT CONT, cota, cotaNota, sum(D), sum(C), sum(S), sum(SV), sum(KD), sum(KC), "
-               "sum(ND), sum(NC) FROM (SELECT CONT, NULL AS cota, NULL AS cotaNota, DEBIT AS D, "
-               "CREDIT AS C, 0 AS S, 0 AS SV, 0 AS KD, 0 AS KC, 0 AS ND, 0 AS NC FROM Vu_RULAJE "
-               "WHERE rowid IN (SELECT rowid FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND "
+               "sum(ND), sum(NC), sum(ID), sum(IB), sum(IF), sum(RD), sum(RC) FROM (SELECT CONT, "
+               "NULL AS cota, NULL AS cotaNota, DEBIT AS D, CREDIT AS C, 0 AS S, 0 AS SV, 0 AS KD, "
+               "0 AS KC, 0 AS ND, 0 AS NC, 0 AS ID, 0 AS IB, 0 AS IF, 0 AS RD, 0 AS RC "
+               "FROM Vu_RULAJE WHERE rowid IN "
+               "(SELECT rowid FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND "
                "CONT IS NOT NULL AND NOT %1")
                .arg(subConturiSql(citire.peCote, params));
     sql += QStringLiteral(" AND %1)").arg(conturiCititeSql(citire.conturi, params));
-    sql += QStringLiteral(
-        " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe AND contrapartida "
-        "AND inversa THEN (SELECT round(100 * (s.DEBIT - s.CREDIT) / nullif(sum(b.DEBIT - "
-        "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = s.TVA_LINREF "
-        "AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN DEBIT ELSE 0 END, "
-        "CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN DEBIT + CREDIT ELSE 0 END, "
-        "CASE WHEN negru AND NOT contrapartida THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN "
-        "inchidere THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END, CASE WHEN "
-        "contrapartida THEN DEBIT ELSE 0 END, CASE WHEN contrapartida THEN CREDIT ELSE 0 END "
-        "FROM semne s) GROUP BY CONT COLLATE NOCASE, cota, cotaNota");
+    // The base lines of a VAT line: its note's lines of its TVA_LINREF outside classes 4 and 5.
+    const QString bazaImport = QStringLiteral(
+        "(SELECT sum(b.DEBIT - b.CREDIT) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = "
+        "s.TVA_LINREF AND substr(b.CONT, 1, 1) NOT IN ('4', '5'))");
+    sql +=
+        QStringLiteral(
+            " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe AND contrapartida "
+            "AND inversa THEN (SELECT round(100 * (s.DEBIT - s.CREDIT) / nullif(sum(b.DEBIT - "
+            "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = s.TVA_LINREF "
+            "AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN DEBIT ELSE 0 END, "
+            "CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN DEBIT + CREDIT ELSE 0 END, "
+            "CASE WHEN negru AND NOT contrapartida THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN "
+            "inchidere THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END, CASE "
+            "WHEN contrapartida AND NOT regularizata THEN DEBIT ELSE 0 END, CASE WHEN "
+            "contrapartida AND NOT regularizata THEN CREDIT ELSE 0 END, CASE WHEN importat THEN "
+            "DEBIT ELSE 0 END, CASE WHEN importat THEN coalesce(%1, 0) ELSE 0 END, CASE WHEN "
+            "importat AND %1 IS NULL THEN DEBIT ELSE 0 END, CASE WHEN regularizata THEN DEBIT "
+            "ELSE 0 END, CASE WHEN regularizata THEN CREDIT ELSE 0 END FROM semne s) GROUP BY "
+            "CONT COLLATE NOCASE, cota, cotaNota")
+            .arg(bazaImport);
 
     std::vector<RulajCont> out;
     for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
@@ -175,12 +219,17 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
         const double creditTva = credit - r.value(8).toDouble() - inversatTva;
         const double debitNetat = r.value(9).toDouble();
         const double creditNetat = r.value(10).toDouble();
+        rc.import = {r.value(11).toDouble(), r.value(12).toDouble(), r.value(13).toDouble()};
+        const double debitRegularizat = r.value(14).toDouble();
+        const double creditRegularizat = r.value(15).toDouble();
         if (data::contInchidereTva(rc.cont, citire.contTvaVanzare)) {
-            rc.rulaj.debit = debitTva - debitNetat;
-            rc.rulaj.credit = creditTva - debitNetat;
+            rc.rulaj.debit = debitTva - debitNetat - debitRegularizat;
+            rc.rulaj.credit = creditTva - debitNetat - creditRegularizat;
+            rc.regularizare = creditRegularizat - debitRegularizat;
         } else if (data::contInchidereTva(rc.cont, citire.contTvaCumparare)) {
-            rc.rulaj.debit = debitTva - creditNetat;
-            rc.rulaj.credit = creditTva - creditNetat;
+            rc.rulaj.debit = debitTva - creditNetat - rc.import.tva - debitRegularizat;
+            rc.rulaj.credit = creditTva - creditNetat - creditRegularizat;
+            rc.regularizare = debitRegularizat - creditRegularizat;
         } else {
             rc.rulaj.debit = debit - inversat;
             rc.rulaj.credit = credit - inversat;

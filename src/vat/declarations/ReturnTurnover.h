@@ -20,11 +20,23 @@ namespace vat::declarations {
 // its note also moves a partner account (class 4 outside 44), a revenue or an expense account:
 // a credit note typed with debit and credit exchanged, a sale's or a purchase's reversal. Any
 // other note, one of VAT accounts alone, counts each line on its own side, a black reversal's
-// on the side it reverses. The balance is that of every line.
+// on the side it reverses. In a note without a partner, the VAT paid at customs (a debit of
+// deductible VAT in a note that credits 446 or a bank or cash account) is kept apart from the
+// debit, and the VAT adjustments (without a base line: a credit of deductible VAT against an
+// expense, either VAT account typed in red on its own side) from both sides. The balance is that
+// of every line.
 struct Rulaj {
     double debit = 0;
     double credit = 0;
     double sold = 0;
+};
+
+// The VAT paid at customs of an account: its VAT, the base the lines of its notes tied to it
+// give, and the VAT of the notes without such lines, whose base the rate gives.
+struct ImportCont {
+    double tva = 0;
+    double baza = 0;
+    double tvaFaraBaza = 0;
 };
 
 struct RulajCont {
@@ -34,6 +46,8 @@ struct RulajCont {
     // of the VAT line's TVA_LINREF on accounts without a rate, as the purchase journal ties them.
     std::optional<double> cotaNota;
     Rulaj rulaj;
+    ImportCont import;
+    double regularizare = 0;  // the VAT adjustments, on the account's own side
 };
 
 // What the turnovers of a period net and split.

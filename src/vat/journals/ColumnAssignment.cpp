@@ -26,6 +26,11 @@ QStringList colEx(std::initializer_list<int> numere) {
     return col(numere) << QStringLiteral("DATAEX");
 }
 
+// A purchase's columns, then the VAT its rest holds that was not deducted.
+QStringList colNed(std::initializer_list<int> numere) {
+    return col(numere) << QStringLiteral("TVANED");
+}
+
 const std::vector<Asignare>& tabel() {
     static const std::vector<Asignare> t = [] {
         std::vector<Asignare> r;
@@ -34,9 +39,9 @@ const std::vector<Asignare>& tabel() {
             for (int fel : feluri) r.push_back({p, m, fel, coloane, l});
         };
         // Purchases.
-        add(CU, M2007, {1}, col({6, 7, 16}), A);
-        add(CU, M2007, {2}, col({8, 9, 12, 13, 16}), B);
-        add(CU, M2007, {3, 21}, col({10, 11, 14, 15, 16}), B);
+        add(CU, M2007, {1}, colNed({6, 7, 16}), A);
+        add(CU, M2007, {2}, colNed({8, 9, 12, 13, 16}), B);
+        add(CU, M2007, {3, 21}, colNed({10, 11, 14, 15, 16}), B);
         add(CU, M2007, {4}, col({16}), C);
         add(CU, M2007, {5}, col({17, 18}), D);
         add(CU, M2007, {6}, col({19}), C);
@@ -45,14 +50,14 @@ const std::vector<Asignare>& tabel() {
         add(CU, M2007, {9}, col({23}), C);
         add(CU, M2007, {10}, col({24}), C);
         add(CU, M2007, {11}, col({31, 32}), D);
-        add(CU, OMF, {1}, col({6, 7, 10}), A);
-        add(CU, OMF, {2, 3, 21}, col({6, 7, 8, 9, 10}), B);
+        add(CU, OMF, {1}, colNed({6, 7, 10}), A);
+        add(CU, OMF, {2, 3, 21}, colNed({6, 7, 8, 9, 10}), B);
         add(CU, OMF, {4}, col({10}), C);
         add(CU, OMF, {5, 11}, col({17, 18}), D);
         add(CU, OMF, {6, 9}, col({13}), C);
         add(CU, OMF, {7, 10}, col({14}), C);
         add(CU, OMF, {8}, col({11, 12}), E);
-        add(CU, INC, {1, 2, 3, 21}, col({6, 7, 15}), F);
+        add(CU, INC, {1, 2, 3, 21}, colNed({6, 7, 15}) << col({8, 9}), F);
         add(CU, INC, {4, 10}, col({15}), C);
         add(CU, INC, {5}, col({16, 17}), D);
         add(CU, INC, {6}, col({20}), C);
@@ -89,7 +94,8 @@ const std::vector<Asignare>& tabel() {
 const std::vector<Asignare>& anterioare() {
     static const std::vector<Asignare> t = [] {
         std::vector<Asignare> r;
-        for (int fel : {1, 2, 3, 21}) r.push_back({CU, INC, fel, col({6, 7, 15}), G});
+        for (int fel : {1, 2, 3, 21})
+            r.push_back({CU, INC, fel, colNed({6, 7, 15}) << col({8, 9}), G});
         for (int fel : {12, 21}) r.push_back({VA, INC, fel, colEx({6, 7}), S5});
         return r;
     }();
@@ -135,19 +141,31 @@ QStringList expresii(Lista lista) {
         QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE coalesce(BITVA, 0) END").arg(ban("TVA"));
     const QString bazaInversa = QStringLiteral("coalesce(BITVA, 0)");
     const QString scadenta = QStringLiteral("date(DataInr, '+90 days')");
+    // VAT on collection: an import's base and VAT in the imports' columns, not the purchases'.
+    const auto faraImport = [](const QString& suma) {
+        return QStringLiteral("CASE WHEN Importat <> 0 THEN 0 ELSE %1 END").arg(suma);
+    };
+    const QStringList importuri = {
+        QStringLiteral("CASE WHEN Importat <> 0 THEN %1 ELSE 0 END").arg(baza),
+        QStringLiteral("CASE WHEN Importat <> 0 THEN %1 ELSE 0 END").arg(tva)};
+    // The VAT not deducted, kept only beside a base.
+    const QString nedeductibila =
+        QStringLiteral("CASE WHEN %1 OR %2 THEN TVANed ELSE 0 END").arg(cuBaza, cuBazaNeex);
     const QStringList exportScutite = {QStringLiteral("Export"), QStringLiteral("ExportFaraDD"),
                                        QStringLiteral("ScuDD"), QStringLiteral("SfaraDD")};
     switch (lista) {
         case A:
-            return {baza, tva, rest};
+            return {baza, tva, rest, nedeductibila};
         case B:
-            return {baza, tva,
+            return {baza,
+                    tva,
                     QStringLiteral("CASE WHEN %1 THEN BITVANeex ELSE 0 END").arg(cuBazaNeex),
                     QStringLiteral("CASE WHEN %1 THEN -TVANeEx ELSE 0 END").arg(cuBazaNeex),
                     platform::laBanSql(
                         QStringLiteral("-(TotalDoc + (CASE WHEN %1 THEN BITVA - TVA ELSE 0 END)"
                                        " + (CASE WHEN %2 THEN BITVANeex - TVANeEx ELSE 0 END))")
-                            .arg(cuBaza, cuBazaNeex))};
+                            .arg(cuBaza, cuBazaNeex)),
+                    nedeductibila};
         case C:
             return {rest};
         case D:
@@ -156,9 +174,13 @@ QStringList expresii(Lista lista) {
             return {baza,
                     QStringLiteral("CASE WHEN %1 > 0 THEN -TVA ELSE 0 END").arg(ban("BITVA"))};
         case F:
-            return {baza, tva, restIncasare(QStringLiteral("-"))};
+            return QStringList{faraImport(baza), faraImport(tva), restIncasare(QStringLiteral("-")),
+                               nedeductibila} +
+                   importuri;
         case G:
-            return {baza, tva, restIncasare(QString())};
+            return QStringList{faraImport(baza), faraImport(tva), restIncasare(QString()),
+                               nedeductibila} +
+                   importuri;
         case S1:
             return QStringList{bazaV, QStringLiteral("TVA"),
                                QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE coalesce(BITVANeex, 0)"

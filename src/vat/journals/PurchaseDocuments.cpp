@@ -30,6 +30,29 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
              platform::laBanSql(QStringLiteral("s.DEBIT")));
 }
 
+// The accounts (over `cont`) that pay VAT at customs: customs duties (446), bank and cash.
+QString platiImport(ParametriSql& p, const QString& cont) {
+    return incepeCuOricare(p, cont,
+                           {QStringLiteral("446"), QStringLiteral("512"), QStringLiteral("531")});
+}
+
+// An import (over the line `a`): its entry (NDI and ID_Formula) credits customs duties (446) or a
+// bank or cash account and has no partner, on a line or as the account of one (class 4 outside
+// 44); the deductible VAT it debits is paid at customs.
+QString importSql(ParametriSql& p, const QString& a) {
+    const QString intrare =
+        QStringLiteral("s.NDI = %1.NDI AND ifnull(s.ID_Formula, -1) = ifnull(%1.ID_Formula, -1)")
+            .arg(a);
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM Vu_LINII s WHERE %1 AND %2 <> 0 AND %3)"
+               " AND NOT EXISTS (SELECT 1 FROM Vu_LINII s WHERE %1 AND (s.TERT IS NOT NULL"
+               " OR (%4 AND NOT %5))))")
+        .arg(intrare, platform::laBanSql(QStringLiteral("s.CREDIT")),
+             platiImport(p, QStringLiteral("s.CONT")),
+             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("4")),
+             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("44")));
+}
+
 // The payable accounts (over "l") whose credits make a purchase's total.
 QString conturiDatorii(ParametriSql& p, const ConturiCheie& k) {
     return incepeCuOricare(
@@ -38,25 +61,29 @@ QString conturiDatorii(ParametriSql& p, const ConturiCheie& k) {
          QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
 }
 
-// Minus the credits on payable accounts, per document, outside settlement entries.
+// Minus the credits on payable accounts, per document, outside settlement entries; of an import,
+// those of the accounts that paid it.
 QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
     const QString datorii = conturiDatorii(p, k);
+    const QString import = importSql(p, QStringLiteral("l"));
     return QStringLiteral(
-               "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (%3 OR (%4 AND %7 <> 0)) AND %5"
-               " GROUP BY %6")
+               "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (((%3 OR (%4 AND %7 <> 0)) AND %5)"
+               " OR (%8 AND %7 <> 0 AND l.TERT IS NULL AND %9)) GROUP BY %6")
         .arg(coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontareCumparari(p, k)),
-             cheieLinie(QStringLiteral("l")), platform::laBanSql(QStringLiteral("l.CREDIT")));
+             cheieLinie(QStringLiteral("l")), platform::laBanSql(QStringLiteral("l.CREDIT")),
+             platiImport(p, QStringLiteral("l.CONT")), import);
 }
 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
 // collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
 // With VAT on collection every rate is standard. A credit of the deductible account (its
-// non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net.
+// non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net, NED that part.
+// Import 1 for the VAT paid at customs (importSql).
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
@@ -68,18 +95,24 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const QString nedeductibila =
         QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
             .arg(deductibila, platform::laBanSql(QStringLiteral("l.CREDIT")));
+    const QString ned = QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
+    const QString import =
+        QStringLiteral("CASE WHEN %1 AND %2 <> 0 AND l.TERT IS NULL THEN %3 ELSE 0 END")
+            .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),
+                 importSql(p, QStringLiteral("l")));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
                "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota, v.Nedeductibila, %2 AS "
-               "Std"
+               "Std, v.NED, v.Import"
                " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
-               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila %5 AND %6) v"
-               " WHERE v.Cota IS NOT NULL")
+               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED, %10 AS Import"
+               "  %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
-             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila);
+             liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila,
+             ned, import);
 }
 
 // The bases of the VAT lines that no base line is tied to (a note typed line by line, without
@@ -156,13 +189,15 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
     // rate's account) counts once: standard when tied to any standard VAT line; its credit,
     // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
-    // their bases (bazeLibere). The unary "+" makes the planner read each VAT line's note
+    // their bases (bazeLibere); an import's bases its VAT's rate gives are not in its total,
+    // which takes them (ImportDoc). The unary "+" makes the planner read each VAT line's note
     // through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
             " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
-            "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx FROM Tva t GROUP BY %7),"
+            "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx, sum(NED) AS TVANed,"
+            "  max(Import) AS Import FROM Tva t GROUP BY %7),"
             " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
             "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
@@ -171,29 +206,35 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT), %12,"
             " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
             "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex"
-            "  FROM (SELECT * FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b GROUP BY %10)"
+            "  FROM (SELECT * FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b GROUP BY %10),"
+            " ImportDoc AS (SELECT %7, sum(%13) AS Baza FROM TvaLibera t WHERE t.Import = 1"
+            "  AND NOT EXISTS (SELECT 1 FROM DinLinii u WHERE %14) GROUP BY %7)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
-            "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI, coalesce(t.Total, 0) AS TotalDoc,"
+            "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI,"
+            "  coalesce(t.Total, 0) - coalesce(i.Baza, 0) AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
-            "  b.BITVANeex AS BITVANeex,"
-            "  %11 AS CSTVA"
+            "  b.BITVANeex AS BITVANeex, coalesce(v.TVANed, 0) AS TVANed,"
+            "  coalesce(v.Import, 0) AS Importat, %11 AS CSTVA"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
-            " LEFT JOIN BazaDoc b ON %6")
+            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN ImportDoc i ON %15")
             .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
                  cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
                  cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")),
                  platform::laBanSql(QStringLiteral(
-                     "t.Total + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0) - coalesce(v.TVANeEx, 0)"
-                     " + coalesce(b.BITVANeex, 0)")),
-                 libere);
+                     "t.Total - coalesce(i.Baza, 0) + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
+                     " - coalesce(v.TVANeEx, 0) + coalesce(b.BITVANeex, 0)")),
+                 libere, platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")),
+                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("t")),
+                 acelasiDocumentNota(QStringLiteral("i"), QStringLiteral("d")));
     return {sql, p.valori()};
 }
 
 QStringList sumeDocumentCumparare() {
     return {QStringLiteral("TotalDoc"), QStringLiteral("TVA"),       QStringLiteral("BITVA"),
-            QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA")};
+            QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA"),
+            QStringLiteral("TVANed"),   QStringLiteral("Importat")};
 }
 
 }  // namespace vat

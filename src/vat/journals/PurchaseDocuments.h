@@ -19,9 +19,11 @@ namespace vat {
 // credits of the deductible account, its non-deductible part, 0 when none),
 // BITVA and BITVANeex (the debits of the base lines tied to them; for the VAT lines tied to none,
 // typed line by line, the note's untied asset, stock and expense lines when that VAT is of one
-// rate, else the VAT at its rate; Null when none) and CSTVA (the
-// part neither base nor VAT covers, with the sign of TotalDoc; Null without a total). With VAT on
-// collection every rate is standard.
+// rate, else the VAT at its rate; Null when none), CSTVA (the part neither base nor VAT covers,
+// with the sign of TotalDoc; Null without a total), TVANed (the non-deductible part, within
+// CSTVA, 0 when none) and Importat (not 0 for an import: an entry without a partner that pays
+// deductible VAT at customs, against 446 or a bank or cash account; its total takes the bases its
+// VAT's rate gives). With VAT on collection every rate is standard.
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                  const QDate& panaLa);
 

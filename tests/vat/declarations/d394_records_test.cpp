@@ -7,6 +7,7 @@
 #include "vat/declarations/D394Partners.h"
 #include "vat/declarations/D394Period.h"
 #include "vat/declarations/D394Refusals.h"
+#include "vat/journals/VatFixture.h"
 
 using d394_test::D394Company;
 using d394_test::RandJurnal;
@@ -314,4 +315,45 @@ TEST(D394Records, OnlyJournalsOfTheOrdinaryLayoutsAreDeclared) {
                 {QString::fromLatin1(t.faraMacheta)});
         EXPECT_EQ(d::refuzJurnaleD394(f.db, QStringLiteral("ana"), de, la), t.expected);
     }
+}
+
+// The supplier's invoice is declared whole, whatever part of its VAT the buyer takes to expenses
+// (635 / 4426 in the invoice's note), in both layouts.
+TEST(D394Records, APurchaseIsDeclaredWithTheVatItDoesNotDeduct) {
+    for (const double nedeductibila : {190.0, 95.0}) {
+        for (const vat::Macheta macheta : {vat::Macheta::Model2007, vat::Macheta::Omf1372}) {
+            SCOPED_TRACE(nedeductibila);
+            SCOPED_TRACE(static_cast<int>(macheta));
+            vat_test::VatCompany f;
+            f.db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
+            f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 1);
+            f.nota({.doc = QStringLiteral("P1"),
+                    .linii = {{QStringLiteral("6022"), 1000, 0, 1},
+                              {QStringLiteral("4426.19"), 190, 0, 1, 19},
+                              {QStringLiteral("401"), 0, 1190},
+                              {QStringLiteral("635"), nedeductibila},
+                              {QStringLiteral("4426.19"), 0, nedeductibila}}});
+            f.construieste(vat_test::VatCompany::cerere(vat::Parte::Cumparari, macheta));
+            EXPECT_EQ(text(d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 3, 1),
+                                               QDate(2026, 3, 31))
+                               .inregistrari),
+                      QStringList{QStringLiteral("c A|11|FURNIZOR SRL|1|1000|190")});
+        }
+    }
+}
+
+// An import, its VAT paid at customs, is listed in the purchase journal but declared by no one.
+TEST(D394Records, AnImportIsNotDeclared) {
+    vat_test::VatCompany f;
+    f.db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
+    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 1);
+    f.nota({.doc = QStringLiteral("I1"),
+            .tert = std::nullopt,
+            .linii = {{QStringLiteral("4426.19"), 190}, {QStringLiteral("446"), 0, 190}}});
+    EXPECT_EQ(
+        f.construieste(vat_test::VatCompany::cerere(vat::Parte::Cumparari, vat::Macheta::Omf1372)),
+        QStringList{QStringLiteral("I1 : TOTAL 1190, COL6 1000, COL7 190")});
+    EXPECT_TRUE(
+        d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 3, 1), QDate(2026, 3, 31))
+            .inregistrari.empty());
 }

@@ -184,3 +184,128 @@ TEST(ReturnRun, TheMonthsVatClosingInAnyFormLeavesTheReturnAsItIs) {
         EXPECT_NEAR(f.celula(31, QStringLiteral("TVA")).toDouble(), 95, 1e-9);
     }
 }
+
+namespace {
+
+struct LinieIunie {
+    const char* cont;
+    double debit;
+    double credit;
+    int linRef = 0;
+};
+
+// June's return with VAT at 21 on 4426.21 and 4427.21, its notes typed line by line.
+struct Iunie {
+    Iunie() {
+        f.db.execute(QStringLiteral(
+            "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
+            "21), (2, '4427.21', 21)"));
+    }
+    void nota(int ndi, const std::vector<LinieIunie>& linii) {
+        for (const LinieIunie& l : linii)
+            f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit, {},
+                    return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi,
+                    l.linRef ? return_test::Variant(l.linRef) : return_test::Variant::null());
+    }
+    void calculeaza() {
+        const d::RezultatDecont r = d::calculeazaDecont(f.db, ReturnCompany::cerere(6));
+        EXPECT_FALSE(r.eroareCalcul || r.actualizare.eroare);
+    }
+    double celula(int nrow, const char* coloana) {
+        return f.celula(nrow, QString::fromLatin1(coloana)).toDouble();
+    }
+    ReturnCompany f;
+};
+
+}  // namespace
+
+// VAT paid at customs (deductible VAT against 446 or a bank account, no partner in the note) is
+// an import's, row 21, its base from the rate or from the note's base line; with a partner it is
+// a purchase's, row 18. The payable does not change.
+TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
+    const struct {
+        const char* nume;
+        std::vector<LinieIunie> linii;
+        double val18, tva18, val21, tva21;
+    } cazuri[] = {
+        {"against 446", {{"4426.21", 210, 0}, {"446", 0, 210}}, 500, 105, 1000, 210},
+        {"paid from the bank", {{"4426.21", 210, 0}, {"5121", 0, 210}}, 500, 105, 1000, 210},
+        {"with its base line",
+         {{"371", 1002, 0, 1}, {"4426.21", 210, 0, 1}, {"5121", 0, 1212}},
+         500,
+         105,
+         1002,
+         210},
+        {"owed to a supplier", {{"4426.21", 210, 0}, {"401", 0, 210}}, 1500, 315, 0, 0},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Iunie f;
+        f.nota(1, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(2, caz.linii);
+
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(18, "VAL"), caz.val18, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), caz.tva18, 1e-9);
+        EXPECT_NEAR(f.celula(21, "VAL"), caz.val21, 1e-9);
+        EXPECT_NEAR(f.celula(21, "TVA"), caz.tva21, 1e-9);
+        EXPECT_NEAR(f.celula(30, "TVA"), 315, 1e-9);
+    }
+}
+
+// VAT adjustments typed in a note of their own, without a partner or a base, go to the
+// regularisation rows (11 collected, 27 deducted): the non-deductible VAT taken to expenses,
+// a compensation of collected and deductible VAT typed in red. In an invoice's note the
+// non-deductible VAT stays netted in row 18. The payable is the same either way.
+TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
+    const struct {
+        const char* nume;
+        int ndi;  // the note the adjustment is typed in
+        std::vector<LinieIunie> linii;
+        double tva6, val11, tva11, tva18, tva27, tva31;
+    } cazuri[] = {
+        {"no adjustment", 3, {}, 210, 0, 0, 105, 0, 105},
+        {"non-deductible VAT apart",
+         3,
+         {{"635", 21, 0}, {"4426.21", 0, 21}},
+         210,
+         0,
+         0,
+         105,
+         -21,
+         126},
+        {"compensation in red",
+         3,
+         {{"4426.21", -21, 0}, {"4427.21", 0, -21}},
+         210,
+         -100,
+         -21,
+         105,
+         -21,
+         105},
+        {"non-deductible VAT in the invoice's note",
+         2,
+         {{"635", 21, 0}, {"4426.21", 0, 21}},
+         210,
+         0,
+         0,
+         84,
+         0,
+         126},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Iunie f;
+        f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+        f.nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(caz.ndi, caz.linii);
+
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(6, "TVA"), caz.tva6, 1e-9);
+        EXPECT_NEAR(f.celula(11, "VAL"), caz.val11, 1e-9);
+        EXPECT_NEAR(f.celula(11, "TVA"), caz.tva11, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), caz.tva18, 1e-9);
+        EXPECT_NEAR(f.celula(27, "TVA"), caz.tva27, 1e-9);
+        EXPECT_NEAR(f.celula(31, "TVA"), caz.tva31, 1e-9);
+    }
+}

@@ -60,7 +60,8 @@ TEST(ColumnAssignment, AmountsComparedInBani) {
         const platform::db::Recordset r = db.query(
             QStringLiteral("SELECT %1 FROM (SELECT ?1 AS TotalDoc, ?2 AS TVA, ?3 AS BITVA,"
                            " ?4 AS TVANeEx, ?5 AS BITVANeex, ?6 AS CSTVA, '2026-03-10' AS DataInr,"
-                           " 0 AS Export, 0 AS ScuDD, 0 AS SfaraDD, 0 AS ExportFaraDD)")
+                           " 0 AS Export, 0 AS ScuDD, 0 AS SfaraDD, 0 AS ExportFaraDD, 0 AS TVANed,"
+                           " 0 AS Importat)")
                 .arg(expresii.join(QStringLiteral(", "))),
             {t.sume.totalDoc, t.sume.tva, t.sume.bitva, t.sume.tvaNeex, t.sume.bitvaNeex,
              t.sume.cstva});

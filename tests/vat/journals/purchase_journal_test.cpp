@@ -507,3 +507,42 @@ TEST(PurchaseJournal, NonDeductibleVatStaysOutOfTheVatColumn) {
             EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c2007));
         }
 }
+
+// VAT paid at customs (against 446 or a bank account, no partner in the note) is an import's:
+// listed with its base from the rate and its VAT, deductible, in the columns of its rate; with
+// VAT on collection in the imports' columns.
+TEST(PurchaseJournal, VatPaidAtCustomsIsListedWithItsBase) {
+    const struct {
+        const char* cont;
+        double tva;
+        const char* contrapartida;
+        QStringList c;
+        QStringList c1;
+        QStringList inc;
+    } cazuri[] = {
+        {"4426.19",
+         190,
+         "446",
+         {"I1 : TOTAL 1190, COL10 1000, COL11 190"},
+         {"I1 : TOTAL 1190, COL6 1000, COL7 190"},
+         {"I1 : TOTAL 1190, COL8 1000, COL9 190, COL10 1190, DOCPL I1, DATAPL 10.03.2026"}},
+        {"4426.09",
+         90,
+         "5121",
+         {"I1 : TOTAL 1090, COL14 1000, COL15 90"},
+         {"I1 : TOTAL 1090, COL8 1000, COL9 90"},
+         {"I1 : TOTAL 1090, COL8 1000, COL9 90, COL10 1090, DOCPL I1, DATAPL 10.03.2026"}},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.cont);
+        VatCompany f;
+        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+        f.nota({.doc = QStringLiteral("I1"),
+                .tert = std::nullopt,
+                .linii = {{QString::fromLatin1(caz.cont), caz.tva},
+                          {QString::fromLatin1(caz.contrapartida), 0, caz.tva}}});
+        EXPECT_EQ(vat_test::text(construieste(f, C)), vat_test::text(caz.c));
+        EXPECT_EQ(vat_test::text(construieste(f, C1)), vat_test::text(caz.c1));
+        EXPECT_EQ(vat_test::text(construieste(f, INC)), vat_test::text(caz.inc));
+    }
+}
