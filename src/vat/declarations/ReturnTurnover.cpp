@@ -7,22 +7,48 @@
 #include "data/PeriodSplit.h"
 #include "data/VatClosingNote.h"
 #include "platform/db/Recordset.h"
+#include "vat/CustomsAccounts.h"
 
 namespace vat::declarations {
 
 namespace {
 
-// The condition that CONT is one of `conturi` or under one, its patterns appended to `params`;
-// "0" for none.
-QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params) {
+// The condition that `coloana` is one of `conturi` or under one, its patterns appended to
+// `params`; "0" for none.
+QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
+                      const QString& coloana = QStringLiteral("CONT")) {
     QStringList conditii;
     for (const QString& cont : conturi) {
-        conditii << QStringLiteral("CONT LIKE ? ESCAPE '\\'");
+        conditii << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(coloana);
         params.push_back(data::tiparPrefix(cont));
     }
     return conditii.isEmpty()
                ? QStringLiteral("0")
                : QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+// The condition that the line under `alias` is on a partner account.
+QString contTertSql(const QString& alias, platform::db::Params& params) {
+    params.insert(params.end(),
+                  {data::tiparPrefix(vat::kClasaTerti), data::tiparPrefix(vat::kDecontariStat)});
+    return QStringLiteral("(%1.CONT LIKE ? ESCAPE '\\' AND %1.CONT NOT LIKE ? ESCAPE '\\')")
+        .arg(alias);
+}
+
+// The condition that the line under `alias` is of the class vu_PAR's `coloana` names (CHELT,
+// VENIT); none when it is unset.
+QString dinClasaSql(const QString& alias, const char* coloana) {
+    return QStringLiteral("%1.CONT LIKE (SELECT nullif(trim(%2), '') FROM vu_PAR) || '%'")
+        .arg(alias, QLatin1String(coloana));
+}
+
+// The condition that the note of the line "s" has no partner: no line with one, none on a
+// partner account.
+QString faraPartenerSql(platform::db::Params& params) {
+    return QStringLiteral(
+               "NOT EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND (p.TERT IS NOT NULL "
+               "OR %1))")
+        .arg(contTertSql(QStringLiteral("p"), params));
 }
 
 // The condition that CONT may be under one of `conturi`, "1" when unset. Each is cut before its
@@ -73,10 +99,39 @@ QString liniiCititeSql(const CitireRulaje& c, platform::db::Params& params) {
     return sql;
 }
 
-// The condition that CONT is one the closing brings to zero against `contTva`; "0" for none.
-QString contTvaSql(const QString& contTva, platform::db::Params& params) {
+// The condition that `coloana` is one the closing brings to zero against `contTva`; "0" for none.
+QString contTvaSql(const QString& contTva, platform::db::Params& params,
+                   const QString& coloana = QStringLiteral("CONT")) {
     return subConturiSql(
-        contTva.isEmpty() ? std::vector<QString>{} : std::vector<QString>{contTva.left(4)}, params);
+        contTva.isEmpty() ? std::vector<QString>{} : std::vector<QString>{contTva.left(4)}, params,
+        coloana);
+}
+
+// The condition that the line "s" is of a compensation of collected and deductible VAT: its note
+// moves both, and the line is typed in red or its note is the red reversal of an earlier one
+// typed in red, of VAT lines alone, each the negation of a line of that note on its account.
+QString compensareSql(const CitireRulaje& c, platform::db::Params& params) {
+    const auto tva = [&](const QString& cont) {
+        return contTvaSql(cont, params, QStringLiteral("o.CONT"));
+    };
+    QString sql = QStringLiteral(
+                      "(EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = s.NDI AND %1) AND EXISTS "
+                      "(SELECT 1 FROM Vu_LINII o WHERE o.NDI = s.NDI AND %2) AND (DEBIT < 0 OR ")
+                      .arg(tva(c.contTvaVanzare))
+                      .arg(tva(c.contTvaCumparare));
+    sql += QStringLiteral(
+               "CREDIT < 0 OR (NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = "
+               "s.NDI AND NOT (%1 OR %2)) AND ")
+               .arg(tva(c.contTvaVanzare))
+               .arg(tva(c.contTvaCumparare));
+    return sql +
+           QStringLiteral(
+               "EXISTS (SELECT 1 FROM Vu_LINII q WHERE q.CONT = s.CONT AND q.DEBIT = "
+               "-s.DEBIT AND q.CREDIT = -s.CREDIT AND (q.DEBIT < 0 OR q.CREDIT < 0) AND "
+               "q.NDI <> s.NDI AND q.DATAINR <= s.DATAINR AND NOT EXISTS (SELECT 1 FROM "
+               "Vu_LINII o WHERE o.NDI = s.NDI AND NOT EXISTS (SELECT 1 FROM Vu_LINII r "
+               "WHERE r.NDI = q.NDI AND r.CONT = o.CONT AND r.DEBIT = -o.DEBIT AND r.CREDIT = "
+               "-o.CREDIT))))))");
 }
 
 // The WITH clause of `semne`, the lines of the accounts read that are read one by one, dated
@@ -86,7 +141,7 @@ QString contTvaSql(const QString& contTva, platform::db::Params& params) {
 QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString& dupa,
                         platform::db::Params& params) {
     const QString coloane =
-        QStringLiteral("NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF, TERT");
+        QStringLiteral("NDI, DATAINR, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF, TERT");
     params.insert(params.end(), {zi, dupa});
     QString sql = QStringLiteral(
                       "WITH n AS (SELECT rowid AS r, %1 FROM Vu_LINII WHERE DATAINR >= ? AND "
@@ -114,45 +169,45 @@ QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString&
     }
     // The marks: an account by rate, a closing note's line, a black reversal's, a VAT line and
     // its side; a VAT line's note is sought for a partner, revenue or expense account
-    // (contrapartida) only when the line is on the other side or a black reversal's, once. In a
-    // note without a partner (a line with one or on a partner account), a debit of deductible VAT
-    // is VAT paid at customs (importat) when the note credits customs duties (446) or a bank or
-    // cash account; a VAT adjustment (regularizata) is, outside reversals and without a base line
-    // (outside classes 4 and 5, tied to it or on its side), a credit of deductible VAT against an
-    // expense or either VAT account typed in red on its own side.
-    const QString faraPartener = QStringLiteral(
-        "NOT EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND (p.TERT IS NOT NULL OR "
-        "(p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%')))");
-    const QString importat =
-        QStringLiteral(
-            "CASE WHEN deductibila AND NOT inchidere AND NOT coalesce(negru, 0) AND DEBIT <> 0 AND "
-            "TERT IS NULL THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND p.CREDIT "
-            "<> 0 "
-            "AND (p.CONT LIKE '446%' OR p.CONT LIKE '512%' OR p.CONT LIKE '531%')) AND %1 ELSE 0 "
-            "END")
-            .arg(faraPartener);
-    const QString regularizata =
-        QStringLiteral(
-            "CASE WHEN NOT inchidere AND coalesce(EXPL, '') <> 'STORNO' AND ((deductibila AND "
-            "CREDIT <> 0 AND "
-            "EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND p.CONT LIKE '6%')) OR "
-            "(deductibila AND DEBIT < 0) OR (colectata AND CREDIT < 0)) THEN %1 AND NOT EXISTS "
-            "(SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND substr(p.CONT, 1, 1) NOT IN ('4', "
-            "'5') AND (p.TVA_LINREF = s.TVA_LINREF OR (s.DEBIT <> 0 AND p.DEBIT <> 0) OR "
-            "(s.CREDIT <> 0 AND p.CREDIT <> 0))) ELSE 0 END")
-            .arg(faraPartener);
+    // (contrapartida) only when the line is on the other side or a black reversal's, once.
+    sql += QStringLiteral(
+               "), semne AS MATERIALIZED (SELECT s.*, CASE WHEN (colectata OR deductibila) AND "
+               "NOT inchidere AND (negru OR inversa) THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE "
+               "p.NDI = s.NDI AND (%1 OR %2 OR %3)) END AS contrapartida, ")
+               .arg(contTertSql(QStringLiteral("p"), params),
+                    dinClasaSql(QStringLiteral("p"), "CHELT"),
+                    dinClasaSql(QStringLiteral("p"), "VENIT"));
+    // In a note without a partner, a debit of deductible VAT is VAT paid at customs when the note
+    // credits an account that pays it.
+    const QStringList plati = conturiPlataVama();
+    const QString vama =
+        subConturiSql({plati.begin(), plati.end()}, params, QStringLiteral("p.CONT"));
+    sql += QStringLiteral(
+               "CASE WHEN deductibila AND NOT inchidere AND NOT coalesce(negru, 0) AND DEBIT <> 0 "
+               "AND TERT IS NULL THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND "
+               "p.CREDIT <> 0 AND %1) AND %2 ELSE 0 END AS importat, ")
+               .arg(vama, faraPartenerSql(params));
+    // A VAT adjustment is, in a note without a partner or a base line (outside classes 4 and 5,
+    // tied to it or on its side), a line of deductible VAT against an expense or of a
+    // compensation of collected and deductible VAT: the reversal of an adjustment, whoever typed
+    // it and whatever its text, is one too, on the side it reverses.
+    const QString faraPartener = faraPartenerSql(params);
     sql +=
         QStringLiteral(
-            "), semne AS MATERIALIZED (SELECT s.*, CASE WHEN (colectata OR deductibila) AND "
-            "NOT inchidere AND (negru OR inversa) THEN EXISTS (SELECT 1 FROM Vu_LINII p WHERE "
-            "p.NDI = s.NDI AND ((p.CONT LIKE '4%' AND p.CONT NOT LIKE '44%') OR p.CONT LIKE "
-            "'6%' OR p.CONT LIKE '7%')) END AS contrapartida, %4 AS importat, %5 AS regularizata "
-            "FROM (SELECT v.*, (colectata AND DEBIT <> 0) OR (deductibila AND CREDIT <> 0) AS "
-            "inversa FROM (SELECT linii.*, %1 AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) "
-            "OR DOC = '%2' OR EXPL = '%3', 0) AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 AND "
-            "CREDIT >= 0 AS negru, ")
-            .arg(subConturiSql(c.peCote, params), data::kDocInchidereTva, data::kExplInchidereTva,
-                 importat, regularizata);
+            "CASE WHEN (colectata OR deductibila) AND NOT inchidere AND %1 AND NOT EXISTS "
+            "(SELECT 1 FROM Vu_LINII p WHERE p.NDI = s.NDI AND substr(p.CONT, 1, 1) NOT IN "
+            "('4', '5') AND (p.TVA_LINREF = s.TVA_LINREF OR (s.DEBIT <> 0 AND p.DEBIT <> 0) OR "
+            "(s.CREDIT <> 0 AND p.CREDIT <> 0))) THEN (deductibila AND EXISTS (SELECT 1 FROM "
+            "Vu_LINII p WHERE p.NDI = s.NDI AND %2)) OR %3 ELSE 0 "
+            "END AS regularizata ")
+            .arg(faraPartener, dinClasaSql(QStringLiteral("p"), "CHELT"), compensareSql(c, params));
+    sql += QStringLiteral(
+               "FROM (SELECT v.*, (colectata AND DEBIT <> 0) OR (deductibila AND CREDIT <> 0) AS "
+               "inversa FROM (SELECT linii.*, %1 AS pe, coalesce(NDI IN (SELECT NDI FROM inchise) "
+               "OR DOC = ? OR EXPL = ?, 0) AS inchidere, EXPL = 'STORNO' AND DEBIT >= 0 AND "
+               "CREDIT >= 0 AS negru, ")
+               .arg(subConturiSql(c.peCote, params));
+    params.insert(params.end(), {data::kDocInchidereTva, data::kExplInchidereTva});
     sql += QStringLiteral("%1 AS colectata, ").arg(contTvaSql(c.contTvaVanzare, params));
     sql += QStringLiteral("%1 AS deductibila FROM linii) v) s) ")
                .arg(contTvaSql(c.contTvaCumparare, params));
@@ -193,7 +248,8 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
             "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = s.TVA_LINREF "
             "AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN DEBIT ELSE 0 END, "
             "CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN DEBIT + CREDIT ELSE 0 END, "
-            "CASE WHEN negru AND NOT contrapartida THEN DEBIT + CREDIT ELSE 0 END, CASE WHEN "
+            "CASE WHEN negru AND NOT contrapartida AND NOT regularizata THEN DEBIT + CREDIT ELSE 0 "
+            "END, CASE WHEN "
             "inchidere THEN DEBIT ELSE 0 END, CASE WHEN inchidere THEN CREDIT ELSE 0 END, CASE "
             "WHEN contrapartida AND NOT regularizata THEN DEBIT ELSE 0 END, CASE WHEN "
             "contrapartida AND NOT regularizata THEN CREDIT ELSE 0 END, CASE WHEN importat THEN "

@@ -1,6 +1,7 @@
 #include "vat/journals/PurchaseDocuments.h"
 
 #include "platform/Rounding.h"
+#include "vat/CustomsAccounts.h"
 
 namespace vat {
 
@@ -30,10 +31,9 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
              platform::laBanSql(QStringLiteral("s.DEBIT")));
 }
 
-// The accounts (over `cont`) that pay VAT at customs: customs duties (446), bank and cash.
+// The accounts (over `cont`) that pay VAT at customs.
 QString platiImport(ParametriSql& p, const QString& cont) {
-    return incepeCuOricare(p, cont,
-                           {QStringLiteral("446"), QStringLiteral("512"), QStringLiteral("531")});
+    return incepeCuOricare(p, cont, conturiPlataVama());
 }
 
 // An import (over the line `a`): its entry (NDI and ID_Formula) credits customs duties (446) or a
@@ -49,8 +49,8 @@ QString importSql(ParametriSql& p, const QString& a) {
                " OR (%4 AND NOT %5))))")
         .arg(intrare, platform::laBanSql(QStringLiteral("s.CREDIT")),
              platiImport(p, QStringLiteral("s.CONT")),
-             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("4")),
-             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("44")));
+             incepeCu(p, QStringLiteral("s.CONT"), kClasaTerti),
+             incepeCu(p, QStringLiteral("s.CONT"), kDecontariStat));
 }
 
 // The payable accounts (over "l") whose credits make a purchase's total.
