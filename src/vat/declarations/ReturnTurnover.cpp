@@ -158,6 +158,17 @@ QString liniiSemnateSql(const CitireRulaje& c, const QString& zi, const QString&
                " UNION ALL SELECT %1 FROM Vu_LINII WHERE NDI IN (SELECT NDI FROM inchise) AND "
                "DATAINR >= ? AND DATAINR < ? AND rowid NOT IN (SELECT r FROM n) AND %2")
                .arg(coloane, conturiCititeSql(c.conturi, params));
+    // The collected VAT of the notes that debit deductible VAT on a line without a partner, which
+    // a compensation's reversal typed by hand leaves outside the index.
+    sql += QStringLiteral(
+               " UNION ALL SELECT %1 FROM Vu_LINII WHERE NDI IN (SELECT NDI FROM n WHERE %2 AND "
+               "DEBIT > 0 AND TERT IS NULL) AND DATAINR >= ? AND DATAINR < ? AND ")
+               .arg(coloane, contTvaSql(c.contTvaCumparare, params));
+    params.insert(params.end(), {zi, dupa});
+    sql += QStringLiteral("rowid NOT IN (SELECT r FROM n) AND %1 AND ")
+               .arg(contTvaSql(c.contTvaVanzare, params));
+    sql += QStringLiteral("NOT coalesce(NDI IN (SELECT NDI FROM inchise), 0) AND NOT %1")
+               .arg(subConturiSql(c.peCote, params));
     if (!c.peCote.empty()) {
         params.insert(params.end(), {zi, dupa});
         sql += QStringLiteral(

@@ -201,10 +201,11 @@ struct Iunie {
             "DELETE FROM vu_COTE; INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (1, '4426.21', "
             "21), (2, '4427.21', 21)"));
     }
-    void nota(int ndi, const std::vector<LinieIunie>& linii) {
+    // `expl` the explanation of every line ("STORNO" on the program's reversal).
+    void nota(int ndi, const std::vector<LinieIunie>& linii, const QString& expl = {}) {
         for (const LinieIunie& l : linii)
-            f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit, {},
-                    return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi,
+            f.linie(QString::fromUtf8(l.cont), QStringLiteral("2024-06-20"), l.debit, l.credit,
+                    expl, return_test::Variant::null(), QStringLiteral("D%1").arg(ndi), ndi,
                     l.linRef ? return_test::Variant(l.linRef) : return_test::Variant::null());
     }
     void calculeaza() {
@@ -307,5 +308,97 @@ TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
         EXPECT_NEAR(f.celula(18, "TVA"), caz.tva18, 1e-9);
         EXPECT_NEAR(f.celula(27, "TVA"), caz.tva27, 1e-9);
         EXPECT_NEAR(f.celula(31, "TVA"), caz.tva31, 1e-9);
+    }
+}
+
+// An adjustment typed apart and its reversal, black or red, the program's ("STORNO") or one typed
+// by hand under another text, net to 0 in the adjustment rows and leave row 18 and the payable
+// as they are without them.
+TEST(ReturnRun, AnAdjustmentsReversalNetsItInTheAdjustmentRows) {
+    const std::vector<LinieIunie> nedeductibila{{"635", 21, 0}, {"4426.21", 0, 21}};
+    const std::vector<LinieIunie> compensare{{"4426.21", -21, 0}, {"4427.21", 0, -21}};
+    const QString storno = QStringLiteral("STORNO");
+    const QString anulare = QStringLiteral("anulare regularizare");
+    const struct {
+        const char* nume;
+        std::vector<LinieIunie> ajustare;
+        std::vector<LinieIunie> stornare;  // none: the adjustment alone
+        QString expl;
+        double val11, tva11, tva27;
+    } cazuri[] = {
+        {"non-deductible VAT alone", nedeductibila, {}, {}, 0, 0, -21},
+        {"non-deductible VAT, the program's black reversal",
+         nedeductibila,
+         {{"4426.21", 21, 0}, {"635", 0, 21}},
+         storno,
+         0,
+         0,
+         0},
+        {"non-deductible VAT, the program's red reversal",
+         nedeductibila,
+         {{"635", -21, 0}, {"4426.21", 0, -21}},
+         storno,
+         0,
+         0,
+         0},
+        {"non-deductible VAT, a black reversal by hand",
+         nedeductibila,
+         {{"4426.21", 21, 0}, {"635", 0, 21}},
+         anulare,
+         0,
+         0,
+         0},
+        {"non-deductible VAT, a red reversal by hand",
+         nedeductibila,
+         {{"635", -21, 0}, {"4426.21", 0, -21}},
+         anulare,
+         0,
+         0,
+         0},
+        {"compensation alone", compensare, {}, {}, -100, -21, -21},
+        {"compensation, the program's black reversal",
+         compensare,
+         {{"4426.21", 0, -21}, {"4427.21", -21, 0}},
+         storno,
+         0,
+         0,
+         0},
+        {"compensation, the program's red reversal",
+         compensare,
+         {{"4426.21", 21, 0}, {"4427.21", 0, 21}},
+         storno,
+         0,
+         0,
+         0},
+        {"compensation, a black reversal by hand",
+         compensare,
+         {{"4426.21", 0, -21}, {"4427.21", -21, 0}},
+         anulare,
+         0,
+         0,
+         0},
+        {"compensation, a red reversal by hand",
+         compensare,
+         {{"4426.21", 21, 0}, {"4427.21", 0, 21}},
+         anulare,
+         0,
+         0,
+         0},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        Iunie f;
+        f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+        f.nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(3, caz.ajustare);
+        f.nota(4, caz.stornare, caz.expl);
+
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(6, "TVA"), 210, 1e-9);
+        EXPECT_NEAR(f.celula(11, "VAL"), caz.val11, 1e-9);
+        EXPECT_NEAR(f.celula(11, "TVA"), caz.tva11, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), 105, 1e-9);
+        EXPECT_NEAR(f.celula(27, "TVA"), caz.tva27, 1e-9);
+        EXPECT_NEAR(f.celula(31, "TVA"), 105 + caz.tva11 - caz.tva27, 1e-9);
     }
 }
