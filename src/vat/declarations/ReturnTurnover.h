@@ -21,10 +21,11 @@ namespace vat::declarations {
 // a credit note typed with debit and credit exchanged, a sale's or a purchase's reversal. Any
 // other note, one of VAT accounts alone, counts each line on its own side, a black reversal's
 // on the side it reverses. In a note without a partner, the VAT paid at customs (a debit of
-// deductible VAT in a note that credits 446 or a bank or cash account) is kept apart from the
-// debit, and the VAT adjustments (without a base line: a credit of deductible VAT against an
-// expense, either VAT account typed in red on its own side) from both sides. The balance is that
-// of every line.
+// deductible VAT in a note that credits an account that pays it, vat::conturiPlataVama) is kept
+// apart from the debit, and the VAT adjustments from both sides: without a base line, deductible
+// VAT against an expense, or collected and deductible VAT compensated in red. An adjustment's
+// reversal, black or red, whoever typed it and whatever its text, is one too on the side it
+// reverses, so that the two net to 0. The balance is that of every line.
 struct Rulaj {
     double debit = 0;
     double credit = 0;

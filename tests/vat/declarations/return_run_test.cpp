@@ -315,90 +315,56 @@ TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
 // by hand under another text, net to 0 in the adjustment rows and leave row 18 and the payable
 // as they are without them.
 TEST(ReturnRun, AnAdjustmentsReversalNetsItInTheAdjustmentRows) {
-    const std::vector<LinieIunie> nedeductibila{{"635", 21, 0}, {"4426.21", 0, 21}};
-    const std::vector<LinieIunie> compensare{{"4426.21", -21, 0}, {"4427.21", 0, -21}};
-    const QString storno = QStringLiteral("STORNO");
-    const QString anulare = QStringLiteral("anulare regularizare");
     const struct {
         const char* nume;
-        std::vector<LinieIunie> ajustare;
-        std::vector<LinieIunie> stornare;  // none: the adjustment alone
-        QString expl;
-        double val11, tva11, tva27;
-    } cazuri[] = {
-        {"non-deductible VAT alone", nedeductibila, {}, {}, 0, 0, -21},
-        {"non-deductible VAT, the program's black reversal",
-         nedeductibila,
+        std::vector<LinieIunie> ajustare, negru,
+            rosu;                    // the adjustment, its black, its red reversal
+        double val11, tva11, tva27;  // of the adjustment alone
+    } ajustari[] = {
+        {"non-deductible VAT",
+         {{"635", 21, 0}, {"4426.21", 0, 21}},
          {{"4426.21", 21, 0}, {"635", 0, 21}},
-         storno,
-         0,
-         0,
-         0},
-        {"non-deductible VAT, the program's red reversal",
-         nedeductibila,
          {{"635", -21, 0}, {"4426.21", 0, -21}},
-         storno,
          0,
          0,
-         0},
-        {"non-deductible VAT, a black reversal by hand",
-         nedeductibila,
-         {{"4426.21", 21, 0}, {"635", 0, 21}},
-         anulare,
-         0,
-         0,
-         0},
-        {"non-deductible VAT, a red reversal by hand",
-         nedeductibila,
-         {{"635", -21, 0}, {"4426.21", 0, -21}},
-         anulare,
-         0,
-         0,
-         0},
-        {"compensation alone", compensare, {}, {}, -100, -21, -21},
-        {"compensation, the program's black reversal",
-         compensare,
+         -21},
+        {"compensation",
+         {{"4426.21", -21, 0}, {"4427.21", 0, -21}},
          {{"4426.21", 0, -21}, {"4427.21", -21, 0}},
-         storno,
-         0,
-         0,
-         0},
-        {"compensation, the program's red reversal",
-         compensare,
          {{"4426.21", 21, 0}, {"4427.21", 0, 21}},
-         storno,
-         0,
-         0,
-         0},
-        {"compensation, a black reversal by hand",
-         compensare,
-         {{"4426.21", 0, -21}, {"4427.21", -21, 0}},
-         anulare,
-         0,
-         0,
-         0},
-        {"compensation, a red reversal by hand",
-         compensare,
-         {{"4426.21", 21, 0}, {"4427.21", 0, 21}},
-         anulare,
-         0,
-         0,
-         0},
+         -100,
+         -21,
+         -21},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.nume);
-        Iunie f;
-        f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
-        f.nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
-        f.nota(3, caz.ajustare);
-        f.nota(4, caz.stornare, caz.expl);
+    const struct {
+        const char* nume;  // none: the adjustment alone
+        bool rosu;
+        const char* expl;
+    } stornari[] = {{"", false, ""},
+                    {"the program's black reversal", false, "STORNO"},
+                    {"the program's red reversal", true, "STORNO"},
+                    {"a black reversal by hand", false, "anulare regularizare"},
+                    {"a red reversal by hand", true, "anulare regularizare"}};
+    for (const auto& a : ajustari) {
+        for (const auto& s : stornari) {
+            SCOPED_TRACE(std::string(a.nume) + ", " + s.nume);
+            const bool singura = *s.nume == 0;
+            Iunie f;
+            f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+            f.nota(2, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+            f.nota(3, a.ajustare);
+            if (!singura) f.nota(4, s.rosu ? a.rosu : a.negru, QString::fromLatin1(s.expl));
 
-        f.calculeaza();
-        EXPECT_NEAR(f.celula(6, "TVA"), 210, 1e-9);
-        EXPECT_NEAR(f.celula(11, "VAL"), caz.val11, 1e-9);
-        EXPECT_NEAR(f.celula(11, "TVA"), caz.tva11, 1e-9);
-        EXPECT_NEAR(f.celula(18, "TVA"), 105, 1e-9);
-        EXPECT_NEAR(f.celula(27, "TVA"), caz.tva27, 1e-9);
-        EXPECT_NEAR(f.celula(31, "TVA"), 105 + caz.tva11 - caz.tva27, 1e-9);
+            f.calculeaza();
+            const double val11 = singura ? a.val11 : 0;
+            const double tva11 = singura ? a.tva11 : 0;
+            const double tva27 = singura ? a.tva27 : 0;
+            EXPECT_NEAR(f.celula(6, "TVA"), 210, 1e-9);
+            EXPECT_NEAR(f.celula(11, "VAL"), val11, 1e-9);
+            EXPECT_NEAR(f.celula(11, "TVA"), tva11, 1e-9);
+            EXPECT_NEAR(f.celula(18, "TVA"), 105, 1e-9);
+            EXPECT_NEAR(f.celula(27, "TVA"), tva27, 1e-9);
+            EXPECT_NEAR(f.celula(31, "TVA"), 105 + tva11 - tva27, 1e-9);
+        }
     }
 }
