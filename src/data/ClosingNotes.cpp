@@ -45,9 +45,9 @@ QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& pa
                    "(P.DEBIT - P.CREDIT) * (%1.DEBIT - %1.CREDIT) < 0)")
             .arg(alias, closingAccountsLike(QStringLiteral("P"), profit, true, params));
     };
-    // Built in the order of their values. The class and other lines kept off the Cont index,
-    // which would read every line of the classes; the notes' own lines read through the NDI
-    // index.
+    // The conditions made in the order they take in the query, so that their values follow it.
+    // The class and other lines kept off the Cont index, which would read every line of the
+    // classes; the notes' own lines read through the NDI index.
     const QString classLine =
         closingAccountsLike(QStringLiteral("L"), accounts.classes, true, params);
     const QString profitNote = closingAccountsLike(QStringLiteral("P"), profit, false, params);
