@@ -1420,11 +1420,6 @@ CREATE VIEW qryCentreCostLinii AS
 CREATE VIEW qryTertiLinii AS SELECT DISTINCT TERT FROM Vu_LINII WHERE TERT IS NOT NULL;
 CREATE VIEW qryCodOperLinii AS SELECT DISTINCT CODOPER FROM Vu_LINII WHERE CODOPER IS NOT NULL;
 
--- Date of the last expense and revenue closing: always one row, DATAINR Null when there has
--- been none.
-CREATE VIEW qryInchidere AS
-    SELECT max(DATAINR) AS DATAINR FROM Vu_LINII WHERE DOC = 'INCHIDERE';
-
 -- Amounts of tax declaration 100: each user's own lines NR 1 to 34, under the trimmed login.
 CREATE TABLE VU_LDECIMP (
     NR INTEGER,

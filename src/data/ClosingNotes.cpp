@@ -5,6 +5,23 @@
 
 namespace data {
 
+namespace {
+
+// "alias.CONT LIKE ? ESCAPE '\' OR ..." for each prefix, the patterns appended to `params`; the
+// column kept off the Cont index (+) when `offIndex`.
+QString closingAccountsLike(const QString& alias, const QStringList& prefixes, bool offIndex,
+                            platform::db::Params& params) {
+    QStringList conditions;
+    for (const QString& prefix : prefixes) {
+        conditions << QStringLiteral("%1%2.CONT LIKE ? ESCAPE '\\'")
+                          .arg(offIndex ? QStringLiteral("+") : QString(), alias);
+        params.push_back(tiparPrefix(prefix));
+    }
+    return conditions.join(QStringLiteral(" OR "));
+}
+
+}  // namespace
+
 ClosingAccounts closingAccounts(platform::db::Connection& db) {
     const platform::db::Recordset par =
         db.query(QStringLiteral("SELECT trim(PROFIT), trim(CHELT), trim(VENIT) FROM vu_PAR"));
@@ -20,18 +37,34 @@ ClosingAccounts closingAccounts(platform::db::Connection& db) {
 QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& params) {
     if (accounts.profit.isEmpty() || accounts.classes.isEmpty())
         return QStringLiteral("SELECT NULL WHERE 0");
-    QStringList classes;
-    for (const QString& digit : accounts.classes) {
-        classes << QStringLiteral("+L.CONT LIKE ? ESCAPE '\\'");
-        params.push_back(tiparPrefix(digit));
-    }
-    params.push_back(tiparPrefix(accounts.profit));
-    // The classes' condition kept off the Cont index (+), which would read every line of the
-    // classes.
+    const QStringList profit{accounts.profit};
+    // Whether the line under `alias` moves its account against a profit-account line of its note.
+    const auto againstProfit = [&](const QString& alias) {
+        return QStringLiteral(
+                   "EXISTS (SELECT 1 FROM Vu_LINII P WHERE P.NDI = %1.NDI AND (%2) AND "
+                   "(P.DEBIT - P.CREDIT) * (%1.DEBIT - %1.CREDIT) < 0)")
+            .arg(alias, closingAccountsLike(QStringLiteral("P"), profit, true, params));
+    };
+    // The conditions made in the order they take in the query, so that their values follow it.
+    // The class and other lines kept off the Cont index, which would read every line of the
+    // classes; the notes' own lines read through the NDI index.
+    const QString classLine =
+        closingAccountsLike(QStringLiteral("L"), accounts.classes, true, params);
+    const QString profitNote = closingAccountsLike(QStringLiteral("P"), profit, false, params);
+    const QString otherLine =
+        closingAccountsLike(QStringLiteral("O"), accounts.classes + profit, true, params);
+    const QString lineAgainst = againstProfit(QStringLiteral("L"));
+    const QString accountAgainst = againstProfit(QStringLiteral("C"));
+    // Left out: a line of a note with other accounts that does not move against the profit
+    // account while a line of its account in the note does (the booking of what the note
+    // closes).
     return QStringLiteral(
                "SELECT L.rowid FROM Vu_LINII L WHERE (%1) AND L.NDI IN "
-               "(SELECT P.NDI FROM Vu_LINII P WHERE P.CONT LIKE ? ESCAPE '\\')")
-        .arg(classes.join(QStringLiteral(" OR ")));
+               "(SELECT P.NDI FROM Vu_LINII P WHERE %2) AND NOT ("
+               "EXISTS (SELECT 1 FROM Vu_LINII O WHERE O.NDI = L.NDI AND NOT coalesce(%3, 0)) "
+               "AND NOT %4 AND "
+               "EXISTS (SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND C.CONT = L.CONT AND %5))")
+        .arg(classLine, profitNote, otherLine, lineAgainst, accountAgainst);
 }
 
 std::optional<QDate> lastClosingDate(platform::db::Connection& db) {

@@ -7,10 +7,15 @@
 
 #include "platform/db/Connection.h"
 
-// The expense and revenue closing as the journal holds it, whoever wrote it: a note that moves
-// the profit account closes the expense and revenue lines it holds, whatever its document and
-// explanation (the program's closing, one typed by hand, the reversal of either, black or red).
-// A note on the profit account without such lines (the result carried to 117, its distribution)
+// The expense and revenue closing as the journal holds it, whoever wrote it, known by what the
+// note does, whatever its document and explanation: a note that moves the profit account closes
+// the expense and revenue lines it holds (the program's closing, one typed by hand, the reversal
+// of either, black or red), save the booking of an account booked and closed in one go. In a
+// note that also holds lines on other accounts (628 D / 401 C with 121 D / 628 C), an account
+// with a line that moves it against the profit account (its debit less its credit of the
+// opposite sign to a profit-account line of the note, red amounts by their sign) is closed by
+// that line; its other lines in the note book it and are the period's turnover. A note on the
+// profit account without expense or revenue lines (the result carried to 117, its distribution)
 // closes nothing.
 namespace data {
 
@@ -24,10 +29,9 @@ struct ClosingAccounts {
 // Read on `db`; errors go to the caller.
 ClosingAccounts closingAccounts(platform::db::Connection& db);
 
-// A SELECT of the rowids of the closing lines of Vu_LINII, its values appended to `params`: the
-// lines on the classes of the notes that have a line on the profit account. The notes are found
-// through their profit-account lines (a seek of the Cont index), their lines through the NDI
-// index. It selects nothing when the profit account or both classes are not set.
+// A SELECT of the rowids of the closing lines of Vu_LINII, its values appended to `params`. The
+// notes are found through their profit-account lines (a seek of the Cont index), their lines
+// through the NDI index. It selects nothing when the profit account or both classes are not set.
 QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& params);
 
 // The day of the last closing: the latest day of a closing line; none when there is none. Read

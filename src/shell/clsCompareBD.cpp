@@ -266,7 +266,10 @@ void clsCompareBD::correctJournalLines(Connection& db) {
                {QDate(2010, 6, 1), QDate(2016, 1, 1)});
 }
 
+// The closing date is read from the closing notes themselves: the earlier versions' view
+// qryInchidere, which took it from the document text, is dropped.
 void clsCompareBD::createTemplateViews(Connection& db) {
+    db.execute(QStringLiteral("DROP VIEW IF EXISTS main.qryInchidere"));
     for (const SchemaObject& view :
          platform::db::schemaObjects(db, kTemplate, QStringLiteral("view")))
         if (findObject(db, kCompanySchema, view.name).isEmpty()) db.execute(view.sql);

@@ -175,7 +175,8 @@ TEST(ExpenseClosing, ClosesThePeriodAfterThePreviousClosing) {
 // on the same day too; an account the earlier closing cleared gets no line, one that moved since
 // and nets to 0 keeps its line of zeros. A date before the last closing is refused naming it.
 // A closing typed by hand (a note moving the profit account with the expense and revenue lines
-// it closes) is a closing as the program's is; a note on the profit account alone is none.
+// it closes, with an expense booked in it or not) is a closing as the program's is; a note on
+// the profit account alone is none.
 TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
     const struct {
         const char* name;
@@ -230,6 +231,14 @@ TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
          "",
          "Conturile de cheltuieli si venituri sunt inchise la 30.06.2026 ! Alegeti aceasta data "
          "sau una ulterioara.|16|Dureska"},
+        {"628 booked and closed in one note",
+         {},
+         "(20, 1, '2026-03-31', '628', 100, 0), (20, 2, '2026-03-31', '401', 0, 100), "
+         "(20, 3, '2026-03-31', '121', 100, 0), (20, 4, '2026-03-31', '628', 0, 100)",
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "1 601 C1000, 2 602 C150, 4 707 D1900, 5 121 C750",
+         kDone},
         {"the profit account alone",
          {},
          "(20, 1, '2026-06-30', '121', 500, 0), (20, 2, '2026-06-30', '129', 0, 500)",

@@ -61,7 +61,7 @@ void expectTemplateForms(UpgradeFolder& files) {
 // The template of this build, and one a user's file fell behind of: the template adds tables
 // and columns, widens and retypes columns; the company has tables and columns of its own.
 const char* const kNewerTemplate = R"(
-DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
+DROP VIEW qryContLinii; DROP VIEW qryTertiLinii; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
 DROP TABLE VU_TROW;
 CREATE TABLE Vu_PC (Cont TEXT(16) COLLATE NOCASE NOT NULL, TITLU TEXT(16) COLLATE NOCASE, Tip INTEGER,
                     Sold REAL NOT NULL DEFAULT 0, PRIMARY KEY (Cont));
@@ -77,11 +77,11 @@ CREATE TABLE vu_Div (NRLINIE INTEGER, SUMA REAL, ID INTEGER PRIMARY KEY AUTOINCR
 DROP TABLE vu_Banca;
 CREATE TABLE vu_Banca (NRDOC TEXT(12), SUMA REAL);
 CREATE VIEW qryContLinii AS SELECT DISTINCT CONT FROM Vu_LINII;
-CREATE VIEW qryInchidere AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
+CREATE VIEW qryTertiLinii AS SELECT max(AN) AS AN FROM VU_INCHIDERI;
 )";
 
 const char* const kOlderCompany = R"(
-DROP VIEW qryContLinii; DROP VIEW qryInchidere; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
+DROP VIEW qryContLinii; DROP VIEW qryTertiLinii; DROP TABLE Vu_PC; DROP TABLE Vu_TER;
 DROP TABLE VU_TROW;
 DROP INDEX ContTrim;
 CREATE TABLE vu_PAR_vechi AS SELECT * FROM vu_PAR;
@@ -96,7 +96,8 @@ INSERT INTO Vu_PC VALUES ('5311', 'Casa in lei', '53', 'x'), ('4111', 'Clienti',
 CREATE VIEW vPC AS SELECT Cont, Tip FROM Vu_PC;
 CREATE TABLE Extra_Companie (A TEXT);
 INSERT INTO Extra_Companie VALUES ('pastrat');
-CREATE VIEW qryInchidere AS SELECT 1 AS AN;
+CREATE VIEW qryTertiLinii AS SELECT 1 AS AN;
+CREATE VIEW qryInchidere AS SELECT max(DATAINR) AS DATAINR FROM Vu_LINII WHERE DOC = 'INCHIDERE';
 DROP TABLE vu_Casa;
 CREATE TABLE vu_Casa (NRDOC TEXT(12) COLLATE NOCASE, SUMA REAL, PRIMARY KEY (NRDOC));
 INSERT INTO vu_Casa VALUES ('C2', 20), ('C1', 10);
@@ -178,9 +179,13 @@ TEST_F(OlderCompany, TablesColumnsAndViewsFollowTheTemplate) {
     EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM VU_FLST ORDER BY CODE")),
               (QStringList{"10|Bilant|NULL", "20|Cont de profit si pierdere|NULL"}));
 
-    // The template's missing view is created; the company's own one stays.
+    // The template's missing view is created; the company's own one stays; the retired closing
+    // date view is dropped.
     EXPECT_TRUE(rows(db, QStringLiteral("SELECT * FROM qryContLinii")).isEmpty());
-    EXPECT_EQ(rows(db, QStringLiteral("SELECT AN FROM qryInchidere")), QStringList{"1"});
+    EXPECT_EQ(rows(db, QStringLiteral("SELECT AN FROM qryTertiLinii")), QStringList{"1"});
+    EXPECT_TRUE(
+        rows(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'qryInchidere'"))
+            .isEmpty());
 }
 
 // A file from before the statement forms gets the template's forms with their rows and links.

@@ -188,9 +188,10 @@ TEST_F(StatutoryForms, BalanceSheetTellsAResultNotClosed) {
 
 // A closing is known by what it does: the expense and revenue lines of a note that moves the
 // profit account are left out of the turnovers, whatever the note's document (typed by hand in
-// "Diverse", the program's, a reversal of either). A sale of 5,000 and a cost of 1,500: revenues
-// (62) 5,000, expenses (63) 1,500, profit (69) 3,500, the profit account 3,500 in the balance
-// sheet (97), and nothing to tell.
+// "Diverse", the program's, a reversal of either); in a note that also books an expense or a
+// revenue, only the lines that move their account against the profit account. A sale of 5,000
+// and a cost of 1,500 (with what a case books besides): revenues (62), expenses (63), profit
+// (69) and the profit account in the balance sheet (97) agree, and there is nothing to tell.
 TEST_F(StatutoryForms, ClosingsTypedOrReversedByHand) {
     const std::vector<PostedLine> year = {{"4111", "2024-03-01", 5000, 0, "F1", 1},
                                           {"707", "2024-03-01", 0, 5000, "F1", 1},
@@ -210,10 +211,33 @@ TEST_F(StatutoryForms, ClosingsTypedOrReversedByHand) {
         for (const auto& note : notes) lines.insert(lines.end(), note.begin(), note.end());
         return lines;
     };
+    // 628 booked against 401 and closed, `sign` 1 black, -1 red; the closing in the booking's
+    // note when `ndi` is `closingNdi`.
+    const auto expense628 = [](int ndi, int closingNdi, double sign = 1) {
+        return std::vector<PostedLine>{{"628", "2024-12-31", sign * 100, 0, "NC12", ndi},
+                                       {"401", "2024-12-31", 0, sign * 100, "NC12", ndi},
+                                       {"121", "2024-12-31", sign * 100, 0, "NC12", closingNdi},
+                                       {"628", "2024-12-31", 0, sign * 100, "NC12", closingNdi}};
+    };
     const struct {
         const char* name;
         std::vector<PostedLine> lines;
+        int revenues = 5000;
+        int expenses = 1500;
     } cases[] = {
+        {"an expense booked and closed in one note",
+         with({expense628(3, 3), closing("INCHIDERE", 4)}), 5000, 1600},
+        {"an expense booked and closed in two notes",
+         with({expense628(3, 4), closing("INCHIDERE", 5)}), 5000, 1600},
+        {"an expense booked and closed in one note, reversed red",
+         with({expense628(3, 3), expense628(4, 4, -1), closing("INCHIDERE", 5)})},
+        {"a revenue booked and closed in one note",
+         with({{{"4111", "2024-12-31", 200, 0, "NC12", 3},
+                {"707", "2024-12-31", 0, 200, "NC12", 3},
+                {"707", "2024-12-31", 200, 0, "NC12", 3},
+                {"121", "2024-12-31", 0, 200, "NC12", 3}},
+               closing("INCHIDERE", 4)}),
+         5200},
         {"typed by hand as NC12", with({{{"121", "2024-12-31", 1500, 0, "NC12", 3},
                                          {"607", "2024-12-31", 0, 1500, "NC12", 3},
                                          {"707", "2024-12-31", 5000, 0, "NC12", 3},
@@ -238,11 +262,11 @@ TEST_F(StatutoryForms, ClosingsTypedOrReversedByHand) {
         SCOPED_TRACE(c.name);
         post(c.lines);
         EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), "");
-        EXPECT_EQ(end(20, 62), 5000);
-        EXPECT_EQ(end(20, 63), 1500);
-        EXPECT_EQ(end(20, 69), 3500);
+        EXPECT_EQ(end(20, 62), c.revenues);
+        EXPECT_EQ(end(20, 63), c.expenses);
+        EXPECT_EQ(end(20, 69), c.revenues - c.expenses);
         EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(), "");
-        EXPECT_EQ(end(10, 97), 3500);
+        EXPECT_EQ(end(10, 97), c.revenues - c.expenses);
     }
 }
 

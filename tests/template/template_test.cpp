@@ -284,37 +284,6 @@ TEST(Template, CodesUsedByJournalLines) {
         1);
 }
 
-// One row always: the date of the latest expense and revenue closing, Null before the first.
-TEST(Template, LastClosingDate) {
-    testsupport::TempCompany company;
-    Connection db(company.path());
-    const auto check = [&db](const char* expected) {
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from qryInchidere")).toInt(), 1);
-        const platform::Variant date =
-            db.scalar(QStringLiteral("select DATAINR from qryInchidere"));
-        if (expected)
-            EXPECT_EQ(date.toText(), QLatin1String(expected));
-        else
-            EXPECT_TRUE(date.isNull());
-    };
-    check(nullptr);
-
-    // Other notes, a VAT closing among them, do not count.
-    db.execute(QStringLiteral(
-        "insert into Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DOC) values "
-        "(1, 1, 'OD', '2026-02-10', '601', 'CONSUM', 'BC 12'), "
-        "(2, 1, 'OD', '2026-04-30', '4427', 'INCHIDERE T.V.A', 'NOTA T.V.A.')"));
-    check(nullptr);
-
-    db.execute(QStringLiteral(
-        "insert into Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DOC, MARCA) values "
-        "(3, 1, 'OD', '2026-03-31', '601', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
-        "(3, 2, 'OD', '2026-03-31', '121', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
-        "(4, 1, 'OD', '2026-06-30', '707', 'INCHIDERE', 'INCHIDERE', 'INCHIDERE'), "
-        "(5, 1, 'OD', '2026-05-15', '601', 'CONSUM', 'BC 13', null)"));
-    check("2026-06-30");
-}
-
 // The general plan holds the whole chart of accounts for companies: every class, group and
 // synthetic account, each below its parent.
 TEST(Template, GeneralPlan) {
