@@ -71,9 +71,10 @@ Params concat(Params a, const Params& b) {
 
 // The book balances by account, currency and cost centre (and partner, with `perPartener`) of
 // the lines dated before `dupa` that `conditie` admits, revaluation lines included; a group whose
-// lei and currency balances are both 0 at the ban is none. Per partner, the lines in lei of an
-// item (account, partner, reference) that holds a currency count in that currency's balance, so
-// that its book value opens whole beside its currency amount.
+// lei and currency balances are both 0 at the ban is none. Per partner, an item (account,
+// partner, reference) that holds a currency is a balance of its own under its reference, its
+// lines in lei counted in it, so that its book value opens whole beside its currency amount and
+// apart from the partner's lei balance.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
     const QString moneda = data::monedaLinie();
@@ -85,20 +86,28 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
                                          "'LEI') ELSE %1 END")
                                          .arg(moneda, data::referintaGrup())
                                    : moneda;
+    const QString referinta =
+        perPartener
+            ? QStringLiteral("CASE WHEN MONEDA <> 'LEI' COLLATE NOCASE THEN trim(MARCA) END")
+            : QStringLiteral("NULL");
     std::vector<SoldGrupa> grupe;
     for (Recordset r = db.query(
              QStringLiteral("SELECT CONT, MONEDA, PARTENER, sum(DEBIT - CREDIT), "
-                            "sum(DEVDEBIT - DEVCREDIT), CC FROM (SELECT CONT, %1 AS MONEDA, "
-                            "%2 AS PARTENER, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
-                            "coalesce(CODBUG, '') AS CC FROM Vu_LINII WHERE DATAINR < ? AND %3) "
-                            "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, CC "
+                            "sum(DEVDEBIT - DEVCREDIT), CC, coalesce(min(REF), '') FROM (SELECT "
+                            "CONT, MONEDA, PARTENER, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, CC, "
+                            "%6 AS REF "
+                            "FROM (SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, DEBIT, CREDIT, "
+                            "DEVDEBIT, DEVCREDIT, MARCA, coalesce(CODBUG, '') AS CC FROM Vu_LINII "
+                            "WHERE DATAINR < ? AND %3)) "
+                            "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC "
                             "HAVING %4 <> 0 OR %5 <> 0 "
-                            "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, CC")
-                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan),
+                            "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC")
+                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan, referinta),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
-                         r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText()});
+                         r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText(),
+                         r.value(6).toText()});
     return grupe;
 }
 

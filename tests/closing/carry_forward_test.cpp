@@ -31,7 +31,13 @@ QStringList linii(const closing::NotaRedeschidere& nota) {
 
 SoldGrupa grupa(const char* cont, const char* cod, double sold, double soldDev,
                 Variant tert = Variant::null()) {
-    return {QString::fromLatin1(cont), QString::fromLatin1(cod), tert, sold, soldDev, QString()};
+    return {QString::fromLatin1(cont),
+            QString::fromLatin1(cod),
+            tert,
+            sold,
+            soldDev,
+            QString(),
+            QString()};
 }
 
 LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double debit, double credit,
@@ -140,7 +146,7 @@ TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
     std::vector<SoldGrupa> offBalance;
     for (int i = 10; i < 32; ++i)
         offBalance.push_back({QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(),
-                              1, 0, QString()});
+                              1, 0, QString(), QString()});
     const QStringList lines = closing::dezechilibruNota({}, offBalance).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 23);
     EXPECT_EQ(lines.last(), QStringLiteral("... si alte 2 conturi"));

@@ -294,7 +294,8 @@ TEST_F(Revaluation, LeiThatAreNotTheCurrencysStayOut) {
 
 // The program's revaluation posted at 31.12.2026, the year closed and reopened (by balances
 // or by open lines), then revalued at 31.12.2027: each year books only its own difference, the
-// supplier's lei debt beside his EUR invoice being none of it.
+// supplier's lei invoices beside his EUR invoice being none of it, whether they are paid in the
+// new year (against the balance carried) or not.
 class RevaluationNextYear : public Revaluation, public ::testing::WithParamInterface<bool> {
 protected:
     // Posts the staged note as the voucher window does.
@@ -323,11 +324,11 @@ TEST_P(RevaluationNextYear, BooksOnlyItsOwnYear) {
     post({"1012", {}, {}, 0, 0, 0, 98, {}, "LEI"});
     post({"401", 2, "P1", 0, 1000, 0, 4900});
     post({"371", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
-    post({"401", 2, "F1", 0, 0, 0, 1000, {}, "LEI"});
-    post({"371", {}, {}, 0, 0, 1000, 0, {}, "LEI"});
+    post({"401", 2, "F1", 0, 0, 0, 7000, {}, "LEI"});
+    post({"371", {}, {}, 0, 0, 7000, 0, {}, "LEI"});
     ASSERT_EQ(stage(5), QString());
     postStaged(kLast);
-    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-6000"), QStringLiteral("5124|100"),
+    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-12000"), QStringLiteral("5124|100"),
                                        QStringLiteral("665|100"), QStringLiteral("765|-2")}));
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
@@ -340,10 +341,12 @@ TEST_P(RevaluationNextYear, BooksOnlyItsOwnYear) {
     request.componentaSold = GetParam();
     request.roots = radacini;
     ASSERT_TRUE(closing::SalvareInDiverse(request, {}));
+    post({"401", 2, "", 0, 0, 7000, 0, {}, "LEI", "2027-03-01"});
+    post({"5121", {}, {}, 0, 0, 0, 7000, {}, "LEI", "2027-03-01"});
 
     ASSERT_EQ(stage(5.1, 2027), QString());
     postStaged(QDate(2027, 12, 31));
-    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-6100"), QStringLiteral("5124|102"),
+    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-5100"), QStringLiteral("5124|102"),
                                        QStringLiteral("665|100"), QStringLiteral("765|-2")}));
 }
 
