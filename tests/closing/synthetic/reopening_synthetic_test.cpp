@@ -33,14 +33,16 @@ Sums sums(platform::db::Connection& db, const QString& sql) {
 }
 
 // The balances of classes 1 to 5 in bani: by account; by account and currency, in lei and in
-// the currency; by account and partner, on the accounts that the opening note keeps by partner.
-// With `itemCurrency`, the lei lines of a partner item (account, partner, reference) that holds a
-// currency count in lei under that currency, as a reopening by balances carries them.
+// the currency; by account and partner, on the accounts that the opening note keeps by partner;
+// in lei by partner item (account, partner, reference) held in a currency. With `itemCurrency`,
+// the lei lines of a partner item that holds a currency count in lei under that currency, as a
+// reopening by balances carries them.
 struct Balances {
     Sums accounts;
     Sums currencyLei;
     Sums currency;
     Sums partners;
+    Sums currencyItems;
 };
 
 Balances balances(platform::db::Connection& db, const QString& lines, bool itemCurrency = false) {
@@ -72,15 +74,21 @@ Balances balances(platform::db::Connection& db, const QString& lines, bool itemC
     b.partners = sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT, ") + lei + from +
                               QStringLiteral("AND ") + partnerAccount +
                               QStringLiteral(" GROUP BY l.CONT, l.TERT"));
+    b.currencyItems =
+        sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT || '|' || %1 || '|' || "
+                                "lower(trim(l.MARCA)), %2 %3 AND %4 AND %1 <> 'LEI' "
+                                "GROUP BY l.CONT, l.TERT, %1, lower(trim(l.MARCA))")
+                     .arg(code, lei, from, partnerAccount));
     return b;
 }
 
 // A year of a bench company with EUR invoices and payments open at its end: the EUR balances
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
 // voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
-// The reopening succeeds, and every account of classes 1 to 5, each of its currencies and each
-// partner opens at its closing book balance, the revaluation included. Every balance is at that
-// rate in the next year: revalued again at it, nothing is staged.
+// The reopening succeeds, and every account of classes 1 to 5, each of its currencies, each
+// partner and, by balances, each partner item held in a currency opens at its closing book
+// balance, the revaluation included. Every balance is at that rate in the next year: revalued
+// again at it, nothing is staged.
 class SyntheticReopening : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
@@ -151,6 +159,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     EXPECT_EQ(opening.currencyLei, year.currencyLei);
     EXPECT_EQ(opening.currency, year.currency);
     EXPECT_EQ(opening.partners, year.partners);
+    if (!request.componentaSold) EXPECT_EQ(opening.currencyItems, year.currencyItems);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC IS NOT "
                                        "'REDESCHIDERE'"))
                   .toInt(),
@@ -266,8 +275,12 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
         EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM anul WHERE LITM = 'A'")).toInt(),
                   0);
     } else {
+        // Each item held in a currency opens apart under its reference; the lei ones lumped.
+        EXPECT_FALSE(year.currencyItems.isEmpty());
+        EXPECT_EQ(opening.currencyItems, year.currencyItems);
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (") + note +
-                            QStringLiteral(") WHERE TERT IS NOT NULL AND MARCA <> ''"))
+                            QStringLiteral(") WHERE TERT IS NOT NULL AND MARCA <> '' AND "
+                                           "upper(COD) = 'LEI'"))
                       .toInt(),
                   0);
     }
