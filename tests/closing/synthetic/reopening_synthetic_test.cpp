@@ -159,7 +159,9 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     EXPECT_EQ(opening.currencyLei, year.currencyLei);
     EXPECT_EQ(opening.currency, year.currency);
     EXPECT_EQ(opening.partners, year.partners);
-    if (!request.componentaSold) EXPECT_EQ(opening.currencyItems, year.currencyItems);
+    if (!request.componentaSold) {
+        EXPECT_EQ(opening.currencyItems, year.currencyItems);
+    }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC IS NOT "
                                        "'REDESCHIDERE'"))
                   .toInt(),
