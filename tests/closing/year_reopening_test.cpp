@@ -840,18 +840,16 @@ TEST_F(YearReopening, DocumentOnCollectionInACurrencyOpensWithAllTheLeiOfItsRefe
                  .cont = "121",
                  .credit = 5000,
                  .doc = "INCHIDERE"});
-            add(client({.ndi = 8,
-                        .data = "2010-01-20",
-                        .cont = "4111",
-                        .credit = 3570,
-                        .doc = "INC1",
-                        .jurnal = "B01"}));
-            add({.ndi = 8,
-                 .data = "2010-01-20",
-                 .cont = "5121",
-                 .debit = 3570,
-                 .doc = "INC1",
-                 .jurnal = "B01"});
+            // The rest paid in January.
+            const auto january = [](Linie l) {
+                l.ndi = 8;
+                l.data = QStringLiteral("2010-01-20");
+                l.doc = QStringLiteral("INC1");
+                l.jurnal = QStringLiteral("B01");
+                return l;
+            };
+            add(client(january({.cont = "4111", .credit = 3570})));
+            add(january({.cont = "5121", .debit = 3570}));
             EXPECT_TRUE(reopen(componentaSold));
             EXPECT_EQ(messages(), QStringList{kSucces});
             EXPECT_EQ(rows(QStringLiteral(
