@@ -69,23 +69,42 @@ Params concat(Params a, const Params& b) {
     return a;
 }
 
+// The currency a line's lei open in. Per partner, a line in lei of an item (account, partner,
+// reference) that holds a currency opens in that currency. Otherwise, a line in lei of a
+// treasury account (class 5) holding one currency opens in it when the account's lines in that
+// currency turn over more lei than its lines in lei do (as the revaluation reads a currency
+// account: its revaluation differences are part of its book value); else in lei.
+QString monedaSoldului(bool perPartener) {
+    const QString moneda = data::monedaLinie();
+    if (perPartener)
+        return QStringLiteral(
+                   "CASE WHEN %1 = 'LEI' THEN coalesce(min(CASE WHEN %1 <> 'LEI' THEN %1 END) "
+                   "OVER (PARTITION BY CONT, TERT, %2), 'LEI') ELSE %1 END")
+            .arg(moneda, data::referintaGrup());
+    const QString rulaj = QStringLiteral(
+        "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + "
+        "abs(CREDIT) END) OVER (PARTITION BY CONT)");
+    const QString valuta = QStringLiteral(
+        "%1 (CASE WHEN %2 <> 'LEI' THEN upper(%2) END) OVER "
+        "(PARTITION BY CONT)");
+    return QStringLiteral(
+               "CASE WHEN %1 = 'LEI' AND substr(CONT, 1, 1) = '5' AND %2 = %3 AND %4 > %5 "
+               "THEN %2 ELSE %1 END")
+        .arg(moneda, valuta.arg(QStringLiteral("min"), moneda),
+             valuta.arg(QStringLiteral("max"), moneda), rulaj.arg(moneda, QStringLiteral("<>")),
+             rulaj.arg(moneda, QStringLiteral("=")));
+}
+
 // The book balances by account, currency and cost centre (and partner, with `perPartener`) of
-// the lines dated before `dupa` that `conditie` admits, revaluation lines included; a group whose
-// lei and currency balances are both 0 at the ban is none. Per partner, an item (account,
-// partner, reference) that holds a currency is a balance of its own under its reference, its
-// lines in lei counted in it, so that its book value opens whole beside its currency amount and
-// apart from the partner's lei balance.
+// the lines dated before `dupa` that `conditie` admits, revaluation lines included, each line's
+// lei in the currency monedaSoldului gives; a group whose lei and currency balances are both 0
+// at the ban is none. Per partner, an item that holds a currency is a balance of its own under
+// its reference, so that its book value opens whole beside its currency amount and apart from
+// the partner's lei balance.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
-    const QString moneda = data::monedaLinie();
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
-    const QString monedaSold = perPartener
-                                   ? QStringLiteral(
-                                         "CASE WHEN %1 = 'LEI' THEN coalesce(min(CASE WHEN %1 <> "
-                                         "'LEI' THEN %1 END) OVER (PARTITION BY CONT, TERT, %2), "
-                                         "'LEI') ELSE %1 END")
-                                         .arg(moneda, data::referintaGrup())
-                                   : moneda;
+    const QString monedaSold = monedaSoldului(perPartener);
     const QString referinta =
         perPartener
             ? QStringLiteral("CASE WHEN MONEDA <> 'LEI' COLLATE NOCASE THEN trim(MARCA) END")

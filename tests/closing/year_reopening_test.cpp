@@ -213,9 +213,11 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
 
 // A currency balance is carried at its book value in lei beside its currency balance, CURS 0,
 // with or without a revaluation in the year: the revaluation lines count in the balances and no
-// rate is read. A: the revalued bank account, the stock at its cost, the supplier paid in full
-// at 0 over its currencies not carried; B: an invoice whose supplier item was revalued opens
-// balanced, by balances in one EUR line under its reference holding the revaluation's lei.
+// rate is read. A: the revalued bank account in one EUR line holding the revaluation's lei, the
+// stock at its cost, the supplier paid in full at 0 over its currencies not carried; a lei bank
+// account that paid in EUR keeps its lei apart; B: an invoice
+// whose supplier item was revalued opens balanced, by balances in one EUR line under its reference
+// holding the revaluation's lei.
 TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
     const std::vector<Linie> bank = {
         {.cont = "5124", .debit = 4200, .cod = "EUR", .devDebit = 1000, .curs = 4.2},
@@ -273,12 +275,20 @@ TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
          {bank, bankRevalued},
          false,
          {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 121 0.0/50.0 0.0/0.0 LEI 0.0 - ",
-          "3 5124 4200.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 50.0/0.0 0.0/0.0 LEI 0.0 - "}},
+          "3 5124 4250.0/0.0 1000.0/0.0 EUR 0.0 - "}},
+        {"lei bank paying in EUR",
+         {{{.cont = "5121", .debit = 10000},
+           {.cont = "1012", .credit = 10000},
+           {.ndi = 2, .cont = "5121", .credit = 1000, .cod = "EUR", .devCredit = 200},
+           {.ndi = 2, .cont = "371", .debit = 1000, .cod = "EUR", .devDebit = 200}}},
+         false,
+         {"1 1012 0.0/10000.0 0.0/0.0 LEI 0.0 - ", "2 371 1000.0/0.0 200.0/0.0 EUR 0.0 - ",
+          "3 5121 0.0/1000.0 0.0/200.0 EUR 0.0 - ", "4 5121 10000.0/0.0 0.0/0.0 LEI 0.0 - "}},
         {"A",
          {caseA, invoice},
          false,
          {"1 1012 0.0/9900.0 0.0/0.0 LEI 0.0 - ", "2 371 4900.0/0.0 1000.0/0.0 EUR 0.0 - ",
-          "3 5124 4900.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 100.0/0.0 0.0/0.0 LEI 0.0 - "}},
+          "3 5124 5000.0/0.0 1000.0/0.0 EUR 0.0 - "}},
         {"B",
          {invoice, caseB},
          false,
