@@ -34,9 +34,10 @@ Sums sums(platform::db::Connection& db, const QString& sql) {
 
 // The balances of classes 1 to 5 in bani: by account; by account and currency, in lei and in
 // the currency; by account and partner, on the accounts that the opening note keeps by partner;
-// in lei by partner item (account, partner, reference) held in a currency. With `itemCurrency`,
-// the lei lines of a partner item that holds a currency count in lei under that currency, as a
-// reopening by balances carries them.
+// in lei by partner item (account, partner, reference) held in a currency. Read as the closed
+// year (`closedYear`), the lei lines of a treasury account whose lines of its one currency turn
+// over more lei than its lines in lei count in lei under that currency, as a reopening carries
+// them, and so, with `partnerItems`, do those of a partner item that holds a currency.
 struct Balances {
     Sums accounts;
     Sums currencyLei;
@@ -45,21 +46,29 @@ struct Balances {
     Sums currencyItems;
 };
 
-Balances balances(platform::db::Connection& db, const QString& lines, bool itemCurrency = false) {
+Balances balances(platform::db::Connection& db, const QString& lines, bool closedYear = false,
+                  bool partnerItems = false) {
     const QString partnerAccount = QStringLiteral(
         "l.TERT IS NOT NULL AND l.CONT IN (SELECT CONT FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' "
         "AND TERT IS NOT NULL)");
     const QString lineCode = QStringLiteral("upper(COALESCE(NULLIF(COD, ''), 'LEI'))");
+    const QString turnover = QStringLiteral(
+        "total(CASE WHEN %1 %2 'LEI' THEN abs(l.DEBIT) + abs(l.CREDIT) END) OVER account");
     const QString itemCode =
         QStringLiteral(
-            "CASE WHEN %1 = 'LEI' AND %2 THEN COALESCE(min(NULLIF(%1, 'LEI')) OVER (PARTITION BY "
-            "l.CONT, l.TERT, lower(trim(l.MARCA))), 'LEI') ELSE %1 END")
-            .arg(lineCode, partnerAccount);
+            "CASE WHEN %1 = 'LEI' AND %2 AND %5 THEN COALESCE(min(NULLIF(%1, 'LEI')) OVER "
+            "(PARTITION BY l.CONT, l.TERT, lower(trim(l.MARCA))), 'LEI') WHEN %1 = 'LEI' AND "
+            "substr(l.CONT, 1, 1) = '5' AND min(NULLIF(%1, 'LEI')) OVER account = "
+            "max(NULLIF(%1, 'LEI')) OVER account AND %3 > %4 THEN min(NULLIF(%1, 'LEI')) OVER "
+            "account ELSE %1 END")
+            .arg(lineCode, partnerAccount, turnover.arg(lineCode, QStringLiteral("<>")),
+                 turnover.arg(lineCode, QStringLiteral("=")),
+                 partnerItems ? QStringLiteral("1") : QStringLiteral("0"));
     const QString from =
         QStringLiteral(
-            " FROM (SELECT l.*, %1 AS CODE FROM (%2) l) l WHERE substr(l.CONT, 1, 1) "
-            "BETWEEN '1' AND '5' ")
-            .arg(itemCurrency ? itemCode : lineCode, lines);
+            " FROM (SELECT l.*, %1 AS CODE FROM (%2) l WINDOW account AS (PARTITION BY l.CONT)) "
+            "l WHERE substr(l.CONT, 1, 1) BETWEEN '1' AND '5' ")
+            .arg(closedYear ? itemCode : lineCode, lines);
     const QString code = QStringLiteral("l.CODE");
     const QString lei = QStringLiteral("round(sum(l.DEBIT - l.CREDIT) * 100)");
     Balances b;
@@ -150,7 +159,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
     const Balances year =
-        balances(db, QStringLiteral("SELECT * FROM anul"), !request.componentaSold);
+        balances(db, QStringLiteral("SELECT * FROM anul"), true, !request.componentaSold);
     const Balances opening =
         balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
     EXPECT_FALSE(year.currency.isEmpty());
@@ -263,7 +272,8 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
                         QLatin1Char(')'))
                   .toInt64(),
               0);
-    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"), !y.componentaSold);
+    const Balances year =
+        balances(db, QStringLiteral("SELECT * FROM anul"), true, !y.componentaSold);
     const Balances opening = balances(db, note);
     EXPECT_FALSE(year.partners.isEmpty());
     EXPECT_EQ(opening.accounts, year.accounts);
