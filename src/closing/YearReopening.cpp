@@ -82,11 +82,9 @@ QString monedaSoldului(bool perPartener) {
                    "OVER (PARTITION BY CONT, TERT, %2), 'LEI') ELSE %1 END")
             .arg(moneda, data::referintaGrup());
     const QString rulaj = QStringLiteral(
-        "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + "
-        "abs(CREDIT) END) OVER (PARTITION BY CONT)");
-    const QString valuta = QStringLiteral(
-        "%1 (CASE WHEN %2 <> 'LEI' THEN upper(%2) END) OVER "
-        "(PARTITION BY CONT)");
+        "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + abs(CREDIT) END) OVER (PARTITION BY CONT)");
+    const QString valuta =
+        QStringLiteral("%1(CASE WHEN %2 <> 'LEI' THEN upper(%2) END) OVER (PARTITION BY CONT)");
     return QStringLiteral(
                "CASE WHEN %1 = 'LEI' AND substr(CONT, 1, 1) = '5' AND %2 = %3 AND %4 > %5 "
                "THEN %2 ELSE %1 END")
