@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <cstdlib>
 
 #include "closing/ExpenseClosing.h"
 #include "closing/Revaluation.h"
@@ -24,9 +25,10 @@ const QString kUser = QStringLiteral("admin");
 // Sums in bani by key, the key's parts joined by "|".
 using Sums = QHash<QString, qint64>;
 
-Sums sums(platform::db::Connection& db, const QString& sql) {
+Sums sums(platform::db::Connection& db, const QString& sql,
+          const platform::db::Params& params = {}) {
     Sums out;
-    for (platform::db::Recordset r = db.query(sql); !r.eof(); r.moveNext())
+    for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext())
         if (const qint64 bani = r.value(1).toInt64(); bani != 0)
             out.insert(r.value(0).toText(), bani);
     return out;
@@ -185,6 +187,33 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
                                        "|| ' ' || INCASARE, '; ') FROM vu_Div"))
                   .textOrEmpty(),
               QString());
+    // At a new rate each EUR item of the note, and each treasury account, takes its currency
+    // balance times the change of rate, none being read as kept in lei.
+    const double next = rate * 1.02;
+    ASSERT_EQ(
+        closing::SoldPeMarca(
+            db, kUser, {QStringLiteral("EUR"), next, QStringLiteral("665"), QStringLiteral("765")},
+            data::RadaciniConturi::curente(), QDate(2027, 1, 1), kYearEnd.addYears(1))
+            .toStdString(),
+        "");
+    const QString item = QStringLiteral(
+        "CONT || '|' || coalesce(TERT, '') || '|' || lower(trim(coalesce(MARCA, '')))");
+    const Sums expected =
+        sums(db,
+             QStringLiteral("SELECT %1, round(sum(DEVDEBIT - DEVCREDIT) * ? * 100) FROM Vu_LINII "
+                            "WHERE DOC = 'REDESCHIDERE' AND upper(COD) = 'EUR' AND "
+                            "(substr(CONT, 1, 1) = '5' OR TERT IS NOT NULL) GROUP BY 1")
+                 .arg(item),
+             {next - rate});
+    const Sums staged =
+        sums(db, QStringLiteral("SELECT %1, round(sum(PLATA - INCASARE) * 100) FROM vu_Div "
+                                "WHERE CONT NOT IN ('665', '765') GROUP BY 1")
+                     .arg(item));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(staged.keys().size(), expected.size());
+    // The book value was rounded to the ban: a ban either way.
+    for (auto e = expected.cbegin(); e != expected.cend(); ++e)
+        EXPECT_LE(std::abs(staged.value(e.key()) - e.value()), 1) << e.key().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PerPartnerAndOpenLines, SyntheticReopening, ::testing::Bool());
