@@ -33,16 +33,37 @@ bool acelasiTert(const Variant& a, const Variant& b) {
     return !a.isNull() && !b.isNull() && a.toInt() == b.toInt();
 }
 
-// The document items of a partner's balance (account, partner, currency).
-bool dinGrupa(const DocumentLaIncasare& d, const SoldGrupa& g) {
-    return acelasiText(d.cont, g.cont) && acelasiTert(d.tert, g.tert) && acelasiText(d.cod, g.cod);
+// The partner's balance each document comes out of: the one of its account, partner, currency
+// and reference, else the one of its account, partner and currency without a reference (its
+// first cost centre); none when the partner's balance is 0.
+std::vector<const SoldGrupa*> grupeDocumente(const SelectiiRedeschidere& selectii) {
+    std::vector<const SoldGrupa*> grupe;
+    for (const DocumentLaIncasare& d : selectii.laIncasare) {
+        const SoldGrupa* faraReferinta = nullptr;
+        const SoldGrupa* grupa = nullptr;
+        for (const SoldGrupa& g : selectii.parteneri) {
+            if (!acelasiText(d.cont, g.cont) || !acelasiTert(d.tert, g.tert) ||
+                !acelasiText(d.cod, g.cod))
+                continue;
+            if (g.marca.isEmpty() && !faraReferinta) faraReferinta = &g;
+            if (!g.marca.isEmpty() && acelasiText(g.marca, d.referinta.trimmed())) {
+                grupa = &g;
+                break;
+            }
+        }
+        grupe.push_back(grupa ? grupa : faraReferinta);
+    }
+    return grupe;
 }
 
+// The document of an open line: of its account, partner and reference, in its currency or, for
+// a line in lei, in the currency of the document it settles.
 const DocumentLaIncasare* documentLinie(const std::vector<DocumentLaIncasare>& documente,
                                         const LinieDeschisa& l) {
     for (const DocumentLaIncasare& d : documente)
         if (acelasiText(d.cont, l.cont) && acelasiTert(d.tert, l.tert) &&
-            acelasiText(d.cod, l.cod) && acelasiText(d.referinta, l.referinta))
+            (acelasiText(d.cod, l.cod) || acelasiText(l.cod, QStringLiteral("LEI"))) &&
+            acelasiText(d.referinta, l.referinta))
             return &d;
     return nullptr;
 }
@@ -79,19 +100,23 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
         nota.linii.push_back(l);
     };
     std::vector<QString> conturiTva;  // the VAT accounts whose pending VAT is carried
-    const auto sold = [&](SoldGrupa g, SursaLinie sursa) {
+    const std::vector<const SoldGrupa*> grupeDoc = grupeDocumente(selectii);
+    const auto sold = [&](const SoldGrupa& grupa, SursaLinie sursa) {
+        SoldGrupa g = grupa;
         LinieRedeschidere l = citeste(g.cont, g.tert);
         l.sursa = sursa;
         l.cod = g.cod;
         l.curs = 0.0;
         l.codBug = g.codBug;
+        l.marca = g.marca;
         l.tert = sursa == SursaLinie::Cont ? Variant::null()
                  : g.tert.isNull()         ? Variant(0)
                                            : g.tert;
         std::vector<std::pair<const DocumentLaIncasare*, double>> parti;
         if (sursa == SursaLinie::SoldPartener) {
-            for (const DocumentLaIncasare& d : selectii.laIncasare)
-                if (dinGrupa(d, g)) {
+            for (std::size_t i = 0; i < grupeDoc.size(); ++i)
+                if (grupeDoc[i] == &grupa) {
+                    const DocumentLaIncasare& d = selectii.laIncasare[i];
                     g.sold -= d.deschis;
                     g.soldDev -= d.deschisDev;
                     parti.emplace_back(&d, 0.0);

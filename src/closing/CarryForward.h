@@ -12,7 +12,7 @@
 namespace closing {
 
 // A balance by account, currency and cost centre, or by account, partner, currency and cost
-// centre.
+// centre, a partner's item held in a currency apart under its reference.
 struct SoldGrupa {
     QString cont;
     QString cod;             // the currency, "LEI" for lei; per partner, that of the item
@@ -20,6 +20,7 @@ struct SoldGrupa {
     double sold = 0;         // DEBIT - CREDIT
     double soldDev = 0;      // DEVDEBIT - DEVCREDIT
     QString codBug;          // the cost centre, empty for none
+    QString marca;           // the reference of an item held in a currency; empty for none
 };
 
 // An open partner line, carried as it was entered.
@@ -82,7 +83,7 @@ struct LinieRedeschidere {
     double devCredit = 0;
     QString cod;
     platform::Variant curs;  // 0 for a balance, an open line's own rate
-    QString marca;           // empty but on an open line
+    QString marca;           // an open line's, or a currency item's; empty for none
     platform::Variant tert;  // Null on an account that takes no partner
     QDate scadenta;          // an open line's own; none (the note's day) for a balance
     QDate dataDoc;           // an open line's document date; none for a balance
@@ -104,14 +105,15 @@ struct NotaRedeschidere {
 
 // The opening note: one counter over the rows in the order of the lists (accounts, balances per
 // partner, open lines), a row skipped still taking its number. A balance is split by its sign,
-// lei and currency apart; an open line keeps its amounts, due date, document date and cost
-// centre and is skipped when all four amounts are 0. Every row keeps its book value in lei
-// beside its currency amounts, CURS 0 for balances and the line's own for open lines. Stops at
-// the first open line without a partner (Null or 0).
-// The documents under VAT on collection are carried apart, flagged, under their reference and
-// date: each item's open amount out of its partner's balance (the rest, when not 0 at the ban,
-// stays the balance's line), or its open lines flagged; and the VAT pending on it out of the
-// first balance of its non-exigible VAT account in lei, as a line of the item's partner.
+// lei and currency apart, under its reference; an open line keeps its amounts, due date, document
+// date and cost centre and is skipped when all four amounts are 0. Every row keeps its book value
+// in lei beside its currency amounts, CURS 0 for balances and the line's own for open lines. Stops
+// at the first open line without a partner (Null or 0). The documents under VAT on collection are
+// carried apart, flagged, under their reference and date: each item's open amount out of one
+// balance of its partner (of its reference, else the first without one; the rest, when not 0 at the
+// ban, stays the balance's line), or its open lines flagged (those in lei of its reference too);
+// and the VAT pending on it out of the first balance of its non-exigible VAT account in lei, as a
+// line of the item's partner.
 NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii);
 
 // The note balances as the journal check of the reopening counts: its debit minus credit rounds

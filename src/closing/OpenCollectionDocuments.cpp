@@ -17,14 +17,18 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
     std::vector<DocumentLaIncasare> documente;
     if (contTva.trimmed().isEmpty()) return documente;
     const QString articol = QStringLiteral("CONT, TERT, MONEDA, CHEIE");
-    // A partner line's item and amounts, its document's date kept by an earlier reopening.
+    // A partner line's item and amounts, its document's date kept by an earlier reopening; a
+    // line in lei of a reference that holds a currency is of that currency's item.
     const QString linii =
         QStringLiteral(
-            "SELECT NDI, CONT, TERT, %1 AS MONEDA, %2 AS REF, lower(%2) AS CHEIE,"
-            " DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV, COALESCE(CASE WHEN %3 THEN"
-            " (SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI"
-            " AND d.NRLINIE = Vu_LINII.NRLINIE AND d.TERT = Vu_LINII.TERT) END, DATAINR) AS DATA"
-            " FROM Vu_LINII WHERE DATAINR < ?1 AND TERT IS NOT NULL AND TERT <> 0 AND %4")
+            "SELECT NDI, CONT, TERT, CASE WHEN MONEDA = 'LEI' THEN coalesce(min(nullif(MONEDA,"
+            " 'LEI')) OVER (PARTITION BY CONT, TERT, CHEIE), 'LEI') ELSE MONEDA END AS MONEDA,"
+            " REF, CHEIE, LEI, DEV, DATA FROM (SELECT NDI, CONT, TERT, %1 AS MONEDA, %2 AS REF,"
+            " lower(%2) AS CHEIE, DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV,"
+            " COALESCE(CASE WHEN %3 THEN (SELECT d.DATADOC FROM Vu_RedeschidereDocumente d"
+            " WHERE d.NDI = Vu_LINII.NDI AND d.NRLINIE = Vu_LINII.NRLINIE"
+            " AND d.TERT = Vu_LINII.TERT) END, DATAINR) AS DATA"
+            " FROM Vu_LINII WHERE DATAINR < ?1 AND TERT IS NOT NULL AND TERT <> 0 AND %4)")
             .arg(data::monedaLinie(), referintaDocument(), data::reopeningLineSql(), parteneri.sql);
     const QString sql =
         QStringLiteral(

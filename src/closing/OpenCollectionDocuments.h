@@ -21,7 +21,8 @@ struct Conditie {
 QString referintaDocument();
 
 // The partner items (account, partner, currency, reference, as the lines `parteneri` admits
-// name them) dated before `dupa` holding a document under VAT on collection: a note holding both
+// name them, the lines in lei of a reference that holds a currency counting in that currency's
+// item) dated before `dupa` holding a document under VAT on collection: a note holding both
 // lines of the item and lines of the non-exigible VAT account `contTva` (its analytics too) of
 // the other sign; the VAT lines of a note with several items go to the item of their partner and
 // reference. An item is kept while it is open on its documents' side (DEBIT - CREDIT of all its

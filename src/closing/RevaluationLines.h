@@ -17,10 +17,12 @@
 // revaluations, differences typed by hand, what a reopening carried), so that no difference is
 // booked twice. Two cases keep to less:
 // - a balance kept in lei is not revalued: one whose lines in lei move lei (at the ban) and
-//   more than its lines of the currency do (a lei account credited from a currency account);
-// - where that book value is not B at a rate the currency has had (a partner's lei debts
-//   carried by balances beside his currency balance, under one reference), L is the lei of the
-//   currency's lines.
+//   more than its lines of the currency do (a lei account credited from a currency account, a
+//   lei invoice settled in a currency);
+// - where that book value is not B at a rate the currency has had, L is the lei of the
+//   currency's lines: a partner's lei debts and his currency balance under one reference (a
+//   currency item without a reference beside the lei balance a reopening by balances carries
+//   without one, or a file reopened before currency items were carried under their own).
 namespace closing {
 
 // The new rate and where the differences go.

@@ -69,36 +69,62 @@ Params concat(Params a, const Params& b) {
     return a;
 }
 
+// The currency a line's lei open in. Per partner, a line in lei of an item (account, partner,
+// reference) that holds a currency opens in that currency. Otherwise, a line in lei of a
+// treasury account (class 5) holding one currency opens in it when the account's lines in that
+// currency turn over more lei than its lines in lei do (as the revaluation reads a currency
+// account: its revaluation differences are part of its book value); else in lei.
+QString monedaSoldului(bool perPartener) {
+    const QString moneda = data::monedaLinie();
+    if (perPartener)
+        return QStringLiteral(
+                   "CASE WHEN %1 = 'LEI' THEN coalesce(min(CASE WHEN %1 <> 'LEI' THEN %1 END) "
+                   "OVER (PARTITION BY CONT, TERT, %2), 'LEI') ELSE %1 END")
+            .arg(moneda, data::referintaGrup());
+    const QString rulaj = QStringLiteral(
+        "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + abs(CREDIT) END) OVER (PARTITION BY CONT)");
+    const QString valuta =
+        QStringLiteral("%1(CASE WHEN %2 <> 'LEI' THEN upper(%2) END) OVER (PARTITION BY CONT)");
+    return QStringLiteral(
+               "CASE WHEN %1 = 'LEI' AND substr(CONT, 1, 1) = '5' AND %2 = %3 AND %4 > %5 "
+               "THEN %2 ELSE %1 END")
+        .arg(moneda, valuta.arg(QStringLiteral("min"), moneda),
+             valuta.arg(QStringLiteral("max"), moneda), rulaj.arg(moneda, QStringLiteral("<>")),
+             rulaj.arg(moneda, QStringLiteral("=")));
+}
+
 // The book balances by account, currency and cost centre (and partner, with `perPartener`) of
-// the lines dated before `dupa` that `conditie` admits, revaluation lines included; a group whose
-// lei and currency balances are both 0 at the ban is none. Per partner, the lines in lei of an
-// item (account, partner, reference) that holds a currency count in that currency's balance, so
-// that its book value opens whole beside its currency amount.
+// the lines dated before `dupa` that `conditie` admits, revaluation lines included, each line's
+// lei in the currency monedaSoldului gives; a group whose lei and currency balances are both 0
+// at the ban is none. Per partner, an item that holds a currency is a balance of its own under
+// its reference, so that its book value opens whole beside its currency amount and apart from
+// the partner's lei balance.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
-    const QString moneda = data::monedaLinie();
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
-    const QString monedaSold = perPartener
-                                   ? QStringLiteral(
-                                         "CASE WHEN %1 = 'LEI' THEN coalesce(min(CASE WHEN %1 <> "
-                                         "'LEI' THEN %1 END) OVER (PARTITION BY CONT, TERT, %2), "
-                                         "'LEI') ELSE %1 END")
-                                         .arg(moneda, data::referintaGrup())
-                                   : moneda;
+    const QString monedaSold = monedaSoldului(perPartener);
+    const QString referinta =
+        perPartener
+            ? QStringLiteral("CASE WHEN MONEDA <> 'LEI' COLLATE NOCASE THEN trim(MARCA) END")
+            : QStringLiteral("NULL");
     std::vector<SoldGrupa> grupe;
     for (Recordset r = db.query(
              QStringLiteral("SELECT CONT, MONEDA, PARTENER, sum(DEBIT - CREDIT), "
-                            "sum(DEVDEBIT - DEVCREDIT), CC FROM (SELECT CONT, %1 AS MONEDA, "
-                            "%2 AS PARTENER, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
-                            "coalesce(CODBUG, '') AS CC FROM Vu_LINII WHERE DATAINR < ? AND %3) "
-                            "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, CC "
+                            "sum(DEVDEBIT - DEVCREDIT), CC, coalesce(min(REF), '') FROM (SELECT "
+                            "CONT, MONEDA, PARTENER, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, CC, "
+                            "%6 AS REF "
+                            "FROM (SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, DEBIT, CREDIT, "
+                            "DEVDEBIT, DEVCREDIT, MARCA, coalesce(CODBUG, '') AS CC FROM Vu_LINII "
+                            "WHERE DATAINR < ? AND %3)) "
+                            "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC "
                             "HAVING %4 <> 0 OR %5 <> 0 "
-                            "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, CC")
-                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan),
+                            "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC")
+                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan, referinta),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
-                         r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText()});
+                         r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText(),
+                         r.value(6).toText()});
     return grupe;
 }
 

@@ -31,7 +31,13 @@ QStringList linii(const closing::NotaRedeschidere& nota) {
 
 SoldGrupa grupa(const char* cont, const char* cod, double sold, double soldDev,
                 Variant tert = Variant::null()) {
-    return {QString::fromLatin1(cont), QString::fromLatin1(cod), tert, sold, soldDev, QString()};
+    return {QString::fromLatin1(cont),
+            QString::fromLatin1(cod),
+            tert,
+            sold,
+            soldDev,
+            QString(),
+            QString()};
 }
 
 LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double debit, double credit,
@@ -104,6 +110,42 @@ TEST(CarryForward, OpenLineWithoutPartner) {
     }
 }
 
+// A document under VAT on collection comes out of one balance of its partner: a currency
+// item's out of the balance of its reference, a lei one out of the first lei balance (of two
+// cost centres); a balance left at 0 gives no line, another item of the currency keeps its own.
+TEST(CarryForward, EachDocumentOnCollectionComesOutOfOneBalance) {
+    const auto sold = [](const char* cod, double lei, double dev, const char* cc,
+                         const char* marca) {
+        SoldGrupa g = grupa("4111", cod, lei, dev, 8);
+        g.codBug = QString::fromLatin1(cc);
+        g.marca = QString::fromLatin1(marca);
+        return g;
+    };
+    SelectiiRedeschidere s;
+    s.parteneri = {sold("LEI", 500, 0, "A", ""), sold("LEI", 300, 0, "B", ""),
+                   sold("EUR", 3570, 1190, "", "S1"), sold("EUR", 1000, 200, "", "S2")};
+    s.laIncasare = {{QStringLiteral("4111"),
+                     8,
+                     QStringLiteral("EUR"),
+                     QStringLiteral("S1"),
+                     QDate(2009, 12, 12),
+                     3570,
+                     1190,
+                     {}},
+                    {QStringLiteral("4111"),
+                     8,
+                     QStringLiteral("LEI"),
+                     QStringLiteral("F9"),
+                     QDate(2009, 12, 14),
+                     200,
+                     0,
+                     {}}};
+    EXPECT_EQ(linii(closing::notaRedeschidere(s)),
+              (QStringList{"1 4111 300/0 0/0 LEI 0 8 ", "2 4111 200/0 0/0 LEI 0 8 F9",
+                           "3 4111 300/0 0/0 LEI 0 8 ", "5 4111 3570/0 1190/0 EUR 0 8 S1",
+                           "6 4111 1000/0 200/0 EUR 0 8 S2"}));
+}
+
 // The note balances when its difference rounds to 0.0 at one decimal.
 TEST(CarryForward, BalanceAtOneDecimal) {
     const struct {
@@ -140,7 +182,7 @@ TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
     std::vector<SoldGrupa> offBalance;
     for (int i = 10; i < 32; ++i)
         offBalance.push_back({QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(),
-                              1, 0, QString()});
+                              1, 0, QString(), QString()});
     const QStringList lines = closing::dezechilibruNota({}, offBalance).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 23);
     EXPECT_EQ(lines.last(), QStringLiteral("... si alte 2 conturi"));

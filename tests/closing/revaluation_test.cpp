@@ -294,7 +294,9 @@ TEST_F(Revaluation, LeiThatAreNotTheCurrencysStayOut) {
 
 // The program's revaluation posted at 31.12.2026, the year closed and reopened (by balances
 // or by open lines), then revalued at 31.12.2027: each year books only its own difference, the
-// supplier's lei debt beside his EUR invoice being none of it.
+// supplier's lei invoices beside his EUR invoice being none of it, whether they are paid in the
+// new year (against the balance carried) or not, nor the lei that a revaluation typed in the year
+// left on a bank account whose EUR went out at the new rate.
 class RevaluationNextYear : public Revaluation, public ::testing::WithParamInterface<bool> {
 protected:
     // Posts the staged note as the voucher window does.
@@ -312,7 +314,7 @@ protected:
     QStringList balances() {
         return rows(QStringLiteral(
             "SELECT CONT, round(total(DEBIT - CREDIT), 2) FROM Vu_LINII WHERE CONT IN ('5124', "
-            "'401', '665', '765') GROUP BY CONT ORDER BY CONT"));
+            "'5125', '401', '665', '765') GROUP BY CONT ORDER BY CONT"));
     }
 
     platform::ScriptedResponder responder;
@@ -323,28 +325,40 @@ TEST_P(RevaluationNextYear, BooksOnlyItsOwnYear) {
     post({"1012", {}, {}, 0, 0, 0, 98, {}, "LEI"});
     post({"401", 2, "P1", 0, 1000, 0, 4900});
     post({"371", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
-    post({"401", 2, "F1", 0, 0, 0, 1000, {}, "LEI"});
-    post({"371", {}, {}, 0, 0, 1000, 0, {}, "LEI"});
+    post({"401", 2, "F1", 0, 0, 0, 7000, {}, "LEI"});
+    post({"371", {}, {}, 0, 0, 7000, 0, {}, "LEI"});
+    post({"5125", {}, {}, 1000, 0, 4900, 0});
+    post({"1012", {}, {}, 0, 0, 0, 4900, {}, "LEI"});
+    post({"5125", {}, {}, 0, 0, 100, 0, {}, "LEI", "2026-09-30"});
+    post({"765", {}, {}, 0, 0, 0, 100, {}, "LEI", "2026-09-30"});
+    post({"5125", {}, {}, 0, 980, 0, 4900, {}, "EUR", "2026-10-15"});
+    post({"1012", {}, {}, 0, 0, 4900, 0, {}, "LEI", "2026-10-15"});
     ASSERT_EQ(stage(5), QString());
     postStaged(kLast);
-    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-6000"), QStringLiteral("5124|100"),
-                                       QStringLiteral("665|100"), QStringLiteral("765|-2")}));
+    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-12000"), QStringLiteral("5124|100"),
+                                       QStringLiteral("5125|100"), QStringLiteral("665|100"),
+                                       QStringLiteral("765|-102")}));
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
         "MARCA, COD) VALUES (90, 1, 'OD', '2026-12-31', '121', 98, 0, 'INCHIDERE', 'INCHIDERE', "
         "'INCHIDERE', 'LEI'), (90, 2, 'OD', '2026-12-31', '765', 2, 0, 'INCHIDERE', 'INCHIDERE', "
         "'INCHIDERE', 'LEI'), (90, 3, 'OD', '2026-12-31', '665', 0, 100, 'INCHIDERE', "
-        "'INCHIDERE', 'INCHIDERE', 'LEI')"));
+        "'INCHIDERE', 'INCHIDERE', 'LEI'), (90, 4, 'OD', '2026-12-31', '765', 100, 0, "
+        "'INCHIDERE', 'INCHIDERE', 'INCHIDERE', 'LEI'), (90, 5, 'OD', '2026-12-31', '121', 0, "
+        "100, 'INCHIDERE', 'INCHIDERE', 'INCHIDERE', 'LEI')"));
     closing::ReopeningRequest request;
     request.closingDate = kLast;
     request.componentaSold = GetParam();
     request.roots = radacini;
     ASSERT_TRUE(closing::SalvareInDiverse(request, {}));
+    post({"401", 2, "", 0, 0, 7000, 0, {}, "LEI", "2027-03-01"});
+    post({"5121", {}, {}, 0, 0, 0, 7000, {}, "LEI", "2027-03-01"});
 
     ASSERT_EQ(stage(5.1, 2027), QString());
     postStaged(QDate(2027, 12, 31));
-    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-6100"), QStringLiteral("5124|102"),
-                                       QStringLiteral("665|100"), QStringLiteral("765|-2")}));
+    EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-5100"), QStringLiteral("5124|102"),
+                                       QStringLiteral("5125|102"), QStringLiteral("665|100"),
+                                       QStringLiteral("765|-4")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReopenings, RevaluationNextYear, ::testing::Bool());

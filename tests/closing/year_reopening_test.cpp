@@ -113,6 +113,29 @@ protected:
         return closing::SalvareInDiverse(request, work);
     }
 
+    // The collection journal of `parte` for the month of 2010: date, document, total, base and
+    // VAT, then what was paid of them, the balances left and the payment's document.
+    QStringList collectionJournal(vat::Parte parte, int month) {
+        vat::CerereJurnal j;
+        j.parte = parte;
+        j.inceput = QDate(2010, month, 1);
+        j.sfarsit = j.inceput.addMonths(1).addDays(-1);
+        j.laIncasare = true;
+        j.utilizator = QStringLiteral("ana");
+        j.inceputExercitiu = QDate(2010, 1, 1);
+        j.conturi.furnizori = QStringLiteral("401");
+        j.conturi.clienti = QStringLiteral("4111");
+        j.conturi.tvaCumparare = QStringLiteral("4426");
+        j.conturi.tvaVanzare = QStringLiteral("4427");
+        j.conturi.tvaNeexigibila = QStringLiteral("4428");
+        j.clasaVenituri = 7;
+        if (vat::construiesteJurnal(db, j).eroare) return {QStringLiteral("error")};
+        return rows(QStringLiteral("SELECT DATA, NDP, TOTAL, COL6, COL7, COL10, COL11, COL12, "
+                                   "COL13, COL14, SOLDI, DOCPL FROM %1 WHERE UTILIZATOR = 'ana' "
+                                   "ORDER BY ID")
+                        .arg(vat::tabelJurnal(parte)));
+    }
+
     // The messages shown, "text|buttons|title", the program's name as the title left out.
     QStringList messages() {
         QStringList out;
@@ -190,9 +213,11 @@ TEST_F(YearReopening, NoteDatedTheNewYearAndTheDatesRollOn) {
 
 // A currency balance is carried at its book value in lei beside its currency balance, CURS 0,
 // with or without a revaluation in the year: the revaluation lines count in the balances and no
-// rate is read. A: the revalued bank account, the stock at its cost, the supplier paid in full
-// at 0 over its currencies not carried; B: an invoice whose supplier item was revalued opens
-// balanced, by balances in one EUR line holding the revaluation's lei.
+// rate is read. A: the revalued bank account in one EUR line holding the revaluation's lei, the
+// stock at its cost, the supplier paid in full at 0 over its currencies not carried; a lei bank
+// account that paid in EUR keeps its lei apart; B: an invoice
+// whose supplier item was revalued opens balanced, by balances in one EUR line under its reference
+// holding the revaluation's lei.
 TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
     const std::vector<Linie> bank = {
         {.cont = "5124", .debit = 4200, .cod = "EUR", .devDebit = 1000, .curs = 4.2},
@@ -250,16 +275,24 @@ TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
          {bank, bankRevalued},
          false,
          {"1 1012 0.0/4200.0 0.0/0.0 LEI 0.0 - ", "2 121 0.0/50.0 0.0/0.0 LEI 0.0 - ",
-          "3 5124 4200.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 50.0/0.0 0.0/0.0 LEI 0.0 - "}},
+          "3 5124 4250.0/0.0 1000.0/0.0 EUR 0.0 - "}},
+        {"lei bank paying in EUR",
+         {{{.cont = "5121", .debit = 10000},
+           {.cont = "1012", .credit = 10000},
+           {.ndi = 2, .cont = "5121", .credit = 1000, .cod = "EUR", .devCredit = 200},
+           {.ndi = 2, .cont = "371", .debit = 1000, .cod = "EUR", .devDebit = 200}}},
+         false,
+         {"1 1012 0.0/10000.0 0.0/0.0 LEI 0.0 - ", "2 371 1000.0/0.0 200.0/0.0 EUR 0.0 - ",
+          "3 5121 0.0/1000.0 0.0/200.0 EUR 0.0 - ", "4 5121 10000.0/0.0 0.0/0.0 LEI 0.0 - "}},
         {"A",
          {caseA, invoice},
          false,
          {"1 1012 0.0/9900.0 0.0/0.0 LEI 0.0 - ", "2 371 4900.0/0.0 1000.0/0.0 EUR 0.0 - ",
-          "3 5124 4900.0/0.0 1000.0/0.0 EUR 0.0 - ", "4 5124 100.0/0.0 0.0/0.0 LEI 0.0 - "}},
+          "3 5124 5000.0/0.0 1000.0/0.0 EUR 0.0 - "}},
         {"B",
          {invoice, caseB},
          false,
-         noteB + QStringList{"3 401 0.0/5000.0 0.0/1000.0 EUR 0.0 7 "}},
+         noteB + QStringList{"3 401 0.0/5000.0 0.0/1000.0 EUR 0.0 7 F1"}},
         {"B by open lines",
          {invoice, caseB},
          true,
@@ -770,34 +803,73 @@ TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
 
         for (const vat::Parte parte : {vat::Parte::Cumparari, vat::Parte::Vanzari}) {
             const bool purchases = parte == vat::Parte::Cumparari;
-            vat::CerereJurnal j;
-            j.parte = parte;
-            j.inceput = QDate(2010, 1, 1);
-            j.sfarsit = QDate(2010, 1, 31);
-            j.laIncasare = true;
-            j.utilizator = QStringLiteral("ana");
-            j.inceputExercitiu = QDate(2010, 1, 1);
-            j.conturi.furnizori = QStringLiteral("401");
-            j.conturi.clienti = QStringLiteral("4111");
-            j.conturi.tvaCumparare = QStringLiteral("4426");
-            j.conturi.tvaVanzare = QStringLiteral("4427");
-            j.conturi.tvaNeexigibila = QStringLiteral("4428");
-            j.clasaVenituri = 7;
-            const QString journal = QStringLiteral(
-                                        "SELECT DATA, NDP, TOTAL, COL6, COL7, COL10, COL11, "
-                                        "COL12, COL13, COL14, SOLDI, DOCPL FROM %1 "
-                                        "WHERE UTILIZATOR = 'ana' ORDER BY ID")
-                                        .arg(vat::tabelJurnal(parte));
-            ASSERT_FALSE(vat::construiesteJurnal(db, j).eroare);
             EXPECT_EQ(
-                rows(journal),
+                collectionJournal(parte, 1),
                 QStringList{purchases ? "10.12.2009 F1 595 500 95 595 500 95 0 0 0 OP1"
                                       : "12.12.2009 S1 1190 1000 190 1190 1000 190 0 0 0 INC1"})
                 << c.componentaSold << purchases;
-            j.inceput = QDate(2010, 2, 1);
-            j.sfarsit = QDate(2010, 2, 28);
-            ASSERT_FALSE(vat::construiesteJurnal(db, j).eroare);
-            EXPECT_EQ(rows(journal), QStringList()) << c.componentaSold << purchases;
+            EXPECT_EQ(collectionJournal(parte, 2), QStringList()) << c.componentaSold << purchases;
         }
     }
+}
+
+// A sale of 1,190 EUR (5,950 lei) under VAT on collection, 2,380 lei of it paid in lei under its
+// reference before the year's end and the VAT of that part made exigible (apart, or in the
+// payment's note): it opens, in both options, with all the lei of its reference (3,570) beside
+// its 1,190 EUR, nothing of it left unflagged, and the VAT of the open part pending (570); in
+// January the rest is paid and the collection journal gives that VAT.
+TEST_F(YearReopening, DocumentOnCollectionInACurrencyOpensWithAllTheLeiOfItsReference) {
+    db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, TIP) VALUES ('B01', 'B01', 'B')"));
+    for (const bool componentaSold : {false, true})
+        for (const int transferNote : {5, 4}) {
+            db.execute(
+                QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
+            years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+            const auto client = [](Linie l) {
+                l.tert = 8;
+                l.marca = QStringLiteral("S1");
+                return l;
+            };
+            add(client({.ndi = 3,
+                        .data = "2009-12-12",
+                        .cont = "4111",
+                        .debit = 5950,
+                        .cod = "EUR",
+                        .devDebit = 1190,
+                        .doc = "S1",
+                        .curs = 5}));
+            add({.ndi = 3, .data = "2009-12-12", .cont = "707", .credit = 5000, .doc = "S1"});
+            add({.ndi = 3, .data = "2009-12-12", .cont = "4428.19", .credit = 950, .doc = "S1"});
+            add(client({.ndi = 4, .data = "2009-12-20", .cont = "4111", .credit = 2380}));
+            add({.ndi = 4, .data = "2009-12-20", .cont = "5121", .debit = 2380});
+            add({.ndi = transferNote, .data = "2009-12-20", .cont = "4428.19", .debit = 380});
+            add({.ndi = transferNote, .data = "2009-12-20", .cont = "4427", .credit = 380});
+            add({.ndi = 6, .data = "2009-12-31", .cont = "707", .debit = 5000, .doc = "INCHIDERE"});
+            add({.ndi = 6,
+                 .data = "2009-12-31",
+                 .cont = "121",
+                 .credit = 5000,
+                 .doc = "INCHIDERE"});
+            // The rest paid in January.
+            const auto january = [](Linie l) {
+                l.ndi = 8;
+                l.data = QStringLiteral("2010-01-20");
+                l.doc = QStringLiteral("INC1");
+                l.jurnal = QStringLiteral("B01");
+                return l;
+            };
+            add(client(january({.cont = "4111", .credit = 3570})));
+            add(january({.cont = "5121", .debit = 3570}));
+            EXPECT_TRUE(reopen(componentaSold));
+            EXPECT_EQ(messages(), QStringList{kSucces});
+            EXPECT_EQ(rows(QStringLiteral(
+                          "SELECT substr(CONT, 1, 4), TVAINC <> 0, MARCA, sum(DEBIT - CREDIT), "
+                          "sum(DEVDEBIT - DEVCREDIT) FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' "
+                          "AND CONT NOT IN ('121', '4427', '5121') GROUP BY 1, 2, 3 ORDER BY 1")),
+                      (QStringList{"4111 1 S1 3570 1190", "4428 1 S1 -570 0"}))
+                << componentaSold << transferNote;
+            EXPECT_EQ(collectionJournal(vat::Parte::Vanzari, 1),
+                      QStringList{"12.12.2009 S1 3570 3000 570 3570 3000 570 0 0 0 INC1"})
+                << componentaSold << transferNote;
+        }
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <cstdlib>
 
 #include "closing/ExpenseClosing.h"
 #include "closing/Revaluation.h"
@@ -24,40 +25,52 @@ const QString kUser = QStringLiteral("admin");
 // Sums in bani by key, the key's parts joined by "|".
 using Sums = QHash<QString, qint64>;
 
-Sums sums(platform::db::Connection& db, const QString& sql) {
+Sums sums(platform::db::Connection& db, const QString& sql,
+          const platform::db::Params& params = {}) {
     Sums out;
-    for (platform::db::Recordset r = db.query(sql); !r.eof(); r.moveNext())
+    for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext())
         if (const qint64 bani = r.value(1).toInt64(); bani != 0)
             out.insert(r.value(0).toText(), bani);
     return out;
 }
 
 // The balances of classes 1 to 5 in bani: by account; by account and currency, in lei and in
-// the currency; by account and partner, on the accounts that the opening note keeps by partner.
-// With `itemCurrency`, the lei lines of a partner item (account, partner, reference) that holds a
-// currency count in lei under that currency, as a reopening by balances carries them.
+// the currency; by account and partner, on the accounts that the opening note keeps by partner;
+// in lei by partner item (account, partner, reference) held in a currency. Read as the closed
+// year (`closedYear`), the lei lines of a treasury account whose lines of its one currency turn
+// over more lei than its lines in lei count in lei under that currency, as a reopening carries
+// them, and so, with `partnerItems`, do those of a partner item that holds a currency.
 struct Balances {
     Sums accounts;
     Sums currencyLei;
     Sums currency;
     Sums partners;
+    Sums currencyItems;
 };
 
-Balances balances(platform::db::Connection& db, const QString& lines, bool itemCurrency = false) {
+Balances balances(platform::db::Connection& db, const QString& lines, bool closedYear = false,
+                  bool partnerItems = false) {
     const QString partnerAccount = QStringLiteral(
         "l.TERT IS NOT NULL AND l.CONT IN (SELECT CONT FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' "
         "AND TERT IS NOT NULL)");
     const QString lineCode = QStringLiteral("upper(COALESCE(NULLIF(COD, ''), 'LEI'))");
+    const QString turnover = QStringLiteral(
+        "total(CASE WHEN %1 %2 'LEI' THEN abs(l.DEBIT) + abs(l.CREDIT) END) OVER account");
     const QString itemCode =
         QStringLiteral(
-            "CASE WHEN %1 = 'LEI' AND %2 THEN COALESCE(min(NULLIF(%1, 'LEI')) OVER (PARTITION BY "
-            "l.CONT, l.TERT, lower(trim(l.MARCA))), 'LEI') ELSE %1 END")
-            .arg(lineCode, partnerAccount);
+            "CASE WHEN %1 = 'LEI' AND %2 AND %5 THEN COALESCE(min(NULLIF(%1, 'LEI')) OVER "
+            "(PARTITION BY l.CONT, l.TERT, lower(trim(l.MARCA))), 'LEI') WHEN %1 = 'LEI' AND "
+            "substr(l.CONT, 1, 1) = '5' AND min(NULLIF(%1, 'LEI')) OVER account = "
+            "max(NULLIF(%1, 'LEI')) OVER account AND %3 > %4 THEN min(NULLIF(%1, 'LEI')) OVER "
+            "account ELSE %1 END")
+            .arg(lineCode, partnerAccount, turnover.arg(lineCode, QStringLiteral("<>")),
+                 turnover.arg(lineCode, QStringLiteral("=")),
+                 partnerItems ? QStringLiteral("1") : QStringLiteral("0"));
     const QString from =
         QStringLiteral(
-            " FROM (SELECT l.*, %1 AS CODE FROM (%2) l) l WHERE substr(l.CONT, 1, 1) "
-            "BETWEEN '1' AND '5' ")
-            .arg(itemCurrency ? itemCode : lineCode, lines);
+            " FROM (SELECT l.*, %1 AS CODE FROM (%2) l WINDOW account AS (PARTITION BY l.CONT)) "
+            "l WHERE substr(l.CONT, 1, 1) BETWEEN '1' AND '5' ")
+            .arg(closedYear ? itemCode : lineCode, lines);
     const QString code = QStringLiteral("l.CODE");
     const QString lei = QStringLiteral("round(sum(l.DEBIT - l.CREDIT) * 100)");
     Balances b;
@@ -72,15 +85,21 @@ Balances balances(platform::db::Connection& db, const QString& lines, bool itemC
     b.partners = sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT, ") + lei + from +
                               QStringLiteral("AND ") + partnerAccount +
                               QStringLiteral(" GROUP BY l.CONT, l.TERT"));
+    b.currencyItems =
+        sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT || '|' || %1 || '|' || "
+                                "lower(trim(l.MARCA)), %2 %3 AND %4 AND %1 <> 'LEI' "
+                                "GROUP BY l.CONT, l.TERT, %1, lower(trim(l.MARCA))")
+                     .arg(code, lei, from, partnerAccount));
     return b;
 }
 
 // A year of a bench company with EUR invoices and payments open at its end: the EUR balances
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
 // voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
-// The reopening succeeds, and every account of classes 1 to 5, each of its currencies and each
-// partner opens at its closing book balance, the revaluation included. Every balance is at that
-// rate in the next year: revalued again at it, nothing is staged.
+// The reopening succeeds, and every account of classes 1 to 5, each of its currencies, each
+// partner and, by balances, each partner item held in a currency opens at its closing book
+// balance, the revaluation included. Every balance is at that rate in the next year: revalued
+// again at it, nothing is staged.
 class SyntheticReopening : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
@@ -142,7 +161,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
     const Balances year =
-        balances(db, QStringLiteral("SELECT * FROM anul"), !request.componentaSold);
+        balances(db, QStringLiteral("SELECT * FROM anul"), true, !request.componentaSold);
     const Balances opening =
         balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
     EXPECT_FALSE(year.currency.isEmpty());
@@ -151,6 +170,9 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     EXPECT_EQ(opening.currencyLei, year.currencyLei);
     EXPECT_EQ(opening.currency, year.currency);
     EXPECT_EQ(opening.partners, year.partners);
+    if (!request.componentaSold) {
+        EXPECT_EQ(opening.currencyItems, year.currencyItems);
+    }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC IS NOT "
                                        "'REDESCHIDERE'"))
                   .toInt(),
@@ -165,6 +187,33 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
                                        "|| ' ' || INCASARE, '; ') FROM vu_Div"))
                   .textOrEmpty(),
               QString());
+    // At a new rate each EUR item of the note, and each treasury account, takes its currency
+    // balance times the change of rate, none being read as kept in lei.
+    const double next = rate * 1.02;
+    ASSERT_EQ(
+        closing::SoldPeMarca(
+            db, kUser, {QStringLiteral("EUR"), next, QStringLiteral("665"), QStringLiteral("765")},
+            data::RadaciniConturi::curente(), QDate(2027, 1, 1), kYearEnd.addYears(1))
+            .toStdString(),
+        "");
+    const QString item = QStringLiteral(
+        "CONT || '|' || coalesce(TERT, '') || '|' || lower(trim(coalesce(MARCA, '')))");
+    const Sums expected =
+        sums(db,
+             QStringLiteral("SELECT %1, round(sum(DEVDEBIT - DEVCREDIT) * ? * 100) FROM Vu_LINII "
+                            "WHERE DOC = 'REDESCHIDERE' AND upper(COD) = 'EUR' AND "
+                            "(substr(CONT, 1, 1) = '5' OR TERT IS NOT NULL) GROUP BY 1")
+                 .arg(item),
+             {next - rate});
+    const Sums staged =
+        sums(db, QStringLiteral("SELECT %1, round(sum(PLATA - INCASARE) * 100) FROM vu_Div "
+                                "WHERE CONT NOT IN ('665', '765') GROUP BY 1")
+                     .arg(item));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(staged.keys().size(), expected.size());
+    // The book value was rounded to the ban: a ban either way.
+    for (auto e = expected.cbegin(); e != expected.cend(); ++e)
+        EXPECT_LE(std::abs(staged.value(e.key()) - e.value()), 1) << e.key().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PerPartnerAndOpenLines, SyntheticReopening, ::testing::Bool());
@@ -252,7 +301,8 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
                         QLatin1Char(')'))
                   .toInt64(),
               0);
-    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"), !y.componentaSold);
+    const Balances year =
+        balances(db, QStringLiteral("SELECT * FROM anul"), true, !y.componentaSold);
     const Balances opening = balances(db, note);
     EXPECT_FALSE(year.partners.isEmpty());
     EXPECT_EQ(opening.accounts, year.accounts);
@@ -266,8 +316,12 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
         EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM anul WHERE LITM = 'A'")).toInt(),
                   0);
     } else {
+        // Each item held in a currency opens apart under its reference; the lei ones lumped.
+        EXPECT_FALSE(year.currencyItems.isEmpty());
+        EXPECT_EQ(opening.currencyItems, year.currencyItems);
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (") + note +
-                            QStringLiteral(") WHERE TERT IS NOT NULL AND MARCA <> ''"))
+                            QStringLiteral(") WHERE TERT IS NOT NULL AND MARCA <> '' AND "
+                                           "upper(COD) = 'LEI'"))
                       .toInt(),
                   0);
     }
