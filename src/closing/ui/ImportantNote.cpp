@@ -43,6 +43,8 @@ void importantHeading(QLabel& label, HeadingColour colour) {
 
 void explanationBox(QPlainTextEdit& box) {
     box.setReadOnly(true);
+    // Read, never typed in: out of the focus, so that the window opens on its first choice.
+    box.setFocusPolicy(Qt::NoFocus);
     box.setFrameShape(QFrame::NoFrame);
     box.setLineWrapMode(QPlainTextEdit::NoWrap);
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,8 +15,8 @@ enum class HeadingColour { LightRed, Red, Orange };
 // The heading in bold (keeping the label's font otherwise), in `colour`.
 void importantHeading(QLabel& label, HeadingColour colour);
 
-// The explanation: read-only, in the window-background colour on the desktop colour, its lines
-// unwrapped and the box just large enough for them.
+// The explanation: read-only and never focused, in the window-background colour on the
+// desktop colour, its lines unwrapped and the box just large enough for them.
 void explanationBox(QPlainTextEdit& box);
 
 // Lays the window out in one column of fixed size: the heading, the explanation, `body` (each

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include "controls/AfiseazaMesaj.h"
@@ -19,6 +21,27 @@ bool modifierOnly(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
            key == Qt::Key_NumLock;
+}
+
+// F4 and Alt+Down drop a box's calendar, as they drop a combo's list.
+bool dropsCalendar(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_F4 && !(key.modifiers() & Qt::AltModifier)) ||
+           (key.key() == Qt::Key_Down && (key.modifiers() & Qt::AltModifier));
+}
+
+// Opens the box's calendar as a click on its arrow does: the toolkit gives it no key.
+void dropCalendar(QDateTimeEdit& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        box.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box)
+            .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, box.mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &press);
 }
 
 bool shortcut(const QKeyEvent& key) {
@@ -86,7 +109,10 @@ bool DateBoxTyping::keyPress(const QKeyEvent& key) {
         typed();
         return true;
     }
-    return !finish();
+    if (!finish()) return true;
+    if (!dropsCalendar(key) || !box_.calendarPopup() || box_.isReadOnly()) return false;
+    dropCalendar(box_);
+    return true;
 }
 
 bool DateBoxTyping::mousePress(const QMouseEvent& mouse) {

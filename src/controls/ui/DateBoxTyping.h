@@ -17,7 +17,8 @@ namespace controls {
 // section is typed. Leaving the box, Enter, a click on its arrow, a shortcut and any other key
 // end the typing: a text that shows no date the box can take is refused with a message, the box
 // showing its previous date again (and keeping the focus when it was leaving for another
-// control). Boxes of another display format keep the toolkit's typing.
+// control). Boxes of another display format keep the toolkit's typing. F4 and Alt+Down drop the
+// calendar of a box that has one.
 class DateBoxTyping : public QObject {
     Q_OBJECT
 public:

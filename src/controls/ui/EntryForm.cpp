@@ -55,6 +55,8 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
 
     fraTop = named(buildHeader(), QStringLiteral("fraTop"));
     TDBGrid1 = named(new GridView, QStringLiteral("TDBGrid1"));
+    // A long heading wraps rather than being cut, also in bold over the current column.
+    TDBGrid1->setHeadingLines(2);
     datPrimaryRS = new WriteThroughModel(this);
     picBottom = named(buildBottomBar(), QStringLiteral("picBottom"));
     auto* layout = new QVBoxLayout(this);

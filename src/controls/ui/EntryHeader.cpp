@@ -34,6 +34,7 @@ EntryHeader entryHeader(const QWidget& window, const QString& journals, const QS
     for (int i = 0; i < 4; ++i)
         h.txtFields[i] = named(new QLineEdit, QStringLiteral("txtFields%1").arg(i));
     h.txtFields[0]->setReadOnly(true);
+    h.txtFields[0]->setFocusPolicy(Qt::ClickFocus);  // the currency's code, shown beside its list
     h.txtFields[1]->setText(QStringLiteral("0"));
     h.txtFields[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     typeCommaFromKeypad(*h.txtFields[1]);

@@ -21,6 +21,7 @@ constexpr int kLeastHeight = 453;
 QLineEdit* readOnlyBox(const QString& name) {
     auto* box = named(new QLineEdit, name);
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);  // shown, never typed in: Tab passes it by
     return box;
 }
 

@@ -15,7 +15,7 @@ namespace controls {
 // Pieces of the document entry windows (EntryForm): their boxes, bottom bar, grid columns and
 // restored size.
 
-// A named read-only text box.
+// A named read-only text box, out of the Tab order (a click still selects its text).
 QLineEdit* readOnlyBox(const QString& name);
 // A named read-only balance box: right-aligned, bold, as wide as "999.999.999,99".
 QLineEdit* balanceBox(const QString& name);

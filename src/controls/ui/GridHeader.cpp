@@ -86,12 +86,17 @@ int GridHeader::wholeWidth(int logicalIndex) const {
     };
     // On one line it fits; a wider column never takes more lines.
     int low = 2 * margin();
-    int high = wrapped(logicalIndex, QWIDGETSIZE_MAX / 2).width() + 2 * margin();
+    int high = lineWidth(logicalIndex);
     while (low + 1 < high) {
         const int middle = (low + high) / 2;
         (fits(middle) ? high : low) = middle;
     }
     return high;
+}
+
+int GridHeader::lineWidth(int logicalIndex) const {
+    if (!model()) return 0;
+    return wrapped(logicalIndex, QWIDGETSIZE_MAX / 2).width() + 2 * margin();
 }
 
 void GridHeader::fit() {

@@ -19,6 +19,9 @@ public:
     // With wrapped headings, the least width of the column at which its heading fits the lines
     // set, its longest word included; 0 on one line.
     int wholeWidth(int logicalIndex) const;
+    // The width of the column at which its heading shows whole on one line in bold, as when
+    // highlighted.
+    int lineWidth(int logicalIndex) const;
 
     void setModel(QAbstractItemModel* model) override;
     void reset() override;

@@ -13,6 +13,7 @@
 #include "controls/CellText.h"
 #include "controls/PagedQueryModel.h"
 #include "controls/ui/ConditionEditor.h"
+#include "controls/ui/GridHeader.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -149,17 +150,15 @@ void frmLinii::Form_Load() {
 }
 
 // The columns are there once rows were read; later searches keep their widths. A column is
-// never narrower than its caption.
+// never narrower than its caption, highlighted as the current column's.
 void frmLinii::sizeColumns() {
     QTableView* table = TDBGrid1->table();
     const int digit = table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const QFontMetrics caption(table->horizontalHeader()->font());
+    const auto& header = static_cast<const controls::GridHeader&>(*table->horizontalHeader());
     std::vector<int> widths;
-    for (int column = 0; column < static_cast<int>(std::size(kColumnCharacters)); ++column) {
-        const QString text = rs->headerData(column, Qt::Horizontal).toString();
+    for (int column = 0; column < static_cast<int>(std::size(kColumnCharacters)); ++column)
         widths.push_back(
-            std::max(kColumnCharacters[column] * digit, caption.horizontalAdvance(text)) + 16);
-    }
+            std::max(kColumnCharacters[column] * digit + 16, header.lineWidth(column)));
     TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 

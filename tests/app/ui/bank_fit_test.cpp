@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/ProgramCommands.h"
+#include "controls/ui/GridView.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
@@ -13,8 +14,8 @@
 #include "support/ui/WindowFit.h"
 
 // The bank register opens maximised and whole inside the client area of a main window filling
-// the screen, a currency document with its lines shown; restored, it keeps its width and a least
-// height.
+// the screen, a currency document with its lines shown, every heading whole; restored, it keeps
+// its width and a least height.
 TEST(BankWindow, FitsTheMainWindowsClientArea) {
     const testsupport::LoggedInCompany login;
     platform::db::Connection db(login.company.path());
@@ -40,6 +41,8 @@ TEST(BankWindow, FitsTheMainWindowsClientArea) {
     EXPECT_TRUE(child->isMaximized());
     EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
     EXPECT_TRUE(testsupport::carriesProgramIcon(*child));
+    EXPECT_TRUE(testsupport::headingsShowWhole(
+        *child->widget()->findChild<controls::GridView*>(QStringLiteral("TDBGrid1"))->table()));
     EXPECT_FALSE(testsupport::saveScreenshot(*child, QStringLiteral("frmBanca_main")).isEmpty());
 
     child->showNormal();

@@ -6,16 +6,21 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/ProgramCommands.h"
+#include "controls/ui/GridView.h"
 #include "platform/Dialogs.h"
 #include "platform/db/Connection.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
+#include "support/QStringPrint.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TabChain.h"
 #include "support/ui/WindowFit.h"
 
 // The cash register opens maximised and whole inside the client area of a main window filling
-// the screen, a currency document with its lines and a VAT line shown, and follows the main
-// window as it shrinks and grows; restored, it keeps its width and a least height.
+// the screen, a currency document with its lines and a VAT line shown, every heading whole (in
+// bold, as the current column's), Tab going from the header through the grid to the buttons,
+// and follows the main window as it shrinks and grows; restored, it keeps its width and a least
+// height.
 TEST(CashWindow, FitsTheMainWindowsClientArea) {
     const testsupport::LoggedInCompany login;
     platform::db::Connection db(login.company.path());
@@ -44,6 +49,13 @@ TEST(CashWindow, FitsTheMainWindowsClientArea) {
     EXPECT_TRUE(child->isMaximized());
     EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
     EXPECT_TRUE(testsupport::carriesProgramIcon(*child));
+    EXPECT_EQ(
+        testsupport::tabChain(*child->widget()),
+        (QStringList{"dtpDataInr", "txtFields2", "txtFields3", "optLei", "optValuta",
+                     "cboCodDevizaDenumire", "txtFields1", "CmdSold", "optFaraTVA", "optCuTVA",
+                     "controls::GridTable", "cmdSalvare", "cmdSterge", "cmdClose"}));
+    EXPECT_TRUE(testsupport::headingsShowWhole(
+        *child->widget()->findChild<controls::GridView*>(QStringLiteral("TDBGrid1"))->table()));
     EXPECT_FALSE(testsupport::saveScreenshot(*child, QStringLiteral("frmCasa_main")).isEmpty());
     for (const QSize& size : {QSize(1000, 700), testsupport::kScreenSize}) {
         main.resize(size);

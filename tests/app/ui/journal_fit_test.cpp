@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "app/ui/ProgramCommands.h"
+#include "controls/ui/GridView.h"
 #include "data/LoginState.h"
 #include "journal/ui/JournalCommands.h"
 #include "journal/ui/frmStornare.h"
@@ -54,7 +55,7 @@ TEST(JournalWindows, FitTheScreen) {
 }
 
 // Each child window of the general journal opens whole inside the client area of a main window
-// filling the screen, with the program's icon.
+// filling the screen, with the program's icon and its grid's headings whole.
 TEST(JournalWindows, FitTheMainWindowsClientArea) {
     const testsupport::LoggedInCompany login;
     // A note of the current month, so that the pictures show rows and totals.
@@ -81,6 +82,10 @@ TEST(JournalWindows, FitTheMainWindowsClientArea) {
         EXPECT_TRUE(child->isMaximized());
         EXPECT_TRUE(testsupport::fitsInside(*child, main.mdiArea->viewport()->rect()));
         EXPECT_TRUE(testsupport::carriesProgramIcon(*child));
+        if (const auto* grid =
+                child->widget()->findChild<controls::GridView*>(QStringLiteral("TDBGrid1"))) {
+            EXPECT_TRUE(testsupport::headingsShowWhole(*grid->table()));
+        }
         EXPECT_FALSE(testsupport::saveScreenshot(*child, child->widget()->objectName()).isEmpty());
         child->close();
     }

@@ -25,8 +25,10 @@
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
+#include "support/QStringPrint.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TabChain.h"
 #include "support/ui/WindowFit.h"
 
 using closing::ui::frmPrelRedes;
@@ -114,6 +116,8 @@ TEST_F(ReopeningWindow, OpensOnTheEndOfTheFiscalYear) {
     EXPECT_TRUE(testsupport::fitsInside(*main.mdiArea->activeSubWindow(),
                                         main.mdiArea->viewport()->rect()));
     EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*main.mdiArea->activeSubWindow()));
+    EXPECT_EQ(w.focusWidget(), w.chkCompSold);
+    EXPECT_EQ(testsupport::tabChain(w), (QStringList{"chkCompSold", "cmdOK", "cmdCancel"}));
     ASSERT_FALSE(testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(),
                                              QStringLiteral("frmPrelRedes"))
                      .isEmpty());

@@ -21,6 +21,7 @@
 #include "support/QStringPrint.h"
 #include "support/TableRows.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TabChain.h"
 #include "support/ui/WindowFit.h"
 
 namespace {
@@ -89,6 +90,9 @@ TEST_F(RevaluationWindow, StagesTheNoteAtTheChosenDaysRateAndCloses) {
     EXPECT_TRUE(testsupport::fitsInside(*main.mdiArea->activeSubWindow(),
                                         main.mdiArea->viewport()->rect()));
     EXPECT_TRUE(testsupport::hasTitleAndCloseOnly(*main.mdiArea->activeSubWindow()));
+    EXPECT_EQ(w.focusWidget(), w.cboCodDeviza);
+    EXPECT_EQ(testsupport::tabChain(w),
+              (QStringList{"cboCodDeviza", "DTPicker", "cmdOK", "cmdCancel"}));
     ASSERT_FALSE(
         testsupport::saveScreenshot(*main.mdiArea->activeSubWindow(), QStringLiteral("frmReeval"))
             .isEmpty());

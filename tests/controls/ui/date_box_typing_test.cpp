@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QShortcut>
@@ -174,4 +176,24 @@ TEST_F(DateBoxWindow, ShortcutsSeeTheDateTyped) {
     EXPECT_EQ(okDates.size(), 1);
     EXPECT_EQ(box->text(), QStringLiteral("31.12.2026"));
     EXPECT_EQ(testsupport::takeMessages(responder), QStringList{kRefused});
+}
+
+// F4 and Alt+Down take the date typed and drop the calendar, as they drop a combo's list.
+TEST_F(DateBoxWindow, KeysDropTheCalendar) {
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        open(QStringLiteral("dd.MM.yyyy"), QDate(2026, 11, 30));
+        clickAt(0);
+        QTest::keyClicks(box, QStringLiteral("3112"));
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(box->date(), QDate(2026, 12, 31));
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_TRUE(popup);
+        const auto* calendar = popup->findChild<QCalendarWidget*>();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 31));
+        popup->close();
+    }
+    EXPECT_TRUE(responder.requests().empty());
 }

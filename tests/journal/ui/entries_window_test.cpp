@@ -18,6 +18,7 @@
 #include "journal/ui/frmStornare.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Recordset.h"
+#include "support/ui/TabChain.h"
 
 using browsertest::BrowserTest;
 using journal::frmLinii;
@@ -305,18 +306,7 @@ TEST_F(BrowserTest, DeletionAsksDeletesTheNoteAndSearchesAgain) {
 TEST_F(BrowserTest, TabOrderFollowsTheWindow) {
     frmLinii form;
     form.show();
-    QStringList chain;
-    QWidget* widget = form.QueryBuilder1->findChild<QPushButton*>(QStringLiteral("cmdAddRow"));
-    for (int step = 0; step < 10 && widget; ++step) {
-        chain << (widget->objectName().isEmpty()
-                      ? QString::fromLatin1(widget->metaObject()->className())
-                      : widget->objectName());
-        widget = widget->nextInFocusChain();
-        while (widget != &form && !(widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() &&
-                                    widget->isVisibleTo(&form)))
-            widget = widget->nextInFocusChain();
-    }
-    EXPECT_EQ(chain.join(QLatin1Char(',')),
+    EXPECT_EQ(testsupport::tabChain(form).join(QLatin1Char(',')),
               QStringLiteral("cmdAddRow,controls::GridTable,cmdUp,cmdDown,cmdCauta,cmdStornare,"
                              "cmdDelete,cmdTransfera,cmdListare,cmdClose"));
 }

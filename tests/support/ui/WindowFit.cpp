@@ -1,8 +1,12 @@
 #include "support/ui/WindowFit.h"
 
 #include <QAbstractScrollArea>
+#include <QHeaderView>
 #include <QLayout>
+#include <QStyle>
+#include <QTableView>
 #include <QWidget>
+#include <algorithm>
 
 #include "controls/ui/WindowLook.h"
 
@@ -62,6 +66,32 @@ QString fault(const QWidget& widget) {
     }
     if (faults.isEmpty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+::testing::AssertionResult headingsShowWhole(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    QFont bold = header.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const bool wraps = header.defaultAlignment() & Qt::TextWordWrap;
+    QStringList cut;
+    for (int column = 0; column < header.count(); ++column) {
+        if (header.isSectionHidden(column)) continue;
+        const QString heading = grid.model()->headerData(column, Qt::Horizontal).toString();
+        const int room = header.sectionSize(column) - margins;
+        const QRect box = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20),
+                                               wraps ? Qt::TextWordWrap : 0, heading);
+        if (box.width() > room || box.height() > header.height())
+            cut << QStringLiteral("%1 takes %2x%3 in %4x%5")
+                       .arg(heading)
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(room)
+                       .arg(header.height());
+    }
+    if (cut.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 bool carriesProgramIcon(const QWidget& window) {

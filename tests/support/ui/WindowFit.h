@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QTableView;
 class QWidget;
 
 namespace testsupport {
@@ -16,6 +17,10 @@ inline constexpr QSize kScreenSize(1280, 800);
 // top-level window) with nothing of it cut off: no visible widget smaller than its layout's
 // minimum, and every visible widget inside the widget that holds it.
 ::testing::AssertionResult fitsInside(const QWidget& window, const QRect& area);
+
+// Whether every shown heading of the grid shows whole in bold, as the current column's is drawn:
+// on one line, or wrapped within the header's height where its headings wrap.
+::testing::AssertionResult headingsShowWhole(const QTableView& grid);
 
 // Whether the window shows the program's own icon.
 bool carriesProgramIcon(const QWidget& window);

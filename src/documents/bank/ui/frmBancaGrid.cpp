@@ -52,10 +52,10 @@ void frmBanca::setHooks() {
 void frmBanca::latimiColoane() {
     QTableView* table = TDBGrid1->table();
     const int chars = table->fontMetrics().averageCharWidth();
-    const int widths[] = {7, 8, 25, 5, 26, 10, 13, 13, 18, 10, 10, 13};
-    for (int column = 0; column <= kCodTrezo; ++column)
-        table->setColumnWidth(column, widths[column] * chars + 12);
+    std::vector<int> widths{7, 8, 25, 5, 26, 10, 13, 13, 18, 10, 10, 13};
+    for (int& width : widths) width = width * chars + 12;
     table->setColumnHidden(kUserName, true);
+    TDBGrid1->setDefaultColumnWidths(std::move(widths));
 }
 
 // A program's refusal is shown as it is, any other error as a report.
