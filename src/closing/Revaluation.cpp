@@ -97,7 +97,7 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
              QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
                             "'5' AND ") +
                  data::conditieLinieDeschisa(QStringLiteral("l")),
-             QStringLiteral("l.TERT, l.CONT, ") + data::referintaLinie(QStringLiteral("l")),
+             QStringLiteral("l.TERT, l.CONT, ") + data::referintaGrup(QStringLiteral("l")),
              QStringLiteral("HAVING max(l.VALUTA) = 1"), cod, first, last);
          !r.eof(); r.moveNext())
         if (contDePartener(r.value(2).textOrEmpty(), radacini))
