@@ -92,7 +92,7 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
                                       const QString& cod, const QDate& first, const QDate& last) {
     std::vector<PartnerItem> items;
     for (Recordset r = revaluedBalances(
-             db, QStringLiteral("l.TERT, t.NUME, l.CONT, ltrim(l.MARCA)"),
+             db, QStringLiteral("l.TERT, t.NUME, l.CONT, min(trim(l.MARCA))"),
              QStringLiteral("INNER JOIN"),
              QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
                             "'5' AND ") +
