@@ -37,7 +37,7 @@ struct LinieDeschisa {
     QDate scadenta;          // its DATASCAD, or its DATAINR without one
     QDate dataDoc;           // its document's date: its DATAINR, or the one a reopening kept
     QString codBug;          // its cost centre
-    QString referinta;       // its reference: its MARCA, or its DOC without one, leading blanks out
+    QString referinta;       // its MARCA, or its DOC without one, without surrounding blanks
 };
 
 // The VAT of a document under VAT on collection still pending on one non-exigible VAT account

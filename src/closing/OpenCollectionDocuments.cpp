@@ -8,7 +8,7 @@
 namespace closing {
 
 QString referintaDocument() {
-    return QStringLiteral("coalesce(nullif(ltrim(MARCA), ''), ltrim(DOC))");
+    return QStringLiteral("coalesce(nullif(trim(MARCA), ''), trim(DOC))");
 }
 
 std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db, const QDate& dupa,

@@ -17,7 +17,8 @@ struct Conditie {
     platform::db::Params params;
 };
 
-// A line's document reference: its MARCA, or its DOC when it has none, leading blanks out.
+// A line's document reference: its MARCA, or its DOC when it has none, without surrounding
+// blanks.
 QString referintaDocument();
 
 // The partner items (account, partner, currency, reference, as the lines `parteneri` admits

@@ -92,12 +92,12 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
                                       const QString& cod, const QDate& first, const QDate& last) {
     std::vector<PartnerItem> items;
     for (Recordset r = revaluedBalances(
-             db, QStringLiteral("l.TERT, t.NUME, l.CONT, ltrim(l.MARCA)"),
+             db, QStringLiteral("l.TERT, t.NUME, l.CONT, min(trim(l.MARCA))"),
              QStringLiteral("INNER JOIN"),
              QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
                             "'5' AND ") +
                  data::conditieLinieDeschisa(QStringLiteral("l")),
-             QStringLiteral("l.TERT, l.CONT, ") + data::referintaLinie(QStringLiteral("l")),
+             QStringLiteral("l.TERT, l.CONT, ") + data::referintaGrup(QStringLiteral("l")),
              QStringLiteral("HAVING max(l.VALUTA) = 1"), cod, first, last);
          !r.eof(); r.moveNext())
         if (contDePartener(r.value(2).textOrEmpty(), radacini))

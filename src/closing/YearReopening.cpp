@@ -163,12 +163,13 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                  "AS DATADOC, %3 AS MARCATA, sum(DEBIT - CREDIT) OVER grupa AS LEI, "
                  "sum(DEVDEBIT - DEVCREDIT) OVER grupa AS DEV "
                  "FROM Vu_LINII WHERE DATAINR < ? AND %2 "
-                 "WINDOW grupa AS (PARTITION BY CONT, TERT, lower(trim(MARCA)), %1, %3)) "
+                 "WINDOW grupa AS (PARTITION BY CONT, TERT, %8, %1, %3)) "
                  "WHERE NOT (MARCATA AND %5 = 0 AND %6 = 0) "
                  "ORDER BY CONT, TERT, NDI, NRLINIE, RID")
                  .arg(data::monedaLinie(), parteneri.sql, marcata, data::reopeningLineSql(),
                       platform::laBanSql(QStringLiteral("LEI")),
-                      platform::laBanSql(QStringLiteral("DEV")), referintaDocument()),
+                      platform::laBanSql(QStringLiteral("DEV")), referintaDocument(),
+                      data::referintaGrup()),
              concat({dupa}, parteneri.params));
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),

@@ -9,8 +9,6 @@ namespace data {
 
 namespace {
 
-const QString kLike = QStringLiteral("m.CONT LIKE ? ESCAPE '\\'");
-
 bool potrivit(const std::vector<TestRadacina>& teste, const QString& cont,
               const RadaciniConturi& r) {
     for (const TestRadacina& t : teste) {
@@ -30,36 +28,6 @@ bool potrivit(const std::vector<TestRadacina>& teste, const QString& cont,
     return false;
 }
 
-// The accounts whose lines are listed, with their values.
-struct Conturi {
-    QString sql;
-    platform::db::Params params;
-};
-
-Conturi conturi(const std::vector<FiltruCont>& filtre, const RadaciniConturi& r) {
-    Conturi c;
-    for (const FiltruCont& f : filtre) {
-        const QString& radacina = r.*f.radacina;
-        if (!c.sql.isEmpty()) c.sql += QStringLiteral(" OR ");
-        switch (f.filtru) {
-            case Filtru::Prefix:
-                c.sql += kLike;
-                c.params.push_back(tiparPrefix(radacina));
-                break;
-            case Filtru::PrefixPrimeleDoua:
-                c.sql += kLike;
-                c.params.push_back(tiparPrefix(radacina.left(2)));
-                break;
-            case Filtru::Egal:
-                c.sql += QStringLiteral("m.CONT = ?");
-                c.params.push_back(radacina);
-                break;
-        }
-    }
-    c.sql = QLatin1Char('(') + c.sql + QLatin1Char(')');
-    return c;
-}
-
 }  // namespace
 
 std::optional<ParteDocumente> parteDocumente(const VarianteReferinte& varianta, const QString& cont,
@@ -77,42 +45,31 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
     const std::optional<ParteDocumente> parte = parteDocumente(varianta, cont, r);
     if (!parte) return std::nullopt;
     const bool furnizor = *parte == ParteDocumente::Furnizori;
-    const bool contPropriu =
-        furnizor ? incepeCuRadacina(cont, r.creditori) : incepeCuRadacina(cont, r.debitori);
     // The documents' side and the settlements' side, in lei or in the currency.
     const QString document = (lei ? QString() : QStringLiteral("DEV")) +
                              (furnizor ? QStringLiteral("CREDIT") : QStringLiteral("DEBIT"));
     const QString plati = (lei ? QString() : QStringLiteral("DEV")) +
                           (furnizor ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
     const Variant partener(static_cast<long long>(tert.toInt64()));
-    const Conturi filtru = contPropriu ? Conturi{kLike, {tiparPrefix(cont)}}
-                                       : conturi(furnizor ? (lei ? varianta.conturiFurnizoriLei
-                                                                 : varianta.conturiFurnizoriValuta)
-                                                          : varianta.conturiClienti,
-                                                 r);
 
     // A reference is judged as a whole: its listed lines summed, less what the partner's open
-    // lines of the reference hold on the other side, summed once for the partner; one that
-    // nets to 0 has nothing to settle.
+    // lines of the reference on the account hold on the other side.
     const QString sql =
         QStringLiteral(
-            "WITH Facturi AS (SELECT m.MARCA, m.DATAINR, %5 AS Ref, "
-            "row_number() OVER (PARTITION BY %5 ORDER BY m.DATAINR, m.NDI, m.NRLINIE) AS Nr, "
-            "sum(m.%1) OVER (PARTITION BY %5) AS Facturat FROM Vu_LINII m "
-            "WHERE m.TERT = ? AND %3 AND %4 AND m.MARCA IS NOT NULL AND m.%1 > 0 AND %6 = ?), "
-            "Platite AS (SELECT %7 AS Ref, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ? "
-            "AND %8 GROUP BY %7) "
+            "WITH Facturi AS (SELECT m.MARCA, m.DATAINR, %3 AS Ref, "
+            "row_number() OVER (PARTITION BY %3 ORDER BY m.DATAINR, m.NDI, m.NRLINIE) AS Nr, "
+            "sum(m.%1) OVER (PARTITION BY %3) AS Facturat FROM Vu_LINII m "
+            "WHERE m.TERT = ?1 AND m.CONT = ?2 AND %4 AND trim(m.MARCA) <> '' AND m.%1 > 0 "
+            "AND %5 = ?3), "
+            "Platite AS (SELECT %6 AS Ref, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ?1 "
+            "AND CONT = ?2 AND %7 GROUP BY %6) "
             "SELECT f.MARCA, f.DATAINR, f.Facturat - ifnull(p.Platit, 0) AS Suma FROM Facturi f "
             "LEFT JOIN Platite p ON p.Ref = f.Ref WHERE f.Nr = 1 AND "
             "round_half_even(f.Facturat - ifnull(p.Platit, 0), 2) <> 0 ORDER BY f.DATAINR, f.MARCA")
-            .arg(document, plati, filtru.sql, conditieLinieDeschisa(QStringLiteral("m")),
-                 referintaLinie(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
-                 referintaLinie(), conditieLinieDeschisa());
-    platform::db::Params params{partener};
-    params.insert(params.end(), filtru.params.begin(), filtru.params.end());
-    params.push_back(lei ? QStringLiteral("LEI") : valuta);
-    params.push_back(partener);
-    return db.query(sql, params);
+            .arg(document, plati, referintaGrup(QStringLiteral("m")),
+                 conditieLinieDeschisa(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
+                 referintaGrup(), conditieLinieDeschisa());
+    return db.query(sql, {partener, cont, lei ? QStringLiteral("LEI") : valuta});
 }
 
 ReferintaPeLinie referintaAleasa(const VarianteReferinte& varianta, const QString& cont,

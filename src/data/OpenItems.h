@@ -14,8 +14,8 @@ class Connection;
 
 // The partner's open documents that a line settles by its reference (MARCA), offered by the
 // reference cell of a document's grid, and what choosing one writes into the line. The
-// documents differ only in how an account's side is told and which accounts' lines each side
-// lists: each gives its variant as data (VarianteReferinte).
+// documents differ only in how an account's side is told: each gives its variant as data
+// (VarianteReferinte).
 namespace data {
 
 // The side of a line's account among partner documents: a supplier's documents are credits,
@@ -33,37 +33,25 @@ struct TestRadacina {
     Comparare comparare;
 };
 
-// Which lines a root lists: those whose account begins with the whole root, with its first two
-// characters, or equals it.
-enum class Filtru { Prefix, PrefixPrimeleDoua, Egal };
-struct FiltruCont {
-    QString RadaciniConturi::*radacina;
-    Filtru filtru;
-};
-
-// A document's variant. The supplier tests are tried first. An account that begins with the
-// whole ContCreditori (supplier side) or ContDebitori (client side) lists the lines of its own
-// account and its analytics; the others those of their side's filters, in lei or a currency.
+// A document's variant: how an account is told a supplier's (tried first) or a client's.
 struct VarianteReferinte {
     std::vector<TestRadacina> furnizori;
     std::vector<TestRadacina> clienti;
-    std::vector<FiltruCont> conturiFurnizoriLei;
-    std::vector<FiltruCont> conturiFurnizoriValuta;
-    std::vector<FiltruCont> conturiClienti;
 };
 
 std::optional<ParteDocumente> parteDocumente(const VarianteReferinte& varianta, const QString& cont,
                                              const RadaciniConturi& radacini);
 
-// The partner's open items for a line on the account, in lei or in the document's currency:
-// one row per reference (compared without leading blanks) that has open journal lines of the
-// partner (data/OpenLines.h) on the documents' side of the account and in that money (a
-// missing currency code is lei), its columns the reference and entry date of its first such
-// line and the remaining amount: the sum of those lines less the opposite side of every line
-// of the partner with that reference, whatever its account, currency or mark (less than 0 when
-// overpaid; a reference whose remaining amount is 0 at two decimals is not listed). By date,
-// then reference. None for an account on neither side. A partner code that is
-// no whole number, and database errors, raise.
+// The partner's open items for a line on the account, in lei or in the document's currency,
+// within the account itself, as its posting settles them (data/PartnerDocuments.h): one row per
+// reference (without surrounding blanks, letter case ignored: referintaGrup) that has open
+// journal lines of the partner (data/OpenLines.h) on the account, on the documents' side and in
+// that money (a missing currency code is lei), its columns the reference and entry date of its
+// first such line and the remaining amount: the sum of those lines less the opposite side of the
+// partner's open lines on the account with that reference, whatever their currency (less than 0
+// when overpaid; a reference whose remaining amount is 0 at two decimals is not listed). By date,
+// then reference. None for an account on neither side. A partner code that is no whole number,
+// and database errors, raise.
 std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connection& db,
                                                          const VarianteReferinte& varianta,
                                                          const QString& cont,

@@ -22,12 +22,10 @@ QString tiparPrefix(QString text) {
     return text + QLatin1Char('%');
 }
 
-QString referintaLinie(const QString& alias) {
-    return QStringLiteral("ltrim(%1) COLLATE NOCASE").arg(coloana(alias, "MARCA"));
-}
+QString referintaGrup(const QString& alias) { return cheieReferintaSql(coloana(alias, "MARCA")); }
 
-QString referintaGrup(const QString& alias) {
-    return QStringLiteral("lower(trim(%1))").arg(coloana(alias, "MARCA"));
+QString cheieReferintaSql(const QString& expresie) {
+    return QStringLiteral("lower(trim(%1))").arg(expresie);
 }
 
 QString monedaLinie(const QString& alias) {

@@ -5,9 +5,9 @@
 // Which journal lines are still open: a line is settled only when its settlement mark LITM is
 // "A"; Null, the empty text, a blank or any other mark leave it open. Every reader of open
 // partner documents (the voucher's references, the ledger, bank, cash and settlement) takes
-// its condition from here, and the columns such a reader compares: the reference without its
-// leading blanks (or, as the settlement groups take it, without surrounding blanks and letter
-// case), and the currency with a missing code read as lei.
+// its condition from here, and the columns such a reader compares: the reference as the
+// settlement groups take it (without surrounding blanks and letter case), and the currency with
+// a missing code read as lei.
 namespace data {
 
 // The SQL condition that the Vu_LINII line under `alias` is open, for a WHERE clause:
@@ -19,13 +19,13 @@ QString conditieLinieDeschisa(const QString& alias = QString());
 // literally: the account and its analytics.
 QString tiparPrefix(QString text);
 
-// The line's reference as references are compared: "ltrim(m.MARCA) COLLATE NOCASE", so that
-// " F1" is F1 and, as in the column itself, f1.
-QString referintaLinie(const QString& alias = QString());
-
 // The line's reference as the settlement groups take it: "lower(trim(m.MARCA))", so that " F1 "
 // and f1 are one; Null for a Null reference.
 QString referintaGrup(const QString& alias = QString());
+
+// The same key of a reference held by another SQL expression: a bound parameter ("?", "?6") or
+// a column of the caller's (fixed text, never typed text): "lower(trim(?))".
+QString cheieReferintaSql(const QString& expresie = QStringLiteral("?"));
 
 // The line's currency code, a Null or empty COD being "LEI", its letter case ignored as in the
 // column: "coalesce(nullif(m.COD, ''), 'LEI') COLLATE NOCASE".

@@ -79,8 +79,8 @@ std::int64_t judeca(Connection& connection, const LiniiJudecate& linii, bool des
 bool ExistaDocumentTert(const QString& partner, const QString& reference) {
     const long long partnerCode = platform::Variant(partner).toInt64();
     RecordsetPtr lines = DeschideRecordset(
-        QStringLiteral("SELECT NDI FROM Vu_LINII WHERE TERT = ? AND %1 = ltrim(?) LIMIT 1")
-            .arg(referintaLinie()),
+        QStringLiteral("SELECT NDI FROM Vu_LINII WHERE TERT = ? AND %1 = %2 LIMIT 1")
+            .arg(referintaGrup(), cheieReferintaSql()),
         {partnerCode, reference});
     const bool found = lines->recordCount() != 0;
     InchideRecordset(lines);
@@ -89,8 +89,9 @@ bool ExistaDocumentTert(const QString& partner, const QString& reference) {
 
 RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner) {
     const QString sql =
-        QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND %1 = ltrim(?) AND %2 <> 0")
-            .arg(referintaLinie(), side == -1 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
+        QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND %1 = %2 AND %3 <> 0")
+            .arg(referintaGrup(), cheieReferintaSql(),
+                 side == -1 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
     return getDisconectedRecordset(sql, false, {partner, reference});
 }
 
@@ -99,8 +100,8 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
     if (account.isEmpty()) return;
     connection.execute(
         QStringLiteral("UPDATE Vu_LINII SET LITM = ? WHERE rowid IN (SELECT l.rowid FROM %1)")
-            .arg(liniiGrupuri(
-                QStringLiteral("(SELECT ? AS TERT, ? AS CONT, lower(trim(?)) AS REF) g"))),
+            .arg(liniiGrupuri(QStringLiteral("(SELECT ? AS TERT, ? AS CONT, %1 AS REF) g")
+                                  .arg(cheieReferintaSql()))),
         {clear ? platform::Variant::null() : platform::Variant("A"),
          static_cast<long long>(partner), account, reference});
 }

@@ -36,30 +36,34 @@ std::variant<PenaltyRequest, PenaltyRefusal> penaltyRequest(const QDate& date, b
 
 platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request) {
     Params params;
+    const QString referinta = data::referintaGrup(QStringLiteral("c"));
     // The debt of each partner, document and due date; the payments of the document's reference.
-    QString sql = QStringLiteral(
-                      "WITH Datorii AS (SELECT d.TERT, d.DOC, date(d.DATASCAD) AS Scadenta, "
-                      "sum(d.DEBIT) AS Debit FROM Vu_LINII d WHERE ") +
-                  clientCondition(QStringLiteral("d"), request, params) +
-                  QStringLiteral("d.TERT IS NOT NULL AND ") +
-                  data::conditieLinieDeschisa(QStringLiteral("d")) +
-                  QStringLiteral(
-                      " AND d.CREDIT = 0 GROUP BY d.TERT, d.DOC, date(d.DATASCAD)), "
-                      "Plati AS (SELECT c.TERT, c.MARCA, sum(c.CREDIT) AS Creditul "
-                      "FROM Vu_LINII c WHERE ") +
-                  clientCondition(QStringLiteral("c"), request, params) +
-                  QStringLiteral("c.TERT IS NOT NULL AND ") +
-                  data::conditieLinieDeschisa(QStringLiteral("c")) +
-                  QStringLiteral(" GROUP BY c.TERT, c.MARCA HAVING sum(c.CREDIT) <> 0), ");
+    QString sql =
+        QStringLiteral(
+            "WITH Datorii AS (SELECT d.TERT, d.DOC, date(d.DATASCAD) AS Scadenta, "
+            "sum(d.DEBIT) AS Debit FROM Vu_LINII d WHERE ") +
+        clientCondition(QStringLiteral("d"), request, params) +
+        QStringLiteral("d.TERT IS NOT NULL AND ") +
+        data::conditieLinieDeschisa(QStringLiteral("d")) +
+        QStringLiteral(
+            " AND d.CREDIT = 0 GROUP BY d.TERT, d.DOC, date(d.DATASCAD)), "
+            "Plati AS (SELECT c.TERT, %1 AS Ref, sum(c.CREDIT) AS Creditul "
+            "FROM Vu_LINII c WHERE ")
+            .arg(referinta) +
+        clientCondition(QStringLiteral("c"), request, params) +
+        QStringLiteral("c.TERT IS NOT NULL AND ") +
+        data::conditieLinieDeschisa(QStringLiteral("c")) +
+        QStringLiteral(" GROUP BY c.TERT, %1 HAVING sum(c.CREDIT) <> 0), ").arg(referinta);
     // The payments go to the earliest due date first, undated debt last: a due date's remainder
     // is what the debt up to it leaves unpaid, at most its own debt.
     sql += QStringLiteral(
-        "Ramase AS (SELECT r.TERT, r.DOC, r.Scadenta, CASE WHEN r.Neplatit < r.Debit "
-        "THEN r.Neplatit ELSE r.Debit END AS Sold FROM (SELECT b.TERT, b.DOC, b.Scadenta, "
-        "b.Debit, sum(b.Debit) OVER (PARTITION BY b.TERT, b.DOC ORDER BY CASE WHEN "
-        "b.Scadenta IS NULL THEN 1 ELSE 0 END, b.Scadenta ROWS UNBOUNDED PRECEDING) - "
-        "COALESCE(p.Creditul, 0) AS Neplatit FROM Datorii b LEFT JOIN Plati p "
-        "ON p.TERT = b.TERT AND p.MARCA = b.DOC) r) ");
+               "Ramase AS (SELECT r.TERT, r.DOC, r.Scadenta, CASE WHEN r.Neplatit < r.Debit "
+               "THEN r.Neplatit ELSE r.Debit END AS Sold FROM (SELECT b.TERT, b.DOC, b.Scadenta, "
+               "b.Debit, sum(b.Debit) OVER (PARTITION BY b.TERT, b.DOC ORDER BY CASE WHEN "
+               "b.Scadenta IS NULL THEN 1 ELSE 0 END, b.Scadenta ROWS UNBOUNDED PRECEDING) - "
+               "COALESCE(p.Creditul, 0) AS Neplatit FROM Datorii b LEFT JOIN Plati p "
+               "ON p.TERT = b.TERT AND p.Ref = %1) r) ")
+               .arg(data::cheieReferintaSql(QStringLiteral("b.DOC")));
     const QString days = QStringLiteral("CAST(julianday(?) - julianday(s.Scadenta) AS INTEGER)");
     sql += QStringLiteral("SELECT t.NUME, s.TERT, s.DOC AS Doc, s.Scadenta AS DataScad, ") + days +
            QStringLiteral(" AS NrZilePenalizare, s.Sold, ") + days +

@@ -1,7 +1,6 @@
 #include "vouchers/OpenItems.h"
 
 using data::Comparare;
-using data::Filtru;
 using data::RadaciniConturi;
 
 namespace vouchers {
@@ -15,11 +14,6 @@ const data::VarianteReferinte& variantaDiverse() {
          {&RadaciniConturi::furnizori, Comparare::PrimeleDoua}},
         {{&RadaciniConturi::debitori, Comparare::Radacina},
          {&RadaciniConturi::clienti, Comparare::PrimeleDoua}},
-        {{&RadaciniConturi::furnizori, Filtru::PrefixPrimeleDoua},
-         {&RadaciniConturi::furnizoriImobilizari, Filtru::Prefix}},
-        {{&RadaciniConturi::furnizori, Filtru::Egal},
-         {&RadaciniConturi::furnizoriImobilizari, Filtru::PrefixPrimeleDoua}},
-        {{&RadaciniConturi::clienti, Filtru::PrefixPrimeleDoua}},
     };
     return varianta;
 }

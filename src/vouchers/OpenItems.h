@@ -20,9 +20,7 @@ namespace vouchers {
 // The open items with the voucher's variant. Supplier side: the account begins with ContCreditori,
 // its first two characters begin with ContFurnizoriImobilizari, or it begins with the first two of
 // ContFurnizori; client side: it begins with ContDebitori or with the first two of ContClienti.
-// The other suppliers' lines in lei are on the first two characters of ContFurnizori or the
-// whole ContFurnizoriImobilizari, in a currency on ContFurnizori itself or the first two of
-// ContFurnizoriImobilizari; the other clients' on the first two of ContClienti.
+// Each lists the documents of the account itself.
 std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connection& db,
                                                          const QString& cont,
                                                          const platform::Variant& tert, bool lei,

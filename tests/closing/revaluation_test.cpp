@@ -167,7 +167,8 @@ TEST_F(Revaluation, OnlyMonetaryBalancesAreRevalued) {
 
 // Which lines count: the open lines of the currency (LITM Null, empty or a blank; the code in
 // any letter case) with a known partner and a reference, dated in the fiscal year (a time of
-// day counting on its day); every line, two identical ones twice. The items come by partner,
+// day counting on its day); every line, two identical ones twice, and "twice " with them: a
+// reference is one without surrounding blanks and letter case. The items come by partner,
 // account and reference.
 TEST_F(Revaluation, PartnerItemsTakeEveryOpenLineOfTheCurrencyAndYear) {
     const struct {
@@ -196,7 +197,8 @@ TEST_F(Revaluation, PartnerItemsTakeEveryOpenLineOfTheCurrencyAndYear) {
     }
     post({"4111", 2, "TWICE", 100, 0, 490, 0});
     post({"4111", 2, "TWICE", 100, 0, 490, 0});
-    expected << QStringLiteral("4111|20|0|2|Beta|TWICE") << QStringLiteral("765|0|20|||");
+    post({"4111", 2, "twice ", 100, 0, 490, 0});
+    expected << QStringLiteral("4111|30|0|2|Beta|TWICE") << QStringLiteral("765|0|30|||");
 
     ASSERT_EQ(stage(5), QString());
     QStringList shown;

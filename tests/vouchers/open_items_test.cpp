@@ -53,12 +53,15 @@ protected:
 };
 
 // Each reference of the supplier's open credit lines is listed once with what it still owes, its
-// lines summed, whatever open line settled it; a line marked "A", without reference, in another
-// currency or of another partner is not, nor a reference that owes nothing.
+// lines summed, less the open lines that settled it on the account; a line marked "A", without
+// reference, in another currency or of another partner is not, nor a reference that owes
+// nothing. The bank's line of a payment and lines on another account settle nothing here.
 TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
     post({
         {7, "401", "R1", 0, 1000},
-        {7, "5121", "R1", 400, 0},   // paid in part from the bank
+        {7, "401", "R1", 400, 0},    // paid in part
+        {7, "5121", "R1", 0, 400},   // the bank's side of that payment
+        {7, "4011", "R1", 250, 0},   // a payment booked on another account
         {8, "401", "R1", 300, 999},  // another partner's R1
         {7, "401", "R2", 500, 0},    // an advance, then its invoice: nothing left, not marked
         {7, "401", "R2", 0, 500},
@@ -76,69 +79,67 @@ TEST_F(OpenItems, RemainingAmountsOfTheOpenLines) {
         {7, "401", "R9", 0, 200},
     });
     EXPECT_EQ(items(QStringLiteral("401")),
-              (QStringList{"R1|02.01.2026|600", "R5|10.01.2026|70", "R6|11.01.2026|60",
-                           "R7|12.01.2026|50", "R8|13.01.2026|220", "R9|18.01.2026|200"}));
+              (QStringList{"R1|02.01.2026|600", "R5|12.01.2026|70", "R6|13.01.2026|60",
+                           "R7|14.01.2026|50", "R8|15.01.2026|220", "R9|20.01.2026|200"}));
 }
 
-// References compare without their leading blanks, and a line without a currency code is in lei.
-TEST_F(OpenItems, BlanksAndMissingCurrency) {
+// References compare without surrounding blanks and letter case, as the posting's settlement
+// groups take them: "R1 " paid as " r1" is one document. A line without a currency code is in
+// lei, and a blank reference is no document.
+TEST_F(OpenItems, BlanksCaseAndMissingCurrency) {
     post({
-        {7, "401", "R1", 0, 100},
+        {7, "401", "R1 ", 0, 100},
         {7, "401", " R1", 0, 50},
-        {7, "5121", "  R1", 30, 0},
+        {7, "401", "  r1", 30, 0},
         {7, "401", "R2", 0, 70, nullptr},
+        {7, "401", "  ", 0, 90},
     });
-    EXPECT_EQ(items(QStringLiteral("401")), (QStringList{"R1|02.01.2026|120", "R2|05.01.2026|70"}));
+    EXPECT_EQ(items(QStringLiteral("401")),
+              (QStringList{"R1 |02.01.2026|120", "R2|05.01.2026|70"}));
     EXPECT_EQ(items(QStringLiteral("401"), false, QStringLiteral("EUR")), QStringList{});
 }
 
-// Suppliers are tried first, then clients; creditors' and debtors' accounts list their own
-// account's lines, the others the key accounts of their side; in a currency, that currency's
-// lines and amounts. An account on neither side gives no list.
-TEST_F(OpenItems, TheEightVariants) {
+// Suppliers are tried first, then clients; an account of either side lists the documents of the
+// account itself, never those of its root or of another analytic, as its posting settles only
+// there; in a currency, that currency's lines and amounts. An account on neither side gives no
+// list.
+TEST_F(OpenItems, EachAccountListsItsOwnDocuments) {
     post({
-        {7, "401", "L401", 0, 1000},
-        {7, "404", "L404", 0, 500},
-        {7, "4081", "L4081", 0, 400},
-        {7, "462", "L462", 0, 300},
+        {7, "401", "F1", 0, 1000},
+        {7, "401.00003", "F3", 0, 500},
+        {7, "404", "L404", 0, 400},
+        {7, "4081", "L4081", 0, 300},
+        {7, "462", "L462", 0, 200},
         {7, "4111", "L4111", 200, 0},
+        {7, "4118", "L4118", 150, 0},
         {7, "461", "L461", 100, 0},
         {7, "401", "E401", 0, 250, "EUR", 0, 50},
         {7, "4011", "E4011", 0, 125, "EUR", 0, 25},
-        {7, "462", "E462", 0, 150, "EUR", 0, 30},
-        {7, "4111", "E4111", 100, 0, "EUR", 20, 0},
         {7, "461", "E461", 50, 0, "EUR", 10, 0},
         {7, "401", "U401", 0, 60, "USD", 0, 12},
     });
     struct Case {
-        const char* name;
         const char* cont;
         bool lei;
         QStringList listed;
     };
     const Case cases[] = {
-        {"supplier, lei, creditors", "462", true, {"L462|05.01.2026|300"}},
-        {"supplier, lei: the first two of the suppliers' root or the fixed-asset root",
-         "401",
-         true,
-         {"L401|02.01.2026|1000", "L404|03.01.2026|500", "L4081|04.01.2026|400"}},
-        {"supplier, currency, creditors", "462", false, {"E462|10.01.2026|30"}},
-        {"supplier, currency: the suppliers' root itself or the first two of the fixed-asset "
-         "root",
-         "404",
-         false,
-         {"E401|08.01.2026|50", "E4011|09.01.2026|25"}},
-        {"client, lei, debtors", "461", true, {"L461|07.01.2026|100"}},
-        {"client, lei: the first two of the clients' root",
-         "4111.01",
-         true,
-         {"L4111|06.01.2026|200"}},
-        {"client, currency, debtors", "461", false, {"E461|12.01.2026|10"}},
-        {"client, currency", "4118", false, {"E4111|11.01.2026|20"}},
-        {"neither side", "5121", true, {"none"}},
+        {"401", true, {"F1|02.01.2026|1000"}},
+        {"401.00003", true, {"F3|03.01.2026|500"}},
+        {"404", true, {"L404|04.01.2026|400"}},
+        {"4081", true, {"L4081|05.01.2026|300"}},
+        {"462", true, {"L462|06.01.2026|200"}},
+        {"4111", true, {"L4111|07.01.2026|200"}},
+        {"4118", true, {"L4118|08.01.2026|150"}},
+        {"461", true, {"L461|09.01.2026|100"}},
+        {"401", false, {"E401|10.01.2026|50"}},
+        {"4011", false, {"E4011|11.01.2026|25"}},
+        {"461", false, {"E461|12.01.2026|10"}},
+        {"4011", true, {}},
+        {"5121", true, {"none"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.cont) + (c.lei ? " lei" : " EUR"));
         EXPECT_EQ(items(QString::fromLatin1(c.cont), c.lei, QStringLiteral("EUR")), c.listed);
     }
 }

@@ -5,15 +5,14 @@
 #include "platform/db/Recordset.h"
 
 using data::Comparare;
-using data::Filtru;
 using data::RadaciniConturi;
 
 namespace cash {
 
 namespace {
 
-// The voucher's variant (vouchers/OpenItems.cpp) matches the fixed-asset suppliers' and the other
-// partners' accounts by other rules.
+// The voucher's variant (vouchers/OpenItems.cpp) tells the fixed-asset suppliers' accounts by
+// another rule.
 const data::VarianteReferinte& variantaCasa() {
     static const data::VarianteReferinte varianta{
         {{&RadaciniConturi::creditori, Comparare::Radacina},
@@ -21,11 +20,6 @@ const data::VarianteReferinte& variantaCasa() {
          {&RadaciniConturi::furnizori, Comparare::PrimeleDoua}},
         {{&RadaciniConturi::debitori, Comparare::Radacina},
          {&RadaciniConturi::clienti, Comparare::PrimeleDoua}},
-        {{&RadaciniConturi::furnizori, Filtru::Prefix},
-         {&RadaciniConturi::furnizoriImobilizari, Filtru::Prefix}},
-        {{&RadaciniConturi::furnizori, Filtru::Prefix},
-         {&RadaciniConturi::furnizoriImobilizari, Filtru::Prefix}},
-        {{&RadaciniConturi::clienti, Filtru::Prefix}},
     };
     return varianta;
 }

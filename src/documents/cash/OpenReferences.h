@@ -24,14 +24,13 @@ struct ReferintaListata {
 };
 
 // The list a reference cell offers (FillListRefSuma): the partner's open lines with a reference,
-// on the side of the line's account and in the document's money, each less its reference's
-// settlements. Supplier side: the whole ContCreditori, or the first two characters of
-// ContFurnizori or ContFurnizoriImobilizari; the creditors' lines on the account itself and its
-// analytics, the others' on the whole ContFurnizori or ContFurnizoriImobilizari. Client side:
-// the whole ContDebitori on the account itself, else the first two of ContClienti on the whole
-// ContClienti. An account of neither side offers no list and no message; a partner without open
-// lines gives "Nu exista facturi pentru aceasta societate !" (information icon, empty title).
-// FaraReferinte is faraReferinte. A partner code that is no number, and database errors, raise.
+// on the line's account itself, on its side and in the document's money, each less its
+// reference's settlements on the account. Supplier side: the whole ContCreditori, or the first
+// two characters of ContFurnizori or ContFurnizoriImobilizari; client side: the whole
+// ContDebitori, or the first two of ContClienti. An account of neither side offers no list and no
+// message; a partner without open lines gives "Nu exista facturi pentru aceasta societate !"
+// (information icon, empty title). FaraReferinte is faraReferinte. A partner code that is no
+// number, and database errors, raise.
 struct ReferinteDeschise {
     std::vector<ReferintaListata> randuri;
     QString mesaj;

@@ -35,7 +35,7 @@ InterogareSql documenteReportate(const CerereJurnal& c) {
             " t.CODFISCAL AS CodFiscal, k.Tert AS Tert, -1 AS IDF, k.NDI AS NDI,"
             " k.TotalDoc AS TotalDoc, k.TVA AS TVA, %1 AS BITVA, %2"
             " FROM (SELECT coalesce(min(d.DATADOC), min(l.DATAINR)) AS DataInr,"
-            "  min(ltrim(l.MARCA)) AS Doc, l.TERT AS Tert, min(l.NDI) AS NDI, %3 AS TotalDoc,"
+            "  min(trim(l.MARCA)) AS Doc, l.TERT AS Tert, min(l.NDI) AS NDI, %3 AS TotalDoc,"
             "  sum(CASE WHEN %4 THEN l.CREDIT - l.DEBIT ELSE 0 END) AS TVA"
             "  FROM Vu_LINII l LEFT JOIN Vu_RedeschidereDocumente d ON d.NDI = l.NDI"
             "  AND d.NRLINIE = l.NRLINIE AND d.TERT = l.TERT"
@@ -43,7 +43,7 @@ InterogareSql documenteReportate(const CerereJurnal& c) {
             "  AND l.TERT IS NOT NULL AND (%8 OR %4)"
             "  GROUP BY l.TERT, %9 HAVING %10 %11) k LEFT JOIN Vu_TER t ON t.COD = k.Tert")
             .arg(baza, coloane, total, tva, de, panaLa, data::reopeningLineSql(), partener,
-                 data::referintaLinie(QStringLiteral("l")),
+                 data::referintaGrup(QStringLiteral("l")),
                  platform::laBanSql(QStringLiteral("TotalDoc")), laParte);
     return {sql, p.valori()};
 }

@@ -26,14 +26,14 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
     // the side on balance: a credit note lowers the document itself. The unary "+" keeps the
     // planner off the partner and date indexes.
     const QString document =
-        reportate
-            ? QStringLiteral(
-                  "y.NDI <> q.NDI AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.NDI = q.NDI"
-                  " AND x.CONT = y.CONT AND x.TERT = q.Tert AND x.TVAINC <> 0 AND %1 = %2)")
-                  .arg(data::referintaLinie(QStringLiteral("x")), QStringLiteral("ltrim(q.DOC)"))
-            : QStringLiteral(
-                  "EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
-                  " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)");
+        reportate ? QStringLiteral(
+                        "y.NDI <> q.NDI AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.NDI = q.NDI"
+                        " AND x.CONT = y.CONT AND x.TERT = q.Tert AND x.TVAINC <> 0 AND %1 = %2)")
+                        .arg(data::referintaGrup(QStringLiteral("x")),
+                             data::cheieReferintaSql(QStringLiteral("q.DOC")))
+                  : QStringLiteral(
+                        "EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
+                        " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)");
     const QString decontare =
         QStringLiteral(
             "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"
@@ -50,14 +50,17 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
                                 " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"
                                 " y.NRLINIE AS NRLINIE, %1 AS Suma")
                                 .arg(suma);
-    // Each document's lines sought by its number through the MARCA index; the few references
-    // that begin with a blank read once and matched to the documents.
+    // Each document's lines sought by its number through the MARCA index, from the number to
+    // the same with blanks after it; the few references that begin with a blank read once and
+    // matched to the documents.
     return QStringLiteral(
-               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA = ltrim(q.DOC)"
-               " WHERE ltrim(q.DOC) <> '' AND %2"
-               " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = ltrim(q.DOC)"
-               " WHERE y.MARCA > ' ' AND y.MARCA < '!' AND ltrim(q.DOC) <> '' AND %2")
-        .arg(coloane, decontare, data::referintaLinie(QStringLiteral("y")));
+               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA >= trim(q.DOC)"
+               " AND y.MARCA < trim(q.DOC) || '!' AND %3 = %4"
+               " WHERE trim(q.DOC) <> '' AND %2"
+               " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = %4"
+               " WHERE y.MARCA > ' ' AND y.MARCA < '!' AND trim(q.DOC) <> '' AND %2")
+        .arg(coloane, decontare, data::referintaGrup(QStringLiteral("y")),
+             data::cheieReferintaSql(QStringLiteral("q.DOC")));
 }
 
 // The key of a partner's document, whatever its notes' formula: its notes without partner stay

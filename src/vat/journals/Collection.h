@@ -33,13 +33,13 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 // in the run's lines of any of the document's notes with its partner, or of its own note when it
 // has none, is flagged). A payment is any line of the fiscal year up to the period's end that
 // settles the document's partner line, whatever the means (bank, cash, a compensation, a bill of
-// exchange, an advance offset): a line of the document's partner whose reference, leading blanks
-// ignored, is the document's number, on the account of a line of the document with that partner
-// and on its other side: its DEBIT summed on purchases, its CREDIT on sales. A credit note pays
-// nothing, since it lowers the document itself: outside the bank journals (TIP "B"), whose
-// statements hold none, a line whose entry (NDI and ID_Formula) gives back the side's VAT on
-// balance (credits the deductible or non-exigible VAT accounts on purchases, debits the
-// collected or non-exigible ones on sales) is no payment, and one typed in red stands on the
+// exchange, an advance offset): a line of the document's partner whose reference, surrounding
+// blanks and letter case ignored, is the document's number, on the account of a line of the
+// document with that partner and on its other side: its DEBIT summed on purchases, its CREDIT on
+// sales. A credit note pays nothing, since it lowers the document itself: outside the bank journals
+// (TIP "B"), whose statements hold none, a line whose entry (NDI and ID_Formula) gives back the
+// side's VAT on balance (credits the deductible or non-exigible VAT accounts on purchases, debits
+// the collected or non-exigible ones on sales) is no payment, and one typed in red stands on the
 // document's own side. A document without partner is paid in full by itself on its own date.
 // With `reportate`, `documente` are those the year reopening carried (documenteReportate): paid
 // on the account of their flagged lines of their reference in the opening note, by any other

@@ -55,12 +55,12 @@ protected:
     int day = 0;
 };
 
-// What each account lists: the side's open lines of the partner with a reference, less what
-// their reference's lines of the other side hold.
+// What each account lists: the side's open lines of the partner with a reference on the account
+// itself, less what their reference's lines of the other side hold there.
 TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
     post({
         {7, "401", "F1", 0, 1000},                   // 1: invoice
-        {7, "5311", "F1", 400, 0},                   // 2: paid 400 in cash
+        {7, "401", "F1", 400, 0},                    // 2: paid 400
         {7, "401", "F2", 0, 300, "LEI", 0, 0, ""},   // 3: LITM '' is open
         {7, "401", "F3", 0, 200, "LEI", 0, 0, "A"},  // 4: settled
         {7, "401", "F4", 0, 100, "LEI", 0, 0, " "},  // 5: a blank is open
@@ -82,10 +82,11 @@ TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
         QStringList entries;
     };
     const Case cases[] = {
-        {"401", true, "", {"F1|1|600,00", "F2|3|300,00", "F4|5|100,00", "M1|6|5.000,00"}},
-        {"4041", true, "", {"F1|1|600,00", "F2|3|300,00", "F4|5|100,00", "M1|6|5.000,00"}},
+        {"401", true, "", {"F1|1|600,00", "F2|3|300,00", "F4|5|100,00"}},
+        {"404", true, "", {"M1|6|5.000,00"}},
+        {"4041", true, "", {"Nu exista facturi pentru aceasta societate !"}},
         {"4111", true, "", {"V1|8|1.500,00"}},
-        {"4118", true, "", {"V1|8|1.500,00"}},  // the first two characters of 4111: lines on 4111
+        {"4118", true, "", {"V2|10|700,00"}},
         {"4621", true, "", {"C1|11|80,00"}},
         {"401", false, "EUR", {"E1|13|500,00"}},
         {"5421", true, "", {"none"}},  // neither side: no list, no message
@@ -100,7 +101,7 @@ TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
 
 // Choosing an entry writes the reference and the amount listed on the side of the account.
 TEST_F(CashEntryReferences, ChoiceFillsTheSideOfTheAccount) {
-    post({{7, "401", "F1", 0, 1000}, {7, "5311", "F1", 400, 0}});
+    post({{7, "401", "F1", 0, 1000}, {7, "401", "F1", 400, 0}});
     const ReferinteDeschise lista =
         FillListRefSuma(db, QStringLiteral("401"), 7, true, QString(), cashentry_test::radacini());
     ASSERT_EQ(lista.randuri.size(), 1u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CashPostingFixture.h"
+#include "documents/cash/OpenReferences.h"
 #include "support/LoggedInCompany.h"
 
 using namespace cashpost_test;
@@ -206,6 +207,53 @@ TEST(CashPostingRules, Marking) {
                   QString::fromUtf8(c.litm));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(UserName) FROM vu_Casa")).toText(),
                   QStringLiteral("bogdan"));
+    }
+}
+
+// A partner's invoices on 401 and on its analytic 401.00003: a row on each account offers only the
+// invoice of that account, and paying the entry picked settles that invoice alone.
+TEST(CashPostingRules, PickedReferenceIsSettled) {
+    struct Caz {
+        const char* cont;
+        const char* oferit;
+        const char* litm;  // the invoices' lines, then the payment's row line
+    };
+    const Caz cazuri[] = {
+        {"401", "F1|500,00", "1:1:A 1:2:- 2:1:A 2:2:-"},
+        {"401.00003", "F3|300,00", "1:1:- 1:2:A 2:1:A 2:2:-"},
+    };
+    const data::RadaciniConturi radacini{QStringLiteral("4111"), QStringLiteral("401"),
+                                         QStringLiteral("404"),  QStringLiteral("461"),
+                                         QStringLiteral("462"),  QStringLiteral("542")};
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.cont);
+        testsupport::LoggedInCompany login(kUser);
+        Connection db(login.company.path());
+        jurnale(db);
+        db.execute(QStringLiteral("INSERT INTO vu_PC (CONT, TITLU) VALUES ('401.00003', 'F')"));
+        adauga(db, Factura{.tert = 3, .marca = "F1", .credit = 500});
+        adauga(db, Factura{.tert = 3, .cont = "401.00003", .marca = "F3", .credit = 300});
+        const QString cont = QString::fromLatin1(c.cont);
+        const cash::ReferinteDeschise lista =
+            cash::FillListRefSuma(db, cont, 3, true, QString(), radacini);
+        ASSERT_EQ(lista.randuri.size(), 1u);
+        EXPECT_EQ(lista.randuri.front().marca + QLatin1Char('|') + lista.randuri.front().suma,
+                  QString::fromLatin1(c.oferit));
+        const data::ReferintaPeLinie ales =
+            cash::referintaAleasa(cont, lista.randuri.front(), radacini);
+        const QByteArray marca = ales.marca.toUtf8();
+        adauga(db,
+               Rand{.cont = c.cont,
+                    .tert = 3,
+                    .marca = marca.constData(),
+                    .plata = ales.plata.value_or(0)},
+               1);
+        EXPECT_EQ(cash::SalvareDateInInregistrari(db, kUser, lei(), parametri()), 2);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(t, ' ') FROM (SELECT NDI || ':' "
+                                           "|| NRLINIE || ':' || ifnull(LITM, '-') AS t FROM "
+                                           "Vu_LINII ORDER BY NDI, NRLINIE)"))
+                      .toText(),
+                  QString::fromLatin1(c.litm));
     }
 }
 

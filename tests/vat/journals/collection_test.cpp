@@ -205,10 +205,12 @@ TEST_F(Collection, Purchases) {
     plata(14, zi(3, 8), QStringLiteral("OP9"), QStringLiteral("F9"), 7, 595);
     linie(14, QStringLiteral("B1"), zi(3, 8), QStringLiteral("4428"), 0, 0, QStringLiteral("OP9"),
           Variant(QStringLiteral("F9")), 7, -1);
-    // F100 is paid by a reference with leading blanks and by a marked one; a single blank,
+    // F100 is paid by a reference with leading blanks, by one in lower case with a blank after
+    // it and by a marked one; a single blank,
     // another partner's payment and one after the period pay nothing.
     plata(20, zi(3, 10), QStringLiteral("OP20"), QStringLiteral("  F100"), 7, 100);
     plata(21, zi(3, 11), QStringLiteral("OP21"), QStringLiteral(" "), 7, 50);
+    plata(25, zi(3, 13), QStringLiteral("OP25"), QStringLiteral("f100 "), 7, 60);
     linie(21, QStringLiteral("B1"), zi(3, 11), QStringLiteral("401"), 0, 0, QStringLiteral("OP21"),
           Variant(QStringLiteral("F100")), 7);
     plata(22, zi(3, 12), QStringLiteral("OP22"), QStringLiteral("F100"), 8, 30);
@@ -237,8 +239,8 @@ TEST_F(Collection, Purchases) {
             {"F8", 1190, 0, 1000, 190, 0, 0, "F8", zi(3, 12)},
             {"F9", 595, 0, 1000, 190, 0, 0, "OP9", zi(3, 8)},
             {"F10", 0, 0, -1000, -190, 0, 0, nullptr, QDate()},
-            {"F100", 300, 0, 1000.0 * 300 / 1190, 190.0 * 300 / 1190, 1000.0 * 890 / 1190,
-             190.0 * 890 / 1190, "OP24", zi(3, 25)},
+            {"F100", 360, 0, 1000.0 * 360 / 1190, 190.0 * 360 / 1190, 1000.0 * 830 / 1190,
+             190.0 * 830 / 1190, "OP24", zi(3, 25)},
         },
         // Paid in full before, without partner, flagged only in another journal, without
         // VAT, negative.

@@ -100,7 +100,7 @@ TEST_F(VoucherLists, OpenItemsOfThePartner) {
         QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, DEBIT, "
                        "CREDIT, COD, TERT) VALUES "
                        "(1, 1, '2026-03-02', '401', 'R1', 0, 1000, 'LEI', 2), "
-                       "(2, 1, '2026-03-20', '5121', 'R1', 400, 0, 'LEI', 2)"));
+                       "(2, 1, '2026-03-20', '401', 'R1', 400, 0, 'LEI', 2)"));
     db.execute(
         QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, TERT, NUMETERT, PLATA, INCASARE, "
                        "LINREF, UserName) VALUES (1, '401', 2, 'BETA SA', 0, 0, 1, 'ana')"));

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CashEntryFixture.h"
+#include "data/ExchangeRates.h"
+#include "data/PartnerDocuments.h"
+#include "documents/bank/OpenReferences.h"
+#include "documents/cash/OpenReferences.h"
+#include "vouchers/OpenItems.h"
+
+using platform::Variant;
+
+namespace {
+
+// Every reader of a partner's open documents takes a reference as the posting's settlement
+// groups do, without surrounding blanks and letter case: an invoice typed "F1 " and paid as
+// "f1" is one document, 600 still open; a currency invoice typed "E1 " is sought as "e1".
+class ReferenceKeys : public cashentry_test::CashEntryTest {};
+
+TEST_F(ReferenceKeys, OneDocumentWhateverItsBlanksAndCase) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, DEBIT, CREDIT, COD, CURS, "
+        "DEVDEBIT, DEVCREDIT, TERT) VALUES "
+        "(1, 1, '2026-03-02', '401', 'F1 ', 0, 1000, 'LEI', 0, 0, 0, 7), "
+        "(2, 1, '2026-03-09', '401', 'f1', 400, 0, 'LEI', 0, 0, 0, 7), "
+        "(3, 1, '2026-03-03', '4111', 'E1 ', 497, 0, 'EUR', 4.97, 100, 0, 7)"));
+    const data::RadaciniConturi radacini = cashentry_test::radacini();
+    const auto banca = [&](const std::optional<QString>& marca) {
+        const auto rows =
+            bank::referinteDeschise(db, 7, QStringLiteral("401"), bank::monedaDocument(true, {}, 1),
+                                    QDate(2026, 3, 10), radacini, marca);
+        QStringList shown;
+        for (const bank::ReferintaDeschisa& r : *rows)
+            shown << r.marca + QLatin1Char('|') + QString::number(r.soldAzi);
+        return shown.join(QLatin1Char(' '));
+    };
+    struct Case {
+        const char* reader;
+        std::function<QString()> read;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"cash register's list",
+         [&] {
+             const cash::ReferinteDeschise lista =
+                 cash::FillListRefSuma(db, QStringLiteral("401"), 7, true, QString(), radacini);
+             QStringList shown;
+             for (const cash::ReferintaListata& r : lista.randuri)
+                 shown << r.marca + QLatin1Char('|') + r.suma;
+             return shown.join(QLatin1Char(' '));
+         },
+         "F1 |600,00"},
+        {"voucher's list",
+         [&] {
+             auto rows = vouchers::referinteDeschise(db, QStringLiteral("401"), 7, true, QString(),
+                                                     radacini);
+             QStringList shown;
+             for (; !rows->eof(); rows->moveNext())
+                 shown << rows->value(0).toText() + QLatin1Char('|') + rows->value(2).toText();
+             return shown.join(QLatin1Char(' '));
+         },
+         "F1 |600"},
+        {"bank's list", [&] { return banca(std::nullopt); }, "F1 |600"},
+        {"bank's list, one reference", [&] { return banca(QStringLiteral(" f1")); }, "F1 |600"},
+        {"document's invoice lines",
+         [&] {
+             data::RecordsetPtr lines = data::GetLiniiDocumentTert(1, QStringLiteral("f1"), 7);
+             return QString::number(lines->recordCount());
+         },
+         "1"},
+        {"document exists",
+         [&] {
+             return QString::number(
+                 data::ExistaDocumentTert(QStringLiteral("7"), QStringLiteral("F1  ")));
+         },
+         "1"},
+        {"document's booked rate",
+         [&] {
+             return QString::number(
+                 data::GetCursDocument(db, QStringLiteral("EUR"), 7, QStringLiteral("e1")));
+         },
+         "4.97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        EXPECT_EQ(c.read(), QString::fromLatin1(c.expected));
+    }
+}
+
+}  // namespace
