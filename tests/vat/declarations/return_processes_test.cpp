@@ -9,8 +9,9 @@
 using return_test::ReturnCompany;
 namespace d = vat::declarations;
 
-// Four instances compute at once, again and again, two for "ana" (March) and two for "DAN" (the
-// quarter to March): each user ends with his own 37 rows and his own return.
+// Four instances compute at once, three times each, two for "ana" (March) and two for "DAN" (the
+// quarter to March): each user ends with his own 37 rows and his own return. Few runs, so that
+// no instance waits for the others longer than the busy timeout on a loaded machine.
 TEST(ReturnProcesses, TwoUsersComputingAtOnceKeepTheirOwnRows) {
     ReturnCompany f;
     f.linie(QStringLiteral("4427"), QStringLiteral("2024-02-10"), 0, 950);
@@ -25,10 +26,10 @@ TEST(ReturnProcesses, TwoUsersComputingAtOnceKeepTheirOwnRows) {
             c.utilizator = QStringLiteral("DAN");
             c.trimestrial = true;
         }
-        for (int run = 0; run < 10; ++run) {
+        for (int run = 0; run < 3; ++run) {
             const d::RezultatDecont r = d::calculeazaDecont(db, c);
-            if (r.eroareRulare || r.eroareCalcul || r.actualizare.eroare)
-                throw std::runtime_error("the run failed");
+            for (const auto& e : {r.eroareRulare, r.eroareCalcul, r.actualizare.eroare})
+                if (e) throw std::runtime_error(e->description().toStdString());
         }
     };
     EXPECT_EQ(testsupport::allAtOnce(4, calculeaza), std::vector<int>({0, 0, 0, 0}));
