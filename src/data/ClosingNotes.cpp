@@ -28,9 +28,10 @@ ClosingAccounts closingAccounts(platform::db::Connection& db) {
     ClosingAccounts accounts;
     if (par.eof()) return accounts;
     accounts.profit = par.value(0).textOrEmpty();
-    for (const int column : {1, 2})
-        if (const QString digit = par.value(column).textOrEmpty(); !digit.isEmpty())
-            accounts.classes << digit;
+    accounts.expenses = par.value(1).textOrEmpty();
+    accounts.revenues = par.value(2).textOrEmpty();
+    for (const QString& digit : {accounts.expenses, accounts.revenues})
+        if (!digit.isEmpty()) accounts.classes << digit;
     return accounts;
 }
 
@@ -55,16 +56,27 @@ QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& pa
         closingAccountsLike(QStringLiteral("O"), accounts.classes + profit, true, params);
     const QString lineAgainst = againstProfit(QStringLiteral("L"));
     const QString accountAgainst = againstProfit(QStringLiteral("C"));
+    // The line under L moves its account as a booking does: an expense debited, a revenue
+    // credited (red amounts by their sign).
+    const auto booked = [&](const QString& digit, const char* sign) {
+        if (digit.isEmpty()) return QStringLiteral("0");
+        return QStringLiteral("((%1) AND L.DEBIT - L.CREDIT %2 0)")
+            .arg(closingAccountsLike(QStringLiteral("L"), {digit}, true, params),
+                 QLatin1String(sign));
+    };
+    const QString bookedExpense = booked(accounts.expenses, ">");
+    const QString bookedRevenue = booked(accounts.revenues, "<");
     // Left out: a line of a note with other accounts that does not move against the profit
-    // account while a line of its account in the note does (the booking of what the note
-    // closes).
+    // account while a line of its account in the note does, or that books its account.
     return QStringLiteral(
                "SELECT L.rowid FROM Vu_LINII L WHERE (%1) AND L.NDI IN "
                "(SELECT P.NDI FROM Vu_LINII P WHERE %2) AND NOT ("
                "EXISTS (SELECT 1 FROM Vu_LINII O WHERE O.NDI = L.NDI AND NOT coalesce(%3, 0)) "
-               "AND NOT %4 AND "
-               "EXISTS (SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND C.CONT = L.CONT AND %5))")
-        .arg(classLine, profitNote, otherLine, lineAgainst, accountAgainst);
+               "AND NOT %4 AND ("
+               "EXISTS (SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND C.CONT = L.CONT AND %5) "
+               "OR %6 OR %7))")
+        .arg(classLine, profitNote, otherLine, lineAgainst, accountAgainst, bookedExpense,
+             bookedRevenue);
 }
 
 std::optional<QDate> lastClosingDate(platform::db::Connection& db) {

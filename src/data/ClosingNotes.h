@@ -10,13 +10,15 @@
 // The expense and revenue closing as the journal holds it, whoever wrote it, known by what the
 // note does, whatever its document and explanation: a note that moves the profit account closes
 // the expense and revenue lines it holds (the program's closing, one typed by hand, the reversal
-// of either, black or red), save the booking of an account booked and closed in one go. In a
-// note that also holds lines on other accounts (628 D / 401 C with 121 D / 628 C), an account
-// with a line that moves it against the profit account (its debit less its credit of the
-// opposite sign to a profit-account line of the note, red amounts by their sign) is closed by
-// that line; its other lines in the note book it and are the period's turnover. A note on the
-// profit account without expense or revenue lines (the result carried to 117, its distribution)
-// closes nothing.
+// of either, black or red), save what the note books. In a note that also holds lines on other
+// accounts (628 D / 401 C with 121 D / 628 C), a line that moves its account against the
+// profit account (its debit less its credit of the opposite sign to a profit-account line of
+// the note, red amounts by their sign) closes it; another line books its account, and is the
+// period's turnover, when a line of its account in the note closes it that way or when it
+// moves its account as a booking does (an expense debited, a revenue credited: 628 D / 401 C
+// beside 121 D / 627 C); what is left empties its account (707 D / 117 C) and closes it. A
+// note on the profit account without expense or revenue lines (the result carried to 117, its
+// distribution) closes nothing.
 namespace data {
 
 // What the rule reads from vu_PAR: the profit account (PROFIT, trimmed; the accounts beneath it
@@ -24,6 +26,8 @@ namespace data {
 struct ClosingAccounts {
     QString profit;
     QStringList classes;
+    QString expenses;  // CHELT, empty when unset
+    QString revenues;  // VENIT, empty when unset
 };
 
 // Read on `db`; errors go to the caller.
