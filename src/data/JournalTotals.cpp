@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/OpenLines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
@@ -75,11 +76,11 @@ QStringList documentsFillSql() {
             "CASE WHEN R <> '' THEN 0 WHEN S > 0 THEN 1 WHEN S < 0 THEN -1 ELSE 0 END, "
             "total(S), min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), "
             "min(D), count(*), total(N) FROM (SELECT coalesce(+TERT, 0) AS T, +CONT AS C, "
-            "coalesce(lower(ltrim(MARCA)), '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
+            "coalesce(%4, '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
             "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
             "round(CREDIT, 2) <> CREDIT) AS N FROM %2 WHERE +CONT LIKE '4%' AND NOT %3) "
             "GROUP BY 1, 2, 3, 4, 5")
-            .arg(table, qualifiedName(kMain, kLines), kReopening),
+            .arg(table, qualifiedName(kMain, kLines), kReopening, referintaGrup()),
         QStringLiteral("INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
                        "ZI_PRIMA, NRLINII, NECONFORME) SELECT TERT, CONT, '', '', 2, total(SUMA), "
                        "min(ZI_DEBIT), min(ZI_CREDIT), min(ZI_PRIMA), sum(NRLINII), "

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
 #include "management/DashboardPass.h"
 #include "platform/db/Recordset.h"
@@ -64,10 +65,11 @@ struct Later {
 Later readLater(platform::db::Connection& db, const std::string& end) {
     Later later;
     platform::db::Statement lines = rawStatement(
-        db, QByteArrayLiteral("SELECT coalesce(TERT, 0), CONT, coalesce(lower(ltrim(MARCA)), ''), "
-                              "DEBIT - CREDIT FROM Vu_LINII WHERE DATAINR >= ? AND "
-                              "+CONT LIKE '4%' AND NOT (DOC IS NOT NULL AND "
-                              "lower(DOC) = 'redeschidere')"));
+        db, QStringLiteral("SELECT coalesce(TERT, 0), CONT, coalesce(%1, ''), DEBIT - CREDIT "
+                           "FROM Vu_LINII WHERE DATAINR >= ? AND +CONT LIKE '4%' AND NOT "
+                           "(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")
+                .arg(data::referintaGrup())
+                .toUtf8());
     lines.bind({QString::fromStdString(end)});
     while (lines.step()) {
         sqlite3_stmt* row = lines.get();
@@ -254,13 +256,15 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
     }
     // Settled documents whose references the reopening lines carry.
     platform::db::Statement carried = rawStatement(
-        db, QByteArrayLiteral(
+        db, QStringLiteral(
                 "SELECT d.SUMA, d.ZI_DEBIT, d.ZI_CREDIT, d.ZI_PRIMA, d.TERT, d.CONT, d.REF FROM "
-                "(SELECT DISTINCT coalesce(TERT, 0) AS T, lower(ltrim(MARCA)) AS R FROM Vu_LINII "
-                "WHERE DOC = 'redeschidere' AND +CONT LIKE '4%' AND ltrim(MARCA) <> '' AND "
+                "(SELECT DISTINCT coalesce(TERT, 0) AS T, %1 AS R FROM Vu_LINII "
+                "WHERE DOC = 'redeschidere' AND +CONT LIKE '4%' AND %1 <> '' AND "
                 "DATAINR < ?) r JOIN Vu_DOCUMENTE_TERT d ON d.TERT = r.T AND d.REF = r.R AND "
                 "d.ZI = '' AND d.SEMN = 0 WHERE d.ZI_PRIMA < ? AND round(d.SUMA, 2) = 0 AND "
-                "d.CONTURI = 0"));
+                "d.CONTURI = 0")
+                .arg(data::referintaGrup())
+                .toUtf8());
     carried.bind({endText, endText});
     while (carried.step()) {
         sqlite3_stmt* row = carried.get();

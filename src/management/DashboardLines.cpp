@@ -19,12 +19,14 @@ using platform::db::Params;
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// A reference as references are compared: without leading blanks, letter case ignored.
+// A reference as the settlement groups take it (data::referintaGrup): without surrounding
+// blanks, letter case ignored.
 std::string referenceKey(sqlite3_stmt* row, int column) {
     if (sqlite3_column_type(row, column) == SQLITE_NULL) return {};
     const std::string_view text = columnText(row, column);
     const std::size_t start = text.find_first_not_of(' ');
-    return start == std::string_view::npos ? std::string() : folded(text.substr(start));
+    if (start == std::string_view::npos) return {};
+    return folded(text.substr(start, text.find_last_not_of(' ') - start + 1));
 }
 
 // Letter case ignored as NOCASE does, without a copy.

@@ -89,6 +89,13 @@ TEST_F(KeptDocuments, PartnerZeroAndNoPartnerShareADocument) {
              note(3, "2026-03-01", "4111", 20, "q", none);
          },
          [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-02-01"},
+        {"the first line deleted, the next with a blank after its reference",
+         [&] {
+             note(1, "2026-02-01", "4111", 100, "Q ", 0);
+             note(2, "2026-01-15", "4111", 10, "Q", none);
+             note(3, "2026-03-01", "4111", 20, " q", none);
+         },
+         [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-02-01"},
         {"a line moved from no partner to partner 0",
          [&] {
              note(1, "2026-02-01", "4111", 100, "Q", none);
@@ -136,12 +143,12 @@ TEST_F(KeptDocuments, AReferenceIsSharedWhileAnotherAccountHoldsIt) {
                  QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F9' WHERE NDI = 5 AND NRLINIE = 1"));
          },
          "0|0"},
-        {"the 419 line given F8 with a blank after: another reference",
+        {"the 419 line given F8 with a blank after: F8 again",
          [&] {
              db.execute(QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F8 ' WHERE MARCA = 'F9'"));
          },
-         "0|0"},
-        {"the 419 line given f8 with a blank before: F8 again",
+         "0|1"},
+        {"the 419 line given f8 with a blank before: still F8",
          [&] {
              db.execute(QStringLiteral("UPDATE Vu_LINII SET MARCA = ' f8' WHERE MARCA = 'F8 '"));
          },
@@ -156,6 +163,52 @@ TEST_F(KeptDocuments, AReferenceIsSharedWhileAnotherAccountHoldsIt) {
                       .toText(),
                   QLatin1String(s.shared));
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    }
+}
+
+// A reference typed with a blank after it, with one before it, or bare, in either letter case,
+// is one document of the partner, as the rebuild from the lines makes it, whether its lines
+// are added, given another of those forms or deleted.
+TEST_F(KeptDocuments, AReferenceWithBlanksAroundItIsOneDocument) {
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        const char* documents;  // REF|SUMA|ZI_PRIMA of the partner's 4111 references
+    } steps[] = {
+        {"an invoice F1 with a blank after", [&] { note(1, "2026-01-05", "4111", 100, "F1 ", 5); },
+         "f1|100.0|2026-01-05"},
+        {"its payment f1 with a blank before",
+         [&] { note(2, "2026-01-09", "4111", -100, " f1", 5); }, "f1|0.0|2026-01-05"},
+        {"a second invoice F1", [&] { note(3, "2026-01-12", "4111", 40, "F1", 5); },
+         "f1|40.0|2026-01-05"},
+        {"the payment given f1 with a blank after",
+         [&] {
+             db.execute(
+                 QStringLiteral("UPDATE Vu_LINII SET MARCA = 'f1 ' WHERE NDI = 2 AND NRLINIE = 1"));
+         },
+         "f1|40.0|2026-01-05"},
+        {"the first invoice deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 1)); },
+         "f1|-60.0|2026-01-09"},
+        {"the payment given F2",
+         [&] {
+             db.execute(
+                 QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F2' WHERE NDI = 2 AND NRLINIE = 1"));
+         },
+         "f1|40.0|2026-01-12;f2|-100.0|2026-01-09"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.write();
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(R, ';') FROM (SELECT REF || '|' || "
+                                           "SUMA || '|' || ZI_PRIMA AS R FROM Vu_DOCUMENTE_TERT "
+                                           "WHERE TERT = 5 AND CONT = '4111' AND SEMN = 0 "
+                                           "ORDER BY REF)"))
+                      .toText(),
+                  QLatin1String(s.documents));
+        EXPECT_EQ(testsupport::partnerDocumentDifferences(testsupport::keptPartnerDocuments(db),
+                                                          testsupport::rebuiltPartnerDocuments(db),
+                                                          QStringLiteral("rebuilt")),
+                  QStringList());
     }
 }
 

@@ -69,4 +69,28 @@ TEST(DashboardKeptDocuments, ZeroLinesWithoutReferenceAgeNothing) {
     }
 }
 
+// An invoice and its payment whose references differ only in blanks around them and letter
+// case are one settled document: nothing is left open in any interval, from the kept partner
+// documents as from every line.
+TEST(DashboardKeptDocuments, ReferencesDifferingInBlanksAndCaseSettleOneDocument) {
+    const struct {
+        const char* invoice;
+        const char* payment;
+    } cases[] = {{"F1 ", "f1"}, {" F1", "f1 "}, {"F1", " f1 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.invoice) + " paid as " + c.payment);
+        DashboardCompany company;
+        company.add(
+            {{"4111", 40, 100, 0, 1, "", c.invoice}, {"4111", 5, 0, 100, 1, "", c.payment}});
+        EXPECT_TRUE(readsKeptDocuments(company.db));
+        const QString kept =
+            dashboardtest::resultText(management::pShowData(company.db, keptRequest()));
+        EXPECT_EQ(kept, QLatin1String(
+                            "DEBITORI: 0.00|0.00|0.00|0.00|0.00\n  : 0.00|0.00|0.00|0.00|0.00"));
+        company.db.execute(QStringLiteral("DROP TABLE Vu_DOCUMENTE_TERT"));
+        EXPECT_EQ(dashboardtest::resultText(management::pShowData(company.db, keptRequest())),
+                  kept);
+    }
+}
+
 }  // namespace

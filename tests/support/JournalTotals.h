@@ -3,8 +3,10 @@
 #include <QSet>
 #include <QStringList>
 
+#include "data/JournalTotals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 namespace testsupport {
 
@@ -33,10 +35,17 @@ inline QStringList keptPartnerDocuments(platform::db::Connection& db) {
                            "NECONFORME AS O, CONTURI AS U FROM Vu_DOCUMENTE_TERT"));
 }
 
+// The partner documents as the rebuild from the lines makes them, the file left as it was.
+inline QStringList rebuiltPartnerDocuments(platform::db::Connection& db) {
+    platform::db::Transaction rebuild(db);
+    data::remakeJournalTotals(db, QStringLiteral("main"));
+    return keptPartnerDocuments(db);
+}
+
 // The same rows as the class 4 lines (reopening lines left out) give them; a reference is marked
 // shared while the partner's lines hold it on more than one account.
 inline QStringList partnerDocumentsFromLines(platform::db::Connection& db) {
-    const QString reference = QStringLiteral("coalesce(lower(ltrim(MARCA)), '')");
+    const QString reference = QStringLiteral("coalesce(lower(trim(MARCA)), '')");
     const QString day = QStringLiteral("coalesce(substr(DATAINR, 1, 10), '')");
     const QString odd = QStringLiteral(
         "(typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR round(CREDIT, 2) <> CREDIT)");

@@ -11,7 +11,6 @@
 
 #include "company/SyntheticCompany.h"
 #include "data/ExchangeFile.h"
-#include "data/JournalTotals.h"
 #include "data/ParametriSocietate.h"
 #include "documents/bank/Posting.h"
 #include "documents/cash/Posting.h"
@@ -25,7 +24,6 @@
 #include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "settlement/AutomaticMarking.h"
 #include "shell/BranchExport.h"
 #include "shell/HeadOfficeImport.h"
@@ -43,13 +41,6 @@ const QString kUser = QStringLiteral("admin");
 const QDate kFirstDay(2026, 1, 5);
 const QDate kLastDay(2026, 12, 18);
 constexpr int kWrites = 100;
-
-// The kept partner documents as the rebuild from the lines makes them, the file left as it was.
-QStringList rebuiltDocuments(Connection& db) {
-    platform::db::Transaction rebuild(db);
-    data::remakeJournalTotals(db, QStringLiteral("main"));
-    return testsupport::keptPartnerDocuments(db);
-}
 
 // A branch's exchange file of March 2026: a client's invoices and payments whose references
 // differ in letter case and blanks, lines of partner 0 and without partner on one reference, a
@@ -198,8 +189,8 @@ protected:
     platform::db::Recordset openDocument() {
         const QString open = QStringLiteral(
             "(SELECT TERT, CONT, min(MARCA), round(sum(DEBIT - CREDIT), 2) AS S FROM Vu_LINII "
-            "WHERE TERT IS NOT NULL AND ltrim(MARCA) <> '' AND (CONT LIKE '4111%' OR CONT LIKE "
-            "'401%') GROUP BY TERT, CONT, lower(ltrim(MARCA)) HAVING S <> 0 ORDER BY 1, 2, 3)");
+            "WHERE TERT IS NOT NULL AND trim(MARCA) <> '' AND (CONT LIKE '4111%' OR CONT LIKE "
+            "'401%') GROUP BY TERT, CONT, lower(trim(MARCA)) HAVING S <> 0 ORDER BY 1, 2, 3)");
         const qint64 count = db.scalar(QStringLiteral("SELECT count(*) FROM ") + open).toInt64();
         return db.query(QStringLiteral("SELECT * FROM %1 LIMIT 1 OFFSET ?").arg(open),
                         {qint64(count ? below(int(count)) : 0)});
@@ -402,10 +393,10 @@ protected:
 // give, and at every 25th write and at the start what the rebuild makes of them; every kind of
 // write wrote at least once (each comes in turn at every 8th write, the others are drawn).
 TEST_P(KeptDocumentsProperty, EqualTheirRebuildAfterEveryWrite) {
-    ASSERT_EQ(
-        testsupport::partnerDocumentDifferences(testsupport::keptPartnerDocuments(db),
-                                                rebuiltDocuments(db), QStringLiteral("rebuilt")),
-        QStringList());
+    ASSERT_EQ(testsupport::partnerDocumentDifferences(testsupport::keptPartnerDocuments(db),
+                                                      testsupport::rebuiltPartnerDocuments(db),
+                                                      QStringLiteral("rebuilt")),
+              QStringList());
     std::array<int, kKinds> written{};
     for (int step = 1; step <= kWrites; ++step) {
         const Kind kind = step % 8 == 0 ? Kind(step / 8 % kKinds) : drawKind();
@@ -425,9 +416,10 @@ TEST_P(KeptDocumentsProperty, EqualTheirRebuildAfterEveryWrite) {
                       kept, testsupport::partnerDocumentsFromLines(db), QStringLiteral("lines")),
                   QStringList());
         if (step % 25 == 0) {
-            ASSERT_EQ(testsupport::partnerDocumentDifferences(kept, rebuiltDocuments(db),
-                                                              QStringLiteral("rebuilt")),
-                      QStringList());
+            ASSERT_EQ(
+                testsupport::partnerDocumentDifferences(
+                    kept, testsupport::rebuiltPartnerDocuments(db), QStringLiteral("rebuilt")),
+                QStringList());
         }
     }
     EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
