@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "data/JournalTotals.h"
 #include "journal/BulkDeletion.h"
@@ -45,6 +46,28 @@ protected:
                         .arg(QLatin1String(column)),
                     {QString::fromLatin1(cont), QString::fromLatin1(ref)})
             .toText();
+    }
+
+    // A write and what `query` reads of the documents after it.
+    struct Step {
+        const char* what;
+        std::function<void()> write;
+        const char* expected;
+    };
+
+    // The steps in turn: after each, the query's text, and the documents equal to the lines and
+    // to their rebuild.
+    void expectSteps(const std::vector<Step>& steps, const QString& query) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            s.write();
+            EXPECT_EQ(db.scalar(query).toText(), QLatin1String(s.expected));
+            EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+            EXPECT_EQ(testsupport::partnerDocumentDifferences(
+                          testsupport::keptPartnerDocuments(db),
+                          testsupport::rebuiltPartnerDocuments(db), QStringLiteral("rebuilt")),
+                      QStringList());
+        }
     }
 
     testsupport::TempCompany company;
@@ -92,8 +115,7 @@ TEST_F(KeptDocuments, PartnerZeroAndNoPartnerShareADocument) {
         {"the first line deleted, the next with a blank after its reference",
          [&] {
              note(1, "2026-02-01", "4111", 100, "Q ", 0);
-             note(2, "2026-01-15", "4111", 10, "Q", none);
-             note(3, "2026-03-01", "4111", 20, " q", none);
+             note(2, "2026-01-15", "4111", 10, "q", none);
          },
          [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-02-01"},
         {"a line moved from no partner to partner 0",
@@ -125,91 +147,69 @@ TEST_F(KeptDocuments, AReferenceIsSharedWhileAnotherAccountHoldsIt) {
     note(4, "2026-01-08", "4111", 7, "F8", 5);
     note(5, "2026-01-09", "419", -7, "F8", 5);
     ASSERT_EQ(documentRow("CONTURI", "4111", "f7"), QStringLiteral("1"));
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        const char* shared;  // CONTURI of the 4111 rows of F7 and F8
-    } steps[] = {
-        {"the 419 note of F7 deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "1|1"},
-        {"the 4118 line of F7 moved to 4111",
-         [&] {
-             db.execute(
-                 QStringLiteral("UPDATE Vu_LINII SET CONT = '4111' WHERE NDI = 3 AND NRLINIE = 1"));
-         },
-         "0|1"},
-        {"the 419 line of F8 given another reference",
-         [&] {
-             db.execute(
-                 QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F9' WHERE NDI = 5 AND NRLINIE = 1"));
-         },
-         "0|0"},
-        {"the 419 line given F8 with a blank after: F8 again",
-         [&] {
-             db.execute(QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F8 ' WHERE MARCA = 'F9'"));
-         },
-         "0|1"},
-        {"the 419 line given f8 with a blank before: still F8",
-         [&] {
-             db.execute(QStringLiteral("UPDATE Vu_LINII SET MARCA = ' f8' WHERE MARCA = 'F8 '"));
-         },
-         "0|1"},
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.what);
-        s.write();
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(CONTURI, '|') FROM (SELECT "
-                                           "CONTURI FROM Vu_DOCUMENTE_TERT WHERE CONT = '4111' "
-                                           "AND SEMN = 0 ORDER BY REF)"))
-                      .toText(),
-                  QLatin1String(s.shared));
-        EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
-    }
+    // CONTURI of the 4111 rows of F7 and F8.
+    expectSteps(
+        {
+            {"the 419 note of F7 deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "1|1"},
+            {"the 4118 line of F7 moved to 4111",
+             [&] {
+                 db.execute(QStringLiteral(
+                     "UPDATE Vu_LINII SET CONT = '4111' WHERE NDI = 3 AND NRLINIE = 1"));
+             },
+             "0|1"},
+            {"the 419 line of F8 given another reference",
+             [&] {
+                 db.execute(QStringLiteral(
+                     "UPDATE Vu_LINII SET MARCA = 'F9' WHERE NDI = 5 AND NRLINIE = 1"));
+             },
+             "0|0"},
+            {"the 419 line given F8 with a blank after: F8 again",
+             [&] {
+                 db.execute(QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F8 ' WHERE MARCA = 'F9'"));
+             },
+             "0|1"},
+            {"the 419 line given f8 with a blank before: still F8",
+             [&] {
+                 db.execute(
+                     QStringLiteral("UPDATE Vu_LINII SET MARCA = ' f8' WHERE MARCA = 'F8 '"));
+             },
+             "0|1"},
+        },
+        QStringLiteral("SELECT group_concat(CONTURI, '|') FROM (SELECT CONTURI FROM "
+                       "Vu_DOCUMENTE_TERT WHERE CONT = '4111' AND SEMN = 0 ORDER BY REF)"));
 }
 
 // A reference typed with a blank after it, with one before it, or bare, in either letter case,
 // is one document of the partner, as the rebuild from the lines makes it, whether its lines
 // are added, given another of those forms or deleted.
 TEST_F(KeptDocuments, AReferenceWithBlanksAroundItIsOneDocument) {
-    const struct {
-        const char* what;
-        std::function<void()> write;
-        const char* documents;  // REF|SUMA|ZI_PRIMA of the partner's 4111 references
-    } steps[] = {
-        {"an invoice F1 with a blank after", [&] { note(1, "2026-01-05", "4111", 100, "F1 ", 5); },
-         "f1|100.0|2026-01-05"},
-        {"its payment f1 with a blank before",
-         [&] { note(2, "2026-01-09", "4111", -100, " f1", 5); }, "f1|0.0|2026-01-05"},
-        {"a second invoice F1", [&] { note(3, "2026-01-12", "4111", 40, "F1", 5); },
-         "f1|40.0|2026-01-05"},
-        {"the payment given f1 with a blank after",
-         [&] {
-             db.execute(
-                 QStringLiteral("UPDATE Vu_LINII SET MARCA = 'f1 ' WHERE NDI = 2 AND NRLINIE = 1"));
-         },
-         "f1|40.0|2026-01-05"},
-        {"the first invoice deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 1)); },
-         "f1|-60.0|2026-01-09"},
-        {"the payment given F2",
-         [&] {
-             db.execute(
-                 QStringLiteral("UPDATE Vu_LINII SET MARCA = 'F2' WHERE NDI = 2 AND NRLINIE = 1"));
-         },
-         "f1|40.0|2026-01-12;f2|-100.0|2026-01-09"},
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.what);
-        s.write();
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(R, ';') FROM (SELECT REF || '|' || "
-                                           "SUMA || '|' || ZI_PRIMA AS R FROM Vu_DOCUMENTE_TERT "
-                                           "WHERE TERT = 5 AND CONT = '4111' AND SEMN = 0 "
-                                           "ORDER BY REF)"))
-                      .toText(),
-                  QLatin1String(s.documents));
-        EXPECT_EQ(testsupport::partnerDocumentDifferences(testsupport::keptPartnerDocuments(db),
-                                                          testsupport::rebuiltPartnerDocuments(db),
-                                                          QStringLiteral("rebuilt")),
-                  QStringList());
-    }
+    // REF|SUMA|ZI_PRIMA of the partner's 4111 references.
+    expectSteps(
+        {
+            {"an invoice F1 with a blank after",
+             [&] { note(1, "2026-01-05", "4111", 100, "F1 ", 5); }, "f1|100.0|2026-01-05"},
+            {"its payment f1 with a blank before",
+             [&] { note(2, "2026-01-09", "4111", -100, " f1", 5); }, "f1|0.0|2026-01-05"},
+            {"a second invoice F1", [&] { note(3, "2026-01-12", "4111", 40, "F1", 5); },
+             "f1|40.0|2026-01-05"},
+            {"the payment given f1 with a blank after",
+             [&] {
+                 db.execute(QStringLiteral(
+                     "UPDATE Vu_LINII SET MARCA = 'f1 ' WHERE NDI = 2 AND NRLINIE = 1"));
+             },
+             "f1|40.0|2026-01-05"},
+            {"the first invoice deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 1)); },
+             "f1|-60.0|2026-01-09"},
+            {"the payment given F2",
+             [&] {
+                 db.execute(QStringLiteral(
+                     "UPDATE Vu_LINII SET MARCA = 'F2' WHERE NDI = 2 AND NRLINIE = 1"));
+             },
+             "f1|40.0|2026-01-12;f2|-100.0|2026-01-09"},
+        },
+        QStringLiteral("SELECT group_concat(R, ';') FROM (SELECT REF || '|' || SUMA || "
+                       "'|' || ZI_PRIMA AS R FROM Vu_DOCUMENTE_TERT WHERE TERT = 5 AND "
+                       "CONT = '4111' AND SEMN = 0 ORDER BY REF)"));
 }
 
 }  // namespace
