@@ -91,7 +91,7 @@ TEST_P(SyntheticDashboard, ClientIntervalsAreTheOpenItemsAgeing) {
              QStringLiteral("SELECT julianday(?) - julianday(min(CASE WHEN DEBIT > 0 THEN "
                             "substr(DATAINR, 1, 10) END)), sum(DEBIT - CREDIT) FROM Vu_LINII "
                             "WHERE CONT LIKE '4111%' AND DATAINR < ? "
-                            "GROUP BY TERT, ltrim(MARCA) COLLATE NOCASE"),
+                            "GROUP BY TERT, trim(MARCA) COLLATE NOCASE"),
              {kDate, kDate.addDays(1)});
          !r.eof(); r.moveNext()) {
         const double age = r.value(0).toDouble();
