@@ -38,6 +38,12 @@ QString result(Cents amount) {
            QStringLiteral(" lei");
 }
 
+// Whether the account under `key` is of one of the classes `classes` (their first digits).
+bool inClasses(const QString& key, const QStringList& classes) {
+    return std::any_of(classes.cbegin(), classes.cend(),
+                       [&](const QString& digit) { return key.startsWith(digit); });
+}
+
 QString resultGapParagraph(const ResultGap& gap) {
     QString text = QStringLiteral(
                        "Rezultatul din contul de profit si pierdere (%1) difera de soldul "
@@ -105,9 +111,7 @@ QStringList countedTwice(const FormDefinition& form,
 Value openResult(const QHash<QString, AccountBalance>& balances, const QStringList& classes) {
     Cents held = 0;
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance)
-        if (std::any_of(classes.cbegin(), classes.cend(),
-                        [&](const QString& digit) { return balance.key().startsWith(digit); }))
-            held += balance->end.value_or(0) + balance->closing;
+        if (inClasses(balance.key(), classes)) held += balance->end.value_or(0) + balance->closing;
     if (held == 0) return std::nullopt;
     return -held;
 }
@@ -119,9 +123,7 @@ std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balance
     ResultGap gap{accounts.profit};
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
         if (balance.key().startsWith(profit)) gap.profitAccount -= balance->end.value_or(0);
-        if (std::any_of(accounts.classes.cbegin(), accounts.classes.cend(),
-                        [&](const QString& digit) { return balance.key().startsWith(digit); }))
-            gap.result -= balance->end.value_or(0);
+        if (inClasses(balance.key(), accounts.classes)) gap.result -= balance->end.value_or(0);
     }
     gap.open = openResult(balances, accounts.classes).value_or(0);
     if (gap.result == gap.profitAccount + gap.open) return std::nullopt;
