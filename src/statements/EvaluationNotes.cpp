@@ -141,11 +141,8 @@ QString notesMessage(const EvaluationNotes& notes) {
     if (notes.openResult)
         paragraphs << QStringLiteral(
                           "Conturile de cheltuieli si venituri contin inca rezultatul "
-                          "perioadei (%1 %2 lei): bilantul se echilibreaza dupa "
-                          "inchiderea lor.")
-                          .arg(*notes.openResult < 0 ? QStringLiteral("pierdere")
-                                                     : QStringLiteral("profit"),
-                               lei(*notes.openResult));
+                          "perioadei (%1): bilantul se echilibreaza dupa inchiderea lor.")
+                          .arg(result(*notes.openResult));
     if (notes.resultGap) paragraphs << resultGapParagraph(*notes.resultGap);
     for (const RoundingGap& gap : notes.roundingGaps) paragraphs << gapParagraph(gap);
     return paragraphs.join(QStringLiteral("\r\n"));
