@@ -17,6 +17,7 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
     std::vector<DocumentLaIncasare> documente;
     if (contTva.trimmed().isEmpty()) return documente;
     const QString articol = QStringLiteral("CONT, TERT, MONEDA, CHEIE");
+    const QString cheie = data::cheieReferintaSql(referintaDocument());
     // A partner line's item and amounts, its document's date kept by an earlier reopening; a
     // line in lei of a reference that holds a currency is of that currency's item.
     const QString linii =
@@ -24,15 +25,16 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
             "SELECT NDI, CONT, TERT, CASE WHEN MONEDA = 'LEI' THEN coalesce(min(nullif(MONEDA,"
             " 'LEI')) OVER (PARTITION BY CONT, TERT, CHEIE), 'LEI') ELSE MONEDA END AS MONEDA,"
             " REF, CHEIE, LEI, DEV, DATA FROM (SELECT NDI, CONT, TERT, %1 AS MONEDA, %2 AS REF,"
-            " lower(%2) AS CHEIE, DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV,"
+            " %5 AS CHEIE, DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV,"
             " COALESCE(CASE WHEN %3 THEN (SELECT d.DATADOC FROM Vu_RedeschidereDocumente d"
             " WHERE d.NDI = Vu_LINII.NDI AND d.NRLINIE = Vu_LINII.NRLINIE"
             " AND d.TERT = Vu_LINII.TERT) END, DATAINR) AS DATA"
             " FROM Vu_LINII WHERE DATAINR < ?1 AND TERT IS NOT NULL AND TERT <> 0 AND %4)")
-            .arg(data::monedaLinie(), referintaDocument(), data::reopeningLineSql(), parteneri.sql);
+            .arg(data::monedaLinie(), referintaDocument(), data::reopeningLineSql(), parteneri.sql,
+                 cheie);
     const QString sql =
         QStringLiteral(
-            "WITH Tva AS (SELECT NDI, CONT, TERT, lower(%1) AS CHEIE, DEBIT - CREDIT AS SUMA"
+            "WITH Tva AS (SELECT NDI, CONT, TERT, %1 AS CHEIE, DEBIT - CREDIT AS SUMA"
             "  FROM Vu_LINII WHERE CONT LIKE ?2 ESCAPE '\\' AND DATAINR < ?1),"
             " Parteneri AS (%2),"
             " Doc AS (SELECT NDI, %3, min(REF) AS REF, min(DATA) AS DATA, sum(LEI) AS TOTAL,"
@@ -51,8 +53,7 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
             " FROM Articol a JOIN Sold s USING (%3) JOIN DocTva t USING (%3)"
             " WHERE %4 <> 0 AND s.LEI / a.TOTAL > 0 AND t.TVA * a.TOTAL < 0"
             " ORDER BY a.CONT, a.TERT, a.MONEDA, a.CHEIE, t.CONTTVA")
-            .arg(referintaDocument(), linii, articol,
-                 platform::laBanSql(QStringLiteral("a.TOTAL")));
+            .arg(cheie, linii, articol, platform::laBanSql(QStringLiteral("a.TOTAL")));
     platform::db::Params params{dupa, data::tiparPrefix(contTva.trimmed())};
     params.insert(params.end(), parteneri.params.begin(), parteneri.params.end());
     for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
