@@ -11,6 +11,13 @@ QString referintaDocument() {
     return QStringLiteral("coalesce(nullif(trim(MARCA), ''), trim(DOC))");
 }
 
+QString monedaArticol(const QString& moneda, const QString& articol) {
+    return QStringLiteral(
+               "CASE WHEN %1 = 'LEI' THEN coalesce(min(nullif(%1, 'LEI')) OVER (PARTITION BY %2), "
+               "'LEI') ELSE %1 END")
+        .arg(moneda, articol);
+}
+
 std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db, const QDate& dupa,
                                                     const Conditie& parteneri,
                                                     const QString& contTva) {
@@ -22,16 +29,16 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
     // line in lei of a reference that holds a currency is of that currency's item.
     const QString linii =
         QStringLiteral(
-            "SELECT NDI, CONT, TERT, CASE WHEN MONEDA = 'LEI' THEN coalesce(min(nullif(MONEDA,"
-            " 'LEI')) OVER (PARTITION BY CONT, TERT, CHEIE), 'LEI') ELSE MONEDA END AS MONEDA,"
-            " REF, CHEIE, LEI, DEV, DATA FROM (SELECT NDI, CONT, TERT, %1 AS MONEDA, %2 AS REF,"
-            " %5 AS CHEIE, DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV,"
+            "SELECT NDI, CONT, TERT, %6 AS MONEDA, REF, CHEIE, LEI, DEV, DATA"
+            " FROM (SELECT NDI, CONT, TERT, %1 AS MONEDA, %2 AS REF, %5 AS CHEIE,"
+            " DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV,"
             " COALESCE(CASE WHEN %3 THEN (SELECT d.DATADOC FROM Vu_RedeschidereDocumente d"
             " WHERE d.NDI = Vu_LINII.NDI AND d.NRLINIE = Vu_LINII.NRLINIE"
             " AND d.TERT = Vu_LINII.TERT) END, DATAINR) AS DATA"
             " FROM Vu_LINII WHERE DATAINR < ?1 AND TERT IS NOT NULL AND TERT <> 0 AND %4)")
             .arg(data::monedaLinie(), referintaDocument(), data::reopeningLineSql(), parteneri.sql,
-                 cheie);
+                 cheie,
+                 monedaArticol(QStringLiteral("MONEDA"), QStringLiteral("CONT, TERT, CHEIE")));
     const QString sql =
         QStringLiteral(
             "WITH Tva AS (SELECT NDI, CONT, TERT, %1 AS CHEIE, DEBIT - CREDIT AS SUMA"

@@ -21,6 +21,11 @@ struct Conditie {
 // blanks.
 QString referintaDocument();
 
+// The currency of a partner item: `moneda`, the line's currency, save that a line in lei opens
+// in the currency of the item (the lines of one `articol`, a PARTITION BY list) when it holds
+// one.
+QString monedaArticol(const QString& moneda, const QString& articol);
+
 // The partner items (account, partner, currency, reference, as the lines `parteneri` admits
 // name them, the lines in lei of a reference that holds a currency counting in that currency's
 // item) dated before `dupa` holding a document under VAT on collection: a note holding both

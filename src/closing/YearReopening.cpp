@@ -77,10 +77,7 @@ Params concat(Params a, const Params& b) {
 QString monedaSoldului(bool perPartener) {
     const QString moneda = data::monedaLinie();
     if (perPartener)
-        return QStringLiteral(
-                   "CASE WHEN %1 = 'LEI' THEN coalesce(min(CASE WHEN %1 <> 'LEI' THEN %1 END) "
-                   "OVER (PARTITION BY CONT, TERT, %2), 'LEI') ELSE %1 END")
-            .arg(moneda, data::referintaGrup());
+        return monedaArticol(moneda, QStringLiteral("CONT, TERT, ") + data::referintaGrup());
     const QString rulaj = QStringLiteral(
         "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + abs(CREDIT) END) OVER (PARTITION BY CONT)");
     const QString valuta =
