@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "closing/PartnerCode.h"
 #include "platform/Format.h"
@@ -112,14 +112,15 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
         l.tert = sursa == SursaLinie::Cont ? Variant::null()
                  : g.tert.isNull()         ? Variant(0)
                                            : g.tert;
-        std::vector<std::pair<const DocumentLaIncasare*, double>> parti;
+        // The documents' lines the balance gives up: the document, its lei and currency amounts.
+        std::vector<std::tuple<const DocumentLaIncasare*, double, double>> parti;
         if (sursa == SursaLinie::SoldPartener) {
             for (std::size_t i = 0; i < grupeDoc.size(); ++i)
                 if (grupeDoc[i] == &grupa) {
                     const DocumentLaIncasare& d = selectii.laIncasare[i];
                     g.sold -= d.deschis;
                     g.soldDev -= d.deschisDev;
-                    parti.emplace_back(&d, 0.0);
+                    parti.emplace_back(&d, d.deschis, d.deschisDev);
                 }
         } else if (acelasiText(g.cod, QStringLiteral("LEI")) &&
                    std::none_of(conturiTva.begin(), conturiTva.end(),
@@ -128,7 +129,7 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
                 for (const TvaNeexigibila& t : d.tva)
                     if (acelasiText(t.cont, g.cont)) {
                         g.sold -= t.tva;
-                        parti.emplace_back(&d, t.tva);
+                        parti.emplace_back(&d, t.tva, 0.0);
                     }
             if (!parti.empty()) conturiTva.push_back(g.cont);
         }
@@ -137,12 +138,7 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
             imparte(g.soldDev, l.devDebit, l.devCredit);
             nota.linii.push_back(l);
         }
-        for (const auto& [d, tva] : parti) {
-            if (sursa == SursaLinie::SoldPartener)
-                document(*d, sursa, g.cont, d->deschis, d->deschisDev);
-            else
-                document(*d, sursa, g.cont, tva, 0);
-        }
+        for (const auto& [d, lei, dev] : parti) document(*d, sursa, g.cont, lei, dev);
     };
     for (const SoldGrupa& g : selectii.conturi) sold(g, SursaLinie::Cont);
     for (const SoldGrupa& g : selectii.parteneri) sold(g, SursaLinie::SoldPartener);
