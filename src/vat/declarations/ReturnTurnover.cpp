@@ -11,12 +11,8 @@
 
 namespace vat::declarations {
 
-namespace {
-
-// The condition that `coloana` is one of `conturi` or under one, its patterns appended to
-// `params`; "0" for none.
 QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
-                      const QString& coloana = QStringLiteral("CONT")) {
+                      const QString& coloana) {
     QStringList conditii;
     for (const QString& cont : conturi) {
         conditii << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(coloana);
@@ -26,6 +22,8 @@ QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params&
                ? QStringLiteral("0")
                : QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
+
+namespace {
 
 // The condition that the line under `alias` is on a partner account.
 QString contTertSql(const QString& alias, platform::db::Params& params) {
