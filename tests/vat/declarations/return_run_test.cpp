@@ -368,3 +368,22 @@ TEST(ReturnRun, AnAdjustmentsReversalNetsItInTheAdjustmentRows) {
         }
     }
 }
+
+// VAT paid at customs and its red reversal, the program's ("STORNO") or one typed by hand under
+// another text, leave the imports' row empty and row 18 and the payable as they are without them.
+TEST(ReturnRun, ARedReversalOfAPaymentAtCustomsLeavesNoImport) {
+    for (const char* expl : {"STORNO", "anulare vama"}) {
+        SCOPED_TRACE(expl);
+        Iunie f;
+        f.nota(1, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(2, {{"4426.21", 210, 0}, {"446", 0, 210}});
+        f.nota(3, {{"4426.21", -210, 0}, {"446", 0, -210}}, QString::fromLatin1(expl));
+
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(18, "VAL"), 500, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), 105, 1e-9);
+        EXPECT_NEAR(f.celula(21, "VAL"), 0, 1e-9);
+        EXPECT_NEAR(f.celula(21, "TVA"), 0, 1e-9);
+        EXPECT_NEAR(f.celula(30, "TVA"), 105, 1e-9);
+    }
+}
