@@ -387,3 +387,24 @@ TEST(ReturnRun, ARedReversalOfAPaymentAtCustomsLeavesNoImport) {
         EXPECT_NEAR(f.celula(30, "TVA"), 105, 1e-9);
     }
 }
+
+// A month whose collected and deductible VAT are equal closes with no VAT payable: the program's
+// note ("INCHIDERE T.V.A") and one typed by hand under another text, both of VAT accounts alone,
+// give every row the month gives without a closing.
+TEST(ReturnRun, AClosingWithNothingPayableLeavesTheReturnAsItIs) {
+    const auto randuri = [](const char* expl) {
+        Iunie f;
+        f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+        f.nota(2, {{"6022", 1000, 0}, {"4426.21", 210, 0}, {"401", 0, 1210}});
+        if (expl) f.nota(3, {{"4427.21", 210, 0}, {"4426.21", 0, 210}}, QString::fromLatin1(expl));
+        f.calculeaza();
+        QStringList out;
+        for (int nrow = 1; nrow <= 45; ++nrow)
+            for (const QString& coloana : {QStringLiteral("VAL"), QStringLiteral("TVA")})
+                out << f.f.celula(nrow, coloana).textOrEmpty();
+        return out;
+    };
+    const QStringList faraInchidere = randuri(nullptr);
+    EXPECT_EQ(randuri("INCHIDERE T.V.A"), faraInchidere);
+    EXPECT_EQ(randuri("compensare iunie"), faraInchidere);
+}
