@@ -11,12 +11,8 @@
 
 namespace vat::declarations {
 
-namespace {
-
-// The condition that `coloana` is one of `conturi` or under one, its patterns appended to
-// `params`; "0" for none.
 QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
-                      const QString& coloana = QStringLiteral("CONT")) {
+                      const QString& coloana) {
     QStringList conditii;
     for (const QString& cont : conturi) {
         conditii << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(coloana);
@@ -26,6 +22,8 @@ QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params&
                ? QStringLiteral("0")
                : QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
+
+namespace {
 
 // The condition that the line under `alias` is on a partner account.
 QString contTertSql(const QString& alias, platform::db::Params& params) {
@@ -248,16 +246,15 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
                "CONT IS NOT NULL AND NOT %1")
                .arg(subConturiSql(citire.peCote, params));
     sql += QStringLiteral(" AND %1)").arg(conturiCititeSql(citire.conturi, params));
-    // The base lines of a VAT line: its note's lines of its TVA_LINREF outside classes 4 and 5.
-    const QString bazaImport = QStringLiteral(
+    // The base of a VAT line: its note's lines of its TVA_LINREF outside classes 4 and 5.
+    const QString bazaLinii = QStringLiteral(
         "(SELECT sum(b.DEBIT - b.CREDIT) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = "
         "s.TVA_LINREF AND substr(b.CONT, 1, 1) NOT IN ('4', '5'))");
     sql +=
         QStringLiteral(
             " UNION ALL SELECT CONT, CASE WHEN pe THEN COTATVA END, CASE WHEN pe AND contrapartida "
-            "AND inversa THEN (SELECT round(100 * (s.DEBIT - s.CREDIT) / nullif(sum(b.DEBIT - "
-            "b.CREDIT), 0), 2) FROM Vu_LINII b WHERE b.NDI = s.NDI AND b.TVA_LINREF = s.TVA_LINREF "
-            "AND substr(b.CONT, 1, 1) NOT IN ('4', '5')) END, CASE WHEN pe THEN DEBIT ELSE 0 END, "
+            "AND inversa THEN round(100 * (s.DEBIT - s.CREDIT) / nullif(%1, 0), 2) END, "
+            "CASE WHEN pe THEN DEBIT ELSE 0 END, "
             "CASE WHEN pe THEN CREDIT ELSE 0 END, CASE WHEN negru THEN DEBIT + CREDIT ELSE 0 END, "
             "CASE WHEN negru AND NOT contrapartida AND NOT regularizata THEN DEBIT + CREDIT ELSE 0 "
             "END, CASE WHEN "
@@ -268,7 +265,7 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
             "importat AND %1 IS NULL THEN DEBIT ELSE 0 END, CASE WHEN regularizata THEN DEBIT "
             "ELSE 0 END, CASE WHEN regularizata THEN CREDIT ELSE 0 END FROM semne s) GROUP BY "
             "CONT COLLATE NOCASE, cota, cotaNota")
-            .arg(bazaImport);
+            .arg(bazaLinii);
 
     std::vector<RulajCont> out;
     for (platform::db::Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {

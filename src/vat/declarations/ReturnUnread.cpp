@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/OpenLines.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
@@ -35,24 +34,22 @@ QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
 std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection& db,
                                                         const CerereDecont& c) {
     const PerioadeDecont p = perioadeDecont(c);
+    std::vector<QString> conturi;
+    for (const QString& cont : {c.contTvaVanzare, c.contTvaCumparare})
+        if (!cont.isEmpty()) conturi.push_back(cont.left(4));
+    if (conturi.empty()) return {};
     platform::db::Params params{p.curentaDe, p.curentaLa.addDays(1)};
-    QStringList conturi;
-    for (const QString& cont : {c.contTvaVanzare, c.contTvaCumparare}) {
-        if (cont.isEmpty()) continue;
-        conturi << QStringLiteral("l.CONT LIKE ? ESCAPE '\\'");
-        params.push_back(data::tiparPrefix(cont.left(4)));
-    }
-    if (conturi.isEmpty()) return {};
+    const QString peConturi = subConturiSql(conturi, params, QStringLiteral("l.CONT"));
     std::vector<DocumenteFaraJurnal> out;
     platform::db::Recordset rs =
         db.query(QStringLiteral("SELECT l.JURNAL, l.DOC, min(l.DATAINR) AS Zi FROM Vu_LINII l"
                                 " LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL"
-                                " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND (%1)"
+                                " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %1"
                                 " AND coalesce(j.TIP, '') NOT IN ('C', 'V', 'R')"
                                 " AND EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = l.NDI"
                                 " AND o.CONT NOT LIKE '442%' AND o.CONT NOT LIKE '635%')"
                                 " GROUP BY l.JURNAL, l.NDI, l.DOC ORDER BY l.JURNAL, Zi, l.DOC")
-                     .arg(conturi.join(QStringLiteral(" OR "))),
+                     .arg(peConturi),
                  params);
     for (; !rs.eof(); rs.moveNext()) {
         const QString jurnal = rs.value(0).textOrEmpty();

@@ -90,12 +90,11 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const QString conturi =
         incepeCuOricare(p, QStringLiteral("l.CONT"), {k.tvaCumparare, k.tvaNeexigibila});
     const QString deductibila = incepeCu(p, QStringLiteral("l.CONT"), k.tvaCumparare);
-    const QString neta =
-        QStringLiteral("l.DEBIT - CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
+    const QString ned = QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
+    const QString neta = QStringLiteral("l.DEBIT - ") + ned;
     const QString nedeductibila =
         QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
             .arg(deductibila, platform::laBanSql(QStringLiteral("l.CREDIT")));
-    const QString ned = QStringLiteral("CASE WHEN %1 THEN l.CREDIT ELSE 0 END").arg(deductibila);
     const QString import =
         QStringLiteral("CASE WHEN %1 AND %2 <> 0 AND l.TERT IS NULL THEN %3 ELSE 0 END")
             .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),

@@ -368,3 +368,43 @@ TEST(ReturnRun, AnAdjustmentsReversalNetsItInTheAdjustmentRows) {
         }
     }
 }
+
+// VAT paid at customs and its red reversal, the program's ("STORNO") or one typed by hand under
+// another text, leave the imports' row empty and row 18 and the payable as they are without them.
+TEST(ReturnRun, ARedReversalOfAPaymentAtCustomsLeavesNoImport) {
+    for (const char* expl : {"STORNO", "anulare vama"}) {
+        SCOPED_TRACE(expl);
+        Iunie f;
+        f.nota(1, {{"6022", 500, 0}, {"4426.21", 105, 0}, {"401", 0, 605}});
+        f.nota(2, {{"4426.21", 210, 0}, {"446", 0, 210}});
+        f.nota(3, {{"4426.21", -210, 0}, {"446", 0, -210}}, QString::fromLatin1(expl));
+
+        f.calculeaza();
+        EXPECT_NEAR(f.celula(18, "VAL"), 500, 1e-9);
+        EXPECT_NEAR(f.celula(18, "TVA"), 105, 1e-9);
+        EXPECT_NEAR(f.celula(21, "VAL"), 0, 1e-9);
+        EXPECT_NEAR(f.celula(21, "TVA"), 0, 1e-9);
+        EXPECT_NEAR(f.celula(30, "TVA"), 105, 1e-9);
+    }
+}
+
+// A month whose collected and deductible VAT are equal closes with no VAT payable: the program's
+// note ("INCHIDERE T.V.A") and one typed by hand under another text, both of VAT accounts alone,
+// give every row the month gives without a closing.
+TEST(ReturnRun, AClosingWithNothingPayableLeavesTheReturnAsItIs) {
+    const auto randuri = [](const char* expl) {
+        Iunie f;
+        f.nota(1, {{"4111", 1210, 0}, {"707", 0, 1000}, {"4427.21", 0, 210}});
+        f.nota(2, {{"6022", 1000, 0}, {"4426.21", 210, 0}, {"401", 0, 1210}});
+        if (expl) f.nota(3, {{"4427.21", 210, 0}, {"4426.21", 0, 210}}, QString::fromLatin1(expl));
+        f.calculeaza();
+        QStringList out;
+        for (int nrow = 1; nrow <= 45; ++nrow)
+            for (const QString& coloana : {QStringLiteral("VAL"), QStringLiteral("TVA")})
+                out << f.f.celula(nrow, coloana).textOrEmpty();
+        return out;
+    };
+    const QStringList faraInchidere = randuri(nullptr);
+    EXPECT_EQ(randuri("INCHIDERE T.V.A"), faraInchidere);
+    EXPECT_EQ(randuri("compensare iunie"), faraInchidere);
+}
