@@ -7,17 +7,13 @@ namespace data {
 
 namespace {
 
-// "alias.CONT LIKE ? ESCAPE '\' OR ..." for each prefix, the patterns appended to `params`; the
-// column kept off the Cont index (+) when `offIndex`.
+// The condition that alias.CONT is under one of `prefixes`, kept off the Cont index (+) when
+// `offIndex`.
 QString closingAccountsLike(const QString& alias, const QStringList& prefixes, bool offIndex,
                             platform::db::Params& params) {
-    QStringList conditions;
-    for (const QString& prefix : prefixes) {
-        conditions << QStringLiteral("%1%2.CONT LIKE ? ESCAPE '\\'")
-                          .arg(offIndex ? QStringLiteral("+") : QString(), alias);
-        params.push_back(tiparPrefix(prefix));
-    }
-    return conditions.join(QStringLiteral(" OR "));
+    return subConturiSql(
+        {prefixes.begin(), prefixes.end()}, params,
+        (offIndex ? QStringLiteral("+") : QString()) + alias + QStringLiteral(".CONT"));
 }
 
 }  // namespace

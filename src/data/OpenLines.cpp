@@ -1,5 +1,7 @@
 #include "data/OpenLines.h"
 
+#include <QStringList>
+
 namespace data {
 
 namespace {
@@ -20,6 +22,18 @@ QString tiparPrefix(QString text) {
     text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
     text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return text + QLatin1Char('%');
+}
+
+QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
+                      const QString& coloana) {
+    QStringList conditii;
+    for (const QString& cont : conturi) {
+        conditii << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(coloana);
+        params.push_back(tiparPrefix(cont));
+    }
+    return conditii.isEmpty()
+               ? QStringLiteral("0")
+               : QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QString referintaGrup(const QString& alias) { return cheieReferintaSql(coloana(alias, "MARCA")); }

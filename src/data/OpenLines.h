@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "platform/db/Connection.h"
 
 // Which journal lines are still open: a line is settled only when its settlement mark LITM is
 // "A"; Null, the empty text, a blank or any other mark leave it open. Every reader of open
@@ -18,6 +21,12 @@ QString conditieLinieDeschisa(const QString& alias = QString());
 // A LIKE pattern (for ESCAPE '\') matching the text as a prefix, its "%", "_" and "\" taken
 // literally: the account and its analytics.
 QString tiparPrefix(QString text);
+
+// The condition that `coloana` is one of `conturi` or under one, "(c LIKE ? ESCAPE '\' OR ...)",
+// their patterns appended to `params`; "0" for none. A column written "+CONT" stays off its
+// index.
+QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
+                      const QString& coloana = QStringLiteral("CONT"));
 
 // The line's reference as the settlement groups take it: "lower(trim(m.MARCA))", so that " F1 "
 // and f1 are one; Null for a Null reference.

@@ -11,17 +11,7 @@
 
 namespace vat::declarations {
 
-QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
-                      const QString& coloana) {
-    QStringList conditii;
-    for (const QString& cont : conturi) {
-        conditii << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(coloana);
-        params.push_back(data::tiparPrefix(cont));
-    }
-    return conditii.isEmpty()
-               ? QStringLiteral("0")
-               : QLatin1Char('(') + conditii.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
+using data::subConturiSql;
 
 namespace {
 

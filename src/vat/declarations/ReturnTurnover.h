@@ -63,11 +63,6 @@ struct CitireRulaje {
     int tipPlanConturi = 0;  // the chart's plan kind, which names VAT payable and receivable
 };
 
-// The condition that `coloana` is one of `conturi` or under one, its patterns appended to
-// `params`; "0" for none.
-QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params& params,
-                      const QString& coloana = QStringLiteral("CONT"));
-
 // Every account with lines dated from `de` to `la`, both included, a line with a time of day in
 // its day, by account (and by COTATVA and cotaNota under `citire.peCote`). The bounds are whole
 // months (`de` a first, `la` a last day): the sums are read from the journal's monthly totals

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/OpenLines.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
@@ -10,6 +11,8 @@
 #include "vat/declarations/ReturnTurnover.h"
 
 namespace vat::declarations {
+
+using data::subConturiSql;
 
 QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
                             const QString& neexigibila) {
