@@ -15,10 +15,11 @@ std::optional<double> readAmount(const platform::Variant& value) {
     return number == 0 ? 0.0 : number;
 }
 
+QString noNumberRefusal() { return QStringLiteral("Va rugam introduceti o valoare numerica !"); }
+
 QString amountRefusal(const platform::Variant& value) {
     if (readAmount(value)) return {};
-    if (value.isNull() || value.isEmpty() || !value.isNumeric())
-        return QStringLiteral("Va rugam introduceti o valoare numerica !");
+    if (value.isNull() || value.isEmpty() || !value.isNumeric()) return noNumberRefusal();
     const QString limit = platform::Format(kLargestAmount, QStringLiteral("Standard"));
     return QStringLiteral("Suma trebuie sa fie cuprinsa intre -%1 si %1 !").arg(limit);
 }

@@ -19,10 +19,13 @@ inline constexpr double kLargestAmount = 999999999999.99;
 // is no number (Null and the empty text included) or lies beyond kLargestAmount either side.
 std::optional<double> readAmount(const platform::Variant& value);
 
+// The refusal of a text typed into a number field that is no number: "Va rugam introduceti o
+// valoare numerica !".
+QString noNumberRefusal();
+
 // The refusal of a typed amount, empty when readAmount keeps it: a number beyond the largest
 // amount is told the limit ("Suma trebuie sa fie cuprinsa intre -999.999.999.999,99 si
-// 999.999.999.999,99 !"), anything else that is no number "Va rugam introduceti o valoare
-// numerica !".
+// 999.999.999.999,99 !"), anything else that is no number as noNumberRefusal.
 QString amountRefusal(const platform::Variant& value);
 
 // For a beforeColumnUpdate hook of an amount column: keeps the amount typed into the cell as it

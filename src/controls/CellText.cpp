@@ -24,8 +24,6 @@ bool isDateType(const QString& type) {
     return type == QLatin1String("DATE") || type == QLatin1String("DATETIME");
 }
 
-const QString kNoNumber = QStringLiteral("Va rugam introduceti o valoare numerica !");
-
 }  // namespace
 
 QString noDateRefusal() {
@@ -91,7 +89,7 @@ KeptValue keptValue(const Variant& value, const GridColumn& column, const QStrin
     const QString type = baseType(declaredType);
     if (notNull && value.isNull() && isNumberType(type)) return {Variant(0), {}};
     if (!value.isText()) return {value, {}};
-    if (isNumberType(type)) return {value, kNoNumber};
+    if (isNumberType(type)) return {value, noNumberRefusal()};
     if (isDateType(type)) return {value, noDateRefusal()};
     return {value, {}};
 }

@@ -35,6 +35,13 @@ QLineEdit* balanceBox(const QString& name) {
     return box;
 }
 
+QPushButton* saveButton() {
+    return button(
+        QStringLiteral("cmdSalvare"), QStringLiteral("&Salvare"),
+        QStringLiteral(
+            "Validare informatii introduse si generare formule contabile in baza de date"));
+}
+
 QWidget* entryBottomBar(QLabel* account, QLineEdit* debit, QLineEdit* credit,
                         const QList<QPushButton*>& commands) {
     account->setMinimumWidth(account->fontMetrics().averageCharWidth() * 16);

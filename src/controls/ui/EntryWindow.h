@@ -19,6 +19,8 @@ namespace controls {
 QLineEdit* readOnlyBox(const QString& name);
 // A named read-only balance box: right-aligned, bold, as wide as "999.999.999,99".
 QLineEdit* balanceBox(const QString& name);
+// The bottom bar's "Salvare" (cmdSalvare, Alt+S), which validates the document and posts it.
+QPushButton* saveButton();
 
 // The bottom bar: "Cont :" with the account label, "Sold D" and "Sold C" with their boxes, and
 // the commands at the right.

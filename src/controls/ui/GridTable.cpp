@@ -161,9 +161,12 @@ void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
 }
 
 bool GridTable::atEdge(bool next) {
+    return wraps(moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier), next);
+}
+
+bool GridTable::wraps(const QModelIndex& moved, bool next) const {
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return false;
-    const QModelIndex moved = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
     const auto place = [this](const QModelIndex& index) {
         return std::pair(verticalHeader()->visualIndex(index.row()),
                          horizontalHeader()->visualIndex(index.column()));
@@ -173,12 +176,11 @@ bool GridTable::atEdge(bool next) {
 }
 
 void GridTable::moveOn(bool next) {
-    if (atEdge(next)) {
-        leave(next);
-        return;
-    }
     const QModelIndex cell = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
-    if (cell.isValid()) setCurrentIndex(cell);
+    if (wraps(cell, next))
+        leave(next);
+    else if (cell.isValid())
+        setCurrentIndex(cell);
 }
 
 void GridTable::leave(bool next) {

@@ -69,6 +69,8 @@ private:
     bool opensEditor(const QModelIndex& index, EditTrigger trigger) const;
     // Whether the current cell is the last one (next) or the first, where moving on would wrap.
     bool atEdge(bool next);
+    // Whether `moved`, the cell the cursor moves to next (or back), wraps past the grid's edge.
+    bool wraps(const QModelIndex& moved, bool next) const;
     // Enter or Tab once the text is taken: to the next (previous) cell, or out of the grid from
     // its edge.
     void moveOn(bool next);

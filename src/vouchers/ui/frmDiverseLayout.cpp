@@ -118,10 +118,7 @@ QWidget* frmDiverse::buildBottomBar() {
         button(QStringLiteral("cmdSoldare"), QStringLiteral("Soldare"),
                QStringLiteral(
                    "Pe linia curenta se completeaza suma care echilibreaza  documentul (D=C)."));
-    cmdSalvare =
-        button(QStringLiteral("cmdSalvare"), QStringLiteral("&Salvare"),
-               QStringLiteral(
-                   "Validare informatii introduse si generare formule contabile in baza de date"));
+    cmdSalvare = controls::saveButton();
     cmdSaveModel = button(QStringLiteral("cmdSaveModel"), QStringLiteral("Model Nou"),
                           QStringLiteral("Creare model nou de inregistrari contabile"));
     cmdPreiaModel = button(QStringLiteral("cmdPreiaModel"), QStringLiteral("Lista Modele"),

@@ -45,10 +45,7 @@ QWidget* TreasuryWindow::treasuryBottomBar(const QString& stergeTip, const QStri
     txtSoldDebitor = controls::balanceBox(QStringLiteral("txtSoldDebitor"));
     txtSoldCreditor = controls::balanceBox(QStringLiteral("txtSoldCreditor"));
     using controls::button;
-    cmdSalvare =
-        button(QStringLiteral("cmdSalvare"), QStringLiteral("&Salvare"),
-               QStringLiteral(
-                   "Validare informatii introduse si generare formule contabile in baza de date"));
+    cmdSalvare = controls::saveButton();
     cmdSterge = button(QStringLiteral("cmdSterge"), QStringLiteral("Stergere"), stergeTip);
     cmdClose = button(QStringLiteral("cmdClose"), close, closeTip);
     return controls::entryBottomBar(lblCont, txtSoldDebitor, txtSoldCreditor,
