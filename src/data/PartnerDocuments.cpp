@@ -140,12 +140,14 @@ QString grupuriLaData(const QDate& day, platform::db::Params& params) {
     params.push_back(day);
     // The lines after the day through the index by date: by the partner index they would all be
     // read.
-    return grupuriJudecate(
-        {liniiGrupurilor(QStringLiteral("Vu_LINII INDEXED BY DataNota WHERE DATAINR >= "
-                                        "date(?, '+1 day') AND TERT IS NOT NULL AND "
-                                        "trim(MARCA) <> ''")),
-         QStringLiteral("l.DATAINR < date(?, '+1 day')"),
-         {}});
+    return QStringLiteral("WITH ") +
+           grupuriJudecate(
+               {liniiGrupurilor(QStringLiteral("Vu_LINII INDEXED BY DataNota WHERE DATAINR >= "
+                                               "date(?, '+1 day') AND TERT IS NOT NULL AND "
+                                               "trim(MARCA) <> ''")),
+                QStringLiteral("l.DATAINR < date(?, '+1 day')"),
+                {}}) +
+           QLatin1Char(' ');
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
