@@ -22,9 +22,9 @@ double GetCursDocument(Connection& connection, const QString& currency, const Va
     // The document's own line in the first note that booked it: the note's other lines may be
     // in lei or in another currency.
     const Variant rate = connection.scalar(
-        QStringLiteral("SELECT CURS FROM Vu_LINII WHERE TERT = ? AND %1 = %2 AND COD = ? "
+        QStringLiteral("SELECT CURS FROM Vu_LINII WHERE TERT = ? AND %1 AND COD = ? "
                        "ORDER BY NDI, NRLINIE, rowid LIMIT 1")
-            .arg(referintaGrup(), cheieReferintaSql()),
+            .arg(referintaEgala()),
         {partner, reference, currency});
     return Nz(rate, 0).toDouble();
 }

@@ -42,6 +42,10 @@ QString cheieReferintaSql(const QString& expresie) {
     return QStringLiteral("lower(trim(%1))").arg(expresie);
 }
 
+QString referintaEgala(const QString& alias, const QString& expresie) {
+    return referintaGrup(alias) + QStringLiteral(" = ") + cheieReferintaSql(expresie);
+}
+
 QString monedaLinie(const QString& alias) {
     return QStringLiteral("coalesce(nullif(%1, ''), 'LEI') COLLATE NOCASE")
         .arg(coloana(alias, "COD"));

@@ -36,6 +36,11 @@ QString referintaGrup(const QString& alias = QString());
 // a column of the caller's (fixed text, never typed text): "lower(trim(?))".
 QString cheieReferintaSql(const QString& expresie = QStringLiteral("?"));
 
+// The condition that the line's reference is the one the expression holds, both taken as above:
+// "lower(trim(m.MARCA)) = lower(trim(?))".
+QString referintaEgala(const QString& alias = QString(),
+                       const QString& expresie = QStringLiteral("?"));
+
 // The line's currency code, a Null or empty COD being "LEI", its letter case ignored as in the
 // column: "coalesce(nullif(m.COD, ''), 'LEI') COLLATE NOCASE".
 QString monedaLinie(const QString& alias = QString());

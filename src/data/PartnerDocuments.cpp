@@ -78,10 +78,10 @@ std::int64_t judeca(Connection& connection, const LiniiJudecate& linii, bool des
 
 bool ExistaDocumentTert(const QString& partner, const QString& reference) {
     const long long partnerCode = platform::Variant(partner).toInt64();
-    RecordsetPtr lines = DeschideRecordset(
-        QStringLiteral("SELECT NDI FROM Vu_LINII WHERE TERT = ? AND %1 = %2 LIMIT 1")
-            .arg(referintaGrup(), cheieReferintaSql()),
-        {partnerCode, reference});
+    RecordsetPtr lines =
+        DeschideRecordset(QStringLiteral("SELECT NDI FROM Vu_LINII WHERE TERT = ? AND %1 LIMIT 1")
+                              .arg(referintaEgala()),
+                          {partnerCode, reference});
     const bool found = lines->recordCount() != 0;
     InchideRecordset(lines);
     return found;
@@ -89,9 +89,8 @@ bool ExistaDocumentTert(const QString& partner, const QString& reference) {
 
 RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partner) {
     const QString sql =
-        QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND %1 = %2 AND %3 <> 0")
-            .arg(referintaGrup(), cheieReferintaSql(),
-                 side == -1 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
+        QStringLiteral("SELECT * FROM Vu_LINII WHERE TERT = ? AND %1 AND %2 <> 0")
+            .arg(referintaEgala(), side == -1 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"));
     return getDisconectedRecordset(sql, false, {partner, reference});
 }
 
@@ -141,12 +140,14 @@ QString grupuriLaData(const QDate& day, platform::db::Params& params) {
     params.push_back(day);
     // The lines after the day through the index by date: by the partner index they would all be
     // read.
-    return grupuriJudecate(
-        {liniiGrupurilor(QStringLiteral("Vu_LINII INDEXED BY DataNota WHERE DATAINR >= "
-                                        "date(?, '+1 day') AND TERT IS NOT NULL AND "
-                                        "trim(MARCA) <> ''")),
-         QStringLiteral("l.DATAINR < date(?, '+1 day')"),
-         {}});
+    return QStringLiteral("WITH ") +
+           grupuriJudecate(
+               {liniiGrupurilor(QStringLiteral("Vu_LINII INDEXED BY DataNota WHERE DATAINR >= "
+                                               "date(?, '+1 day') AND TERT IS NOT NULL AND "
+                                               "trim(MARCA) <> ''")),
+                QStringLiteral("l.DATAINR < date(?, '+1 day')"),
+                {}}) +
+           QLatin1Char(' ');
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,

@@ -46,8 +46,9 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 void RejudecaGrupuriFaraNota(Connection& connection, long note);
 
 // The state of the groups at the end of a past `day`, for the readers of open lines at that
-// date: the tables of a WITH clause, GrupuriJudecate among them, of the groups with a line dated
-// after the day, each judged by its lines up to the day. Their values are appended to `params`.
+// date: the WITH clause that begins their statement, its tables, GrupuriJudecate among them, of
+// the groups with a line dated after the day, each judged by its lines up to the day. Its values
+// are appended to `params`.
 QString grupuriLaData(const QDate& day, platform::db::Params& params);
 
 // The condition, under the tables above, that the line under `alias` was open at the end of

@@ -45,9 +45,7 @@ QString filter(const FollowUpRequest& r, Params& params) {
 // after it comes first.
 ShapeStatement level(const QString& select, const QString& tail, const FollowUpRequest& r) {
     ShapeStatement statement;
-    if (r.openOnly)
-        statement.sql = QStringLiteral("WITH ") + data::grupuriLaData(r.end, statement.params) +
-                        QLatin1Char(' ');
+    if (r.openOnly) statement.sql = data::grupuriLaData(r.end, statement.params);
     statement.sql += select + kFrom + filter(r, statement.params) + tail;
     return statement;
 }

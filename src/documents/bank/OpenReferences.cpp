@@ -23,13 +23,13 @@ namespace {
 // currency, ?4 document rate, ?5 document date, ?6 reference or Null for all. %1 invoice side,
 // %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 and %5
 // the open conditions of the lines f and l, %6 and %7 the references of f and l, %8 the
-// currency of f, %9 the settlement side, %10 the reference sought.
+// currency of f, %9 the settlement side, %10 that f has the reference sought.
 const char* const kSql =
     "WITH Facturi AS ("
     " SELECT %6 AS Ref, f.MARCA, f.DATAINR, %8 AS Cod, f.CURS AS Curs,"
     "  row_number() OVER (PARTITION BY %6 ORDER BY f.DATAINR, f.NDI, f.NRLINIE, f.rowid) AS Nr"
     " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%1 <> 0 AND %4 AND f.CONT = ?2"
-    "  AND (?6 IS NULL OR %6 = %10)),"
+    "  AND (?6 IS NULL OR %10)),"
     " Referinte AS (SELECT * FROM Facturi WHERE Nr = 1),"
     " Solduri AS ("
     " SELECT r.Ref, sum(CASE WHEN l.%1 <> 0 THEN %2 ELSE -(%3) END) AS Sold,"
@@ -113,7 +113,7 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     const QString sql = QString::fromLatin1(kSql).arg(
         factura, valoare(factura), valoare(plata), data::conditieLinieDeschisa(f),
         data::conditieLinieDeschisa(l), data::referintaGrup(f), data::referintaGrup(l),
-        data::monedaLinie(f), plata, data::cheieReferintaSql(QStringLiteral("?6")));
+        data::monedaLinie(f), plata, data::referintaEgala(f, QStringLiteral("?6")));
     platform::db::Recordset rs =
         db.query(sql, {static_cast<long long>(tert), cont, moneda.cod, moneda.curs, data,
                        marca ? Variant(*marca) : Variant::null()});

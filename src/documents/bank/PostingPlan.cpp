@@ -33,11 +33,11 @@ double suma(const Variant& v) { return v.isNull() ? 0.0 : roundHalfEven(v.toDoub
 
 // The reference has a line on the documents' side, on any account, marked or not.
 bool areFacturi(platform::db::Connection& db, long tert, const QString& marca, Parte parte) {
-    return !db.query(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE TERT = ? AND %1 = %2 AND "
-                                    "%3 <> 0 LIMIT 1")
-                         .arg(data::referintaGrup(), data::cheieReferintaSql(),
-                              parte == Parte::Client ? QStringLiteral("DEBIT")
-                                                     : QStringLiteral("CREDIT")),
+    return !db.query(QStringLiteral("SELECT 1 FROM Vu_LINII WHERE TERT = ? AND %1 AND "
+                                    "%2 <> 0 LIMIT 1")
+                         .arg(data::referintaEgala(), parte == Parte::Client
+                                                          ? QStringLiteral("DEBIT")
+                                                          : QStringLiteral("CREDIT")),
                      {static_cast<long long>(tert), marca})
                 .eof();
 }
