@@ -21,13 +21,7 @@ Variant auxiliaryNumber(const QString& typed) {
 
 // "(<alias>CONT LIKE ? OR ...)" over the roots.
 QString rootsCondition(const QString& a, const QStringList& roots, Params& params) {
-    QStringList any;
-    for (const QString& root : roots) {
-        any << a + QStringLiteral("CONT") + kLike;
-        params.push_back(data::tiparPrefix(root));
-    }
-    return any.isEmpty() ? QStringLiteral("0")
-                         : QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return data::subConturiSql({roots.begin(), roots.end()}, params, a + QStringLiteral("CONT"));
 }
 
 // The line filters of the currency (a Null code being lei), branch, cost centre and journal,
