@@ -3,17 +3,36 @@
 #include <QString>
 #include <QStringList>
 
-// What tells a note that pays VAT at customs, read alike by the purchase journal and the VAT
-// return: deductible VAT against one of these accounts in a note without a partner.
+// What a note does with its VAT, read alike by the purchase journal and the VAT return. A note's
+// lines are read together (the journal reads an entry: NDI and ID_Formula):
+// - a partner: a line with TERT, or on a partner account (class 4 outside 44);
+// - a base line: on an asset, stock or expense account (classes 2, 3, 6) other than the
+//   non-deductible VAT's 635;
+// - VAT paid at customs: deductible VAT in a note with a line on customs duties (446), whatever
+//   its partner; or deductible VAT alone against a bank or cash account: a note without partner
+//   and without base line with a line on 512 or 531. A note with its own base line paid by bank
+//   or cash is a domestic purchase;
+// - a reverse charge: a note with lines on both the deductible and the collected VAT accounts
+//   and a partner or a base line (the invoice and its VAT self-assessed in one note).
 namespace vat {
 
-// The accounts a note credits when it pays VAT at customs: customs duties (446), bank, cash.
-inline QStringList conturiPlataVama() {
-    return {QStringLiteral("446"), QStringLiteral("512"), QStringLiteral("531")};
-}
+// Customs duties: a note with a line here pays its deductible VAT at customs.
+inline const QString kContVama = QStringLiteral("446");
+
+// Bank and cash: deductible VAT alone against one of these is VAT paid at customs.
+inline QStringList conturiTrezorerie() { return {QStringLiteral("512"), QStringLiteral("531")}; }
+
+// Customs duties, bank and cash together.
+inline QStringList conturiPlataVama() { return QStringList{kContVama} + conturiTrezorerie(); }
 
 // A partner account: of class 4 outside the settlements with the state (44).
 inline const QString kClasaTerti = QStringLiteral("4");
 inline const QString kDecontariStat = QStringLiteral("44");
+
+// The classes of a purchase's base lines, and the account of non-deductible VAT, which is none.
+inline QStringList claseBaza() {
+    return {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")};
+}
+inline const QString kTvaNedeductibila = QStringLiteral("635");
 
 }  // namespace vat
