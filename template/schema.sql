@@ -169,18 +169,12 @@ CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
 -- the days a period cuts are read from this index alone.
 CREATE INDEX ContDataTert ON Vu_LINII (CONT, DATAINR, TERT, DOC, DEBIT, CREDIT, DEVDEBIT,
     DEVCREDIT, COD, CODBUG) WHERE TERT IS NOT NULL;
--- The few lines the VAT return's turnovers read one by one: black reversals, the VAT closing
--- note, the debits of collected and the credits of deductible VAT, the collected VAT credited in
--- red, the debits of deductible VAT without a partner, and the lines of VAT payable or
--- receivable of either chart, with all the return reads of them. Its condition is that of the
--- query that reads it, word for word.
+-- The lines the VAT return's turnovers read one by one: those of the collected and deductible VAT
+-- accounts, each placed by its note, and the black reversals, with all the return reads of
+-- them. Its condition is that of the query that reads it, word for word.
 CREATE INDEX LiniiDecontTva ON Vu_LINII (DATAINR, NDI, CONT, DEBIT, CREDIT, EXPL, DOC, COTATVA,
-    TVA_LINREF, TERT)
-    WHERE EXPL = 'STORNO' OR DOC = 'NOTA T.V.A.' OR EXPL = 'INCHIDERE T.V.A' OR
-    (CONT LIKE '4427%' AND DEBIT <> 0) OR (CONT LIKE '4427%' AND CREDIT < 0) OR
-    (CONT LIKE '4426%' AND CREDIT <> 0) OR (CONT LIKE '4426%' AND DEBIT <> 0 AND TERT IS NULL) OR
-    CONT LIKE '4423%' OR
-    CONT LIKE '4424%' OR CONT LIKE '23233%' OR CONT LIKE '23234%';
+    TVA_LINREF)
+    WHERE (CONT LIKE '4426%' OR CONT LIKE '4427%' OR EXPL = 'STORNO');
 
 -- The documents of the open partner lines that the last year reopening carried one by one: the
 -- opening note's line (NDI, NRLINIE, TERT) and the date of the document it carries. Each

@@ -117,7 +117,7 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("Doc (DOC)"),
         QStringLiteral("JurnalData (JURNAL,DATAINR)"),
         QStringLiteral(
-            "LiniiDecontTva (DATAINR,NDI,CONT,DEBIT,CREDIT,EXPL,DOC,COTATVA,TVA_LINREF,TERT)"),
+            "LiniiDecontTva (DATAINR,NDI,CONT,DEBIT,CREDIT,EXPL,DOC,COTATVA,TVA_LINREF)"),
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),

@@ -10,9 +10,9 @@ namespace vat::declarations {
 // account with the account's analytics that no closer operand reads (a VAT account at its rate
 // gives the VAT booked and the base from it, another account, or any account of a row whose VAT
 // does not apply, its turnover or, over the previous period, its balance); any other row adds
-// and subtracts its operands' rows up to the first empty operand. What a row reads on the VAT
-// accounts goes elsewhere when it is the VAT paid at customs (row 21, with its base) or a VAT
-// adjustment (row 11 for collected VAT, with its base, row 27 for deducted VAT). A cell that
+// and subtracts its operands' rows up to the first empty operand. Then the rows of what the
+// collected and deductible VAT accounts' notes place elsewhere take it (CitireDecont::mutate):
+// reverse charges, imports, adjustments, and what no rule or no row of a rate places. A cell that
 // does not apply keeps -1. Raises the error of the row it stops at: the rows before it stay
 // computed, the others as copied.
 void primaTrecere(platform::db::Connection& db, const CerereDecont& c);

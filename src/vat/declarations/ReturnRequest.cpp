@@ -16,7 +16,8 @@ CerereDecont cerereDecont(const QDate& luna, bool trimestrial, const QString& pr
             data::DataInceputExercitiu,
             data::ContTVAVanzare,
             data::ContTVACumparare,
-            data::TipPlanConturi};
+            data::TipPlanConturi,
+            data::ContTVANeexigibila};
 }
 
 PerioadeDecont perioadeDecont(const CerereDecont& c) {

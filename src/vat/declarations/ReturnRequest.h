@@ -17,7 +17,8 @@ struct CerereDecont {
     // against each (data::contInchidereTva) are read net of their other side; none when empty.
     QString contTvaVanzare{};
     QString contTvaCumparare{};
-    int tipPlanConturi = 0;  // the chart's plan kind: the accounts the VAT closing closes to
+    int tipPlanConturi = 0;        // the chart's plan kind: the accounts the VAT closing closes to
+    QString contTvaNeexigibila{};  // the non-exigible VAT account; 4428 when empty
 };
 
 // The request for the month of `luna` under the login state.

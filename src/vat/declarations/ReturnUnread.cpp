@@ -3,35 +3,46 @@
 #include <algorithm>
 
 #include "data/OpenLines.h"
+#include "data/VatClosingNote.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
-#include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnLayout.h"
-#include "vat/declarations/ReturnTurnover.h"
+#include "vat/declarations/ReturnReading.h"
+#include "vat/declarations/ReturnRows.h"
 
 namespace vat::declarations {
 
 using data::subConturiSql;
 
-QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
-                            const QString& neexigibila) {
+Neincadrate neincadrate(platform::db::Connection& db, const CerereDecont& c) {
+    const MachetaDecont macheta = citesteMacheta(db);
+    CitireDecont citire(db, macheta, c);
+    for (const RandMacheta& rm : macheta.randuri)
+        if (rm.tip == QLatin1String("D") && !rm.nrow.isNull())
+            citire.detaliu(macheta.operanziRand(numarRand(rm.nrow)), rm.citesteConturi,
+                           rm.citesteCote);
+    Neincadrate n{{}, citire.conturiLaRegularizari(), citire.documenteNeincadrate()};
+
     const PerioadeDecont p = perioadeDecont(c);
     const CoteTva cote(db);
-    const std::vector<QString> citite = citesteMacheta(db).conturiCitite(QStringLiteral("C"));
-    CitireRulaje citire;
-    citire.conturi.emplace();
-    for (const auto& cont : cote.conturi()) citire.conturi->push_back(cont.first);
-    QStringList necitite;
-    for (const RulajCont& r : rulajePerioada(db, p.curentaDe, p.curentaLa, citire)) {
-        if (!cote.conturi().contains(r.cont)) continue;
-        if (!neexigibila.isEmpty() && subCont(r.cont, neexigibila)) continue;
+    const std::vector<QString> citite = macheta.conturiCitite(QStringLiteral("C"));
+    CitireRulaje rulaje;
+    rulaje.conturi.emplace();
+    for (const auto& cont : cote.conturi()) rulaje.conturi->push_back(cont.first);
+    const QString neexigibila =
+        c.contTvaNeexigibila.isEmpty() ? rulaje.contTvaNeexigibila : c.contTvaNeexigibila;
+    for (const RulajCont& r : rulajePerioada(db, p.curentaDe, p.curentaLa, rulaje)) {
+        if (!cote.conturi().contains(r.cont) || subCont(r.cont, neexigibila) ||
+            data::contInchidereTva(r.cont, c.contTvaVanzare) ||
+            data::contInchidereTva(r.cont, c.contTvaCumparare))
+            continue;
         if (platform::laBan(r.rulaj.debit) == 0 && platform::laBan(r.rulaj.credit) == 0) continue;
         if (std::none_of(citite.begin(), citite.end(),
                          [&r](const QString& operand) { return subCont(r.cont, operand); }))
-            necitite << r.cont;
+            n.necitite << r.cont;
     }
-    return necitite;
+    return n;
 }
 
 std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection& db,
@@ -64,14 +75,26 @@ std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection
     return out;
 }
 
-QString avertismentNecitite(const QStringList& conturi,
+QString avertismentNecitite(const Neincadrate& neincadrate,
                             const std::vector<DocumenteFaraJurnal>& documente) {
     QStringList text;
-    if (!conturi.isEmpty())
+    if (!neincadrate.necitite.isEmpty())
         text << QStringLiteral(
-                    "Conturile de TVA %1 au rulaj in perioada, dar niciun rand al "
-                    "decontului nu le citeste.")
-                    .arg(conturi.join(QStringLiteral(", ")));
+                    "Conturile de TVA %1 au rulaj in perioada, dar niciun rand al decontului nu "
+                    "le citeste.")
+                    .arg(neincadrate.necitite.join(QStringLiteral(", ")));
+    if (!neincadrate.laRegularizari.isEmpty())
+        text << QStringLiteral(
+                    "Conturile de TVA %1 au rulaj in perioada, dar niciun rand al decontului nu "
+                    "le citeste la o cota: TVA lor este trecuta la regularizari (rd. 11 si "
+                    "rd. 27).")
+                    .arg(neincadrate.laRegularizari.join(QStringLiteral(", ")));
+    if (!neincadrate.documente.isEmpty())
+        text << QStringLiteral(
+                    "TVA din documentele urmatoare nu se incadreaza in niciun rand al "
+                    "decontului dupa conturile notei si este trecuta la regularizari (rd. 11 "
+                    "si rd. 27):\n%1.")
+                    .arg(neincadrate.documente.join(QStringLiteral(", ")));
     if (!documente.empty()) {
         QStringList jurnale;
         for (const DocumenteFaraJurnal& d : documente)

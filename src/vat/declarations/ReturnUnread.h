@@ -10,12 +10,20 @@
 // The VAT accounts the return's layout leaves out.
 namespace vat::declarations {
 
-// The accounts of vu_COTE with turnover over the request's current period that no detail row
-// reads over it (a row with a cell that applies, under one of its operands), by account. The
-// non-exigible VAT account `neexigibila` and its analytics are left out: their VAT falls due
-// through the deductible and the collected accounts, which the rows read.
-QStringList conturiNecitite(platform::db::Connection& db, const CerereDecont& c,
-                            const QString& neexigibila);
+// What the return of the request's current period leaves out, or counts among its adjustments
+// (rows 11 and 27) because no rule places it.
+struct Neincadrate {
+    // The accounts of vu_COTE other than the collected, deductible and non-exigible VAT accounts
+    // with turnover that no detail row reads.
+    QStringList necitite;
+    // The collected and deductible VAT accounts with VAT of a sale or a purchase that no detail
+    // row reads at a rate: it goes to the adjustments.
+    QStringList laRegularizari;
+    // The documents ("DOC din dd.MM.yyyy") whose note no rule places, by date.
+    QStringList documente;
+};
+
+Neincadrate neincadrate(platform::db::Connection& db, const CerereDecont& c);
 
 // The documents of one journal whose VAT no VAT journal lists.
 struct DocumenteFaraJurnal {
@@ -31,9 +39,9 @@ struct DocumenteFaraJurnal {
 std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection& db,
                                                         const CerereDecont& c);
 
-// The one warning naming the unread accounts and the documents no VAT journal lists, shown
-// before the printout; empty when there is neither.
-QString avertismentNecitite(const QStringList& conturi,
+// The one warning naming what no rule places and the documents no VAT journal lists, shown
+// before the printout; empty when there is none.
+QString avertismentNecitite(const Neincadrate& neincadrate,
                             const std::vector<DocumenteFaraJurnal>& documente = {});
 
 }  // namespace vat::declarations

@@ -157,15 +157,16 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
          1900,
          false,
          1},
-        {"a note of VAT accounts alone counts each line on its own side",
+        // VAT on collection made exigible and its reversal typed by hand: a sale's VAT.
+        {"a note of collected and non-exigible VAT nets on the collected side",
          1,
          1,
          {op("4427", "C", "C")},
          {{"4427", "2024-03-05", 0, 1900},
           {"4427", "2024-03-20", 190, 0, "Regularizare", "NC 2", 2},
           {"4428", "2024-03-20", 0, 190, "Regularizare", "NC 2", 2}},
-         10000,
-         1900},
+         9000,
+         1710},
         {"and its black reversal on the side it reverses",
          1,
          1,
@@ -232,7 +233,7 @@ TEST(ReturnFirstPass, DetailRowFromItsOperandsAccounts) {
          1,
          1,
          {op("4427", "C", "C"), {"4426", "-", "C", "D"}},
-         {{"4427", "2024-03-10", 0, 1900}, {"4426", "2024-03-10", 950, 0}},
+         {{"4427", "2024-03-10", 0, 1900}, {"4426", "2024-03-10", 950, 0, "", "F2", 2}},
          10000 - 5000,
          1900 - 950},
         {"first operand without account",
@@ -352,8 +353,9 @@ TEST(ReturnFirstPass, EachLineAtTheRateItCarries) {
 // On an account of two rates (19 % under the lower COD, 21 %), a credit note typed with debit
 // and credit exchanged whose VAT line names neither rate is taken at the rate its VAT gives on
 // its base, the note's lines of the VAT line's TVA_LINREF outside classes 4 and 5, as the VAT
-// journals show that base (ReturnReconciliation); without such a base, or at a rate the account
-// lacks, at the first.
+// journals show that base (ReturnReconciliation), else the note's base lines tied to no VAT line
+// against its VAT lines tied to no base; without a base, or at a rate the account lacks, at the
+// first.
 TEST(ReturnFirstPass, ACreditNoteWithoutItsRateIsTakenAtTheRateOfItsBase) {
     struct Linie {
         const char* cont;
@@ -392,12 +394,18 @@ TEST(ReturnFirstPass, ACreditNoteWithoutItsRateIsTakenAtTheRateOfItsBase) {
           {"4111", 0, 142, Variant::null(), Variant::null()}},
          2800 - 42.0 / 19 * 100,
          546},
-        {"no base tied to its VAT line",
+        {"typed line by line, each line its own group: the note's untied base",
          op("4427", "C", "C"),
          {{"4427", 0, 588, 21, 1}},
          {{"707", 200, 0, Variant::null(), 2},
           {"4427", 42, 0, Variant::null(), 1},
-          {"4111", 0, 242, Variant::null(), Variant::null()}},
+          {"4111", 0, 242, Variant::null(), 3}},
+         2600,
+         546},
+        {"no base in the note",
+         op("4427", "C", "C"),
+         {{"4427", 0, 588, 21, 1}},
+         {{"4427", 42, 0, Variant::null(), 1}, {"4111", 0, 42, Variant::null(), Variant::null()}},
          2800 - 42.0 / 19 * 100,
          546},
     };

@@ -118,8 +118,8 @@ TEST(ReturnRun, AProRataThatIsNoNumberIsRefusedBeforeTheRowsAreReplaced) {
 // typed with debit and credit exchanged and a regularisation from collected VAT to VAT not yet
 // due. The month's VAT closing, the program's note or one typed by hand under the accountant's
 // own document and explanation (with a rounding line and VAT payable in whole lei), counts on
-// neither side: every form gives the rows the month gives without it. The credit note comes off
-// the collected VAT; the regularisation, a note of VAT accounts alone, does not.
+// neither side: every form gives the rows the month gives without it. The credit note and the
+// regularisation come off the collected VAT.
 TEST(ReturnRun, TheMonthsVatClosingInAnyFormLeavesTheReturnAsItIs) {
     struct Linie {
         const char* cont;
@@ -173,15 +173,15 @@ TEST(ReturnRun, TheMonthsVatClosingInAnyFormLeavesTheReturnAsItIs) {
             int nrow;
             double val;
             double tva;
-        } randuri[] = {{6, 900, 189}, {7, 100, 11}, {18, 500, 105}, {19, 0, 0}};
+        } randuri[] = {{6, 900, 189}, {7, 90, 9.9}, {18, 500, 105}, {19, 0, 0}};
         for (const auto& rand : randuri) {
             SCOPED_TRACE(rand.nrow);
             EXPECT_NEAR(f.celula(rand.nrow, QStringLiteral("VAL")).toDouble(), rand.val, 1e-9);
             EXPECT_NEAR(f.celula(rand.nrow, QStringLiteral("TVA")).toDouble(), rand.tva, 1e-9);
         }
-        EXPECT_NEAR(f.celula(12, QStringLiteral("TVA")).toDouble(), 200, 1e-9);
+        EXPECT_NEAR(f.celula(12, QStringLiteral("TVA")).toDouble(), 198.9, 1e-9);
         EXPECT_NEAR(f.celula(29, QStringLiteral("TVA")).toDouble(), 105, 1e-9);
-        EXPECT_NEAR(f.celula(31, QStringLiteral("TVA")).toDouble(), 95, 1e-9);
+        EXPECT_NEAR(f.celula(31, QStringLiteral("TVA")).toDouble(), 93.9, 1e-9);
     }
 }
 
@@ -220,9 +220,10 @@ struct Iunie {
 
 }  // namespace
 
-// VAT paid at customs (deductible VAT against 446 or a bank account, no partner in the note) is
-// an import's, row 21, its base from the rate or from the note's base line; with a partner it is
-// a purchase's, row 18. The payable does not change.
+// VAT paid at customs (deductible VAT against 446 whatever the partner, or alone against a bank
+// account) is an import's, row 21, its base from the note's base line tied to it or from the
+// rate; a purchase paid by bank with its own base line, or owed to a supplier, is a purchase's,
+// row 18. The payable does not change.
 TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
     const struct {
         const char* nume;
@@ -231,12 +232,30 @@ TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
     } cazuri[] = {
         {"against 446", {{"4426.21", 210, 0}, {"446", 0, 210}}, 500, 105, 1000, 210},
         {"paid from the bank", {{"4426.21", 210, 0}, {"5121", 0, 210}}, 500, 105, 1000, 210},
-        {"with its base line",
-         {{"371", 1002, 0, 1}, {"4426.21", 210, 0, 1}, {"5121", 0, 1212}},
+        {"against 446 with its base line",
+         {{"371", 1002, 0, 1}, {"4426.21", 210, 0, 1}, {"446", 0, 210}, {"401", 0, 1002}},
          500,
          105,
          1002,
          210},
+        {"typed with its supplier",
+         {{"371", 2000, 0}, {"401", 0, 2000}, {"4426.21", 420, 0}, {"446", 0, 420}},
+         500,
+         105,
+         2000,
+         420},
+        {"a purchase paid by bank",
+         {{"6022", 100, 0}, {"4426.21", 21, 0}, {"5121", 0, 121}},
+         600,
+         126,
+         0,
+         0},
+        {"a purchase paid in cash",
+         {{"6028", 200, 0}, {"4426.21", 42, 0}, {"5311", 0, 242}},
+         700,
+         147,
+         0,
+         0},
         {"owed to a supplier", {{"4426.21", 210, 0}, {"401", 0, 210}}, 1500, 315, 0, 0},
     };
     for (const auto& caz : cazuri) {
@@ -250,14 +269,15 @@ TEST(ReturnRun, VatPaidAtCustomsGoesToTheImportsRow) {
         EXPECT_NEAR(f.celula(18, "TVA"), caz.tva18, 1e-9);
         EXPECT_NEAR(f.celula(21, "VAL"), caz.val21, 1e-9);
         EXPECT_NEAR(f.celula(21, "TVA"), caz.tva21, 1e-9);
-        EXPECT_NEAR(f.celula(30, "TVA"), 315, 1e-9);
+        EXPECT_NEAR(f.celula(30, "TVA"), 105 + caz.tva18 - 105 + caz.tva21, 1e-9);
     }
 }
 
-// VAT adjustments typed in a note of their own, without a partner or a base, go to the
-// regularisation rows (11 collected, 27 deducted): the non-deductible VAT taken to expenses,
-// a compensation of collected and deductible VAT typed in red. In an invoice's note the
-// non-deductible VAT stays netted in row 18. The payable is the same either way.
+// Deductible VAT made non-deductible in a note without a partner, into an expense, an asset or
+// stock, goes to the regularisation row of deducted VAT (27); in an invoice's note it stays
+// netted in row 18. A compensation of collected and deductible VAT, black or typed in red,
+// settles one against the other as the VAT closing does: it counts nowhere. The payable is the
+// accounts' either way.
 TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
     const struct {
         const char* nume;
@@ -275,14 +295,17 @@ TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
          105,
          -21,
          126},
+        {"into an asset", 3, {{"2133", 21, 0}, {"4426.21", 0, 21}}, 210, 0, 0, 105, -21, 126},
+        {"into stock", 3, {{"371", 21, 0}, {"4426.21", 0, 21}}, 210, 0, 0, 105, -21, 126},
+        {"compensation", 3, {{"4427.21", 21, 0}, {"4426.21", 0, 21}}, 210, 0, 0, 105, 0, 105},
         {"compensation in red",
          3,
          {{"4426.21", -21, 0}, {"4427.21", 0, -21}},
          210,
-         -100,
-         -21,
+         0,
+         0,
          105,
-         -21,
+         0,
          105},
         {"non-deductible VAT in the invoice's note",
          2,
@@ -313,7 +336,7 @@ TEST(ReturnRun, VatAdjustmentsTypedApartGoToTheRegularisationRows) {
 
 // An adjustment typed apart and its reversal, black or red, the program's ("STORNO") or one typed
 // by hand under another text, net to 0 in the adjustment rows and leave row 18 and the payable
-// as they are without them.
+// as they are without them; a compensation and its reversals count nowhere.
 TEST(ReturnRun, AnAdjustmentsReversalNetsItInTheAdjustmentRows) {
     const struct {
         const char* nume;
@@ -332,9 +355,9 @@ TEST(ReturnRun, AnAdjustmentsReversalNetsItInTheAdjustmentRows) {
          {{"4426.21", -21, 0}, {"4427.21", 0, -21}},
          {{"4426.21", 0, -21}, {"4427.21", -21, 0}},
          {{"4426.21", 21, 0}, {"4427.21", 0, 21}},
-         -100,
-         -21,
-         -21},
+         0,
+         0,
+         0},
     };
     const struct {
         const char* nume;  // none: the adjustment alone

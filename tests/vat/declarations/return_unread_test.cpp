@@ -42,7 +42,7 @@ TEST(ReturnUnread, NamesTheDocumentsNoVatJournalLists) {
 
     const d::CerereDecont c = return_test::ReturnCompany::cerere(3, 2026);
     const std::vector<d::DocumenteFaraJurnal> documente = d::documenteFaraJurnalTva(f.db, c);
-    EXPECT_EQ(d::avertismentNecitite({QStringLiteral("4479.19")}, documente),
+    EXPECT_EQ(d::avertismentNecitite({{QStringLiteral("4479.19")}, {}, {}}, documente),
               QStringLiteral("Conturile de TVA 4479.19 au rulaj in perioada, dar niciun rand al "
                              "decontului nu le citeste.\n\n"
                              "Documentele urmatoare au TVA care intra in decont, dar nu apar in "

@@ -156,8 +156,7 @@ void frmRapDeclarTVAListare::cmdListare_Click() {
         const CerereDecont cerere =
             cerereDecont(LunaAn->date(), CheckTrim->isChecked(), txtProrata->text());
         const QString avertisment =
-            avertismentNecitite(conturiNecitite(db, cerere, data::ContTVANeexigibila),
-                                documenteFaraJurnalTva(db, cerere));
+            avertismentNecitite(neincadrate(db, cerere), documenteFaraJurnalTva(db, cerere));
         if (!avertisment.isEmpty())
             controls::AfiseazaMesaj(avertisment, platform::kMsgOkOnly | platform::kMsgExclamation);
         if (!data::DataEnvSocietate)

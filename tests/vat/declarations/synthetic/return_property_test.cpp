@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -17,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "support/TempCompany.h"
 #include "vat/declarations/ReturnAccounts.h"
+#include "vat/declarations/ReturnNoteShape.h"
 #include "vat/declarations/ReturnRun.h"
 #include "vat/declarations/ReturnTurnover.h"
 #include "vat/declarations/ReturnUnread.h"
@@ -79,9 +81,26 @@ bool subUnul(const QString& cont, const std::vector<QString>& conturi) {
     });
 }
 
-// The turnovers of `de` to `la` by a plain read of every line of the period, as
-// d::rulajePerioada describes them: a line "account|rate|note's rate|debit|credit|balance" in
-// bani each.
+// One account's turnover as a line of text, in bani: "account|rate|note's rate|debit|credit|
+// balance|VAT by place|import base|import VAT without base".
+QString text(const QString& cont, const std::optional<double>& cota,
+             const std::optional<double>& cotaNota, double debit, double credit, double sold,
+             const std::array<double, 6>& tva, double bazaImport, double tvaFaraBaza) {
+    QStringList locuri;
+    for (const double suma : tva) locuri << QString::number(bani(suma));
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+        .arg(cont.toUpper(), cota ? QString::number(*cota) : QString(),
+             cotaNota ? QString::number(*cotaNota) : QString())
+        .arg(bani(debit))
+        .arg(bani(credit))
+        .arg(bani(sold))
+        .arg(locuri.join(QLatin1Char(',')))
+        .arg(bani(bazaImport))
+        .arg(bani(tvaFaraBaza));
+}
+
+// The turnovers of `de` to `la` by a plain read of every line of the period and of its notes, as
+// d::rulajePerioada describes them, each VAT line placed by d::felLinieTva over its note's lines.
 std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
                            const d::CitireRulaje& citire) {
     struct Linie {
@@ -91,87 +110,137 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
         double debit, credit;
         QString expl, doc;
         std::optional<qint64> linRef;
-    };
-    // Of each note: it moves VAT payable or receivable; a partner, revenue or expense account;
-    // its base by TVA_LINREF, the lines outside classes 4 and 5.
-    struct Nota {
-        bool inchidere = false, document = false;
-        std::map<qint64, double> baza;
+        bool tert;
+        int fel;
+        bool inPerioada;
     };
     std::vector<Linie> linii;
-    std::map<qint64, Nota> note;
+    const QString zi = de.toString(Qt::ISODate), dupa = la.addDays(1).toString(Qt::ISODate);
     for (platform::db::Recordset r = db.query(
-             QStringLiteral("SELECT NDI, CONT, COTATVA, DEBIT, CREDIT, EXPL, DOC, TVA_LINREF FROM "
-                            "Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT NULL"),
-             {de.toString(Qt::ISODate), la.addDays(1).toString(Qt::ISODate)});
-         !r.eof(); r.moveNext()) {
-        Linie l{r.value(0).toInt64(),
-                r.value(1).toText().toUpper(),
-                r.value(2).isNull() ? std::nullopt : std::optional(r.value(2).toDouble()),
-                r.value(3).toDouble(),
-                r.value(4).toDouble(),
-                r.value(5).textOrEmpty().toUpper(),
-                r.value(6).textOrEmpty().toUpper(),
-                r.value(7).isNull() ? std::nullopt : std::optional(r.value(7).toInt64())};
+             QStringLiteral("SELECT l.NDI, l.CONT, l.COTATVA, l.DEBIT, l.CREDIT, l.EXPL, l.DOC, "
+                            "l.TVA_LINREF, l.TERT, coalesce(j.FEL, 0), l.DATAINR >= ? AND "
+                            "l.DATAINR < ? FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
+                            "l.JURNAL WHERE l.CONT IS NOT NULL AND l.NDI IN (SELECT NDI FROM "
+                            "Vu_LINII WHERE DATAINR >= ? AND DATAINR < ?)"),
+             {zi, dupa, zi, dupa});
+         !r.eof(); r.moveNext())
+        linii.push_back({r.value(0).toInt64(), r.value(1).toText().toUpper(),
+                         r.value(2).isNull() ? std::nullopt : std::optional(r.value(2).toDouble()),
+                         r.value(3).toDouble(), r.value(4).toDouble(),
+                         r.value(5).textOrEmpty().toUpper(), r.value(6).textOrEmpty().toUpper(),
+                         r.value(7).isNull() ? std::nullopt : std::optional(r.value(7).toInt64()),
+                         !r.value(8).isNull(), r.value(9).toInt(), r.value(10).toBool()});
+    const auto sub = [](const QString& cont, const char* radacina) {
+        return cont.startsWith(QLatin1String(radacina));
+    };
+    const auto colectata = [&](const QString& cont) {
+        return data::contInchidereTva(cont, citire.contTvaVanzare);
+    };
+    const auto deductibila = [&](const QString& cont) {
+        return data::contInchidereTva(cont, citire.contTvaCumparare);
+    };
+    const auto baza = [&](const QString& cont, bool cost) {
+        return (sub(cont, "2") || sub(cont, "3") || sub(cont, "6")) && (cost || !sub(cont, "635"));
+    };
+    struct Nota {
+        d::FormaNota forma;
+        bool inchisa = false, altele = false;
+    };
+    std::map<qint64, Nota> note;
+    for (const Linie& l : linii) {
         Nota& n = note[l.ndi];
-        n.inchidere = n.inchidere || l.cont.startsWith(QLatin1String("4423")) ||
-                      l.cont.startsWith(QLatin1String("4424"));
-        n.document =
-            n.document || l.cont.startsWith(QLatin1Char('6')) ||
-            l.cont.startsWith(QLatin1Char('7')) ||
-            (l.cont.startsWith(QLatin1Char('4')) && !l.cont.startsWith(QLatin1String("44")));
-        if (l.linRef && !l.cont.startsWith(QLatin1Char('4')) &&
-            !l.cont.startsWith(QLatin1Char('5')))
-            n.baza[*l.linRef] += l.debit - l.credit;
-        linii.push_back(l);
+        d::FormaNota& f = n.forma;
+        const bool stat = sub(l.cont, "44");
+        const bool neex = sub(l.cont, "4428");
+        f.partener = f.partener || l.tert || (sub(l.cont, "4") && !stat);
+        f.vama = f.vama || sub(l.cont, "446");
+        f.trezorerie = f.trezorerie || sub(l.cont, "512") || sub(l.cont, "531");
+        f.neexigibila = f.neexigibila || neex;
+        f.colectata = f.colectata || colectata(l.cont);
+        f.deductibila = f.deductibila || deductibila(l.cont);
+        f.bazaDebit = f.bazaDebit || (baza(l.cont, false) && l.debit != 0);
+        f.bazaCredit = f.bazaCredit || (baza(l.cont, false) && l.credit != 0);
+        f.costDebit = f.costDebit || (baza(l.cont, true) && l.debit != 0);
+        f.costCredit = f.costCredit || (baza(l.cont, true) && l.credit != 0);
+        f.inafaraStat = f.inafaraStat || !stat;
+        f.alteStat = f.alteStat || (stat && !colectata(l.cont) && !deductibila(l.cont) && !neex);
+        f.fel = std::max(f.fel, l.fel);
+        n.inchisa = n.inchisa || sub(l.cont, "4423") || sub(l.cont, "4424");
+        n.altele = n.altele || !(colectata(l.cont) || deductibila(l.cont));
     }
+    // The base of each note's TVA_LINREF, outside classes 4 and 5; the note's VAT tied to no base
+    // and base tied to no VAT line, for each side.
+    std::map<std::pair<qint64, qint64>, double> baze;
+    std::map<std::pair<qint64, qint64>, bool> cuTva, cuBaza;
+    for (const Linie& l : linii)
+        if (l.linRef) {
+            const bool b = !sub(l.cont, "4") && !sub(l.cont, "5");
+            if (b) baze[{l.ndi, *l.linRef}] += l.debit - l.credit;
+            cuBaza[{l.ndi, *l.linRef}] = cuBaza[{l.ndi, *l.linRef}] || b;
+            cuTva[{l.ndi, *l.linRef}] =
+                cuTva[{l.ndi, *l.linRef}] || colectata(l.cont) || deductibila(l.cont);
+        }
+    const auto cotaNelegata = [&](qint64 ndi, bool k) -> std::optional<double> {
+        double tva = 0, b = 0;
+        for (const Linie& l : linii) {
+            if (l.ndi != ndi) continue;
+            const bool legata = l.linRef.has_value();
+            if ((k ? colectata(l.cont) : deductibila(l.cont)) &&
+                (!legata || !cuBaza[{ndi, *l.linRef}]))
+                tva += l.debit - l.credit;
+            if (!sub(l.cont, "4") && !sub(l.cont, "5") && (!legata || !cuTva[{ndi, *l.linRef}]))
+                b += l.debit - l.credit;
+        }
+        if (bani(b) == 0) return std::nullopt;
+        return std::round(100 * tva / b * 100) / 100;
+    };
     struct Sume {
         double d = 0, c = 0, sold = 0;
+        std::array<double, 6> tva{};
+        double bazaImport = 0, tvaFaraBaza = 0;
     };
     std::map<std::tuple<QString, std::optional<double>, std::optional<double>>, Sume> sume;
     for (const Linie& l : linii) {
-        if (citire.conturi && !subUnul(l.cont, *citire.conturi)) continue;
-        const Nota& n = note[l.ndi];
+        if (!l.inPerioada) continue;
+        const bool k = colectata(l.cont), tvaCont = k || deductibila(l.cont);
+        if (!tvaCont && citire.conturi && !subUnul(l.cont, *citire.conturi)) continue;
         const bool pe = subUnul(l.cont, citire.peCote);
-        const bool colectata = data::contInchidereTva(l.cont, citire.contTvaVanzare);
-        const bool deductibila = data::contInchidereTva(l.cont, citire.contTvaCumparare);
-        const bool inchidere =
-            n.inchidere || l.doc == data::kDocInchidereTva || l.expl == data::kExplInchidereTva;
-        const bool negru = l.expl == QLatin1String("STORNO") && l.debit >= 0 && l.credit >= 0;
-        const bool inversa = (colectata && l.debit != 0) || (deductibila && l.credit != 0);
-        const bool netata =
-            (colectata || deductibila) && !inchidere && (negru || inversa) && n.document;
         std::optional<double> cotaNota;
-        if (pe && netata && inversa && l.linRef && n.baza.count(*l.linRef) &&
-            n.baza.at(*l.linRef) != 0)
-            cotaNota = std::round(100 * (l.debit - l.credit) / n.baza.at(*l.linRef) * 100) / 100;
+        const auto b = l.linRef ? baze.find({l.ndi, *l.linRef}) : baze.end();
+        if (tvaCont && pe && l.cota.value_or(0) == 0)
+            cotaNota =
+                b != baze.end() && bani(b->second) != 0
+                    ? std::optional(std::round(100 * (l.debit - l.credit) / b->second * 100) / 100)
+                    : cotaNelegata(l.ndi, k);
         Sume& s = sume[{l.cont, pe ? l.cota : std::nullopt, cotaNota}];
         s.sold += l.debit - l.credit;
-        if (!colectata && !deductibila) {
-            const double inversat = negru ? l.debit + l.credit : 0;
-            s.d += l.debit - inversat;
-            s.c += l.credit - inversat;
-        } else if (inchidere) {
-        } else if (netata) {
-            // Taken off the side of the VAT.
-            (colectata ? s.c : s.d) += colectata ? l.credit - l.debit : l.debit - l.credit;
-        } else if (negru) {
-            s.d -= l.credit;
-            s.c -= l.debit;
-        } else {
-            s.d += l.debit;
-            s.c += l.credit;
+        if (!tvaCont) {
+            const bool negru = l.expl == QLatin1String("STORNO") && l.debit >= 0 && l.credit >= 0;
+            s.d += l.debit - (negru ? l.debit + l.credit : 0);
+            s.c += l.credit - (negru ? l.debit + l.credit : 0);
+            continue;
         }
+        const Nota& n = note[l.ndi];
+        if (n.inchisa || l.doc == data::kDocInchidereTva || l.expl == data::kExplInchidereTva ||
+            (n.forma.colectata && n.forma.deductibila && !n.altele))
+            continue;
+        const double suma = k ? l.credit - l.debit : l.debit - l.credit;
+        const d::FelTva fel = d::felLinieTva(n.forma, k, l.debit != 0);
+        if (fel == d::FelTva::Obisnuita) {
+            (k ? s.c : s.d) += suma;
+            continue;
+        }
+        s.tva[static_cast<std::size_t>(fel)] += suma;
+        if (fel != d::FelTva::Import) continue;
+        if (b != baze.end() && bani(b->second) != 0)
+            s.bazaImport += b->second;
+        else
+            s.tvaFaraBaza += suma;
     }
     QStringList out;
     for (const auto& [cheie, s] : sume) {
         const auto& [cont, cota, cotaNota] = cheie;
-        out << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                   .arg(cont, cota ? QString::number(*cota) : QString(),
-                        cotaNota ? QString::number(*cotaNota) : QString())
-                   .arg(bani(s.d))
-                   .arg(bani(s.c))
-                   .arg(bani(s.sold));
+        out << text(cont, cota, cotaNota, s.d, s.c, s.sold, s.tva, s.bazaImport, s.tvaFaraBaza);
     }
     out.sort();
     return out.join(QLatin1Char('\n')).toStdString();
@@ -181,12 +250,8 @@ std::string rulaje(Connection& db, const QDate& de, const QDate& la,
                    const d::CitireRulaje& citire) {
     QStringList out;
     for (const d::RulajCont& r : d::rulajePerioada(db, de, la, citire))
-        out << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                   .arg(r.cont.toUpper(), r.cota ? QString::number(*r.cota) : QString(),
-                        r.cotaNota ? QString::number(*r.cotaNota) : QString())
-                   .arg(bani(r.rulaj.debit))
-                   .arg(bani(r.rulaj.credit))
-                   .arg(bani(r.rulaj.sold));
+        out << text(r.cont, r.cota, r.cotaNota, r.rulaj.debit, r.rulaj.credit, r.rulaj.sold, r.tva,
+                    r.bazaImport, r.tvaImportFaraBaza);
     out.sort();
     return out.join(QLatin1Char('\n')).toStdString();
 }
@@ -238,7 +303,9 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
         EXPECT_EQ(bani(tva(db, 19)), bani(dedusa - dedusa19));
         EXPECT_EQ(bani(tva(db, 29)), bani(dedusa));
         EXPECT_EQ(bani(tva(db, 31) - tva(db, 30)), bani(plata));
-        EXPECT_TRUE(d::conturiNecitite(db, c, QStringLiteral("4428")).isEmpty());
+        const d::Neincadrate neincadrate = d::neincadrate(db, c);
+        EXPECT_TRUE(neincadrate.necitite.isEmpty() && neincadrate.laRegularizari.isEmpty() &&
+                    neincadrate.documente.isEmpty());
     }
     EXPECT_GE(luni, 10);
 }
