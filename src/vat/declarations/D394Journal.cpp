@@ -29,21 +29,33 @@ std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, cons
                                               const QString& utilizator, const QDate& de,
                                               const QDate& la) {
     const SumeD394& s = sumeMacheta(db, j, utilizator);
+    // Each kind's row count with a code, row count, base and VAT.
+    QStringList sume;
+    for (const char* inversa : {"0", "1"})
+        sume << QStringLiteral(
+                    "count(CASE WHEN INVERSA = %1 THEN CODF END),"
+                    " count(CASE WHEN INVERSA = %1 THEN 1 END),"
+                    " total(CASE WHEN INVERSA = %1 THEN BAZA END),"
+                    " total(CASE WHEN INVERSA = %1 THEN TVA END)")
+                    .arg(QLatin1String(inversa));
     std::vector<GrupJurnalD394> g;
-    for (platform::db::Recordset rs =
-             db.query(QStringLiteral(
-                          "SELECT min(NUME COLLATE BINARY), min(CODF COLLATE BINARY), count(CODF),"
-                          " count(*), coalesce(sum(%2), 0), coalesce(sum(%3), 0),"
-                          " coalesce(sum(%4), 0)"
-                          " FROM %1 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%5)"
-                          " GROUP BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE"
-                          " ORDER BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE")
-                          .arg(QLatin1String(j.tabel), QLatin1String(s.baza), QLatin1String(s.tva),
-                               QLatin1String(s.taxare), cuTva(s.cuTva)),
-                      {utilizator, de, la.addDays(1)});
-         !rs.eof(); rs.moveNext())
-        g.push_back({rs.value(0), rs.value(1), rs.value(2).toInt64(), rs.value(3).toInt64(),
-                     rs.value(4).toDouble(), rs.value(5).toDouble(), rs.value(6).toDouble()});
+    for (platform::db::Recordset rs = db.query(
+             QStringLiteral("SELECT min(NUME COLLATE BINARY), min(CODF COLLATE BINARY), %1"
+                            " FROM (SELECT NUME, CODF, %3 <> 0 AS INVERSA, %4 AS BAZA, %5 AS TVA"
+                            " FROM %2 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%6))"
+                            " GROUP BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE"
+                            " ORDER BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE")
+                 .arg(sume.join(QStringLiteral(", ")), QLatin1String(j.tabel),
+                      platform::laBanSql(QLatin1String(s.taxare)), QLatin1String(s.baza),
+                      QLatin1String(s.tva), cuTva(s.cuTva)),
+             {utilizator, de, la.addDays(1)});
+         !rs.eof(); rs.moveNext()) {
+        const auto operatii = [&rs](int i) {
+            return OperatiiD394{rs.value(i).toInt64(), rs.value(i + 1).toInt64(),
+                                rs.value(i + 2).toDouble(), rs.value(i + 3).toDouble()};
+        };
+        g.push_back({rs.value(0), rs.value(1), operatii(2), operatii(6)});
+    }
     return g;
 }
 

@@ -29,18 +29,26 @@ struct JurnalD394 {
     SumeD394 omf1372;
 };
 
+// The rows of a group of one kind: ordinary, or under reverse charge.
+struct OperatiiD394 {
+    long long randuri = 0;    // the rows with a code
+    long long documente = 0;  // all the rows; 0: the group has none of this kind
+    double baza = 0, tva = 0;
+};
+
 struct GrupJurnalD394 {
     platform::Variant nume;  // the group's least name and code in binary order; Null for Null
     platform::Variant cod;
-    long long randuri = 0;    // the group's rows with a code
-    long long documente = 0;  // all the group's rows
-    double baza = 0, tva = 0, taxare = 0;
+    OperatiiD394 obisnuite;  // the rows whose reverse-charge amount is 0 in bani
+    OperatiiD394 taxareInversa;
+    long long documente() const { return obisnuite.documente + taxareInversa.documente; }
 };
 
 // The groups by name and code (without regard to case), in that order, of the user's rows
 // dated from `de` to `la` (any time of that day) that carry VAT, summed as the layout of the
 // user's last run of the journal holds them (the 2007 layout's unless that run recorded the
-// layout of OMF 1372/2008); Null names and codes make groups of their own. Reads only.
+// layout of OMF 1372/2008), each group's rows apart by kind; Null names and codes make groups of
+// their own. Reads only.
 std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, const JurnalD394& j,
                                               const QString& utilizator, const QDate& de,
                                               const QDate& la);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 #include "vat/declarations/D394Journal.h"
@@ -39,21 +41,24 @@ constexpr SumeD394 kSumeVanzari{
 const Jurnal kVanzari{
     false, {data::JurnalTva::Vanzari, "vu_jvt_UE", kSumeVanzari, kSumeVanzari}, "V", "L"};
 
-// The groups of the payers the declaration takes, and those refused for their code.
+// The groups of the payers the declaration takes, one record for each kind of their rows
+// (ordinary first), and the payers refused for their code.
 void adaugaInregistrari(InregistrariD394& r, platform::db::Connection& db,
                         const PlatitoriTVA& platitori, const Jurnal& j, const QString& utilizator,
                         const QDate& de, const QDate& la) {
     for (const GrupJurnalD394& g : grupuriJurnalD394(db, j.sume, utilizator, de, la)) {
         const PartenerD394 p = partenerD394(platitori, g, j.cumparare);
         if (p.stare == PartenerD394::Stare::Respins)
-            r.respinsi.push_back({j.cumparare, g.nume.toText(), g.cod, g.documente});
+            r.respinsi.push_back({j.cumparare, g.nume.toText(), g.cod, g.documente()});
         if (p.stare != PartenerD394::Stare::Declarat) continue;
         const QString nume = g.nume.toText();
-        r.inregistrari.push_back(
-            {j.cumparare,
-             QLatin1String(platform::zeroLaBan(g.taxare) ? j.tipObisnuit : j.tipTaxare), p.cod,
-             nume.isEmpty() ? QStringLiteral("0") : nume, g.randuri, platform::laBan(g.baza),
-             platform::laBan(g.tva)});
+        for (const auto& [o, tip] :
+             {std::pair{&g.obisnuite, j.tipObisnuit}, std::pair{&g.taxareInversa, j.tipTaxare}}) {
+            if (o->documente == 0) continue;
+            r.inregistrari.push_back({j.cumparare, QLatin1String(tip), p.cod,
+                                      nume.isEmpty() ? QStringLiteral("0") : nume, o->randuri,
+                                      platform::laBan(o->baza), platform::laBan(o->tva)});
+        }
     }
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 const QString kRandText = QStringLiteral("\r\n");
 
-// The journals as the passes read them: no reverse charge. Sales in either layout, and purchases
-// in that of OMF 1372/2008, hold their domestic amounts in COL6 to COL9, by rate; a purchase's
-// VAT includes what the buyer does not deduct (TVANED).
+// The journals as the passes read them: no reverse charge, every row ordinary. Sales in either
+// layout, and purchases in that of OMF 1372/2008, hold their domestic amounts in COL6 to COL9, by
+// rate; a purchase's VAT includes what the buyer does not deduct (TVANED).
 constexpr SumeD394 kDouaCote{"COL6 + COL8", "COL7 + COL9", "0", "COL7 COL9"};
 const JurnalD394 kVanzari{data::JurnalTva::Vanzari, "vu_jvt_UE", kDouaCote, kDouaCote};
 const JurnalD394 kCumparari{
@@ -84,10 +84,10 @@ public:
                 t_.raportare +=
                     linie((cumparare ? QStringLiteral("#A#,") : QStringLiteral("#L#,")) + d.cod +
                           QStringLiteral(",#") + g.nume.toText() + QStringLiteral("#,") +
-                          sumaSemnata(g.baza, zecimale) + QLatin1Char(',') +
-                          sumaSemnata(g.tva, zecimale));
-                (cumparare ? t_.bazaAchizitii : t_.bazaLivrari) += lei(g.baza);
-                (cumparare ? t_.tvaAchizitii : t_.tvaLivrari) += lei(g.tva);
+                          sumaSemnata(g.obisnuite.baza, zecimale) + QLatin1Char(',') +
+                          sumaSemnata(g.obisnuite.tva, zecimale));
+                (cumparare ? t_.bazaAchizitii : t_.bazaLivrari) += lei(g.obisnuite.baza);
+                (cumparare ? t_.tvaAchizitii : t_.tvaLivrari) += lei(g.obisnuite.tva);
             }
         }
     }
@@ -119,7 +119,7 @@ private:
         for (const Grup& g : grupuri) {
             const PartenerD394 p = partenerD394(platitori_, g, cumparare);
             if (p.stare == PartenerD394::Stare::Respins)
-                respinsi_.push_back({cumparare, g.nume.toText(), g.cod, g.documente});
+                respinsi_.push_back({cumparare, g.nume.toText(), g.cod, g.documente()});
             if (p.stare == PartenerD394::Stare::Declarat) r.push_back({&g, p.cod});
         }
         return r;
@@ -128,10 +128,11 @@ private:
     void liniaMF(const Declarat& d, double& baza, double& tva) {
         const Grup& g = *d.grup;
         t_.aplicatieMF +=
-            linie(d.cod + QLatin1Char(',') + sumaSemnata(g.baza + g.tva, 2) + QLatin1Char(',') +
-                  sumaSemnata(g.baza, 2) + QLatin1Char(',') + sumaSemnata(g.tva, 2));
-        baza += lei(g.baza);
-        tva += lei(g.tva);
+            linie(d.cod + QLatin1Char(',') + sumaSemnata(g.obisnuite.baza + g.obisnuite.tva, 2) +
+                  QLatin1Char(',') + sumaSemnata(g.obisnuite.baza, 2) + QLatin1Char(',') +
+                  sumaSemnata(g.obisnuite.tva, 2));
+        baza += lei(g.obisnuite.baza);
+        tva += lei(g.obisnuite.tva);
     }
 
     PlatitoriTVA platitori_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <set>
 
 #include "vat/declarations/D394Fixture.h"
 #include "vat/declarations/D394SemesterTexts.h"
@@ -15,22 +16,24 @@ namespace d = vat::declarations;
 namespace {
 
 // One document in a journal of each kind, posted in March 2026 by VAT payers: FURNIZOR SRL
-// (RO11) buys at home 56,296.97 + 10,696.42 and from the Community 1,000 + 190 (kind 8) and
-// 2,000 exempt (kind 9); each other kind has a partner of its own, "F<kind>" or "C<kind>" with
-// the code RO9<kind>, and a document of 100 times its kind, with VAT 19 where it is taxable
-// (sales under reverse charge carry none). Both journals are built by their run for the first half
-// of 2026.
+// (RO11) buys at home 56,296.97 + 10,696.42, under reverse charge 300 + 57 (kind 5) and from the
+// Community 1,000 + 190 (kind 8) and 2,000 exempt (kind 9); each other kind has a partner of its
+// own, "F<kind>" or "C<kind>" with the code RO9<kind>, and a document of 100 times its kind, with
+// VAT 19 where it is taxable (sales under reverse charge carry none); C12 also buys 400 under
+// reverse charge (kind 13). Both journals are built by their run for the first half of 2026.
 class JurnaleFeluri : public vat_test::VatCompany {
 public:
     JurnaleFeluri() {
         db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
         cumparare(3, 1, 56296.97, 10696.42);
+        cumparare(5, 1, 300, 57);
         cumparare(8, 1, 1000, 190);
         cumparare(9, 1, 2000, 0);
         for (int fel : {1, 2, 4, 5, 6, 7, 10, 11})
             cumparare(fel, partener(fel, 'F'), 100 * fel, cuTva(fel) ? 19 : 0);
         for (int fel = 12; fel <= 20; ++fel)
             vanzare(fel, partener(fel, 'C'), 100 * fel, cuTva(fel) ? 19 : 0);
+        vanzare(13, 112, 400, 0);
     }
 
     void construieste(Macheta m) {
@@ -44,6 +47,7 @@ public:
 
 private:
     int ndi_ = 0;
+    std::set<int> jurnale_;
 
     static bool cuTva(int fel) {
         return fel == 1 || fel == 2 || fel == 5 || fel == 11 || fel == 12;
@@ -58,7 +62,7 @@ private:
     }
     QString jurnal(int fel, const char* tip) {
         const QString cod = QStringLiteral("J%1").arg(fel);
-        VatCompany::jurnal(cod, QLatin1String(tip), fel);
+        if (jurnale_.insert(fel).second) VatCompany::jurnal(cod, QLatin1String(tip), fel);
         return cod;
     }
     // The base on 371, its VAT (none when 0) at 19 %, the whole on 401.
@@ -89,7 +93,9 @@ private:
 
 // The declaration declares the operations on the national territory, read from the columns
 // that hold them in the layout the journals were built in: intra-Community acquisitions,
-// exempt purchases, exports and deliveries in the Community are left out in either layout.
+// exempt purchases, exports and deliveries in the Community are left out in either layout. A
+// partner's operations under reverse charge are a record apart from its ordinary ones; the
+// semester's text, which knows no reverse charge, has only the ordinary ones.
 TEST(D394Layouts, OnlyDomesticOperationsInEitherLayout) {
     for (Macheta m : {Macheta::Model2007, Macheta::Omf1372}) {
         SCOPED_TRACE(m == Macheta::Model2007 ? "2007" : "OMF 1372/2008");
@@ -101,12 +107,14 @@ TEST(D394Layouts, OnlyDomesticOperationsInEitherLayout) {
         if (m == Macheta::Omf1372) cumparari << "c C|911|F11|1|1100|19";
         cumparari << "c A|92|F2|1|200|19"
                   << "c C|95|F5|1|500|19"
-                  << "c A|11|FURNIZOR SRL|1|56296.97|10696.42";
+                  << "c A|11|FURNIZOR SRL|1|56296.97|10696.42"
+                  << "c C|11|FURNIZOR SRL|1|300|57";
         const d::InregistrariD394 r =
             d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 1, 1), QDate(2026, 6, 30));
-        EXPECT_EQ(vat_test::text(text(r.inregistrari)),
-                  vat_test::text(cumparari +
-                                 QStringList{"v L|912|C12|1|1200|19", "v V|913|C13|1|1300|0"}));
+        EXPECT_EQ(
+            vat_test::text(text(r.inregistrari)),
+            vat_test::text(cumparari + QStringList{"v L|912|C12|1|1200|19", "v V|912|C12|1|400|0",
+                                                   "v V|913|C13|1|1300|0"}));
 
         d::CerereD394 c;
         c.utilizator = QStringLiteral("ana");

@@ -7,6 +7,7 @@
 #include "vat/declarations/D394Partners.h"
 #include "vat/declarations/D394Period.h"
 #include "vat/declarations/D394Refusals.h"
+#include "vat/declarations/D394Xml.h"
 #include "vat/journals/VatFixture.h"
 
 using d394_test::D394Company;
@@ -243,6 +244,42 @@ TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
     EXPECT_TRUE(goale.inregistrari.empty() && goale.respinsi.empty());
 }
 
+// May: client 10 buys goods at the standard rate and, through the journal of reverse-charge
+// sales, goods under reverse charge; supplier 20 sells both ways too; client 30 buys under
+// reverse charge only. Each kind of a partner's rows is a record of its own, ordinary first (a
+// reverse-charge amount below the ban leaves a row ordinary), and the XML summary adds each
+// type's records.
+TEST(D394Records, APartnersOrdinaryAndReverseChargeRowsAreRecordsOfTheirOwn) {
+    D394Company f;
+    f.partener(10, QStringLiteral("Zece"), QStringLiteral("RO10"));
+    f.partener(20, QStringLiteral("Douazeci"), QStringLiteral("RO20"));
+    f.partener(30, QStringLiteral("Treizeci"), QStringLiteral("RO30"));
+    const QDate mai(2024, 5, 20);
+    f.vanzare({"Zece", "RO10", {{"COL6", 10000}, {"COL7", 1900}}, mai});
+    f.vanzare({"Zece", "RO10", {{"TOTAL", 4000}, {"COL10", 4000}}, mai});
+    f.vanzare({"Zece", "RO10", {{"COL6", 5000}, {"COL7", 950}, {"COL8", 4245.99}}, mai});
+    f.vanzare({"Treizeci", "RO30", {{"TOTAL", 700}, {"COL10", 700}}, mai});
+    f.cumparare({"Douazeci", "RO20", {{"COL17", 2000}, {"COL18", 380}}, mai});
+    f.cumparare({"Douazeci", "RO20", {{"COL6", 1000}, {"COL7", 190}}, mai});
+    f.cumparare({"Douazeci", "RO20", {{"COL8", 100}, {"COL9", 9}, {"COL17", 0.004}}, mai});
+
+    d::DeclaratieD394 dec;
+    dec.inregistrari =
+        d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 5, 1}, {2024, 5, 31}).inregistrari;
+    EXPECT_EQ(text(dec.inregistrari),
+              QStringList({"c A|20|Douazeci|2|1100|199", "c C|20|Douazeci|1|2000|380",
+                           "v V|30|Treizeci|1|700|0", "v L|10|Zece|2|19245.99|2850",
+                           "v V|10|Zece|1|4000|0"}));
+
+    EXPECT_TRUE(d::xmlD394(dec).contains(
+        "<rezumat nrCui=\"3\" bazaL=\"19245.99\" tvaL=\"2850\" bazaA=\"1100\" tvaA=\"199\" "
+        "bazaV=\"4700\" tvaV=\"0\" bazaVc=\"0\" tvaVc=\"0\" bazaC=\"2000\" tvaC=\"380\""));
+    // Without the 2013 layout the text twin writes every sale "L", each kind still a line.
+    dec.macheta2013 = false;
+    EXPECT_TRUE(d::textD394(dec).endsWith(
+        QStringLiteral("#L#,10,#Zece#,19245.99,2850\r\n#L#,10,#Zece#,4000,0\r\n")));
+}
+
 TEST(D394Records, APayerWithoutAUsableCodeIsRefusedWhateverItsCode) {
     struct Caz {
         const char* nume;
@@ -266,12 +303,16 @@ TEST(D394Records, APayerWithoutAUsableCodeIsRefusedWhateverItsCode) {
         SCOPED_TRACE(c.nume);
         D394Company f;
         f.partener(1, QStringLiteral("Alfa"), c.codPartener);
+        // An ordinary purchase and one under reverse charge: two records, or one refusal.
         f.cumparare({QStringLiteral("Alfa"), c.codJurnal, kObisnuit});
-        f.cumparare({QStringLiteral("Alfa"), c.codJurnal, kObisnuit, {2024, 6, 20}});
+        f.cumparare({QStringLiteral("Alfa"),
+                     c.codJurnal,
+                     {{QStringLiteral("COL17"), 50}, {QStringLiteral("COL18"), 9.5}},
+                     {2024, 6, 20}});
         const d::InregistrariD394 r =
             d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 6, 1}, {2024, 6, 30});
         ASSERT_EQ(r.respinsi.size(), c.respins ? 1u : 0u);
-        EXPECT_EQ(r.inregistrari.size(), c.respins ? 0u : 1u);
+        EXPECT_EQ(r.inregistrari.size(), c.respins ? 0u : 2u);
         if (!c.respins) continue;
         EXPECT_EQ(r.respinsi[0].nume, QStringLiteral("Alfa"));
         EXPECT_EQ(r.respinsi[0].documente, 2);
