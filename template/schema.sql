@@ -685,6 +685,117 @@ AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
         AND NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere');
 END;
 
+-- The notes with lines of collected (4427) or deductible (4426) VAT, each with what tells the
+-- few whose VAT lines the VAT return reads one by one from the many it reads from the monthly
+-- totals: the number of its lines on each VAT account, with a partner (or on a partner account:
+-- class 4 outside 44), on customs duties (446), and of the VAT closing (VAT payable or
+-- receivable of either chart, the program's document or explanation). DATAINR is the day of its
+-- first VAT line. Kept by the triggers below in the transaction of every write of lines, row for
+-- row as data::remakeJournalTotals makes them from the lines.
+CREATE TABLE Vu_NOTE_TVA (
+    NDI INTEGER PRIMARY KEY,
+    DATAINR TEXT,
+    NCOLECTATA INTEGER NOT NULL DEFAULT 0,
+    NDEDUCTIBILA INTEGER NOT NULL DEFAULT 0,
+    NPARTENER INTEGER NOT NULL DEFAULT 0,
+    NVAMA INTEGER NOT NULL DEFAULT 0,
+    NINCHIDERE INTEGER NOT NULL DEFAULT 0
+);
+-- The notes the return reads line by line: a closing, customs duties, both VAT accounts, no
+-- partner. Its condition is that of the query that reads it, word for word.
+CREATE INDEX NoteTvaCitite ON Vu_NOTE_TVA (DATAINR)
+    WHERE NINCHIDERE > 0 OR NVAMA > 0 OR NPARTENER = 0 OR (NCOLECTATA > 0 AND NDEDUCTIBILA > 0);
+
+-- An addition counts the line in its note's row; the note's first VAT line makes the row from all
+-- the note's lines.
+CREATE TRIGGER NoteTvaAdaugare AFTER INSERT ON Vu_LINII WHEN NEW.NDI IS NOT NULL BEGIN
+    UPDATE Vu_NOTE_TVA SET NCOLECTATA = NCOLECTATA + ((NEW.CONT LIKE '4427%') IS 1),
+        NDEDUCTIBILA = NDEDUCTIBILA + ((NEW.CONT LIKE '4426%') IS 1),
+        NPARTENER = NPARTENER
+            + ((NEW.TERT IS NOT NULL OR NEW.CONT LIKE '4%' AND NEW.CONT NOT LIKE '44%') IS 1),
+        NVAMA = NVAMA + ((NEW.CONT LIKE '446%') IS 1),
+        NINCHIDERE = NINCHIDERE + ((NEW.CONT LIKE '4423%' OR NEW.CONT LIKE '4424%'
+            OR NEW.CONT LIKE '23233%' OR NEW.CONT LIKE '23234%' OR NEW.DOC = 'NOTA T.V.A.'
+            OR NEW.EXPL = 'INCHIDERE T.V.A') IS 1),
+        DATAINR = CASE WHEN ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
+            AND substr(NEW.DATAINR, 1, 10) < DATAINR THEN substr(NEW.DATAINR, 1, 10)
+            ELSE DATAINR END
+    WHERE NDI = NEW.NDI;
+    INSERT INTO Vu_NOTE_TVA (NDI, DATAINR, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, NINCHIDERE)
+    SELECT NEW.NDI,
+        min(CASE WHEN ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)
+            THEN substr(l.DATAINR, 1, 10) END),
+        sum(((l.CONT LIKE '4427%') IS 1)), sum(((l.CONT LIKE '4426%') IS 1)),
+        sum(((l.TERT IS NOT NULL OR l.CONT LIKE '4%' AND l.CONT NOT LIKE '44%') IS 1)),
+        sum(((l.CONT LIKE '446%') IS 1)),
+        sum(((l.CONT LIKE '4423%' OR l.CONT LIKE '4424%' OR l.CONT LIKE '23233%'
+            OR l.CONT LIKE '23234%' OR l.DOC = 'NOTA T.V.A.'
+            OR l.EXPL = 'INCHIDERE T.V.A') IS 1))
+    FROM Vu_LINII l
+    WHERE l.NDI = NEW.NDI AND ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
+        AND NOT EXISTS (SELECT 1 FROM Vu_NOTE_TVA WHERE NDI = NEW.NDI) HAVING count(*) > 0;
+END;
+
+-- A removal takes the line out of its note's row, the row out with the note's last VAT line.
+CREATE TRIGGER NoteTvaStergere AFTER DELETE ON Vu_LINII WHEN OLD.NDI IS NOT NULL BEGIN
+    UPDATE Vu_NOTE_TVA SET NCOLECTATA = NCOLECTATA - ((OLD.CONT LIKE '4427%') IS 1),
+        NDEDUCTIBILA = NDEDUCTIBILA - ((OLD.CONT LIKE '4426%') IS 1),
+        NPARTENER = NPARTENER
+            - ((OLD.TERT IS NOT NULL OR OLD.CONT LIKE '4%' AND OLD.CONT NOT LIKE '44%') IS 1),
+        NVAMA = NVAMA - ((OLD.CONT LIKE '446%') IS 1),
+        NINCHIDERE = NINCHIDERE - ((OLD.CONT LIKE '4423%' OR OLD.CONT LIKE '4424%'
+            OR OLD.CONT LIKE '23233%' OR OLD.CONT LIKE '23234%' OR OLD.DOC = 'NOTA T.V.A.'
+            OR OLD.EXPL = 'INCHIDERE T.V.A') IS 1),
+        DATAINR = CASE WHEN ((OLD.CONT LIKE '4427%' OR OLD.CONT LIKE '4426%') IS 1)
+            THEN (SELECT min(substr(l.DATAINR, 1, 10)) FROM Vu_LINII l WHERE l.NDI = OLD.NDI
+                AND ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)) ELSE DATAINR END
+    WHERE NDI = OLD.NDI;
+    DELETE FROM Vu_NOTE_TVA WHERE NDI = OLD.NDI AND NCOLECTATA + NDEDUCTIBILA = 0;
+END;
+
+-- An update is the old line's removal then the new line's addition.
+CREATE TRIGGER NoteTvaModificare AFTER UPDATE OF NDI, DATAINR, CONT, TERT, DOC, EXPL ON Vu_LINII
+BEGIN
+    UPDATE Vu_NOTE_TVA SET NCOLECTATA = NCOLECTATA - ((OLD.CONT LIKE '4427%') IS 1),
+        NDEDUCTIBILA = NDEDUCTIBILA - ((OLD.CONT LIKE '4426%') IS 1),
+        NPARTENER = NPARTENER
+            - ((OLD.TERT IS NOT NULL OR OLD.CONT LIKE '4%' AND OLD.CONT NOT LIKE '44%') IS 1),
+        NVAMA = NVAMA - ((OLD.CONT LIKE '446%') IS 1),
+        NINCHIDERE = NINCHIDERE - ((OLD.CONT LIKE '4423%' OR OLD.CONT LIKE '4424%'
+            OR OLD.CONT LIKE '23233%' OR OLD.CONT LIKE '23234%' OR OLD.DOC = 'NOTA T.V.A.'
+            OR OLD.EXPL = 'INCHIDERE T.V.A') IS 1),
+        DATAINR = CASE WHEN ((OLD.CONT LIKE '4427%' OR OLD.CONT LIKE '4426%') IS 1)
+            THEN (SELECT min(substr(l.DATAINR, 1, 10)) FROM Vu_LINII l WHERE l.NDI = OLD.NDI
+                AND ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)) ELSE DATAINR END
+    WHERE NDI = OLD.NDI;
+    DELETE FROM Vu_NOTE_TVA WHERE NDI = OLD.NDI AND NCOLECTATA + NDEDUCTIBILA = 0;
+    UPDATE Vu_NOTE_TVA SET NCOLECTATA = NCOLECTATA + ((NEW.CONT LIKE '4427%') IS 1),
+        NDEDUCTIBILA = NDEDUCTIBILA + ((NEW.CONT LIKE '4426%') IS 1),
+        NPARTENER = NPARTENER
+            + ((NEW.TERT IS NOT NULL OR NEW.CONT LIKE '4%' AND NEW.CONT NOT LIKE '44%') IS 1),
+        NVAMA = NVAMA + ((NEW.CONT LIKE '446%') IS 1),
+        NINCHIDERE = NINCHIDERE + ((NEW.CONT LIKE '4423%' OR NEW.CONT LIKE '4424%'
+            OR NEW.CONT LIKE '23233%' OR NEW.CONT LIKE '23234%' OR NEW.DOC = 'NOTA T.V.A.'
+            OR NEW.EXPL = 'INCHIDERE T.V.A') IS 1),
+        DATAINR = CASE WHEN ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
+            AND substr(NEW.DATAINR, 1, 10) < DATAINR THEN substr(NEW.DATAINR, 1, 10)
+            ELSE DATAINR END
+    WHERE NDI = NEW.NDI;
+    INSERT INTO Vu_NOTE_TVA (NDI, DATAINR, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, NINCHIDERE)
+    SELECT NEW.NDI,
+        min(CASE WHEN ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)
+            THEN substr(l.DATAINR, 1, 10) END),
+        sum(((l.CONT LIKE '4427%') IS 1)), sum(((l.CONT LIKE '4426%') IS 1)),
+        sum(((l.TERT IS NOT NULL OR l.CONT LIKE '4%' AND l.CONT NOT LIKE '44%') IS 1)),
+        sum(((l.CONT LIKE '446%') IS 1)),
+        sum(((l.CONT LIKE '4423%' OR l.CONT LIKE '4424%' OR l.CONT LIKE '23233%'
+            OR l.CONT LIKE '23234%' OR l.DOC = 'NOTA T.V.A.'
+            OR l.EXPL = 'INCHIDERE T.V.A') IS 1))
+    FROM Vu_LINII l
+    WHERE l.NDI = NEW.NDI AND ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
+        AND NOT EXISTS (SELECT 1 FROM Vu_NOTE_TVA WHERE NDI = NEW.NDI) HAVING count(*) > 0;
+END;
+
 -- Partners. COD is the next largest plus one, given by the program; a name is unique without
 -- regard to letter case. New partners are offered in the pick lists (UTILIZABIL 'D').
 CREATE TABLE Vu_TER (

@@ -92,6 +92,24 @@ QStringList documentsFillSql() {
             .arg(table)};
 }
 
+// The notes with VAT lines and what tells those the VAT return reads one by one, from the lines
+// in one pass, as the triggers keep them.
+const QString kNotesVat = QStringLiteral("Vu_NOTE_TVA");
+
+QString notesVatFillSql() {
+    return QStringLiteral(
+               "INSERT INTO %1 (NDI, DATAINR, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, "
+               "NINCHIDERE) SELECT N, min(CASE WHEN K OR D THEN Z END), sum(K), sum(D), sum(P), "
+               "sum(V), sum(I) FROM (SELECT +NDI AS N, substr(DATAINR, 1, 10) AS Z, "
+               "((CONT LIKE '4427%') IS 1) AS K, ((CONT LIKE '4426%') IS 1) AS D, "
+               "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
+               "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
+               "CONT LIKE '23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = "
+               "'INCHIDERE T.V.A') IS 1) AS I FROM %2 WHERE +NDI IS NOT NULL) GROUP BY N "
+               "HAVING sum(K) + sum(D) > 0")
+        .arg(qualifiedName(kMain, kNotesVat), qualifiedName(kMain, kLines));
+}
+
 // The table's rows from its source, one per key.
 QString fillSql(const Totals& totals) {
     QStringList groups;
@@ -116,9 +134,9 @@ Definitions readDefinitions(platform::db::Connection& db, const QString& schema)
     platform::db::Recordset objects = db.query(
         QStringLiteral("SELECT type, name, sql FROM %1.sqlite_schema WHERE sql IS NOT NULL AND "
                        "(type = 'trigger' AND tbl_name = ? COLLATE NOCASE OR "
-                       "tbl_name COLLATE NOCASE IN (?, ?, ?, ?)) ORDER BY rowid")
+                       "tbl_name COLLATE NOCASE IN (?, ?, ?, ?, ?)) ORDER BY rowid")
             .arg(quoteIdentifier(schema)),
-        {kLines, kTotals[0].table, kTotals[1].table, kTotals[2].table, kDocuments});
+        {kLines, kTotals[0].table, kTotals[1].table, kTotals[2].table, kDocuments, kNotesVat});
     for (; !objects.eof(); objects.moveNext()) {
         const platform::db::SchemaObject object{
             objects.value(0).toText(), objects.value(1).toText(), objects.value(2).toText()};
@@ -142,7 +160,8 @@ void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
     for (const Totals& totals : kTotals)
         db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, totals.table));
-    db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, kDocuments));
+    for (const QString& table : {kDocuments, kNotesVat})
+        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
     if (write) write();
     for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
     for (const Totals& totals : kTotals) {
@@ -151,6 +170,8 @@ void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
     }
     if (step) step(kDocuments);
     for (const QString& fill : documentsFillSql()) db.execute(fill);
+    if (step) step(kNotesVat);
+    db.execute(notesVatFillSql());
     if (step) step(QStringLiteral("indecsi"));
     for (const platform::db::SchemaObject& index : definitions.indexes) db.execute(index.sql);
     for (const platform::db::SchemaObject& trigger : definitions.triggers) db.execute(trigger.sql);

@@ -9,8 +9,9 @@ class Connection;
 
 // The kept totals of the journal lines: Vu_RULAJE (by account, cost centre, currency, month and
 // reopening flag), Vu_RULAJE_TERT (the same by partner too, lines with a partner only) and
-// Vu_RULAJE_ZI (the same by day in place of month), and the partner documents of the class 4
-// accounts Vu_DOCUMENTE_TERT, kept by the triggers on Vu_LINII.
+// Vu_RULAJE_ZI (the same by day in place of month), the partner documents of the class 4
+// accounts Vu_DOCUMENTE_TERT and the notes with VAT lines Vu_NOTE_TVA, kept by the triggers on
+// Vu_LINII.
 namespace data {
 
 // Makes the totals again as `schema` ("main", or an attached template) defines them, in the
@@ -26,7 +27,7 @@ namespace data {
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
                          const std::function<void()>& write = {},
                          const std::function<void(const QString&)>& step = {});
-inline constexpr int kTotalsSteps = 5;
+inline constexpr int kTotalsSteps = 6;
 
 // The condition of a reopening line (DOC 'redeschidere' in any letter case; a Null DOC is not
 // one), as the totals' REDESCHIDERE records it.

@@ -49,16 +49,17 @@ private:
 };
 
 const QStringList kSteps = {
-    "0/10 Chei primare",
-    "1/10 Tabele si coloane",
-    "2/10 Corectii ale liniilor jurnalului",
-    "3/10 Vederi si indecsi",
-    "4/10 Tabele de import",
-    "5/10 Rulaje: Vu_RULAJE_ZI",
-    "6/10 Rulaje: Vu_RULAJE",
-    "7/10 Rulaje: Vu_RULAJE_TERT",
-    "8/10 Rulaje: Vu_DOCUMENTE_TERT",
-    "9/10 Rulaje: indecsi",
+    "0/11 Chei primare",
+    "1/11 Tabele si coloane",
+    "2/11 Corectii ale liniilor jurnalului",
+    "3/11 Vederi si indecsi",
+    "4/11 Tabele de import",
+    "5/11 Rulaje: Vu_RULAJE_ZI",
+    "6/11 Rulaje: Vu_RULAJE",
+    "7/11 Rulaje: Vu_RULAJE_TERT",
+    "8/11 Rulaje: Vu_DOCUMENTE_TERT",
+    "9/11 Rulaje: Vu_NOTE_TVA",
+    "10/11 Rulaje: indecsi",
 };
 
 // The indexes of the journal lines, "name|statement" in small letters.

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <tuple>
 
 #include "data/JournalTotals.h"
 #include "platform/db/Connection.h"
@@ -87,12 +88,36 @@ inline QStringList partnerDocumentsMismatches(platform::db::Connection& db) {
                                       QStringLiteral("lines"));
 }
 
+// The rows of the notes with VAT lines, kept (Vu_NOTE_TVA) and from the lines, that the other
+// lacks, each "Vu_NOTE_TVA|kept|NDI|DATAINR|NCOLECTATA|NDEDUCTIBILA|NPARTENER|NVAMA|NINCHIDERE"
+// or with "lines" in place of "kept".
+inline QStringList notesVatMismatches(platform::db::Connection& db) {
+    const QString kept = QStringLiteral(
+        "SELECT NDI || '|' || ifnull(DATAINR, '-') || '|' || NCOLECTATA || '|' || NDEDUCTIBILA "
+        "|| '|' || NPARTENER || '|' || NVAMA || '|' || NINCHIDERE FROM Vu_NOTE_TVA");
+    const QString lines = QStringLiteral(
+        "SELECT NDI || '|' || ifnull(min(CASE WHEN K OR D THEN Z END), '-') || '|' || sum(K) || "
+        "'|' || sum(D) || '|' || sum(P) || '|' || sum(V) || '|' || sum(I) FROM (SELECT NDI, "
+        "substr(DATAINR, 1, 10) AS Z, (CONT LIKE '4427%') IS 1 AS K, (CONT LIKE '4426%') IS 1 "
+        "AS D, (TERT IS NOT NULL OR (CONT LIKE '4%' AND CONT NOT LIKE '44%')) IS 1 AS P, "
+        "(CONT LIKE '446%') IS 1 AS V, (CONT LIKE '4423%' OR CONT LIKE '4424%' OR CONT LIKE "
+        "'23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = 'INCHIDERE T.V.A') IS 1 "
+        "AS I FROM Vu_LINII WHERE NDI IS NOT NULL) GROUP BY NDI HAVING sum(K) + sum(D) > 0");
+    QStringList rows;
+    for (const auto& [a, b, name] : {std::tuple(kept, lines, "kept"), {lines, kept, "lines"}})
+        for (platform::db::Recordset r = db.query(QStringLiteral("%1 EXCEPT %2").arg(a, b));
+             !r.eof(); r.moveNext())
+            rows << QStringLiteral("Vu_NOTE_TVA|%1|").arg(QLatin1String(name)) +
+                        r.value(0).toText();
+    return rows;
+}
+
 // The groups where a table of kept totals and the lines of Vu_LINII disagree, each as
 // "table|key|...|REDESCHIDERE", Null as "-": a sum or the count differs, the group has no row or
 // more than one, or its row counts no line. The tables: Vu_RULAJE by CONT, CODBUG, COD, LUNA;
 // Vu_RULAJE_TERT by TERT, CONT, CODBUG, COD, LUNA for the lines with a partner; Vu_RULAJE_ZI by
-// CONT, CODBUG, COD, ZI; the partner documents Vu_DOCUMENTE_TERT row by row. Empty when the
-// totals are right.
+// CONT, CODBUG, COD, ZI; the partner documents Vu_DOCUMENTE_TERT and the notes with VAT lines
+// Vu_NOTE_TVA row by row. Empty when the totals are right.
 inline QStringList journalTotalsMismatches(platform::db::Connection& db) {
     const struct {
         const char* table;
@@ -140,7 +165,7 @@ inline QStringList journalTotalsMismatches(platform::db::Connection& db) {
              !rows.eof(); rows.moveNext())
             groups << rows.value(0).toText();
     }
-    return groups + partnerDocumentsMismatches(db);
+    return groups + partnerDocumentsMismatches(db) + notesVatMismatches(db);
 }
 
 }  // namespace testsupport

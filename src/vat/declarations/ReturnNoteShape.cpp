@@ -1,15 +1,19 @@
 #include "vat/declarations/ReturnNoteShape.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vat::declarations {
 
 namespace {
 
-// The journals' VAT regimes of a reverse charge: intra-Community acquisitions of goods, taxable
-// (for resale, for the company's needs), and the others where the buyer pays the VAT (goods
-// under the domestic reverse charge, other purchases, intra-Community services).
-bool intracomunitar(int fel) { return fel == 5 || fel == 8; }
+bool intracomunitar(int fel) {
+    return std::find(std::begin(kFeluriIntracomunitare), std::end(kFeluriIntracomunitare), fel) !=
+           std::end(kFeluriIntracomunitare);
+}
 bool inversaDinJurnal(int fel) {
-    return intracomunitar(fel) || fel == 11 || fel == 22 || fel == 23 || fel == 24;
+    return std::find(std::begin(kFeluriInversa), std::end(kFeluriInversa), fel) !=
+           std::end(kFeluriInversa);
 }
 
 }  // namespace

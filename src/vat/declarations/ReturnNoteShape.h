@@ -22,6 +22,12 @@ struct FormaNota {
     int fel = 0;               // its journal's VAT regime (FEL)
 };
 
+// The journals' VAT regimes (FEL) of a reverse charge: the intra-Community acquisitions of goods,
+// taxable (for resale, for the company's needs), then the others where the buyer pays the VAT
+// (goods under the domestic reverse charge, other purchases, intra-Community services).
+inline constexpr int kFeluriIntracomunitare[] = {5, 8};
+inline constexpr int kFeluriInversa[] = {5, 8, 11, 22, 23, 24};
+
 enum class FelTva {
     Obisnuita,        // a sale or a purchase: the rows of its rate, as the layout reads them
     IntracomunitarC,  // an intra-Community acquisition of goods (rows 3 and 13)

@@ -71,10 +71,11 @@ struct CitireRulaje {
 
 // Every account with lines dated from `de` to `la`, both included, a line with a time of day in
 // its day, by account (and by COTATVA and cotaNota under `citire.peCote`). The bounds are whole
-// months (`de` a first, `la` a last day): the other accounts' sums are read from the journal's
-// monthly totals Vu_RULAJE, with the black reversals and the accounts split by rate from their
-// lines; the collected and deductible VAT accounts from their lines (through the index
-// LiniiDecontTva), each with what its note holds (by NDI).
+// months (`de` a first, `la` a last day): the sums are read from the journal's monthly totals
+// Vu_RULAJE, with the black reversals and the accounts split by rate from their lines; of the
+// collected and deductible VAT accounts, the lines of the few notes that may place VAT elsewhere
+// (the kept notes Vu_NOTE_TVA tell them) are read one by one, each with what its note holds, and
+// every line when those accounts are not the general chart's.
 std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate& de,
                                       const QDate& la, const CitireRulaje& citire);
 
