@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "vat/declarations/ReturnFixture.h"
 #include "vat/declarations/ReturnRun.h"
 #include "vat/declarations/ReturnUnread.h"
 #include "vat/journals/VatFixture.h"
@@ -236,16 +237,8 @@ TEST(ReturnAccountsProperty, EveryPeriodDeclaresTheVatAccountsMovement) {
                                  .arg(luna)
                                  .arg(trimestrial ? QStringLiteral("T") : QString())
                                  .toStdString());
-                const d::CerereDecont c{QStringLiteral("ana"),
-                                        luna,
-                                        2026,
-                                        trimestrial,
-                                        QStringLiteral("100"),
-                                        QDate(2026, 1, 1),
-                                        QStringLiteral("4427"),
-                                        QStringLiteral("4426"),
-                                        0,
-                                        QStringLiteral("4428")};
+                const d::CerereDecont c =
+                    return_test::ReturnCompany::cerere(luna, 2026, trimestrial);
                 const d::RezultatDecont r = d::calculeazaDecont(a.f.db, c);
                 ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
                 const d::PerioadeDecont p = d::perioadeDecont(c);

@@ -43,16 +43,7 @@ struct Decont {
         ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
     }
     static d::CerereDecont cerere(int luna, bool trimestrial = false) {
-        return {QStringLiteral("ana"),
-                luna,
-                2026,
-                trimestrial,
-                QStringLiteral("100"),
-                QDate(2026, 1, 1),
-                QStringLiteral("4427"),
-                QStringLiteral("4426"),
-                0,
-                QStringLiteral("4428")};
+        return return_test::ReturnCompany::cerere(luna, 2026, trimestrial);
     }
     double celula(int nrow, const char* coloana) {
         return f.db
