@@ -39,7 +39,8 @@ InterogareSql noteUnite(const InterogareSql& documente, const QStringList& sume)
 // number, on the account of a line of the document with that partner and on its other side:
 // its DEBIT summed on purchases, its CREDIT on sales. A bill of exchange pays the document when
 // it is settled, not when accepted: the lines of the document's partner and reference on a
-// bill's account (conturiEfecte) count too, and outside the document's own notes a bill's line,
+// bill's account (conturiEfecte; on the bank's, which take no partner, of its reference alone)
+// count too, and outside the document's own notes a bill's line,
 // or a line of the document's account in a note with such a bill's line, counts net of its
 // other side. Accepting, renewing, handing the bill to the bank or giving it back pays nothing;
 // paying it (the bank's or the till's date), endorsing it, or the bank's collecting it (its

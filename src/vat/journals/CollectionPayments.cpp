@@ -10,6 +10,7 @@ namespace {
 
 // What a line "y" of a document of "q" is, each a condition over both, its values bound once.
 struct LiniePlata {
+    QString alPartenerului;  // "y" is of the document's partner
     QString achitare;        // the side that settles the partner's line: DEBIT on purchases
     QString datorie;         // the document's own side
     QString liniiDocument;   // over "x": a line of the document with its partner
@@ -20,10 +21,23 @@ struct LiniePlata {
 };
 
 // The document's lines with its partner are those of its notes, or for a carried document its
-// flagged lines of its reference in the opening note, itself no payment.
+// flagged lines of its reference in the opening note, itself no payment. A line of the bank's
+// bill accounts without partner is of the sale of its reference.
 LiniePlata liniePlata(ParametriSql& p, Parte parte, bool reportate) {
     LiniePlata l;
     const bool cumparari = parte == Parte::Cumparari;
+    // The line under `alias` of the partner `tert` (the column written `coloana`).
+    const auto alPartenerului = [&](const QString& alias, const QString& coloana,
+                                    const QString& tert) {
+        const QString acelasi = QStringLiteral("%1 = %2").arg(coloana, tert);
+        if (cumparari) return acelasi;
+        return QStringLiteral("(%1 OR (%2.TERT IS NULL AND %3))")
+            .arg(acelasi, alias,
+                 incepeCuOricare(p, alias + QStringLiteral(".CONT"), conturiEfecteBanca()));
+    };
+    // The unary "+" keeps the planner off the partner index.
+    l.alPartenerului =
+        alPartenerului(QStringLiteral("y"), QStringLiteral("+y.TERT"), QStringLiteral("q.Tert"));
     l.achitare = cumparari ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT");
     l.datorie = cumparari ? QStringLiteral("CREDIT") : QStringLiteral("DEBIT");
     l.liniiDocument =
@@ -39,12 +53,14 @@ LiniePlata liniePlata(ParametriSql& p, Parte parte, bool reportate) {
         QStringLiteral("EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT AND %1)")
             .arg(l.liniiDocument);
     l.efect = incepeCuOricare(p, QStringLiteral("y.CONT"), conturiEfecte(parte));
-    l.cuEfect = QStringLiteral(
-                    "EXISTS (SELECT 1 FROM Vu_LINII b WHERE b.NDI = y.NDI AND b.TERT = y.TERT"
-                    " AND %1 AND %2 = %3)")
-                    .arg(incepeCuOricare(p, QStringLiteral("b.CONT"), conturiEfecte(parte)),
-                         data::referintaGrup(QStringLiteral("b")),
-                         data::referintaGrup(QStringLiteral("y")));
+    l.cuEfect =
+        QStringLiteral(
+            "EXISTS (SELECT 1 FROM Vu_LINII b WHERE b.NDI = y.NDI AND %1 AND %2 AND %3 = %4)")
+            .arg(alPartenerului(QStringLiteral("b"), QStringLiteral("b.TERT"),
+                                QStringLiteral("y.TERT")),
+                 incepeCuOricare(p, QStringLiteral("b.CONT"), conturiEfecte(parte)),
+                 data::referintaGrup(QStringLiteral("b")),
+                 data::referintaGrup(QStringLiteral("y")));
     return l;
 }
 
@@ -93,11 +109,10 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
     // document: on the settling side, on the account of one of the document's lines or a bill's;
     // or on the other side where it moves the debt. In a bank journal, whose statements hold no
     // credit note, or in an entry that gives back no VAT of the side on balance: a credit note
-    // lowers the document itself. The unary "+" keeps the planner off the partner and date
-    // indexes.
+    // lowers the document itself. The unary "+" keeps the planner off the date index.
     const QString linie =
         QStringLiteral(
-            "+y.TERT = q.Tert AND %1 <> 0 AND +y.DATAINR >= %2 AND +y.DATAINR < %3%4"
+            "%14 AND %1 <> 0 AND +y.DATAINR >= %2 AND +y.DATAINR < %3%4"
             " AND ((y.%5 <> 0 AND (%7 OR %6))"
             " OR (y.%8 <> 0 AND NOT (%9) AND (%6 OR (%7 AND %10))))"
             " AND (y.JURNAL IN (SELECT COD FROM Vu_JUR WHERE TIP = %11)"
@@ -106,7 +121,8 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
             .arg(platform::laBanSql(total), p.leaga(c.inceputExercitiu), p.leaga(panaLa.addDays(1)),
                  reportate ? QStringLiteral(" AND y.NDI <> q.NDI") : QString(), l.achitare, l.efect,
                  l.peContDocument, l.datorie, l.propriu, l.cuEfect, p.leaga(QStringLiteral("B")),
-                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva);
+                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva,
+                 l.alPartenerului);
     const QString coloane = QStringLiteral(
                                 "q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
                                 " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"

@@ -659,11 +659,11 @@ TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
 
 // Purchase P2 (of 5 August, supplier 1) and sale S2 (of 6 August, client 2) under VAT on
 // collection, 1,190 = 1,000 + 190 each, settled through a bill of exchange: each step a note of
-// the document's partner, its lines on the document's reference unless they name another. The
-// bill pays the document when it is paid or collected (the bank's date), endorsed to a creditor,
-// or collected by the bank it was handed to; not when accepted, renewed, handed to the bank, or
-// when it goes back to the partner's account. A bill whose lines carry no reference can't be
-// followed: its acceptance settles the document.
+// the document's partner, its lines on the document's reference unless they name another, the
+// bank's without partner. The bill pays the document when it is paid or collected (the bank's
+// date), endorsed to a creditor, or collected or discounted by the bank it was handed to; not
+// when accepted, renewed, handed to the bank, or when it goes back to the partner's account. A
+// bill whose lines carry no reference can't be followed: its acceptance settles the document.
 TEST(CollectionRun, BillsOfExchange) {
     using vat_test::Linie;
     struct Pas {
@@ -736,6 +736,14 @@ TEST(CollectionRun, BillsOfExchange) {
          deschisS,
          deschisS,
          "S2 1190.00 0.00 190.00 0.00 N3"},
+        {"handed to the bank for discount, discounted later",
+         Parte::Vanzari,
+         {acceptatS,
+          {"2026-09-15", "B01", {{"5114", 1190, 0, {}, {}, r}, {"413", 0, 1190, {}, {}, r}}},
+          {"2026-10-05", "B01", {{"5121", 1150, 0}, {"666", 40, 0}, {"5114", 0, 1190, {}, {}, r}}}},
+         deschisS,
+         deschisS,
+         "S2 1190.00 0.00 190.00 0.00 N3"},
         {"refused, the debt back on the client, then collected",
          Parte::Vanzari,
          {acceptatS,
@@ -771,6 +779,7 @@ TEST(CollectionRun, BillsOfExchange) {
             f.nota(n);
             ++ndi;
         }
+        f.db.execute(QStringLiteral("UPDATE Vu_LINII SET TERT = NULL WHERE CONT LIKE '5%'"));
         EXPECT_EQ(luna2026(f, t.parte, 8), t.august);
         EXPECT_EQ(luna2026(f, t.parte, 9), t.septembrie);
         EXPECT_EQ(luna2026(f, t.parte, 10), t.octombrie);
