@@ -537,7 +537,6 @@ TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
           {QStringLiteral("4111"), 0, 700, {}, {}, fvt}});
     banca("EX2", "2026-05-18", 303, 585);
 
-    const auto luna = [&f](Parte parte, int nr) { return luna2026(f, parte, nr); };
     const struct {
         int luna;
         const char* cumparari;
@@ -550,8 +549,8 @@ TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.luna);
-        EXPECT_EQ(luna(Parte::Cumparari, t.luna), t.cumparari);
-        EXPECT_EQ(luna(Parte::Vanzari, t.luna), t.vanzari);
+        EXPECT_EQ(luna2026(f, Parte::Cumparari, t.luna), t.cumparari);
+        EXPECT_EQ(luna2026(f, Parte::Vanzari, t.luna), t.vanzari);
     }
 }
 
