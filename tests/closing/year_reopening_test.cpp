@@ -71,6 +71,15 @@ protected:
              l.marca, l.litm, l.doc, l.curs, l.scadenta, l.codbug, l.tvainc, l.jurnal});
     }
 
+    // A line of purchase F1 of 10 December 2009 under VAT on collection, note 2.
+    static Linie purchase(Linie l) {
+        l.ndi = 2;
+        l.data = QStringLiteral("2009-12-10");
+        l.doc = QStringLiteral("F1");
+        l.tvainc = -1;
+        return l;
+    }
+
     QStringList rows(const QString& sql) {
         QStringList out;
         for (platform::db::Recordset r = db.query(sql); !r.eof(); r.moveNext()) {
@@ -730,13 +739,6 @@ TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
         years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
-        const auto purchase = [](Linie l) {
-            l.ndi = 2;
-            l.data = QStringLiteral("2009-12-10");
-            l.doc = QStringLiteral("F1");
-            l.tvainc = -1;
-            return l;
-        };
         add({.cont = "5121", .debit = 5000});
         add({.cont = "1012", .credit = 5000});
         add(purchase({.cont = "371", .debit = 1000}));
@@ -885,13 +887,6 @@ TEST_F(YearReopening, CarriedDocumentsPaidByABillAndInACurrency) {
     for (const bool componentaSold : {false, true}) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
         years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
-        const auto purchase = [](Linie l) {
-            l.ndi = 2;
-            l.data = QStringLiteral("2009-12-10");
-            l.doc = QStringLiteral("F1");
-            l.tvainc = -1;
-            return l;
-        };
         add(purchase({.cont = "371", .debit = 1000}));
         add(purchase({.cont = "4428.19", .debit = 190}));
         add(purchase({.cont = "401", .credit = 1190, .tert = 7}));
