@@ -71,6 +71,15 @@ protected:
              l.marca, l.litm, l.doc, l.curs, l.scadenta, l.codbug, l.tvainc, l.jurnal});
     }
 
+    // A line of purchase F1 of 10 December 2009 under VAT on collection, note 2.
+    static Linie purchase(Linie l) {
+        l.ndi = 2;
+        l.data = QStringLiteral("2009-12-10");
+        l.doc = QStringLiteral("F1");
+        l.tvainc = -1;
+        return l;
+    }
+
     QStringList rows(const QString& sql) {
         QStringList out;
         for (platform::db::Recordset r = db.query(sql); !r.eof(); r.moveNext()) {
@@ -730,13 +739,6 @@ TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
         years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
-        const auto purchase = [](Linie l) {
-            l.ndi = 2;
-            l.data = QStringLiteral("2009-12-10");
-            l.doc = QStringLiteral("F1");
-            l.tvainc = -1;
-            return l;
-        };
         add({.cont = "5121", .debit = 5000});
         add({.cont = "1012", .credit = 5000});
         add(purchase({.cont = "371", .debit = 1000}));
@@ -872,4 +874,84 @@ TEST_F(YearReopening, DocumentOnCollectionInACurrencyOpensWithAllTheLeiOfItsRefe
                       QStringList{"12.12.2009 S1 3570 3000 570 3570 3000 570 0 0 0 INC1"})
                 << componentaSold << transferNote;
         }
+}
+
+// Documents under VAT on collection open at the year's end and carried, both options: purchase
+// F1 of 1,190 lei, whose supplier accepts a bill on its reference in January (401 = 403) that the
+// bank pays in February; sale S1 of 1,190 EUR booked at 5.00 (5,950 lei), collected 595 EUR at
+// 5.10 in January and 595 EUR at 5.20 in February, the client's line at the day's lei. The bill
+// pays F1 in February, not in January; each half of S1 pays half of it and makes 475 of its 950
+// of VAT exigible.
+TEST_F(YearReopening, CarriedDocumentsPaidByABillAndInACurrency) {
+    db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, TIP) VALUES ('B01', 'B01', 'B')"));
+    for (const bool componentaSold : {false, true}) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        add(purchase({.cont = "371", .debit = 1000}));
+        add(purchase({.cont = "4428.19", .debit = 190}));
+        add(purchase({.cont = "401", .credit = 1190, .tert = 7}));
+        const auto sale = [](Linie l) {
+            l.ndi = 3;
+            l.data = QStringLiteral("2009-12-12");
+            l.doc = QStringLiteral("S1");
+            return l;
+        };
+        add(sale({.cont = "4111",
+                  .debit = 5950,
+                  .cod = "EUR",
+                  .devDebit = 1190,
+                  .tert = 8,
+                  .marca = "S1",
+                  .curs = 5}));
+        add(sale({.cont = "707", .credit = 5000}));
+        add(sale({.cont = "4428.19", .credit = 950}));
+        add({.ndi = 6, .data = "2009-12-31", .cont = "707", .debit = 5000, .doc = "INCHIDERE"});
+        add({.ndi = 6, .data = "2009-12-31", .cont = "121", .credit = 5000, .doc = "INCHIDERE"});
+        // A note of the new year on F1 or S1, the partner's line first.
+        const auto note = [this](int ndi, const char* data, const char* doc, Linie partner,
+                                 Linie other) {
+            for (Linie* l : {&partner, &other}) {
+                l->ndi = ndi;
+                l->data = QLatin1String(data);
+                l->doc = QString::fromLatin1(doc);
+                l->jurnal = QStringLiteral("B01");
+                add(*l);
+            }
+        };
+        const Variant f1 = QStringLiteral("F1");
+        const Variant s1 = QStringLiteral("S1");
+        note(7, "2010-01-15", "BO1", {.cont = "401", .debit = 1190, .tert = 7, .marca = f1},
+             {.cont = "403", .credit = 1190, .tert = 7, .marca = f1});
+        note(8, "2010-02-10", "OP1", {.cont = "403", .debit = 1190, .tert = 7, .marca = f1},
+             {.cont = "5121", .credit = 1190});
+        // 595 EUR of S1 collected at the day's rate.
+        const auto collection = [&](int ndi, const char* data, const char* doc, double rate) {
+            note(ndi, data, doc,
+                 {.cont = "4111",
+                  .credit = 595 * rate,
+                  .cod = "EUR",
+                  .devCredit = 595,
+                  .tert = 8,
+                  .marca = s1,
+                  .curs = rate},
+                 {.cont = "5121", .debit = 595 * rate});
+        };
+        collection(9, "2010-01-20", "INC1", 5.1);
+        collection(10, "2010-02-20", "INC2", 5.2);
+        EXPECT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        const struct {
+            vat::Parte parte;
+            int month;
+            const char* row;
+        } months[] = {
+            {vat::Parte::Cumparari, 1, "10.12.2009 F1 1190 1000 190 0 0 0 1000 190 0 -"},
+            {vat::Parte::Cumparari, 2, "10.12.2009 F1 1190 1000 190 1190 1000 190 0 0 0 OP1"},
+            {vat::Parte::Vanzari, 1, "12.12.2009 S1 5950 5000 950 2975 2500 475 2500 475 0 INC1"},
+            {vat::Parte::Vanzari, 2, "12.12.2009 S1 5950 5000 950 2975 2500 475 0 0 2975 INC2"},
+        };
+        for (const auto& m : months)
+            EXPECT_EQ(collectionJournal(m.parte, m.month), QStringList{m.row})
+                << componentaSold << m.month;
+    }
 }

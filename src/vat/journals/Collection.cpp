@@ -1,67 +1,12 @@
 #include "vat/journals/Collection.h"
 
-#include "data/OpenLines.h"
 #include "platform/Rounding.h"
+#include "vat/journals/CollectionPayments.h"
 #include "vat/journals/ColumnAssignment.h"
 
 namespace vat {
 
 namespace {
-
-// The settlements of the documents of "q" (columns DOC, DATAINR, IDF, NDI, Tert) dated from the
-// fiscal year's start to `panaLa`, one row per settling line (cuPlati), `total` over "q".
-QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& total,
-                       const QDate& panaLa, bool reportate = false) {
-    const bool cumparari = c.parte == Parte::Cumparari;
-    const ConturiCheie& k = c.conturi;
-    const QString suma = cumparari ? QStringLiteral("y.DEBIT") : QStringLiteral("y.CREDIT");
-    const QString tva = incepeCuOricare(
-        p, QStringLiteral("s.CONT"), {cumparari ? k.tvaCumparare : k.tvaVanzare, k.tvaNeexigibila});
-    const QString tvaInapoi =
-        cumparari ? QStringLiteral("s.CREDIT - s.DEBIT") : QStringLiteral("s.DEBIT - s.CREDIT");
-    // A line "y" of the document's partner, on the settling side, on the account of one of the
-    // document's lines with that partner (sought in the ContDataTert index alone; for a carried
-    // document, a flagged line of its reference in the opening note, itself no payment), in a bank
-    // journal, whose statements hold no credit note, or in an entry that gives back no VAT of
-    // the side on balance: a credit note lowers the document itself. The unary "+" keeps the
-    // planner off the partner and date indexes.
-    const QString document =
-        reportate ? QStringLiteral(
-                        "y.NDI <> q.NDI AND EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.NDI = q.NDI"
-                        " AND x.CONT = y.CONT AND x.TERT = q.Tert AND x.TVAINC <> 0 AND %1 = %2)")
-                        .arg(data::referintaGrup(QStringLiteral("x")),
-                             data::cheieReferintaSql(QStringLiteral("q.DOC")))
-                  : QStringLiteral(
-                        "EXISTS (SELECT 1 FROM Vu_LINII x WHERE x.CONT = y.CONT"
-                        " AND x.DATAINR = q.DATAINR AND x.TERT = q.Tert AND x.DOC = q.DOC)");
-    const QString decontare =
-        QStringLiteral(
-            "+y.TERT = q.Tert AND %1 <> 0 AND %2 <> 0 AND +y.DATAINR >= %3 AND +y.DATAINR < %4"
-            " AND %8"
-            " AND (y.JURNAL IN (SELECT COD FROM Vu_JUR WHERE TIP = %7)"
-            " OR (SELECT %5 FROM Vu_LINII s WHERE s.NDI = y.NDI"
-            " AND ifnull(s.ID_Formula, -1) = ifnull(y.ID_Formula, -1) AND %6) <= 0)")
-            .arg(suma, platform::laBanSql(total), p.leaga(c.inceputExercitiu),
-                 p.leaga(panaLa.addDays(1)),
-                 platform::laBanSql(QStringLiteral("total(%1)").arg(tvaInapoi)), tva,
-                 p.leaga(QStringLiteral("B")), document);
-    const QString coloane = QStringLiteral(
-                                "q.DOC AS DOC, q.DATAINR AS DATAINR, q.IDF AS IDF, q.NDI AS NDI,"
-                                " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"
-                                " y.NRLINIE AS NRLINIE, %1 AS Suma")
-                                .arg(suma);
-    // Each document's lines sought by its number through the MARCA index, from the number to
-    // the same with blanks after it; the few references that begin with a blank read once and
-    // matched to the documents.
-    return QStringLiteral(
-               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA >= trim(q.DOC)"
-               " AND y.MARCA < trim(q.DOC) || '!' AND %3 = %4"
-               " WHERE trim(q.DOC) <> '' AND %2"
-               " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = %4"
-               " WHERE y.MARCA > ' ' AND y.MARCA < '!' AND trim(q.DOC) <> '' AND %2")
-        .arg(coloane, decontare, data::referintaGrup(QStringLiteral("y")),
-             data::cheieReferintaSql(QStringLiteral("q.DOC")));
-}
 
 // The key of a partner's document, whatever its notes' formula: its notes without partner stay
 // apart.
@@ -90,19 +35,27 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
     const QString inceput = p.leaga(c.inceput);
     const QString plati = platiDocumente(p, c, total, c.sfarsit, reportate);
     // Per document, its note in the key: two partners' documents of one number and date each
-    // have their own payments. Paid before the period and in it, and the period's latest payment.
+    // have their own payments. Paid before the period and in it, and the period's latest payment:
+    // of the notes that paid it something, not those that moved its debt onto a bill.
     const QString cheie = QStringLiteral("DOC, DATAINR, IDF, NDI");
+    const QString note =
+        QStringLiteral(
+            "SELECT %1, Data, NotaPlata, min(DocPlata) AS DocPlata, max(NRLINIE) AS NRLINIE,"
+            " sum(Suma) AS Suma FROM Plati GROUP BY %1, NotaPlata, Data")
+            .arg(cheie);
+    // To the ban: what was paid before, and what was paid to the period's end less that.
+    const QString inainte =
+        QStringLiteral("sum(CASE WHEN Data < %1 THEN Suma ELSE 0 END)").arg(inceput);
     const QString sume = QStringLiteral(
-                             "SELECT %2,"
-                             " sum(CASE WHEN Data < %1 THEN Suma ELSE 0 END) AS Inainte,"
-                             " sum(CASE WHEN Data >= %1 THEN Suma ELSE 0 END) AS InPerioada"
-                             " FROM Plati GROUP BY %2")
-                             .arg(inceput, cheie);
+                             "SELECT %1, %2 AS Inainte, %3 - %2 AS InPerioada"
+                             " FROM PlatiNote GROUP BY %1")
+                             .arg(cheie, platform::laBanSql(inainte),
+                                  platform::laBanSql(QStringLiteral("sum(Suma)")));
     const QString ultima = QStringLiteral(
                                "SELECT %2, DocPlata, Data, row_number() OVER (PARTITION BY %2"
                                " ORDER BY Data DESC, NotaPlata DESC, NRLINIE DESC) AS Nr"
-                               " FROM Plati WHERE Data >= %1")
-                               .arg(inceput, cheie);
+                               " FROM PlatiNote WHERE Data >= %1 AND %3 <> 0")
+                               .arg(inceput, cheie, platform::laBanSql(QStringLiteral("Suma")));
     const QString faraPartener = QStringLiteral("CASE WHEN q.Tert IS NULL THEN ");
     QString coloane = QStringLiteral(
                           "%1%2 ELSE coalesce(s.InPerioada, 0) END AS PlatitInPerioada,"
@@ -133,13 +86,14 @@ DocumenteCuPlati cuPlati(const InterogareSql& documente, const CerereJurnal& c,
         r.coloane << QStringLiteral("TVAINC");
         r.expresii << QStringLiteral("Semnalat");
     }
-    r.interogare.sql = QStringLiteral(
-                           "WITH q AS (%1), Plati AS (%2), Sume AS (%3), Ultima AS (%4)"
-                           " SELECT q.*, %5 FROM q LEFT JOIN Sume s ON %6"
-                           " LEFT JOIN Ultima u ON %7 AND u.Nr = 1")
-                           .arg(documente.sql, plati, sume, ultima, coloane,
-                                acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),
-                                acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("q")));
+    r.interogare.sql =
+        QStringLiteral(
+            "WITH q AS (%1), Plati AS (%2), PlatiNote AS (%8), Sume AS (%3),"
+            " Ultima AS (%4) SELECT q.*, %5 FROM q LEFT JOIN Sume s ON %6"
+            " LEFT JOIN Ultima u ON %7 AND u.Nr = 1")
+            .arg(documente.sql, plati, sume, ultima, coloane,
+                 acelasiDocumentNota(QStringLiteral("s"), QStringLiteral("q")),
+                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("q")), note);
     r.interogare.params = p.valori();
     return r;
 }
@@ -189,7 +143,10 @@ void incheieIncasare(platform::db::Connection& db, const CerereJurnal& c) {
     const auto parteDin = [](const QString& parte, const QString& coloana) {
         return QStringLiteral("(%1) * %2 / TOTAL").arg(parte, coloana);
     };
-    const QString platit = QStringLiteral("COL10");
+    // What the period paid makes exigible no more than was still pending at its start.
+    const QString platit = QStringLiteral(
+        "(CASE WHEN TOTAL <= 0 OR COL10 <= TOTAL - SOLDI THEN COL10"
+        " WHEN TOTAL > SOLDI THEN TOTAL - SOLDI ELSE 0 END)");
     const QString neplatit = QStringLiteral("TOTAL - COL10 - SOLDI");
     const QString exigibil = QStringLiteral("%1(%2 = 0 AND %3 < 0)")
                                  .arg(faraIncasare, ban(platit), ban(QStringLiteral("COL6")));

@@ -28,6 +28,9 @@ struct Linie {
     QString marca{};               // MARCA, Null when empty
     int tvainc = 0;                // TVAINC
     std::optional<int> formula{};  // ID_Formula
+    QString cod{};                 // COD, "LEI" when empty
+    double devDebit = 0;           // DEVDEBIT
+    double devCredit = 0;          // DEVCREDIT
 };
 
 struct Nota {
@@ -91,12 +94,13 @@ public:
             db.execute(
                 QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
                                "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
-                               "TVAINC, ID_Formula, COD) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
+                               "TVAINC, ID_Formula, COD, DEVDEBIT, DEVCREDIT) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc, sauNull(n.tert),
                  sauNull(l.linref), l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
                  l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
-                 l.tvainc, sauNull(l.formula)});
+                 l.tvainc, sauNull(l.formula), l.cod.isEmpty() ? QStringLiteral("LEI") : l.cod,
+                 l.devDebit, l.devCredit});
     }
 
     // March 2026 of user "ana", the key accounts of a usual chart.

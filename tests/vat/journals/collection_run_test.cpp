@@ -97,6 +97,24 @@ void anulat(VatCompany& f, Parte parte) {
     f.nota(n);
 }
 
+// The collection journal of `parte` for month `luna` of 2026, one row after another: the
+// document, what it paid in the month and before it, the VAT made exigible and the VAT still
+// pending, the month's last payment.
+std::string luna2026(VatCompany& f, Parte parte, int luna) {
+    vat::CerereJurnal c = VatCompany::cerere(parte, Macheta::Incasare);
+    c.inceput = QDate(2026, luna, 1);
+    c.sfarsit = c.inceput.addMonths(1).addDays(-1);
+    f.construieste(c);
+    return f.db
+        .scalar(QStringLiteral("SELECT group_concat(r, ' | ') FROM (SELECT printf("
+                               "'%s %.2f %.2f %.2f %.2f %s', NDP, COL10, SOLDI, COL12, COL14,"
+                               " ifnull(DOCPL, '-')) AS r FROM %1 WHERE UTILIZATOR = 'ana'"
+                               " ORDER BY ID)")
+                    .arg(vat::tabelJurnal(parte)))
+        .textOrEmpty()
+        .toStdString();
+}
+
 }  // namespace
 
 // A document whose total is 0 to the ban has no row.
@@ -519,21 +537,6 @@ TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
           {QStringLiteral("4111"), 0, 700, {}, {}, fvt}});
     banca("EX2", "2026-05-18", 303, 585);
 
-    // Paid in the period, paid before it, exigible and pending VAT, the period's last payment.
-    const auto luna = [&](Parte parte, int luna) {
-        vat::CerereJurnal c = VatCompany::cerere(parte, Macheta::Incasare);
-        c.inceput = QDate(2026, luna, 1);
-        c.sfarsit = c.inceput.addMonths(1).addDays(-1);
-        f.construieste(c);
-        return f.db
-            .scalar(QStringLiteral("SELECT group_concat(r, ' | ') FROM (SELECT printf("
-                                   "'%s %.2f %.2f %.2f %.2f %s', NDP, COL10, SOLDI, COL12, COL14,"
-                                   " ifnull(DOCPL, '-')) AS r FROM %1 WHERE UTILIZATOR = 'ana'"
-                                   " ORDER BY ID)")
-                        .arg(vat::tabelJurnal(parte)))
-            .textOrEmpty()
-            .toStdString();
-    };
     const struct {
         int luna;
         const char* cumparari;
@@ -546,8 +549,8 @@ TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.luna);
-        EXPECT_EQ(luna(Parte::Cumparari, t.luna), t.cumparari);
-        EXPECT_EQ(luna(Parte::Vanzari, t.luna), t.vanzari);
+        EXPECT_EQ(luna2026(f, Parte::Cumparari, t.luna), t.cumparari);
+        EXPECT_EQ(luna2026(f, Parte::Vanzari, t.luna), t.vanzari);
     }
 }
 
@@ -555,7 +558,8 @@ TEST(CollectionRun, ACompensationPaysThePurchaseAndTheSale) {
 // reference in the bank (B01), the cash (R01) or a sundry voucher (D01), written here for a
 // purchase and mirrored for a sale (the partner's account for the other's, debit for credit).
 // Whatever settles the document's partner line on the other side counts as paid: bank, cash, a
-// compensation, a bill of exchange, an advance offset, also beside the VAT it makes exigible. A
+// compensation, an advance offset, also beside the VAT it makes exigible. A bill of exchange
+// accepted on the reference pays nothing until it is itself settled (BillsOfExchange below). A
 // credit note, typed with debit and credit exchanged or in red, pays nothing: it lowers the
 // document itself. Nor does another partner's payment, or an advance paid with the document's
 // reference until it is offset.
@@ -572,7 +576,10 @@ TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
         {"bank", "B01", {{"401", 595, 0, {}, {}, r}, {"5121", 0, 595, {}, {}, r}}, 595},
         {"cash", "R01", {{"401", 595, 0, {}, {}, r}, {"5311", 0, 595, {}, {}, r}}, 595},
         {"compensation", "D01", {{"401", 595, 0, {}, {}, r}, {"4111", 0, 595, {}, {}, "FX9"}}, 595},
-        {"bill of exchange", "D01", {{"401", 595, 0, {}, {}, r}, {"403", 0, 595, {}, {}, r}}, 595},
+        {"bill of exchange accepted",
+         "D01",
+         {{"401", 595, 0, {}, {}, r}, {"403", 0, 595, {}, {}, r}},
+         0},
         {"advance offset", "D01", {{"401", 595, 0, {}, {}, r}, {"409", 0, 595, {}, {}, r}}, 595},
         {"bank typed in a voucher, the VAT made exigible beside it",
          "D01",
@@ -646,5 +653,223 @@ TEST(CollectionRun, WhatSettlesTheDocumentsPartnerLineIsPaid) {
                           .toDouble(),
                       t.platit)
                 << t.nume;
+    }
+}
+
+// Purchase P2 (of 5 August, supplier 1) and sale S2 (of 6 August, client 2) under VAT on
+// collection, 1,190 = 1,000 + 190 each, settled through a bill of exchange: each step a note of
+// the document's partner, its lines on the document's reference unless they name another, the
+// bank's without partner. The bill pays the document when it is paid or collected (the bank's
+// date), endorsed to a creditor, or collected or discounted by the bank it was handed to; not
+// when accepted, renewed, handed to the bank, or when it goes back to the partner's account. A
+// bill whose lines carry no reference can't be followed: its acceptance settles the document.
+TEST(CollectionRun, BillsOfExchange) {
+    using vat_test::Linie;
+    struct Pas {
+        const char* data;
+        const char* jurnal;
+        std::vector<Linie> linii;
+    };
+    const QString r = QStringLiteral("R");  // the document's own reference
+    const Pas acceptatP{
+        "2026-08-10", "D01", {{"401", 1190, 0, {}, {}, r}, {"403", 0, 1190, {}, {}, r}}};
+    const Pas acceptatS{
+        "2026-08-12", "D01", {{"413", 1190, 0, {}, {}, r}, {"4111", 0, 1190, {}, {}, r}}};
+    const char* deschisP = "P2 0.00 0.00 0.00 190.00 -";
+    const char* deschisS = "S2 0.00 0.00 0.00 190.00 -";
+    const struct {
+        const char* nume;
+        Parte parte;
+        std::vector<Pas> pasi;
+        const char* august;
+        const char* septembrie;
+        const char* octombrie;
+    } cases[] = {
+        {"paid from the bank",
+         Parte::Cumparari,
+         {acceptatP, {"2026-09-20", "B01", {{"403", 1190, 0, {}, {}, r}, {"5121", 0, 1190}}}},
+         deschisP,
+         "P2 1190.00 0.00 190.00 0.00 N2",
+         ""},
+        {"renewed, then paid",
+         Parte::Cumparari,
+         {acceptatP,
+          {"2026-09-15", "D01", {{"403", 1190, 0, {}, {}, r}, {"403", 0, 1190, {}, {}, r}}},
+          {"2026-10-10", "B01", {{"403", 1190, 0, {}, {}, r}, {"5121", 0, 1190}}}},
+         deschisP,
+         deschisP,
+         "P2 1190.00 0.00 190.00 0.00 N3"},
+        {"cancelled, the debt back on the supplier, then paid",
+         Parte::Cumparari,
+         {acceptatP,
+          {"2026-09-15", "D01", {{"403", 1190, 0, {}, {}, r}, {"401", 0, 1190, {}, {}, r}}},
+          {"2026-10-10", "B01", {{"401", 1190, 0, {}, {}, r}, {"5121", 0, 1190}}}},
+         deschisP,
+         deschisP,
+         "P2 1190.00 0.00 190.00 0.00 N3"},
+        {"its lines without reference",
+         Parte::Cumparari,
+         {{"2026-08-10", "D01", {{"401", 1190, 0, {}, {}, r}, {"403", 0, 1190}}},
+          {"2026-09-20", "B01", {{"403", 1190, 0}, {"5121", 0, 1190}}}},
+         "P2 1190.00 0.00 190.00 0.00 N1",
+         "",
+         ""},
+        {"collected by the bank",
+         Parte::Vanzari,
+         {acceptatS, {"2026-09-25", "B01", {{"5121", 1190, 0}, {"413", 0, 1190, {}, {}, r}}}},
+         deschisS,
+         "S2 1190.00 0.00 190.00 0.00 N2",
+         ""},
+        {"endorsed to a supplier",
+         Parte::Vanzari,
+         {acceptatS,
+          {"2026-09-15", "D01", {{"401", 1190, 0, {}, {}, "FX1"}, {"413", 0, 1190, {}, {}, r}}}},
+         deschisS,
+         "S2 1190.00 0.00 190.00 0.00 N2",
+         ""},
+        {"handed to the bank for collection, collected later",
+         Parte::Vanzari,
+         {acceptatS,
+          {"2026-09-15", "B01", {{"5113", 1190, 0, {}, {}, r}, {"413", 0, 1190, {}, {}, r}}},
+          {"2026-10-05", "B01", {{"5121", 1190, 0}, {"5113", 0, 1190, {}, {}, r}}}},
+         deschisS,
+         deschisS,
+         "S2 1190.00 0.00 190.00 0.00 N3"},
+        {"handed to the bank for discount, discounted later",
+         Parte::Vanzari,
+         {acceptatS,
+          {"2026-09-15", "B01", {{"5114", 1190, 0, {}, {}, r}, {"413", 0, 1190, {}, {}, r}}},
+          {"2026-10-05", "B01", {{"5121", 1150, 0}, {"666", 40, 0}, {"5114", 0, 1190, {}, {}, r}}}},
+         deschisS,
+         deschisS,
+         "S2 1190.00 0.00 190.00 0.00 N3"},
+        {"refused, the debt back on the client, then collected",
+         Parte::Vanzari,
+         {acceptatS,
+          {"2026-09-20", "D01", {{"4111", 1190, 0, {}, {}, r}, {"413", 0, 1190, {}, {}, r}}},
+          {"2026-10-10", "B01", {{"5121", 1190, 0}, {"4111", 0, 1190, {}, {}, r}}}},
+         deschisS,
+         deschisS,
+         "S2 1190.00 0.00 190.00 0.00 N3"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.nume);
+        const bool cumparari = t.parte == Parte::Cumparari;
+        VatCompany f;
+        f.jurnal(cumparari ? QStringLiteral("C01") : QStringLiteral("V01"),
+                 cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+        for (const char* tip : {"B", "D"})
+            f.jurnal(QLatin1String(tip) + QStringLiteral("01"), QLatin1String(tip),
+                     platform::Variant::null());
+        const QString doc = cumparari ? QStringLiteral("P2") : QStringLiteral("S2");
+        Nota document = cumparari ? factura(1, "", "2026-08-05") : vanzare(1, "", "2026-08-06");
+        document.doc = doc;
+        f.nota(document);
+        int ndi = 10;
+        for (const Pas& pas : t.pasi) {
+            Nota n{.ndi = ndi,
+                   .jurnal = QLatin1String(pas.jurnal),
+                   .doc = QStringLiteral("N%1").arg(ndi - 9),
+                   .tert = document.tert,
+                   .linii = pas.linii,
+                   .data = QLatin1String(pas.data)};
+            for (Linie& l : n.linii)
+                if (l.marca == r) l.marca = doc;
+            f.nota(n);
+            ++ndi;
+        }
+        f.db.execute(QStringLiteral("UPDATE Vu_LINII SET TERT = NULL WHERE CONT LIKE '5%'"));
+        EXPECT_EQ(luna2026(f, t.parte, 8), t.august);
+        EXPECT_EQ(luna2026(f, t.parte, 9), t.septembrie);
+        EXPECT_EQ(luna2026(f, t.parte, 10), t.octombrie);
+    }
+}
+
+// Documents of July 2026 under VAT on collection, each settled in July and August, written for
+// a sale and mirrored for a purchase. SE1 of 1,190 EUR booked at 5.00 (5,950 = 5,000 + 950) is
+// collected 595 EUR at 5.10 (3,034.50 lei) and 595 EUR at 5.20 (3,094 lei), the partner's line
+// at the day's lei: each half pays half of it, 2,975 lei at its own rate, and makes 475 of its
+// VAT exigible. S3 of 1,190 lei is paid 700 and then 600: August makes exigible only the 78.24
+// of VAT still pending.
+TEST(CollectionRun, WhatIsPaidIsTheDocumentsShareAndNoMoreThanPending) {
+    using vat_test::Linie;
+    const struct {
+        const char* doc;
+        std::vector<Linie> document;
+        Linie plata1, plata2;
+        const char* iulie;
+        const char* august;
+    } cases[] = {
+        {"SE1",
+         {{"4111.00009", 5950, 0, {}, {}, {}, 0, {}, "EUR", 1190},
+          {"707.01", 0, 5000, 1, 19},
+          {"4428.19", 0, 950, 1, 19}},
+         {"4111.00009", 0, 3034.50, {}, {}, {}, 0, {}, "EUR", 0, 595},
+         {"4111.00009", 0, 3094, {}, {}, {}, 0, {}, "EUR", 0, 595},
+         "SE1 2975.00 0.00 475.00 475.00 I1",
+         "SE1 2975.00 2975.00 475.00 0.00 I2"},
+        {"S3",
+         {{"4111", 1190, 0}, {"707", 0, 1000, 1, 19}, {"4428.19", 0, 190, 1, 19}},
+         {"4111", 0, 700},
+         {"4111", 0, 600},
+         "S3 700.00 0.00 111.76 78.24 I1",
+         "S3 600.00 700.00 78.24 0.00 I2"},
+    };
+    const std::pair<const char*, const char*> oglinda[] = {{"4111.00009", "401.00009"},
+                                                           {"4111", "401"},
+                                                           {"707.01", "371"},
+                                                           {"707", "371"},
+                                                           {"5121", "5121"},
+                                                           {"4428.19", "4428.19"}};
+    for (const Parte parte : {Parte::Vanzari, Parte::Cumparari}) {
+        const bool cumparari = parte == Parte::Cumparari;
+        SCOPED_TRACE(cumparari ? "purchases" : "sales");
+        // A purchase's lines mirror the sale's, the document's flagged.
+        const auto linie = [cumparari, &oglinda](Linie l, bool document) {
+            if (!cumparari) return l;
+            std::swap(l.debit, l.credit);
+            std::swap(l.devDebit, l.devCredit);
+            for (const auto& [a, b] : oglinda)
+                if (l.cont == QLatin1String(a)) {
+                    l.cont = QLatin1String(b);
+                    break;
+                }
+            l.tvainc = document ? -1 : 0;
+            return l;
+        };
+        for (const auto& t : cases) {
+            SCOPED_TRACE(t.doc);
+            VatCompany f;
+            f.db.execute(QStringLiteral(
+                "INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (5, '4428.19', 19)"));
+            f.jurnal(cumparari ? QStringLiteral("C01") : QStringLiteral("V01"),
+                     cumparari ? QStringLiteral("C") : QStringLiteral("V"), cumparari ? 3 : 12);
+            f.jurnal(QStringLiteral("B01"), QStringLiteral("B"), platform::Variant::null());
+            const int tert = cumparari ? 1 : 2;
+            Nota document{.ndi = 1,
+                          .jurnal = cumparari ? QStringLiteral("C01") : QStringLiteral("V01"),
+                          .doc = QLatin1String(t.doc),
+                          .tert = tert,
+                          .linii = {},
+                          .data = QStringLiteral("2026-07-10")};
+            for (const Linie& l : t.document) document.linii.push_back(linie(l, true));
+            f.nota(document);
+            int ndi = 10;
+            for (const auto& [plata, data] :
+                 {std::pair{t.plata1, "2026-07-20"}, std::pair{t.plata2, "2026-08-20"}}) {
+                Linie partener = plata;
+                partener.marca = QLatin1String(t.doc);
+                Linie banca{QStringLiteral("5121"), partener.credit, 0};
+                f.nota({.ndi = ndi,
+                        .jurnal = QStringLiteral("B01"),
+                        .doc = QStringLiteral("I%1").arg(ndi - 9),
+                        .tert = tert,
+                        .linii = {linie(banca, false), linie(partener, false)},
+                        .data = QLatin1String(data)});
+                ++ndi;
+            }
+            EXPECT_EQ(luna2026(f, parte, 7), t.iulie);
+            EXPECT_EQ(luna2026(f, parte, 8), t.august);
+        }
     }
 }
