@@ -28,6 +28,7 @@ struct Linie {
     QString marca{};               // MARCA, Null when empty
     int tvainc = 0;                // TVAINC
     std::optional<int> formula{};  // ID_Formula
+    std::optional<int> tert{};     // TERT of this line alone, when the note has none
 };
 
 struct Nota {
@@ -88,15 +89,15 @@ public:
     void nota(const Nota& n) {
         int nr = 0;
         for (const Linie& l : n.linii)
-            db.execute(
-                QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
-                               "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
-                               "TVAINC, ID_Formula, COD) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
-                {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc, sauNull(n.tert),
-                 sauNull(l.linref), l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
-                 l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
-                 l.tvainc, sauNull(l.formula)});
+            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                                      "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
+                                      "TVAINC, ID_Formula, COD) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'LEI')"),
+                       {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc,
+                        sauNull(l.tert ? l.tert : n.tert), sauNull(l.linref),
+                        l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
+                        l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
+                        l.tvainc, sauNull(l.formula)});
     }
 
     // March 2026 of user "ana", the key accounts of a usual chart.
