@@ -67,7 +67,7 @@ QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
 // collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
 // With VAT on collection every rate is standard. A credit of the deductible account (its
 // non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net, NED that part.
-// Import 1 for the deductible VAT paid at customs (tvaPlatitaLaVama).
+// Deductibila 1 for a debit of the deductible account.
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
@@ -79,22 +79,24 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const QString nedeductibila =
         QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
             .arg(deductibila, platform::laBanSql(QStringLiteral("l.CREDIT")));
-    const QString import = QStringLiteral("CASE WHEN %1 AND %2 <> 0 AND %3 THEN 1 ELSE 0 END")
-                               .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),
-                                    tvaPlatitaLaVama(p, {QStringLiteral("l")}));
+    const QString debitDeductibil =
+        QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
+            .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
-               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota, v.Nedeductibila, %2 AS "
-               "Std, v.NED, v.Import"
-               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
-               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED, %10 AS Import"
+               "SELECT %1, v.Rand, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota,"
+               " v.Nedeductibila, %2 AS Std, v.NED, v.Deductibila"
+               " FROM (SELECT %3, l.rowid AS Rand, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF,"
+               "  %7 AS DEBIT,"
+               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED, %10 AS "
+               "Deductibila"
                "  %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila,
-             ned, import);
+             ned, debitDeductibil);
 }
 
 }  // namespace
@@ -126,18 +128,25 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString total = totaluri(p, c, jurnal, de, panaLa);
     const QString tva = liniiTva(p, c, jurnal, de, panaLa);
     const QString libere = bazeLibere(p);
+    // An import's bases from its VAT's rate.
+    const QString importDin =
+        QStringLiteral("CASE WHEN f.Import = 1 THEN coalesce(b.BazaCota, 0) ELSE 0 END");
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
     // rate's account) counts once: standard when tied to any standard VAT line; its credit,
     // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
     // their bases (bazeLibere); an import's bases its VAT's rate gives are not in its total,
-    // which takes them (ImportDoc). The unary "+" makes the planner read each VAT line's note
-    // through the NDI index, not scan the journal.
+    // which takes them (BazaCota). What a note does with its VAT is read once per document with
+    // VAT (Forme). The unary "+" makes the planner read each VAT line's note through the NDI
+    // index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
             " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
             "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx, sum(NED) AS TVANed,"
-            "  max(Import) AS Import FROM Tva t GROUP BY %7),"
+            "  max(Deductibila) AS Deductibila FROM Tva t GROUP BY %7),"
+            " Forme AS MATERIALIZED (SELECT %7, CASE WHEN t.Deductibila = 1 AND %14 THEN 1 ELSE 0 "
+            "END"
+            "  AS Import, CASE WHEN %13 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
             " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
             "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
@@ -145,29 +154,30 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
             "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT), %12,"
             " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
-            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex"
-            "  FROM (SELECT * FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b GROUP BY %10),"
-            " ImportDoc AS (SELECT %7, sum(Baza) AS Baza FROM BazaDinCota t WHERE t.Import = 1"
-            "  GROUP BY %7)"
+            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex, sum(BazaCota) AS BazaCota"
+            "  FROM (SELECT *, 0 AS BazaCota FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b"
+            "  GROUP BY %10)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
             "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI,"
-            "  coalesce(t.Total, 0) - coalesce(i.Baza, 0) AS TotalDoc,"
+            "  coalesce(t.Total, 0) - %15 AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
             "  b.BITVANeex AS BITVANeex, coalesce(v.TVANed, 0) AS TVANed,"
-            "  coalesce(v.Import, 0) AS Importat, %11 AS CSTVA,"
-            "  CASE WHEN v.NDI IS NOT NULL AND %13 THEN 1 ELSE 0 END AS TaxareInversa"
+            "  coalesce(f.Import, 0) AS Importat, %11 AS CSTVA,"
+            "  coalesce(f.TaxareInversa, 0) AS TaxareInversa"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
-            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN ImportDoc i ON %14")
+            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN Forme f ON %16")
             .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
                  cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
                  cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")),
-                 platform::laBanSql(QStringLiteral(
-                     "t.Total - coalesce(i.Baza, 0) + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
-                     " - coalesce(v.TVANeEx, 0) + coalesce(b.BITVANeex, 0)")),
-                 libere, taxareInversa(p, c.conturi, {QStringLiteral("d"), true}),
-                 acelasiDocumentNota(QStringLiteral("i"), QStringLiteral("d")));
+                 platform::laBanSql(QStringLiteral("t.Total - ") + importDin +
+                                    QStringLiteral(" + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
+                                                   " - coalesce(v.TVANeEx, 0)"
+                                                   " + coalesce(b.BITVANeex, 0)")),
+                 libere, taxareInversa(p, c.conturi, {QStringLiteral("t"), true}),
+                 tvaPlatitaLaVama(p, {QStringLiteral("t"), true}), importDin,
+                 acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")));
     return {sql, p.valori()};
 }
 

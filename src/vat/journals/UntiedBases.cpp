@@ -13,14 +13,6 @@ QString rotunjesteLa(const QString& baza, const QString& cota, const QString& tv
     return QStringLiteral("abs(round(%1 * %2, 6) - round(%3 * 100)) <= 0.5").arg(baza, cota, tva);
 }
 
-// The same document as the row under `a`, among the rows under `b` of a CTE.
-QString inAcelasi(const QString& cte, const QString& b, const QString& a,
-                  const QString& conditie = QString()) {
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 %2 WHERE %3%4)")
-        .arg(cte, b, acelasiDocumentNota(b, a),
-             conditie.isEmpty() ? QString() : QStringLiteral(" AND ") + conditie);
-}
-
 }  // namespace
 
 QString bazeLibere(ParametriSql& p) {
@@ -28,87 +20,90 @@ QString bazeLibere(ParametriSql& p) {
         "EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = +%1.NDI"
         " AND v.TVA_LINREF = +%1.TVA_LINREF AND v.CONT <> %1.CONT AND %2"
         " EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = v.CONT))");
-    const QString baza = contBaza(p, QStringLiteral("b.CONT"));
-    const QString d = QStringLiteral("d");
-    const QString tvaBan = platform::laBanSql(QStringLiteral("t.DEBIT"));
-    // One rate: the lines summed (DinLinii), or the VAT at its rate.
-    const QString cotaUnica =
+    const QString document =
+        QStringLiteral("PARTITION BY %1").arg(cheieDocument(QStringLiteral("x")));
+    const QString grup = cheieDocument(QStringLiteral("v")) + QStringLiteral(", v.Cota, v.TvaBan");
+    // Each untied VAT line (Tva not Null) and untied base line (Baza not Null) of the documents
+    // with untied VAT, by the run's line (Rand), with its document's: the VAT of one rate
+    // (UnaCota), the standard set of that VAT (StdDoc) and the sum of the base lines (Baze).
+    const QString libere =
         QStringLiteral(
             "TvaLibera AS (SELECT t.* FROM Tva t WHERE t.Nedeductibila = 0 AND NOT %1),"
-            " LiniiLibere AS (SELECT %3, b.rowid AS Rand, b.DEBIT - b.CREDIT AS Suma"
-            "  FROM (SELECT DISTINCT DOC, DATAINR, IDF, NDI FROM TvaLibera) d"
-            "  CROSS JOIN temp.%4 b ON b.DOC = d.DOC AND b.DATAINR = d.DATAINR"
-            "  AND b.NDI = d.NDI AND ifnull(b.ID_Formula, -1) = d.IDF WHERE %5 AND NOT %2),"
-            " SumaLibera AS (SELECT %6, sum(Suma) AS Baza FROM LiniiLibere d GROUP BY %6),"
-            " CotaUnica AS (SELECT %6, max(Std) AS Std FROM TvaLibera d GROUP BY %6"
-            "  HAVING count(DISTINCT Cota) = 1),"
-            " DinLinii AS (SELECT u.* FROM CotaUnica u JOIN SumaLibera s ON %7 WHERE %8 <> 0)")
+            " Libere AS (SELECT x.*, min(x.Cota) OVER w = max(x.Cota) OVER w AS UnaCota,"
+            "  max(x.Std) OVER w AS StdDoc, sum(x.Baza) OVER w AS Baze"
+            "  FROM (SELECT t.DOC AS DOC, t.DATAINR AS DATAINR, t.IDF AS IDF, t.NDI AS NDI,"
+            "   t.Rand AS Rand, t.DEBIT AS Tva, %3 AS TvaBan, t.Cota AS Cota, t.Std AS Std,"
+            "   t.Deductibila AS Deductibila, NULL AS Baza FROM TvaLibera t"
+            "   UNION ALL SELECT %4, b.rowid, NULL, NULL, NULL, NULL, 0, b.DEBIT - b.CREDIT"
+            "   FROM (SELECT DISTINCT DOC, DATAINR, IDF, NDI FROM TvaLibera) d"
+            "   CROSS JOIN temp.%5 b ON b.DOC = d.DOC AND b.DATAINR = d.DATAINR"
+            "   AND b.NDI = d.NDI AND ifnull(b.ID_Formula, -1) = d.IDF WHERE %6 AND NOT %2) x"
+            "  WINDOW w AS (%7)),")
             .arg(legat.arg(QStringLiteral("t"), QStringLiteral("NOT")),
-                 legat.arg(QStringLiteral("b"), QString()), coloaneCheie(QStringLiteral("b")),
-                 kLiniiRulare, baza, cheieDocument(d),
-                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("s")),
-                 platform::laBanSql(QStringLiteral("s.Baza")));
-    // Several rates: the VAT lines grouped by rate and amount, each group's candidates the lines
-    // whose amount at its rate gives it; a group takes its candidates when they are as many as its
-    // VAT lines and no other group's. Those left of one rate (Rest) take the lines left
-    // (Complement) when they give its VAT.
+                 legat.arg(QStringLiteral("b"), QString()),
+                 platform::laBanSql(QStringLiteral("t.DEBIT")), cheieLinie(QStringLiteral("b")),
+                 kLiniiRulare, contBaza(p, QStringLiteral("b.CONT")), document);
+    // Several rates: each VAT line beside each base line whose amount at its rate gives it, the VAT
+    // lines grouped by rate and amount. A group takes its candidates when they are as many as its
+    // VAT lines (each line of one meets each of the other) and none is another group's; each line
+    // of such a group is paired (Pereche, with the group's standard set).
     const QString perechi =
         QStringLiteral(
-            " GrupTva AS (SELECT %1, d.Cota AS Cota, max(d.Std) AS Std, %2 AS Tva,"
-            "  count(*) AS Linii FROM TvaLibera d WHERE NOT %3 GROUP BY %1, d.Cota, %2),"
-            " Candidati AS (SELECT %4, g.Cota AS Cota, g.Tva AS Tva, g.Std AS Std,"
-            "  g.Linii AS Linii, l.Rand AS Rand, l.Suma AS Suma,"
-            "  count(*) OVER (PARTITION BY l.Rand) AS Grupuri"
-            "  FROM GrupTva g JOIN LiniiLibere l ON %5 WHERE g.Tva <> 0 AND %6),"
-            " Perechi AS (SELECT %1, Cota, Tva FROM Candidati d GROUP BY %1, Cota, Tva"
-            "  HAVING count(*) = max(Linii) AND max(Grupuri) = 1),"
-            " LiniiPerechi AS (SELECT c.* FROM Candidati c JOIN Perechi u ON %7),"
-            " Rest AS (SELECT %8, max(t.Cota) AS Cota, max(t.Std) AS Std, %9 AS Tva"
-            "  FROM TvaLibera t WHERE NOT %10 AND NOT %11 GROUP BY %8"
-            "  HAVING count(DISTINCT t.Cota) = 1),"
-            " LiniiRamase AS (SELECT l.* FROM LiniiLibere l WHERE NOT %12"
-            "  AND l.Rand NOT IN (SELECT Rand FROM LiniiPerechi)),"
-            " Complement AS (SELECT r.* FROM Rest r JOIN (SELECT %1, sum(Suma) AS Baza"
-            "  FROM LiniiRamase d GROUP BY %1) s ON %13 WHERE %14 <> 0 AND %15),")
-            .arg(cheieDocument(d), platform::laBanSql(QStringLiteral("d.DEBIT")),
-                 inAcelasi(QStringLiteral("CotaUnica"), QStringLiteral("u"), d),
-                 cheieDocument(QStringLiteral("g")),
-                 acelasiDocumentNota(QStringLiteral("g"), QStringLiteral("l")),
-                 rotunjesteLa(QStringLiteral("l.Suma"), QStringLiteral("g.Cota"),
-                              QStringLiteral("g.Tva")),
-                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("c")) +
-                     QStringLiteral(" AND u.Cota = c.Cota AND u.Tva = c.Tva"),
-                 cheieDocument(QStringLiteral("t")),
-                 platform::laBanSql(QStringLiteral("sum(t.DEBIT)")),
-                 inAcelasi(QStringLiteral("CotaUnica"), QStringLiteral("u"), QStringLiteral("t")),
-                 inAcelasi(QStringLiteral("Perechi"), QStringLiteral("u"), QStringLiteral("t"),
-                           QStringLiteral("u.Cota = t.Cota AND u.Tva = ") + tvaBan),
-                 inAcelasi(QStringLiteral("CotaUnica"), QStringLiteral("u"), QStringLiteral("l")),
-                 acelasiDocumentNota(QStringLiteral("r"), QStringLiteral("s")),
-                 platform::laBanSql(QStringLiteral("s.Baza")),
-                 rotunjesteLa(QStringLiteral("s.Baza"), QStringLiteral("r.Cota"),
-                              QStringLiteral("r.Tva")));
-    // Every base: the lines taken, then the VAT lines left at their rate.
+            " Potriviri AS (SELECT v.DOC AS DOC, v.DATAINR AS DATAINR, v.IDF AS IDF, v.NDI AS NDI,"
+            "  v.Cota AS Cota, v.TvaBan AS TvaBan, v.Std AS Std, v.Rand AS RandTva,"
+            "  b.Rand AS RandBaza, count(*) OVER (PARTITION BY %1, b.Rand) AS PeBaza,"
+            "  count(*) OVER (PARTITION BY %1, v.Rand) AS PeTva,"
+            "  min(v.Cota) OVER baza = max(v.Cota) OVER baza"
+            "  AND min(v.TvaBan) OVER baza = max(v.TvaBan) OVER baza AS Unic"
+            "  FROM Libere v JOIN Libere b ON %2"
+            "  WHERE v.Tva IS NOT NULL AND b.Baza IS NOT NULL AND NOT v.UnaCota AND v.TvaBan <> 0"
+            "  AND %3 WINDOW baza AS (PARTITION BY b.Rand)),"
+            " Acceptate AS (SELECT p.*, min(p.PeBaza = p.PeTva AND p.Unic)"
+            "  OVER (PARTITION BY %4, p.Cota, p.TvaBan) AS Acceptat FROM Potriviri p),"
+            " Pereche AS (SELECT CASE WHEN k.Tva THEN a.RandTva ELSE a.RandBaza END AS Rand,"
+            "  max(a.Std) AS Std FROM Acceptate a CROSS JOIN (SELECT 0 AS Tva UNION ALL SELECT 1) k"
+            "  WHERE a.Acceptat GROUP BY 1),")
+            .arg(grup, acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("b")),
+                 rotunjesteLa(QStringLiteral("b.Baza"), QStringLiteral("v.Cota"),
+                              QStringLiteral("v.TvaBan")),
+                 cheieDocument(QStringLiteral("p")));
+    // What each document's lines left unpaired hold: the rate of their VAT when one (RestCota),
+    // its standard set, that VAT and the base lines' sum.
+    const auto ramas = [](const char* expresie) {
+        return QStringLiteral("CASE WHEN x.StdPereche IS NULL THEN %1 END")
+            .arg(QLatin1String(expresie));
+    };
+    const QString stare =
+        QStringLiteral(
+            " Stare AS (SELECT x.*, CASE WHEN min(%1) OVER w = max(%1) OVER w"
+            "  THEN max(%1) OVER w END AS RestCota, max(%2) OVER w AS RestStd,"
+            "  sum(%3) OVER w AS RestTva, sum(%4) OVER w AS RestBaze"
+            "  FROM (SELECT l.*, p.Std AS StdPereche FROM Libere l LEFT JOIN Pereche p"
+            "  ON p.Rand = l.Rand) x WINDOW w AS (%5)),")
+            .arg(ramas("x.Cota"), ramas("x.Std"), ramas("x.Tva"), ramas("x.Baza"), document);
+    // A base line is a base, and its VAT has no base of its rate (DinLinii): of one rate, when
+    // the document's base lines sum to other than 0; of several, when paired or when the lines
+    // left give the VAT left of one rate.
+    const QString dinLinii =
+        QStringLiteral(
+            "CASE WHEN s.UnaCota THEN %1 <> 0 WHEN s.StdPereche IS NOT NULL THEN 1"
+            " WHEN s.RestCota IS NOT NULL AND %2 <> 0 AND %3 THEN 1 ELSE 0 END")
+            .arg(platform::laBanSql(QStringLiteral("coalesce(s.Baze, 0)")),
+                 platform::laBanSql(QStringLiteral("coalesce(s.RestBaze, 0)")),
+                 rotunjesteLa(QStringLiteral("s.RestBaze"), QStringLiteral("s.RestCota"),
+                              platform::laBanSql(QStringLiteral("s.RestTva"))));
     const QString baze =
         QStringLiteral(
-            " BazaDinCota AS (SELECT %1, %2 AS Baza, t.Std AS Std, t.Import AS Import"
-            "  FROM TvaLibera t WHERE NOT %3 AND NOT %4 AND NOT %5),"
-            " BazaLibera AS (SELECT %6, l.Suma AS DEBIT, u.Std AS Std FROM LiniiLibere l"
-            "  JOIN DinLinii u ON %7"
-            "  UNION ALL SELECT %8, c.Suma, c.Std FROM LiniiPerechi c"
-            "  UNION ALL SELECT %6, l.Suma, r.Std FROM LiniiRamase l JOIN Complement r ON %9"
-            "  UNION ALL SELECT %1, t.Baza, t.Std FROM BazaDinCota t)")
-            .arg(cheieDocument(QStringLiteral("t")),
-                 platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")),
-                 inAcelasi(QStringLiteral("DinLinii"), QStringLiteral("u"), QStringLiteral("t")),
-                 inAcelasi(QStringLiteral("Perechi"), QStringLiteral("u"), QStringLiteral("t"),
-                           QStringLiteral("u.Cota = t.Cota AND u.Tva = ") + tvaBan),
-                 inAcelasi(QStringLiteral("Complement"), QStringLiteral("u"), QStringLiteral("t")),
-                 cheieDocument(QStringLiteral("l")),
-                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("l")),
-                 cheieDocument(QStringLiteral("c")),
-                 acelasiDocumentNota(QStringLiteral("r"), QStringLiteral("l")));
-    return cotaUnica + QLatin1Char(',') + perechi + baze;
+            " BazaLibera AS (SELECT x.DOC, x.DATAINR, x.IDF, x.NDI,"
+            "  CASE WHEN x.Baza IS NULL THEN x.DinCota ELSE x.Baza END AS DEBIT, x.Std AS Std,"
+            "  CASE WHEN x.Baza IS NULL AND x.Deductibila = 1 THEN x.DinCota ELSE 0 END"
+            "  AS BazaCota"
+            "  FROM (SELECT s.DOC, s.DATAINR, s.IDF, s.NDI, s.Baza, s.Deductibila, %1 AS DinCota,"
+            "  CASE WHEN s.Baza IS NULL THEN s.Std WHEN s.UnaCota THEN s.StdDoc"
+            "  ELSE coalesce(s.StdPereche, s.RestStd) END AS Std, %2 AS DinLinii FROM Stare s) x"
+            "  WHERE CASE WHEN x.Baza IS NULL THEN NOT x.DinLinii ELSE x.DinLinii END)")
+            .arg(platform::laBanSql(QStringLiteral("s.Tva * 100 / s.Cota")), dinLinii);
+    return libere + perechi + stare + baze;
 }
 
 }  // namespace vat

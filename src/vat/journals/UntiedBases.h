@@ -7,12 +7,12 @@
 namespace vat {
 
 // The bases of the VAT lines that no base line is tied to (a note typed line by line, without the
-// VAT button's link), over the CTE Tva (documenteCumparare's VAT lines: the document's key, CONT,
-// TVA_LINREF, DEBIT, Cota, Std, Nedeductibila, Import): CTEs, for a WITH clause, among them
-// BazaLibera (one row per base: the document's key, DEBIT, Std) and BazaDinCota (the VAT lines
-// whose base is their VAT at their rate: the document's key, Baza, Import). A credit of the
-// deductible account (non-deductible VAT) has no base of its own. A document's untied lines on
-// asset, stock and expense accounts (not the non-deductible VAT's 635) are its bases:
+// VAT button's link), over the CTE Tva (documenteCumparare's VAT lines: the document's key, Rand
+// the run's line, TVA_LINREF, DEBIT, Cota, Std, Nedeductibila, Deductibila): CTEs for a WITH
+// clause, the last BazaLibera, one row per base: the document's key, DEBIT, Std and BazaCota (the
+// base a debit of the deductible account has from its rate, else 0). A credit of the deductible
+// account (non-deductible VAT) has no base of its own. A document's untied lines on asset, stock
+// and expense accounts (contBaza) are its bases:
 // - its untied VAT of one rate: all of them, when they sum to other than 0 in bani;
 // - of several rates: a VAT line's base is the line whose amount at its rate is within half a
 //   ban of it, the VAT lines of one rate and amount taking together as many such lines, when
