@@ -89,10 +89,8 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
                "SELECT %1, v.Rand, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota,"
                " v.Nedeductibila, %2 AS Std, v.NED, v.Deductibila"
                " FROM (SELECT %3, l.rowid AS Rand, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF,"
-               "  %7 AS DEBIT,"
-               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED, %10 AS "
-               "Deductibila"
-               "  %5 AND %6) v WHERE v.Cota IS NOT NULL")
+               "  %7 AS DEBIT, l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED,"
+               "  %10 AS Deductibila %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila,
@@ -136,17 +134,17 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
     // their bases (bazeLibere); an import's bases its VAT's rate gives are not in its total,
     // which takes them (BazaCota). What a note does with its VAT is read once per document with
-    // VAT (Forme). The unary "+" makes the planner read each VAT line's note through the NDI
-    // index, not scan the journal.
+    // VAT (Forme, materialized: its columns are named several times). The unary "+" makes the
+    // planner read each VAT line's note through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
             " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
             "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx, sum(NED) AS TVANed,"
             "  max(Deductibila) AS Deductibila FROM Tva t GROUP BY %7),"
-            " Forme AS MATERIALIZED (SELECT %7, CASE WHEN t.Deductibila = 1 AND %14 THEN 1 ELSE 0 "
-            "END"
-            "  AS Import, CASE WHEN %13 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
+            " Forme AS MATERIALIZED (SELECT %7,"
+            "  CASE WHEN t.Deductibila = 1 AND %14 THEN 1 ELSE 0 END AS Import,"
+            "  CASE WHEN %13 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
             " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
             "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"

@@ -186,11 +186,12 @@ TEST(PurchaseNoteShapes, ReversalsGiveTheSameColumnsNegative) {
             SCOPED_TRACE(negru ? "black" : "red");
             Nota stornare = t.nota;
             for (Linie& l : stornare.linii) {
-                if (negru)
+                if (negru) {
                     std::swap(l.debit, l.credit);
-                else
-                    l = {l.cont,  -l.debit, -l.credit, l.linref, l.cota,
-                         l.marca, l.tvainc, l.formula, l.tert};
+                } else {
+                    l.debit = -l.debit;
+                    l.credit = -l.credit;
+                }
             }
             VatCompany f;
             jurnale(f);
@@ -244,7 +245,7 @@ TEST(PurchaseNoteShapes, UntiedBasesPairWithTheirVat) {
                {QStringLiteral("628"), 333.33, 0},
                {QStringLiteral("4426.09"), 30.00, 0}}),
          "TOTAL 601.35, COL6 200.02, COL7 38, COL8 333.33, COL9 30"},
-        {"a line two VAT lines could take pairs with neither",
+        {"a line either rate could take pairs with neither",
          nota({{QStringLiteral("371"), 100, 0},
                {QStringLiteral("4426.19"), 19, 0},
                {QStringLiteral("628"), 100.02, 0},
