@@ -1220,7 +1220,8 @@ CREATE TABLE vu_jct_UE (
     DATAPL DATE,
     TVAINC INTEGER NOT NULL DEFAULT 0,  -- -1: a supplier under VAT on collection
     SOLDI REAL NOT NULL DEFAULT 0,  -- paid before the period
-    TVANED REAL NOT NULL DEFAULT 0  -- the invoice's VAT not deducted, within the rest
+    TVANED REAL NOT NULL DEFAULT 0,  -- the invoice's VAT not deducted, within the rest
+    IMPORTAT INTEGER NOT NULL DEFAULT 0  -- 1: an import, its VAT paid at customs
 );
 CREATE INDEX vu_jct_UE_UTILIZATOR ON vu_jct_UE (UTILIZATOR, DATA, NDP);
 

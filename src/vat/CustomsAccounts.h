@@ -22,9 +22,6 @@ inline const QString kContVama = QStringLiteral("446");
 // Bank and cash: deductible VAT alone against one of these is VAT paid at customs.
 inline QStringList conturiTrezorerie() { return {QStringLiteral("512"), QStringLiteral("531")}; }
 
-// Customs duties, bank and cash together.
-inline QStringList conturiPlataVama() { return QStringList{kContVama} + conturiTrezorerie(); }
-
 // A partner account: of class 4 outside the settlements with the state (44).
 inline const QString kClasaTerti = QStringLiteral("4");
 inline const QString kDecontariStat = QStringLiteral("44");

@@ -29,6 +29,9 @@ std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, cons
                                               const QString& utilizator, const QDate& de,
                                               const QDate& la) {
     const SumeD394& s = sumeMacheta(db, j, utilizator);
+    // An import, its VAT paid at customs, is declared by no partner.
+    const QString faraImport =
+        j.jurnal == data::JurnalTva::Cumparari ? QStringLiteral(" AND IMPORTAT = 0") : QString();
     // Each kind's row count with a code, row count, base and VAT.
     QStringList sume;
     for (const char* inversa : {"0", "1"})
@@ -42,12 +45,12 @@ std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, cons
     for (platform::db::Recordset rs = db.query(
              QStringLiteral("SELECT min(NUME COLLATE BINARY), min(CODF COLLATE BINARY), %1"
                             " FROM (SELECT NUME, CODF, %3 <> 0 AS INVERSA, %4 AS BAZA, %5 AS TVA"
-                            " FROM %2 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%6))"
+                            " FROM %2 WHERE UTILIZATOR = ? AND DATA >= ? AND DATA < ? AND (%6)%7)"
                             " GROUP BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE"
                             " ORDER BY NUME COLLATE RO_NOCASE, CODF COLLATE NOCASE")
                  .arg(sume.join(QStringLiteral(", ")), QLatin1String(j.tabel),
                       platform::laBanSql(QLatin1String(s.taxare)), QLatin1String(s.baza),
-                      QLatin1String(s.tva), cuTva(s.cuTva)),
+                      QLatin1String(s.tva), cuTva(s.cuTva), faraImport),
              {utilizator, de, la.addDays(1)});
          !rs.eof(); rs.moveNext()) {
         const auto operatii = [&rs](int i) {

@@ -45,10 +45,10 @@ struct GrupJurnalD394 {
 };
 
 // The groups by name and code (without regard to case), in that order, of the user's rows
-// dated from `de` to `la` (any time of that day) that carry VAT, summed as the layout of the
-// user's last run of the journal holds them (the 2007 layout's unless that run recorded the
-// layout of OMF 1372/2008), each group's rows apart by kind; Null names and codes make groups of
-// their own. Reads only.
+// dated from `de` to `la` (any time of that day) that carry VAT, of purchases those that are no
+// import (IMPORTAT 0), summed as the layout of the user's last run of the journal holds them (the
+// 2007 layout's unless that run recorded the layout of OMF 1372/2008), each group's rows apart by
+// kind; Null names and codes make groups of their own. Reads only.
 std::vector<GrupJurnalD394> grupuriJurnalD394(platform::db::Connection& db, const JurnalD394& j,
                                               const QString& utilizator, const QDate& de,
                                               const QDate& la);

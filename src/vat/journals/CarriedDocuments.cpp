@@ -25,7 +25,8 @@ InterogareSql documenteReportate(const CerereJurnal& c) {
         cumparari ? QStringLiteral("-k.TotalDoc + k.TVA") : QStringLiteral("k.TotalDoc - k.TVA");
     const QString coloane =
         cumparari ? QStringLiteral(
-                        "0 AS TVANeEx, NULL AS BITVANeex, 0 AS CSTVA, 0 AS TVANed, 0 AS Importat")
+                        "0 AS TVANeEx, NULL AS BITVANeex, 0 AS CSTVA, 0 AS TVANed, 0 AS Importat,"
+                        " 0 AS TaxareInversa")
                   : QStringLiteral(
                         "0 AS ScuDD, 0 AS Export, 0 AS SfaraDD, 0 AS TVANeex, NULL AS BITVANeex,"
                         " 0 AS ExportFaraDD");

@@ -49,11 +49,12 @@ const std::vector<Asignare>& tabel() {
         add(CU, M2007, {8}, col({21, 22}), E);
         add(CU, M2007, {9}, col({23}), C);
         add(CU, M2007, {10}, col({24}), C);
-        add(CU, M2007, {11}, col({31, 32}), D);
+        add(CU, M2007, {11}, col({31, 32}), T);
         add(CU, OMF, {1}, colNed({6, 7, 10}), A);
         add(CU, OMF, {2, 3, 21}, colNed({6, 7, 8, 9, 10}), B);
         add(CU, OMF, {4}, col({10}), C);
-        add(CU, OMF, {5, 11}, col({17, 18}), D);
+        add(CU, OMF, {5}, col({17, 18}), D);
+        add(CU, OMF, {11}, col({17, 18}), T);
         add(CU, OMF, {6, 9}, col({13}), C);
         add(CU, OMF, {7, 10}, col({14}), C);
         add(CU, OMF, {8}, col({11, 12}), E);
@@ -62,10 +63,10 @@ const std::vector<Asignare>& tabel() {
         add(CU, INC, {5}, col({16, 17}), D);
         add(CU, INC, {6}, col({20}), C);
         add(CU, INC, {7}, col({21}), C);
-        add(CU, INC, {11}, col({31, 32}), D);
+        add(CU, INC, {11}, col({31, 32}), T);
         add(CU, INC, {22}, col({22, 23}), D);
         add(CU, INC, {23}, col({18, 19}), D);
-        add(CU, INC, {24}, col({24, 25}), D);
+        add(CU, INC, {24}, col({24, 25}), T);
         // Sales.
         for (Macheta m : {M2007, OMF}) {
             add(VA, m, {12, 21}, col({6, 7, 8, 9, 12, 13, 16, 17}), S1);
@@ -121,6 +122,31 @@ const Asignare* asignareAnterioara(Parte parte, int fel) {
     return gaseste(anterioare(), parte, INC, fel);
 }
 
+const Asignare* asignareTaxareInversa(Parte parte, Macheta macheta, int fel) {
+    static constexpr int kObisnuite[] = {1, 2, 3, 4, 21};
+    if (parte != CU ||
+        std::find(std::begin(kObisnuite), std::end(kObisnuite), fel) == std::end(kObisnuite))
+        return nullptr;
+    return asignare(parte, macheta, macheta == INC ? 24 : 11);
+}
+
+ColoaneInsert coloaneInsert(const Asignare& a, const Asignare* inversa) {
+    ColoaneInsert r{a.coloane, expresii(a.lista)};
+    if (!inversa) return r;
+    const QStringList valoriInverse = expresii(inversa->lista);
+    for (const QString& coloana : inversa->coloane)
+        if (!r.coloane.contains(coloana)) {
+            r.coloane << coloana;
+            r.expresii << QStringLiteral("0");
+        }
+    for (qsizetype i = 0; i < r.coloane.size(); ++i) {
+        const qsizetype j = inversa->coloane.indexOf(r.coloane[i]);
+        r.expresii[i] = QStringLiteral("CASE WHEN TaxareInversa <> 0 THEN %1 ELSE %2 END")
+                            .arg(j < 0 ? QStringLiteral("0") : valoriInverse[j], r.expresii[i]);
+    }
+    return r;
+}
+
 QStringList expresii(Lista lista) {
     // Amounts are compared in bani.
     const auto ban = [](const char* suma) { return platform::laBanSql(QLatin1String(suma)); };
@@ -129,6 +155,10 @@ QStringList expresii(Lista lista) {
     // The base and VAT of the standard rate, written only beside a base.
     const QString baza = QStringLiteral("CASE WHEN %1 THEN BITVA ELSE 0 END").arg(cuBaza);
     const QString tva = QStringLiteral("CASE WHEN %1 THEN -TVA ELSE 0 END").arg(cuBaza);
+    // The same of the other rates.
+    const QString bazaNeex =
+        QStringLiteral("CASE WHEN %1 THEN BITVANeex ELSE 0 END").arg(cuBazaNeex);
+    const QString tvaNeex = QStringLiteral("CASE WHEN %1 THEN -TVANeEx ELSE 0 END").arg(cuBazaNeex);
     const QString acoperit = QStringLiteral("%1 = %2").arg(ban("BITVA + TVA"), ban("TotalDoc"));
     const QString rest = QStringLiteral("CASE WHEN %1 THEN 0 ELSE -CSTVA END").arg(acoperit);
     const auto restIncasare = [&](const QString& semn) {
@@ -159,8 +189,8 @@ QStringList expresii(Lista lista) {
         case B:
             return {baza,
                     tva,
-                    QStringLiteral("CASE WHEN %1 THEN BITVANeex ELSE 0 END").arg(cuBazaNeex),
-                    QStringLiteral("CASE WHEN %1 THEN -TVANeEx ELSE 0 END").arg(cuBazaNeex),
+                    bazaNeex,
+                    tvaNeex,
                     platform::laBanSql(
                         QStringLiteral("-(TotalDoc + (CASE WHEN %1 THEN BITVA - TVA ELSE 0 END)"
                                        " + (CASE WHEN %2 THEN BITVANeex - TVANeEx ELSE 0 END))")
@@ -170,6 +200,9 @@ QStringList expresii(Lista lista) {
             return {rest};
         case D:
             return {baza, tva};
+        case T:
+            return {QStringLiteral("%1 + %2").arg(baza, bazaNeex),
+                    QStringLiteral("%1 + %2").arg(tva, tvaNeex)};
         case E:
             return {baza,
                     QStringLiteral("CASE WHEN %1 > 0 THEN -TVA ELSE 0 END").arg(ban("BITVA"))};

@@ -32,12 +32,17 @@ void verificaConturi(const CerereJurnal& c) {
 }
 
 // One journal's documents `q` (in documenteJurnal's columns) with a total into the work table, in
-// the columns of `a`; in the collection layout each partner's document as one row, its notes
-// together (noteUnite), with what it paid (cuPlati).
+// the columns of `a`, those under reverse charge in the columns of `inversa` when given, an
+// import flagged (IMPORTAT); in the collection layout each partner's document as one row, its
+// notes together (noteUnite), with what it paid (cuPlati).
 void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QString& jurnal,
-               const Asignare& a, InterogareSql q, bool reportate = false) {
-    QStringList coloane = a.coloane;
-    QStringList valori = expresii(a.lista);
+               const Asignare& a, const Asignare* inversa, InterogareSql q,
+               bool reportate = false) {
+    auto [coloane, valori] = coloaneInsert(a, inversa);
+    if (cumparari(c)) {
+        coloane << QStringLiteral("IMPORTAT");
+        valori << QStringLiteral("CASE WHEN Importat <> 0 THEN 1 ELSE 0 END");
+    }
     if (c.macheta() == Macheta::Incasare) {
         DocumenteCuPlati incasare = cuPlati(
             noteUnite(q, cumparari(c) ? sumeDocumentCumparare() : sumeDocumentVanzare()), c, jurnal,
@@ -63,17 +68,18 @@ void insereaza(platform::db::Connection& db, const CerereJurnal& c, const QStrin
 // parts of every row.
 void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal& c) {
     if (c.jurnal.isEmpty() && c.inceputExercitiu.isValid() && c.inceputExercitiu <= c.sfarsit)
-        insereaza(db, c, QString(), *asignareAnterioara(c.parte, cumparari(c) ? 1 : 12),
+        insereaza(db, c, QString(), *asignareAnterioara(c.parte, cumparari(c) ? 1 : 12), nullptr,
                   documenteReportate(c), true);
     const QDate panaLa = c.inceput.addDays(-1);
     // A period whose start follows its end holds no day and has no earlier documents either.
     if (cuPerioadaAnterioara(c) && c.inceput <= c.sfarsit) {
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
-            const Asignare* a = asignareAnterioara(c.parte, j.value(1).toInt());
+            const int fel = j.value(1).toInt();
+            const Asignare* a = asignareAnterioara(c.parte, fel);
             if (!a) continue;
             const QString jurnal = j.value(0).toText();
             if (cumparari(c)) {
-                insereaza(db, c, jurnal, *a,
+                insereaza(db, c, jurnal, *a, asignareTaxareInversa(c.parte, Macheta::Incasare, fel),
                           documenteJurnal(c, jurnal, c.inceputExercitiu, panaLa));
                 continue;
             }
@@ -81,7 +87,7 @@ void incheiePerioadaAnterioara(platform::db::Connection& db, const CerereJurnal&
             // before they are built.
             lasaDeschise(db, c, margineVanzare(c, jurnal, c.inceputExercitiu, panaLa),
                          QStringLiteral("Margine"));
-            insereaza(db, c, jurnal, *a,
+            insereaza(db, c, jurnal, *a, nullptr,
                       documenteVanzare(c, jurnal, c.inceputExercitiu, panaLa, kDocumenteDeschise));
         }
     }
@@ -106,9 +112,12 @@ RezultatJurnal construiesteJurnal(platform::db::Connection& db, const CerereJurn
         db.execute(QStringLiteral("DELETE FROM %1 WHERE UTILIZATOR = ?").arg(tabelJurnal(c.parte)),
                    {c.utilizator});
         for (platform::db::Recordset j = jurnaleRulare(db, c); !j.eof(); j.moveNext()) {
-            const Asignare* a = asignare(c.parte, c.macheta(), j.value(1).toInt());
+            const int fel = j.value(1).toInt();
+            const Asignare* a = asignare(c.parte, c.macheta(), fel);
             const QString jurnal = j.value(0).toText();
-            if (a) insereaza(db, c, jurnal, *a, documenteJurnal(c, jurnal, c.inceput, c.sfarsit));
+            if (a)
+                insereaza(db, c, jurnal, *a, asignareTaxareInversa(c.parte, c.macheta(), fel),
+                          documenteJurnal(c, jurnal, c.inceput, c.sfarsit));
         }
         if (c.macheta() == Macheta::Incasare) {
             etapa = cumparari(c) ? QStringLiteral("JCOMTVA_UETVAINC_II")

@@ -2,25 +2,31 @@
 
 #include "platform/Rounding.h"
 #include "vat/CustomsAccounts.h"
+#include "vat/journals/NoteShapes.h"
+#include "vat/journals/UntiedBases.h"
 
 namespace vat {
 
 namespace {
 
-// An entry (NDI and ID_Formula) with a line of these gives its document no total.
+// An entry (NDI and ID_Formula) with a line of these gives its document no total; customs duties
+// (446) settle but in a note whose deductible VAT they pay.
 QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
     const QString tipCasa = p.leaga(QStringLiteral("R"));
     const QString tipDiverse = p.leaga(QStringLiteral("D"));
-    const QString fixe = incepeCuOricare(
-        p, QStringLiteral("s.CONT"),
-        {QStringLiteral("473"), QStringLiteral("481"), QStringLiteral("457"), QStringLiteral("455"),
-         QStringLiteral("581"), QStringLiteral("42"), QStringLiteral("43"), QStringLiteral("441"),
-         QStringLiteral("444"), QStringLiteral("447"), QStringLiteral("409"), QStringLiteral("448"),
-         QStringLiteral("446")});
+    const QString fixe =
+        incepeCuOricare(p, QStringLiteral("s.CONT"),
+                        {QStringLiteral("473"), QStringLiteral("481"), QStringLiteral("457"),
+                         QStringLiteral("455"), QStringLiteral("581"), QStringLiteral("42"),
+                         QStringLiteral("43"), QStringLiteral("441"), QStringLiteral("444"),
+                         QStringLiteral("447"), QStringLiteral("409"), QStringLiteral("448")});
+    const QString vama = QStringLiteral("(%1 AND NOT %2)")
+                             .arg(incepeCu(p, QStringLiteral("s.CONT"), kContVama),
+                                  cuTvaDeductibila(p, k, {QStringLiteral("s")}));
     // A fixed-asset supplier's debit settles, but for the one a reversal credits (STORNO of the
     // run's line "l").
     return QStringLiteral(
-               "%1 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
+               "%1 OR %10 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
                " OR (%5 AND ((%9 <> 0 AND l.STORNO = 0) OR j.TIP = %3)) OR %6"
                " OR (%7 AND j.TIP = %8)")
         .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), tipCasa,
@@ -28,62 +34,40 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
              incepeCu(p, QStringLiteral("s.CONT"), k.furnizoriImobilizari),
              incepeCuOricare(p, QStringLiteral("s.CONT"), {k.debitori, k.creditori, k.clienti}),
              incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), tipDiverse,
-             platform::laBanSql(QStringLiteral("s.DEBIT")));
-}
-
-// The accounts (over `cont`) that pay VAT at customs.
-QString platiImport(ParametriSql& p, const QString& cont) {
-    return incepeCuOricare(p, cont, conturiPlataVama());
-}
-
-// An import (over the line `a`): its entry (NDI and ID_Formula) credits customs duties (446) or a
-// bank or cash account and has no partner, on a line or as the account of one (class 4 outside
-// 44); the deductible VAT it debits is paid at customs.
-QString importSql(ParametriSql& p, const QString& a) {
-    const QString intrare =
-        QStringLiteral("s.NDI = %1.NDI AND ifnull(s.ID_Formula, -1) = ifnull(%1.ID_Formula, -1)")
-            .arg(a);
-    return QStringLiteral(
-               "(EXISTS (SELECT 1 FROM Vu_LINII s WHERE %1 AND %2 <> 0 AND %3)"
-               " AND NOT EXISTS (SELECT 1 FROM Vu_LINII s WHERE %1 AND (s.TERT IS NOT NULL"
-               " OR (%4 AND NOT %5))))")
-        .arg(intrare, platform::laBanSql(QStringLiteral("s.CREDIT")),
-             platiImport(p, QStringLiteral("s.CONT")),
-             incepeCu(p, QStringLiteral("s.CONT"), kClasaTerti),
-             incepeCu(p, QStringLiteral("s.CONT"), kDecontariStat));
+             platform::laBanSql(QStringLiteral("s.DEBIT")), vama);
 }
 
 // The payable accounts (over "l") whose credits make a purchase's total.
 QString conturiDatorii(ParametriSql& p, const ConturiCheie& k) {
     return incepeCuOricare(
         p, QStringLiteral("l.CONT"),
-        {k.avansTrezorerie, QStringLiteral("408"), QStringLiteral("446"), QStringLiteral("409"),
+        {k.avansTrezorerie, QStringLiteral("408"), kContVama, QStringLiteral("409"),
          QStringLiteral("471"), k.furnizori.left(2), k.furnizoriImobilizari});
 }
 
-// Minus the credits on payable accounts, per document, outside settlement entries; of an import,
-// those of the accounts that paid it.
+// Minus the credits on payable accounts, per document, outside settlement entries, and in a note
+// without partner those of a bank or cash account without partner.
 QString totaluri(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
     const QString datorii = conturiDatorii(p, k);
-    const QString import = importSql(p, QStringLiteral("l"));
     return QStringLiteral(
                "SELECT %1, sum(-l.CREDIT) AS Total %2 AND (((%3 OR (%4 AND %7 <> 0)) AND %5)"
-               " OR (%8 AND %7 <> 0 AND l.TERT IS NULL AND %9)) GROUP BY %6")
+               " OR (%8 AND %7 <> 0 AND l.TERT IS NULL AND NOT %9)) GROUP BY %6")
         .arg(coloaneCheie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), datorii,
              incepeCu(p, QStringLiteral("l.CONT"), k.casa),
              faraLiniiDecontare(QStringLiteral("l"), liniiDecontareCumparari(p, k)),
              cheieLinie(QStringLiteral("l")), platform::laBanSql(QStringLiteral("l.CREDIT")),
-             platiImport(p, QStringLiteral("l.CONT")), import);
+             incepeCuOricare(p, QStringLiteral("l.CONT"), conturiTrezorerie()),
+             cuPartener(p, {QStringLiteral("l")}));
 }
 
 // The VAT lines of the deductible and the non-exigible account (a supplier under VAT on
 // collection), each once under its rate; Std 1 for the standard set, 0 for the reduced rates.
 // With VAT on collection every rate is standard. A credit of the deductible account (its
 // non-deductible part, 635 / 4426) is taken off its debit: DEBIT is the net, NED that part.
-// Import 1 for the VAT paid at customs (importSql).
+// Deductibila 1 for a debit of the deductible account.
 QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, const QDate& de,
                  const QDate& panaLa) {
     const ConturiCheie& k = c.conturi;
@@ -95,66 +79,22 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
     const QString nedeductibila =
         QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
             .arg(deductibila, platform::laBanSql(QStringLiteral("l.CREDIT")));
-    const QString import =
-        QStringLiteral("CASE WHEN %1 AND %2 <> 0 AND l.TERT IS NULL THEN %3 ELSE 0 END")
-            .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")),
-                 importSql(p, QStringLiteral("l")));
+    const QString debitDeductibil =
+        QStringLiteral("CASE WHEN %1 AND %2 <> 0 THEN 1 ELSE 0 END")
+            .arg(deductibila, platform::laBanSql(QStringLiteral("l.DEBIT")));
     const QString standard = c.laIncasare ? QStringLiteral("1")
                                           : QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END")
                                                 .arg(cotaRedusa(p, QStringLiteral("v.Cota")));
     return QStringLiteral(
-               "SELECT %1, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota, v.Nedeductibila, %2 AS "
-               "Std, v.NED, v.Import"
-               " FROM (SELECT %3, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF, %7 AS DEBIT,"
-               "  l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED, %10 AS Import"
-               "  %5 AND %6) v WHERE v.Cota IS NOT NULL")
+               "SELECT %1, v.Rand, v.CONT, v.TVA_LINREF, v.DEBIT, v.STORNO, v.Cota,"
+               " v.Nedeductibila, %2 AS Std, v.NED, v.Deductibila"
+               " FROM (SELECT %3, l.rowid AS Rand, l.CONT AS CONT, l.TVA_LINREF AS TVA_LINREF,"
+               "  %7 AS DEBIT, l.STORNO AS STORNO, %4 AS Cota, %8 AS Nedeductibila, %9 AS NED,"
+               "  %10 AS Deductibila %5 AND %6) v WHERE v.Cota IS NOT NULL")
         .arg(cheieDocument(QStringLiteral("v")), standard, coloaneCheie(QStringLiteral("l")),
              cotaLinie(QStringLiteral("l")),
              liniiJurnal(p, QStringLiteral("l"), jurnal, de, panaLa), conturi, neta, nedeductibila,
-             ned, import);
-}
-
-// The bases of the VAT lines that no base line is tied to (a note typed line by line, without
-// the VAT button's link), over the CTE Tva: CTEs ending in BazaLibera, one row per base with
-// BazaLinii's columns. A note's untied lines on asset, stock and expense accounts (not its
-// non-deductible VAT on 635) are the base of its untied VAT when that VAT is of one rate and they
-// sum to other than 0 in bani; otherwise each untied VAT line's base is its VAT at its rate, to the
-// ban, and those lines stay outside the bases, with the rest of the document. A credit of the
-// deductible account (non-deductible VAT) has no base of its own.
-QString bazeLibere(ParametriSql& p) {
-    const QString legat = QStringLiteral(
-        "EXISTS (SELECT 1 FROM Vu_LINII v WHERE v.NDI = +%1.NDI"
-        " AND v.TVA_LINREF = +%1.TVA_LINREF AND v.CONT <> %1.CONT AND %2"
-        " EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = v.CONT))");
-    const QString d = QStringLiteral("d");
-    return QStringLiteral(
-               "TvaLibera AS (SELECT t.* FROM Tva t WHERE t.Nedeductibila = 0 AND NOT %1),"
-               " LiniiLibere AS (SELECT %3, b.DEBIT - b.CREDIT AS Suma"
-               "  FROM (SELECT DISTINCT DOC, DATAINR, IDF, NDI FROM TvaLibera) d"
-               "  CROSS JOIN temp.%4 b ON b.DOC = d.DOC AND b.DATAINR = d.DATAINR"
-               "  AND b.NDI = d.NDI AND ifnull(b.ID_Formula, -1) = d.IDF WHERE %5 AND NOT %2),"
-               " SumaLibera AS (SELECT %6, sum(Suma) AS Baza FROM LiniiLibere d GROUP BY %6),"
-               " CotaUnica AS (SELECT %6, max(Std) AS Std FROM TvaLibera d GROUP BY %6"
-               "  HAVING count(DISTINCT Cota) = 1),"
-               " DinLinii AS (SELECT u.* FROM CotaUnica u JOIN SumaLibera s ON %7 WHERE %8 <> 0),"
-               " BazaLibera AS (SELECT %9, l.Suma AS DEBIT, u.Std FROM LiniiLibere l"
-               "  JOIN DinLinii u ON %10"
-               "  UNION ALL SELECT %11, %12 AS DEBIT, t.Std FROM TvaLibera t"
-               "  WHERE NOT EXISTS (SELECT 1 FROM DinLinii u WHERE %13))")
-        .arg(legat.arg(QStringLiteral("t"), QStringLiteral("NOT")),
-             legat.arg(QStringLiteral("b"), QString()), coloaneCheie(QStringLiteral("b")),
-             kLiniiRulare,
-             QStringLiteral("%1 AND NOT %2")
-                 .arg(incepeCuOricare(
-                          p, QStringLiteral("b.CONT"),
-                          {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")}),
-                      incepeCu(p, QStringLiteral("b.CONT"), QStringLiteral("635"))),
-             cheieDocument(d), acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("s")),
-             platform::laBanSql(QStringLiteral("s.Baza")), cheieDocument(QStringLiteral("l")),
-             acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("l")),
-             cheieDocument(QStringLiteral("t")),
-             platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")),
-             acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("t")));
+             ned, debitDeductibil);
 }
 
 }  // namespace
@@ -164,8 +104,9 @@ void intoarceStornariCumparari(platform::db::Connection& db, const CerereJurnal&
     ParametriSql p;
     const auto ban = [](const char* suma) { return platform::laBanSql(QLatin1String(suma)); };
     const QString partener =
-        QStringLiteral("(%1 OR %2)")
-            .arg(conturiDatorii(p, k), incepeCu(p, QStringLiteral("l.CONT"), k.casa));
+        QStringLiteral("(%1 OR %2 OR %3)")
+            .arg(conturiDatorii(p, k), incepeCu(p, QStringLiteral("l.CONT"), k.casa),
+                 incepeCuOricare(p, QStringLiteral("l.CONT"), conturiTrezorerie()));
     const QString debit = QStringLiteral("%1 AND %2 <> 0").arg(partener, ban("l.DEBIT"));
     const QString credit = QStringLiteral("%1 AND %2 <> 0").arg(partener, ban("l.CREDIT"));
     // The non-exigible VAT of a sale under VAT on collection is credited too, but never flagged.
@@ -185,18 +126,25 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     const QString total = totaluri(p, c, jurnal, de, panaLa);
     const QString tva = liniiTva(p, c, jurnal, de, panaLa);
     const QString libere = bazeLibere(p);
+    // An import's bases from its VAT's rate.
+    const QString importDin =
+        QStringLiteral("CASE WHEN f.Import = 1 THEN coalesce(b.BazaCota, 0) ELSE 0 END");
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
     // rate's account) counts once: standard when tied to any standard VAT line; its credit,
     // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
     // their bases (bazeLibere); an import's bases its VAT's rate gives are not in its total,
-    // which takes them (ImportDoc). The unary "+" makes the planner read each VAT line's note
-    // through the NDI index, not scan the journal.
+    // which takes them (BazaCota). What a note does with its VAT is read once per document with
+    // VAT (Forme, materialized: its columns are named several times). The unary "+" makes the
+    // planner read each VAT line's note through the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
             " TvaDoc AS (SELECT %7, sum(CASE WHEN Std = 1 THEN -DEBIT ELSE 0 END) AS TVA,"
             "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx, sum(NED) AS TVANed,"
-            "  max(Import) AS Import FROM Tva t GROUP BY %7),"
+            "  max(Deductibila) AS Deductibila FROM Tva t GROUP BY %7),"
+            " Forme AS MATERIALIZED (SELECT %7,"
+            "  CASE WHEN t.Deductibila = 1 AND %14 THEN 1 ELSE 0 END AS Import,"
+            "  CASE WHEN %13 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
             " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
             "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
@@ -204,36 +152,38 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
             "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT), %12,"
             " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
-            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex"
-            "  FROM (SELECT * FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b GROUP BY %10),"
-            " ImportDoc AS (SELECT %7, sum(%13) AS Baza FROM TvaLibera t WHERE t.Import = 1"
-            "  AND NOT EXISTS (SELECT 1 FROM DinLinii u WHERE %14) GROUP BY %7)"
+            "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex, sum(BazaCota) AS BazaCota"
+            "  FROM (SELECT *, 0 AS BazaCota FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b"
+            "  GROUP BY %10)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
             "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI,"
-            "  coalesce(t.Total, 0) - coalesce(i.Baza, 0) AS TotalDoc,"
+            "  coalesce(t.Total, 0) - %15 AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
             "  b.BITVANeex AS BITVANeex, coalesce(v.TVANed, 0) AS TVANed,"
-            "  coalesce(v.Import, 0) AS Importat, %11 AS CSTVA"
+            "  coalesce(f.Import, 0) AS Importat, %11 AS CSTVA,"
+            "  coalesce(f.TaxareInversa, 0) AS TaxareInversa"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
-            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN ImportDoc i ON %15")
+            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN Forme f ON %16")
             .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
                  cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
                  cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")),
-                 platform::laBanSql(QStringLiteral(
-                     "t.Total - coalesce(i.Baza, 0) + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
-                     " - coalesce(v.TVANeEx, 0) + coalesce(b.BITVANeex, 0)")),
-                 libere, platform::laBanSql(QStringLiteral("t.DEBIT * 100 / t.Cota")),
-                 acelasiDocumentNota(QStringLiteral("u"), QStringLiteral("t")),
-                 acelasiDocumentNota(QStringLiteral("i"), QStringLiteral("d")));
+                 platform::laBanSql(QStringLiteral("t.Total - ") + importDin +
+                                    QStringLiteral(" + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
+                                                   " - coalesce(v.TVANeEx, 0)"
+                                                   " + coalesce(b.BITVANeex, 0)")),
+                 libere, taxareInversa(p, c.conturi, {QStringLiteral("t"), true}),
+                 tvaPlatitaLaVama(p, {QStringLiteral("t"), true}), importDin,
+                 acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")));
     return {sql, p.valori()};
 }
 
 QStringList sumeDocumentCumparare() {
-    return {QStringLiteral("TotalDoc"), QStringLiteral("TVA"),       QStringLiteral("BITVA"),
-            QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA"),
-            QStringLiteral("TVANed"),   QStringLiteral("Importat")};
+    return {
+        QStringLiteral("TotalDoc"), QStringLiteral("TVA"),       QStringLiteral("BITVA"),
+        QStringLiteral("TVANeEx"),  QStringLiteral("BITVANeex"), QStringLiteral("CSTVA"),
+        QStringLiteral("TVANed"),   QStringLiteral("Importat"),  QStringLiteral("TaxareInversa")};
 }
 
 }  // namespace vat

@@ -383,18 +383,55 @@ TEST(D394Records, APurchaseIsDeclaredWithTheVatItDoesNotDeduct) {
     }
 }
 
-// An import, its VAT paid at customs, is listed in the purchase journal but declared by no one.
-TEST(D394Records, AnImportIsNotDeclared) {
-    vat_test::VatCompany f;
-    f.db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
-    f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 1);
-    f.nota({.doc = QStringLiteral("I1"),
-            .tert = std::nullopt,
-            .linii = {{QStringLiteral("4426.19"), 190}, {QStringLiteral("446"), 0, 190}}});
-    EXPECT_EQ(
-        f.construieste(vat_test::VatCompany::cerere(vat::Parte::Cumparari, vat::Macheta::Omf1372)),
-        QStringList{QStringLiteral("I1 : TOTAL 1190, COL6 1000, COL7 190")});
-    EXPECT_TRUE(
-        d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 3, 1), QDate(2026, 3, 31))
-            .inregistrari.empty());
+// What a purchase note does with its VAT, however typed in an ordinary purchase journal, decides
+// its record: an import, its VAT paid at customs with or without its supplier, is listed in the
+// journal but declared by no one; a reverse charge (the VAT self-assessed beside the supplier)
+// is declared as such, "C".
+TEST(D394Records, ImportsAreNotDeclaredAndAReverseChargeIsTypeC) {
+    using vat_test::Linie;
+    const Linie furnizor{.cont = QStringLiteral("401"), .tert = 1};
+    const auto cuFurnizor = [&furnizor](double credit) {
+        Linie l = furnizor;
+        l.credit = credit;
+        return l;
+    };
+    const struct {
+        const char* name;
+        std::vector<Linie> linii;
+        const char* rand;
+        QStringList inregistrari;
+    } cases[] = {
+        {"an import without partner",
+         {{QStringLiteral("4426.19"), 190}, {QStringLiteral("446"), 0, 190}},
+         "I1 : TOTAL 1190, COL6 1000, COL7 190",
+         {}},
+        {"an import typed with its supplier",
+         {{QStringLiteral("371"), 2000},
+          cuFurnizor(2000),
+          {QStringLiteral("4426.19"), 380},
+          {QStringLiteral("446"), 0, 380}},
+         "I1 FURNIZOR SRL: TOTAL 2380, COL6 2000, COL7 380",
+         {}},
+        {"a reverse charge",
+         {{QStringLiteral("6022"), 1000},
+          cuFurnizor(1000),
+          {QStringLiteral("4426.19"), 190},
+          {QStringLiteral("4427.19"), 0, 190}},
+         "I1 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 190",
+         {QStringLiteral("c C|11|FURNIZOR SRL|1|1000|190")}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        vat_test::VatCompany f;
+        f.db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
+        f.jurnal(QStringLiteral("C01"), QStringLiteral("C"), 3);
+        f.nota({.doc = QStringLiteral("I1"), .tert = std::nullopt, .linii = t.linii});
+        EXPECT_EQ(vat_test::text(f.construieste(
+                      vat_test::VatCompany::cerere(vat::Parte::Cumparari, vat::Macheta::Omf1372))),
+                  t.rand);
+        EXPECT_EQ(vat_test::text(text(d::inregistrariD394(f.db, QStringLiteral("ana"),
+                                                          QDate(2026, 3, 1), QDate(2026, 3, 31))
+                                          .inregistrari)),
+                  vat_test::text(t.inregistrari));
+    }
 }

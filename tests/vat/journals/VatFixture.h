@@ -31,6 +31,7 @@ struct Linie {
     QString cod{};                 // COD, "LEI" when empty
     double devDebit = 0;           // DEVDEBIT
     double devCredit = 0;          // DEVCREDIT
+    std::optional<int> tert{};     // TERT of this line alone, when the note has none
 };
 
 struct Nota {
@@ -91,16 +92,16 @@ public:
     void nota(const Nota& n) {
         int nr = 0;
         for (const Linie& l : n.linii)
-            db.execute(
-                QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
-                               "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
-                               "TVAINC, ID_Formula, COD, DEVDEBIT, DEVCREDIT) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc, sauNull(n.tert),
-                 sauNull(l.linref), l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
-                 l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
-                 l.tvainc, sauNull(l.formula), l.cod.isEmpty() ? QStringLiteral("LEI") : l.cod,
-                 l.devDebit, l.devCredit});
+            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                                      "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
+                                      "TVAINC, ID_Formula, COD, DEVDEBIT, DEVCREDIT) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc,
+                        sauNull(l.tert ? l.tert : n.tert), sauNull(l.linref),
+                        l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
+                        l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
+                        l.tvainc, sauNull(l.formula),
+                        l.cod.isEmpty() ? QStringLiteral("LEI") : l.cod, l.devDebit, l.devCredit});
     }
 
     // March 2026 of user "ana", the key accounts of a usual chart.
