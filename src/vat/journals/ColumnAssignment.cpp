@@ -49,12 +49,11 @@ const std::vector<Asignare>& tabel() {
         add(CU, M2007, {8}, col({21, 22}), E);
         add(CU, M2007, {9}, col({23}), C);
         add(CU, M2007, {10}, col({24}), C);
-        add(CU, M2007, {11}, col({31, 32}), T);
+        add(CU, M2007, {11}, col({31, 32}), D);
         add(CU, OMF, {1}, colNed({6, 7, 10}), A);
         add(CU, OMF, {2, 3, 21}, colNed({6, 7, 8, 9, 10}), B);
         add(CU, OMF, {4}, col({10}), C);
-        add(CU, OMF, {5}, col({17, 18}), D);
-        add(CU, OMF, {11}, col({17, 18}), T);
+        add(CU, OMF, {5, 11}, col({17, 18}), D);
         add(CU, OMF, {6, 9}, col({13}), C);
         add(CU, OMF, {7, 10}, col({14}), C);
         add(CU, OMF, {8}, col({11, 12}), E);
@@ -63,10 +62,10 @@ const std::vector<Asignare>& tabel() {
         add(CU, INC, {5}, col({16, 17}), D);
         add(CU, INC, {6}, col({20}), C);
         add(CU, INC, {7}, col({21}), C);
-        add(CU, INC, {11}, col({31, 32}), T);
+        add(CU, INC, {11}, col({31, 32}), D);
         add(CU, INC, {22}, col({22, 23}), D);
         add(CU, INC, {23}, col({18, 19}), D);
-        add(CU, INC, {24}, col({24, 25}), T);
+        add(CU, INC, {24}, col({24, 25}), D);
         // Sales.
         for (Macheta m : {M2007, OMF}) {
             add(VA, m, {12, 21}, col({6, 7, 8, 9, 12, 13, 16, 17}), S1);
@@ -199,13 +198,12 @@ QStringList expresii(Lista lista) {
         case C:
             return {rest};
         case D:
-            return {baza, tva};
-        case T:
             return {QStringLiteral("%1 + %2").arg(baza, bazaNeex),
                     QStringLiteral("%1 + %2").arg(tva, tvaNeex)};
         case E:
-            return {baza,
-                    QStringLiteral("CASE WHEN %1 > 0 THEN -TVA ELSE 0 END").arg(ban("BITVA"))};
+            return {QStringLiteral("%1 + %2").arg(baza, bazaNeex),
+                    QStringLiteral("CASE WHEN %1 > 0 THEN %2 + %3 ELSE 0 END")
+                        .arg(ban("coalesce(BITVA, 0) + coalesce(BITVANeex, 0)"), tva, tvaNeex)};
         case F:
             return QStringList{faraImport(baza), faraImport(tva), restIncasare(QStringLiteral("-")),
                                nedeductibila} +

@@ -13,14 +13,15 @@ namespace vat {
 // The amounts written, as select expressions over the document query's columns (DataInr,
 // TotalDoc, TVA, BITVA, TVANeEx, BITVANeex, CSTVA; on purchases also TVANed, Importat; on sales
 // Export, ScuDD, SfaraDD, ExportFaraDD). A: standard rate and rest; B: standard rate, other rates,
-// rest; C: rest only; D: base and VAT; E: base, VAT only on a positive base; F, G: VAT on
-// collection, base, VAT and rest (G for the documents before the period, its rest not negated); A,
-// B, F and G then the VAT not deducted that the rest holds, beside a base, and F and G an import's
-// base and VAT (Importat), which leaves their purchase columns; T: reverse charge, the base and
-// VAT of every rate, each rate's beside its base; S1: standard rate, other rates, export and
+// rest; C: rest only; D: base and VAT of every rate, each rate's beside its base (the buyer pays
+// the VAT: reverse charges, intra-Community acquisitions); E: the same, VAT only on a positive
+// base; F, G: VAT on collection, base, VAT and rest (G for the documents before the period, its
+// rest not negated); A, B, F and G then the VAT not deducted that the rest holds, beside a base,
+// and F and G an import's base and VAT (Importat), which leaves their purchase columns; S1:
+// standard rate, other rates, export and
 // exempt; S2, S3: reverse charge; S4: whole document; S5 to S7: the same on collection, with the
 // due date.
-enum class Lista { A, B, C, D, E, F, G, T, S1, S2, S3, S4, S5, S6, S7 };
+enum class Lista { A, B, C, D, E, F, G, S1, S2, S3, S4, S5, S6, S7 };
 
 struct Asignare {
     Parte parte;

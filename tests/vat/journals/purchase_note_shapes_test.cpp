@@ -84,10 +84,12 @@ Nota rotunjiri() {
                       {QStringLiteral("401"), 0, 1832.46}}};
 }
 
-// Purchase journal JC of kind 3, JT of the reverse charge's kind 11, cash journal CL.
+// Purchase journal JC of kind 3, JT of the reverse charge's kind 11, JI of the intra-Community
+// acquisitions' kind 5, cash journal CL.
 void jurnale(VatCompany& f) {
     f.jurnal(QStringLiteral("JC"), QStringLiteral("C"), 3);
     f.jurnal(QStringLiteral("JT"), QStringLiteral("C"), 11);
+    f.jurnal(QStringLiteral("JI"), QStringLiteral("C"), 5);
     f.jurnal(QStringLiteral("CL"), QStringLiteral("R"), 21);
 }
 
@@ -132,6 +134,11 @@ const struct Caz {
      {"RC12 : TOTAL 1000, COL31 1000, COL32 190"},
      {"RC12 : TOTAL 1000, COL17 1000, COL18 190"},
      {"RC12 : TOTAL 1000, COL10 1000, COL24 1000, COL25 190, DOCPL RC12, DATAPL 10.03.2026"}},
+    {"an intra-Community acquisition at the reduced rate",
+     taxareInversa("JI", "09", 90),
+     {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 90"},
+     {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 90"},
+     {"RC11 FURNIZOR SRL: TOTAL 1000, COL16 1000, COL17 90"}},
     {"a reverse charge in the journal of its kind",
      taxareInversa("JT"),
      {"RC11 FURNIZOR SRL: TOTAL 1000, COL31 1000, COL32 190"},
