@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 
+#include "data/ParametriSocietate.h"
 #include "platform/db/Connection.h"
 #include "support/BenchRun.h"
 #include "support/LoggedIn.h"
@@ -29,6 +30,7 @@ void context(platform::db::Connection& db, const char* name, const QString& sql)
 
 void prepare() {
     bench::logIn(company());
+    data::InitParaSoc();
     platform::db::Connection db(company().path);
     benchmark::AddCustomContext("month", kMonth.toString(QStringLiteral("yyyy-MM")).toStdString());
     context(db, "month_lines",
@@ -42,9 +44,10 @@ void prepare() {
 }
 
 void BM_VatReturnMonth(benchmark::State& state) {
-    const vat::declarations::CerereDecont request{QStringLiteral("admin"), kMonth.month(),
-                                                  kMonth.year(),           false,
-                                                  QStringLiteral("100"),   QDate(2026, 1, 1)};
+    // As "Calcul" asks it: the company's VAT accounts, its fiscal year.
+    vat::declarations::CerereDecont request =
+        vat::declarations::cerereDecont(kMonth, false, QStringLiteral("100"));
+    request.inceputExercitiu = QDate(2026, 1, 1);
     platform::db::Connection db(company().path);
     for (auto _ : state) {
         const vat::declarations::RezultatDecont result =

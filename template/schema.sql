@@ -146,7 +146,7 @@ CREATE TABLE Vu_LINII (
     TVAINC BOOLEAN DEFAULT 0  -- VAT on collection
 );
 
--- Index names are database-wide: no other table may use these fifteen.
+-- Index names are database-wide: no other table may use these sixteen.
 CREATE INDEX Cont ON Vu_LINII (CONT);
 -- The lines by date, and in the entries browser's order (newest first, a note's lines in their
 -- order), so that its first screen reads only its own lines.
@@ -169,12 +169,14 @@ CREATE INDEX JurnalData ON Vu_LINII (JURNAL, DATAINR);
 -- the days a period cuts are read from this index alone.
 CREATE INDEX ContDataTert ON Vu_LINII (CONT, DATAINR, TERT, DOC, DEBIT, CREDIT, DEVDEBIT,
     DEVCREDIT, COD, CODBUG) WHERE TERT IS NOT NULL;
--- The lines the VAT return's turnovers read one by one: those of the collected and deductible VAT
--- accounts, each placed by its note, and the black reversals, with all the return reads of
--- them. Its condition is that of the query that reads it, word for word.
+-- The lines of the collected and deductible VAT accounts and the black reversals, which the VAT
+-- return's turnovers read one by one, with all it reads of them. Each condition is that of the
+-- query that reads it, word for word.
 CREATE INDEX LiniiDecontTva ON Vu_LINII (DATAINR, NDI, CONT, DEBIT, CREDIT, EXPL, DOC, COTATVA,
     TVA_LINREF)
-    WHERE (CONT LIKE '4426%' OR CONT LIKE '4427%' OR EXPL = 'STORNO');
+    WHERE (CONT LIKE '4426%' OR CONT LIKE '4427%');
+CREATE INDEX LiniiStorno ON Vu_LINII (DATAINR, CONT, DEBIT, CREDIT, COTATVA)
+    WHERE EXPL = 'STORNO';
 
 -- The documents of the open partner lines that the last year reopening carried one by one: the
 -- opening note's line (NDI, NRLINIE, TERT) and the date of the document it carries. Each
@@ -690,11 +692,13 @@ END;
 -- totals: the number of its lines on each VAT account, with a partner (or on a partner account:
 -- class 4 outside 44), on customs duties (446), and of the VAT closing (VAT payable or
 -- receivable of either chart, the program's document or explanation). DATAINR is the day of its
--- first VAT line. Kept by the triggers below in the transaction of every write of lines, row for
--- row as data::remakeJournalTotals makes them from the lines.
+-- first VAT line, JURNAL the least journal code of its VAT lines. Kept by the triggers below in
+-- the transaction of every write of lines, row for row as data::remakeJournalTotals makes them
+-- from the lines.
 CREATE TABLE Vu_NOTE_TVA (
     NDI INTEGER PRIMARY KEY,
     DATAINR TEXT,
+    JURNAL TEXT(3) COLLATE NOCASE,
     NCOLECTATA INTEGER NOT NULL DEFAULT 0,
     NDEDUCTIBILA INTEGER NOT NULL DEFAULT 0,
     NPARTENER INTEGER NOT NULL DEFAULT 0,
@@ -705,6 +709,8 @@ CREATE TABLE Vu_NOTE_TVA (
 -- partner. Its condition is that of the query that reads it, word for word.
 CREATE INDEX NoteTvaCitite ON Vu_NOTE_TVA (DATAINR)
     WHERE NINCHIDERE > 0 OR NVAMA > 0 OR NPARTENER = 0 OR (NCOLECTATA > 0 AND NDEDUCTIBILA > 0);
+-- The notes of a journal by day: those of the reverse charge's journals.
+CREATE INDEX NoteTvaJurnal ON Vu_NOTE_TVA (JURNAL, DATAINR);
 
 -- An addition counts the line in its note's row; the note's first VAT line makes the row from all
 -- the note's lines.
@@ -719,12 +725,16 @@ CREATE TRIGGER NoteTvaAdaugare AFTER INSERT ON Vu_LINII WHEN NEW.NDI IS NOT NULL
             OR NEW.EXPL = 'INCHIDERE T.V.A') IS 1),
         DATAINR = CASE WHEN ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
             AND substr(NEW.DATAINR, 1, 10) < DATAINR THEN substr(NEW.DATAINR, 1, 10)
-            ELSE DATAINR END
+            ELSE DATAINR END,
+        JURNAL = CASE WHEN ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
+            AND NEW.JURNAL < JURNAL THEN NEW.JURNAL ELSE JURNAL END
     WHERE NDI = NEW.NDI;
-    INSERT INTO Vu_NOTE_TVA (NDI, DATAINR, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, NINCHIDERE)
+    INSERT INTO Vu_NOTE_TVA (NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA,
+        NINCHIDERE)
     SELECT NEW.NDI,
         min(CASE WHEN ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)
             THEN substr(l.DATAINR, 1, 10) END),
+        min(CASE WHEN ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1) THEN l.JURNAL END),
         sum(((l.CONT LIKE '4427%') IS 1)), sum(((l.CONT LIKE '4426%') IS 1)),
         sum(((l.TERT IS NOT NULL OR l.CONT LIKE '4%' AND l.CONT NOT LIKE '44%') IS 1)),
         sum(((l.CONT LIKE '446%') IS 1)),
@@ -745,16 +755,18 @@ CREATE TRIGGER NoteTvaStergere AFTER DELETE ON Vu_LINII WHEN OLD.NDI IS NOT NULL
         NVAMA = NVAMA - ((OLD.CONT LIKE '446%') IS 1),
         NINCHIDERE = NINCHIDERE - ((OLD.CONT LIKE '4423%' OR OLD.CONT LIKE '4424%'
             OR OLD.CONT LIKE '23233%' OR OLD.CONT LIKE '23234%' OR OLD.DOC = 'NOTA T.V.A.'
-            OR OLD.EXPL = 'INCHIDERE T.V.A') IS 1),
-        DATAINR = CASE WHEN ((OLD.CONT LIKE '4427%' OR OLD.CONT LIKE '4426%') IS 1)
-            THEN (SELECT min(substr(l.DATAINR, 1, 10)) FROM Vu_LINII l WHERE l.NDI = OLD.NDI
-                AND ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)) ELSE DATAINR END
+            OR OLD.EXPL = 'INCHIDERE T.V.A') IS 1)
     WHERE NDI = OLD.NDI;
+    UPDATE Vu_NOTE_TVA SET (DATAINR, JURNAL) = (SELECT min(substr(l.DATAINR, 1, 10)), min(l.JURNAL)
+        FROM Vu_LINII l
+        WHERE l.NDI = OLD.NDI AND ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1))
+    WHERE NDI = OLD.NDI AND ((OLD.CONT LIKE '4427%' OR OLD.CONT LIKE '4426%') IS 1);
     DELETE FROM Vu_NOTE_TVA WHERE NDI = OLD.NDI AND NCOLECTATA + NDEDUCTIBILA = 0;
 END;
 
 -- An update is the old line's removal then the new line's addition.
-CREATE TRIGGER NoteTvaModificare AFTER UPDATE OF NDI, DATAINR, CONT, TERT, DOC, EXPL ON Vu_LINII
+CREATE TRIGGER NoteTvaModificare
+AFTER UPDATE OF NDI, DATAINR, JURNAL, CONT, TERT, DOC, EXPL ON Vu_LINII
 BEGIN
     UPDATE Vu_NOTE_TVA SET NCOLECTATA = NCOLECTATA - ((OLD.CONT LIKE '4427%') IS 1),
         NDEDUCTIBILA = NDEDUCTIBILA - ((OLD.CONT LIKE '4426%') IS 1),
@@ -763,11 +775,12 @@ BEGIN
         NVAMA = NVAMA - ((OLD.CONT LIKE '446%') IS 1),
         NINCHIDERE = NINCHIDERE - ((OLD.CONT LIKE '4423%' OR OLD.CONT LIKE '4424%'
             OR OLD.CONT LIKE '23233%' OR OLD.CONT LIKE '23234%' OR OLD.DOC = 'NOTA T.V.A.'
-            OR OLD.EXPL = 'INCHIDERE T.V.A') IS 1),
-        DATAINR = CASE WHEN ((OLD.CONT LIKE '4427%' OR OLD.CONT LIKE '4426%') IS 1)
-            THEN (SELECT min(substr(l.DATAINR, 1, 10)) FROM Vu_LINII l WHERE l.NDI = OLD.NDI
-                AND ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)) ELSE DATAINR END
+            OR OLD.EXPL = 'INCHIDERE T.V.A') IS 1)
     WHERE NDI = OLD.NDI;
+    UPDATE Vu_NOTE_TVA SET (DATAINR, JURNAL) = (SELECT min(substr(l.DATAINR, 1, 10)), min(l.JURNAL)
+        FROM Vu_LINII l
+        WHERE l.NDI = OLD.NDI AND ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1))
+    WHERE NDI = OLD.NDI AND ((OLD.CONT LIKE '4427%' OR OLD.CONT LIKE '4426%') IS 1);
     DELETE FROM Vu_NOTE_TVA WHERE NDI = OLD.NDI AND NCOLECTATA + NDEDUCTIBILA = 0;
     UPDATE Vu_NOTE_TVA SET NCOLECTATA = NCOLECTATA + ((NEW.CONT LIKE '4427%') IS 1),
         NDEDUCTIBILA = NDEDUCTIBILA + ((NEW.CONT LIKE '4426%') IS 1),
@@ -779,12 +792,16 @@ BEGIN
             OR NEW.EXPL = 'INCHIDERE T.V.A') IS 1),
         DATAINR = CASE WHEN ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
             AND substr(NEW.DATAINR, 1, 10) < DATAINR THEN substr(NEW.DATAINR, 1, 10)
-            ELSE DATAINR END
+            ELSE DATAINR END,
+        JURNAL = CASE WHEN ((NEW.CONT LIKE '4427%' OR NEW.CONT LIKE '4426%') IS 1)
+            AND NEW.JURNAL < JURNAL THEN NEW.JURNAL ELSE JURNAL END
     WHERE NDI = NEW.NDI;
-    INSERT INTO Vu_NOTE_TVA (NDI, DATAINR, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, NINCHIDERE)
+    INSERT INTO Vu_NOTE_TVA (NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA,
+        NINCHIDERE)
     SELECT NEW.NDI,
         min(CASE WHEN ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1)
             THEN substr(l.DATAINR, 1, 10) END),
+        min(CASE WHEN ((l.CONT LIKE '4427%' OR l.CONT LIKE '4426%') IS 1) THEN l.JURNAL END),
         sum(((l.CONT LIKE '4427%') IS 1)), sum(((l.CONT LIKE '4426%') IS 1)),
         sum(((l.TERT IS NOT NULL OR l.CONT LIKE '4%' AND l.CONT NOT LIKE '44%') IS 1)),
         sum(((l.CONT LIKE '446%') IS 1)),

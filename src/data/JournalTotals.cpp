@@ -98,9 +98,10 @@ const QString kNotesVat = QStringLiteral("Vu_NOTE_TVA");
 
 QString notesVatFillSql() {
     return QStringLiteral(
-               "INSERT INTO %1 (NDI, DATAINR, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, "
-               "NINCHIDERE) SELECT N, min(CASE WHEN K OR D THEN Z END), sum(K), sum(D), sum(P), "
-               "sum(V), sum(I) FROM (SELECT +NDI AS N, substr(DATAINR, 1, 10) AS Z, "
+               "INSERT INTO %1 (NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, "
+               "NINCHIDERE) SELECT N, min(CASE WHEN K OR D THEN Z END), min(CASE WHEN K OR D "
+               "THEN J END), sum(K), sum(D), sum(P), sum(V), sum(I) FROM (SELECT +NDI AS N, "
+               "substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
                "((CONT LIKE '4427%') IS 1) AS K, ((CONT LIKE '4426%') IS 1) AS D, "
                "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
                "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "

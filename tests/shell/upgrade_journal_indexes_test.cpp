@@ -85,7 +85,7 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
          "DROP INDEX Cont; DROP INDEX DataNota; DROP INDEX NDI; DROP INDEX NrLinie; DROP INDEX "
          "Tert; DROP INDEX Marca; DROP INDEX Doc; DROP INDEX Debit; DROP INDEX Credit; DROP INDEX "
          "ContTrim; DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX JurnalData; "
-         "DROP INDEX LiniiDecontTva; DROP INDEX ContDataTert; "
+         "DROP INDEX LiniiDecontTva; DROP INDEX LiniiStorno; DROP INDEX ContDataTert; "
          "CREATE INDEX CONT ON Vu_LINII (CONT);",
          false},
         {"a file without the kept partner documents",

@@ -89,16 +89,18 @@ inline QStringList partnerDocumentsMismatches(platform::db::Connection& db) {
 }
 
 // The rows of the notes with VAT lines, kept (Vu_NOTE_TVA) and from the lines, that the other
-// lacks, each "Vu_NOTE_TVA|kept|NDI|DATAINR|NCOLECTATA|NDEDUCTIBILA|NPARTENER|NVAMA|NINCHIDERE"
-// or with "lines" in place of "kept".
+// lacks, each "Vu_NOTE_TVA|kept|NDI|DATAINR|JURNAL|NCOLECTATA|NDEDUCTIBILA|NPARTENER|NVAMA|
+// NINCHIDERE" or with "lines" in place of "kept".
 inline QStringList notesVatMismatches(platform::db::Connection& db) {
     const QString kept = QStringLiteral(
-        "SELECT NDI || '|' || ifnull(DATAINR, '-') || '|' || NCOLECTATA || '|' || NDEDUCTIBILA "
-        "|| '|' || NPARTENER || '|' || NVAMA || '|' || NINCHIDERE FROM Vu_NOTE_TVA");
+        "SELECT NDI || '|' || ifnull(DATAINR, '-') || '|' || ifnull(JURNAL, '-') || '|' || "
+        "NCOLECTATA || '|' || NDEDUCTIBILA || '|' || NPARTENER || '|' || NVAMA || '|' || "
+        "NINCHIDERE FROM Vu_NOTE_TVA");
     const QString lines = QStringLiteral(
-        "SELECT NDI || '|' || ifnull(min(CASE WHEN K OR D THEN Z END), '-') || '|' || sum(K) || "
-        "'|' || sum(D) || '|' || sum(P) || '|' || sum(V) || '|' || sum(I) FROM (SELECT NDI, "
-        "substr(DATAINR, 1, 10) AS Z, (CONT LIKE '4427%') IS 1 AS K, (CONT LIKE '4426%') IS 1 "
+        "SELECT NDI || '|' || ifnull(min(CASE WHEN K OR D THEN Z END), '-') || '|' || "
+        "ifnull(min(CASE WHEN K OR D THEN J END), '-') || '|' || sum(K) || '|' || sum(D) || "
+        "'|' || sum(P) || '|' || sum(V) || '|' || sum(I) FROM (SELECT NDI, substr(DATAINR, 1, "
+        "10) AS Z, JURNAL AS J, (CONT LIKE '4427%') IS 1 AS K, (CONT LIKE '4426%') IS 1 "
         "AS D, (TERT IS NOT NULL OR (CONT LIKE '4%' AND CONT NOT LIKE '44%')) IS 1 AS P, "
         "(CONT LIKE '446%') IS 1 AS V, (CONT LIKE '4423%' OR CONT LIKE '4424%' OR CONT LIKE "
         "'23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = 'INCHIDERE T.V.A') IS 1 "

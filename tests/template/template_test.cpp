@@ -118,6 +118,7 @@ TEST(Template, JournalLinesTable) {
         QStringLiteral("JurnalData (JURNAL,DATAINR)"),
         QStringLiteral(
             "LiniiDecontTva (DATAINR,NDI,CONT,DEBIT,CREDIT,EXPL,DOC,COTATVA,TVA_LINREF)"),
+        QStringLiteral("LiniiStorno (DATAINR,CONT,DEBIT,CREDIT,COTATVA)"),
         QStringLiteral("Marca (MARCA)"),
         QStringLiteral("NDI (NDI)"),
         QStringLiteral("NrLinie (NRLINIE)"),

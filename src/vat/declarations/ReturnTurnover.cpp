@@ -49,7 +49,7 @@ QString alteConturiSql(const CitireRulaje& c, bool peCote, platform::db::Params&
 }
 
 // A black reversal's line: debit and credit exchanged, neither negative.
-const QString kNegru = QStringLiteral("EXPL = 'STORNO' AND DEBIT >= 0 AND CREDIT >= 0");
+const QString kNegru = kConditieLiniiStorno + QStringLiteral(" AND DEBIT >= 0 AND CREDIT >= 0");
 
 }  // namespace
 
@@ -68,8 +68,8 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
     params.insert(params.end(), {zi, dupa});
     sql += QStringLiteral(
                " UNION ALL SELECT CONT, NULL, 0, 0, DEBIT + CREDIT FROM Vu_LINII WHERE DATAINR >= "
-               "? AND DATAINR < ? AND CONT IS NOT NULL AND %1 AND %2 AND ")
-               .arg(kConditieLiniiDecontTva, kNegru);
+               "? AND DATAINR < ? AND CONT IS NOT NULL AND %1 AND ")
+               .arg(kNegru);
     sql += alteConturiSql(citire, false, params);
     if (!citire.peCote.empty()) {
         params.insert(params.end(), {zi, dupa});

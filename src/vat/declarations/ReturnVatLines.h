@@ -8,10 +8,12 @@
 
 namespace vat::declarations {
 
-// The index of the lines the return reads one by one: word for word its condition, so that a
-// statement that says it is served by it.
+// The conditions of the indexes of the lines the return reads one by one, word for word, so that
+// a statement that says them is served by them: LiniiDecontTva, the lines of the collected and
+// deductible VAT accounts of the general chart; LiniiStorno, the black reversals.
 inline const QString kConditieLiniiDecontTva =
-    QStringLiteral("(CONT LIKE '4426%' OR CONT LIKE '4427%' OR EXPL = 'STORNO')");
+    QStringLiteral("(CONT LIKE '4426%' OR CONT LIKE '4427%')");
+inline const QString kConditieLiniiStorno = QStringLiteral("EXPL = 'STORNO'");
 
 // The collected and deductible VAT accounts' turnovers of the lines dated from `de` to before
 // `dupa`, each line placed by what its note does (rulajePerioada), appended to `out`.

@@ -82,11 +82,10 @@ QString noteCititeSql(const ConturiTva& t, bool toate, const QString& zi, const 
         "SELECT NDI FROM Vu_NOTE_TVA WHERE DATAINR >= ? AND DATAINR < ? AND (NINCHIDERE > 0 OR "
         "NVAMA > 0 OR NPARTENER = 0 OR (NCOLECTATA > 0 AND NDEDUCTIBILA > 0))");
     params.insert(params.end(), {zi, dupa});
-    sql += QStringLiteral(
-               " UNION SELECT NDI FROM Vu_LINII WHERE JURNAL IN (SELECT COD FROM Vu_JUR WHERE FEL "
-               "IN (%1)) AND DATAINR >= ? AND DATAINR < ? AND ")
-               .arg(feluri.join(QStringLiteral(", ")));
-    return sql + t.tvaSql(params, QStringLiteral("Vu_LINII"));
+    return sql + QStringLiteral(
+                     " UNION SELECT NDI FROM Vu_NOTE_TVA WHERE JURNAL IN (SELECT COD FROM Vu_JUR "
+                     "WHERE FEL IN (%1)) AND DATAINR >= ? AND DATAINR < ?")
+                     .arg(feluri.join(QStringLiteral(", ")));
 }
 
 QString formaSql(const CitireRulaje& c, const ConturiTva& t, Params& params) {
