@@ -31,13 +31,14 @@ CompanySummary readSummary(const QString& path) {
         summary.firstDay = rs.value(2).toDate();
         summary.lastDay = rs.value(3).toDate();
     }
-    // An invoice is one note in the journal of its kind, but for the credit notes typed there
-    // in "Diverse".
+    // An invoice is one note in the journal of its kind, but for the notes typed there in
+    // "Diverse".
     summary.invoices =
         db.scalar(QStringLiteral("SELECT count(DISTINCT NDI) FROM Vu_LINII WHERE JURNAL IN "
-                                 "(?, ?, ?, ?) AND PROV IS NULL"),
+                                 "(?, ?, ?, ?, ?) AND PROV IS NULL"),
                   {journalOf(NoteKind::Sale), journalOf(NoteKind::Purchase),
-                   journalOf(NoteKind::Export), journalOf(NoteKind::Import)})
+                   journalOf(NoteKind::Export), journalOf(NoteKind::Import),
+                   journalOf(NoteKind::ReverseChargeSale)})
             .toInt64();
     summary.settled = db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT MARCA, TERT, "
                                                "CONT FROM Vu_LINII WHERE LITM = 'A') AS settled"))
@@ -53,20 +54,22 @@ CompanySummary readSummary(const QString& path) {
             summary.busyPartnerName = rs.value(2).toText();
         }
     }
-    // Sales in lei are numbered in one series, so a reference names one document; its lines are
-    // the invoice's and its payments'. Of equal ones the first made has the lowest number.
+    // Sales in lei, under the reverse charge too, are numbered in one series, so a reference
+    // names one document; its lines are the invoice's and its payments'. Of equal ones the first
+    // made has the lowest number.
     const Variant sales = journalOf(NoteKind::Sale);
+    const Variant reverseCharge = journalOf(NoteKind::ReverseChargeSale);
     auto rs = db.query(QStringLiteral("SELECT MARCA, count(*) AS n FROM Vu_LINII WHERE MARCA IN "
-                                      "(SELECT MARCA FROM Vu_LINII WHERE JURNAL = ?) "
+                                      "(SELECT MARCA FROM Vu_LINII WHERE JURNAL IN (?, ?)) "
                                       "GROUP BY MARCA ORDER BY n DESC, MARCA LIMIT 1"),
-                       {sales});
+                       {sales, reverseCharge});
     if (!rs.eof()) {
         summary.document = rs.value(0).toText();
         summary.documentLines = rs.value(1).toInt64();
         summary.documentPartner = static_cast<int>(
-            db.scalar(QStringLiteral("SELECT TERT FROM Vu_LINII WHERE MARCA = ? AND JURNAL = ? "
-                                     "AND TERT IS NOT NULL LIMIT 1"),
-                      {summary.document, sales})
+            db.scalar(QStringLiteral("SELECT TERT FROM Vu_LINII WHERE MARCA = ? AND JURNAL IN "
+                                     "(?, ?) AND TERT IS NOT NULL LIMIT 1"),
+                      {summary.document, sales, reverseCharge})
                 .toInt64());
     }
     return summary;

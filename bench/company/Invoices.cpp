@@ -28,11 +28,7 @@ constexpr std::array kPurchaseWeights = {30, 4, 3, 6, 5, 6, 4, 4, 2, 3, 4, 3, 3,
 
 // Collected, deductible or, for a purchase under VAT on collection, non-exigible VAT.
 QString vatAccount(bool sale, bool onCollection, std::size_t rate) {
-    return QStringLiteral("%1.%2")
-        .arg(QLatin1String(sale           ? "4427"
-                           : onCollection ? "4428"
-                                          : "4426"))
-        .arg(kVatRates[rate], 2, 10, QLatin1Char('0'));
+    return vatAccountOf(sale ? "4427" : onCollection ? "4428" : "4426", rate);
 }
 
 }  // namespace
@@ -122,6 +118,12 @@ void Planner::finishInvoice(Draft& note, int partner, bool sale, Currency curren
     else
         post(total, foreign, lei, sale);
     for (Line& line : note.lines) line.currency = currency;
+    book(note, total, partner, sale, rate);
+}
+
+// The partner line carries the partner and the document, which owes its amount in lei or in its
+// currency, due after one of the terms.
+void Planner::book(Draft& note, Line& total, int partner, bool sale, double rate) {
     total.partner = partner;
     total.document = static_cast<int>(ledger_.documents.size());
     Document& doc = note.document.emplace();
@@ -130,9 +132,11 @@ void Planner::finishInvoice(Draft& note, int partner, bool sale, Currency curren
     doc.account = total.account;
     doc.due = period_.days[static_cast<std::size_t>(note.note.day)].addDays(
         kTerms[static_cast<std::size_t>(random_.below(kTerms.size()))]);
-    doc.currency = currency;
+    doc.currency = total.currency;
     doc.rate = rate;
-    doc.amount = doc.open = currency == Currency::Lei ? lei : foreign;
+    const Cents lei = total.debit + total.credit;
+    doc.amount = doc.open =
+        total.currency == Currency::Lei ? lei : total.devDebit + total.devCredit;
     doc.leiOpen = lei;
     doc.sale = sale;
 }

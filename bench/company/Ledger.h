@@ -36,10 +36,29 @@ enum class NoteKind : std::uint8_t {
     TypedVatClosing,  // the same typed in "Diverse" under the accountant's own document
     // Credit notes typed in "Diverse" in the invoice's journal, debit and credit exchanged.
     SaleCreditNote,
-    PurchaseCreditNote
+    PurchaseCreditNote,
+    // VAT paid at customs typed in "Diverse" under the customs declaration's number, in the
+    // purchase journal or among the sundry notes, and its reversal typed under the same number.
+    Customs,
+    SundryCustoms,
+    CustomsReversal,
+    // Typed in "Diverse" with the supplier's invoice, in the purchase journal or in the reverse
+    // charge's own.
+    TypedPurchase,
+    ReverseCharge,
+    ReverseChargeSale  // a sale invoice under the reverse charge, without VAT
 };
-inline constexpr std::size_t kNoteKinds =
-    static_cast<std::size_t>(NoteKind::PurchaseCreditNote) + 1;
+inline constexpr std::size_t kNoteKinds = static_cast<std::size_t>(NoteKind::ReverseChargeSale) + 1;
+
+// Posted by the invoice windows.
+inline bool isInvoice(NoteKind kind) {
+    return kind == NoteKind::Sale || kind == NoteKind::Purchase || kind == NoteKind::Export ||
+           kind == NoteKind::Import || kind == NoteKind::ReverseChargeSale;
+}
+// Its note books a partner document (Note::number is the document's index).
+inline bool booksDocument(NoteKind kind) {
+    return isInvoice(kind) || kind == NoteKind::TypedPurchase || kind == NoteKind::ReverseCharge;
+}
 
 // What a line is to its note, which decides its explanation and the columns it fills.
 enum class Role : std::uint8_t {
@@ -73,7 +92,9 @@ struct Note {
     std::int32_t day = 0;           // index in Period::days
     std::int32_t first = 0;         // its first line in Ledger::lines
     std::int32_t size = 0;          // its number of lines
-    std::int32_t number = 0;        // in the series of its kind, or the document of an invoice
+    // In the series of its kind, the document it books (booksDocument), or for a reversal of
+    // VAT paid at customs the declaration it reverses.
+    std::int32_t number = 0;
 };
 
 // A partner document, an invoice: its settlement group is its reference, partner and account.

@@ -69,10 +69,6 @@ QString insertSql() {
 
 double money(Cents cents) { return static_cast<double>(cents) / 100.0; }
 
-bool invoice(NoteKind kind) {
-    return kind == NoteKind::Sale || kind == NoteKind::Purchase || kind == NoteKind::Export ||
-           kind == NoteKind::Import;
-}
 bool bank(NoteKind kind) { return kind == NoteKind::BankReceipt || kind == NoteKind::BankPayment; }
 bool cash(NoteKind kind) { return kind == NoteKind::CashReceipt || kind == NoteKind::CashPayment; }
 bool receipt(NoteKind kind) {
@@ -81,7 +77,10 @@ bool receipt(NoteKind kind) {
 // Typed in the miscellaneous voucher "Diverse".
 bool typed(NoteKind kind) {
     return kind == NoteKind::Sundry || kind == NoteKind::TypedVatClosing ||
-           kind == NoteKind::SaleCreditNote || kind == NoteKind::PurchaseCreditNote;
+           kind == NoteKind::SaleCreditNote || kind == NoteKind::PurchaseCreditNote ||
+           kind == NoteKind::Customs || kind == NoteKind::SundryCustoms ||
+           kind == NoteKind::CustomsReversal || kind == NoteKind::TypedPurchase ||
+           kind == NoteKind::ReverseCharge;
 }
 
 // The number of a note without an invoice, and the kind of document it is.
@@ -105,6 +104,11 @@ QString documentNumber(const Note& note) {
             break;
         case NoteKind::PurchaseCreditNote:
             series = "FC";
+            break;
+        case NoteKind::Customs:
+        case NoteKind::SundryCustoms:
+        case NoteKind::CustomsReversal:
+            series = "DVI";
             break;
         case NoteKind::VatClosing:
             return data::kDocInchidereTva;
@@ -217,9 +221,12 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
         ofDay = note.day == day ? ofDay + 1 : 0;
         day = note.day;
         const Line* lines = ledger.lines.data() + note.first;
-        const Document* doc =
-            invoice(kind) ? &ledger.documents[static_cast<std::size_t>(note.number)] : nullptr;
-        const QString number = doc ? doc->reference
+        // A purchase typed in "Diverse" goes under its invoice's number too.
+        const Document* booked = booksDocument(kind)
+                                     ? &ledger.documents[static_cast<std::size_t>(note.number)]
+                                     : nullptr;
+        const Document* doc = isInvoice(kind) ? booked : nullptr;
+        const QString number = booked ? booked->reference
                                : note.typedNumber >= 0
                                    ? ledger.texts[static_cast<std::size_t>(note.typedNumber)]
                                    : documentNumber(note);
@@ -285,12 +292,14 @@ void writeLines(Connection& connection, const Ledger& ledger, const Chart& chart
             // An invoice's items tie to the VAT line of their rate, and the invoice is one
             // document: no ID_Formula, as the invoice and voucher postings write them; one typed
             // line by line ties none and carries no rate. The staged closing's lines have
-            // neither rate nor tie.
+            // neither rate nor tie. A voucher's line without partner carries its group (LINREF),
+            // which a VAT line shares with its base.
             row[TVA_LINREF] = invoiceItem && doc->typed && line.role == Role::Base ? Variant(0)
-                              : invoiceItem || isCash            ? Variant(line.group)
-                              : isBank || stagedClosing          ? Variant(0)
-                              : typed(kind) && line.partner == 0 ? Variant(1)
-                                                                 : null;
+                              : invoiceItem || isCash   ? Variant(line.group)
+                              : isBank || stagedClosing ? Variant(0)
+                              : typed(kind) && line.partner == 0
+                                  ? Variant(std::max<int>(line.group, 1))
+                                  : null;
             row[COTATVA] = invoiceItem && doc->typed ? null
                            : line.vatRate >= 0       ? Variant(static_cast<double>(line.vatRate))
                            : isBank || stagedClosing ? Variant(0.0)

@@ -21,7 +21,7 @@ struct JournalRow {
 };
 
 // Kinds: B bank, C purchases, D sundry, R cash, V sales, I import. "OD" takes the period-end
-// notes.
+// notes; "TI" the purchases and "VI" the sales under the reverse charge (regimes 11 and 13).
 constexpr JournalRow kJournals[] = {
     {"BL", "BANCA LEI", "5121.01", "B", 0, "RO49BTRL03001202X1234501"},
     {"BE", "BANCA EUR", "5124.01", "B", 0, "RO12BTRL03004201X1234502"},
@@ -33,6 +33,8 @@ constexpr JournalRow kJournals[] = {
     {"IM", "IMPORTURI", "401", "I", 5, nullptr},
     {"JD", "NOTE CONTABILE DIVERSE", "", "D", 0, nullptr},
     {"OD", "OPERAȚII DIVERSE", "", "D", 0, nullptr},
+    {"TI", "CUMPĂRĂRI TAXARE INVERSĂ", "401", "C", 11, nullptr},
+    {"VI", "VÂNZĂRI TAXARE INVERSĂ", "4111", "V", 13, nullptr},
 };
 
 struct CentreRow {
@@ -101,6 +103,8 @@ const JournalRow& journal(NoteKind kind, Currency currency) {
                 return 3;
             case NoteKind::Purchase:
             case NoteKind::PurchaseCreditNote:
+            case NoteKind::Customs:
+            case NoteKind::TypedPurchase:
                 return 4;
             case NoteKind::Sale:
             case NoteKind::SaleCreditNote:
@@ -111,7 +115,13 @@ const JournalRow& journal(NoteKind kind, Currency currency) {
                 return 7;
             case NoteKind::Sundry:
             case NoteKind::TypedVatClosing:
+            case NoteKind::SundryCustoms:
+            case NoteKind::CustomsReversal:
                 return 8;
+            case NoteKind::ReverseCharge:
+                return 10;
+            case NoteKind::ReverseChargeSale:
+                return 11;
             case NoteKind::VatClosing:
                 break;
         }

@@ -26,7 +26,7 @@ constexpr double kInterestPercent = 0.6;  // a month, of the loan left
 // Sales count towards the month, quarter and year; sundry notes' gross pay and payroll
 // liabilities towards the month.
 void Planner::accrue(NoteKind kind, const Line& line) {
-    if (kind == NoteKind::Sale || kind == NoteKind::Export) {
+    if (kind == NoteKind::Sale || kind == NoteKind::Export || kind == NoteKind::ReverseChargeSale) {
         if (line.role != Role::Base) return;
         owed_.monthSales += line.credit;
         owed_.quarterSales += line.credit;

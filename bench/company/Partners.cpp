@@ -133,7 +133,7 @@ std::vector<Partner> writePartners(platform::db::Connection& connection, Random&
                                     person,
                                     vatPayer ? QStringLiteral("RO") : QStringLiteral("  "),
                                     vatPayer});
-        partners.push_back({code, kind, name});
+        partners.push_back({code, kind, name, vatPayer});
     }
     return partners;
 }

@@ -26,6 +26,7 @@ struct Partner {
     int code = 0;
     PartnerKind kind = PartnerKind::Client;
     QString name;
+    bool vatPayer = false;
 };
 
 // Writes `count` partners with codes 1 to count, every kind among the first six, added to the

@@ -10,8 +10,8 @@ namespace bench {
 namespace {
 
 // Sale, purchase, sale to a person paid in cash, sale in a currency, purchase in a currency,
-// sundry note, credit note of a sale, of a purchase.
-constexpr std::array kDocumentWeights = {330, 240, 80, 45, 45, 260, 12, 8};
+// sundry note, credit note of a sale, of a purchase, a note of another VAT shape (VatShapes.cpp).
+constexpr std::array kDocumentWeights = {330, 240, 80, 45, 45, 260, 12, 8, 70};
 // Paid at once, paid in parts, paid in part, not paid.
 constexpr std::array kFateWeights = {720, 120, 80, 80};
 constexpr int kPlanCedillaPerMille = 170;
@@ -29,6 +29,12 @@ constexpr std::int64_t kMonthEndNotes = 6;
 Cents percentOf(Cents amount, double percent) {
     return std::llround(
         platform::roundHalfEven(static_cast<double>(amount) / 100.0 * percent / 100.0, 2) * 100.0);
+}
+
+QString vatAccountOf(const char* root, std::size_t rate) {
+    return QStringLiteral("%1.%2")
+        .arg(QLatin1String(root))
+        .arg(kVatRates[rate], 2, 10, QLatin1Char('0'));
 }
 
 Cents toLei(Cents amount, double rate) {
@@ -68,6 +74,10 @@ Planner::Planner(const Chart& chart, const std::vector<Partner>& partners, const
     }
     for (const char* code : kPayrollLiabilities)
         payrollAccounts_.push_back(chart.account(QLatin1String(code)));
+    for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) {
+        collectedAccounts_[rate] = chart.account(vatAccountOf("4427", rate));
+        deductibleAccounts_[rate] = chart.account(vatAccountOf("4426", rate));
+    }
     for (const Partner& partner : partners) {
         switch (partner.kind) {
             case PartnerKind::Client:
@@ -91,6 +101,12 @@ Planner::Planner(const Chart& chart, const std::vector<Partner>& partners, const
                 break;
         }
     }
+    for (const auto& [all, paying] :
+         {std::pair{&clients_, &payingClients_}, std::pair{&suppliers_, &payingSuppliers_}}) {
+        for (const int code : *all)
+            if (partners[static_cast<std::size_t>(code - 1)].vatPayer) paying->push_back(code);
+        if (paying->empty()) *paying = *all;
+    }
 }
 
 Ledger Planner::run() {
@@ -102,6 +118,7 @@ Ledger Planner::run() {
 void Planner::plan(int day) {
     const std::int64_t target = budget_.dueBy(day, static_cast<int>(period_.days.size()));
     transferCash(day);
+    customsDue(day);
     if (!period_.monthEnds[static_cast<std::size_t>(day)]) {
         settleDue(day);
         while (!budget_.done() && budget_.used() < target) newDocument(day);
@@ -147,13 +164,15 @@ void Planner::newDocument(int day) {
                 return currencyInvoice(day, false);
             case 5:
                 return sundry(day);
+            case 8:
+                return vatShape(day);
             default:
                 return creditNote(day, kind == 6);
         }
     }();
     if (!budget_.fits(static_cast<std::int64_t>(note.lines.size())))
         note = consumption(day, static_cast<int>(budget_.remaining()));
-    commit(note);
+    if (commit(note)) atCustoms(note);
 }
 
 bool Planner::commit(Draft& draft) {
@@ -168,8 +187,11 @@ bool Planner::commit(Draft& draft) {
         draft.document->reference = reference(note.kind, draft.document->partner);
         ledger_.documents.push_back(*draft.document);
         schedule(note.number, note.day);
-    } else {
-        note.number = ++series_[static_cast<std::size_t>(note.kind)];
+    } else if (note.kind != NoteKind::CustomsReversal) {
+        // The customs declarations are numbered in one series, whichever journal takes them.
+        const NoteKind series =
+            note.kind == NoteKind::SundryCustoms ? NoteKind::Customs : note.kind;
+        note.number = ++series_[static_cast<std::size_t>(series)];
     }
     const int year = period_.days[static_cast<std::size_t>(note.day)].year();
     for (const Settlement& settlement : draft.settlements) {
@@ -179,17 +201,18 @@ bool Planner::commit(Draft& draft) {
         document.settled = document.open == 0 &&
                            period_.days[static_cast<std::size_t>(document.day)].year() == year;
     }
-    // VAT on collection is not due yet: the month's closing leaves it on 4428.
+    // The month's VAT by rate, whatever note moves it but the closing's own. VAT on collection
+    // is not due yet: the month's closing leaves it on 4428.
     const bool onCollection = draft.document && draft.document->vatOnCollection;
     const bool sale = note.kind == NoteKind::Sale || note.kind == NoteKind::SaleCreditNote;
-    for (const Line& line : draft.lines) {
-        if (line.role != Role::Vat || onCollection) continue;
-        const auto rate = static_cast<std::size_t>(line.group - 1);
-        if (sale)
-            collected_[rate] += line.credit - line.debit;
-        else
-            deductible_[rate] += line.debit - line.credit;
-    }
+    if (note.kind != NoteKind::VatClosing && note.kind != NoteKind::TypedVatClosing)
+        for (const Line& line : draft.lines)
+            for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) {
+                if (line.account == collectedAccounts_[rate])
+                    collected_[rate] += line.credit - line.debit;
+                else if (line.account == deductibleAccounts_[rate])
+                    deductible_[rate] += line.debit - line.credit;
+            }
     if ((note.kind == NoteKind::Sale || note.kind == NoteKind::Purchase) && !onCollection) {
         std::vector<int>& recent = recentInvoices_[sale ? 1 : 0];
         if (recent.size() == kRecentInvoices) recent.erase(recent.begin());
@@ -244,11 +267,12 @@ void Planner::schedule(int document, int day) {
     }
 }
 
-// Sales are numbered in the company's own series; a supplier's invoices in its own.
+// Sales are numbered in the company's own series, under the reverse charge too; a supplier's
+// invoices in its own.
 QString Planner::reference(NoteKind kind, int partner) {
     const auto next = [&](NoteKind series) { return ++series_[static_cast<std::size_t>(series)]; };
-    if (kind == NoteKind::Sale)
-        return QStringLiteral("FV%1").arg(next(kind), 7, 10, QLatin1Char('0'));
+    if (kind == NoteKind::Sale || kind == NoteKind::ReverseChargeSale)
+        return QStringLiteral("FV%1").arg(next(NoteKind::Sale), 7, 10, QLatin1Char('0'));
     if (kind == NoteKind::Export)
         return QStringLiteral("FE%1").arg(next(kind), 6, 10, QLatin1Char('0'));
     int& last = supplierSeries_[static_cast<std::size_t>(partner)];

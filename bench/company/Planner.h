@@ -15,10 +15,11 @@
 
 namespace bench {
 
-// Plans the journal in memory, day by day over the period: the day's share of invoices, credit
-// notes and sundry notes, the payments that fall due that day, and at the end of each month the
-// payroll's funds and payment, taxes, dividends, a bank loan and, last, the VAT closing. Notes
-// follow each other in posting order, each balanced to the cent.
+// Plans the journal in memory, day by day over the period: the customs steps that fall due that
+// day, the day's share of invoices, credit notes, sundry notes and notes of other VAT shapes, the
+// payments that fall due that day, and at the end of each month the payroll's funds and payment,
+// taxes, dividends, a bank loan and, last, the VAT closing. Notes follow each other in posting
+// order, each balanced to the cent.
 class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
@@ -73,6 +74,7 @@ private:
     Draft currencyInvoice(int day, bool sale);
     int itemAccount(bool sale);
     void finishInvoice(Draft& note, int partner, bool sale, Currency currency, double rate);
+    void book(Draft& note, Line& total, int partner, bool sale, double rate);
 
     // Settlements.cpp
     void settleDue(int day);
@@ -113,6 +115,23 @@ private:
     void typeClosing(Draft& note);
     Draft creditNote(int day, bool sale);
 
+    // VatShapes.cpp
+    Draft vatShape(int day);
+    Draft reverseCharge(int day, bool ownJournal);
+    Draft purchaseWithoutPartner(int day, bool cash);
+    Draft typedImport(int day);
+    Draft nonDeductible(int day);
+    Draft reverseChargeSale(int day);
+    Line& vatLine(Draft& note, bool collected, std::size_t rate, Cents value, bool debit,
+                  int phrase);
+    void typedSupplier(Draft& note, int partner, Cents value, int phrase);
+
+    // Customs.cpp
+    void atCustoms(const Draft& note);
+    void customsDue(int day);
+    void declare(int day, std::size_t rate, Cents vat);
+    int nextMonth(int day) const;  // its first working day
+
     const Chart& chart_;
     const std::vector<Partner>& partners_;
     const Period& period_;
@@ -124,12 +143,27 @@ private:
     std::int64_t transfersMade_ = 0;
     Ledger ledger_;
     std::vector<int> clients_, suppliers_, persons_, debtors_, creditors_;
+    // The clients and suppliers registered for VAT, who deal under the reverse charge; all of them
+    // when none is.
+    std::vector<int> payingClients_, payingSuppliers_;
     std::map<DueKey, std::vector<Payment>> due_;
     Compensations compensations_;
     std::array<int, kNoteKinds> series_{};  // last number of each note kind
     std::vector<int> supplierSeries_;       // last invoice number of each supplier
     std::array<Cents, 3> collected_{};      // VAT of the month, by rate
     std::array<Cents, 3> deductible_{};
+    // The accounts of each rate: collected (4427) and deductible (4426) VAT.
+    std::array<int, 3> collectedAccounts_{}, deductibleAccounts_{};
+    std::int64_t vatShapes_ = 0;  // drawn so far, which gives the next one's kind
+    // What follows an import at customs, by day: the declaration of its VAT, the payment of the
+    // customs duties (446), or the reversal of a declaration typed in error.
+    struct CustomsStep {
+        enum class Kind { Declaration, Payment, Reversal } kind;
+        std::size_t rate = 0;
+        Cents value = 0;
+        int declaration = 0;  // the number of the one reversed
+    };
+    std::multimap<int, CustomsStep> customs_;
     // The last invoices in lei that carry their VAT, purchases and sales: notes' indexes.
     std::array<std::vector<int>, 2> recentInvoices_;
     QHash<QString, std::int16_t> textIndex_;  // of the texts added to Ledger::texts
@@ -176,7 +210,15 @@ enum Phrase : int {
     kLoanDrawn,
     kLoanRepaid,
     kSaleCreditNote,
-    kPurchaseCreditNote
+    kPurchaseCreditNote,
+    kCustomsVat,
+    kCustomsPaid,
+    kCustomsReversed,
+    kFuel,
+    kSmallExpenses,
+    kReverseCharge,
+    kImport,
+    kNonDeductible
 };
 
 // Puts an amount on the debit or the credit side of a line, in lei or in its currency too.
@@ -189,6 +231,8 @@ inline constexpr std::array kPayrollLiabilities = {"421", "4315", "4316", "444",
 
 // The VAT rates that invoices use, in percent; a VAT line's group is its rate's index + 1.
 inline constexpr std::array<int, 3> kVatRates = {19, 9, 5};
+// The VAT account of a rate: "4427.19", "4426.09", ...
+QString vatAccountOf(const char* root, std::size_t rate);
 
 // Rounded half to even, to the cent.
 Cents percentOf(Cents amount, double percent);

@@ -11,7 +11,8 @@ CompanySummary summarize(const Ledger& ledger, const Chart& chart,
     summary.partners = static_cast<int>(partners.size());
     summary.notes = static_cast<std::int64_t>(ledger.notes.size());
     summary.lines = static_cast<std::int64_t>(ledger.lines.size());
-    summary.invoices = static_cast<std::int64_t>(ledger.documents.size());
+    for (const Note& note : ledger.notes)
+        if (isInvoice(note.kind)) ++summary.invoices;
     for (const Document& document : ledger.documents)
         if (document.settled) ++summary.settled;
     summary.firstDay = period.days.front();

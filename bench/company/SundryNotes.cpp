@@ -35,7 +35,15 @@ constexpr std::array kPhrases = {"Salarii brute",
                                  "Credit bancar pe termen scurt",
                                  "Rambursarea creditului și dobânda",
                                  "Storno factură vânzare, retur",
-                                 "Storno factură furnizor, retur"};
+                                 "Storno factură furnizor, retur",
+                                 "TVA plătită în vamă",
+                                 "Plata TVA în vamă",
+                                 "Stornare TVA vama",
+                                 "Combustibil, bon fiscal",
+                                 "Cheltuieli mărunte, bon fiscal",
+                                 "Achiziție cu taxare inversă",
+                                 "Import mărfuri, TVA în vamă",
+                                 "TVA nedeductibilă inclusă în cost"};
 
 // Materials consumed, each against its stock account.
 constexpr std::array kMaterials = {"6021", "6022", "6028"};

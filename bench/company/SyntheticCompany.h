@@ -30,9 +30,11 @@ struct CompanySummary {
     int partners = 0;
     std::int64_t notes = 0;
     std::int64_t lines = 0;
-    std::int64_t invoices = 0;
-    std::int64_t settled = 0;  // invoices paid in full within their year: marked "A"
-    QDate firstDay;            // of the period
+    std::int64_t invoices = 0;  // posted by the invoice windows
+    // Partner documents (invoices and the purchases typed in "Diverse") paid in full within their
+    // year: marked "A".
+    std::int64_t settled = 0;
+    QDate firstDay;  // of the period
     QDate lastDay;
     int busyPartner = 0;  // the partner code with the most lines
     QString busyPartnerName;
@@ -45,7 +47,8 @@ struct CompanySummary {
 // Makes a company file from the template: chart of accounts with analytic accounts, partners,
 // journals, currencies with daily rates, VAT rates, cost centres with their budgets and a
 // journal of invoices (about one in 25 typed line by line, without the VAT link, some of those
-// sales invoicing an advance on 419), payments, compensations, sundry notes, VAT closings and the
+// sales invoicing an advance on 419), payments, compensations, sundry notes, VAT paid at customs,
+// reverse charges, purchases without partner, VAT made non-deductible, VAT closings and the
 // month ends' payroll, tax, dividend and loan notes, all written in one transaction. The same
 // options give the same file. Raises std::invalid_argument for options out of range and
 // platform::Error when the file cannot be written.

@@ -25,10 +25,7 @@ std::vector<closing::VatBalance> balances(const char* root, const std::array<Cen
     std::vector<closing::VatBalance> out;
     for (std::size_t rate = 0; rate < kVatRates.size(); ++rate)
         if (byRate[rate] != 0)
-            out.push_back({QStringLiteral("%1.%2")
-                               .arg(QLatin1String(root))
-                               .arg(kVatRates[rate], 2, 10, QLatin1Char('0')),
-                           static_cast<double>(byRate[rate]) / 100.0});
+            out.push_back({vatAccountOf(root, rate), static_cast<double>(byRate[rate]) / 100.0});
     std::sort(
         out.begin(), out.end(),
         [](const closing::VatBalance& a, const closing::VatBalance& b) { return a.cont < b.cont; });

@@ -206,23 +206,25 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
               0);
 
     // As the invoice windows post it, an invoice's partner line, its first, alone carries the
-    // partner, the reference and the due date (the credit notes typed in "Diverse" in the
-    // invoices' journals aside); an advance invoiced owes the client on 419 too.
-    EXPECT_EQ(count(db, QStringLiteral(
-                            "SELECT count(*) FROM Vu_LINII WHERE JURNAL IN ('JC', 'IM', 'JV', "
-                            "'VE') AND PROV IS NULL AND CASE WHEN NRLINIE = 1 THEN TERT IS NULL "
-                            "OR MARCA IS NULL OR DATASCAD IS NULL ELSE (TERT IS NOT NULL AND CONT "
-                            "<> '419') OR MARCA "
-                            "IS NOT NULL OR DATASCAD IS NOT NULL END")),
-              0);
-    // An invoice is one document, without ID_Formula, and each of its base lines ties by
-    // TVA_LINREF to one VAT line, of its own rate.
+    // partner, the reference and the due date (the notes typed in "Diverse" in the invoices'
+    // journals aside); an advance invoiced owes the client on 419 too.
     EXPECT_EQ(
-        count(db, QStringLiteral("SELECT count(*) FROM Vu_LINII b WHERE b.JURNAL IN ('JC', 'IM', "
-                                 "'JV', 'VE') AND (b.ID_Formula IS NOT NULL OR (b.COTATVA > 0 AND "
-                                 "b.CONT NOT LIKE '442%' AND (SELECT count(*) <> 1 OR "
-                                 "min(v.COTATVA) <> b.COTATVA FROM Vu_LINII v WHERE v.NDI = b.NDI "
-                                 "AND v.CONT LIKE '442%' AND v.TVA_LINREF = b.TVA_LINREF)))")),
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM Vu_LINII WHERE JURNAL IN ('JC', 'IM', 'JV', "
+                      "'VE', 'VI') AND PROV IS NULL AND CASE WHEN NRLINIE = 1 THEN TERT IS NULL "
+                      "OR MARCA IS NULL OR DATASCAD IS NULL ELSE (TERT IS NOT NULL AND CONT "
+                      "<> '419') OR MARCA "
+                      "IS NOT NULL OR DATASCAD IS NOT NULL END")),
+        0);
+    // An invoice, or a purchase typed in its journal, is one document, without ID_Formula, and
+    // each of its base lines with a rate ties by TVA_LINREF to one VAT line, of its own rate.
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM Vu_LINII b WHERE b.JURNAL IN ('JC', 'IM', "
+                      "'JV', 'VE', 'TI', 'VI') AND (b.ID_Formula IS NOT NULL OR (b.COTATVA > 0 AND "
+                      "b.CONT NOT LIKE '442%' AND (SELECT count(*) <> 1 OR "
+                      "min(v.COTATVA) <> b.COTATVA FROM Vu_LINII v WHERE v.NDI = b.NDI "
+                      "AND v.CONT LIKE '442%' AND v.TVA_LINREF = b.TVA_LINREF)))")),
         0);
     // A purchase under VAT on collection has every line flagged and its VAT on 4428 at the
     // account's rate, none on 4426; no other note is flagged or touches 4428.
@@ -238,16 +240,17 @@ TEST_P(SyntheticCompany, WritesABalancedJournalThatTheSummaryDescribes) {
               0);
     // A payment's bank or cash line carries no partner and the reference of the invoice its
     // partner line pays, for the same amount: in lei, or in the currency of a currency payment.
-    EXPECT_EQ(count(db, QStringLiteral(
-                            "SELECT count(*) FROM Vu_LINII t WHERE (t.CONT LIKE '512%' OR "
-                            "t.CONT LIKE '531%') AND t.NDI IN (SELECT NDI FROM Vu_LINII "
-                            "WHERE TERT IS NOT NULL) AND (t.TERT IS NOT NULL OR NOT EXISTS "
-                            "(SELECT 1 FROM Vu_LINII p JOIN Vu_LINII f ON f.MARCA = p.MARCA AND "
-                            "f.TERT = p.TERT AND f.JURNAL IN ('JC', 'IM', 'JV', 'VE') WHERE "
-                            "p.NDI = t.NDI AND p.TERT IS NOT NULL AND p.MARCA = t.MARCA AND "
-                            "p.DEVDEBIT = t.DEVCREDIT AND p.DEVCREDIT = t.DEVDEBIT AND (p.COD <> "
-                            "'LEI' OR (p.DEBIT = t.CREDIT AND p.CREDIT = t.DEBIT))))")),
-              0);
+    EXPECT_EQ(
+        count(db, QStringLiteral(
+                      "SELECT count(*) FROM Vu_LINII t WHERE (t.CONT LIKE '512%' OR "
+                      "t.CONT LIKE '531%') AND t.NDI IN (SELECT NDI FROM Vu_LINII "
+                      "WHERE TERT IS NOT NULL) AND (t.TERT IS NOT NULL OR NOT EXISTS "
+                      "(SELECT 1 FROM Vu_LINII p JOIN Vu_LINII f ON f.MARCA = p.MARCA AND "
+                      "f.TERT = p.TERT AND f.JURNAL IN ('JC', 'IM', 'JV', 'VE', 'TI', 'VI') WHERE "
+                      "p.NDI = t.NDI AND p.TERT IS NOT NULL AND p.MARCA = t.MARCA AND "
+                      "p.DEVDEBIT = t.DEVCREDIT AND p.DEVCREDIT = t.DEVDEBIT AND (p.COD <> "
+                      "'LEI' OR (p.DEBIT = t.CREDIT AND p.CREDIT = t.DEBIT))))")),
+        0);
 
     // Lines name accounts, journals, partners and cost centres that exist.
     EXPECT_EQ(
@@ -368,8 +371,9 @@ TEST(SyntheticCompanyContent, HoldsEveryKindOfPartnerJournalAndNote) {
                           "0) <> 1 OR sum(l.CONT LIKE '4111%' AND l.DEBIT = 0) <> 1 OR "
                           "max(l.DEBIT) <> max(l.CREDIT) OR min(l.DEBIT + l.CREDIT) <= 0 OR "
                           "count(DISTINCT l.TERT) <> 1 OR min(t.TIP) <> 'M' OR sum(EXISTS "
-                          "(SELECT 1 FROM Vu_LINII f WHERE f.JURNAL = CASE WHEN l.CONT LIKE "
-                          "'401%' THEN 'JC' ELSE 'JV' END AND f.MARCA = l.MARCA AND f.TERT = "
+                          "(SELECT 1 FROM Vu_LINII f JOIN Vu_JUR j ON j.COD = f.JURNAL WHERE "
+                          "j.TIP = CASE WHEN l.CONT LIKE '401%' THEN 'C' ELSE 'V' END AND "
+                          "f.MARCA = l.MARCA AND f.TERT = "
                           "l.TERT AND f.CONT = l.CONT)) <> 2 FROM Vu_LINII l JOIN Vu_TER t ON "
                           "t.COD = l.TERT WHERE l.NDI = c.NDI)")),
         0);
@@ -413,20 +417,22 @@ TEST(SyntheticCompanyContent, HoldsClosingsAndCreditNotesTypedByHand) {
                             .arg(closings)),
               0);
 
-    // A credit note: the partner line on the invoice's account, partner and reference, the other
-    // side on the invoice's revenue or expense and VAT, each of the reversed side.
+    // A credit note, under a document of its own series: the partner line on the invoice's
+    // account, partner and reference, the other side on the invoice's revenue or expense and VAT,
+    // each of the reversed side.
     const struct {
         const char* journal;
+        const char* series;
         const char* partner;  // the partner line's side
         const char* other;
         const char* vat;
-    } notes[] = {{"JV", "CREDIT", "DEBIT", "4427"}, {"JC", "DEBIT", "CREDIT", "4426"}};
+    } notes[] = {{"JV", "FS", "CREDIT", "DEBIT", "4427"}, {"JC", "FC", "DEBIT", "CREDIT", "4426"}};
     for (const auto& n : notes) {
         SCOPED_TRACE(n.journal);
         const QString creditNotes = QStringLiteral(
                                         "FROM Vu_LINII l WHERE JURNAL = '%1' AND "
-                                        "PROV = 'D'")
-                                        .arg(QLatin1String(n.journal));
+                                        "PROV = 'D' AND DOC GLOB '%2[0-9]*'")
+                                        .arg(QLatin1String(n.journal), QLatin1String(n.series));
         EXPECT_GT(count(db, QStringLiteral("SELECT count(DISTINCT NDI) ") + creditNotes), 0);
         EXPECT_EQ(
             count(db, QStringLiteral("SELECT count(*) %1 AND CASE WHEN TERT IS NOT NULL THEN %2 = "
@@ -443,6 +449,100 @@ TEST(SyntheticCompanyContent, HoldsClosingsAndCreditNotesTypedByHand) {
                                 .arg(creditNotes, QLatin1String(n.vat))),
                   0);
     }
+}
+
+// The VAT shapes beside the invoices, each note balanced and its VAT at 19 % of its base: VAT
+// paid at customs typed against the customs duties (446) under the declaration's number, in the
+// purchase journal or among the sundry notes, or paid straight from the bank; the customs duties
+// paid from the bank; a declaration reversed black the next month under its number; an import
+// typed with its supplier; purchases under the reverse charge in the purchase journal and in
+// their own; purchases without partner paid by bank or cash; deductible VAT made non-deductible
+// into an asset or stock; sales under the reverse charge, without VAT, to a client who also buys
+// at the ordinary rates.
+TEST(SyntheticCompanyContent, HoldsTheVatShapesBesideTheInvoices) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    bench::makeCompany(optionsFor(kCases[0], path));
+    Connection db(path);
+
+    // Over a note's lines: its VAT (4426 debited) at 19 % of its base (class 2, 3 or 6 debited).
+    const char* laCota =
+        "abs(round(0.19 * total(CASE WHEN CONT GLOB '[236]*' THEN DEBIT END), 2) - "
+        "total(CASE WHEN CONT LIKE '4426.%' THEN DEBIT END)) <= 0.01";
+    const struct {
+        const char* name;
+        const char* note;  // over the note's lines
+    } shapes[] = {
+        {"customs in the purchase journal",
+         "max(JURNAL) = 'JC' AND max(DOC) GLOB 'DVI[0-9]*' AND count(*) = 2 AND count(TERT) = 0 "
+         "AND sum(CONT = '4426.19' AND DEBIT > 0) = 1 AND sum(CONT = '446' AND CREDIT > 0) = 1"},
+        {"customs among the sundry notes",
+         "max(JURNAL) = 'JD' AND max(DOC) GLOB 'DVI[0-9]*' AND count(*) = 2 AND count(TERT) = 0 "
+         "AND sum(CONT LIKE '4426.%' AND DEBIT > 0) = 1 AND sum(CONT = '446' AND CREDIT > 0) = 1"},
+        {"customs reversed",
+         "max(JURNAL) = 'JD' AND max(DOC) GLOB 'DVI[0-9]*' AND count(*) = 2 AND count(TERT) = 0 "
+         "AND sum(CONT LIKE '4426.%' AND CREDIT > 0) = 1 AND sum(CONT = '446' AND DEBIT > 0) = 1 "
+         "AND max(EXPL) = 'Stornare TVA vama'"},
+        {"customs VAT paid from the bank",
+         "max(JURNAL) = 'BL' AND count(*) = 2 AND sum(CONT LIKE '4426.%' AND DEBIT > 0) = 1 AND "
+         "sum(CONT LIKE '5121%' AND CREDIT > 0) = 1"},
+        {"customs duties paid",
+         "max(JURNAL) = 'BL' AND count(*) = 2 AND sum(CONT = '446' AND DEBIT > 0) = 1 AND "
+         "sum(CONT LIKE '5121%' AND CREDIT > 0) = 1"},
+        {"import typed with its supplier",
+         "max(JURNAL) = 'JC' AND max(PROV) = 'D' AND count(*) = 4 AND sum(CONT LIKE '371%' AND "
+         "DEBIT > 0) = 1 AND sum(CONT LIKE '401%' AND CREDIT > 0 AND TERT IS NOT NULL AND MARCA "
+         "= DOC) = 1 AND sum(CONT = '446' AND CREDIT > 0) = 1 AND sum(CONT = '446' AND CREDIT = "
+         "(SELECT v.DEBIT FROM Vu_LINII v WHERE v.NDI = l.NDI AND v.CONT LIKE '4426.%')) = 1"},
+        {"reverse charge in the purchase journal",
+         "max(JURNAL) = 'JC' AND count(*) = 4 AND sum(CONT LIKE '401%' AND CREDIT > 0 AND TERT "
+         "IS NOT NULL AND MARCA = DOC) = 1 AND sum(CONT LIKE '4427.%' AND CREDIT > 0) = 1 AND "
+         "total(CASE WHEN CONT LIKE '4426.%' THEN DEBIT END) = total(CASE WHEN CONT LIKE "
+         "'4427.%' THEN CREDIT END)"},
+        {"reverse charge in its own journal",
+         "max(JURNAL) = 'TI' AND count(*) = 4 AND sum(CONT LIKE '401%' AND CREDIT > 0 AND TERT "
+         "IS NOT NULL AND MARCA = DOC) = 1 AND sum(CONT LIKE '4427.%' AND CREDIT > 0) = 1 AND "
+         "total(CASE WHEN CONT LIKE '4426.%' THEN DEBIT END) = total(CASE WHEN CONT LIKE "
+         "'4427.%' THEN CREDIT END)"},
+        {"purchase paid by bank without partner",
+         "max(JURNAL) = 'BL' AND count(*) = 3 AND count(TERT) = 0 AND sum(CONT LIKE '6%' AND "
+         "DEBIT > 0) = 1 AND sum(CONT LIKE '4426.%' AND DEBIT > 0) = 1"},
+        {"purchase paid in cash without partner",
+         "max(JURNAL) = 'CL' AND count(*) = 3 AND count(TERT) = 0 AND sum(CONT LIKE '6%' AND "
+         "DEBIT > 0) = 1 AND sum(CONT LIKE '4426.%' AND DEBIT > 0) = 1"},
+        {"VAT made non-deductible",
+         "max(JURNAL) = 'JD' AND count(*) = 2 AND count(TERT) = 0 AND sum((CONT = '2133' OR CONT "
+         "LIKE '371%') AND DEBIT > 0) = 1 AND sum(CONT LIKE '4426.%' AND CREDIT > 0) = 1"},
+        {"sale under the reverse charge",
+         "max(JURNAL) = 'VI' AND sum(CONT LIKE '4111%' AND DEBIT > 0 AND TERT IS NOT NULL) = 1 "
+         "AND sum(CONT LIKE '442%') = 0"},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const QString notes =
+            QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Vu_LINII l GROUP BY NDI HAVING %1")
+                .arg(QLatin1String(shape.note));
+        EXPECT_GT(count(db, notes + QStringLiteral(")")), 0);
+        // Those with a base line and VAT deducted: the VAT at 19 %.
+        EXPECT_EQ(count(db, notes + QStringLiteral(" AND sum(CONT GLOB '[236]*' AND DEBIT > 0) > 0 "
+                                                   "AND sum(CONT LIKE '4426.%' AND DEBIT > 0) > 0 "
+                                                   "AND NOT (%1))")
+                                        .arg(QLatin1String(laCota))),
+                  0);
+    }
+    // A declaration is reversed the next month, the amount it declared.
+    EXPECT_EQ(count(db, QStringLiteral(
+                            "SELECT count(*) FROM Vu_LINII r WHERE r.EXPL = 'Stornare TVA vama' "
+                            "AND r.CONT = '446' AND NOT EXISTS (SELECT 1 FROM Vu_LINII d WHERE "
+                            "d.DOC = r.DOC AND d.CONT = '446' AND d.CREDIT = r.DEBIT AND "
+                            "substr(d.DATAINR, 1, 7) = substr(date(r.DATAINR, 'start of month', "
+                            "'-1 month'), 1, 7))")),
+              0);
+    // Declaration 394 meets a client under the reverse charge and at the ordinary rates.
+    EXPECT_GT(count(db, QStringLiteral("SELECT count(DISTINCT v.TERT) FROM Vu_LINII v JOIN "
+                                       "Vu_LINII o ON o.TERT = v.TERT AND o.JURNAL = 'JV' WHERE "
+                                       "v.JURNAL = 'VI'")),
+              0);
 }
 
 // A month the program closed holds, column for column, the note the VAT closing stages for it

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,12 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "company/SyntheticCompany.h"
+#include "SyntheticDeclarations.h"
 #include "data/VatClosingNote.h"
 #include "journal/Reversal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "support/TempCompany.h"
 #include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnNoteShape.h"
 #include "vat/declarations/ReturnRun.h"
@@ -28,24 +26,9 @@ namespace d = vat::declarations;
 
 namespace {
 
-std::int64_t bani(double lei) { return std::llround(lei * 100); }
+using vat_test::bani;
 
-class ReturnProperty : public ::testing::TestWithParam<std::uint64_t> {
-protected:
-    void SetUp() override {
-        bench::CompanyOptions o;
-        o.output = path();
-        o.templateFile = testsupport::templatePath();
-        o.lines = 3000;
-        o.partners = 40;
-        o.until = QDate(2026, 6, 20);
-        o.seed = GetParam();
-        bench::makeCompany(o);
-    }
-    QString path() const { return dir.filePath(QStringLiteral("Sintetic.mdb")); }
-
-    QTemporaryDir dir;
-};
+class ReturnProperty : public vat_test::DeclaratiiSintetice {};
 
 // The month's VAT closing note, the one that moves VAT payable or receivable whatever its
 // document: what its lines on the accounts beginning with `cont` bring to zero, collected VAT
@@ -256,14 +239,64 @@ std::string rulaje(Connection& db, const QDate& de, const QDate& la,
     return out.join(QLatin1Char('\n')).toStdString();
 }
 
+// What the month's notes of other shapes than a sale's or a purchase's move on the VAT accounts
+// beginning with `cont`, collected VAT (4427) as credit less debit, deductible (4426) as debit
+// less credit, read from the lines by what each note does, the VAT closing's notes aside:
+// deductible VAT in a note with a customs duties line (446), or alone against a bank or cash
+// account without partner and base line, paid at customs; collected and deductible VAT in one note
+// with a partner or a base line, or in a journal of a reverse charge's regime, self-assessed
+// under the reverse charge; deductible VAT credited against an asset, stock or cost debited in a
+// note without partner, made non-deductible.
+struct Speciale {
+    double inversa = 0;
+    double importuri = 0;
+    double regularizari = 0;
+};
+
+Speciale speciale(Connection& db, const QDate& luna, const char* cont) {
+    platform::db::Recordset r = db.query(
+        QStringLiteral(
+            "WITH n AS (SELECT l.NDI,"
+            "  max(l.CONT LIKE '446%') AS Vama, max(l.CONT LIKE '4427%') AS Colectata,"
+            "  max(l.CONT LIKE '4426%') AS Deductibila,"
+            "  max(l.TERT IS NOT NULL OR (l.CONT LIKE '4%' AND l.CONT NOT LIKE '44%')) AS Partener,"
+            "  max((l.CONT LIKE '2%' OR l.CONT LIKE '3%' OR l.CONT LIKE '6%')"
+            "   AND l.CONT NOT LIKE '635%') AS Baza,"
+            "  max((l.CONT LIKE '2%' OR l.CONT LIKE '3%' OR l.CONT LIKE '6%') AND l.DEBIT <> 0)"
+            "   AS CostDebit,"
+            "  max(l.CONT LIKE '512%' OR l.CONT LIKE '531%') AS Trezorerie,"
+            "  max(l.CONT LIKE '4423%' OR l.CONT LIKE '4424%') AS Inchidere,"
+            "  max(coalesce(j.FEL, 0) IN (5, 8, 11, 22, 23, 24)) AS JurnalInversa"
+            "  FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL"
+            "  WHERE l.DATAINR >= ?1 AND l.DATAINR < ?2 GROUP BY l.NDI),"
+            " v AS (SELECT n.*, l.CONT LIKE '4427%' AS PeColectata, CASE WHEN l.CONT LIKE '4427%'"
+            "  THEN l.CREDIT - l.DEBIT ELSE l.DEBIT - l.CREDIT END AS Suma, l.CREDIT AS Credit"
+            "  FROM Vu_LINII l JOIN n ON n.NDI = l.NDI WHERE l.CONT LIKE ?3 AND NOT n.Inchidere),"
+            " f AS (SELECT *, NOT PeColectata AND (Vama OR (Trezorerie AND NOT Partener"
+            "  AND NOT Baza)) AS Import FROM v)"
+            " SELECT total(CASE WHEN NOT Import AND (JurnalInversa OR (Colectata AND Deductibila"
+            "  AND (Partener OR Baza))) THEN Suma END),"
+            " total(CASE WHEN Import THEN Suma END),"
+            " total(CASE WHEN NOT PeColectata AND NOT Import AND NOT Partener AND NOT Colectata"
+            "  AND Credit <> 0 AND CostDebit THEN Suma END) FROM f"),
+        {luna.toString(Qt::ISODate), luna.addMonths(1).toString(Qt::ISODate),
+         QLatin1String(cont) + QLatin1Char('%')});
+    return {r.value(0).toDouble(), r.value(1).toDouble(), r.value(2).toDouble()};
+}
+
 }  // namespace
 
 // The shipped return of every month of a synthetic company that keeps its VAT by rate on
-// analytic accounts equals the month's VAT closing note, the program's or one typed by hand
-// under another document (some with a rounding line), the month's credit notes typed with debit
-// and credit exchanged taken off: the VAT collected and deducted at 19 % and at the reduced
-// rates, their totals and the VAT to pay or recover. Every rated account with turnover but
-// those of the VAT not yet due (4428) is read.
+// analytic accounts against the month's VAT closing note, the program's or one typed by hand
+// under another document (some with a rounding line): the VAT collected and deducted in all
+// (rows 12 and 29) is what the closing brings to zero, the VAT to pay or recover what it leaves;
+// the rows of the reverse charges (4 and 14), of the imports (21) and of the adjustments of
+// deducted VAT (27) hold what the notes of those shapes move, read apart from the lines, and the
+// rows at 19 % and at the reduced rates the rest of the closing's accounts of those rates. The
+// month's credit notes typed with debit and credit exchanged, customs declarations reversed
+// black by hand the next month, purchases without partner paid by bank or cash and sales under
+// the reverse charge (no VAT) are among the notes. Every rated account with turnover but those of
+// the VAT not yet due (4428) is read, and no note is left out.
 TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
     Connection db(path());
     const auto note = [&db](const char* conditie) {
@@ -276,7 +309,13 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
     EXPECT_GT(note("(CONT LIKE '4423%' OR CONT LIKE '4424%') AND DOC <> 'NOTA T.V.A.'"), 0);
     EXPECT_GT(note("CONT LIKE '4427%' AND DEBIT <> 0 AND DOC LIKE 'FS%'"), 0);
     EXPECT_GT(note("CONT LIKE '4426%' AND CREDIT <> 0 AND DOC LIKE 'FC%'"), 0);
+    EXPECT_GT(note("CONT LIKE '4426%' AND CREDIT <> 0 AND NDI IN (SELECT NDI FROM Vu_LINII WHERE "
+                   "CONT = '446' AND DEBIT <> 0)"),
+              0);
+    EXPECT_GT(note("JURNAL IN (SELECT COD FROM Vu_JUR WHERE FEL = 13)"), 0);
     int luni = 0;
+    // Months in which rows 4, 14, 21 and 27 hold VAT.
+    std::map<int, int> cuRand;
     for (QDate luna(2025, 7, 1); luna <= QDate(2026, 5, 1); luna = luna.addMonths(1)) {
         SCOPED_TRACE(luna.toString(Qt::ISODate).toStdString());
         const d::CerereDecont c{QStringLiteral("ana"),
@@ -295,19 +334,34 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
         const double dedusa19 = inchidere(db, luna, "4426.19");
         const double dedusa = inchidere(db, luna, "4426");
         const double plata = inchidere(db, luna);
+        const Speciale k19 = speciale(db, luna, "4427.19"), k = speciale(db, luna, "4427");
+        const Speciale d19 = speciale(db, luna, "4426.19"), dd = speciale(db, luna, "4426");
         if (colectata != 0) ++luni;
-        EXPECT_EQ(bani(tva(db, 6)), bani(colectata19));
-        EXPECT_EQ(bani(tva(db, 7)), bani(colectata - colectata19));
+        EXPECT_EQ(bani(tva(db, 3)), 0);
+        EXPECT_EQ(bani(tva(db, 4)), bani(k.inversa));
+        EXPECT_EQ(bani(tva(db, 6)), bani(colectata19 - k19.inversa));
+        EXPECT_EQ(bani(tva(db, 7)), bani(colectata - colectata19 - (k.inversa - k19.inversa)));
+        EXPECT_EQ(bani(tva(db, 11)), 0);
         EXPECT_EQ(bani(tva(db, 12)), bani(colectata));
-        EXPECT_EQ(bani(tva(db, 18)), bani(dedusa19));
-        EXPECT_EQ(bani(tva(db, 19)), bani(dedusa - dedusa19));
+        EXPECT_EQ(bani(tva(db, 13)), 0);
+        EXPECT_EQ(bani(tva(db, 14)), bani(dd.inversa));
+        EXPECT_EQ(bani(tva(db, 18)),
+                  bani(dedusa19 - d19.inversa - d19.importuri - d19.regularizari));
+        EXPECT_EQ(bani(tva(db, 19)),
+                  bani(dedusa - dedusa19 - (dd.inversa - d19.inversa) -
+                       (dd.importuri - d19.importuri) - (dd.regularizari - d19.regularizari)));
+        EXPECT_EQ(bani(tva(db, 21)), bani(dd.importuri));
+        EXPECT_EQ(bani(tva(db, 27)), bani(dd.regularizari));
         EXPECT_EQ(bani(tva(db, 29)), bani(dedusa));
         EXPECT_EQ(bani(tva(db, 31) - tva(db, 30)), bani(plata));
+        for (const int rand : {4, 14, 21, 27})
+            if (bani(tva(db, rand)) != 0) ++cuRand[rand];
         const d::Neincadrate neincadrate = d::neincadrate(db, c);
         EXPECT_TRUE(neincadrate.necitite.isEmpty() && neincadrate.laRegularizari.isEmpty() &&
                     neincadrate.documente.isEmpty());
     }
     EXPECT_GE(luni, 10);
+    for (const int rand : {4, 14, 21, 27}) EXPECT_GT(cuRand[rand], 0) << rand;
 }
 
 // A sale of May reversed black (debit and credit exchanged) takes its VAT out of the rows of its
@@ -411,4 +465,6 @@ TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ReturnProperty, ::testing::Values(1, 2, 3));
+// Seeds whose year holds every kind of note the tests look for: VAT closings typed by hand,
+// credit notes, customs declarations reversed, reverse charges, adjustments.
+INSTANTIATE_TEST_SUITE_P(Seeds, ReturnProperty, ::testing::Values(2, 3, 4));

@@ -18,9 +18,15 @@ namespace {
 // note typed with debit and credit exchanged books its VAT), in the journals whose regime
 // (`feluri`) writes VAT in that layout; a purchase's VAT on 4426 or, from a supplier under VAT
 // on collection, on 4428. It holds whole because the generator's purchase, sales and cash
-// journals hold only invoices, their credit notes and receipts with a total, each VAT line beside
-// its base on an account with a rate; a document without total or in a settlement entry shows
-// no VAT.
+// journals hold documents whose VAT stands beside its base on an account with a rate: invoices,
+// their credit notes and receipts with a total; purchases typed in "Diverse" that pay their VAT at
+// customs (446), with or without their supplier, whose VAT the 2007 layout and order 1372's show
+// among the purchases and the layout of VAT on collection among the imports; purchases under the
+// reverse charge, typed in the ordinary purchase journal or in their own (regime 11), whose
+// deducted VAT stands in the reverse charge's columns; purchases without partner paid in cash;
+// and sales under the reverse charge (regime 13), without VAT. A document without total or in a
+// settlement entry shows no VAT. The columns `intalnite` (the imports', the reverse charges') each
+// hold an amount over January to May.
 struct Latura {
     const char* nume;
     Parte parte;
@@ -30,49 +36,55 @@ struct Latura {
     QStringList conturi;
     QList<int> feluri;
     QStringList perechi;  // the base and the VAT column of each rate group
+    QStringList intalnite;
 };
 
 const Latura kLaturi[] = {
     {"PurchasesC",
      Parte::Cumparari,
      Macheta::Model2007,
-     "COL11 + COL15",
+     "COL11 + COL15 + COL32",
      "DEBIT - CREDIT",
      {"4426", "4428"},
-     {3, 21},
-     {"COL10 COL11", "COL14 COL15"}},
+     {3, 11, 21},
+     {"COL10 COL11", "COL14 COL15", "COL31 COL32"},
+     {"COL32"}},
     {"PurchasesC1",
      Parte::Cumparari,
      Macheta::Omf1372,
-     "COL7 + COL9",
+     "COL7 + COL9 + COL18",
      "DEBIT - CREDIT",
      {"4426", "4428"},
-     {3, 21},
-     {"COL6 COL7", "COL8 COL9"}},
+     {3, 11, 21},
+     {"COL6 COL7", "COL8 COL9", "COL17 COL18"},
+     {"COL18"}},
     {"PurchasesOnCollection",
      Parte::Cumparari,
      Macheta::Incasare,
-     "COL7",
+     "COL7 + COL9 + COL25 + COL32",
      "DEBIT - CREDIT",
      {"4426", "4428"},
-     {3, 21},
-     {"COL6 COL7"}},
+     {3, 11, 21},
+     {"COL6 COL7", "COL8 COL9", "COL24 COL25", "COL31 COL32"},
+     {"COL9", "COL25", "COL32"}},
     {"SalesV1",
      Parte::Vanzari,
      Macheta::Omf1372,
      "COL7 + COL9",
      "CREDIT - DEBIT",
      {"4427"},
-     {12, 21},
-     {"COL6 COL7", "COL8 COL9"}},
+     {12, 13, 21},
+     {"COL6 COL7", "COL8 COL9"},
+     {"COL10"}},
     {"SalesOnCollection",
      Parte::Vanzari,
      Macheta::Incasare,
      "COL7",
      "CREDIT - DEBIT",
      {"4427", "4428"},
-     {12, 21},
-     {"COL6 COL7"}},
+     {12, 13, 21},
+     {"COL6 COL7"},
+     {"COL8"}},
 };
 
 constexpr double kToleranta = 0.005;
@@ -118,58 +130,75 @@ protected:
     QTemporaryDir dir;
 };
 
-// Run for each of the side's journals and then for all of them: one row per document of the
-// journal, the VAT columns of the period's rows sum the VAT of those documents' lines, and the
-// run of every journal is the union of the runs of each.
+// Run for each of the side's journals and then for all of them, over May and over January to
+// May: one row per document of the journal, the VAT columns of the period's rows sum the VAT of
+// those documents' lines, and the run of every journal is the union of the runs of each.
 TEST_P(JournalProperty, VatColumnsSumTheDocumentsVatLinesOncePerDocument) {
     Connection db(path());
     const QString linii = vat_test::liniiText(db);
-    for (const Latura& l : kLaturi) {
-        SCOPED_TRACE(l.nume);
-        const QString tabel = vat::tabelJurnal(l.parte);
-        Sume toate;
-        platform::db::Recordset j = db.query(
-            QStringLiteral("SELECT COD, coalesce(FEL, 0) FROM Vu_JUR WHERE TIP IN (?, 'R') "
-                           "ORDER BY COD"),
-            {l.parte == Parte::Cumparari ? QStringLiteral("C") : QStringLiteral("V")});
-        for (; !j.eof(); j.moveNext()) {
-            const QString jurnal = j.value(0).toText();
-            SCOPED_TRACE(jurnal.toStdString());
-            const vat::CerereJurnal c =
-                vat_test::cerereMai(l.parte, l.macheta, QStringLiteral("ana"), jurnal);
-            ASSERT_FALSE(vat::construiesteJurnal(db, c).eroare.has_value());
-            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE "
-                                               "UTILIZATOR = ? GROUP BY DATA, NDP HAVING "
-                                               "count(*) > 1)")
-                                    .arg(tabel),
-                                {c.utilizator})
-                          .toInt64(),
-                      0);
-            const Sume s = sume(db, l, c, jurnal);
-            if (l.feluri.contains(j.value(1).toInt())) {
-                EXPECT_NEAR(s.coloane, s.linii, kToleranta);
-                toate.linii += s.linii;
+    for (const QDate& inceput : {QDate(2026, 5, 1), QDate(2026, 1, 1)}) {
+        SCOPED_TRACE(inceput.toString(Qt::ISODate).toStdString());
+        for (const Latura& l : kLaturi) {
+            SCOPED_TRACE(l.nume);
+            const QString tabel = vat::tabelJurnal(l.parte);
+            const auto cerere = [&](const QString& jurnal) {
+                vat::CerereJurnal c =
+                    vat_test::cerereMai(l.parte, l.macheta, QStringLiteral("ana"), jurnal);
+                c.inceput = inceput;
+                return c;
+            };
+            Sume toate;
+            platform::db::Recordset j = db.query(
+                QStringLiteral("SELECT COD, coalesce(FEL, 0) FROM Vu_JUR WHERE TIP IN (?, 'R') "
+                               "ORDER BY COD"),
+                {l.parte == Parte::Cumparari ? QStringLiteral("C") : QStringLiteral("V")});
+            for (; !j.eof(); j.moveNext()) {
+                const QString jurnal = j.value(0).toText();
+                SCOPED_TRACE(jurnal.toStdString());
+                const vat::CerereJurnal c = cerere(jurnal);
+                ASSERT_FALSE(vat::construiesteJurnal(db, c).eroare.has_value());
+                EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE "
+                                                   "UTILIZATOR = ? GROUP BY DATA, NDP HAVING "
+                                                   "count(*) > 1)")
+                                        .arg(tabel),
+                                    {c.utilizator})
+                              .toInt64(),
+                          0);
+                const Sume s = sume(db, l, c, jurnal);
+                if (l.feluri.contains(j.value(1).toInt())) {
+                    EXPECT_NEAR(s.coloane, s.linii, kToleranta);
+                    toate.linii += s.linii;
+                }
+                toate.coloane += s.coloane;
+                toate.randuri += s.randuri;
             }
-            toate.coloane += s.coloane;
-            toate.randuri += s.randuri;
-        }
-        EXPECT_GT(toate.linii, 0);
-        const vat::CerereJurnal c = vat_test::cerereMai(l.parte, l.macheta, QStringLiteral("ana"));
-        ASSERT_FALSE(vat::construiesteJurnal(db, c).eroare.has_value());
-        const Sume s = sume(db, l, c, QString());
-        EXPECT_NEAR(s.coloane, toate.coloane, kToleranta);
-        EXPECT_NEAR(s.coloane, toate.linii, kToleranta);
-        EXPECT_EQ(s.randuri, toate.randuri);
-        // Typed line by line or through the VAT button, VAT stands beside its base.
-        for (const QString& pereche : l.perechi) {
-            const QStringList baza = pereche.split(QLatin1Char(' '));
-            EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE UTILIZATOR = ? "
-                                               "AND round(%3, 2) <> 0 AND round(%2, 2) = 0")
-                                    .arg(tabel, baza[0], baza[1]),
-                                {c.utilizator})
-                          .toInt64(),
-                      0)
-                << pereche.toStdString();
+            EXPECT_GT(toate.linii, 0);
+            const vat::CerereJurnal c = cerere(QString());
+            ASSERT_FALSE(vat::construiesteJurnal(db, c).eroare.has_value());
+            const Sume s = sume(db, l, c, QString());
+            EXPECT_NEAR(s.coloane, toate.coloane, kToleranta);
+            EXPECT_NEAR(s.coloane, toate.linii, kToleranta);
+            EXPECT_EQ(s.randuri, toate.randuri);
+            // Typed line by line or through the VAT button, VAT stands beside its base.
+            for (const QString& pereche : l.perechi) {
+                const QStringList baza = pereche.split(QLatin1Char(' '));
+                EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE UTILIZATOR = ? "
+                                                   "AND round(%3, 2) <> 0 AND round(%2, 2) = 0")
+                                        .arg(tabel, baza[0], baza[1]),
+                                    {c.utilizator})
+                              .toInt64(),
+                          0)
+                    << pereche.toStdString();
+            }
+            if (inceput.month() != 1) continue;
+            for (const QString& coloana : l.intalnite)
+                EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE UTILIZATOR = ? "
+                                                   "AND round(%2, 2) <> 0")
+                                        .arg(tabel, coloana),
+                                    {c.utilizator})
+                              .toInt64(),
+                          0)
+                    << coloana.toStdString();
         }
     }
     EXPECT_EQ(vat_test::liniiText(db), linii);
@@ -228,6 +257,7 @@ TEST_P(JournalProperty, OnCollectionADocumentIsPaidByWhateverSettlesItsPartnerLi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, JournalProperty, ::testing::Values(1, 2, 3));
+// Seeds whose year holds on each side a document of January to May settled by a compensation.
+INSTANTIATE_TEST_SUITE_P(Seeds, JournalProperty, ::testing::Values(1, 3, 6));
 
 }  // namespace
