@@ -32,6 +32,9 @@ QString liniiDecontareVanzari(ParametriSql& p, const ConturiCheie& k) {
     return conditii.join(QStringLiteral(" OR "));
 }
 
+// The advances invoiced to clients: their credit is a sale's base.
+const QString kAvansClienti = QStringLiteral("419");
+
 // The accounts whose debits make a sale's total (over "l"): the client class and the cash.
 QString conturiTotal(ParametriSql& p, const ConturiCheie& k) {
     return incepeCuOricare(p, QStringLiteral("l.CONT"), {k.clienti.left(2), k.casa});
@@ -74,7 +77,7 @@ QString coloanaVenit(ParametriSql& p, const CerereJurnal& c) {
                " THEN NULL WHEN %4 THEN 'N' WHEN NOT %5 THEN 'S' END) END")
         .arg(ban("l.CREDIT"), incepeCu(p, cont, QString::number(c.clasaVenituri)),
              incepeCu(p, cont, QStringLiteral("472")), altaCota(p, c, QStringLiteral("l.COTATVA")),
-             incepeCu(p, cont, QStringLiteral("75")), incepeCu(p, cont, QStringLiteral("419")));
+             incepeCu(p, cont, QStringLiteral("75")), incepeCu(p, cont, kAvansClienti));
 }
 
 // 1 on a collected VAT line (over "l", `tva` its condition, `cota` its rate) that no other line
@@ -174,12 +177,15 @@ void intoarceStornariVanzari(platform::db::Connection& db, const CerereJurnal& c
     ParametriSql p;
     const QString credit =
         QStringLiteral("%1 AND %2 <> 0").arg(conturiTotal(p, k), ban("l.CREDIT"));
-    const QString debit = QStringLiteral("%1 AND %2 <> 0").arg(conturiTotal(p, k), ban("l.DEBIT"));
+    // An advance debited is the base its credit note takes back, no client's debit.
+    QString debit = QStringLiteral("%1 AND NOT ").arg(conturiTotal(p, k));
+    debit += QStringLiteral("%1 AND %2 <> 0")
+                 .arg(incepeCu(p, QStringLiteral("l.CONT"), kAvansClienti), ban("l.DEBIT"));
     const QString vanzare =
         QStringLiteral("%1 AND %2 <> 0")
-            .arg(incepeCuOricare(
-                     p, QStringLiteral("l.CONT"),
-                     {k.tvaVanzare, QString::number(c.clasaVenituri), QStringLiteral("472")}),
+            .arg(incepeCuOricare(p, QStringLiteral("l.CONT"),
+                                 {k.tvaVanzare, QString::number(c.clasaVenituri),
+                                  QStringLiteral("472"), kAvansClienti}),
                  ban("l.DEBIT"));
     db.execute(intoarceIntrari(credit, debit, vanzare), p.valori());
 }

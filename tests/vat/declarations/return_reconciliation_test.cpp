@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "vat/declarations/D394Partners.h"
+#include "vat/declarations/ReturnFixture.h"
 #include "vat/declarations/ReturnRun.h"
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/VatFixture.h"
@@ -71,9 +72,8 @@ QStringList lunaDeclarata(VatCompany& f, int lunaCeruta, bool fiecareCota = fals
         c.sfarsit = c.inceput.addMonths(1).addDays(-1);
         f.construieste(c);
     }
-    const d::RezultatDecont r = d::calculeazaDecont(
-        f.db,
-        {QStringLiteral("ana"), lunaCeruta, 2026, false, QStringLiteral("100"), QDate(2026, 1, 1)});
+    const d::RezultatDecont r =
+        d::calculeazaDecont(f.db, return_test::ReturnCompany::cerere(lunaCeruta, 2026));
     EXPECT_FALSE(r.eroareCalcul || r.actualizare.eroare);
     const struct {
         int nrow;
@@ -167,8 +167,9 @@ TEST(ReturnReconciliation, InvoicesTypedLineByLineAgreeInJournalsReturnAndD394) 
 }
 
 // An advance invoiced in August, the final invoice of September less the advance reversed in
-// red, and an advance invoiced on its VAT alone in November: each month's base and VAT agree in
-// the sales journal, the return and declaration 394.
+// red, an advance invoiced on its VAT alone in November and a credit note on an advance typed in
+// December with debit and credit exchanged: each month's base and VAT agree in the sales journal,
+// the return and declaration 394.
 TEST(ReturnReconciliation, AdvanceInvoicesAgreeInJournalsReturnAndD394EachMonth) {
     Tastate t;
     const QString tva = QStringLiteral("4427.19");
@@ -181,8 +182,12 @@ TEST(ReturnReconciliation, AdvanceInvoicesAgreeInJournalsReturnAndD394EachMonth)
             {QStringLiteral("419"), 0, -1000},
             {tva, 0, -190}});
     t.nota(3, true, "2026-11-12", {{QStringLiteral("4111"), 190, 0}, {tva, 0, 190}});
-    for (const auto& [nr, d394] :
-         {std::pair(8, "v 22|1|1000|190"), {9, "v 22|1|1500|285"}, {11, "v 22|1|1000|190"}}) {
+    t.nota(4, true, "2026-12-03",
+           {{QStringLiteral("419"), 1000, 0}, {tva, 190, 0}, {QStringLiteral("4111"), 0, 1190}});
+    for (const auto& [nr, d394] : {std::pair(8, "v 22|1|1000|190"),
+                                   {9, "v 22|1|1500|285"},
+                                   {11, "v 22|1|1000|190"},
+                                   {12, "v 22|1|-1000|-190"}}) {
         SCOPED_TRACE(nr);
         EXPECT_EQ(vat_test::text(lunaDeclarata(t.f, nr)), d394);
     }
