@@ -1,6 +1,7 @@
 #include "settlement/Penalties.h"
 
 #include "data/OpenLines.h"
+#include "data/PartnerDocuments.h"
 #include "platform/MessageCodes.h"
 #include "platform/Rounding.h"
 
@@ -36,46 +37,61 @@ std::variant<PenaltyRequest, PenaltyRefusal> penaltyRequest(const QDate& date, b
 
 platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request) {
     Params params;
-    const QString referinta = data::referintaGrup(QStringLiteral("c"));
-    // The debt of each partner, document and due date; the payments of the document's reference.
-    QString sql =
-        QStringLiteral(
-            "WITH Datorii AS (SELECT d.TERT, d.DOC, date(d.DATASCAD) AS Scadenta, "
-            "sum(d.DEBIT) AS Debit FROM Vu_LINII d WHERE ") +
-        clientCondition(QStringLiteral("d"), request, params) +
-        QStringLiteral("d.TERT IS NOT NULL AND ") +
-        data::conditieLinieDeschisa(QStringLiteral("d")) +
-        QStringLiteral(
-            " AND d.CREDIT = 0 GROUP BY d.TERT, d.DOC, date(d.DATASCAD)), "
-            "Plati AS (SELECT c.TERT, %1 AS Ref, sum(c.CREDIT) AS Creditul "
-            "FROM Vu_LINII c WHERE ")
-            .arg(referinta) +
-        clientCondition(QStringLiteral("c"), request, params) +
-        QStringLiteral("c.TERT IS NOT NULL AND ") +
-        data::conditieLinieDeschisa(QStringLiteral("c")) +
-        QStringLiteral(" GROUP BY c.TERT, %1 HAVING sum(c.CREDIT) <> 0), ").arg(referinta);
-    // The payments go to the earliest due date first, undated debt last: a due date's remainder
-    // is what the debt up to it leaves unpaid, at most its own debt.
-    sql += QStringLiteral(
-               "Ramase AS (SELECT r.TERT, r.DOC, r.Scadenta, CASE WHEN r.Neplatit < r.Debit "
-               "THEN r.Neplatit ELSE r.Debit END AS Sold FROM (SELECT b.TERT, b.DOC, b.Scadenta, "
-               "b.Debit, sum(b.Debit) OVER (PARTITION BY b.TERT, b.DOC ORDER BY CASE WHEN "
-               "b.Scadenta IS NULL THEN 1 ELSE 0 END, b.Scadenta ROWS UNBOUNDED PRECEDING) - "
-               "COALESCE(p.Creditul, 0) AS Neplatit FROM Datorii b LEFT JOIN Plati p "
-               "ON p.TERT = b.TERT AND p.Ref = %1) r) ")
-               .arg(data::cheieReferintaSql(QStringLiteral("b.DOC")));
-    const QString days = QStringLiteral("CAST(julianday(?) - julianday(s.Scadenta) AS INTEGER)");
-    sql += QStringLiteral("SELECT t.NUME, s.TERT, s.DOC AS Doc, s.Scadenta AS DataScad, ") + days +
-           QStringLiteral(" AS NrZilePenalizare, s.Sold, ") + days +
-           QStringLiteral(
-               " * CASE WHEN t.PROCPEN <> 0 THEN t.PROCPEN ELSE ? END * s.Sold / 100 AS "
-               "Penalizare FROM Ramase s JOIN Vu_TER t ON t.COD = s.TERT WHERE s.Sold > 0 AND "
-               "s.Scadenta IS NOT NULL AND s.Scadenta < ? "
-               "ORDER BY t.NUME COLLATE RO_NOCASE, s.TERT, s.Scadenta, s.DOC");
+    // The groups with lines after D as their lines up to D leave them.
+    QString sql = data::grupuriLaData(request.date, params);
+    // The lines of the documents up to D, open at D, each with what it owes, when (a debt dated
+    // after its due day is due on its own day) and what it pays.
+    const QString linie = clientCondition(QStringLiteral("l"), request, params);
     params.push_back(Variant(request.date));
+    const QString deschisa =
+        data::conditieLinieDeschisaLa(QStringLiteral("l"), request.date, params);
+    sql += QStringLiteral(
+               ", Linii AS (SELECT TERT, CONT, %1 AS REF, Ref AS Doc, Zi, max(julianday(date("
+               "DATASCAD)), Zi) AS Scad, max(DEBIT, 0) AS Datorie, CREDIT - min(DEBIT, 0) AS "
+               "Plata FROM (SELECT l.TERT, l.CONT, julianday(date(l.DATAINR)) AS Zi, l.DATASCAD, "
+               "l.DEBIT, l.CREDIT, coalesce(nullif(trim(l.MARCA), ''), trim(l.DOC)) AS Ref FROM "
+               "Vu_LINII l WHERE ")
+               .arg(data::cheieReferintaSql(QStringLiteral("Ref"))) +
+           linie + QStringLiteral("l.TERT IS NOT NULL AND l.DATAINR < date(?, '+1 day') AND ") +
+           deschisa + QStringLiteral(") WHERE Ref <> ''), ");
+    // A document's debt by due day, with the debt up to it in the order its payments pay it:
+    // the earliest due day first, undated debt last.
+    sql += QStringLiteral(
+        "Datorii AS (SELECT TERT, CONT, REF, min(Doc) AS Doc, Scad, sum(Datorie) AS Suma FROM "
+        "Linii WHERE Datorie > 0 GROUP BY TERT, CONT, REF, Scad), "
+        "Rate AS (SELECT TERT, CONT, REF, Doc, Scad, Suma, sum(Suma) OVER (PARTITION BY TERT, "
+        "CONT, REF ORDER BY Scad IS NULL, Scad ROWS UNBOUNDED PRECEDING) AS Cumulat FROM "
+        "Datorii), ");
+    // What a document has paid at the end of each day of its lines, from that day to the next
+    // (to D after the last); nothing before its first.
+    params.push_back(Variant(request.date));
+    sql += QStringLiteral(
+        "Zile AS (SELECT TERT, CONT, REF, Zi, total(Plata) AS Suma FROM Linii GROUP BY TERT, "
+        "CONT, REF, Zi UNION ALL SELECT DISTINCT TERT, CONT, REF, 0, 0 FROM Linii), "
+        "Trepte AS (SELECT TERT, CONT, REF, Zi AS De, lead(Zi, 1, julianday(?)) OVER z AS Pana, "
+        "sum(Suma) OVER z AS Platit FROM Zile WINDOW z AS (PARTITION BY TERT, CONT, REF ORDER BY "
+        "Zi)), ");
+    // A debt is open on a day for what the payments up to that day leave of the debt up to it,
+    // at most its own amount: its remainder at the end of D, and the sum of its open amounts over
+    // the days from its due day to the day before D.
+    params.push_back(Variant(request.date));
+    sql += QStringLiteral(
+        "Ramase AS (SELECT r.TERT, r.CONT, r.REF, r.Doc, r.Scad, max(0, min(r.Suma, r.Cumulat - "
+        "(SELECT total(p.Plata) FROM Linii p WHERE p.TERT = r.TERT AND p.CONT = r.CONT AND "
+        "p.REF = r.REF))) AS Sold, (SELECT total(max(0, min(t.Pana, julianday(?)) - max(t.De, "
+        "r.Scad)) * max(0, min(r.Suma, r.Cumulat - t.Platit))) FROM Trepte t WHERE t.TERT = "
+        "r.TERT AND t.CONT = r.CONT AND t.REF = r.REF) AS SumaZile FROM Rate r) ");
     params.push_back(Variant(request.date));
     params.push_back(Variant(request.companyRate));
     params.push_back(Variant(request.date));
+    sql +=
+        QStringLiteral(
+            "SELECT t.NUME, s.TERT, s.Doc, date(s.Scad) AS DataScad, CAST(julianday(?) - s.Scad "
+            "AS INTEGER) AS NrZilePenalizare, s.Sold, s.SumaZile * CASE WHEN t.PROCPEN <> 0 THEN "
+            "t.PROCPEN ELSE ? END / 100 AS Penalizare FROM Ramase s JOIN Vu_TER t ON t.COD = "
+            "s.TERT WHERE s.Scad < julianday(?) AND ") +
+        platform::laBanSql(QStringLiteral("s.Sold")) +
+        QStringLiteral(" > 0 ORDER BY t.NUME COLLATE RO_NOCASE, s.TERT, s.Scad, s.Doc, s.CONT");
     return {sql, params};
 }
 

@@ -33,14 +33,18 @@ std::variant<PenaltyRequest, PenaltyRefusal> penaltyRequest(const QDate& date, b
                                                             double companyRate);
 
 // The debts of a run, ordered by partner name (RO_NOCASE), partner, due date and document:
-// NUME, TERT, Doc, DataScad, NrZilePenalizare, Sold, Penalizare. A debt is the sum of a
-// partner's lines of one document (DOC) and one due day, the lines with a partner, open by
-// data::conditieLinieDeschisa and without credit, of any account; the document's payments are
-// the credits of the partner's open lines whose MARCA equals its DOC. They pay its earliest due
-// day first, its lines without due date last; a debt is listed while what they leave of it is
-// above 0 and its due day lies before D. Days count whole days from the due day to D; the
-// penalty is days x rate x remainder / 100, the rate being the partner's PROCPEN unless it is 0
-// or Null, then the company rate. Nothing is rounded. Every value is bound.
+// NUME, TERT, Doc, DataScad, NrZilePenalizare, Sold, Penalizare. A document is a partner's lines
+// on one account under one reference (data::cheieReferintaSql; a line without MARCA under its
+// DOC), those dated up to D that were open at the end of D (data::conditieLinieDeschisaLa): its
+// debt is its positive debits, by due day; a credit, or a negative debit (a credit note in red),
+// pays it on its own day, and a negative credit takes a payment back. What the document has paid
+// at the end of a day pays its earliest due day first, its undated debt last; a debt dated after
+// its due day is due on its own day. A debt of a due day before D is listed while what the
+// payments up to D leave of it is above 0 at the ban, under the reference as its lines carry it.
+// Days count whole days from the due day to D; the penalty is rate / 100 times the sum, over the
+// days from the due day to the day before D, of what the payments up to each day leave of the
+// debt; the rate is the partner's PROCPEN unless it is 0 or Null, then the company rate. Nothing
+// is rounded. Every value is bound.
 platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request);
 // One parent row per partner (NUME, TERT, the sums Sold and Penalizare) over its lines in the
 // chapter kPenaltyLines.

@@ -20,16 +20,18 @@ public:
             {code, name, kind, rate});
     }
 
-    // One line of a note; `due` empty leaves DATASCAD Null, `mark` Null leaves LITM Null.
+    // One line of a note on `account`, dated `day`; `due` empty leaves DATASCAD Null, `mark`
+    // Null leaves LITM Null.
     void line(int partner, double debit, double credit, const QString& doc, const QString& ref,
-              const QString& due, const platform::Variant& mark = platform::Variant::null()) {
+              const QString& due, const platform::Variant& mark = platform::Variant::null(),
+              const QString& day = QStringLiteral("2026-03-01"),
+              const QString& account = QStringLiteral("4111")) {
         ++ndi_;
         db.execute(
             QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, "
                            "DOC, MARCA, LITM, TERT, DATASCAD) VALUES "
-                           "(?, 1, '2026-03-01', ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {ndi_, debit > 0 ? QStringLiteral("4111") : QStringLiteral("5121"), debit, credit, doc,
-             ref, mark, partner,
+                           "(?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {ndi_, day, account, debit, credit, doc, ref, mark, partner,
              due.isEmpty() ? platform::Variant::null() : platform::Variant(due)});
     }
 

@@ -213,6 +213,88 @@ TEST(Penalties, ADocumentsDebtIsSummedPerDueDateBeforeItsPaymentsAreSubtracted) 
     }
 }
 
+// A document is the partner's lines on one account under one reference, each counted on its own
+// day up to the date: a day late costs what was open at its end, payments after the date pay
+// nothing, credit notes and payments taken back in red count on their days.
+TEST(Penalties, ADocumentOwesOnEachDayWhatItsLinesUpToThatDayLeave) {
+    const QDate run(2026, 12, 10);
+    struct Line {
+        double debit;
+        double credit;
+        const char* doc;
+        const char* ref;
+        const char* due;
+        const char* day;
+        Variant mark;
+        const char* account;
+    };
+    const Variant open = Variant::null();
+    const struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        std::vector<Listed> expected;
+    } cases[] = {
+        {"paid in full after the date",
+         {{1000, 0, "F1", "F1", "2026-10-31", "2026-10-01", open, "4111"},
+          {0, 1000, "OP1", "F1", "", "2026-12-15", open, "4111"}},
+         {{1, "F1", 1000, 40, 20.0}}},
+        {"paid in full after the date and marked settled",
+         {{1000, 0, "F1", "F1", "2026-10-31", "2026-10-01", "A", "4111"},
+          {0, 1000, "OP1", "F1", "", "2026-12-15", "A", "4111"}},
+         {{1, "F1", 1000, 40, 20.0}}},
+        {"instalments paid in part after the date",
+         {{500, 0, "F1", "F1", "2026-10-31", "2026-10-01", open, "4111"},
+          {500, 0, "F1", "F1", "2026-11-30", "2026-10-01", open, "4111"},
+          {0, 600, "OP1", "F1", "", "2026-12-15", open, "4111"}},
+         {{1, "F1", 500, 40, 10.0}, {1, "F1", 500, 10, 2.5}}},
+        {"a red credit note on the reference",
+         {{1000, 0, "R6", "R6", "2026-10-31", "2026-10-01", open, "4111"},
+          {-200, 0, "NC1", "R6", "2026-11-14", "2026-10-15", open, "4111"}},
+         {{1, "R6", 800, 40, 16.0}}},
+        {"an invoice numbered apart from its reference",
+         {{1000, 0, "D15", "FC8", "2026-10-31", "2026-10-01", open, "4111"},
+          {0, 600, "OP1", "FC8", "", "2026-10-20", open, "4111"}},
+         {{1, "FC8", 400, 40, 8.0}}},
+        {"paid in part after the due day",  // 20 days of 1,000 and 20 of 400
+         {{1000, 0, "F1", "F1", "2026-10-31", "2026-10-01", open, "4111"},
+          {0, 600, "OP1", "F1", "", "2026-11-20", open, "4111"}},
+         {{1, "F1", 400, 40, 14.0}}},
+        {"a payment taken back in red",  // 5 days of 1,000, 15 of nothing, 20 of 1,000
+         {{1000, 0, "F1", "F1", "2026-10-31", "2026-10-01", open, "4111"},
+          {0, 1000, "OP1", "F1", "", "2026-11-05", open, "4111"},
+          {0, -1000, "OP2", "F1", "", "2026-11-20", open, "4111"}},
+         {{1, "F1", 1000, 40, 12.5}}},
+        {"paid in part on the date",
+         {{1000, 0, "F1", "F1", "2026-10-31", "2026-10-01", open, "4111"},
+          {0, 400, "OP1", "F1", "", "2026-12-10", open, "4111"}},
+         {{1, "F1", 600, 40, 20.0}}},
+        {"paid on another account",
+         {{1000, 0, "F1", "F1", "2026-10-31", "2026-10-01", open, "4111"},
+          {0, 400, "OP1", "F1", "", "2026-10-20", open, "5121"}},
+         {{1, "F1", 1000, 40, 20.0}}},
+        {"an invoice dated after its due day is due on its own day",
+         {{1000, 0, "F1", "F1", "2026-10-20", "2026-11-15", open, "4111"}},
+         {{1, "F1", 1000, 25, 12.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PenaltyCompany company;
+        company.partner(1, QStringLiteral("ALFA SRL"));
+        for (const Line& l : c.lines)
+            company.line(1, l.debit, l.credit, QString::fromLatin1(l.doc),
+                         QString::fromLatin1(l.ref), QString::fromLatin1(l.due), l.mark,
+                         QString::fromLatin1(l.day), QString::fromLatin1(l.account));
+        const std::vector<Listed> got = listed({run, std::nullopt, 0.05});
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].doc, c.expected[i].doc);
+            EXPECT_NEAR(got[i].sold, c.expected[i].sold, 1e-9);
+            EXPECT_EQ(got[i].days, c.expected[i].days);
+            EXPECT_NEAR(got[i].penalty, c.expected[i].penalty, 1e-9);
+        }
+    }
+}
+
 // Partners come by name, letter case and diacritics folded; one client restricts both the debts
 // and the payments; the footers add the partners' sums as shown at two decimals.
 TEST(Penalties, PartnersAreListedByNameWithSumsAndFooters) {
