@@ -1,5 +1,6 @@
 #include "controls/ui/CellList.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,17 @@
 #include "platform/db/Recordset.h"
 
 namespace controls {
+
+namespace {
+
+// A key that types text, not a command (Ctrl, Alt and Meta make it a command).
+bool typed(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
 
 CellList::CellList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
@@ -65,6 +77,8 @@ QString CellList::text(int row, int column) const {
     return item ? item->text(column) : QString();
 }
 
+void CellList::setTypingTarget(QWidget* target) { typingTarget_ = target; }
+
 void CellList::showOver(const QRect& cell) {
     QRect place(cell.topLeft(), QSize(std::max(width(), cell.width()), height()));
     if (parentWidget() && place.bottom() > parentWidget()->height())
@@ -79,6 +93,15 @@ void CellList::showOver(const QRect& cell) {
 void CellList::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
         emit chosen(indexOfTopLevelItem(currentItem()));
+        return;
+    }
+    if (typingTarget_ && typed(*event)) {
+        QKeyEvent key(QEvent::KeyPress, event->key(), event->modifiers(), event->text(),
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QWidget* target = typingTarget_;
+        target->setFocus();
+        hide();
+        QCoreApplication::sendEvent(target, &key);
         return;
     }
     QTreeWidget::keyPressEvent(event);

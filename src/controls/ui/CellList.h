@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTreeWidget>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct CellListColumn {
 
 // A list of rows under column headers dropped over a grid cell, as the reference lists of the
 // entry windows: filled from a recordset, column i showing field i. A row is chosen by a click on
-// it or by Enter on the current one, never by moving onto it. Made a child of the grid, it is
-// placed with the grid's currentCellRect; hidden until shown over a cell.
+// it or by Enter on the current one, never by moving onto it, nor by typing: what is typed while
+// the list is open is the cell's text, handed to the typing target (the grid's rows), and the list
+// closes. Made a child of the grid, it is placed with the grid's currentCellRect; hidden until
+// shown over a cell.
 class CellList : public QTreeWidget {
     Q_OBJECT
 
@@ -40,6 +43,8 @@ public:
     void clearList();
     // The text a row shows in a column.
     QString text(int row, int column) const;
+    // The widget that takes what is typed while the list is open: it gets the focus and the keys.
+    void setTypingTarget(QWidget* target);
 
     // Takes its place at the cell's left and top edges, at least as wide as the cell and moved
     // up as far as needed to stay inside its parent, then is shown and focused on its first row.
@@ -56,6 +61,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // No search by typed text: typing never moves to a row.
+    void keyboardSearch(const QString&) override {}
+
+private:
+    QPointer<QWidget> typingTarget_;
 };
 
 }  // namespace controls

@@ -69,6 +69,7 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
     buildPickers();
     lstRefSuma = named(new CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
     lstRefSuma->resize(fontMetrics().averageCharWidth() * refChars, fontMetrics().height() * 9);
+    lstRefSuma->setTypingTarget(TDBGrid1->table());  // a reference typed is the cell's own
     ordineTab();
 
     connect(optLei, &QRadioButton::clicked, this, &EntryForm::optLei_Click);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -46,6 +47,14 @@ inline void typeCell(QTableView* table, int row, int column, const QString& text
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the delegate takes Enter's text in the event loop
+}
+
+// Types the keys one by one into whichever widget has the focus as each arrives, as the user
+// does, then presses Enter there.
+inline void typeAtFocus(const QString& keys) {
+    for (const QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace testsupport

@@ -156,4 +156,26 @@ TEST_F(VoucherLists, OpenItemsOfThePartner) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A reference typed while the open documents are listed is the cell's, as typed, even where it
+// begins like a listed one: the list closes and never puts its own reference in the cell.
+TEST_F(VoucherLists, TypedReferenceStaysAsTyped) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, DEBIT, "
+                       "CREDIT, COD, TERT) VALUES (1, 1, '2026-03-02', '401', 'F102', 0, 1000, "
+                       "'LEI', 2)"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, TERT, NUMETERT, PLATA, INCASARE, "
+                       "LINREF, UserName) VALUES (1, '401', 2, 'BETA SA', 0, 0, 1, 'ana')"));
+    vouchers::frmDiverse& form = open();
+    chooseAccount(0, QStringLiteral("401"));
+    clickCell(0, kMarca);
+    ASSERT_TRUE(form.lstRefSuma->isVisible());
+    testsupport::typeAtFocus(QStringLiteral("F103"));
+    EXPECT_FALSE(form.lstRefSuma->isVisible());
+    EXPECT_EQ(cell(0, kMarca), QStringLiteral("F103"));
+    table()->setCurrentIndex(model()->index(1, kCont));  // leaves the line: written
+    EXPECT_EQ(stored(), QStringList{"2|2|401|Furnizori|2|F103|0|0|"});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 }  // namespace

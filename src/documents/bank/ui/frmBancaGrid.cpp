@@ -14,15 +14,16 @@ namespace {
 
 using platform::Variant;
 
-// Account, partner, reference, cost-centre and treasury cells are filled through their lists.
-// The cash window has much the same columns under other captions; each keeps its own list.
+// Account, partner, cost-centre and treasury cells are filled through their lists; a reference
+// is chosen in its list or typed. The cash window has much the same columns under other captions;
+// each keeps its own list.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
             controls::entryColumn("CONT", "Cont", true),
             controls::entryColumn("EXPL", "Explicatie", false),
             controls::entryColumn("TERT", "Tert", true),
             controls::entryColumn("NUMETERT", "Nume tert", true),
-            controls::entryColumn("MARCA", "Referinta", true),
+            controls::entryColumn("MARCA", "Referinta", false),
             controls::entryColumn("PLATA", "Plata", false, "Standard"),
             controls::entryColumn("INCASARE", "Incasare", false, "Standard"),
             controls::entryColumn("DocExplicatie", "Document operatie", false),

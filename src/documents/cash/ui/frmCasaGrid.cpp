@@ -15,16 +15,16 @@ namespace {
 
 using platform::Variant;
 
-// Account, partner, reference, VAT rate, cost-centre and treasury cells are filled through their
-// lists.
-// The bank window has much the same columns under other captions; each keeps its own list.
+// Account, partner, VAT rate, cost-centre and treasury cells are filled through their lists; a
+// reference is chosen in its list or typed. The bank window has much the same columns under other
+// captions; each keeps its own list.
 std::vector<controls::GridColumn> coloane() {
     return {controls::entryColumn("NRLINIE", "NRLINIE", true),
             controls::entryColumn("CONT", "Cont", true),
             controls::entryColumn("EXPL", "Explicatie", false),
             controls::entryColumn("TERT", "Cod Tert", true),
             controls::entryColumn("NUMETERT", "Tert", true),
-            controls::entryColumn("MARCA", "Referinta", true),
+            controls::entryColumn("MARCA", "Referinta", false),
             controls::entryColumn("PLATA", "Plati", false, "Standard"),
             controls::entryColumn("INCASARE", "Incasari", false, "Standard"),
             controls::entryColumn("COTATVA", "Cota TVA", true),

@@ -105,4 +105,16 @@ TEST_F(BankReferences, RefusedOrNone) {
     EXPECT_EQ(messages(), QStringList{"Nu exista facturi pentru aceasta societate !|64|Dureska"});
 }
 
+// A reference typed while the list is open is the line's, as typed: F10 begins like F1, and the
+// list neither searches for it nor puts F1 in the cell.
+TEST_F(BankReferences, TypedReferenceStaysAsTyped) {
+    bank::frmBanca& form = openOnTheLine();
+    ASSERT_TRUE(form.lstRefSuma->isVisible());
+    testsupport::typeAtFocus(QStringLiteral("F10"));
+    EXPECT_FALSE(form.lstRefSuma->isVisible());
+    EXPECT_EQ(cell(0, kMarca), QStringLiteral("F10"));
+    EXPECT_EQ(cell(0, kPlata), QStringLiteral("0,00"));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 }  // namespace

@@ -101,4 +101,22 @@ TEST_F(CashGrid, AmountsAndAdvances) {
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A reference typed while the partner's references are listed is the line's, as typed, though
+// it begins like the listed F3.
+TEST_F(CashGrid, TypedReferenceStaysAsTyped) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, COD) "
+        "VALUES (1, 1, '2026-03-01', '401', 0, 300, 'F3', 2, 'LEI')"));
+    cash::frmCasa& form = open();
+    chooseAccount(0, QStringLiteral("401"));
+    choosePartner(0, QStringLiteral("BETA SA"));
+    clickCell(0, kMarca);
+    ASSERT_TRUE(form.lstRefSuma->isVisible());
+    testsupport::typeAtFocus(QStringLiteral("F31"));
+    EXPECT_FALSE(form.lstRefSuma->isVisible());
+    EXPECT_EQ(cell(0, kMarca), QStringLiteral("F31"));
+    EXPECT_EQ(cell(0, kPlata), QStringLiteral("0,00"));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 }  // namespace
