@@ -157,12 +157,10 @@ ReferinteListate FillListRefSuma(platform::db::Connection& db, long tert, const 
         for (ReferintaDeschisa& r : *randuri) {
             const double decontat = decontatDeExtras(extras, tert, cont, r.marca, client, r.soldAzi,
                                                      cursPostare(moneda));
-            if (decontat == 0) {
-                lista.randuri.push_back(std::move(r));
-                continue;
-            }
             r.soldAzi -= decontat;
-            if (platform::laBan(r.soldAzi) > 0) lista.randuri.push_back(std::move(r));
+            // Nothing left to settle (an advance and its invoice netting to 0): not offered.
+            if (decontat == 0 ? platform::laBan(r.soldAzi) != 0 : platform::laBan(r.soldAzi) > 0)
+                lista.randuri.push_back(std::move(r));
         }
     }
     if (lista.randuri.empty()) {

@@ -99,10 +99,11 @@ struct ExtrasNesalvat {
 };
 
 // The list a reference cell offers: the lines, or no list (a treasury advance's account, or
-// an account of neither side), or the message that the partner has no open invoice. What the
-// statement's other rows settle of a reference (the same partner, account and cheieReferinta),
-// taken in their order as the posting takes them, is no longer offered: soldAzi keeps what they
-// leave, and a reference they settle in full is not listed.
+// an account of neither side), or the message that the partner has no open invoice. A reference
+// whose soldAzi is 0 to the ban is not listed. What the statement's other rows settle of a
+// reference (the same partner, account and cheieReferinta), taken in their order as the posting
+// takes them, is no longer offered: soldAzi keeps what they leave, and a reference they settle in
+// full is not listed.
 struct ReferinteListate {
     std::vector<ReferintaDeschisa> randuri;
     QString mesaj;            // "Nu exista facturi pentru aceasta societate !" when none is open

@@ -62,7 +62,7 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
          {{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100}, {.ndi = 2, .debit = 490}},
          "401",
          kLei,
-         "F1 01.03 EUR 0,00",
+         "",
          "F1",
          "0,00"},
         {"settlement in another currency at its rate over the invoice currency's rate",
@@ -159,7 +159,7 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
         const bank::ReferinteListate lista =
             bank::FillListRefSuma(db, 7, cont, c.moneda, kZi, radacini());
         EXPECT_EQ(text(lista.randuri), QString::fromUtf8(c.lista));
-        EXPECT_FALSE(lista.faraFacturi);
+        EXPECT_EQ(lista.faraFacturi, *c.lista == '\0');
         const auto facturi = bank::pGetFacturi(db, 7, QString::fromLatin1(c.referinta), cont,
                                                c.moneda, kZi, radacini());
         ASSERT_TRUE(facturi);
@@ -221,15 +221,18 @@ TEST(BankOpenReferences, TheStatementsOtherRowsAreTakenOff) {
     }
 }
 
-// No open invoice gives the message and no list; a treasury advance and an account of neither
-// side offer no list without a message.
+// No open invoice gives the message and no list, nor does an advance with its invoice, both
+// unmarked, netting to 0; a treasury advance and an account of neither side offer no list
+// without a message.
 TEST(BankOpenReferences, NoList) {
     testsupport::TempCompany company;
     platform::db::Connection db(company.path());
     adauga(db, {.credit = 100, .litm = "A"});
+    adauga(db, {.ndi = 2, .marca = "F8", .debit = 1000});
+    adauga(db, {.ndi = 3, .marca = "F8", .credit = 1000, .data = k5});
     const bank::ReferinteListate fara = bank::FillListRefSuma(db, 7, "401", kLei, kZi, radacini());
     EXPECT_TRUE(fara.faraFacturi);
-    EXPECT_TRUE(fara.randuri.empty());
+    EXPECT_EQ(text(fara.randuri), QString());
     EXPECT_EQ(fara.mesaj, QStringLiteral("Nu exista facturi pentru aceasta societate !"));
     for (const char* cont : {"542", "5421"}) {
         const bank::ReferinteListate avans =
