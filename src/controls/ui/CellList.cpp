@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 
 #include "platform/Format.h"
-#include "platform/db/Recordset.h"
 
 namespace controls {
 
@@ -31,16 +30,6 @@ CellList::CellList(QWidget* parent) : QTreeWidget(parent) {
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     hide();
-}
-
-void CellList::fill(const std::vector<CellListColumn>& columns, platform::db::Recordset& rows) {
-    std::vector<std::vector<platform::Variant>> values;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        std::vector<platform::Variant>& row = values.emplace_back();
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            row.push_back(rows.value(static_cast<int>(c)));
-    }
-    fill(columns, values);
 }
 
 void CellList::fill(const std::vector<CellListColumn>& columns,
@@ -83,6 +72,8 @@ void CellList::showOver(const QRect& cell) {
     QRect place(cell.topLeft(), QSize(std::max(width(), cell.width()), height()));
     if (parentWidget() && place.bottom() > parentWidget()->height())
         place.moveBottom(std::max(parentWidget()->height(), place.height()) - 1);
+    if (parentWidget() && place.right() > parentWidget()->width())
+        place.moveRight(std::max(parentWidget()->width(), place.width()) - 1);
     setGeometry(place);
     show();
     raise();

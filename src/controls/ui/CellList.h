@@ -6,10 +6,6 @@
 
 #include "platform/Variant.h"
 
-namespace platform::db {
-class Recordset;
-}
-
 namespace controls {
 
 // A column of a CellList: its caption, its width in pixels, the alignment of its texts and the
@@ -22,8 +18,8 @@ struct CellListColumn {
 };
 
 // A list of rows under column headers dropped over a grid cell, as the reference lists of the
-// entry windows: filled from a recordset, column i showing field i. A row is chosen by a click on
-// it or by Enter on the current one, never by moving onto it, nor by typing: what is typed while
+// entry windows: filled from rows of values, column i showing value i. A row is chosen by a click
+// on it or by Enter on the current one, never by moving onto it, nor by typing: what is typed while
 // the list is open is the cell's text, handed to the typing target (the grid's rows), and the list
 // closes. Made a child of the grid, it is placed with the grid's currentCellRect; hidden until
 // shown over a cell.
@@ -33,10 +29,8 @@ class CellList : public QTreeWidget {
 public:
     explicit CellList(QWidget* parent = nullptr);
 
-    // Replaces the columns and the items: one item per row, in the recordset's order, from its
-    // first row on.
-    void fill(const std::vector<CellListColumn>& columns, platform::db::Recordset& rows);
-    // The same from rows of values, column i showing value i.
+    // Replaces the columns and the items: one item per row, in their order, column i showing
+    // value i.
     void fill(const std::vector<CellListColumn>& columns,
               const std::vector<std::vector<platform::Variant>>& rows);
     // Removes the items and the columns.
@@ -47,7 +41,8 @@ public:
     void setTypingTarget(QWidget* target);
 
     // Takes its place at the cell's left and top edges, at least as wide as the cell and moved
-    // up as far as needed to stay inside its parent, then is shown and focused on its first row.
+    // up and left as far as needed to stay inside its parent, then is shown and focused on its
+    // first row.
     void showOver(const QRect& cell);
 
 signals:

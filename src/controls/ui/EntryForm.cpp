@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/WriteThroughModel.h"
@@ -68,7 +69,8 @@ void EntryForm::buildControls(QSize minimum, int refChars) {
     lstTerti = named(new CellPicker(TDBGrid1), QStringLiteral("lstTerti"));
     buildPickers();
     lstRefSuma = named(new CellList(TDBGrid1), QStringLiteral("lstRefSuma"));
-    lstRefSuma->resize(fontMetrics().averageCharWidth() * refChars, fontMetrics().height() * 9);
+    latimeReferinte_ = fontMetrics().averageCharWidth() * refChars;
+    lstRefSuma->resize(latimeReferinte_, fontMetrics().height() * 9);
     lstRefSuma->setTypingTarget(TDBGrid1->table());  // a reference typed is the cell's own
     ordineTab();
 
@@ -158,6 +160,25 @@ void EntryForm::puneReferinta(int line, const QString& marca, std::optional<doub
     totaluri();
     lstRefSuma->setEnabled(false);
     inchideLista(lstRefSuma);
+}
+
+void EntryForm::umpleReferinte(std::vector<CellListColumn> columns,
+                               std::vector<std::vector<platform::Variant>> rows,
+                               const std::map<QString, QString>& note) {
+    int latimeNote = 0;
+    for (std::vector<platform::Variant>& row : rows) {
+        const auto nota = note.find(row.front().textOrEmpty());
+        row.emplace_back(nota == note.end() ? QString() : nota->second);
+        if (nota != note.end())
+            latimeNote = std::max(latimeNote, fontMetrics().horizontalAdvance(nota->second));
+    }
+    if (latimeNote > 0) {
+        // No wider than the list itself: a longer note is cut short.
+        latimeNote = std::min(latimeNote + fontMetrics().averageCharWidth() * 2, latimeReferinte_);
+        columns.push_back({QStringLiteral("Observatii"), latimeNote, Qt::AlignLeft, QString()});
+    }
+    lstRefSuma->resize(latimeReferinte_ + latimeNote, lstRefSuma->height());
+    lstRefSuma->fill(columns, rows);
 }
 
 void EntryForm::lstRefSuma_LostFocus() {

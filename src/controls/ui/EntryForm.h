@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -24,6 +26,7 @@ class Error;
 namespace controls {
 
 class CellList;
+struct CellListColumn;
 class CellPicker;
 class GridView;
 class WriteThroughModel;
@@ -129,6 +132,14 @@ protected:
     void puneReferinta(int line, const QString& marca, std::optional<double> plata,
                        std::optional<double> incasare);
     void lstRefSuma_LostFocus();
+    // The open-item list's width as built, which its columns share out.
+    int latimeReferinte() const { return latimeReferinte_; }
+    // Fills the open-item list with `columns` and `rows` (the reference in column 0) at that
+    // width; when a row's reference has a note in `note` (data/ReferenceSpellings.h), a column
+    // "Observatii" follows with the notes and the list is widened by it.
+    void umpleReferinte(std::vector<CellListColumn> columns,
+                        std::vector<std::vector<platform::Variant>> rows,
+                        const std::map<QString, QString>& note);
 
     // The account chosen into line `row`: the account, its explanation when it brings one, and
     // the line number.
@@ -158,6 +169,8 @@ protected:
 
 private:
     bool load();
+
+    int latimeReferinte_ = 0;
 };
 
 }  // namespace controls

@@ -4,6 +4,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/GridView.h"
+#include "data/ReferenceSpellings.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "platform/WaitCursor.h"
@@ -24,12 +25,15 @@ constexpr int kLatimeScrollbar = 20;  // the "Data" column leaves room for the s
 // FaraReferinte, so that no list of an earlier fill is shown.
 void frmDiverse::FillListRefSuma(int row) {
     std::optional<platform::db::Recordset> items;
+    std::map<QString, QString> note;
     FaraReferinte = true;
     try {
         const platform::WaitCursor wait;
-        items = referinteDeschise(db_, camp(row, QStringLiteral("CONT")).textOrEmpty(),
-                                  camp(row, QStringLiteral("TERT")), optLei->isChecked(),
-                                  txtFields[0]->text(), radacini_);
+        const QString cont = camp(row, QStringLiteral("CONT")).textOrEmpty();
+        const platform::Variant tert = camp(row, QStringLiteral("TERT"));
+        items = referinteDeschise(db_, cont, tert, optLei->isChecked(), txtFields[0]->text(),
+                                  radacini_);
+        if (items && items->recordCount() > 0) note = data::noteScrieri(db_, tert.toInt64(), cont);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(QStringLiteral("Eroare  ") + QString::number(e.number()) +
                                     QStringLiteral(" - ") + e.description() +
@@ -40,11 +44,14 @@ void frmDiverse::FillListRefSuma(int row) {
     }
     if (!items || items->recordCount() == 0) return;
     FaraReferinte = false;
-    const int third = lstRefSuma->width() / 3;
-    lstRefSuma->fill({{QStringLiteral("Marca"), third, Qt::AlignLeft, QString()},
-                      {QStringLiteral("Data"), third - kLatimeScrollbar, Qt::AlignLeft, QString()},
-                      {QStringLiteral("Suma"), third, Qt::AlignRight, QStringLiteral("Standard")}},
-                     *items);
+    std::vector<std::vector<platform::Variant>> randuri;
+    for (items->moveFirst(); !items->eof(); items->moveNext())
+        randuri.push_back({items->value(0), items->value(1), items->value(2)});
+    const int third = latimeReferinte() / 3;
+    umpleReferinte({{QStringLiteral("Marca"), third, Qt::AlignLeft, QString()},
+                    {QStringLiteral("Data"), third - kLatimeScrollbar, Qt::AlignLeft, QString()},
+                    {QStringLiteral("Suma"), third, Qt::AlignRight, QStringLiteral("Standard")}},
+                   std::move(randuri), note);
 }
 
 // The chosen item's reference and amount go into the line, which is written.

@@ -178,4 +178,41 @@ TEST_F(VoucherLists, TypedReferenceStaysAsTyped) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A document whose lines write its reference in several ways ("A1" and "a1") is listed once,
+// as the list sums it, and its row says which references it joins, in a column of its own that
+// the list widens for, within a window of 1280 by 800.
+TEST_F(VoucherLists, JoinedSpellingsAreNamed) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, DEBIT, "
+                       "CREDIT, COD, TERT) VALUES "
+                       "(1, 1, '2026-03-02', '401', 'A1', 0, 1000, 'LEI', 2), "
+                       "(2, 1, '2026-03-03', '401', 'a1', 0, 500, 'LEI', 2), "
+                       "(3, 1, '2026-03-04', '401', 'F7', 0, 70, 'LEI', 2)"));
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Div (NRLINIE, CONT, TERT, NUMETERT, PLATA, INCASARE, "
+                       "LINREF, UserName) VALUES (1, '401', 2, 'BETA SA', 0, 0, 1, 'ana')"));
+    vouchers::frmDiverse& form = open();
+    window->resize(1280, 800);
+    chooseAccount(0, QStringLiteral("401"));
+    clickCell(0, kMarca);
+    controls::CellList* list = form.lstRefSuma;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->columnCount(), 4);
+    EXPECT_EQ(list->headerItem()->text(3), QStringLiteral("Observatii"));
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->text(i, 0) + QLatin1Char('|') + list->text(i, 2) + QLatin1Char('|') +
+                    list->text(i, 3);
+    EXPECT_EQ(rows, (QStringList{"A1|1.500,00|reuneste \"A1\", \"a1\"", "F7|70,00|"}));
+    EXPECT_LE(list->header()->sectionViewportPosition(3) + list->header()->sectionSize(3),
+              list->viewport()->width());
+    EXPECT_LE(list->geometry().right(), list->parentWidget()->width());
+    EXPECT_GE(list->header()->sectionSize(3),
+              list->fontMetrics().horizontalAdvance(list->text(0, 3)));
+    testsupport::saveScreenshot(form, QStringLiteral("frmDiverse_lstRefSuma_reuneste"));
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(stored(), QStringList{"2|2|401|Furnizori|2|A1|1500|0|"});
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "controls/ui/CellList.h"
 #include "controls/ui/GridView.h"
 #include "data/ParametriSocietate.h"
+#include "data/ReferenceSpellings.h"
 #include "documents/bank/Cells.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "platform/Error.h"
@@ -51,11 +52,14 @@ void frmBanca::FillListRefSuma(int row) {
     try {
         const MonedaDocument bani = moneda();
         ReferinteListate lista;
+        std::map<QString, QString> note;
         {
             const platform::WaitCursor wait;
-            lista = bank::FillListRefSuma(db_, camp(row, QStringLiteral("TERT")).toInt64(),
-                                          camp(row, QStringLiteral("CONT")).textOrEmpty(), bani,
-                                          dtpDataInr->date(), radacini_, alteRanduri(row));
+            const qint64 tert = camp(row, QStringLiteral("TERT")).toInt64();
+            const QString cont = camp(row, QStringLiteral("CONT")).textOrEmpty();
+            lista = bank::FillListRefSuma(db_, tert, cont, bani, dtpDataInr->date(), radacini_,
+                                          alteRanduri(row));
+            if (!lista.faraFacturi) note = data::noteScrieri(db_, tert, cont);
         }
         if (!lista.mesaj.isEmpty()) controls::AfiseazaMesaj(lista.mesaj, platform::kMsgInformation);
         if (lista.faraFacturi) return;
@@ -65,14 +69,13 @@ void frmBanca::FillListRefSuma(int row) {
             randuri.push_back({r.marca, r.data, r.cod, r.soldAzi});
         const int chars = fontMetrics().averageCharWidth();
         const int data = fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + chars * 2;
-        const int valoare = lstRefSuma->width() - chars * 22 - data - kLatimeScrollbar;
-        lstRefSuma->fill(
-            {{QStringLiteral("Factura"), chars * 14, Qt::AlignLeft, QString()},
-             {QStringLiteral("Data"), data, Qt::AlignLeft, QStringLiteral("Short Date")},
-             {QStringLiteral("Deviza"), chars * 8, Qt::AlignLeft, QString()},
-             {QStringLiteral("Valoare [") + bani.cod + QLatin1Char(']'), valoare, Qt::AlignRight,
-              QStringLiteral("Standard")}},
-            randuri);
+        const int valoare = latimeReferinte() - chars * 22 - data - kLatimeScrollbar;
+        umpleReferinte({{QStringLiteral("Factura"), chars * 14, Qt::AlignLeft, QString()},
+                        {QStringLiteral("Data"), data, Qt::AlignLeft, QStringLiteral("Short Date")},
+                        {QStringLiteral("Deviza"), chars * 8, Qt::AlignLeft, QString()},
+                        {QStringLiteral("Valoare [") + bani.cod + QLatin1Char(']'), valoare,
+                         Qt::AlignRight, QStringLiteral("Standard")}},
+                       std::move(randuri), note);
         FaraReferinte = false;
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("FillListRefSuma"));

@@ -4,6 +4,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellList.h"
 #include "controls/ui/GridView.h"
+#include "data/ReferenceSpellings.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
@@ -24,23 +25,26 @@ void frmCasa::FillListRefSuma(int row) {
     FaraReferinte = true;
     try {
         ReferinteDeschise lista;
+        std::map<QString, QString> note;
         {
             const platform::WaitCursor wait;
-            lista = cash::FillListRefSuma(db_, camp(row, QStringLiteral("CONT")).textOrEmpty(),
-                                          camp(row, QStringLiteral("TERT")), optLei->isChecked(),
+            const QString cont = camp(row, QStringLiteral("CONT")).textOrEmpty();
+            const platform::Variant tert = camp(row, QStringLiteral("TERT"));
+            lista = cash::FillListRefSuma(db_, cont, tert, optLei->isChecked(),
                                           txtFields[0]->text(), radacini_);
+            if (!lista.faraReferinte) note = data::noteScrieri(db_, tert.toInt64(), cont);
         }
         if (!lista.mesaj.isEmpty()) controls::AfiseazaMesaj(lista.mesaj, platform::kMsgInformation);
         if (lista.faraReferinte) return;
         referinte_ = std::move(lista.randuri);
         std::vector<std::vector<platform::Variant>> randuri;
         for (const ReferintaListata& r : referinte_) randuri.push_back({r.marca, r.data, r.suma});
-        const int third = lstRefSuma->width() / 3;
-        lstRefSuma->fill({{QStringLiteral("Marca"), third, Qt::AlignLeft, QString()},
-                          {QStringLiteral("Data"), third - kLatimeScrollbar, Qt::AlignLeft,
-                           QStringLiteral("Short Date")},
-                          {QStringLiteral("Suma"), third, Qt::AlignRight, QString()}},
-                         randuri);
+        const int third = latimeReferinte() / 3;
+        umpleReferinte({{QStringLiteral("Marca"), third, Qt::AlignLeft, QString()},
+                        {QStringLiteral("Data"), third - kLatimeScrollbar, Qt::AlignLeft,
+                         QStringLiteral("Short Date")},
+                        {QStringLiteral("Suma"), third, Qt::AlignRight, QString()}},
+                       std::move(randuri), note);
         FaraReferinte = false;
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(platform::errorText(e), platform::kMsgCritical,

@@ -5,6 +5,7 @@
 
 #include "BankWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -115,6 +116,32 @@ TEST_F(BankReferences, TypedReferenceStaysAsTyped) {
     EXPECT_EQ(cell(0, kMarca), QStringLiteral("F10"));
     EXPECT_EQ(cell(0, kPlata), QStringLiteral("0,00"));
     EXPECT_EQ(messages(), QStringList());
+}
+
+// An invoice typed "f1" joins F1: the row says so in a column of its own, the list widened for
+// it and kept within a window of 1280 by 800.
+TEST_F(BankReferences, JoinedSpellingsAreNamed) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, COD, "
+        "CURS, DEVDEBIT, DEVCREDIT) VALUES (5, 1, '2026-03-05', '401', 0, 100, 'f1', 2, 'LEI', "
+        "0, 0, 0)"));
+    bank::frmBanca& form = open();
+    form.resize(1280, 800);
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    chooseAccount(0, QStringLiteral("401"));
+    choosePartner(0, QStringLiteral("BETA SA"));
+    clickCell(0, kMarca);
+    controls::CellList* list = form.lstRefSuma;
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->headerItem()->text(4), QStringLiteral("Observatii"));
+    EXPECT_EQ(list->text(0, 0) + QLatin1Char('|') + list->text(0, 3) + QLatin1Char('|') +
+                  list->text(0, 4),
+              QStringLiteral("F1|600,00|reuneste \"F1\", \"f1\""));
+    EXPECT_EQ(list->text(1, 0) + QLatin1Char('|') + list->text(1, 4), QStringLiteral("U1|"));
+    EXPECT_LE(list->geometry().right(), list->parentWidget()->width());
+    EXPECT_GE(list->header()->sectionSize(4),
+              list->fontMetrics().horizontalAdvance(list->text(0, 4)));
+    testsupport::saveScreenshot(form, QStringLiteral("frmBanca_lstRefSuma_reuneste"));
 }
 
 }  // namespace
