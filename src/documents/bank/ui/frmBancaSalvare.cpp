@@ -2,6 +2,7 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
+#include "data/RateDistance.h"
 #include "documents/bank/Posting.h"
 #include "documents/bank/Validation.h"
 #include "documents/bank/ui/frmBanca.h"
@@ -18,9 +19,11 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 }  // namespace
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
-// the grid shows; then the checks, and the posting as one note. A key account the posting
-// needs and misses opens the company parameters after its refusal. After it the grid is empty and
-// the currency code, its list and the document number are emptied, ready for the next document.
+// the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
+// nothing is posted, the focus in the rate box), and the posting as one note. A key account the
+// posting needs and misses opens the company parameters after its refusal. After it the grid is
+// empty and the currency code, its list and the document number are emptied, ready for the next
+// document.
 void frmBanca::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -32,6 +35,11 @@ void frmBanca::cmdSalvare_Click() {
         const RefuzBanca refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
             aratRefuz(refuz);
+            return;
+        }
+        if (antet.valuta &&
+            !data::confirmaCursul(db_, antet.codValuta, antet.dataInr, antet.curs)) {
+            txtFields[1]->setFocus();
             return;
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
