@@ -4,6 +4,7 @@
 #include "data/PostingChecks.h"
 #include "data/RateDistance.h"
 #include "documents/bank/Posting.h"
+#include "documents/bank/RepeatedStatement.h"
 #include "documents/bank/Validation.h"
 #include "documents/bank/ui/frmBanca.h"
 #include "journal/PostingError.h"
@@ -20,10 +21,11 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
-// nothing is posted, the focus in the rate box), and the posting as one note. A key account the
-// posting needs and misses opens the company parameters after its refusal. After it the grid is
-// empty and the currency code, its list and the document number are emptied, ready for the next
-// document.
+// nothing is posted, the focus in the rate box), the question of a statement already posted
+// (default "Nu": the document stays in its work rows), and the posting as one note. A key
+// account the posting needs and misses opens the company parameters after its refusal. After it
+// the grid is empty and the currency code, its list and the document number are emptied, ready
+// for the next document.
 void frmBanca::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -44,6 +46,12 @@ void frmBanca::cmdSalvare_Click() {
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
         postare.curs = moneda().curs;
+        const QString repetat = intrebareExtrasRepetat(db_, postare);
+        if (!repetat.isEmpty() &&
+            controls::AfiseazaMesaj(repetat, platform::kMsgYesNo | platform::kMsgQuestion |
+                                                 platform::kMsgDefaultButton2) !=
+                platform::kAnswerYes)
+            return;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, parametri);
         } catch (const journal::EroarePostare& e) {

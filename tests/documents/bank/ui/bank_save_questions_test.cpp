@@ -64,4 +64,37 @@ TEST_F(BankSaveQuestions, ARateFarFromTheStoredOneIsAsked) {
     EXPECT_EQ(bankLines(), (QStringList{"1:150000", "2:150"}));
 }
 
+// The statement posted again, under the same account, number and day, is asked about: "Nu"
+// (the default) leaves it in its work rows, "Da" posts it as a second note. Another day is a
+// new statement.
+TEST_F(BankSaveQuestions, AStatementPostedTwiceIsAsked) {
+    bank::frmBanca& form = open();
+    typeStatement(form);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(bankLines(), QStringList{"1:30"});
+
+    typeStatement(form);
+    form.txtFields[2]->setText(QStringLiteral("ex 5 "));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(),
+              QStringList{"Documentul ex 5 din 10.03.2026 al contului 5121 este deja inregistrat "
+                          "in nota 1 !\nDoriti sa il inregistrati din nou ?|292|Dureska"});
+    EXPECT_EQ(bankLines(), QStringList{"1:30"});
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_EQ(form.txtFields[2]->text(), QStringLiteral("ex 5 "));
+
+    responder.answer(platform::kAnswerYes);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(bankLines(), (QStringList{"1:30", "2:30"}));
+    EXPECT_EQ(stored(), QStringList());
+
+    typeStatement(form);
+    form.dtpDataInr->setDate(QDate(2026, 3, 11));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(bankLines(), (QStringList{"1:30", "2:30", "3:30"}));
+}
+
 }  // namespace
