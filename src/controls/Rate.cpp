@@ -1,5 +1,6 @@
 #include "controls/Rate.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -31,6 +32,11 @@ TypedRate readRate(const QString& text) {
     if (!rate) return {0, QStringLiteral("Va rugam introduceti o valoare numerica pentru curs !")};
     const QString refusal = rateRefusal(*rate);
     return {refusal.isEmpty() ? *rate : 0, refusal};
+}
+
+QString exactRateText(double rate) {
+    return QString::number(rate, 'f', QLocale::FloatingPointShortest)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 }  // namespace controls

@@ -28,4 +28,8 @@ struct TypedRate {
 };
 TypedRate readRate(const QString& text);
 
+// A rate as a currency pick writes it: every decimal it holds (the shortest text that reads
+// back to the same number), decimal comma, no grouping (0.012345 gives "0,012345").
+QString exactRateText(double rate);
+
 }  // namespace controls

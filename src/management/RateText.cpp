@@ -1,10 +1,8 @@
 #include "management/RateText.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "controls/Rate.h"
-#include "platform/Format.h"
 
 namespace management {
 
@@ -22,28 +20,17 @@ QString rateText(double rate) {
     return text;
 }
 
-QString exactRateText(double rate) {
-    return QString::number(rate, 'f', QLocale::FloatingPointShortest)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 std::optional<double> conversionRate(const QString& currency, double rate) {
     if (currency.isEmpty() || !(rate > 0)) return std::nullopt;
     return rate;
 }
 
-std::optional<QString> missingRateRefusal(const QString& currency, double rate, const QDate& date) {
+std::optional<QString> currencyRateRefusal(const QString& currency, const QString& rateText) {
     if (currency.isEmpty() || currency.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0)
         return std::nullopt;
-    if (rate > 0) {
-        QString refusal = controls::rateRefusal(rate);
-        if (refusal.isEmpty()) return std::nullopt;
-        return refusal;
-    }
-    return QStringLiteral(
-               "Nu exista curs pentru %1 la data de %2. Va rugam introduceti cursul "
-               "in tabela Valute !")
-        .arg(currency, platform::formatDate(date));
+    QString refusal = controls::readRate(rateText).refusal;
+    if (refusal.isEmpty()) return std::nullopt;
+    return refusal;
 }
 
 }  // namespace management

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -15,17 +14,13 @@ std::optional<double> readRate(const QString& text);
 // decimal comma, no grouping (4.975 gives "4,975", 5 gives "5").
 QString rateText(double rate);
 
-// The rate as a currency pick writes it: every decimal it holds (the shortest text that reads
-// back to the same number), decimal comma, no grouping (0.012345 gives "0,012345").
-QString exactRateText(double rate);
-
 // The divisor that converts lei into the currency: the rate when a currency is chosen and the
 // rate is above 0; none otherwise, and the amounts stay in lei.
 std::optional<double> conversionRate(const QString& currency, double rate);
 
-// The refusal of a currency (other than lei) chosen without a rate above 0, naming the currency
-// and the date, or with a rate above the largest a rate box takes (controls::readRate); none
-// when the amounts can be converted or stay in lei.
-std::optional<QString> missingRateRefusal(const QString& currency, double rate, const QDate& date);
+// The refusal of the rate typed for a currency other than lei, as every rate box gives it
+// (controls::readRate): an empty text or 0, a rate below 0, a text that is no number, a rate above
+// the largest a rate box takes; none when the amounts can be converted or stay in lei.
+std::optional<QString> currencyRateRefusal(const QString& currency, const QString& rateText);
 
 }  // namespace management

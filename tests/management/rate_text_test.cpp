@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controls/Rate.h"
 #include "management/RateText.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(RateText, ExactTextKeepsEveryDecimal) {
     } cases[] = {{4.975, "4,975"},           {0.012345, "0,012345"}, {5, "5"},
                  {0.00001234, "0,00001234"}, {4.97505, "4,97505"},   {0, "0"}};
     for (const auto& c : cases) {
-        const QString text = management::exactRateText(c.rate);
+        const QString text = controls::exactRateText(c.rate);
         EXPECT_EQ(text, QString::fromLatin1(c.text));
         EXPECT_EQ(management::readRate(text), c.rate) << c.text;
     }
@@ -46,20 +47,31 @@ TEST(RateText, ConvertsOnlyWithACurrencyAndARateAboveZero) {
     EXPECT_EQ(management::conversionRate(QStringLiteral("EUR"), -1), std::nullopt);
 }
 
-// A currency other than lei without a rate above 0 is refused, naming the currency and the date;
-// an absurd rate is refused too.
-TEST(RateText, ACurrencyWithoutARateIsRefused) {
-    const QDate day(2026, 3, 31);
-    EXPECT_EQ(management::missingRateRefusal(QStringLiteral("USD"), 0, day),
-              QStringLiteral("Nu exista curs pentru USD la data de 31.03.2026. Va rugam "
-                             "introduceti cursul in tabela Valute !"));
-    EXPECT_TRUE(management::missingRateRefusal(QStringLiteral("EUR"), -1, day).has_value());
-    for (const char* lei : {"", "LEI", "lei"})
-        EXPECT_EQ(management::missingRateRefusal(QString::fromLatin1(lei), 0, day), std::nullopt);
-    EXPECT_EQ(management::missingRateRefusal(QStringLiteral("EUR"), 4.97, day), std::nullopt);
-    EXPECT_EQ(management::missingRateRefusal(QStringLiteral("EUR"), 999999999999.99, day),
-              QStringLiteral("Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o "
-                             "unitate de valuta !"));
+// A currency other than lei is refused as every rate box refuses its rate; lei needs none.
+TEST(RateText, ACurrencyIsRefusedAsEveryRateBoxRefusesItsRate) {
+    const struct {
+        const char* currency;
+        const char* rate;
+        const char* refusal;  // none: converts or stays in lei
+    } cases[] = {
+        {"USD", "0", "Va rugam introduceti cursul !"},
+        {"USD", "", "Va rugam introduceti cursul !"},
+        {"EUR", "-1", "Va rugam introduceti o valoare numerica pozitiva pentru curs !"},
+        {"EUR", "abc", "Va rugam introduceti o valoare numerica pentru curs !"},
+        {"EUR", "999999999999,99",
+         "Cursul din caseta Curs poate fi cel mult 10.000 lei pentru o unitate de valuta !"},
+        {"EUR", "4,97", nullptr},
+        {"", "0", nullptr},
+        {"LEI", "-1", nullptr},
+        {"lei", "0", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> refusal = management::currencyRateRefusal(
+            QString::fromLatin1(c.currency), QString::fromLatin1(c.rate));
+        EXPECT_EQ(refusal,
+                  c.refusal ? std::optional<QString>(QString::fromLatin1(c.refusal)) : std::nullopt)
+            << c.currency << " " << c.rate;
+    }
 }
 
 }  // namespace

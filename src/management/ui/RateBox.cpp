@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "controls/AfiseazaMesaj.h"
+#include "controls/Rate.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/LeaveChecks.h"
 #include "data/ExchangeRates.h"
@@ -39,9 +40,13 @@ std::optional<double> RateBox::divisor() const {
     return conversionRate(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0));
 }
 
-std::optional<QString> RateBox::refusal() const {
-    return missingRateRefusal(currency_.currentText().trimmed(), readRate(rate_.text()).value_or(0),
-                              date_.date());
+bool RateBox::refused() {
+    const std::optional<QString> refusal =
+        currencyRateRefusal(currency_.currentText().trimmed(), rate_.text());
+    if (!refusal) return false;
+    controls::AfiseazaMesaj(*refusal, platform::kMsgCritical);
+    rate_.setFocus();
+    return true;
 }
 
 void RateBox::reloadCurrencies() {
@@ -69,7 +74,8 @@ bool RateBox::eventFilter(QObject* watched, QEvent* event) {
 // A failed lookup is reported in the standard form, named after the window that holds the box.
 void RateBox::pick() {
     try {
-        rate_.setText(exactRateText(data::GetCursValutar(currency_.currentText(), date_.date())));
+        rate_.setText(
+            controls::exactRateText(data::GetCursValutar(currency_.currentText(), date_.date())));
         picked_ = Pick{currency_.currentText(), rate_.text()};
     } catch (const platform::Error& error) {
         const QWidget* form = &currency_;

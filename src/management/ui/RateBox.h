@@ -30,8 +30,9 @@ public:
     // What the amounts are divided by: none when they stay in lei (conversionRate).
     std::optional<double> divisor() const;
 
-    // Why the chosen currency cannot convert on the window's date (missingRateRefusal).
-    std::optional<QString> refusal() const;
+    // The rate of the chosen currency refused (currencyRateRefusal) as every rate box refuses
+    // it: the message with the critical icon, the focus to the rate box. False when taken.
+    bool refused();
 
     // The list read again; the currency chosen before stays chosen.
     void reloadCurrencies();

@@ -163,10 +163,7 @@ void frmRapBuget::Form_Load() {
 // The pass over the chosen period, shown in the chosen currency; the start stays as it is from
 // now on. A failed pass, or a currency without a rate, leaves the grid as it was.
 void frmRapBuget::CmdArata_Click() {
-    if (const std::optional<QString> refusal = rate_->refusal()) {
-        controls::AfiseazaMesaj(*refusal, platform::kMsgExclamation);
-        return;
-    }
+    if (rate_->refused()) return;
     Dt1->setEnabled(false);
     rate_->reloadCurrencies();
     if (!haveCodes(QStringLiteral("CmdArata_Click"))) return;

@@ -113,10 +113,7 @@ frmTablouBord::~frmTablouBord() = default;
 // A computation that fails, finds nothing or has no rate for its currency leaves the grid and
 // its footers as they were.
 void frmTablouBord::cmdArata_Click() {
-    if (const std::optional<QString> refusal = rate_->refusal()) {
-        controls::AfiseazaMesaj(*refusal, platform::kMsgExclamation);
-        return;
-    }
+    if (rate_->refused()) return;
     DashboardResult result;
     try {
         const platform::WaitCursor wait;

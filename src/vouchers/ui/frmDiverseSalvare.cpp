@@ -6,6 +6,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/GridView.h"
+#include "data/RateDistance.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "vouchers/Posting.h"
@@ -20,8 +21,10 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 }  // namespace
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
-// the grid shows; then the checks, and the posting as one note. After it the grid shows the
-// user's lines (none) by group, and the document, the currency code and its list are emptied.
+// the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
+// nothing is posted, the focus in the rate box), and the posting as one note. After it the grid
+// shows the user's lines (none) by group, and the document, the currency code and its list are
+// emptied.
 void frmDiverse::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -30,6 +33,11 @@ void frmDiverse::cmdSalvare_Click() {
             EsteInregistrareaValida(db_, utilizator_, antet, ordine_, radacini_);
         if (!validare.valida()) {
             aratRefuz(validare);
+            return;
+        }
+        if (antet.valuta &&
+            !data::confirmaCursul(db_, antet.codValuta, antet.dataInr, antet.curs)) {
+            txtFields[1]->setFocus();
             return;
         }
         try {

@@ -305,21 +305,29 @@ TEST_F(BudgetWindow, ARateWithACurrencyDividesEveryAmountCell) {
         1234.5);
 }
 
-// A currency other than lei without a rate is refused before the pass, naming the currency and
-// the end date: the start stays open and the grid keeps the year in lei. Lei needs no rate.
+// A currency other than lei without a rate above 0 is refused before the pass as every rate box
+// refuses it, the focus in the rate box: the start stays open and the grid keeps the year in lei.
+// Lei needs no rate.
 TEST_F(BudgetWindow, ACurrencyWithoutARateIsRefused) {
     seed();
     frmRapBuget* window = open();
     ASSERT_NE(window, nullptr);
     const QStringList year = footers(*window);
-    for (const char* rate : {"0", ""}) {
-        choose(*window, QStringLiteral("EUR"), QString::fromLatin1(rate));
+    const struct {
+        const char* rate;
+        const char* message;
+    } cases[] = {
+        {"0", "Va rugam introduceti cursul !|16|Dureska"},
+        {"", "Va rugam introduceti cursul !|16|Dureska"},
+        {"-1", "Va rugam introduceti o valoare numerica pozitiva pentru curs !|16|Dureska"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        choose(*window, QStringLiteral("EUR"), QString::fromLatin1(c.rate));
         window->Dt2->setDate(QDate(2024, 3, 31));
         window->CmdArata->click();
         EXPECT_EQ(testsupport::takeMessages(responder),
-                  QStringList{"Nu exista curs pentru EUR la data de 31.03.2024. Va rugam "
-                              "introduceti cursul in tabela Valute !|48|Dureska"})
-            << rate;
+                  QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(window->focusWidget(), window->txtCurs);
         EXPECT_TRUE(window->Dt1->isEnabled());
         EXPECT_EQ(footers(*window), year);
     }
@@ -349,8 +357,7 @@ TEST_F(BudgetWindow, APickedRateFollowsTheEndDate) {
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
     window->CmdArata->click();
     EXPECT_EQ(testsupport::takeMessages(responder),
-              QStringList{"Nu exista curs pentru EUR la data de 31.03.2024. Va rugam "
-                          "introduceti cursul in tabela Valute !|48|Dureska"});
+              QStringList{"Va rugam introduceti cursul !|16|Dureska"});
     window->Dt2->setDate(QDate(2024, 12, 31));
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,9765"));
 }

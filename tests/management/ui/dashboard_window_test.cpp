@@ -201,8 +201,7 @@ TEST_F(DashboardWindow, APickFromTheListFetchesTheRateOfTheDate) {
     window->dtLuna->setDate(kDate.addDays(-1));
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("0"));
     window->CmdArata->click();
-    EXPECT_EQ(messages(), QStringList{"Nu exista curs pentru EUR la data de 30.03.2026. Va rugam "
-                                      "introduceti cursul in tabela Valute !|48"});
+    EXPECT_EQ(messages(), QStringList{"Va rugam introduceti cursul !|16"});
     EXPECT_EQ(window->grdDetalii->model()->rowCount(), 0);
     window->dtLuna->setDate(kDate);
     EXPECT_EQ(window->txtCurs->text(), QStringLiteral("4,975"));
@@ -275,8 +274,8 @@ TEST_F(DashboardWindow, TheRateIsCheckedWhenLeft) {
 // "Calculeaza" shows the categories in their order, each opening onto its partners, with the
 // net sums under the intervals and the total; the order, the intrare flag and the detail's
 // category stay hidden. A chosen currency with a rate divides every amount; a rate without a
-// currency converts nothing; a currency without a rate is refused, naming it and the date, and
-// the grid stays.
+// currency converts nothing; a currency without a rate above 0 is refused as every rate box
+// refuses it, and the grid stays.
 TEST_F(DashboardWindow, CalculeazaShowsTheCategoriesAndTheNetSums) {
     frmTablouBord* window = open();
     ASSERT_NE(window, nullptr);
@@ -313,11 +312,15 @@ TEST_F(DashboardWindow, CalculeazaShowsTheCategoriesAndTheNetSums) {
     EXPECT_TRUE(responder.requests().empty());
 
     window->cboDeviza->setEditText(QStringLiteral("EUR"));
-    window->txtCurs->setText(QStringLiteral("0"));
-    window->CmdArata->click();
-    EXPECT_EQ(messages(), QStringList{"Nu exista curs pentru EUR la data de 31.03.2026. Va rugam "
-                                      "introduceti cursul in tabela Valute !|48"});
-    EXPECT_EQ(window->grdDetalii->footerText(6), QStringLiteral("850,00"));
+    for (const char* rate : {"0", "-1"}) {
+        window->txtCurs->setText(QString::fromLatin1(rate));
+        window->CmdArata->click();
+        EXPECT_EQ(window->grdDetalii->footerText(6), QStringLiteral("850,00")) << rate;
+    }
+    EXPECT_EQ(messages(),
+              (QStringList{"Va rugam introduceti cursul !|16",
+                           "Va rugam introduceti o valoare numerica pozitiva pentru curs !|16"}));
+    EXPECT_TRUE(window->txtCurs->hasFocus());
 }
 
 // A computation that finds nothing, or fails, says so and leaves the grid and its footers.

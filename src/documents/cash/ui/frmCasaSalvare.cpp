@@ -1,6 +1,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Rate.h"
 #include "controls/ui/GridView.h"
+#include "data/RateDistance.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/TillBalance.h"
 #include "documents/cash/Validation.h"
@@ -18,10 +19,11 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 }  // namespace
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
-// the grid shows; then the checks, the question of a document that leaves the till below 0
-// (default "Nu": nothing is posted), and the posting as one note. After it the grid is empty and
-// the currency code, its list and the document number are emptied; the journal, the date, the
-// money and the rate stay for the next document.
+// the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
+// nothing is posted, the focus in the rate box), the question of a document that leaves the till
+// below 0 (default "Nu": nothing is posted), and the posting as one note. After it the grid is
+// empty and the currency code, its list and the document number are emptied; the journal, the
+// date, the money and the rate stay for the next document.
 void frmCasa::cmdSalvare_Click() {
     try {
         if (!TDBGrid1->commitRow()) return;
@@ -32,6 +34,11 @@ void frmCasa::cmdSalvare_Click() {
         const RefuzCasa refuz = verificaDocument(db_, utilizator_, antet, context);
         if (!refuz.valid()) {
             aratRefuz(refuz);
+            return;
+        }
+        if (antet.valuta &&
+            !data::confirmaCursul(db_, antet.codValuta, antet.dataInr, antet.curs)) {
+            txtFields[1]->setFocus();
             return;
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);

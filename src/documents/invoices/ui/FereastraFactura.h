@@ -136,6 +136,7 @@ private:
 
     // "Salvare" (FereastraFacturaSalvare.cpp).
     void cmdSalvare_Click();
+    bool cursConfirmat(const Factura& factura);
     void posteaza(const Factura& factura);
     void dupaPostare();
     void aratRefuz(const Refuz& refuz);

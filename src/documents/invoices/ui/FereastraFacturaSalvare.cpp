@@ -8,6 +8,7 @@
 #include "controls/ui/ChoiceCombo.h"
 #include "data/ParametriSocietate.h"
 #include "data/PostingChecks.h"
+#include "data/RateDistance.h"
 #include "documents/invoices/Posting.h"
 #include "documents/invoices/ui/FereastraFactura.h"
 #include "journal/PostingError.h"
@@ -48,9 +49,10 @@ Factura FereastraFactura::citesteFactura() const {
     return factura;
 }
 
-// "Salvare": the checks, the question about a reference the partner already has, then the
-// posting as one note. Only a posted invoice empties the window and its journal box, so that a
-// failed posting leaves the invoice to be corrected or stored by "Iesire".
+// "Salvare": the checks, the question of a rate far from the stored one, the question about a
+// reference the partner already has, then the posting as one note. Only a posted invoice empties
+// the window and its journal box, so that a failed posting leaves the invoice to be corrected or
+// stored by "Iesire".
 void FereastraFactura::cmdSalvare_Click() {
     try {
         const Factura factura = citesteFactura();
@@ -63,7 +65,8 @@ void FereastraFactura::cmdSalvare_Click() {
             context.date = data::readFiscalDates();
             context.contPartener = cumparare ? data::ContFurnizori : data::ContClienti;
             refuz = verificaFactura(v.tip, factura, context);
-            continua = refuz.valid() && continuaCuMarcaRepetata(v.tip, factura);
+            continua =
+                refuz.valid() && cursConfirmat(factura) && continuaCuMarcaRepetata(v.tip, factura);
         } catch (const platform::Error& e) {
             platform::Dialogs::instance().standardMessage(
                 raportProcedura(e, QStringLiteral("EsteInregistrareaValida"), 0),
@@ -78,6 +81,16 @@ void FereastraFactura::cmdSalvare_Click() {
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdSalvare_Click"));
     }
+}
+
+// A currency invoice's rate far from the stored one is posted only on "Da"; on "Nu" the focus
+// goes to the rate box.
+bool FereastraFactura::cursConfirmat(const Factura& factura) {
+    if (!factura.valuta || data::confirmaCursul(db_, factura.camp(Camp::COD), factura.dataInr,
+                                                factura.camp(Camp::CURS)))
+        return true;
+    caseta(Camp::CURS)->setFocus();
+    return false;
 }
 
 void FereastraFactura::posteaza(const Factura& factura) {
