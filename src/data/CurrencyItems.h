@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The book value of a partner's item held in a currency (account, partner, reference): the lei
+// of all its lines and what it owes in the currency. The bank and cash lists, the revaluation and
+// the year reopening read an item through it alike.
+namespace data {
+
+// The condition that the Vu_LINII line under `alias` moves only the lei of the currency item it
+// stands under, never its currency: a revaluation's line (DOC "REEVALUARE", letter case ignored).
+QString liniaDoarLei(const QString& alias = QString());
+
+// What a line gives its item: the currency, and whether its lei are the currency's (a line of
+// the currency, a line in lei that settles it or moves only its lei) or a lei debt beside it.
+struct ParteLinie {
+    double valuta = 0;
+    bool aValutei = true;
+};
+
+// An item's lines folded in their order (date, note, line). A line of the item's currency adds
+// its lei and its currency amount. A line in lei adds its lei; when it brings the lei towards 0
+// it settles the currency at the item's book value so far, in the proportion it settles the lei
+// (all of it at most), so that a document paid in lei at any rate, its difference typed beside or
+// not, owes no currency. A line that moves only lei (liniaDoarLei) leaves the currency as it is;
+// so does a line in lei that adds to what the item holds (or comes while its lei are 0), a lei
+// debt of the partner under the same reference, whose lei are not the currency's.
+struct ValoareArticol {
+    double lei = 0;          // DEBIT - CREDIT of every line
+    double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)
+    double leiValuta = 0;    // DEBIT - CREDIT of the lines whose lei are the currency's
+    double rulajValuta = 0;  // DEBIT + CREDIT of the currency's lines
+    double rulajLei = 0;     // DEBIT + CREDIT of the lines in lei
+
+    // Adds the next line: `inValuta` for a line of the item's currency, `doarLei` for a line in
+    // lei that moves only lei; `leiLinie` its DEBIT - CREDIT, `devLinie` its DEVDEBIT - DEVCREDIT,
+    // `rulaj` its DEBIT + CREDIT.
+    ParteLinie adauga(bool inValuta, bool doarLei, double leiLinie, double devLinie, double rulaj);
+
+    bool tinutInLei() const;
+};
+
+// An item (or a treasury account) kept in lei: its lines in lei move lei (at the ban) and more
+// than its lines of the currency do (a currency invoice settled in lei under its reference, a lei
+// invoice settled in a currency): it owes lei only, and no rate revalues it.
+bool tinutInLei(double rulajLei, double rulajValuta);
+
+// The lei a revaluation reckons the item's difference from, none for an item kept in lei: all
+// its lei when they are what it owes at a rate between `cursMinim` and `cursMaxim` (the lowest
+// and highest the currency has had), else the lei of its currency's part (leiValuta), the rest
+// being a lei debt beside it.
+std::optional<double> valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
+
+}  // namespace data
