@@ -47,7 +47,8 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
     Recordset r = db.query(
         QStringLiteral(
             "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, LINIE <> 'LEI', DOARLEI, "
-            "DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, abs(DEBIT) + abs(CREDIT) FROM (SELECT CONT, "
+            "DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, abs(DEBIT) + abs(CREDIT), NDI FROM (SELECT "
+            "CONT, "
             "TERT, DATAINR, NDI, NRLINIE, rowid AS RID, %1 AS LINIE, %2 AS MONEDA, %3 AS CHEIE, "
             "min(trim(MARCA)) OVER (PARTITION BY %4) AS REF, coalesce(CODBUG, '') AS CC, "
             "%5 AS DOARLEI, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT FROM Vu_LINII "
@@ -57,13 +58,15 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
                  data::liniaDoarLei(), parteneri.sql),
         valori);
     std::vector<SoldGrupa> grupe;
-    data::ValoareArticol valoare;
+    std::vector<data::LinieArticol> linii;  // the last item's
     std::tuple<QString, long long, QString, QString> articolCurent;
     SoldGrupa grupa;
     bool primul = true;
     std::map<QString, std::pair<double, double>> cursuriValute;
     const auto inchide = [&]() {
         if (primul) return;
+        data::ValoareArticol valoare;
+        valoare.adauga(linii);
         const auto adauga = [&grupe](SoldGrupa g) {
             if (!platform::zeroLaBan(g.sold) || !platform::zeroLaBan(g.soldDev))
                 grupe.push_back(std::move(g));
@@ -90,12 +93,12 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
             inchide();
             primul = false;
             articolCurent = a;
-            valoare = {};
+            linii.clear();
             grupa = {r.value(0).toText(), r.value(2).toText(),     r.value(1), 0, 0,
                      r.value(5).toText(), r.value(4).textOrEmpty()};
         }
-        valoare.adauga(r.value(6).toInt() != 0, r.value(7).toInt() != 0, r.value(8).toDouble(),
-                       r.value(9).toDouble(), r.value(10).toDouble());
+        linii.push_back({r.value(11).toInt64(), r.value(6).toInt() != 0, r.value(7).toInt() != 0,
+                         r.value(8).toDouble(), r.value(9).toDouble(), r.value(10).toDouble()});
     }
     inchide();
     return grupe;
@@ -137,17 +140,23 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
             return std::tie(ordine[a].zi, ordine[a].ndi, ordine[a].nrLinie) <
                    std::tie(ordine[b].zi, ordine[b].ndi, ordine[b].nrLinie);
         });
-        data::ValoareArticol valoare;
-        std::vector<std::pair<std::size_t, double>> inLeiLinii;  // a lei line and its currency
+        std::vector<data::LinieArticol> liniiArticol;
+        std::vector<std::size_t> dinArticol;  // the index of each of them in `linii`
         for (std::size_t i : indici) {
-            LinieDeschisa& l = linii[i];
+            const LinieDeschisa& l = linii[i];
             const bool valuta = l.cod.compare(cod, Qt::CaseInsensitive) == 0;
             if (!valuta && !codLei(l.cod)) continue;
-            const data::ParteLinie parte =
-                valoare.adauga(valuta, ordine[i].doarLei, l.debit - l.credit,
-                               l.devDebit - l.devCredit, std::abs(l.debit) + std::abs(l.credit));
-            if (!valuta && parte.aValutei) inLeiLinii.emplace_back(i, parte.valuta);
+            liniiArticol.push_back({ordine[i].ndi, valuta, ordine[i].doarLei, l.debit - l.credit,
+                                    l.devDebit - l.devCredit,
+                                    std::abs(l.debit) + std::abs(l.credit)});
+            dinArticol.push_back(i);
         }
+        data::ValoareArticol valoare;
+        const std::vector<data::ParteLinie> parti = valoare.adauga(liniiArticol);
+        std::vector<std::pair<std::size_t, double>> inLeiLinii;  // a lei line and its currency
+        for (std::size_t k = 0; k < parti.size(); ++k)
+            if (!liniiArticol[k].inValuta && parti[k].aValutei)
+                inLeiLinii.emplace_back(dinArticol[k], parti[k].valuta);
         if (valoare.tinutInLei()) continue;
         for (const auto& [i, dev] : inLeiLinii) {
             LinieDeschisa& l = linii[i];

@@ -103,7 +103,7 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
         QStringLiteral(
             "SELECT l.TERT, t.NUME, l.CONT, l.REF, l.VALUTA, l.DOARLEI, l.DEBIT - l.CREDIT, "
             "l.DEVDEBIT - l.DEVCREDIT, abs(l.DEBIT) + abs(l.CREDIT), l.CHEIE, "
-            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT) FROM (SELECT m.*, "
+            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.NDI FROM (SELECT m.*, "
             "%1 = ? AS VALUTA, %2 AS DOARLEI, %3 AS CHEIE, "
             "(m.DOC IS NOT NULL AND lower(m.DOC) = 'redeschidere' AND trim(m.MARCA) = '' "
             "AND %1 = ? AND NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = m.NDI "
@@ -119,9 +119,11 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
                  data::monedaLinie(QStringLiteral("o"))),
         {cod, cod, cod, cod, first, last.addDays(1)});
     std::vector<PartnerItem> items;
-    data::ValoareArticol valoare;
+    std::vector<data::LinieArticol> linii;  // the last item's
     const auto inchide = [&]() {
         if (items.empty()) return;
+        data::ValoareArticol valoare;
+        valoare.adauga(linii);
         items.back().sume = {valoare.valuta, valoare.lei, valoare.leiValuta, valoare.rulajValuta,
                              valoare.rulajLei};
         if (!contDePartener(items.back().cont, radacini)) items.pop_back();
@@ -139,10 +141,10 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
                              {},
                              r.value(10).toInt() != 0});
             cheieArticol = cheieLinie;
-            valoare = {};
+            linii.clear();
         }
-        valoare.adauga(r.value(4).toInt() != 0, r.value(5).toInt() != 0, r.value(6).toDouble(),
-                       r.value(7).toDouble(), r.value(8).toDouble());
+        linii.push_back({r.value(11).toInt64(), r.value(4).toInt() != 0, r.value(5).toInt() != 0,
+                         r.value(6).toDouble(), r.value(7).toDouble(), r.value(8).toDouble()});
     }
     inchide();
     return items;

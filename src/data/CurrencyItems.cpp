@@ -12,24 +12,45 @@ QString liniaDoarLei(const QString& alias) {
     return QStringLiteral("ifnull(%1DOC, '') = 'REEVALUARE' COLLATE NOCASE").arg(prefix);
 }
 
-ParteLinie ValoareArticol::adauga(bool inValuta, bool doarLei, double leiLinie, double devLinie,
-                                  double rulaj) {
-    ParteLinie parte;
-    if (inValuta) {
-        parte.valuta = devLinie;
-        rulajValuta += rulaj;
-    } else {
-        rulajLei += rulaj;
-        // A line towards 0 settles its part of the currency, all of it at most.
-        if (!doarLei) {
-            parte.aValutei = !platform::zeroLaBan(lei) && (leiLinie > 0) != (lei > 0);
-            if (parte.aValutei) parte.valuta = -valuta * std::min(1.0, std::abs(leiLinie / lei));
+std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& linii) {
+    std::vector<ParteLinie> parti(linii.size());
+    for (std::size_t inceput = 0; inceput < linii.size();) {
+        std::size_t sfarsit = inceput;
+        while (sfarsit < linii.size() && linii[sfarsit].nota == linii[inceput].nota) ++sfarsit;
+        // The note's lines of the currency and those that move only lei first, then the rest
+        // of its lines in lei as one.
+        double net = 0;
+        for (std::size_t i = inceput; i < sfarsit; ++i) {
+            const LinieArticol& l = linii[i];
+            if (l.inValuta) {
+                parti[i].valuta = l.dev;
+                valuta += l.dev;
+                rulajValuta += l.rulaj;
+            } else {
+                rulajLei += l.rulaj;
+                if (!l.doarLei) {
+                    net += l.lei;
+                    continue;
+                }
+            }
+            lei += l.lei;
+            leiValuta += l.lei;
         }
+        const bool achita =
+            !platform::zeroLaBan(lei) && !platform::zeroLaBan(net) && (net > 0) != (lei > 0);
+        const double achitat = achita ? -valuta * std::min(1.0, std::abs(net / lei)) : 0.0;
+        for (std::size_t i = inceput; i < sfarsit; ++i) {
+            const LinieArticol& l = linii[i];
+            if (l.inValuta || l.doarLei) continue;
+            parti[i].aValutei = achita;
+            if (achita) parti[i].valuta = achitat * l.lei / net;
+        }
+        lei += net;
+        valuta += achitat;
+        if (achita) leiValuta += net;
+        inceput = sfarsit;
     }
-    lei += leiLinie;
-    valuta += parte.valuta;
-    if (parte.aValutei) leiValuta += leiLinie;
-    return parte;
+    return parti;
 }
 
 bool ValoareArticol::tinutInLei() const { return data::tinutInLei(rulajLei, rulajValuta); }

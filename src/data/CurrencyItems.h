@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The book value of a partner's item held in a currency (account, partner, reference): the lei
 // of all its lines and what it owes in the currency. The bank and cash lists, the revaluation and
@@ -12,6 +13,16 @@ namespace data {
 // stands under, never its currency: a revaluation's line (DOC "REEVALUARE", letter case ignored).
 QString liniaDoarLei(const QString& alias = QString());
 
+// One line of an item as the fold reads it.
+struct LinieArticol {
+    long long nota = 0;     // its note (NDI): the lines of one note are settled together
+    bool inValuta = false;  // a line of the item's currency
+    bool doarLei = false;   // a line in lei that moves only lei (liniaDoarLei)
+    double lei = 0;         // DEBIT - CREDIT
+    double dev = 0;         // DEVDEBIT - DEVCREDIT
+    double rulaj = 0;       // DEBIT + CREDIT
+};
+
 // What a line gives its item: the currency, and whether its lei are the currency's (a line of
 // the currency, a line in lei that settles it or moves only its lei) or a lei debt beside it.
 struct ParteLinie {
@@ -20,12 +31,12 @@ struct ParteLinie {
 };
 
 // An item's lines folded in their order (date, note, line). A line of the item's currency adds
-// its lei and its currency amount. A line in lei adds its lei; when it brings the lei towards 0
-// it settles the currency at the item's book value so far, in the proportion it settles the lei
-// (all of it at most), so that a document paid in lei at any rate, its difference typed beside or
-// not, owes no currency. A line that moves only lei (liniaDoarLei) leaves the currency as it is;
-// so does a line in lei that adds to what the item holds (or comes while its lei are 0), a lei
-// debt of the partner under the same reference, whose lei are not the currency's.
+// its lei and its currency amount; a line that moves only lei, its lei. The other lines in lei of
+// one note are taken together: when they bring the item's lei towards 0 they settle its currency
+// at its book value so far, in the proportion they settle the lei (all of it at most), each line
+// by its share, so that a document paid in lei at any rate, its difference typed beside or not,
+// owes no currency; otherwise they are a lei debt of the partner under the same reference, whose
+// lei are not the currency's, and leave the currency as it is.
 struct ValoareArticol {
     double lei = 0;          // DEBIT - CREDIT of every line
     double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)
@@ -33,10 +44,9 @@ struct ValoareArticol {
     double rulajValuta = 0;  // DEBIT + CREDIT of the currency's lines
     double rulajLei = 0;     // DEBIT + CREDIT of the lines in lei
 
-    // Adds the next line: `inValuta` for a line of the item's currency, `doarLei` for a line in
-    // lei that moves only lei; `leiLinie` its DEBIT - CREDIT, `devLinie` its DEVDEBIT - DEVCREDIT,
-    // `rulaj` its DEBIT + CREDIT.
-    ParteLinie adauga(bool inValuta, bool doarLei, double leiLinie, double devLinie, double rulaj);
+    // Adds the item's lines, in their order (a note's lines next to each other); gives each
+    // line's part, in the same order.
+    std::vector<ParteLinie> adauga(const std::vector<LinieArticol>& linii);
 
     bool tinutInLei() const;
 };

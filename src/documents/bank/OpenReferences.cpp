@@ -66,24 +66,26 @@ void valoareContabila(platform::db::Connection& db, long tert, const QString& co
     const QString l = QStringLiteral("l");
     platform::db::Recordset rs = db.query(
         QStringLiteral("SELECT %1, %2, l.DEBIT - l.CREDIT, l.DEVDEBIT - l.DEVCREDIT, "
-                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1) FROM Vu_LINII l "
+                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI FROM Vu_LINII l "
                        "LEFT JOIN vu_VAL2 v ON v.COD = ?4 AND v.DATA = l.DATAINR "
                        "WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %3 AND %4 "
                        "ORDER BY l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
             .arg(data::monedaLinie(l), data::liniaDoarLei(l), data::conditieLinieDeschisa(l),
                  data::referintaEgala(l, QStringLiteral("?3"))),
         {static_cast<long long>(tert), cont, r.marca, r.cod});
-    data::ValoareArticol valoare;
+    std::vector<data::LinieArticol> linii;
     for (; !rs.eof(); rs.moveNext()) {
         const QString cod = rs.value(0).toText();
         const double lei = rs.value(2).toDouble();
-        if (cod.compare(r.cod, Qt::CaseInsensitive) == 0)
-            valoare.adauga(true, false, lei, rs.value(3).toDouble(), rs.value(4).toDouble());
-        else if (cod.compare(kLei, Qt::CaseInsensitive) == 0)
-            valoare.adauga(false, rs.value(1).toInt() != 0, lei, 0, rs.value(4).toDouble());
-        else
-            valoare.adauga(true, false, lei, lei / rs.value(5).toDouble(), rs.value(4).toDouble());
+        const bool inLei = cod.compare(kLei, Qt::CaseInsensitive) == 0;
+        double dev = rs.value(3).toDouble();
+        if (!inLei && cod.compare(r.cod, Qt::CaseInsensitive) != 0)
+            dev = lei / rs.value(5).toDouble();
+        linii.push_back({rs.value(6).toInt64(), !inLei, inLei && rs.value(1).toInt() != 0, lei,
+                         inLei ? 0.0 : dev, rs.value(4).toDouble()});
     }
+    data::ValoareArticol valoare;
+    valoare.adauga(linii);
     r.sold = furnizor ? -valoare.valuta : valoare.valuta;
     r.soldLei = furnizor ? -valoare.lei : valoare.lei;
 }

@@ -39,7 +39,8 @@ Sums sums(platform::db::Connection& db, const QString& sql,
 // in lei by partner item (account, partner, reference) held in a currency. Read as the closed
 // year (`closedYear`), the lei lines of a treasury account whose lines of its one currency turn
 // over more lei than its lines in lei count in lei under that currency, as a reopening carries
-// them, and so, with `partnerItems`, do those of a partner item that holds a currency.
+// them, and so, with `partnerItems`, do those of a partner item that holds a currency (the
+// revaluation's, in both reopenings).
 struct Balances {
     Sums accounts;
     Sums currencyLei;
@@ -97,8 +98,7 @@ Balances balances(platform::db::Connection& db, const QString& lines, bool close
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
 // voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
 // The reopening succeeds, and every account of classes 1 to 5, each of its currencies, each
-// partner and, by balances, each partner item held in a currency opens at its closing book
-// balance, the revaluation included. Every balance is at that rate in the next year: revalued
+// partner and each partner item held in a currency opens at its closing book balance, the revaluation included. Every balance is at that rate in the next year: revalued
 // again at it, nothing is staged.
 class SyntheticReopening : public ::testing::TestWithParam<bool> {};
 
@@ -161,7 +161,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
     const Balances year =
-        balances(db, QStringLiteral("SELECT * FROM anul"), true, !request.componentaSold);
+        balances(db, QStringLiteral("SELECT * FROM anul"), true, true);
     const Balances opening =
         balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
     EXPECT_FALSE(year.currency.isEmpty());
@@ -170,9 +170,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     EXPECT_EQ(opening.currencyLei, year.currencyLei);
     EXPECT_EQ(opening.currency, year.currency);
     EXPECT_EQ(opening.partners, year.partners);
-    if (!request.componentaSold) {
-        EXPECT_EQ(opening.currencyItems, year.currencyItems);
-    }
+    EXPECT_EQ(opening.currencyItems, year.currencyItems);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC IS NOT "
                                        "'REDESCHIDERE'"))
                   .toInt(),
