@@ -98,8 +98,9 @@ Balances balances(platform::db::Connection& db, const QString& lines, bool close
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
 // voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
 // The reopening succeeds, and every account of classes 1 to 5, each of its currencies, each
-// partner and each partner item held in a currency opens at its closing book balance, the revaluation included. Every balance is at that rate in the next year: revalued
-// again at it, nothing is staged.
+// partner and each partner item held in a currency opens at its closing book balance, the
+// revaluation included. Every balance is at that rate in the next year: revalued again at it,
+// nothing is staged.
 class SyntheticReopening : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
@@ -160,8 +161,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
-    const Balances year =
-        balances(db, QStringLiteral("SELECT * FROM anul"), true, true);
+    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"), true, true);
     const Balances opening =
         balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
     EXPECT_FALSE(year.currency.isEmpty());
