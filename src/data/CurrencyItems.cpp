@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/OpenLines.h"
 #include "platform/Rounding.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 namespace data {
 
@@ -70,6 +73,34 @@ std::optional<double> valoareContabila(const ValoareArticol& v, double cursMinim
         (platform::laBan(lei - b * cursMinim) >= 0 && platform::laBan(b * cursMaxim - lei) >= 0))
         return v.lei;
     return v.leiValuta;
+}
+
+ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
+                               const QString& marca, const QString& cod) {
+    const QString l = QStringLiteral("l");
+    platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT %1, %2, l.DEBIT - l.CREDIT, l.DEVDEBIT - l.DEVCREDIT, "
+                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI FROM Vu_LINII l "
+                       "LEFT JOIN vu_VAL2 v ON v.COD = ?4 AND v.DATA = l.DATAINR "
+                       "WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %3 AND %4 "
+                       "ORDER BY l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
+            .arg(monedaLinie(l), liniaDoarLei(l), conditieLinieDeschisa(l),
+                 referintaEgala(l, QStringLiteral("?3"))),
+        {tert, cont, marca, cod});
+    std::vector<LinieArticol> linii;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString moneda = rs.value(0).toText();
+        const double lei = rs.value(2).toDouble();
+        const bool inLei = moneda.compare(QStringLiteral("LEI"), Qt::CaseInsensitive) == 0;
+        double dev = rs.value(3).toDouble();
+        if (!inLei && moneda.compare(cod, Qt::CaseInsensitive) != 0)
+            dev = lei / rs.value(5).toDouble();
+        linii.push_back({rs.value(6).toInt64(), !inLei, inLei && rs.value(1).toInt() != 0, lei,
+                         inLei ? 0.0 : dev, rs.value(4).toDouble()});
+    }
+    ValoareArticol valoare;
+    valoare.adauga(linii);
+    return valoare;
 }
 
 }  // namespace data

@@ -7,6 +7,10 @@
 // The book value of a partner's item held in a currency (account, partner, reference): the lei
 // of all its lines and what it owes in the currency. The bank and cash lists, the revaluation and
 // the year reopening read an item through it alike.
+namespace platform::db {
+class Connection;
+}
+
 namespace data {
 
 // The condition that the Vu_LINII line under `alias` moves only the lei of the currency item it
@@ -61,5 +65,12 @@ bool tinutInLei(double rulajLei, double rulajValuta);
 // and highest the currency has had), else the lei of its currency's part (leiValuta), the rest
 // being a lei debt beside it.
 std::optional<double> valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
+
+// The book value of partner `tert`'s open item `marca` (data/OpenLines.h: open lines, the
+// reference compared as the settlement groups take it) held in currency `cod` on the account
+// `cont` itself: its open lines there folded in their order, a line of a third currency taken as
+// one of `cod` at the rate of `cod` on its day (1 when none). Errors go to the caller.
+ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
+                               const QString& marca, const QString& cod);
 
 }  // namespace data

@@ -2,7 +2,9 @@
 
 #include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
+#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 using platform::Variant;
 
@@ -71,7 +73,23 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
             .arg(document, plati, referintaGrup(QStringLiteral("m")),
                  conditieLinieDeschisa(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
                  referintaGrup(), conditieLinieDeschisa(), liniaDoarLei(QStringLiteral("m")));
-    return db.query(sql, {partener, cont, lei ? QStringLiteral("LEI") : valuta});
+    platform::db::Recordset rs =
+        db.query(sql, {partener, cont, lei ? QStringLiteral("LEI") : valuta});
+    if (lei) return rs;
+    // A currency item owes what its book value says: the lines in lei under its reference have
+    // settled their part of it.
+    rs.disconnect();
+    for (; !rs.eof(); rs.moveNext()) {
+        const ValoareArticol v =
+            valoareDeschisa(db, partener.toInt64(), cont, rs.value(0).textOrEmpty(), valuta);
+        rs.setValue(2, furnizor ? -v.valuta : v.valuta);
+        rs.update();
+    }
+    rs.filter([](const platform::db::Recordset& r) {
+        return platform::roundHalfEven(r.value(2).toDouble(), 2) != 0;
+    });
+    if (rs.recordCount() > 0) rs.moveFirst();
+    return rs;
 }
 
 ReferintaPeLinie referintaAleasa(const VarianteReferinte& varianta, const QString& cont,

@@ -48,46 +48,13 @@ const char* const kSql =
 
 // The amount of the line l's column in the money of its lei reference r: as it stands in lei;
 // a line in a currency at its lei amount (its rate times its currency amount). A currency
-// reference's amounts are its book value's (valoareContabila).
+// reference's amounts are its book value's (data::valoareDeschisa).
 QString valoare(const QString& coloana) {
     return QStringLiteral(
                "CASE WHEN %2 = r.Cod THEN (CASE WHEN r.Cod = 'LEI' THEN l.%1 ELSE l.DEV%1 END) "
                "ELSE (CASE WHEN ifnull(l.CURS, 0) = 0 THEN l.%1 ELSE l.DEV%1 * l.CURS END) / "
                "(CASE WHEN %2 = 'LEI' THEN r.Curs ELSE ifnull(v.CURS, 1) END) END")
         .arg(coloana, data::monedaLinie(QStringLiteral("l")));
-}
-
-// The book value of the currency reference r (data/CurrencyItems.h): its open lines on the
-// partner's account folded in their order, a line of a third currency taken as the reference's
-// at that currency's rate on its day (1 when none). Sets r.sold and r.soldLei on the documents'
-// side (`furnizor`: credits).
-void valoareContabila(platform::db::Connection& db, long tert, const QString& cont, bool furnizor,
-                      ReferintaDeschisa& r) {
-    const QString l = QStringLiteral("l");
-    platform::db::Recordset rs = db.query(
-        QStringLiteral("SELECT %1, %2, l.DEBIT - l.CREDIT, l.DEVDEBIT - l.DEVCREDIT, "
-                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI FROM Vu_LINII l "
-                       "LEFT JOIN vu_VAL2 v ON v.COD = ?4 AND v.DATA = l.DATAINR "
-                       "WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %3 AND %4 "
-                       "ORDER BY l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
-            .arg(data::monedaLinie(l), data::liniaDoarLei(l), data::conditieLinieDeschisa(l),
-                 data::referintaEgala(l, QStringLiteral("?3"))),
-        {static_cast<long long>(tert), cont, r.marca, r.cod});
-    std::vector<data::LinieArticol> linii;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString cod = rs.value(0).toText();
-        const double lei = rs.value(2).toDouble();
-        const bool inLei = cod.compare(kLei, Qt::CaseInsensitive) == 0;
-        double dev = rs.value(3).toDouble();
-        if (!inLei && cod.compare(r.cod, Qt::CaseInsensitive) != 0)
-            dev = lei / rs.value(5).toDouble();
-        linii.push_back({rs.value(6).toInt64(), !inLei, inLei && rs.value(1).toInt() != 0, lei,
-                         inLei ? 0.0 : dev, rs.value(4).toDouble()});
-    }
-    data::ValoareArticol valoare;
-    valoare.adauga(linii);
-    r.sold = furnizor ? -valoare.valuta : valoare.valuta;
-    r.soldLei = furnizor ? -valoare.lei : valoare.lei;
 }
 
 const QString kFaraFacturi = QStringLiteral("Nu exista facturi pentru aceasta societate !");
@@ -159,7 +126,9 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     // A currency reference owes what its book value says, valued as the list values it.
     for (ReferintaDeschisa& r : randuri) {
         if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
-        valoareContabila(db, tert, cont, furnizor, r);
+        const data::ValoareArticol valoare = data::valoareDeschisa(db, tert, cont, r.marca, r.cod);
+        r.sold = furnizor ? -valoare.valuta : valoare.valuta;
+        r.soldLei = furnizor ? -valoare.lei : valoare.lei;
         if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {
             r.soldAzi = r.sold;
         } else {
