@@ -47,15 +47,15 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
     Recordset r = db.query(
         QStringLiteral(
             "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, LINIE <> 'LEI', DOARLEI, "
-            "DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, abs(DEBIT) + abs(CREDIT), NDI FROM (SELECT "
-            "CONT, "
-            "TERT, DATAINR, NDI, NRLINIE, rowid AS RID, %1 AS LINIE, %2 AS MONEDA, %3 AS CHEIE, "
+            "DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, abs(DEBIT) + abs(CREDIT), NDI, STORNO FROM "
+            "(SELECT CONT, TERT, DATAINR, NDI, NRLINIE, rowid AS RID, %1 AS LINIE, %2 AS MONEDA, "
+            "%3 AS CHEIE, "
             "min(trim(MARCA)) OVER (PARTITION BY %4) AS REF, coalesce(CODBUG, '') AS CC, "
-            "%5 AS DOARLEI, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT FROM Vu_LINII "
+            "%5 AS DOARLEI, %7 AS STORNO, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT FROM Vu_LINII "
             "WHERE DATAINR < ? AND %6) WHERE MONEDA <> 'LEI' COLLATE NOCASE "
             "ORDER BY CONT, TERT, upper(MONEDA), CHEIE, DATAINR, NDI, NRLINIE, RID")
             .arg(data::monedaLinie(), monedaArticol(data::monedaLinie(), articol), cheie, articol,
-                 data::liniaDoarLei(), parteneri.sql),
+                 data::liniaDoarLei(), parteneri.sql, data::liniaStornata()),
         valori);
     std::vector<SoldGrupa> grupe;
     std::vector<data::LinieArticol> linii;  // the last item's
@@ -98,7 +98,8 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
                      r.value(5).toText(), r.value(4).textOrEmpty()};
         }
         linii.push_back({r.value(11).toInt64(), r.value(6).toInt() != 0, r.value(7).toInt() != 0,
-                         r.value(8).toDouble(), r.value(9).toDouble(), r.value(10).toDouble()});
+                         r.value(8).toDouble(), r.value(9).toDouble(), r.value(10).toDouble(),
+                         r.value(12).toInt() != 0});
     }
     inchide();
     return grupe;
@@ -148,7 +149,7 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
             if (!valuta && !codLei(l.cod)) continue;
             liniiArticol.push_back({ordine[i].ndi, valuta, ordine[i].doarLei, l.debit - l.credit,
                                     l.devDebit - l.devCredit,
-                                    std::abs(l.debit) + std::abs(l.credit)});
+                                    std::abs(l.debit) + std::abs(l.credit), ordine[i].storno});
             dinArticol.push_back(i);
         }
         data::ValoareArticol valoare;

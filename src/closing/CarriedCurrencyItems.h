@@ -27,12 +27,14 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
 void valutaDocumentelor(std::vector<DocumentLaIncasare>& documente,
                         const std::vector<SoldGrupa>& parteneri);
 
-// Where an open partner line stands in its item's order, and whether it moves only lei.
+// Where an open partner line stands in its item's order, whether it moves only lei and whether
+// it is a reversal's.
 struct OrdineLinie {
     QDate zi;
     long long ndi = 0;
     long long nrLinie = 0;
     bool doarLei = false;
+    bool storno = false;  // a reversal's line
 };
 
 // The open partner lines carried one by one, `ordine` beside them: the lines in lei of an item

@@ -103,7 +103,8 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
         QStringLiteral(
             "SELECT l.TERT, t.NUME, l.CONT, l.REF, l.VALUTA, l.DOARLEI, l.DEBIT - l.CREDIT, "
             "l.DEVDEBIT - l.DEVCREDIT, abs(l.DEBIT) + abs(l.CREDIT), l.CHEIE, "
-            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.NDI FROM (SELECT m.*, "
+            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.NDI, l.STORNO FROM (SELECT m.*, "
+            "%6 AS STORNO, "
             "%1 = ? AS VALUTA, %2 AS DOARLEI, %3 AS CHEIE, "
             "(m.DOC IS NOT NULL AND lower(m.DOC) = 'redeschidere' AND trim(m.MARCA) = '' "
             "AND %1 = ? AND NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = m.NDI "
@@ -116,7 +117,7 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
             "ORDER BY l.TERT, l.CONT, l.CHEIE, l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
             .arg(moneda, data::liniaDoarLei(QStringLiteral("m")), cheie,
                  data::conditieLinieDeschisa(QStringLiteral("m")),
-                 data::monedaLinie(QStringLiteral("o"))),
+                 data::monedaLinie(QStringLiteral("o")), data::liniaStornata(QStringLiteral("m"))),
         {cod, cod, cod, cod, first, last.addDays(1)});
     std::vector<PartnerItem> items;
     std::vector<data::LinieArticol> linii;  // the last item's
@@ -144,7 +145,8 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
             linii.clear();
         }
         linii.push_back({r.value(11).toInt64(), r.value(4).toInt() != 0, r.value(5).toInt() != 0,
-                         r.value(6).toDouble(), r.value(7).toDouble(), r.value(8).toDouble()});
+                         r.value(6).toDouble(), r.value(7).toDouble(), r.value(8).toDouble(),
+                         r.value(12).toInt() != 0});
     }
     inchide();
     return items;

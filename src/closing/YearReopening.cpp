@@ -166,8 +166,9 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
     for (Recordset r = db.query(
              QStringLiteral(
                  "SELECT CONT, TERT, MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
-                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI FROM (SELECT NDI, "
-                 "NRLINIE, rowid AS RID, DATAINR, %9 AS DOARLEI, CONT, TERT, "
+                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI, STORNO FROM (SELECT "
+                 "NDI, "
+                 "NRLINIE, rowid AS RID, DATAINR, %9 AS DOARLEI, %11 AS STORNO, CONT, TERT, "
                  "%1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
                  "coalesce(CODBUG, '') AS CC, %7 AS REF, "
                  "COALESCE(NULLIF(DATASCAD, ''), DATAINR) AS SCADENTA, COALESCE(CASE WHEN %4 THEN "
@@ -184,7 +185,7 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                       platform::laBanSql(QStringLiteral("LEI")),
                       platform::laBanSql(QStringLiteral("DEV")), referintaDocument(),
                       data::referintaGrup(), data::liniaDoarLei(),
-                      platform::laBanSql(QStringLiteral("RULAJLEI"))),
+                      platform::laBanSql(QStringLiteral("RULAJLEI")), data::liniaStornata()),
              concat({dupa}, parteneri.params));
          !r.eof(); r.moveNext()) {
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
@@ -192,7 +193,7 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                          r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate(),
                          r.value(10).toDate(), r.value(11).toText(), r.value(12).toText()});
         ordine.push_back({r.value(13).toDate(), r.value(14).toInt64(), r.value(15).toInt64(),
-                          r.value(16).toInt() != 0});
+                          r.value(16).toInt() != 0, r.value(17).toInt() != 0});
     }
     valutaArticolelor(linii, ordine);
     return linii;

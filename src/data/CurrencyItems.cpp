@@ -10,6 +10,11 @@
 
 namespace data {
 
+QString liniaStornata(const QString& alias) {
+    const QString prefix = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("ifnull(%1EXPL, '') = 'STORNO' COLLATE NOCASE").arg(prefix);
+}
+
 QString liniaDoarLei(const QString& alias) {
     const QString prefix = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     return QStringLiteral("ifnull(%1DOC, '') = 'REEVALUARE' COLLATE NOCASE").arg(prefix);
@@ -20,24 +25,59 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
     for (std::size_t inceput = 0; inceput < linii.size();) {
         std::size_t sfarsit = inceput;
         while (sfarsit < linii.size() && linii[sfarsit].nota == linii[inceput].nota) ++sfarsit;
-        // The note's lines of the currency and those that move only lei first, then the rest
-        // of its lines in lei as one.
+        // The note's lines of the currency and those that move only lei first, then its
+        // reversal lines in lei as one, then the rest of its lines in lei as one.
         double net = 0;
+        double netStorno = 0;
         for (std::size_t i = inceput; i < sfarsit; ++i) {
             const LinieArticol& l = linii[i];
             if (l.inValuta) {
                 parti[i].valuta = l.dev;
                 valuta += l.dev;
                 rulajValuta += l.rulaj;
-            } else {
-                rulajLei += l.rulaj;
-                if (!l.doarLei) {
-                    net += l.lei;
-                    continue;
-                }
+                lei += l.lei;
+                leiValuta += l.lei;
+                continue;
             }
-            lei += l.lei;
-            leiValuta += l.lei;
+            if (!l.storno) rulajLei += l.rulaj;
+            if (l.doarLei) {
+                lei += l.lei;
+                leiValuta += l.lei;
+                ajustari += l.lei;
+            } else if (l.storno) {
+                netStorno += l.lei;
+            } else {
+                net += l.lei;
+            }
+        }
+        // A reversal takes back what revaluations moved, or a settlement in lei when it moves
+        // the lei away from 0 (the currency it settled owed again); else it is as any line.
+        enum class Storno { Regular, Ajustare, Anulare } storno = Storno::Regular;
+        double restituit = 0;
+        if (!platform::zeroLaBan(netStorno)) {
+            if (!platform::zeroLaBan(ajustari) && (netStorno > 0) != (ajustari > 0) &&
+                platform::laBan(std::abs(netStorno) - std::abs(ajustari)) <= 0) {
+                storno = Storno::Ajustare;
+                ajustari += netStorno;
+            } else if (!platform::zeroLaBan(leiAchitat) &&
+                       (platform::zeroLaBan(lei) || (netStorno > 0) == (lei > 0))) {
+                storno = Storno::Anulare;
+                const double parte = std::min(1.0, std::abs(netStorno) / leiAchitat);
+                restituit = -valutaAchitata * parte;
+                valutaAchitata += restituit;
+                leiAchitat -= leiAchitat * parte;
+                valuta += restituit;
+            }
+            // What it takes back no longer turns over; as any line, it does.
+            if (storno == Storno::Regular) {
+                net += netStorno;
+                for (std::size_t i = inceput; i < sfarsit; ++i)
+                    if (!linii[i].inValuta && linii[i].storno) rulajLei += linii[i].rulaj;
+            } else {
+                lei += netStorno;
+                leiValuta += netStorno;
+                rulajLei = std::max(0.0, rulajLei - std::abs(netStorno));
+            }
         }
         const bool achita =
             !platform::zeroLaBan(lei) && !platform::zeroLaBan(net) && (net > 0) != (lei > 0);
@@ -45,12 +85,20 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
         for (std::size_t i = inceput; i < sfarsit; ++i) {
             const LinieArticol& l = linii[i];
             if (l.inValuta || l.doarLei) continue;
+            if (l.storno && storno != Storno::Regular) {
+                if (storno == Storno::Anulare) parti[i].valuta = restituit * l.lei / netStorno;
+                continue;
+            }
             parti[i].aValutei = achita;
             if (achita) parti[i].valuta = achitat * l.lei / net;
         }
         lei += net;
         valuta += achitat;
-        if (achita) leiValuta += net;
+        if (achita) {
+            leiValuta += net;
+            leiAchitat += std::abs(net);
+            valutaAchitata += achitat;
+        }
         inceput = sfarsit;
     }
     return parti;
@@ -80,12 +128,12 @@ ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, con
     const QString l = QStringLiteral("l");
     platform::db::Recordset rs = db.query(
         QStringLiteral("SELECT %1, %2, l.DEBIT - l.CREDIT, l.DEVDEBIT - l.DEVCREDIT, "
-                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI FROM Vu_LINII l "
+                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI, %5 FROM Vu_LINII l "
                        "LEFT JOIN vu_VAL2 v ON v.COD = ?4 AND v.DATA = l.DATAINR "
                        "WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %3 AND %4 "
                        "ORDER BY l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
             .arg(monedaLinie(l), liniaDoarLei(l), conditieLinieDeschisa(l),
-                 referintaEgala(l, QStringLiteral("?3"))),
+                 referintaEgala(l, QStringLiteral("?3")), liniaStornata(l)),
         {tert, cont, marca, cod});
     std::vector<LinieArticol> linii;
     for (; !rs.eof(); rs.moveNext()) {
@@ -96,7 +144,7 @@ ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, con
         if (!inLei && moneda.compare(cod, Qt::CaseInsensitive) != 0)
             dev = lei / rs.value(5).toDouble();
         linii.push_back({rs.value(6).toInt64(), !inLei, inLei && rs.value(1).toInt() != 0, lei,
-                         inLei ? 0.0 : dev, rs.value(4).toDouble()});
+                         inLei ? 0.0 : dev, rs.value(4).toDouble(), rs.value(7).toInt() != 0});
     }
     ValoareArticol valoare;
     valoare.adauga(linii);

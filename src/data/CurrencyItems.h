@@ -17,6 +17,10 @@ namespace data {
 // stands under, never its currency: a revaluation's line (DOC "REEVALUARE", letter case ignored).
 QString liniaDoarLei(const QString& alias = QString());
 
+// The condition that the Vu_LINII line under `alias` is a reversal's (EXPL "STORNO", letter
+// case ignored, as the entries browser's reversal writes it).
+QString liniaStornata(const QString& alias = QString());
+
 // One line of an item as the fold reads it.
 struct LinieArticol {
     long long nota = 0;     // its note (NDI): the lines of one note are settled together
@@ -25,6 +29,7 @@ struct LinieArticol {
     double lei = 0;         // DEBIT - CREDIT
     double dev = 0;         // DEVDEBIT - DEVCREDIT
     double rulaj = 0;       // DEBIT + CREDIT
+    bool storno = false;    // a reversal's line (liniaStornata)
 };
 
 // What a line gives its item: the currency, and whether its lei are the currency's (a line of
@@ -40,13 +45,19 @@ struct ParteLinie {
 // at its book value so far, in the proportion they settle the lei (all of it at most), each line
 // by its share, so that a document paid in lei at any rate, its difference typed beside or not,
 // owes no currency; otherwise they are a lei debt of the partner under the same reference, whose
-// lei are not the currency's, and leave the currency as it is.
+// lei are not the currency's, and leave the currency as it is. A note's reversal lines in lei
+// take back, before that, what the revaluations moved (when they move the other way, no more),
+// or what the settlements in lei settled (when they move the lei away from 0: the currency is
+// owed again in proportion).
 struct ValoareArticol {
-    double lei = 0;          // DEBIT - CREDIT of every line
-    double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)
-    double leiValuta = 0;    // DEBIT - CREDIT of the lines whose lei are the currency's
-    double rulajValuta = 0;  // DEBIT + CREDIT of the currency's lines
-    double rulajLei = 0;     // DEBIT + CREDIT of the lines in lei
+    double lei = 0;             // DEBIT - CREDIT of every line
+    double valuta = 0;          // the currency the item owes (DEVDEBIT - DEVCREDIT)
+    double leiValuta = 0;       // DEBIT - CREDIT of the lines whose lei are the currency's
+    double rulajValuta = 0;     // DEBIT + CREDIT of the currency's lines
+    double rulajLei = 0;        // DEBIT + CREDIT of the lines in lei
+    double ajustari = 0;        // the lei the lines that move only lei moved, less their reversals
+    double leiAchitat = 0;      // the lei that settled currency, less the reversals taking it back
+    double valutaAchitata = 0;  // the currency they settled
 
     // Adds the item's lines, in their order (a note's lines next to each other); gives each
     // line's part, in the same order.

@@ -17,10 +17,16 @@ LinieArticol eur(long long nota, double lei, double dev) {
 LinieArticol lei(long long nota, double suma, bool doarLei = false) {
     return {nota, false, doarLei, suma, 0, std::abs(suma)};
 }
+// A reversal's line in lei (red: the amount negated; black: debit and credit exchanged, the same
+// to DEBIT - CREDIT).
+LinieArticol storno(long long nota, double suma) {
+    return {nota, false, false, suma, 0, std::abs(suma), true};
+}
 
 // What F1, 1,000 EUR at 4,90, owes after the lines that follow it, and whether it is kept in
 // lei: paid in lei at any rate, its difference typed in the same note or not, paid in parts,
-// revalued before or after, beside a lei debt under the same reference.
+// revalued before or after, beside a lei debt under the same reference, a payment or a
+// revaluation reversed.
 TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
     const struct {
         const char* name;
@@ -50,6 +56,17 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
         {"half paid, then revalued at 5,00", {lei(2, 2450), lei(3, -50, true)}, -2500, -500, false},
         {"a lei invoice beside", {lei(2, -3000)}, -7900, -1000, false},
         {"half paid in EUR at 5,00", {eur(2, 2500, 500), lei(2, -50)}, -2450, -500, false},
+        {"half paid, the payment reversed", {lei(2, 2450), storno(3, -2450)}, -4900, -1000, false},
+        {"paid with its difference, the payment reversed",
+         {lei(2, 4950), lei(2, -50), storno(3, -4950), storno(3, 50)},
+         -4900,
+         -1000,
+         false},
+        {"revalued, the revaluation reversed",
+         {lei(2, -100, true), storno(3, 100)},
+         -4900,
+         -1000,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

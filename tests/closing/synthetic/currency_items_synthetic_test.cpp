@@ -44,10 +44,11 @@ TEST_P(SyntheticCurrencyItems, SettledDocumentsEndAtZeroAndAnUnchangedRateStages
     platform::db::Recordset r = db.query(
         QStringLiteral(
             "SELECT %1, NDI, upper(COD) = 'EUR', %2, DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, "
-            "abs(DEBIT) + abs(CREDIT) FROM Vu_LINII WHERE TERT IS NOT NULL AND %1 IN (SELECT %1 "
+            "abs(DEBIT) + abs(CREDIT), %3 FROM Vu_LINII WHERE TERT IS NOT NULL AND %1 IN (SELECT "
+            "%1 "
             "FROM Vu_LINII WHERE TERT IS NOT NULL GROUP BY 1 HAVING max(upper(COD) = 'EUR') = 1 "
             "AND min(ifnull(LITM, '') = 'A') = 1) ORDER BY 1, DATAINR, NDI, NRLINIE")
-            .arg(item, data::liniaDoarLei()));
+            .arg(item, data::liniaDoarLei(), data::liniaStornata()));
     QStringList items;
     QStringList left;
     const auto judge = [&](const QString& key, const std::vector<data::LinieArticol>& lines) {
@@ -66,7 +67,8 @@ TEST_P(SyntheticCurrencyItems, SettledDocumentsEndAtZeroAndAnUnchangedRateStages
             lines.clear();
         }
         lines.push_back({r.value(1).toInt64(), r.value(2).toInt() != 0, r.value(3).toInt() != 0,
-                         r.value(4).toDouble(), r.value(5).toDouble(), r.value(6).toDouble()});
+                         r.value(4).toDouble(), r.value(5).toDouble(), r.value(6).toDouble(),
+                         r.value(7).toInt() != 0});
     }
     if (!lines.empty()) judge(key, lines);
     EXPECT_FALSE(items.isEmpty());
