@@ -81,6 +81,7 @@ private:
     Draft leiPayment(int day, const DueKey& key, const std::vector<Payment>& payments);
     Draft currencyPayment(int day, const DueKey& key, const Payment& payment);
     Draft currencyPaidInLei(int day, const DueKey& key, const Payment& payment);
+    Draft reversed(int day, const Draft& note, bool red);
 
     // Obligations.cpp
     void accrue(NoteKind kind, const Line& line);

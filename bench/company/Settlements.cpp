@@ -1,6 +1,7 @@
 // Bank and cash notes that pay the invoices falling due, and the compensations due.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "MasterData.h"
 #include "Planner.h"
@@ -12,6 +13,8 @@ namespace {
 // Of the currency documents paid in lei, one in so many without its exchange difference typed
 // beside.
 constexpr int kWithoutDifferenceEvery = 4;
+// Of those paid in lei, the first of so many reversed red, the second black.
+constexpr int kReversedEvery = 5;
 
 }  // namespace
 
@@ -21,10 +24,18 @@ void Planner::settleDue(int day) {
         const DueKey& key = node.key();
         if (key.channel == Channel::BankEur || key.channel == Channel::BankUsd) {
             for (const Payment& payment : node.mapped()) {
-                Draft note = paidInLeiEvery_ > 0 && payment.document % paidInLeiEvery_ == 0
-                                 ? currencyPaidInLei(day, key, payment)
-                                 : currencyPayment(day, key, payment);
-                commit(note);
+                if (paidInLeiEvery_ == 0 || payment.document % paidInLeiEvery_ != 0) {
+                    Draft note = currencyPayment(day, key, payment);
+                    commit(note);
+                    continue;
+                }
+                // Now and then typed, reversed red or black and typed again.
+                Draft note = currencyPaidInLei(day, key, payment);
+                const int reversal = payment.document / paidInLeiEvery_ % kReversedEvery;
+                Draft again = note;
+                if (!commit(note) || (reversal != 1 && reversal != 2)) continue;
+                Draft back = reversed(day, note, reversal == 1);
+                if (commit(back)) commit(again);
             }
         } else {
             Draft note = leiPayment(day, key, node.mapped());
@@ -139,6 +150,31 @@ Planner::Draft Planner::currencyPaidInLei(int day, const DueKey& key, const Paym
     }
     note.settlements.push_back({payment.document, payment.amount, typed ? booked : lei});
     return note;
+}
+
+// The reversal of a note typed in "Diverse", as the entries browser writes it: its lines again
+// under "STORNO", the amounts negated (red) or debit and credit exchanged (black), taking back
+// what the note settled.
+Planner::Draft Planner::reversed(int day, const Draft& note, bool red) {
+    Draft back = draft(NoteKind::Sundry, day);
+    const std::int16_t storno = text(QStringLiteral("STORNO"));
+    for (Line line : note.lines) {
+        line.role = Role::Fixed;
+        line.text = storno;
+        if (red) {
+            line.debit = -line.debit;
+            line.credit = -line.credit;
+            line.devDebit = -line.devDebit;
+            line.devCredit = -line.devCredit;
+        } else {
+            std::swap(line.debit, line.credit);
+            std::swap(line.devDebit, line.devCredit);
+        }
+        back.lines.push_back(line);
+    }
+    for (const Settlement& settled : note.settlements)
+        back.settlements.push_back({settled.document, -settled.amount, -settled.lei});
+    return back;
 }
 
 }  // namespace bench
