@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "data/OpenLines.h"
 #include "platform/Rounding.h"
@@ -123,20 +125,35 @@ std::optional<double> valoareContabila(const ValoareArticol& v, double cursMinim
     return v.leiValuta;
 }
 
-ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
-                               const QString& marca, const QString& cod) {
+namespace {
+
+// The open lines of partner `tert` on the account `cont` itself, each with its reference's key,
+// folded by reference as lines of items held in `cod` (`marca`: only that reference).
+std::map<QString, ValoareArticol> deschise(platform::db::Connection& db, long long tert,
+                                           const QString& cont, const QString& cod,
+                                           const std::optional<QString>& marca) {
     const QString l = QStringLiteral("l");
     platform::db::Recordset rs = db.query(
         QStringLiteral("SELECT %1, %2, l.DEBIT - l.CREDIT, l.DEVDEBIT - l.DEVCREDIT, "
-                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI, %5 FROM Vu_LINII l "
-                       "LEFT JOIN vu_VAL2 v ON v.COD = ?4 AND v.DATA = l.DATAINR "
-                       "WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %3 AND %4 "
-                       "ORDER BY l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
+                       "abs(l.DEBIT) + abs(l.CREDIT), ifnull(v.CURS, 1), l.NDI, %5, %6 "
+                       "FROM Vu_LINII l LEFT JOIN vu_VAL2 v ON v.COD = ?4 AND v.DATA = l.DATAINR "
+                       "WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %3 AND (?3 IS NULL OR %4) "
+                       "ORDER BY 9, l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
             .arg(monedaLinie(l), liniaDoarLei(l), conditieLinieDeschisa(l),
-                 referintaEgala(l, QStringLiteral("?3")), liniaStornata(l)),
-        {tert, cont, marca, cod});
+                 referintaEgala(l, QStringLiteral("?3")), liniaStornata(l), referintaGrup(l)),
+        {tert, cont, marca ? platform::Variant(*marca) : platform::Variant::null(), cod});
+    std::map<QString, ValoareArticol> valori;
     std::vector<LinieArticol> linii;
+    QString cheie;
+    const auto inchide = [&]() {
+        if (!linii.empty()) valori[cheie].adauga(linii);
+        linii.clear();
+    };
     for (; !rs.eof(); rs.moveNext()) {
+        if (rs.value(8).textOrEmpty() != cheie) {
+            inchide();
+            cheie = rs.value(8).textOrEmpty();
+        }
         const QString moneda = rs.value(0).toText();
         const double lei = rs.value(2).toDouble();
         const bool inLei = moneda.compare(QStringLiteral("LEI"), Qt::CaseInsensitive) == 0;
@@ -146,9 +163,28 @@ ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, con
         linii.push_back({rs.value(6).toInt64(), !inLei, inLei && rs.value(1).toInt() != 0, lei,
                          inLei ? 0.0 : dev, rs.value(4).toDouble(), rs.value(7).toInt() != 0});
     }
-    ValoareArticol valoare;
-    valoare.adauga(linii);
-    return valoare;
+    inchide();
+    return valori;
+}
+
+}  // namespace
+
+ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
+                               const QString& marca, const QString& cod) {
+    const std::map<QString, ValoareArticol> valori = deschise(db, tert, cont, cod, marca);
+    return valori.empty() ? ValoareArticol() : valori.begin()->second;
+}
+
+std::map<QString, ValoareArticol> valoriDeschise(platform::db::Connection& db, long long tert,
+                                                 const QString& cont, const QString& cod) {
+    return deschise(db, tert, cont, cod, std::nullopt);
+}
+
+QString cheieArticol(const QString& marca) {
+    QString cheie = marca.trimmed();
+    for (QChar& c : cheie)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = c.toLower();
+    return cheie;
 }
 
 }  // namespace data

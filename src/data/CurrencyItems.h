@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -83,5 +84,14 @@ std::optional<double> valoareContabila(const ValoareArticol& v, double cursMinim
 // one of `cod` at the rate of `cod` on its day (1 when none). Errors go to the caller.
 ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
                                const QString& marca, const QString& cod);
+
+// The same of every open item of the partner on the account read as held in `cod`, by the key
+// of its reference (cheieArticol), in one reading.
+std::map<QString, ValoareArticol> valoriDeschise(platform::db::Connection& db, long long tert,
+                                                 const QString& cont, const QString& cod);
+
+// A reference's key as the settlement groups take it in SQL (data::referintaGrup): without
+// surrounding blanks, its letters A to Z in lower case.
+QString cheieArticol(const QString& marca);
 
 }  // namespace data

@@ -1,5 +1,7 @@
 #include "data/OpenItems.h"
 
+#include <map>
+
 #include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
 #include "platform/Rounding.h"
@@ -79,9 +81,9 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
     // A currency item owes what its book value says: the lines in lei under its reference have
     // settled their part of it.
     rs.disconnect();
+    std::map<QString, ValoareArticol> valori = valoriDeschise(db, partener.toInt64(), cont, valuta);
     for (; !rs.eof(); rs.moveNext()) {
-        const ValoareArticol v =
-            valoareDeschisa(db, partener.toInt64(), cont, rs.value(0).textOrEmpty(), valuta);
+        const ValoareArticol v = valori[cheieArticol(rs.value(0).textOrEmpty())];
         rs.setValue(2, furnizor ? -v.valuta : v.valuta);
         rs.update();
     }

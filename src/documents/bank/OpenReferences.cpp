@@ -1,6 +1,7 @@
 #include "documents/bank/OpenReferences.h"
 
 #include <cmath>
+#include <map>
 
 #include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
@@ -124,9 +125,12 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
                            rs.value(3).toDouble(), rs.value(4).toDouble(), rs.value(5).toDouble()});
     }
     // A currency reference owes what its book value says, valued as the list values it.
+    std::map<QString, std::map<QString, data::ValoareArticol>> valori;  // by currency
     for (ReferintaDeschisa& r : randuri) {
         if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
-        const data::ValoareArticol valoare = data::valoareDeschisa(db, tert, cont, r.marca, r.cod);
+        const QString codRef = r.cod.toUpper();
+        if (!valori.count(codRef)) valori[codRef] = data::valoriDeschise(db, tert, cont, r.cod);
+        const data::ValoareArticol valoare = valori[codRef][data::cheieArticol(r.marca)];
         r.sold = furnizor ? -valoare.valuta : valoare.valuta;
         r.soldLei = furnizor ? -valoare.lei : valoare.lei;
         if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {
