@@ -3,6 +3,7 @@
 #include "PostingFixture.h"
 #include "documents/bank/OpenReferences.h"
 #include "platform/Format.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 using namespace banktest;
@@ -405,6 +406,24 @@ TEST(BankPosting, ARevaluedReferenceIsSettledAtItsBookValue) {
                 .toText(),
             QStringLiteral("0.00 0.00 1"));
     }
+}
+
+// Lei paid under a currency reference settle its currency at its book value so far: F1, 100 EUR
+// at 4,80 revalued to 500 lei, then paid 250 lei in "Diverse", owes 50 EUR holding 250 lei, not
+// the 47,92 EUR its invoice's rate would leave.
+TEST(BankPosting, LeiPaidUnderARevaluedReferenceSettleItAtItsBookValue) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    companie(db);
+    adauga(db,
+           {.credit = 480, .cod = "EUR", .curs = 4.8, .devCredit = 100, .data = QDate(2026, 1, 5)});
+    adauga(db, {.ndi = 2, .credit = 20, .data = QDate(2026, 1, 31), .doc = "REEVALUARE"});
+    adauga(db, {.ndi = 3, .debit = 250, .data = QDate(2026, 2, 10), .doc = "NC3"});
+    const bank::ReferinteListate lista = bank::FillListRefSuma(
+        db, 7, QStringLiteral("401"), bank::monedaDocument(false, "EUR", 5), kZi, radacini());
+    ASSERT_EQ(lista.randuri.size(), 1u);
+    EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].sold), 50);
+    EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].soldLei), 250);
 }
 
 }  // namespace
