@@ -166,10 +166,9 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
     for (Recordset r = db.query(
              QStringLiteral(
                  "SELECT CONT, TERT, MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
-                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI, STORNO FROM (SELECT "
-                 "NDI, "
-                 "NRLINIE, rowid AS RID, DATAINR, %9 AS DOARLEI, %11 AS STORNO, CONT, TERT, "
-                 "%1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
+                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI, STORNO FROM "
+                 "(SELECT NDI, NRLINIE, rowid AS RID, DATAINR, %9 AS DOARLEI, %11 AS STORNO, "
+                 "CONT, TERT, %1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
                  "coalesce(CODBUG, '') AS CC, %7 AS REF, "
                  "COALESCE(NULLIF(DATASCAD, ''), DATAINR) AS SCADENTA, COALESCE(CASE WHEN %4 THEN "
                  "(SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI "
