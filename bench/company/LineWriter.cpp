@@ -169,9 +169,12 @@ QString explanation(const Ledger& ledger, const std::vector<Partner>& partners, 
     QString text;
     switch (line.role) {
         case Role::Partner:
-            text = (kind == NoteKind::Sundry ? QStringLiteral("Compensare factura ")
-                    : receipt(kind)          ? QStringLiteral("Încasare factura ")
-                                             : QStringLiteral("Plată factura ")) +
+            text = (kind == NoteKind::Sundry &&
+                            ledger.documents[static_cast<std::size_t>(line.document)].currency ==
+                                Currency::Lei
+                        ? QStringLiteral("Compensare factura ")
+                    : receipt(kind) ? QStringLiteral("Încasare factura ")
+                                    : QStringLiteral("Plată factura ")) +
                    ledger.documents[static_cast<std::size_t>(line.document)].reference;
             break;
         case Role::Treasury: {

@@ -58,13 +58,14 @@ Line& Planner::Draft::add(Role role, int account) {
 
 Planner::Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
                  const std::vector<QString>& costCentres, Random& random, Budget budget,
-                 std::int64_t cashTransfers)
+                 std::int64_t cashTransfers, int paidInLeiEvery)
     : chart_(chart),
       partners_(partners),
       period_(period),
       random_(random),
       budget_(budget),
       cashTransfers_(cashTransfers),
+      paidInLeiEvery_(paidInLeiEvery),
       supplierSeries_(partners.size() + 1, 0) {
     ledger_.texts = fixedTexts();
     for (std::size_t i = 0; i < costCentres.size(); ++i) {
@@ -198,7 +199,7 @@ bool Planner::commit(Draft& draft) {
         Document& document = ledger_.documents[static_cast<std::size_t>(settlement.document)];
         document.open -= settlement.amount;
         document.leiOpen -= settlement.lei;
-        document.settled = document.open == 0 &&
+        document.settled = document.open == 0 && document.leiOpen == 0 &&
                            period_.days[static_cast<std::size_t>(document.day)].year() == year;
     }
     // The month's VAT by rate, whatever note moves it but the closing's own. VAT on collection

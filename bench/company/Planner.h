@@ -24,7 +24,7 @@ class Planner {
 public:
     Planner(const Chart& chart, const std::vector<Partner>& partners, const Period& period,
             const std::vector<QString>& costCentres, Random& random, Budget budget,
-            std::int64_t cashTransfers = 0);
+            std::int64_t cashTransfers = 0, int paidInLeiEvery = 0);
     Ledger run();
 
 private:
@@ -80,6 +80,8 @@ private:
     void settleDue(int day);
     Draft leiPayment(int day, const DueKey& key, const std::vector<Payment>& payments);
     Draft currencyPayment(int day, const DueKey& key, const Payment& payment);
+    Draft currencyPaidInLei(int day, const DueKey& key, const Payment& payment);
+    Draft reversed(int day, const Draft& note, bool red);
 
     // Obligations.cpp
     void accrue(NoteKind kind, const Line& line);
@@ -140,6 +142,7 @@ private:
     Random& random_;
     Budget budget_;
     const std::int64_t cashTransfers_;  // notes to make over the period
+    const int paidInLeiEvery_;          // CompanyOptions::paidInLeiEvery
     std::int64_t transfersMade_ = 0;
     Ledger ledger_;
     std::vector<int> clients_, suppliers_, persons_, debtors_, creditors_;

@@ -33,6 +33,7 @@ void check(const CompanyOptions& options) {
     if (options.partners < 6) throw std::invalid_argument("at least 6 partners, one of each kind");
     if (options.settledPartners < 0) throw std::invalid_argument("settled partners below 0");
     if (options.cashTransfers < 0) throw std::invalid_argument("cash transfers below 0");
+    if (options.paidInLeiEvery < 0) throw std::invalid_argument("paid in lei below 0");
     if (options.years < 1 || options.years > kMostYears)
         throw std::invalid_argument("years must be from 1 to 30");
 }
@@ -85,8 +86,9 @@ CompanySummary makeCompany(const CompanyOptions& options) {
         writePartners(connection, random, options.partners, period.days.front());
     const Budget budget = options.lines > 0 ? Budget(Budget::Unit::Lines, options.lines)
                                             : Budget(Budget::Unit::Notes, options.notes);
-    const Ledger ledger =
-        Planner(chart, partners, period, centres, random, budget, options.cashTransfers).run();
+    const Ledger ledger = Planner(chart, partners, period, centres, random, budget,
+                                  options.cashTransfers, options.paidInLeiEvery)
+                              .run();
     // The lines written without their indexes and without the totals' triggers; the totals
     // made from them at once.
     withoutIndexes(connection, QStringLiteral("Vu_LINII"), [&] {

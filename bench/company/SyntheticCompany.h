@@ -19,6 +19,9 @@ struct CompanyOptions {
     // Cash withdrawn from or deposited at the bank through 581, this many notes spread evenly
     // over the days, each one line on the cash account 5311.01; within the lines or notes given.
     std::int64_t cashTransfers = 0;
+    // One currency document in so many (0: none) paid in lei, typed in "Diverse" under its
+    // reference, its exchange difference typed beside but for one in four of them.
+    int paidInLeiEvery = 0;
     // Clients whose every account is settled, added after the others (SettledPartners.h) on the
     // period's first day; within no budget of lines or notes.
     int settledPartners = 0;

@@ -120,6 +120,7 @@ Planner::Draft Planner::creditNote(int day, bool sale) {
         line.vatRate = of.vatRate;
         line.group = of.group;
         line.costCentre = of.costCentre;
+        line.partner = of.partner;  // an advance's (419) is owed to the client
     };
     const auto partner = [&] {
         Line& line = fixed(note, document.account, base + vat, !sale, phrase);

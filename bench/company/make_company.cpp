@@ -37,6 +37,9 @@ bench::CompanyOptions readOptions(const QCoreApplication& app) {
     option("seed", "Seed of the random draws (default 1).", "n");
     option("cash-transfers", "Cash transfers to or from the bank among the notes (default 0).",
            "n");
+    option("paid-in-lei",
+           "One currency invoice in so many paid in lei under its reference (default 0: none).",
+           "n");
     option("until", "Last entry date, yyyy-mm-dd (default today).", "date");
     option("output", "The company file to write (default Synthetic.mdb).", "file");
     option("template", "The template company file.", "file");
@@ -50,6 +53,7 @@ bench::CompanyOptions readOptions(const QCoreApplication& app) {
     options.years = number<int>(parser, QStringLiteral("years"), options.years);
     options.seed = number<std::uint64_t>(parser, QStringLiteral("seed"), options.seed);
     options.cashTransfers = number<std::int64_t>(parser, QStringLiteral("cash-transfers"), 0);
+    options.paidInLeiEvery = number<int>(parser, QStringLiteral("paid-in-lei"), 0);
     if (parser.isSet(QStringLiteral("until"))) {
         options.until = QDate::fromString(parser.value(QStringLiteral("until")), Qt::ISODate);
         if (!options.until.isValid()) throw std::invalid_argument("--until takes yyyy-mm-dd");

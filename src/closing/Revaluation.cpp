@@ -1,6 +1,9 @@
 #include "closing/Revaluation.h"
 
+#include <QStringList>
+
 #include "closing/SharedChecks.h"
+#include "data/CurrencyItems.h"
 #include "data/ExchangeRates.h"
 #include "data/OpenLines.h"
 #include "data/PostingChecks.h"
@@ -87,22 +90,65 @@ bool contDePartener(const QString& cont, const data::RadaciniConturi& r) {
 }
 
 // The open partner items on the partner accounts outside class 5 that have lines of the
-// currency: partner known, reference not Null.
+// currency: partner known, reference not Null; each item's lines of the currency and in lei
+// folded in their order into its book value (data/CurrencyItems.h). A partner's items on an
+// account are `gramada` when a reopening carried his currency there in one line without a
+// reference, in a note that carried no currency item under its reference (a file reopened before
+// currency items were carried under their own).
 std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniConturi& radacini,
                                       const QString& cod, const QDate& first, const QDate& last) {
+    const QString moneda = data::monedaLinie(QStringLiteral("m"));
+    const QString cheie = data::referintaGrup(QStringLiteral("m"));
+    Recordset r = db.query(
+        QStringLiteral(
+            "SELECT l.TERT, t.NUME, l.CONT, l.REF, l.VALUTA, l.DOARLEI, l.DEBIT - l.CREDIT, "
+            "l.DEVDEBIT - l.DEVCREDIT, abs(l.DEBIT) + abs(l.CREDIT), l.CHEIE, "
+            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.NDI, l.STORNO FROM (SELECT m.*, "
+            "%6 AS STORNO, "
+            "%1 = ? AS VALUTA, %2 AS DOARLEI, %3 AS CHEIE, "
+            "(m.DOC IS NOT NULL AND lower(m.DOC) = 'redeschidere' AND trim(m.MARCA) = '' "
+            "AND %1 = ? AND NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = m.NDI "
+            "AND o.TERT <> 0 AND trim(o.MARCA) <> '' AND %5 <> 'LEI')) AS GRAMADA, "
+            "min(trim(m.MARCA)) OVER articol AS REF, max(%1 = ?) OVER articol AS ARE "
+            "FROM Vu_LINII m WHERE %1 IN (?, 'LEI') AND m.DATAINR >= ? AND m.DATAINR < ? "
+            "AND m.TERT <> 0 AND m.MARCA IS NOT NULL AND substr(m.CONT, 1, 1) <> '5' AND %4 "
+            "WINDOW articol AS (PARTITION BY m.TERT, m.CONT, %3)) l "
+            "INNER JOIN Vu_TER t ON t.COD = l.TERT WHERE l.ARE "
+            "ORDER BY l.TERT, l.CONT, l.CHEIE, l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
+            .arg(moneda, data::liniaDoarLei(QStringLiteral("m")), cheie,
+                 data::conditieLinieDeschisa(QStringLiteral("m")),
+                 data::monedaLinie(QStringLiteral("o")), data::liniaStornata(QStringLiteral("m"))),
+        {cod, cod, cod, cod, first, last.addDays(1)});
     std::vector<PartnerItem> items;
-    for (Recordset r = revaluedBalances(
-             db, QStringLiteral("l.TERT, t.NUME, l.CONT, min(trim(l.MARCA))"),
-             QStringLiteral("INNER JOIN"),
-             QStringLiteral("l.TERT <> 0 AND l.MARCA IS NOT NULL AND substr(l.CONT, 1, 1) <> "
-                            "'5' AND ") +
-                 data::conditieLinieDeschisa(QStringLiteral("l")),
-             QStringLiteral("l.TERT, l.CONT, ") + data::referintaGrup(QStringLiteral("l")),
-             QStringLiteral("HAVING max(l.VALUTA) = 1"), cod, first, last);
-         !r.eof(); r.moveNext())
-        if (contDePartener(r.value(2).textOrEmpty(), radacini))
-            items.push_back({r.value(0), r.value(1).textOrEmpty(), r.value(2).textOrEmpty(),
-                             r.value(3).textOrEmpty(), revaluedSums(r, 4)});
+    std::vector<data::LinieArticol> linii;  // the last item's
+    const auto inchide = [&]() {
+        if (items.empty()) return;
+        data::ValoareArticol valoare;
+        valoare.adauga(linii);
+        items.back().sume = {valoare.valuta, valoare.lei, valoare.leiValuta, valoare.rulajValuta,
+                             valoare.rulajLei};
+        if (!contDePartener(items.back().cont, radacini)) items.pop_back();
+    };
+    QString cheieArticol;
+    for (; !r.eof(); r.moveNext()) {
+        const QString cheieLinie = r.value(9).textOrEmpty();
+        if (items.empty() || r.value(0).toInt64() != items.back().tert.toInt64() ||
+            r.value(2).textOrEmpty() != items.back().cont || cheieLinie != cheieArticol) {
+            inchide();
+            items.push_back({r.value(0),
+                             r.value(1).textOrEmpty(),
+                             r.value(2).textOrEmpty(),
+                             r.value(3).textOrEmpty(),
+                             {},
+                             r.value(10).toInt() != 0});
+            cheieArticol = cheieLinie;
+            linii.clear();
+        }
+        linii.push_back({r.value(11).toInt64(), r.value(4).toInt() != 0, r.value(5).toInt() != 0,
+                         r.value(6).toDouble(), r.value(7).toDouble(), r.value(8).toDouble(),
+                         r.value(12).toInt() != 0});
+    }
+    inchide();
     return items;
 }
 
@@ -117,6 +163,28 @@ std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod
          !r.eof(); r.moveNext())
         rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), revaluedSums(r, 3)});
     return rows;
+}
+
+// Takes out of `items` those of the partners whose currency a reopening carried in one line
+// without a reference (PartnerItem::gramada), and names them: each partner's account with the
+// currency and lei of that line's item, and what to do; empty when there are none.
+QString lumpedItems(std::vector<PartnerItem>& items, const QString& cod) {
+    QStringList randuri;
+    for (const PartnerItem& item : items)
+        if (item.gramada && item.marca.isEmpty())
+            randuri << QStringLiteral("%1 %2: %3 %4, %5 lei")
+                           .arg(item.cont, item.numeTert,
+                                platform::formatNumber(item.sume.soldValuta, 2), cod,
+                                platform::formatNumber(item.sume.soldLei, 2));
+    std::erase_if(items, [](const PartnerItem& item) { return item.gramada; });
+    if (randuri.isEmpty()) return QString();
+    return QStringLiteral(
+               "Nu s-au reevaluat documentele in %1 ale tertilor de mai jos: o redeschidere "
+               "anterioara le-a preluat soldul intr-o singura linie, fara referinte, si valoarea "
+               "fiecarui document nu se mai poate citi.\n%2\nImpartiti linia de redeschidere a "
+               "fiecaruia pe documentele ei in Diverse (referinta, suma in %1 si valoarea in lei "
+               "a fiecaruia), apoi stergeti nota de reevaluare si rulati din nou reevaluarea.")
+        .arg(cod, randuri.join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -182,7 +250,8 @@ RevaluationDays revaluationDays(Connection& db, const QString& cod, double curs,
 }
 
 QString SoldPeMarca(Connection& db, const QString& utilizator, const RevaluationRate& rate,
-                    const data::RadaciniConturi& radacini, const QDate& first, const QDate& last) {
+                    const data::RadaciniConturi& radacini, const QDate& first, const QDate& last,
+                    QString* omise) {
     platform::db::Transaction transaction(db);
     QString refuz = earlierNoteRefusal(db, rate.cod, last);
     if (refuz.isEmpty()) refuz = voucherLinesRefusal();
@@ -195,7 +264,10 @@ QString SoldPeMarca(Connection& db, const QString& utilizator, const Revaluation
     range.cursMinim = rates.value(0).isNull() ? 0.0 : rates.value(0).toDouble();
     range.cursMaxim = rates.value(1).isNull() ? 0.0 : rates.value(1).toDouble();
     std::vector<vouchers::StagedLine> nota;
-    appendPartnerItems(nota, partnerItems(db, radacini, rate.cod, first, last), range);
+    std::vector<PartnerItem> items = partnerItems(db, radacini, rate.cod, first, last);
+    const QString gramezi = lumpedItems(items, rate.cod);
+    if (omise) *omise = gramezi;
+    appendPartnerItems(nota, items, range);
     appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), range);
     vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);
     transaction.commit();

@@ -55,16 +55,18 @@ RevaluationDays revaluationDays(platform::db::Connection& db, const QString& cod
 // Stages the note in one write transaction on `db`: the earlier-note check for `last` and the
 // vu_Div check read again (their refusal returned, nothing written), then the pairs of the
 // partner items (by partner, account and reference: the open lines with a known partner and a
-// reference on the partner accounts that `radacini` name, outside class 5, every line counted,
-// of the items that have lines of the currency), then those of the class-5 accounts (all their
-// lines). An item or account is revalued from the lines of the currency and those in lei,
-// lines of other currencies left to theirs, all dated from `first` to `last` (a time of day
-// counting on its day), against the currency's rates of vu_VAL2 up to `last`
-// (RevaluationLines.h). The lines are numbered from 1 and appended to the user's vu_Div; the
-// header is DOC "REEVALUARE" dated `last`. Returns the empty text once committed; errors go to
-// the caller with nothing kept.
+// reference on the partner accounts that `radacini` name, outside class 5, of the items that have
+// lines of the currency, folded into their book value: data/CurrencyItems.h), then those of the
+// class-5 accounts (all their lines). An item or account is revalued from the lines of the currency
+// and those in lei, lines of other currencies left to theirs, all dated from `first` to `last` (a
+// time of day counting on its day), against the currency's rates of vu_VAL2 up to `last`
+// (RevaluationLines.h). The items of a partner whose currency on the account an earlier
+// reopening carried in one line without references are not revalued: `omise` receives the text
+// naming them and what to do (empty when there are none). The lines are numbered from 1 and
+// appended to the user's vu_Div; the header is DOC "REEVALUARE" dated `last`. Returns the empty
+// text once committed; errors go to the caller with nothing kept.
 QString SoldPeMarca(platform::db::Connection& db, const QString& utilizator,
                     const RevaluationRate& rate, const data::RadaciniConturi& radacini,
-                    const QDate& first, const QDate& last);
+                    const QDate& first, const QDate& last, QString* omise = nullptr);
 
 }  // namespace closing

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "closing/PartnerCode.h"
+#include "data/CurrencyItems.h"
 #include "platform/Rounding.h"
 
 namespace closing {
@@ -18,16 +19,14 @@ const QString kReevaluare = QStringLiteral("REEVALUARE");
 // The book value the difference is reckoned from (see the header); none for a balance kept in
 // lei.
 std::optional<double> bookValue(const RevaluedSums& s, const RevaluationRate& rate) {
-    if (!platform::zeroLaBan(s.rulajLei) && s.rulajLei >= s.rulajValuta) return std::nullopt;
+    data::ValoareArticol v;
+    v.lei = s.soldLei;
+    v.valuta = s.soldValuta;
+    v.leiValuta = s.soldLeiValuta;
+    v.rulajValuta = s.rulajValuta;
+    v.rulajLei = s.rulajLei;
     const double lowest = rate.cursMinim > 0 ? std::min(rate.cursMinim, rate.curs) : rate.curs;
-    const double highest = std::max(rate.cursMaxim, rate.curs);
-    // The book value in the balance's direction, against B at the lowest and highest rate.
-    const double b = std::abs(s.soldValuta);
-    const double lei = s.soldValuta < 0 ? -s.soldLei : s.soldLei;
-    if (platform::zeroLaBan(b) ||
-        (platform::laBan(lei - b * lowest) >= 0 && platform::laBan(b * highest - lei) >= 0))
-        return s.soldLei;
-    return s.soldLeiValuta;
+    return data::valoareContabila(v, lowest, std::max(rate.cursMaxim, rate.curs));
 }
 
 // The balance's line (account, partner, reference already set) and its counter line; none for

@@ -15,14 +15,12 @@
 //
 // The book value is the lei of all the balance's lines in the currency or in lei (earlier
 // revaluations, differences typed by hand, what a reopening carried), so that no difference is
-// booked twice. Two cases keep to less:
-// - a balance kept in lei is not revalued: one whose lines in lei move lei (at the ban) and
-//   more than its lines of the currency do (a lei account credited from a currency account, a
-//   lei invoice settled in a currency);
+// booked twice; a partner item's currency balance is what it owes once its lines in lei have
+// settled their part (data/CurrencyItems.h). Two cases keep to less:
+// - a balance kept in lei (data::tinutInLei) is not revalued;
 // - where that book value is not B at a rate the currency has had, L is the lei of the
-//   currency's lines: a partner's lei debts and his currency balance under one reference (a
-//   currency item without a reference beside the lei balance a reopening by balances carries
-//   without one, or a file reopened before currency items were carried under their own).
+//   currency's part (data::valoareContabila): a partner's lei debts and his currency balance
+//   under one reference.
 namespace closing {
 
 // The new rate and where the differences go.
@@ -39,9 +37,9 @@ struct RevaluationRate {
 
 // The sums of a balance's lines in the currency and in lei.
 struct RevaluedSums {
-    double soldValuta = 0;     // DEVDEBIT - DEVCREDIT of the currency's lines
+    double soldValuta = 0;     // DEVDEBIT - DEVCREDIT: of the currency's lines, or as owed
     double soldLei = 0;        // DEBIT - CREDIT of all the lines
-    double soldLeiValuta = 0;  // DEBIT - CREDIT of the currency's lines
+    double soldLeiValuta = 0;  // DEBIT - CREDIT of the lines whose lei are the currency's
     double rulajValuta = 0;    // DEBIT + CREDIT of the currency's lines
     double rulajLei = 0;       // DEBIT + CREDIT of the lines in lei
 
@@ -55,6 +53,7 @@ struct PartnerItem {
     QString cont;
     QString marca;
     RevaluedSums sume;
+    bool gramada = false;  // the partner's currency on the account was carried without references
 };
 
 // The lines of one treasury account (class 5) with one partner: their sums.

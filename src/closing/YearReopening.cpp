@@ -1,7 +1,10 @@
 #include "closing/YearReopening.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
+#include "closing/CarriedCurrencyItems.h"
 #include "closing/CarryForward.h"
 #include "closing/OpenCollectionDocuments.h"
 #include "controls/AfiseazaMesaj.h"
@@ -94,8 +97,7 @@ QString monedaSoldului(bool perPartener) {
 // the lines dated before `dupa` that `conditie` admits, revaluation lines included, each line's
 // lei in the currency monedaSoldului gives; a group whose lei and currency balances are both 0
 // at the ban is none. Per partner, an item that holds a currency is a balance of its own under
-// its reference, so that its book value opens whole beside its currency amount and apart from
-// the partner's lei balance.
+// its reference at its book value (articoleInValuta), apart from the partner's lei balance.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
@@ -112,16 +114,27 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
                             "%6 AS REF "
                             "FROM (SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, DEBIT, CREDIT, "
                             "DEVDEBIT, DEVCREDIT, MARCA, coalesce(CODBUG, '') AS CC FROM Vu_LINII "
-                            "WHERE DATAINR < ? AND %3)) "
+                            "WHERE DATAINR < ? AND %3) WHERE %7) "
                             "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC "
                             "HAVING %4 <> 0 OR %5 <> 0 "
                             "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC")
-                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan, referinta),
+                 .arg(monedaSold, tert, conditie.sql, kSoldLaBan, kSoldDevLaBan, referinta,
+                      perPartener ? QStringLiteral("MONEDA = 'LEI' COLLATE NOCASE")
+                                  : QStringLiteral("1")),
              concat({dupa}, conditie.params));
          !r.eof(); r.moveNext())
         grupe.push_back({r.value(0).toText(), r.value(1).toText(), r.value(2),
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText(),
                          r.value(6).toText()});
+    if (!perPartener) return grupe;
+    for (SoldGrupa& g : articoleInValuta(db, dupa, conditie)) grupe.push_back(std::move(g));
+    const auto cheie = [](const SoldGrupa& g) {
+        return std::make_tuple(g.cont, g.tert.isNull() ? 0 : g.tert.toInt64(), g.cod.toUpper(),
+                               g.marca.toLower(), g.codBug);
+    };
+    std::stable_sort(grupe.begin(), grupe.end(), [&cheie](const SoldGrupa& a, const SoldGrupa& b) {
+        return cheie(a) < cheie(b);
+    });
     return grupe;
 }
 
@@ -141,38 +154,47 @@ Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
 
 // The partner lines carried one by one, each with its due date (its day without one) and its
 // document's date (its day, or the one kept for a line an earlier reopening carried): the open
-// lines, and the settled ones whose settled lines of the same account, partner, reference and
-// currency do not cancel out at the ban in lei and in the currency (a mark given over another
-// account or by a payment of the new year leaves out nothing of an account's balance).
+// lines, and the settled ones whose settled lines of the same account, partner and reference do
+// not cancel out at the ban in lei, and in the currency unless lines in lei settled it (a mark
+// given over another account or by a payment of the new year leaves out nothing of an account's
+// balance); the lines in lei of an item held in a currency as valutaArticolelor carries them.
 std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
                                          const Conditie& parteneri) {
     const QString marcata = QStringLiteral("NOT (%1)").arg(data::conditieLinieDeschisa());
     std::vector<LinieDeschisa> linii;
+    std::vector<OrdineLinie> ordine;
     for (Recordset r = db.query(
              QStringLiteral(
                  "SELECT CONT, TERT, MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
-                 "SCADENTA, DATADOC, CC, REF FROM (SELECT NDI, NRLINIE, rowid AS RID, CONT, TERT, "
-                 "%1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
+                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI, STORNO FROM "
+                 "(SELECT NDI, NRLINIE, rowid AS RID, DATAINR, %9 AS DOARLEI, %11 AS STORNO, "
+                 "CONT, TERT, %1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
                  "coalesce(CODBUG, '') AS CC, %7 AS REF, "
                  "COALESCE(NULLIF(DATASCAD, ''), DATAINR) AS SCADENTA, COALESCE(CASE WHEN %4 THEN "
                  "(SELECT d.DATADOC FROM Vu_RedeschidereDocumente d WHERE d.NDI = Vu_LINII.NDI "
                  "AND d.NRLINIE = Vu_LINII.NRLINIE AND d.TERT = Vu_LINII.TERT) END, DATAINR) "
                  "AS DATADOC, %3 AS MARCATA, sum(DEBIT - CREDIT) OVER grupa AS LEI, "
-                 "sum(DEVDEBIT - DEVCREDIT) OVER grupa AS DEV "
-                 "FROM Vu_LINII WHERE DATAINR < ? AND %2 "
-                 "WINDOW grupa AS (PARTITION BY CONT, TERT, %8, %1, %3)) "
-                 "WHERE NOT (MARCATA AND %5 = 0 AND %6 = 0) "
+                 "sum(DEVDEBIT - DEVCREDIT) OVER grupa AS DEV, "
+                 "total(CASE WHEN %1 = 'LEI' THEN abs(DEBIT) + abs(CREDIT) END) OVER grupa "
+                 "AS RULAJLEI FROM Vu_LINII WHERE DATAINR < ? AND %2 "
+                 "WINDOW grupa AS (PARTITION BY CONT, TERT, %8, %3)) "
+                 "WHERE NOT (MARCATA AND %5 = 0 AND (%6 = 0 OR %10 <> 0)) "
                  "ORDER BY CONT, TERT, NDI, NRLINIE, RID")
                  .arg(data::monedaLinie(), parteneri.sql, marcata, data::reopeningLineSql(),
                       platform::laBanSql(QStringLiteral("LEI")),
                       platform::laBanSql(QStringLiteral("DEV")), referintaDocument(),
-                      data::referintaGrup()),
+                      data::referintaGrup(), data::liniaDoarLei(),
+                      platform::laBanSql(QStringLiteral("RULAJLEI")), data::liniaStornata()),
              concat({dupa}, parteneri.params));
-         !r.eof(); r.moveNext())
+         !r.eof(); r.moveNext()) {
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble(),
                          r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate(),
                          r.value(10).toDate(), r.value(11).toText(), r.value(12).toText()});
+        ordine.push_back({r.value(13).toDate(), r.value(14).toInt64(), r.value(15).toInt64(),
+                          r.value(16).toInt() != 0, r.value(17).toInt() != 0});
+    }
+    valutaArticolelor(linii, ordine);
     return linii;
 }
 
@@ -243,6 +265,7 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     } else {
         urma.linia = 880;
         selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots), true);
+        valutaDocumentelor(selectii.laIncasare, selectii.parteneri);
     }
     const NotaRedeschidere nota = notaRedeschidere(selectii);
     urma.citit(nota.contor, nota.cont, nota.tert);

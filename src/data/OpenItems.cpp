@@ -1,7 +1,12 @@
 #include "data/OpenItems.h"
 
+#include <map>
+
+#include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
+#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 using platform::Variant;
 
@@ -53,14 +58,15 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
     const Variant partener(static_cast<long long>(tert.toInt64()));
 
     // A reference is judged as a whole: its listed lines summed, less what the partner's open
-    // lines of the reference on the account hold on the other side.
+    // lines of the reference on the account hold on the other side. A line that moves only the
+    // lei of a currency item is no document in lei.
     const QString sql =
         QStringLiteral(
             "WITH Facturi AS (SELECT m.MARCA, m.DATAINR, %3 AS Ref, "
             "row_number() OVER (PARTITION BY %3 ORDER BY m.DATAINR, m.NDI, m.NRLINIE) AS Nr, "
             "sum(m.%1) OVER (PARTITION BY %3) AS Facturat FROM Vu_LINII m "
             "WHERE m.TERT = ?1 AND m.CONT = ?2 AND %4 AND trim(m.MARCA) <> '' AND m.%1 > 0 "
-            "AND %5 = ?3), "
+            "AND %5 = ?3 AND NOT %8), "
             "Platite AS (SELECT %6 AS Ref, sum(%2) AS Platit FROM Vu_LINII WHERE TERT = ?1 "
             "AND CONT = ?2 AND %7 GROUP BY %6) "
             "SELECT f.MARCA, f.DATAINR, f.Facturat - ifnull(p.Platit, 0) AS Suma FROM Facturi f "
@@ -68,8 +74,24 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
             "round_half_even(f.Facturat - ifnull(p.Platit, 0), 2) <> 0 ORDER BY f.DATAINR, f.MARCA")
             .arg(document, plati, referintaGrup(QStringLiteral("m")),
                  conditieLinieDeschisa(QStringLiteral("m")), monedaLinie(QStringLiteral("m")),
-                 referintaGrup(), conditieLinieDeschisa());
-    return db.query(sql, {partener, cont, lei ? QStringLiteral("LEI") : valuta});
+                 referintaGrup(), conditieLinieDeschisa(), liniaDoarLei(QStringLiteral("m")));
+    platform::db::Recordset rs =
+        db.query(sql, {partener, cont, lei ? QStringLiteral("LEI") : valuta});
+    if (lei) return rs;
+    // A currency item owes what its book value says: the lines in lei under its reference have
+    // settled their part of it.
+    rs.disconnect();
+    std::map<QString, ValoareArticol> valori = valoriDeschise(db, partener.toInt64(), cont, valuta);
+    for (; !rs.eof(); rs.moveNext()) {
+        const ValoareArticol v = valori[cheieArticol(rs.value(0).textOrEmpty())];
+        rs.setValue(2, furnizor ? -v.valuta : v.valuta);
+        rs.update();
+    }
+    rs.filter([](const platform::db::Recordset& r) {
+        return platform::roundHalfEven(r.value(2).toDouble(), 2) != 0;
+    });
+    if (rs.recordCount() > 0) rs.moveFirst();
+    return rs;
 }
 
 ReferintaPeLinie referintaAleasa(const VarianteReferinte& varianta, const QString& cont,

@@ -274,9 +274,9 @@ TEST_F(Revaluation, LeiLinesTypedByHandArePartOfTheBookValue) {
 // the currency it received: a lei account credited from a currency account, a transfer account
 // whose currency and lei legs cancel out, a lei invoice paid in part from a currency account (an
 // item or account is kept in the currency when its lines of the currency move more lei than its
-// lines in lei). A partner's lei debt carried with his currency balance (2,000 lei beside 1,000
-// EUR at 4,90 and 100 lei of revaluation) is no value of 1,000 EUR at any rate the currency had:
-// the currency's lines alone are revalued.
+// lines in lei). A partner's lei debt under the reference of his currency invoice (2,000 lei
+// beside 1,000 EUR at 4,90 and 100 lei of revaluation) is no value of 1,000 EUR at any rate the
+// currency had: the currency's lines alone are revalued.
 TEST_F(Revaluation, LeiThatAreNotTheCurrencysStayOut) {
     post({"5121", {}, {}, 0, 0, 10000, 0, {}, "LEI"});
     post({"5121", {}, {}, 1000, 0, 4900, 0});
@@ -284,14 +284,54 @@ TEST_F(Revaluation, LeiThatAreNotTheCurrencysStayOut) {
     post({"581", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
     post({"401", 2, "L1", 0, 0, 0, 6000, {}, "LEI"});
     post({"401", 2, "L1", 1000, 0, 4900, 0});
-    post({"401", 2, "", 0, 1000, 0, 4900, {}, "EUR", "2026-01-01", "REDESCHIDERE"});
-    post({"401", 2, "", 0, 0, 0, 2100, {}, "LEI", "2026-01-01", "REDESCHIDERE"});
+    post({"401", 2, "P1", 0, 1000, 0, 4900, {}, "EUR", "2026-01-01"});
+    post({"401", 2, "P1", 0, 0, 0, 2100, {}, "LEI", "2026-02-01"});
 
     ASSERT_EQ(stage(5), QString());
     EXPECT_EQ(staged(), (QStringList{
-                            QStringLiteral("1|401|EUR REEVALUARE 5|0|100|2|Beta||ana"),
+                            QStringLiteral("1|401|EUR REEVALUARE 5|0|100|2|Beta|P1|ana"),
                             QStringLiteral("2|665|REEVALUARE|100|0||||ana"),
                         }));
+}
+
+// A file reopened by balances before currency items were carried under their own holds each
+// partner's currency in one line without a reference (Beta: 1,000 EUR at 4,90 with 2,100 lei of
+// his lei invoices), paid in the new year under the documents' references: no value of those
+// documents can be read, so none of Beta's items is revalued, at any rate, and the revaluation
+// names them and what to do; Alfa's invoice of the year is revalued.
+TEST_F(Revaluation, ItemsCarriedInOneLineWithoutReferencesAreNamedNotRevalued) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
+        "MARCA, COD, DEVDEBIT, DEVCREDIT, TERT) VALUES "
+        "(5, 1, 'OD', '2026-01-01', '401', 'REDESCHIDERE', 0, 4900, 'REDESCHIDERE', '', 'EUR', "
+        "0, 1000, 2), "
+        "(5, 2, 'OD', '2026-01-01', '401', 'REDESCHIDERE', 0, 2100, 'REDESCHIDERE', '', 'LEI', "
+        "0, 0, 2)"));
+    post({"401", 2, "F1", 500, 0, 2475, 0, {}, "EUR", "2026-06-30", "OP1"});
+    post({"4111", 1, "S1", 100, 0, 490, 0});
+    for (const double curs : {4.9, 5.0}) {
+        SCOPED_TRACE(curs);
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        QString omise;
+        ASSERT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QStringLiteral("EUR"), curs, QStringLiteral("665"),
+                                                 QStringLiteral("765")},
+                                 radacini, kFirst, kLast, &omise),
+            QString());
+        const QStringList lines = staged();
+        for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("Beta")));
+        EXPECT_EQ(lines.size(), curs == 5.0 ? 2 : 0);
+        EXPECT_EQ(omise,
+                  QStringLiteral(
+                      "Nu s-au reevaluat documentele in EUR ale tertilor de mai jos: o "
+                      "redeschidere anterioara le-a preluat soldul intr-o singura linie, fara "
+                      "referinte, si valoarea fiecarui document nu se mai poate citi.\n"
+                      "401 Beta: -1.000,00 EUR, -7.000,00 lei\nImpartiti linia de redeschidere "
+                      "a fiecaruia pe documentele ei in Diverse (referinta, suma in EUR si "
+                      "valoarea in lei a fiecaruia), apoi stergeti nota de reevaluare si rulati "
+                      "din nou reevaluarea."));
+    }
 }
 
 // The program's revaluation posted at 31.12.2026, the year closed and reopened (by balances
@@ -361,6 +401,62 @@ TEST_P(RevaluationNextYear, BooksOnlyItsOwnYear) {
     EXPECT_EQ(balances(), (QStringList{QStringLiteral("401|-5100"), QStringLiteral("5124|102"),
                                        QStringLiteral("5125|102"), QStringLiteral("665|100"),
                                        QStringLiteral("765|-4")}));
+}
+
+// Supplier Beta's EUR invoices of 1,000 EUR at 4,90 and what paid them in lei under their
+// reference: A1 4,950 lei with its 50 lei of difference typed beside, marked settled; B1 4,950
+// lei alone; C1 2,450 lei, half of it; D1 nothing, beside a lei invoice "d1" of 3,000. Revalued
+// at 5,00 at the year's end, only what is still owed in EUR moves: C1's 500 EUR and D1's 1,000
+// EUR, the lei invoice none of it. After the reopening, at the unchanged 5,00 nothing is staged;
+// at 5,10 the same EUR move again, and only them.
+TEST_P(RevaluationNextYear, ItemsPaidInLeiAreCarriedAsTheRevaluationReadsThem) {
+    const platform::Variant marcat(QStringLiteral("A"));
+    for (const char* f : {"A1", "B1", "C1", "D1"}) {
+        post({"401", 2, f, 0, 1000, 0, 4900});
+        post({"371", {}, {}, 0, 0, 4900, 0, {}, "LEI"});
+    }
+    db.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = 'A' WHERE MARCA = 'A1'"));
+    post({"401", 2, "A1", 0, 0, 4950, 0, marcat, "LEI", "2026-09-30", "OP1"});
+    post({"401", 2, "A1", 0, 0, 0, 50, marcat, "LEI", "2026-09-30", "NC1"});
+    post({"121", {}, {}, 0, 0, 50, 0, {}, "LEI", "2026-09-30"});
+    post({"401", 2, "B1", 0, 0, 4950, 0, {}, "LEI", "2026-09-30", "OP2"});
+    post({"401", 2, "C1", 0, 0, 2450, 0, {}, "LEI", "2026-09-30", "OP3"});
+    post({"5121", {}, {}, 0, 0, 0, 12350, {}, "LEI", "2026-09-30"});
+    post({"401", 2, "d1", 0, 0, 0, 3000, {}, "LEI", "2026-09-30"});
+    post({"371", {}, {}, 0, 0, 3000, 0, {}, "LEI", "2026-09-30"});
+
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|401|EUR REEVALUARE 5|0|50|2|Beta|C1|ana"),
+                            QStringLiteral("2|665|REEVALUARE|50|0||||ana"),
+                            QStringLiteral("3|401|EUR REEVALUARE 5|0|100|2|Beta|D1|ana"),
+                            QStringLiteral("4|665|REEVALUARE|100|0||||ana"),
+                        }));
+    postStaged(kLast);
+    post({"665", {}, {}, 0, 0, 0, 150, {}, "LEI", "2026-12-31", "INCHIDERE"});
+    post({"121", {}, {}, 0, 0, 150, 0, {}, "LEI", "2026-12-31", "INCHIDERE"});
+    closing::ReopeningRequest request;
+    request.closingDate = kLast;
+    request.componentaSold = GetParam();
+    request.roots = radacini;
+    ASSERT_TRUE(closing::SalvareInDiverse(request, {}));
+    if (!GetParam()) {
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT MARCA, COD, DEBIT - CREDIT, DEVDEBIT - DEVCREDIT "
+                                "FROM Vu_LINII WHERE CONT = '401' ORDER BY NRLINIE")),
+            (QStringList{QStringLiteral("C1|EUR|-2500|-500"), QStringLiteral("D1|EUR|-5000|-1000"),
+                         QStringLiteral("B1|LEI|50|0"), QStringLiteral("D1|LEI|-3000|0")}));
+    }
+
+    ASSERT_EQ(stage(5, 2027), QString());
+    EXPECT_EQ(staged(), QStringList());
+    ASSERT_EQ(stage(5.1, 2027), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|401|EUR REEVALUARE 5,1|0|50|2|Beta|C1|ana"),
+                            QStringLiteral("2|665|REEVALUARE|50|0||||ana"),
+                            QStringLiteral("3|401|EUR REEVALUARE 5,1|0|100|2|Beta|D1|ana"),
+                            QStringLiteral("4|665|REEVALUARE|100|0||||ana"),
+                        }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReopenings, RevaluationNextYear, ::testing::Bool());

@@ -306,7 +306,7 @@ TEST_F(YearReopening, CurrencyAtBookValueWithOrWithoutRevaluation) {
          {invoice, caseB},
          true,
          noteB + QStringList{"3 401 0.0/4900.0 0.0/1000.0 EUR 4.9 7 F1",
-                             "4 401 0.0/100.0 0.0/0.0 LEI - 7 F1"}},
+                             "4 401 0.0/100.0 0.0/0.0 EUR 0.0 7 F1"}},
     };
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM vu_VAL2"));
@@ -818,7 +818,8 @@ TEST_F(YearReopening, DocumentsOnCollectionCarriedToTheCollectionJournals) {
 // A sale of 1,190 EUR (5,950 lei) under VAT on collection, 2,380 lei of it paid in lei under its
 // reference before the year's end and the VAT of that part made exigible (apart, or in the
 // payment's note): it opens, in both options, with all the lei of its reference (3,570) beside
-// its 1,190 EUR, nothing of it left unflagged, and the VAT of the open part pending (570); in
+// the 714 EUR it still owes (the lei paid settled 476 EUR at its 5,00), nothing of it left
+// unflagged, and the VAT of the open part pending (570); in
 // January the rest is paid and the collection journal gives that VAT.
 TEST_F(YearReopening, DocumentOnCollectionInACurrencyOpensWithAllTheLeiOfItsReference) {
     db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, TIP) VALUES ('B01', 'B01', 'B')"));
@@ -868,7 +869,7 @@ TEST_F(YearReopening, DocumentOnCollectionInACurrencyOpensWithAllTheLeiOfItsRefe
                           "SELECT substr(CONT, 1, 4), TVAINC <> 0, MARCA, sum(DEBIT - CREDIT), "
                           "sum(DEVDEBIT - DEVCREDIT) FROM Vu_LINII WHERE DOC = 'REDESCHIDERE' "
                           "AND CONT NOT IN ('121', '4427', '5121') GROUP BY 1, 2, 3 ORDER BY 1")),
-                      (QStringList{"4111 1 S1 3570 1190", "4428 1 S1 -570 0"}))
+                      (QStringList{"4111 1 S1 3570 714", "4428 1 S1 -570 0"}))
                 << componentaSold << transferNote;
             EXPECT_EQ(collectionJournal(vat::Parte::Vanzari, 1),
                       QStringList{"12.12.2009 S1 3570 3000 570 3570 3000 570 0 0 0 INC1"})

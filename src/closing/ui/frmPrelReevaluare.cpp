@@ -134,11 +134,12 @@ void frmPrelReevaluare::cmdOK_Click() {
         return;
 
     QString refuz;
+    QString omise;
     try {
         const platform::WaitCursor wait;
         refuz = SoldPeMarca(db, data::NumeUtilizator,
                             {check.cod, check.curs, data::ContCDifConv, data::ContVDifConv},
-                            data::RadaciniConturi::curente(), inceput_, sfarsit_);
+                            data::RadaciniConturi::curente(), inceput_, sfarsit_, &omise);
     } catch (const platform::Error& e) {
         reportError(e, "SoldPeMarca");
         controls::closeWindow(this);
@@ -151,6 +152,7 @@ void frmPrelReevaluare::cmdOK_Click() {
     journal::notifyTransfer(journal::TransferTarget::Voucher);
     controls::AfiseazaMesaj(QStringLiteral("Nota de reevaluare a fost salvata in grila Diverse !"),
                             platform::kMsgInformation);
+    if (!omise.isEmpty()) controls::AfiseazaMesaj(omise, platform::kMsgExclamation);
     controls::closeWindow(this);
 }
 

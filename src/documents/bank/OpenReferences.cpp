@@ -1,7 +1,9 @@
 #include "documents/bank/OpenReferences.h"
 
 #include <cmath>
+#include <map>
 
+#include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
@@ -45,10 +47,9 @@ const char* const kSql =
     " LEFT JOIN vu_VAL2 c ON c.COD = r.Cod AND c.DATA = ?5"
     " ORDER BY r.DATAINR, r.MARCA";
 
-// The amount of the line l's column in the money of its reference r: as it stands in that
-// money; otherwise its lei amount (its rate times its currency amount) over the reference's
-// rate for a lei line, or over the rate of the reference's money on the line's date (v, 1 when
-// none) for a line in a third currency.
+// The amount of the line l's column in the money of its lei reference r: as it stands in lei;
+// a line in a currency at its lei amount (its rate times its currency amount). A currency
+// reference's amounts are its book value's (data::valoareDeschisa).
 QString valoare(const QString& coloana) {
     return QStringLiteral(
                "CASE WHEN %2 = r.Cod THEN (CASE WHEN r.Cod = 'LEI' THEN l.%1 ELSE l.DEV%1 END) "
@@ -122,6 +123,22 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
         const Variant m = rs.value(0);
         randuri.push_back({m.textOrEmpty(), rs.value(1).toDate(), rs.value(2).toText(),
                            rs.value(3).toDouble(), rs.value(4).toDouble(), rs.value(5).toDouble()});
+    }
+    // A currency reference owes what its book value says, valued as the list values it.
+    std::map<QString, std::map<QString, data::ValoareArticol>> valori;  // by currency
+    for (ReferintaDeschisa& r : randuri) {
+        if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
+        const QString codRef = r.cod.toUpper();
+        if (!valori.count(codRef)) valori[codRef] = data::valoriDeschise(db, tert, cont, r.cod);
+        const data::ValoareArticol valoare = valori[codRef][data::cheieArticol(r.marca)];
+        r.sold = furnizor ? -valoare.valuta : valoare.valuta;
+        r.soldLei = furnizor ? -valoare.lei : valoare.lei;
+        if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {
+            r.soldAzi = r.sold;
+        } else {
+            const double curs = cursZi(db, r.cod, data);
+            r.soldAzi = r.sold * (curs == 0 ? 1.0 : curs) / moneda.curs;
+        }
     }
     return randuri;
 }

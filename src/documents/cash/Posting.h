@@ -60,7 +60,8 @@ struct PlanPostare {
 
 // Plans the user's document on `db` (inside the caller's write transaction, before anything is
 // written). A row is valued in lei at the document rate, or, when it carries a reference
-// (MARCA trimmed) of a currency document, at the rate the reference was first booked at
+// (MARCA trimmed) of a currency document, at the reference's book value on the row's account
+// (its lei over the currency it owes, data/CurrencyItems.h), else the rate it was first booked at
 // (data::GetCursDocument), the document rate when none was. Every lei amount is kept to the
 // ban: a row's is its amount times its rate, rounded; a cash line's the sum of its rows' amounts
 // times the document rate, each rounded. The difference d the cash lines leave against the row

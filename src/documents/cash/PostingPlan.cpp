@@ -1,3 +1,4 @@
+#include "data/CurrencyItems.h"
 #include "data/ExchangeRates.h"
 #include "data/PostingChecks.h"
 #include "documents/cash/Posting.h"
@@ -13,6 +14,18 @@ using platform::Variant;
 namespace cash {
 
 namespace {
+
+// The rate a currency line pays its reference at: the reference's book value on the line's
+// account, its lei over the currency it owes (data/CurrencyItems.h), else the rate that first
+// booked it; 0 for none.
+double cursContabil(platform::db::Connection& db, const QString& cod, const LiniePlan& l) {
+    if (!l.tert.isNull()) {
+        const data::ValoareArticol v =
+            data::valoareDeschisa(db, l.tert.toInt64(), l.cont, l.marca, cod);
+        if (!platform::zeroLaBan(v.valuta) && v.lei / v.valuta > 0) return v.lei / v.valuta;
+    }
+    return data::GetCursDocument(db, cod, l.tert, l.marca);
+}
 
 double suma(const Variant& v) { return v.textOrEmpty().trimmed().isEmpty() ? 0.0 : v.toDouble(); }
 long numar(const Variant& v) { return v.isNull() ? 0 : static_cast<long>(v.toInt64()); }
@@ -98,7 +111,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         if (!antet.lei) {
             rata = D;
             if (!l.marca.isEmpty()) {
-                const double facturii = data::GetCursDocument(db, cod, l.tert, l.marca);
+                const double facturii = cursContabil(db, cod, l);
                 if (facturii != 0) rata = facturii;
             }
             l.devDebit = plata;

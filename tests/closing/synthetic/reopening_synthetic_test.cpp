@@ -34,12 +34,29 @@ Sums sums(platform::db::Connection& db, const QString& sql,
     return out;
 }
 
+// The key of a line's partner item, "account|partner|reference" (reference without surrounding
+// blanks and letter case), for the lines `l`.
+const QString kItemKey = QStringLiteral(
+    "l.CONT || '|' || ifnull(l.TERT, '') || '|' || lower(trim(ifnull(l.MARCA, '')))");
+
+// The partner items of the closed year (table anul) paid in lei under the reference of a currency
+// document: their currency is what their lines in lei settled of it, not the sum of its lines.
+const QString kPaidInLei = QStringLiteral(
+                               "SELECT %1 FROM anul l WHERE l.TERT IS NOT NULL GROUP BY 1 HAVING "
+                               "max(upper(COALESCE(NULLIF(l.COD, ''), 'LEI')) <> 'LEI') = 1 AND "
+                               "max(upper(COALESCE(NULLIF(l.COD, ''), 'LEI')) = 'LEI' AND "
+                               "upper(ifnull(l.DOC, '')) <> 'REEVALUARE') = 1")
+                               .arg(kItemKey);
+
 // The balances of classes 1 to 5 in bani: by account; by account and currency, in lei and in
 // the currency; by account and partner, on the accounts that the opening note keeps by partner;
-// in lei by partner item (account, partner, reference) held in a currency. Read as the closed
+// in lei by partner item (account, partner, reference) held in a currency; the items paid in lei
+// (kPaidInLei) left out of those by currency, the reading of their lines being their own. Read as
+// the closed
 // year (`closedYear`), the lei lines of a treasury account whose lines of its one currency turn
 // over more lei than its lines in lei count in lei under that currency, as a reopening carries
-// them, and so, with `partnerItems`, do those of a partner item that holds a currency.
+// them, and so, with `partnerItems`, do those of a partner item that holds a currency (the
+// revaluation's, in both reopenings).
 struct Balances {
     Sums accounts;
     Sums currencyLei;
@@ -66,23 +83,24 @@ Balances balances(platform::db::Connection& db, const QString& lines, bool close
             .arg(lineCode, partnerAccount, turnover.arg(lineCode, QStringLiteral("<>")),
                  turnover.arg(lineCode, QStringLiteral("=")),
                  partnerItems ? QStringLiteral("1") : QStringLiteral("0"));
-    const QString from =
+    const QString all =
         QStringLiteral(
             " FROM (SELECT l.*, %1 AS CODE FROM (%2) l WINDOW account AS (PARTITION BY l.CONT)) "
             "l WHERE substr(l.CONT, 1, 1) BETWEEN '1' AND '5' ")
             .arg(closedYear ? itemCode : lineCode, lines);
+    const QString from = all + QStringLiteral("AND %1 NOT IN (%2) ").arg(kItemKey, kPaidInLei);
     const QString code = QStringLiteral("l.CODE");
     const QString lei = QStringLiteral("round(sum(l.DEBIT - l.CREDIT) * 100)");
     Balances b;
-    b.accounts = sums(
-        db, QStringLiteral("SELECT l.CONT, ") + lei + from + QStringLiteral("GROUP BY l.CONT"));
+    b.accounts =
+        sums(db, QStringLiteral("SELECT l.CONT, ") + lei + all + QStringLiteral("GROUP BY l.CONT"));
     b.currencyLei = sums(db, QStringLiteral("SELECT l.CONT || '|' || ") + code + ", " + lei + from +
                                  QStringLiteral("GROUP BY l.CONT, ") + code);
     b.currency = sums(db, QStringLiteral("SELECT l.CONT || '|' || ") + code +
                               QStringLiteral(", round(sum(l.DEVDEBIT - l.DEVCREDIT) * 100)") +
                               from + QStringLiteral("AND ") + code +
                               QStringLiteral(" <> 'LEI' GROUP BY l.CONT, ") + code);
-    b.partners = sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT, ") + lei + from +
+    b.partners = sums(db, QStringLiteral("SELECT l.CONT || '|' || l.TERT, ") + lei + all +
                               QStringLiteral("AND ") + partnerAccount +
                               QStringLiteral(" GROUP BY l.CONT, l.TERT"));
     b.currencyItems =
@@ -93,13 +111,14 @@ Balances balances(platform::db::Connection& db, const QString& lines, bool close
     return b;
 }
 
-// A year of a bench company with EUR invoices and payments open at its end: the EUR balances
+// A year of a bench company with EUR invoices and payments open at its end, some paid in lei under
+// their reference: the EUR balances
 // revalued at a rate 3 % above the year's last one and the revaluation posted as the user's
 // voucher, the year closed ("Sold") and reopened, by balances per partner and by open lines.
 // The reopening succeeds, and every account of classes 1 to 5, each of its currencies, each
-// partner and, by balances, each partner item held in a currency opens at its closing book
-// balance, the revaluation included. Every balance is at that rate in the next year: revalued
-// again at it, nothing is staged.
+// partner and each partner item held in a currency opens at its closing book balance, the
+// revaluation included. Every balance is at that rate in the next year: revalued again at it,
+// nothing is staged.
 class SyntheticReopening : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
@@ -110,7 +129,8 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
                         .lines = 3000,
                         .partners = 40,
                         .until = QDate(2026, 12, 18),
-                        .seed = 11});
+                        .seed = 11,
+                        .paidInLeiEvery = 6});
     platform::db::Connection db(login.company.path());
     data::InitParaSoc();
 
@@ -160,8 +180,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
         << (responder.requests().empty() ? "" : responder.last().text.toStdString());
 
-    const Balances year =
-        balances(db, QStringLiteral("SELECT * FROM anul"), true, !request.componentaSold);
+    const Balances year = balances(db, QStringLiteral("SELECT * FROM anul"), true, true);
     const Balances opening =
         balances(db, QStringLiteral("SELECT * FROM Vu_LINII WHERE DOC = 'REDESCHIDERE'"));
     EXPECT_FALSE(year.currency.isEmpty());
@@ -170,9 +189,7 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
     EXPECT_EQ(opening.currencyLei, year.currencyLei);
     EXPECT_EQ(opening.currency, year.currency);
     EXPECT_EQ(opening.partners, year.partners);
-    if (!request.componentaSold) {
-        EXPECT_EQ(opening.currencyItems, year.currencyItems);
-    }
+    EXPECT_EQ(opening.currencyItems, year.currencyItems);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DOC IS NOT "
                                        "'REDESCHIDERE'"))
                   .toInt(),
@@ -202,13 +219,14 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
         sums(db,
              QStringLiteral("SELECT %1, round(sum(DEVDEBIT - DEVCREDIT) * ? * 100) FROM Vu_LINII "
                             "WHERE DOC = 'REDESCHIDERE' AND upper(COD) = 'EUR' AND "
-                            "(substr(CONT, 1, 1) = '5' OR TERT IS NOT NULL) GROUP BY 1")
-                 .arg(item),
+                            "(substr(CONT, 1, 1) = '5' OR TERT IS NOT NULL) AND %1 NOT IN (%2) "
+                            "GROUP BY 1")
+                 .arg(item, kPaidInLei),
              {next - rate});
     const Sums staged =
         sums(db, QStringLiteral("SELECT %1, round(sum(PLATA - INCASARE) * 100) FROM vu_Div "
-                                "WHERE CONT NOT IN ('665', '765') GROUP BY 1")
-                     .arg(item));
+                                "WHERE CONT NOT IN ('665', '765') AND %1 NOT IN (%2) GROUP BY 1")
+                     .arg(item, kPaidInLei));
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(staged.keys().size(), expected.size());
     // The book value was rounded to the ban: a ban either way.
@@ -219,7 +237,8 @@ TEST_P(SyntheticReopening, EveryBalanceOpensAtItsBookValueAfterARevaluation) {
 INSTANTIATE_TEST_SUITE_P(PerPartnerAndOpenLines, SyntheticReopening, ::testing::Bool());
 
 // The lines of the partner accounts that a reopening with "Preluare componenta solduri" carries
-// one by one: account, partner, reference, currency and the four amounts in bani, sorted.
+// one by one: account, partner, reference, currency and the four amounts in bani, sorted; those
+// of the items paid in lei (kPaidInLei) left out.
 QStringList partnerLines(platform::db::Connection& db, const QString& lines) {
     QStringList out;
     const QString bani = QStringLiteral(" || '|' || CAST(round(l.%1 * 100) AS INTEGER)");
@@ -231,7 +250,8 @@ QStringList partnerLines(platform::db::Connection& db, const QString& lines) {
              QStringLiteral(" FROM (") + lines +
              QStringLiteral(") l, vu_PAR p WHERE substr(l.CONT, 1, 2) IN (substr(p.Client, 1, 2), "
                             "substr(p.Furniz, 1, 2), substr(p.Debitori, 1, 2)) AND (l.DEBIT <> 0 "
-                            "OR l.CREDIT <> 0 OR l.DEVDEBIT <> 0 OR l.DEVCREDIT <> 0)"));
+                            "OR l.CREDIT <> 0 OR l.DEVDEBIT <> 0 OR l.DEVCREDIT <> 0) AND ") +
+             kItemKey + QStringLiteral(" NOT IN (") + kPaidInLei + QLatin1Char(')'));
          !r.eof(); r.moveNext())
         out << r.value(0).toText();
     out.sort();
@@ -316,12 +336,14 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
         EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM anul WHERE LITM = 'A'")).toInt(),
                   0);
     } else {
-        // Each item held in a currency opens apart under its reference; the lei ones lumped.
+        // Each item held in a currency opens apart under its reference; the lei ones lumped, but
+        // for what an item paid in lei keeps in lei.
         EXPECT_FALSE(year.currencyItems.isEmpty());
         EXPECT_EQ(opening.currencyItems, year.currencyItems);
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (") + note +
-                            QStringLiteral(") WHERE TERT IS NOT NULL AND MARCA <> '' AND "
-                                           "upper(COD) = 'LEI'"))
+                            QStringLiteral(") l WHERE l.TERT IS NOT NULL AND l.MARCA <> '' AND "
+                                           "upper(l.COD) = 'LEI' AND ") +
+                            kItemKey + QStringLiteral(" NOT IN (") + kPaidInLei + QLatin1Char(')'))
                       .toInt(),
                   0);
     }

@@ -74,6 +74,7 @@ struct Linie {
     double devCredit = 0;
     QDate data = QDate(2026, 3, 1);
     const char* litm = nullptr;
+    const char* doc = nullptr;  // the reference without one
 };
 
 inline void adauga(platform::db::Connection& db, const Linie& l) {
@@ -88,7 +89,9 @@ inline void adauga(platform::db::Connection& db, const Linie& l) {
                 static_cast<long long>(l.tert),
                 l.cod ? Variant(QString::fromUtf8(l.cod)) : Variant::null(), l.curs, l.devDebit,
                 l.devCredit, l.litm ? Variant(QString::fromUtf8(l.litm)) : Variant::null(),
-                l.marca ? Variant(QString::fromUtf8(l.marca)) : Variant::null()});
+                l.doc     ? Variant(QString::fromUtf8(l.doc))
+                : l.marca ? Variant(QString::fromUtf8(l.marca))
+                          : Variant::null()});
 }
 
 inline void curs(platform::db::Connection& db, const char* cod, const QDate& zi, double valoare) {

@@ -3,6 +3,7 @@
 #include "PostingFixture.h"
 #include "documents/bank/OpenReferences.h"
 #include "platform/Format.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 using namespace banktest;
@@ -354,6 +355,75 @@ TEST(BankPosting, ACurrencyReferencePaidInPartsEndsAtZero) {
                 .toText(),
             QStringLiteral("0.00 0.00 1"));
     }
+}
+
+// A currency reference revalued before it is paid is settled at its book value, the revaluation
+// having moved its lei and not its currency: F1, 100 EUR at 4,80, revalued by 20 lei, is offered
+// as 100 EUR holding 500 lei; 100 EUR paid at 5,02 post 401 D 500 and 2 lei of difference, 500
+// lei paid on a day of 5,00 none. F1 ends at 0 lei and 0 EUR, marked.
+TEST(BankPosting, ARevaluedReferenceIsSettledAtItsBookValue) {
+    const struct {
+        const char* nume;
+        bank::AntetPostare antet;
+        double plata;
+        const char* linii;
+    } cazuri[] = {
+        {"100 EUR at 5.02", valuta(5.02), 100,
+         "1 401 500.00/0.00 100.00/0.00 EUR 5 7 F1; 2 5121 0.00/502.00 0.00/100.00 EUR 5.02 - F1; "
+         "3 665 2.00/0.00 0.00/0.00 EUR 0 - F1"},
+        {"500 lei", lei(), 500,
+         "1 401 500.00/0.00 100.00/0.00 EUR 5 7 F1; 2 5121 0.00/500.00 0.00/0.00 LEI 0 - F1"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        adauga(db, {.credit = 480,
+                    .cod = "EUR",
+                    .curs = 4.8,
+                    .devCredit = 100,
+                    .data = QDate(2026, 1, 5)});
+        adauga(db, {.ndi = 2, .credit = 20, .data = QDate(2026, 1, 31), .doc = "REEVALUARE"});
+
+        const bank::MonedaDocument moneda =
+            bank::monedaDocument(c.antet.lei, c.antet.codValuta, c.antet.curs);
+        const bank::ReferinteListate lista =
+            bank::FillListRefSuma(db, 7, QStringLiteral("401"), moneda, kZi, radacini());
+        ASSERT_EQ(lista.randuri.size(), 1u);
+        EXPECT_DOUBLE_EQ(lista.randuri[0].sold, 100);
+        EXPECT_DOUBLE_EQ(lista.randuri[0].soldLei, 500);
+        EXPECT_NEAR(lista.randuri[0].soldAzi, c.plata, 1e-9);
+
+        adauga(db, Rand{.marca = "F1", .plata = c.plata}, 1);
+        antetSalvat(db);
+        const long ndi = bank::SalvareDateInInregistrari(db, kUser, c.antet, parametri());
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT printf('%.2f %.2f %d', total(DEBIT - CREDIT), "
+                                     "total(DEVDEBIT - DEVCREDIT), min(ifnull(LITM, '') = 'A')) "
+                                     "FROM Vu_LINII WHERE TERT = 7"))
+                .toText(),
+            QStringLiteral("0.00 0.00 1"));
+    }
+}
+
+// Lei paid under a currency reference settle its currency at its book value so far: F1, 100 EUR
+// at 4,80 revalued to 500 lei, then paid 250 lei in "Diverse", owes 50 EUR holding 250 lei, not
+// the 47,92 EUR its invoice's rate would leave.
+TEST(BankPosting, LeiPaidUnderARevaluedReferenceSettleItAtItsBookValue) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    companie(db);
+    adauga(db,
+           {.credit = 480, .cod = "EUR", .curs = 4.8, .devCredit = 100, .data = QDate(2026, 1, 5)});
+    adauga(db, {.ndi = 2, .credit = 20, .data = QDate(2026, 1, 31), .doc = "REEVALUARE"});
+    adauga(db, {.ndi = 3, .debit = 250, .data = QDate(2026, 2, 10), .doc = "NC3"});
+    const bank::ReferinteListate lista = bank::FillListRefSuma(
+        db, 7, QStringLiteral("401"), bank::monedaDocument(false, "EUR", 5), kZi, radacini());
+    ASSERT_EQ(lista.randuri.size(), 1u);
+    EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].sold), 50);
+    EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].soldLei), 250);
 }
 
 }  // namespace

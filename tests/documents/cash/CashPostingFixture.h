@@ -62,16 +62,20 @@ struct Factura {
     const char* cod = "LEI";
     double curs = 0;
     long ndi = 1;
+    double devDebit = 0;
+    double devCredit = 0;
+    const char* doc = "F";
 };
 
 inline void adauga(platform::db::Connection& db, const Factura& f) {
-    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
-                              "CREDIT, MARCA, TERT, COD, CURS, DOC) VALUES (?, (SELECT "
-                              "ifnull(max(NRLINIE), 0) + 1 FROM Vu_LINII WHERE NDI = ?), 'OD', "
-                              "'2026-03-01', ?, ?, ?, ?, ?, ?, ?, 'F')"),
-               {static_cast<long long>(f.ndi), static_cast<long long>(f.ndi),
-                QString::fromUtf8(f.cont), f.debit, f.credit, QString::fromUtf8(f.marca),
-                static_cast<long long>(f.tert), QString::fromUtf8(f.cod), f.curs});
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                       "CREDIT, MARCA, TERT, COD, CURS, DOC, DEVDEBIT, DEVCREDIT) VALUES (?, "
+                       "(SELECT ifnull(max(NRLINIE), 0) + 1 FROM Vu_LINII WHERE NDI = ?), "
+                       "'OD', '2026-03-01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {static_cast<long long>(f.ndi), static_cast<long long>(f.ndi), QString::fromUtf8(f.cont),
+         f.debit, f.credit, QString::fromUtf8(f.marca), static_cast<long long>(f.tert),
+         QString::fromUtf8(f.cod), f.curs, QString::fromUtf8(f.doc), f.devDebit, f.devCredit});
 }
 
 // Cash journal JC on 5311, JX without account.

@@ -92,6 +92,14 @@ TEST(CashPosting, LinesOfTheNote) {
          {{.marca = "F1", .incasare = 12.34}},
          "1 4111 0.00/60.13 0.00/12.34 EUR 4.97315 7 F1 v0/0; 2 5311 61.37/0.00 12.34/0.00 EUR "
          "4.97315 - F1; 3 765 0.00/1.24 0.00/0.00 EUR 4.8731 - "},
+        // F1, 100 EUR at 4,80 revalued by 20 lei, is paid at its book value of 500 lei.
+        {"payment of a revalued invoice at its book value",
+         {{.credit = 480, .cod = "EUR", .curs = 4.8, .devCredit = 100},
+          {.credit = 20, .doc = "REEVALUARE"}},
+         valuta(5.02),
+         {{.cont = "401", .marca = "F1", .plata = 100}},
+         "1 401 500.00/0.00 100.00/0.00 EUR 5.02 7 F1 v0/0; 2 5311 0.00/502.00 0.00/100.00 EUR "
+         "5.02 - F1; 3 665 2.00/0.00 0.00/0.00 EUR 4.8 - "},
         {"base row and its VAT row share the rate and the group",
          {},
          lei(),

@@ -88,4 +88,33 @@ TEST_F(ReferenceKeys, OneDocumentWhateverItsBlanksAndCase) {
     }
 }
 
+// A revaluation's line moves the lei of a currency invoice, never its currency, and is no
+// document in lei: E1, 100 EUR at 4,80 revalued by 20 lei, is offered as 100 EUR to a currency
+// document and not at all to a lei one; E2, 1,000 EUR at 4,90 half paid in lei under its
+// reference, as the 500 EUR it still owes; by the cash register's list and the voucher's alike.
+TEST_F(ReferenceKeys, ARevaluationLineIsNoDocumentInLei) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, MARCA, DOC, DEBIT, CREDIT, COD, CURS, "
+        "DEVDEBIT, DEVCREDIT, TERT) VALUES "
+        "(1, 1, '2026-01-05', '401', 'E1', 'E1', 0, 480, 'EUR', 4.8, 0, 100, 7), "
+        "(2, 1, '2026-01-31', '401', 'E1', 'REEVALUARE', 0, 20, 'LEI', 0, 0, 0, 7), "
+        "(3, 1, '2026-01-06', '401', 'E2', 'E2', 0, 4900, 'EUR', 4.9, 0, 1000, 7), "
+        "(4, 1, '2026-02-10', '401', 'E2', 'OP4', 2450, 0, 'LEI', 0, 0, 0, 7)"));
+    const data::RadaciniConturi radacini = cashentry_test::radacini();
+    for (const bool lei : {true, false}) {
+        SCOPED_TRACE(lei ? "lei" : "EUR");
+        const QString valuta = lei ? QString() : QStringLiteral("EUR");
+        const cash::ReferinteDeschise lista =
+            cash::FillListRefSuma(db, QStringLiteral("401"), 7, lei, valuta, radacini);
+        QStringList shown;
+        for (const cash::ReferintaListata& r : lista.randuri)
+            shown << r.marca + QLatin1Char('|') + r.suma;
+        EXPECT_EQ(shown.join(QLatin1Char(' ')),
+                  lei ? QString() : QStringLiteral("E1|100,00 E2|500,00"));
+        auto rows =
+            vouchers::referinteDeschise(db, QStringLiteral("401"), 7, lei, valuta, radacini);
+        EXPECT_EQ(rows->recordCount(), lei ? 0 : 2);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,173 @@
+#include "closing/CarriedCurrencyItems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "data/CurrencyItems.h"
+#include "data/OpenLines.h"
+#include "platform/Rounding.h"
+#include "platform/db/Recordset.h"
+
+namespace closing {
+
+namespace {
+
+using platform::db::Recordset;
+
+bool codLei(const QString& cod) {
+    return cod.compare(QStringLiteral("LEI"), Qt::CaseInsensitive) == 0;
+}
+
+void imparteValuta(double sold, double& debit, double& credit) {
+    debit = sold >= 0 ? sold : 0.0;
+    credit = sold >= 0 ? 0.0 : -sold;
+}
+
+// The lowest and highest rate the currency has had before `dupa` (0 for none).
+std::pair<double, double> cursuri(platform::db::Connection& db, const QString& cod,
+                                  const QDate& dupa) {
+    const Recordset r =
+        db.query(QStringLiteral("SELECT ifnull(min(CURS), 0), ifnull(max(CURS), 0) FROM vu_VAL2 "
+                                "WHERE COD = ? AND CURS > 0 AND DATA < ?"),
+                 {cod, dupa});
+    return {r.value(0).toDouble(), r.value(1).toDouble()};
+}
+
+}  // namespace
+
+std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDate& dupa,
+                                        const Conditie& parteneri) {
+    const QString cheie = data::referintaGrup();
+    const QString articol = QStringLiteral("CONT, TERT, ") + cheie;
+    platform::db::Params valori{dupa};
+    valori.insert(valori.end(), parteneri.params.begin(), parteneri.params.end());
+    Recordset r = db.query(
+        QStringLiteral(
+            "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, LINIE <> 'LEI', DOARLEI, "
+            "DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, abs(DEBIT) + abs(CREDIT), NDI, STORNO FROM "
+            "(SELECT CONT, TERT, DATAINR, NDI, NRLINIE, rowid AS RID, %1 AS LINIE, %2 AS MONEDA, "
+            "%3 AS CHEIE, "
+            "min(trim(MARCA)) OVER (PARTITION BY %4) AS REF, coalesce(CODBUG, '') AS CC, "
+            "%5 AS DOARLEI, %7 AS STORNO, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT FROM Vu_LINII "
+            "WHERE DATAINR < ? AND %6) WHERE MONEDA <> 'LEI' COLLATE NOCASE "
+            "ORDER BY CONT, TERT, upper(MONEDA), CHEIE, DATAINR, NDI, NRLINIE, RID")
+            .arg(data::monedaLinie(), monedaArticol(data::monedaLinie(), articol), cheie, articol,
+                 data::liniaDoarLei(), parteneri.sql, data::liniaStornata()),
+        valori);
+    std::vector<SoldGrupa> grupe;
+    std::vector<data::LinieArticol> linii;  // the last item's
+    std::tuple<QString, long long, QString, QString> articolCurent;
+    SoldGrupa grupa;
+    bool primul = true;
+    std::map<QString, std::pair<double, double>> cursuriValute;
+    const auto inchide = [&]() {
+        if (primul) return;
+        data::ValoareArticol valoare;
+        valoare.adauga(linii);
+        const auto adauga = [&grupe](SoldGrupa g) {
+            if (!platform::zeroLaBan(g.sold) || !platform::zeroLaBan(g.soldDev))
+                grupe.push_back(std::move(g));
+        };
+        const QString cod = grupa.cod.toUpper();
+        if (!cursuriValute.count(cod)) cursuriValute[cod] = cursuri(db, cod, dupa);
+        const auto [minim, maxim] = cursuriValute[cod];
+        const std::optional<double> lei = data::valoareContabila(valoare, minim, maxim);
+        SoldGrupa leiGrupa = grupa;
+        leiGrupa.cod = QStringLiteral("LEI");
+        leiGrupa.sold = valoare.lei - (lei ? *lei : 0.0);
+        if (lei) {
+            grupa.sold = *lei;
+            grupa.soldDev = valoare.valuta;
+            adauga(grupa);
+        }
+        adauga(leiGrupa);
+    };
+    for (; !r.eof(); r.moveNext()) {
+        std::tuple<QString, long long, QString, QString> a{
+            r.value(0).toText(), r.value(1).toInt64(), r.value(2).toText().toUpper(),
+            r.value(3).textOrEmpty()};
+        if (primul || a != articolCurent) {
+            inchide();
+            primul = false;
+            articolCurent = a;
+            linii.clear();
+            grupa = {r.value(0).toText(), r.value(2).toText(),     r.value(1), 0, 0,
+                     r.value(5).toText(), r.value(4).textOrEmpty()};
+        }
+        linii.push_back({r.value(11).toInt64(), r.value(6).toInt() != 0, r.value(7).toInt() != 0,
+                         r.value(8).toDouble(), r.value(9).toDouble(), r.value(10).toDouble(),
+                         r.value(12).toInt() != 0});
+    }
+    inchide();
+    return grupe;
+}
+
+void valutaDocumentelor(std::vector<DocumentLaIncasare>& documente,
+                        const std::vector<SoldGrupa>& parteneri) {
+    for (DocumentLaIncasare& d : documente) {
+        if (codLei(d.cod)) continue;
+        for (const SoldGrupa& g : parteneri)
+            if (g.cont.compare(d.cont, Qt::CaseInsensitive) == 0 && !g.tert.isNull() &&
+                !d.tert.isNull() && g.tert.toInt64() == d.tert.toInt64() &&
+                g.cod.compare(d.cod, Qt::CaseInsensitive) == 0 &&
+                g.marca.compare(d.referinta.trimmed(), Qt::CaseInsensitive) == 0) {
+                d.deschisDev = g.soldDev;
+                break;
+            }
+    }
+}
+
+void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine) {
+    // Each item's lines, by account, partner and reference (as the settlement groups take it).
+    std::map<std::tuple<QString, long long, QString>, std::vector<std::size_t>> articole;
+    for (std::size_t i = 0; i < linii.size(); ++i) {
+        const LinieDeschisa& l = linii[i];
+        articole[{l.cont, l.tert.isNull() ? 0 : l.tert.toInt64(),
+                  l.marca.textOrEmpty().trimmed().toCaseFolded()}]
+            .push_back(i);
+    }
+    for (auto& [cheie, indici] : articole) {
+        QString cod;
+        for (std::size_t i : indici)
+            if (!codLei(linii[i].cod)) {
+                cod = linii[i].cod;
+                break;
+            }
+        if (cod.isEmpty()) continue;
+        std::stable_sort(indici.begin(), indici.end(), [&ordine](std::size_t a, std::size_t b) {
+            return std::tie(ordine[a].zi, ordine[a].ndi, ordine[a].nrLinie) <
+                   std::tie(ordine[b].zi, ordine[b].ndi, ordine[b].nrLinie);
+        });
+        std::vector<data::LinieArticol> liniiArticol;
+        std::vector<std::size_t> dinArticol;  // the index of each of them in `linii`
+        for (std::size_t i : indici) {
+            const LinieDeschisa& l = linii[i];
+            const bool valuta = l.cod.compare(cod, Qt::CaseInsensitive) == 0;
+            if (!valuta && !codLei(l.cod)) continue;
+            liniiArticol.push_back({ordine[i].ndi, valuta, ordine[i].doarLei, l.debit - l.credit,
+                                    l.devDebit - l.devCredit,
+                                    std::abs(l.debit) + std::abs(l.credit), ordine[i].storno});
+            dinArticol.push_back(i);
+        }
+        data::ValoareArticol valoare;
+        const std::vector<data::ParteLinie> parti = valoare.adauga(liniiArticol);
+        std::vector<std::pair<std::size_t, double>> inLeiLinii;  // a lei line and its currency
+        for (std::size_t k = 0; k < parti.size(); ++k)
+            if (!liniiArticol[k].inValuta && parti[k].aValutei)
+                inLeiLinii.emplace_back(dinArticol[k], parti[k].valuta);
+        if (valoare.tinutInLei()) continue;
+        for (const auto& [i, dev] : inLeiLinii) {
+            LinieDeschisa& l = linii[i];
+            l.cod = cod;
+            imparteValuta(dev, l.devDebit, l.devCredit);
+            l.curs = platform::zeroLaBan(dev)
+                         ? 0.0
+                         : platform::roundHalfEven(std::abs((l.debit - l.credit) / dev), 4);
+        }
+    }
+}
+
+}  // namespace closing

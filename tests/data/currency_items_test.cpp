@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "data/CurrencyItems.h"
+#include "platform/Rounding.h"
+
+namespace {
+
+using data::LinieArticol;
+
+// A line of supplier F1's item: in EUR (lei, EUR) or in lei, in note `nota`.
+LinieArticol eur(long long nota, double lei, double dev) {
+    return {nota, true, false, lei, dev, std::abs(lei)};
+}
+LinieArticol lei(long long nota, double suma, bool doarLei = false) {
+    return {nota, false, doarLei, suma, 0, std::abs(suma)};
+}
+// A reversal's line in lei (red: the amount negated; black: debit and credit exchanged, the same
+// to DEBIT - CREDIT).
+LinieArticol storno(long long nota, double suma) {
+    return {nota, false, false, suma, 0, std::abs(suma), true};
+}
+
+// What F1, 1,000 EUR at 4,90, owes after the lines that follow it, and whether it is kept in
+// lei: paid in lei at any rate, its difference typed in the same note or not, paid in parts,
+// revalued before or after, beside a lei debt under the same reference, a payment or a
+// revaluation reversed.
+TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
+    const struct {
+        const char* name;
+        std::vector<LinieArticol> linii;
+        double lei;
+        double valuta;
+        bool tinutInLei;
+    } cases[] = {
+        {"paid 4,950 lei, the difference typed beside", {lei(2, 4950), lei(2, -50)}, 0, 0, true},
+        {"paid 4,950 lei alone", {lei(2, 4950)}, 50, 0, true},
+        {"paid 4,850 lei, the gain typed beside", {lei(2, 4850), lei(2, 50)}, 0, 0, true},
+        {"half paid at 5,00, the difference typed beside",
+         {lei(2, 2500), lei(2, -50)},
+         -2450,
+         -500,
+         false},
+        {"paid in two halves at 5,00 and 5,10, the differences typed beside",
+         {lei(2, 2500), lei(2, -50), lei(3, 2550), lei(3, -100)},
+         0,
+         0,
+         true},
+        {"revalued at 5,00, then half paid",
+         {lei(2, -100, true), lei(3, 2500)},
+         -2500,
+         -500,
+         false},
+        {"half paid, then revalued at 5,00", {lei(2, 2450), lei(3, -50, true)}, -2500, -500, false},
+        {"a lei invoice beside", {lei(2, -3000)}, -7900, -1000, false},
+        {"half paid in EUR at 5,00", {eur(2, 2500, 500), lei(2, -50)}, -2450, -500, false},
+        {"half paid, the payment reversed", {lei(2, 2450), storno(3, -2450)}, -4900, -1000, false},
+        {"paid with its difference, the payment reversed",
+         {lei(2, 4950), lei(2, -50), storno(3, -4950), storno(3, 50)},
+         -4900,
+         -1000,
+         false},
+        {"revalued, the revaluation reversed",
+         {lei(2, -100, true), storno(3, 100)},
+         -4900,
+         -1000,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LinieArticol> linii{eur(1, -4900, -1000)};
+        linii.insert(linii.end(), c.linii.begin(), c.linii.end());
+        data::ValoareArticol v;
+        const std::vector<data::ParteLinie> parti = v.adauga(linii);
+        EXPECT_EQ(platform::laBan(v.lei), c.lei);
+        EXPECT_EQ(platform::laBan(v.valuta), c.valuta);
+        EXPECT_EQ(v.tinutInLei(), c.tinutInLei);
+        double valuta = 0;
+        for (const data::ParteLinie& p : parti) valuta += p.valuta;
+        EXPECT_EQ(platform::laBan(valuta), c.valuta);
+    }
+}
+
+// The lei a revaluation reckons from: all of them where they are what is owed at a rate the
+// currency had, else those of the currency's part, a lei debt being none of it.
+TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
+    data::ValoareArticol v;
+    v.adauga({eur(1, -4900, -1000), lei(2, -100, true)});
+    EXPECT_EQ(data::valoareContabila(v, 4.8, 5.0), -5000);
+    v.adauga({lei(3, -3000)});
+    EXPECT_EQ(data::valoareContabila(v, 4.8, 5.0), -5000);
+    v.adauga({lei(4, 9000)});
+    EXPECT_EQ(data::valoareContabila(v, 4.8, 5.0), std::nullopt);
+}
+
+}  // namespace
