@@ -46,12 +46,15 @@ QString cheieReferintaSql(const QString& expresie) {
     return QStringLiteral("ref_key(%1)").arg(expresie);
 }
 
-QString referintaCheie(const QString& alias, const QString& cheie) {
+QString referintaCheie(const QString& alias, const QString& cheie, const QString& tert) {
     const QString marca = coloana(alias, "MARCA");
+    const QString alTertului = tert.isEmpty() ? QString()
+                                              : coloana(alias, "TERT") + QStringLiteral(" = ") +
+                                                    tert + QStringLiteral(" AND ");
     return QStringLiteral(
-               "(%1 >= ref_key_bound(%2, 0) AND %1 < ref_key_bound(%2, 1) OR %1 < '!' OR "
-               "%1 >= char(128)) AND %3 = %2")
-        .arg(marca, cheie, referintaGrup(alias));
+               "(%4%1 >= ref_key_bound(%2, 0) AND %1 < ref_key_bound(%2, 1) OR %4%1 < '!' OR "
+               "%4%1 >= char(128)) AND %3 = %2")
+        .arg(marca, cheie, referintaGrup(alias), alTertului);
 }
 
 QString referintaPastrata(const QString& alias) {

@@ -47,9 +47,10 @@ QString referintaEgala(const QString& alias = QString(),
                        const QString& expresie = QStringLiteral("?"));
 
 // The same condition when `cheie` already holds a key, in a form that seeks the line through an
-// index on MARCA (after the partner's column): the references from the key's ASCII beginning,
-// those that begin with white space or beyond ASCII, then the key itself.
-QString referintaCheie(const QString& alias, const QString& cheie);
+// index on MARCA: the references from the key's ASCII beginning, those that begin with white
+// space or beyond ASCII, then the key itself. With `tert`, the line is also the partner's (its
+// TERT equal to that expression), in each of those seeks, for the index on TERT and MARCA.
+QString referintaCheie(const QString& alias, const QString& cheie, const QString& tert = QString());
 
 // The key the kept partner documents (Vu_DOCUMENTE_TERT, kept by the schema's triggers) hold:
 // "lower(trim(m.MARCA))", blanks and ASCII letter case only. Their readers compare with it.

@@ -11,8 +11,7 @@ namespace {
 // The partner's lines l under the reference g.REF (a group's key), sought through the partner's
 // references (data::referintaCheie).
 QString liniiReferinta() {
-    return QStringLiteral("l.TERT = g.TERT AND ") +
-           referintaCheie(QStringLiteral("l"), QStringLiteral("g.REF"));
+    return referintaCheie(QStringLiteral("l"), QStringLiteral("g.REF"), QStringLiteral("g.TERT"));
 }
 
 // The lines l of the groups g (partner TERT, account CONT, reference REF as liniiReferinta
@@ -104,7 +103,8 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             "Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, %2 AS MONEDA, "
             "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
             "l.NDI IS NOT ?1 OR NOT ?2 AS INAINTE, l.NDI IS NOT ?1 OR ?2 AS DUPA "
-            "FROM g JOIN Vu_LINII l ON %3 AND substr(l.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE), "
+            "FROM g JOIN Vu_LINII l INDEXED BY TertMarca ON %3 AND substr(l.CONT, 1, 3) = "
+            "g.SINTETIC COLLATE NOCASE), "
             "Sume AS (SELECT TERT, CONT, SINTETIC, REF, MONEDA, %4 FROM Linii "
             "GROUP BY TERT, CONT, SINTETIC, REF, MONEDA), "
             "Grupuri AS (SELECT TERT, CONT, SINTETIC, REF, %5 FROM Sume "
@@ -140,9 +140,10 @@ QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                "l.DEBIT - l.CREDIT END) AS LEI, total(CASE WHEN IN_ZI THEN l.DEVDEBIT - "
                "l.DEVCREDIT END) AS DEV, min(IN_ZI AND ifnull(l.LITM, '') = 'A') AS MARCAT FROM "
                "(SELECT l.*, coalesce(l.DATAINR < date(?, '+1 day'), 0) AS IN_ZI FROM Vu_LINII l "
-               "INDEXED BY TertMarca WHERE l.TERT = %1TERT AND %3 AND l.CONT = %1CONT) l "
+               "INDEXED BY TertMarca WHERE %3 AND l.CONT = %1CONT) l "
                "GROUP BY %4)) ELSE %5 END")
-        .arg(a, referintaGrup(alias), referintaCheie(QStringLiteral("l"), referintaGrup(alias)),
+        .arg(a, referintaGrup(alias),
+             referintaCheie(QStringLiteral("l"), referintaGrup(alias), a + QStringLiteral("TERT")),
              monedaLinie(QStringLiteral("l")), conditieLinieDeschisa(alias),
              soldat(QStringLiteral("LEI"), QStringLiteral("DEV")));
 }

@@ -48,8 +48,8 @@ platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request) {
                "WITH Linii AS (SELECT TERT, CONT, %1 AS REF, Ref AS Doc, Zi, max(julianday(date("
                "DATASCAD)), Zi) AS Scad, max(DEBIT, 0) AS Datorie, CREDIT - min(DEBIT, 0) AS "
                "Plata FROM (SELECT l.TERT, l.CONT, julianday(date(l.DATAINR)) AS Zi, l.DATASCAD, "
-               "l.DEBIT, l.CREDIT, coalesce(nullif(trim(l.MARCA), ''), trim(l.DOC)) AS Ref FROM "
-               "Vu_LINII l WHERE ")
+               "l.DEBIT, l.CREDIT, CASE WHEN ref_key(l.MARCA) <> '' THEN trim(l.MARCA) ELSE "
+               "trim(l.DOC) END AS Ref FROM Vu_LINII l WHERE ")
                .arg(data::cheieReferintaSql(QStringLiteral("Ref"))) +
            linie + QStringLiteral("l.TERT IS NOT NULL AND l.DATAINR < date(?, '+1 day') AND ") +
            deschisa + QStringLiteral(") WHERE Ref <> ''), ");
