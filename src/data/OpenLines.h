@@ -9,8 +9,8 @@
 // "A"; Null, the empty text, a blank or any other mark leave it open. Every reader of open
 // partner documents (the voucher's references, the ledger, bank, cash and settlement) takes
 // its condition from here, and the columns such a reader compares: the reference as the
-// settlement groups take it (without surrounding blanks and letter case), and the currency with
-// a missing code read as lei.
+// settlement groups take it (its key, without surrounding white space and letter case), and the
+// currency with a missing code read as lei.
 namespace data {
 
 // The SQL condition that the Vu_LINII line under `alias` is open, for a WHERE clause:

@@ -7,11 +7,11 @@
 #include "data/DatabaseAccess.h"
 
 // Partner documents in the journal: a document is the partner code TERT with the reference
-// MARCA, compared without surrounding blanks and letter case. Its settlement group adds the account
-// CONT exactly (a payment on 401 never settles a document on 401.00003): the partner's lines on the
-// account whose references are one without surrounding blanks and letter case; a line without
-// partner or reference is in no group. A group is settled when its lines net to 0 at two decimals
-// in lei and in each currency (its lines' COD, a missing code being lei).
+// MARCA, compared by its key (data::cheieReferinta: without surrounding white space and letter
+// case). Its settlement group adds the account CONT exactly (a payment on 401 never settles a
+// document on 401.00003): the partner's lines on the account whose references have one key; a
+// line without partner or reference is in no group. A group is settled when its lines net to 0 at
+// two decimals in lei and in each currency (its lines' COD, a missing code being lei).
 namespace data {
 
 // True when a journal line carries the document. The partner code is read as a whole

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QString>
-#include <algorithm>
 #include <string>
 
 #include "platform/RoText.h"
@@ -36,7 +35,8 @@ void textFunction(sqlite3_context* context, int, sqlite3_value** argv) {
                         SQLITE_TRANSIENT);
 }
 
-// ref_key(x): referenceKey, a text of ASCII alone folded in place.
+// ref_key(x): referenceKey. A text of ASCII alone is folded here in one pass, and given back as
+// it is when it is its own key.
 void referenceKeyFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -44,17 +44,25 @@ void referenceKeyFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const int size = sqlite3_value_bytes(argv[0]);
-    if (std::any_of(text, text + size,
-                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        const QByteArray key = referenceKey(QString::fromUtf8(text, size)).toUtf8();
-        sqlite3_result_text(context, key.constData(), static_cast<int>(key.size()),
-                            SQLITE_TRANSIENT);
-        return;
-    }
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    bool upper = false;
+    for (int i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const QByteArray key = referenceKey(QString::fromUtf8(text, size)).toUtf8();
+            sqlite3_result_text(context, key.constData(), static_cast<int>(key.size()),
+                                SQLITE_TRANSIENT);
+            return;
+        }
+        upper = upper || (c >= 'A' && c <= 'Z');
+    }
     int start = 0, end = size;
     while (start < end && blank(text[start])) ++start;
     while (end > start && blank(text[end - 1])) --end;
+    if (!upper && start == 0 && end == size && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
     std::string key(text + start, text + end);
     for (char& c : key)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
