@@ -42,13 +42,14 @@ enum class NotaJudecata { Scrisa, Pleaca };
 // an account of the same synthetic account (its first three characters, which marks written
 // before groups kept to one account may span), with the note's lines when it was just written,
 // without them when it is about to leave: the lines of a group they settle are marked; those of a
-// group they no longer settle (settled before the write, or its synthetic account's lines were)
-// are made open (Null); any other group keeps its marks, the accountant's marks by hand among
-// them. On the caller's connection and so inside its transaction; errors go to the caller.
+// group they no longer settle (it was settled before the write, or its family on the synthetic
+// account was and no longer is) are made open (Null); any other group keeps its marks, the
+// accountant's marks by hand among them. On the caller's connection and so inside its transaction;
+// errors go to the caller.
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota);
 
-// The condition that the line under `alias` was open at the end of `day`. A line of a group (a
-// partner and a reference) dated up to the day: open unless the group's lines up to the day
+// The condition that the line under `alias` was open at the end of `day`. A line of a group (its
+// partner, account and reference) dated up to the day: open unless the group's lines up to the day
 // settle it, or every line of the group is dated up to the day and marked settled (by hand, or
 // within the bank's tolerance); a mark is never trusted for a group with a later line, nor missed
 // for one that nets to 0. Any other line (in no group, or dated after the day): when its mark
