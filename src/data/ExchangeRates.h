@@ -15,8 +15,7 @@ double GetCursValutar(const QString& currency, const QDate& date);
 
 // The rate of the note that first booked the partner's document in the currency (the lowest
 // NDI among its lines), read on the caller's connection; 0 when the partner or the reference
-// is Null or nothing was booked. References are compared without surrounding blanks and
-// letter case.
+// is Null or nothing was booked. References are compared by their key (data::cheieReferinta).
 double GetCursDocument(Connection& connection, const QString& currency,
                        const platform::Variant& partner, const platform::Variant& reference);
 

@@ -80,7 +80,7 @@ QStringList documentsFillSql() {
             "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
             "round(CREDIT, 2) <> CREDIT) AS N FROM %2 WHERE +CONT LIKE '4%' AND NOT %3) "
             "GROUP BY 1, 2, 3, 4, 5")
-            .arg(table, qualifiedName(kMain, kLines), kReopening, referintaGrup()),
+            .arg(table, qualifiedName(kMain, kLines), kReopening, referintaPastrata()),
         QStringLiteral("INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
                        "ZI_PRIMA, NRLINII, NECONFORME) SELECT TERT, CONT, '', '', 2, total(SUMA), "
                        "min(ZI_DEBIT), min(ZI_CREDIT), min(ZI_PRIMA), sum(NRLINII), "

@@ -44,13 +44,13 @@ std::optional<ParteDocumente> parteDocumente(const VarianteReferinte& varianta, 
 
 // The partner's open items for a line on the account, in lei or in the document's currency,
 // within the account itself, as its posting settles them (data/PartnerDocuments.h): one row per
-// reference (without surrounding blanks, letter case ignored: referintaGrup) that has open
-// journal lines of the partner (data/OpenLines.h) on the account, on the documents' side and in
-// that money (a missing currency code is lei; a line that moves only the lei of a currency item,
-// data::liniaDoarLei, is none), its columns the reference and entry date of its
-// first such line and the remaining amount: the sum of those lines less the opposite side of the
-// partner's open lines on the account with that reference, whatever their currency (less than 0
-// when overpaid; a reference whose remaining amount is 0 at two decimals is not listed); in a
+// reference (by its key, referintaGrup: without surrounding white space and letter case) that
+// has open journal lines of the partner (data/OpenLines.h) on the account, on the documents' side
+// and in that money (a missing currency code is lei; a line that moves only the lei of a currency
+// item, data::liniaDoarLei, is none), its columns the reference and entry date of its first such
+// line and the remaining amount: the sum of those lines less the opposite side of the partner's
+// open lines on the account with that reference, whatever their currency (less than 0 when
+// overpaid; a reference whose remaining amount is 0 at two decimals is not listed); in a
 // currency, the remaining amount is what its book value owes (data::valoareDeschisa). By date,
 // then reference. None for an account on neither side. A partner code that is no whole number,
 // and database errors, raise.

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/RoText.h"
+
 namespace data {
 
 namespace {
@@ -38,8 +40,25 @@ QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params&
 
 QString referintaGrup(const QString& alias) { return cheieReferintaSql(coloana(alias, "MARCA")); }
 
+QString cheieReferinta(const QString& marca) { return platform::referenceKey(marca); }
+
 QString cheieReferintaSql(const QString& expresie) {
-    return QStringLiteral("lower(trim(%1))").arg(expresie);
+    return QStringLiteral("ref_key(%1)").arg(expresie);
+}
+
+QString referintaCheie(const QString& alias, const QString& cheie, const QString& tert) {
+    const QString marca = coloana(alias, "MARCA");
+    const QString alTertului = tert.isEmpty() ? QString()
+                                              : coloana(alias, "TERT") + QStringLiteral(" = ") +
+                                                    tert + QStringLiteral(" AND ");
+    return QStringLiteral(
+               "(%4%1 >= ref_key_bound(%2, 0) AND %1 < ref_key_bound(%2, 1) OR %4%1 < '!' OR "
+               "%4%1 >= char(128)) AND %3 = %2")
+        .arg(marca, cheie, referintaGrup(alias), alTertului);
+}
+
+QString referintaPastrata(const QString& alias) {
+    return QStringLiteral("lower(trim(%1))").arg(coloana(alias, "MARCA"));
 }
 
 QString referintaEgala(const QString& alias, const QString& expresie) {

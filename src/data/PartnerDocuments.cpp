@@ -8,14 +8,10 @@ namespace data {
 
 namespace {
 
-// The partner's lines l under the reference g.REF (a group's, without surrounding blanks and in
-// lower case), sought through the partner's references: from g.REF to the same with blanks after
-// it, and those that begin with a blank.
+// The partner's lines l under the reference g.REF (a group's key), sought through the partner's
+// references (data::referintaCheie).
 QString liniiReferinta() {
-    return QStringLiteral(
-               "l.TERT = g.TERT AND (l.MARCA >= g.REF AND l.MARCA < g.REF || '!' OR "
-               "l.MARCA >= ' ' AND l.MARCA < '!') AND %1 = g.REF")
-        .arg(referintaGrup(QStringLiteral("l")));
+    return referintaCheie(QStringLiteral("l"), QStringLiteral("g.REF"), QStringLiteral("g.TERT"));
 }
 
 // The lines l of the groups g (partner TERT, account CONT, reference REF as liniiReferinta
@@ -27,51 +23,12 @@ QString liniiGrupuri(const QString& grupuri) {
                .arg(liniiReferinta());
 }
 
-// The lines l of every group of a line of `sursa` (Vu_LINII with its WHERE clause).
-QString liniiGrupurilor(const QString& sursa) {
-    return liniiGrupuri(QStringLiteral("(SELECT DISTINCT TERT, CONT, %1 AS REF FROM %2) g")
-                            .arg(referintaGrup(), sursa));
-}
-
-// Which lines a marking judges: the FROM clause, the journal's lines under the alias l, with a
-// condition on them (none when empty) and their values.
-struct LiniiJudecate {
-    QString din;
-    QString conditie;
-    platform::db::Params params;
-};
-
-// The tables of a judgement, for a WITH clause: LiniiJudecate (RID, TERT, CONT, REF, MONEDA, LEI,
-// DEV), the lines judged that are in a group, and GrupuriJudecate (TERT, CONT, REF, SOLDAT), each
-// of their groups with whether those lines settle it.
-QString grupuriJudecate(const LiniiJudecate& linii) {
+// Whether the lines of a group settle it, as an aggregate over one row per currency of the
+// group: the currency's totals in lei `lei` and in the currency `dev`.
+QString soldat(const QString& lei, const QString& dev) {
     return QStringLiteral(
-               "LiniiJudecate AS (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, %2 AS MONEDA, "
-               "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV FROM %3 "
-               "WHERE l.TERT IS NOT NULL AND trim(l.MARCA) <> ''%4), "
-               "GrupuriJudecate AS (SELECT TERT, CONT, REF, round_half_even(total(LEI), 2) = 0 "
-               "AND max(abs(round_half_even(DEV, 2))) = 0 AS SOLDAT FROM (SELECT TERT, CONT, REF, "
-               "total(LEI) AS LEI, total(DEV) AS DEV FROM LiniiJudecate "
-               "GROUP BY TERT, CONT, REF, MONEDA) GROUP BY TERT, CONT, REF)")
-        .arg(referintaGrup(QStringLiteral("l")), monedaLinie(QStringLiteral("l")), linii.din,
-             linii.conditie.isEmpty() ? QString() : QStringLiteral(" AND ") + linii.conditie);
-}
-
-// Marks settled the lines judged whose groups, as those lines make them, are settled; with
-// `deschide`, the other lines judged are made open. Gives the number of lines written.
-std::int64_t judeca(Connection& connection, const LiniiJudecate& linii, bool deschide) {
-    const QString sql =
-        QStringLiteral("WITH ") + grupuriJudecate(linii) +
-        QStringLiteral(
-            ", Marcate AS (SELECT RID FROM LiniiJudecate JOIN GrupuriJudecate "
-            "USING (TERT, CONT, REF) WHERE SOLDAT) ") +
-        (deschide ? QStringLiteral(
-                        "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Marcate) "
-                        "THEN 'A' END WHERE rowid IN (SELECT RID FROM LiniiJudecate)")
-                  : QStringLiteral(
-                        "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Marcate)"));
-    connection.execute(sql, linii.params);
-    return connection.rowsAffected();
+               "round_half_even(total(%1), 2) = 0 AND max(abs(round_half_even(%2, 2))) = 0")
+        .arg(lei, dev);
 }
 
 }  // namespace
@@ -105,59 +62,90 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
          static_cast<long long>(partner), account, reference});
 }
 
-void MarcheazaGrupuriSoldate(Connection& connection, long note) {
-    judeca(connection,
-           {liniiGrupurilor(QStringLiteral("Vu_LINII WHERE NDI = ?")),
-            QString(),
-            {static_cast<long long>(note)}},
-           false);
-}
-
 std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& day) {
     // The table read in its order: through the partner index the lines of a partner would be
     // read again for each of its groups.
-    return judeca(connection,
-                  {QStringLiteral("Vu_LINII l NOT INDEXED"),
-                   QStringLiteral("l.DATAINR < date(?, '+1 day')"),
-                   {day}},
-                  false);
+    connection.execute(
+        QStringLiteral(
+            "WITH Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, %2 AS MONEDA, "
+            "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV FROM Vu_LINII l NOT "
+            "INDEXED WHERE l.TERT IS NOT NULL AND %1 <> '' AND l.DATAINR < date(?, '+1 day')), "
+            "Soldate AS (SELECT TERT, CONT, REF FROM (SELECT TERT, CONT, REF, total(LEI) AS LEI, "
+            "total(DEV) AS DEV FROM Linii GROUP BY TERT, CONT, REF, MONEDA) "
+            "GROUP BY TERT, CONT, REF HAVING %3) "
+            "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Linii "
+            "JOIN Soldate USING (TERT, CONT, REF))")
+            .arg(referintaGrup(QStringLiteral("l")), monedaLinie(QStringLiteral("l")),
+                 soldat(QStringLiteral("LEI"), QStringLiteral("DEV"))),
+        {day});
+    return connection.rowsAffected();
 }
 
-void RejudecaGrupuriFaraNota(Connection& connection, long note) {
-    judeca(connection,
-           {QStringLiteral("(SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, "
-                           "%1 AS REF FROM Vu_LINII WHERE NDI = ?1) g "
-                           "JOIN Vu_LINII l ON %2 AND "
-                           "substr(l.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE")
-                .arg(referintaGrup(), liniiReferinta()),
-            QStringLiteral("l.NDI <> ?1"),
-            {static_cast<long long>(note)}},
-           true);
-}
-
-QString grupuriLaData(const QDate& day, platform::db::Params& params) {
-    params.push_back(day);
-    params.push_back(day);
-    // The lines after the day through the index by date: by the partner index they would all be
-    // read.
-    return QStringLiteral("WITH ") +
-           grupuriJudecate(
-               {liniiGrupurilor(QStringLiteral("Vu_LINII INDEXED BY DataNota WHERE DATAINR >= "
-                                               "date(?, '+1 day') AND TERT IS NOT NULL AND "
-                                               "trim(MARCA) <> ''")),
-                QStringLiteral("l.DATAINR < date(?, '+1 day')"),
-                {}}) +
-           QLatin1Char(' ');
+void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
+    // Each line of the families (partner, synthetic account, reference) of the note's partner
+    // lines, with whether it is in the journal before the write (INAINTE) and after it (DUPA);
+    // each group and each family with whether those lines settle it before and after.
+    const auto soldatoare = [](const QString& cand) {
+        return QStringLiteral("sum(%1 > 0) > 0 AND ").arg(cand) +
+               soldat(QStringLiteral("LEI_") + cand, QStringLiteral("DEV_") + cand);
+    };
+    const QString sume = QStringLiteral(
+        "sum(INAINTE) AS INAINTE, sum(DUPA) AS DUPA, total(CASE WHEN INAINTE THEN LEI END) AS "
+        "LEI_INAINTE, total(CASE WHEN INAINTE THEN DEV END) AS DEV_INAINTE, total(CASE WHEN "
+        "DUPA THEN LEI END) AS LEI_DUPA, total(CASE WHEN DUPA THEN DEV END) AS DEV_DUPA");
+    const QString judecata =
+        QStringLiteral("%1 AS INAINTE, %2 AS DUPA")
+            .arg(soldatoare(QStringLiteral("INAINTE")), soldatoare(QStringLiteral("DUPA")));
+    const QString sql =
+        QStringLiteral(
+            "WITH g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
+            "FROM Vu_LINII WHERE NDI = ?1 AND TERT IS NOT NULL AND %1 <> ''), "
+            "Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, %2 AS MONEDA, "
+            "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
+            "l.NDI IS NOT ?1 OR NOT ?2 AS INAINTE, l.NDI IS NOT ?1 OR ?2 AS DUPA "
+            "FROM g JOIN Vu_LINII l INDEXED BY TertMarca ON %3 AND substr(l.CONT, 1, 3) = "
+            "g.SINTETIC COLLATE NOCASE), "
+            "Sume AS (SELECT TERT, CONT, SINTETIC, REF, MONEDA, %4 FROM Linii "
+            "GROUP BY TERT, CONT, SINTETIC, REF, MONEDA), "
+            "Grupuri AS (SELECT TERT, CONT, SINTETIC, REF, %5 FROM Sume "
+            "GROUP BY TERT, CONT, SINTETIC, REF), "
+            "Familii AS (SELECT TERT, SINTETIC, REF, %5 FROM (SELECT TERT, SINTETIC, REF, MONEDA, "
+            "sum(INAINTE) AS INAINTE, sum(DUPA) AS DUPA, total(LEI_INAINTE) AS LEI_INAINTE, "
+            "total(DEV_INAINTE) AS DEV_INAINTE, total(LEI_DUPA) AS LEI_DUPA, total(DEV_DUPA) AS "
+            "DEV_DUPA FROM Sume GROUP BY TERT, SINTETIC, REF, MONEDA) GROUP BY TERT, SINTETIC, "
+            "REF), "
+            "Judecate AS (SELECT l.RID, gr.DUPA AS SOLDAT FROM Linii l "
+            "JOIN Grupuri gr USING (TERT, CONT, SINTETIC, REF) "
+            "JOIN Familii f USING (TERT, SINTETIC, REF) "
+            "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA)) "
+            "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
+            "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)")
+            .arg(referintaGrup(), monedaLinie(QStringLiteral("l")), liniiReferinta(), sume,
+                 judecata);
+    connection.execute(sql,
+                       {static_cast<long long>(note), nota == NotaJudecata::Scrisa ? 1LL : 0LL});
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                                 platform::db::Params& params) {
     params.push_back(day);
+    params.push_back(day);
     const QString a = alias + QLatin1Char('.');
+    // The group's lines sought through the partner's references, by the index named: a
+    // condition on their date would draw the planner to the date's index. Per currency: its
+    // totals up to the day, and whether every line of it is up to the day and marked.
     return QStringLiteral(
-               "coalesce((SELECT NOT g.SOLDAT FROM GrupuriJudecate g WHERE g.TERT = %1TERT AND "
-               "g.CONT = %1CONT AND g.REF = %2 AND %1DATAINR < date(?, '+1 day')), %3)")
-        .arg(a, referintaGrup(alias), conditieLinieDeschisa(alias));
+               "CASE WHEN %1TERT IS NOT NULL AND %2 <> '' AND %1DATAINR < date(?, '+1 day') "
+               "THEN NOT (SELECT %6 OR min(MARCAT) FROM (SELECT total(CASE WHEN IN_ZI THEN "
+               "l.DEBIT - l.CREDIT END) AS LEI, total(CASE WHEN IN_ZI THEN l.DEVDEBIT - "
+               "l.DEVCREDIT END) AS DEV, min(IN_ZI AND ifnull(l.LITM, '') = 'A') AS MARCAT FROM "
+               "(SELECT l.*, coalesce(l.DATAINR < date(?, '+1 day'), 0) AS IN_ZI FROM Vu_LINII l "
+               "INDEXED BY TertMarca WHERE %3 AND l.CONT = %1CONT) l "
+               "GROUP BY %4)) ELSE %5 END")
+        .arg(a, referintaGrup(alias),
+             referintaCheie(QStringLiteral("l"), referintaGrup(alias), a + QStringLiteral("TERT")),
+             monedaLinie(QStringLiteral("l")), conditieLinieDeschisa(alias),
+             soldat(QStringLiteral("LEI"), QStringLiteral("DEV")));
 }
 
 QString GetContTipTert(long kind) {

@@ -7,11 +7,11 @@
 #include "data/DatabaseAccess.h"
 
 // Partner documents in the journal: a document is the partner code TERT with the reference
-// MARCA, compared without surrounding blanks and letter case. Its settlement group adds the account
-// CONT exactly (a payment on 401 never settles a document on 401.00003): the partner's lines on the
-// account whose references are one without surrounding blanks and letter case; a line without
-// partner or reference is in no group. A group is settled when its lines net to 0 at two decimals
-// in lei and in each currency (its lines' COD, a missing code being lei).
+// MARCA, compared by its key (data::cheieReferinta: without surrounding white space and letter
+// case). Its settlement group adds the account CONT exactly (a payment on 401 never settles a
+// document on 401.00003): the partner's lines on the account whose references have one key; a
+// line without partner or reference is in no group. A group is settled when its lines net to 0 at
+// two decimals in lei and in each currency (its lines' COD, a missing code being lei).
 namespace data {
 
 // True when a journal line carries the document. The partner code is read as a whole
@@ -29,33 +29,31 @@ RecordsetPtr GetLiniiDocumentTert(int side, const QString& reference, long partn
 void MarcheazaLiniiDocument(Connection& connection, const QString& reference, long partner,
                             const QString& account, bool clear);
 
-// Marks settled every line of each settled group that a line of the note belongs to, on the
-// caller's connection and so inside its transaction. Errors go to the caller.
-void MarcheazaGrupuriSoldate(Connection& connection, long note);
-
 // Marks settled every line dated up to `day` (a time of day counting on its day) of each group
 // whose lines up to that day settle it; later lines keep their mark. Gives the number of lines
 // written, those already marked counted again. On the caller's connection; errors go to the caller.
 std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& day);
 
-// Before the note leaves the journal: judges again, without the note's lines, every group of the
-// partner and reference of a note's line on an account of the same synthetic account (its first
-// three characters, which marks written before groups kept to one account may span): the lines
-// of a settled group are marked, those of any other made open (Null). On the caller's
-// connection; errors go to the caller.
-void RejudecaGrupuriFaraNota(Connection& connection, long note);
+// How a note stands to the journal when the groups it touches are judged again: just written,
+// or about to leave it (deleted or reopened).
+enum class NotaJudecata { Scrisa, Pleaca };
 
-// The state of the groups at the end of a past `day`, for the readers of open lines at that
-// date: the WITH clause that begins their statement, its tables, GrupuriJudecate among them, of
-// the groups with a line dated after the day, each judged by its lines up to the day. Its values
-// are appended to `params`.
-QString grupuriLaData(const QDate& day, platform::db::Params& params);
+// Judges again, both ways, every group of the partner and reference of a note's partner line on
+// an account of the same synthetic account (its first three characters, which marks written
+// before groups kept to one account may span), with the note's lines when it was just written,
+// without them when it is about to leave: the lines of a group they settle are marked; those of a
+// group they no longer settle (it was settled before the write, or its family on the synthetic
+// account was and no longer is) are made open (Null); any other group keeps its marks, the
+// accountant's marks by hand among them. On the caller's connection and so inside its transaction;
+// errors go to the caller.
+void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota);
 
-// The condition, under the tables above, that the line under `alias` was open at the end of
-// `day`: a line up to the day of a group with a later line when the group's lines up to the day
-// do not settle it; any other line (of a group with nothing later, in no group, or dated after
-// the day) when its mark leaves it open, as conditieLinieDeschisa. Its value is appended to
-// `params`.
+// The condition that the line under `alias` was open at the end of `day`. A line of a group (its
+// partner, account and reference) dated up to the day: open unless the group's lines up to the day
+// settle it, or every line of the group is dated up to the day and marked settled (by hand, or
+// within the bank's tolerance); a mark is never trusted for a group with a later line, nor missed
+// for one that nets to 0. Any other line (in no group, or dated after the day): when its mark
+// leaves it open, as conditieLinieDeschisa. Its values are appended to `params`.
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                                 platform::db::Params& params);
 

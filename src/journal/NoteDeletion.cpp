@@ -30,7 +30,7 @@ QString deleteQuestion(long ndi) {
 bool deleteNote(platform::db::Connection& connection, long ndi) {
     platform::db::Transaction transaction(connection);
     if (NotaInLunaInchisa(connection, ndi)) return false;
-    data::RejudecaGrupuriFaraNota(connection, ndi);
+    data::RejudecaGrupuriNota(connection, ndi, data::NotaJudecata::Pleaca);
     connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
     transaction.commit();
     return true;

@@ -35,7 +35,7 @@ Refusal deleteRefusal(const RandCurent& row, bool monthClosed);
 QString deleteQuestion(long ndi);
 
 // Deletes every line of note `ndi` in one write transaction on `connection`, after judging again
-// without them the settlement groups its lines touched (data::RejudecaGrupuriFaraNota): what the
+// without them the settlement groups its lines touched (data::RejudecaGrupuriNota): what the
 // note settled, a reversal included, opens again, and what it kept open may now be settled. False,
 // with nothing changed, when a line of the note lies in a closed month, read under the
 // transaction's write lock. Errors go to the caller, with nothing changed.

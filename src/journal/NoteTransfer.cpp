@@ -231,7 +231,7 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
         if (document.factura) scrieFactura(db, tinta, *document.factura, utilizator);
         for (const RandLucru& rand : document.randuri) scrieRand(db, tinta, rand, utilizator);
         pas = 60;
-        data::RejudecaGrupuriFaraNota(db, ndi);
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Pleaca);
         pas = 70;
         db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = ?"), {ndi});
         pas = 80;

@@ -40,7 +40,7 @@ struct RezultatTransfer {
 // empty or "LEI", else in its currency) and its months tested against the month locks, the user's
 // header and line rows replaced, the journal accounts and partner names looked up on the same file,
 // the settlement groups of the note's lines judged again without them
-// (data::RejudecaGrupuriFaraNota), the note deleted and, for the cash target, SchimbareCotaTVA. A
+// (data::RejudecaGrupuriNota), the note deleted and, for the cash target, SchimbareCotaTVA. A
 // note without lines raises; any error (a journal::EroarePostare with the step reached) rolls
 // everything back.
 RezultatTransfer TransferDocument(platform::db::Connection& db, TransferTarget tinta, long ndi,

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "data/PartnerDocuments.h"
 #include "journal/NoteChecks.h"
 #include "journal/NoteNumber.h"
 #include "platform/db/Connection.h"
@@ -66,6 +67,7 @@ long StornareNota(platform::db::Connection& connection, long ndi, const QDate& d
                        "WHERE NDI = ?4 ORDER BY NRLINIE, rowid")
             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
         {next, day, doc.trimmed(), ndi});
+    data::RejudecaGrupuriNota(connection, next, data::NotaJudecata::Scrisa);
     VerificaNotaPostata(connection, next);
     transaction.commit();
     return next;

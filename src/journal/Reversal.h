@@ -29,10 +29,12 @@ QString reversalErrorTitle(TipStornare kind);
 // copied by name but NDI (the new number), DATAINR (`day`), EXPL ("STORNO"), DOC (`doc`
 // trimmed), LITM (Null) and the amounts: red negates DEBIT, CREDIT, DEVDEBIT and DEVCREDIT,
 // black exchanges DEBIT with CREDIT and DEVDEBIT with DEVCREDIT. NRLINIE, UTILIZATOR, TIMP, PROV
-// and the rest are kept. Returns the new note's number, or 0 when note `ndi` has no lines (nothing
-// is written). The window checks the date and the period first; the new note is checked as every
-// posting is (balance, accounts of the chart, a month closed or a year reopened meanwhile) before
-// the commit. Errors and those refusals go to the caller, with nothing written.
+// and the rest are kept. Then the groups the new lines touch are judged again
+// (data::RejudecaGrupuriNota): a reversed payment opens its invoice again. Returns the new note's
+// number, or 0 when note `ndi` has no lines (nothing is written). The window checks the date and
+// the period first; the new note is checked as every posting is (balance, accounts of the chart, a
+// month closed or a year reopened meanwhile) before the commit. Errors and those refusals go to the
+// caller, with nothing written.
 long StornareNota(platform::db::Connection& connection, long ndi, const QDate& day,
                   const QString& doc, TipStornare kind);
 

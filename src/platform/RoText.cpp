@@ -81,6 +81,23 @@ QString roSearchKey(const QString& text) {
     return out;
 }
 
+QString referenceKey(const QString& text) {
+    QList<uint> code = text.trimmed().toUcs4();
+    for (uint& c : code) {
+        const char32_t f = QChar::toCaseFolded(static_cast<char32_t>(c));
+        if (f >= 0x80 || c < 0x80) c = f;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(code.constData()), code.size());
+}
+
+QString referenceKeyBound(const QString& key, bool upper) {
+    qsizetype n = 0;
+    while (n < key.size() && key[n].unicode() < 0x80) ++n;
+    QString bound = key.left(n);
+    if (upper && n > 0) bound[n - 1] = QChar(bound[n - 1].unicode() + 1);
+    return bound;
+}
+
 int roCompareNoCase(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <string>
 
 #include "platform/RoText.h"
 #include "platform/Rounding.h"
@@ -34,6 +35,56 @@ void textFunction(sqlite3_context* context, int, sqlite3_value** argv) {
                         SQLITE_TRANSIENT);
 }
 
+// ref_key(x): referenceKey. A text of ASCII alone is folded here in one pass, and given back as
+// it is when it is its own key.
+void referenceKeyFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    bool upper = false;
+    for (int i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const QByteArray key = referenceKey(QString::fromUtf8(text, size)).toUtf8();
+            sqlite3_result_text(context, key.constData(), static_cast<int>(key.size()),
+                                SQLITE_TRANSIENT);
+            return;
+        }
+        upper = upper || (c >= 'A' && c <= 'Z');
+    }
+    int start = 0, end = size;
+    while (start < end && blank(text[start])) ++start;
+    while (end > start && blank(text[end - 1])) --end;
+    if (!upper && start == 0 && end == size && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
+    std::string key(text + start, text + end);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// ref_key_bound(key, upper): referenceKeyBound.
+void referenceKeyBoundFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray bound =
+        referenceKeyBound(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                              sqlite3_value_bytes(argv[0])),
+            sqlite3_value_int(argv[1]) != 0)
+            .toUtf8();
+    sqlite3_result_text(context, bound.constData(), static_cast<int>(bound.size()),
+                        SQLITE_TRANSIENT);
+}
+
 void roundHalfEvenFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -55,6 +106,12 @@ int registerSqlFunctions(sqlite3* db) {
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "ro_search_key", 1, flags, nullptr,
                                         textFunction<roSearchKey>, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "ref_key", 1, flags, nullptr, referenceKeyFunction,
+                                        nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "ref_key_bound", 2, flags, nullptr,
+                                        referenceKeyBoundFunction, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "round_half_even", 2, flags, nullptr,
                                         roundHalfEvenFunction, nullptr, nullptr, nullptr);

@@ -6,12 +6,12 @@ namespace platform {
 
 // Registers on a handle the collation RO_NOCASE (Romanian order, no regard to letter case,
 // ş/ș and ţ/ț alike) and the functions ro_upper(x), ro_search_key(x) (roSearchKey, for
-// comparing names) and round_half_even(x, n). Every handle the program opens registers them:
-// the shared ones, the private ones of backups and compaction, the template generator's. The name
-// columns of a company file use RO_NOCASE, so a program without it (the sqlite3 shell) can list
-// their rows but not search, sort, write, VACUUM or integrity-check those tables; a page-by-page
-// copy (SQLite's backup) needs no collation.
-// Returns SQLite's result code.
+// comparing names), ref_key(x) and ref_key_bound(key, upper) (referenceKey and
+// referenceKeyBound, for document references) and round_half_even(x, n). Every handle the program
+// opens registers them: the shared ones, the private ones of backups and compaction, the template
+// generator's. The name columns of a company file use RO_NOCASE, so a program without it (the
+// sqlite3 shell) can list their rows but not search, sort, write, VACUUM or integrity-check those
+// tables; a page-by-page copy (SQLite's backup) needs no collation. Returns SQLite's result code.
 int registerSqlFunctions(sqlite3* db);
 
 }  // namespace platform

@@ -146,17 +146,19 @@ QList<Source> unpartneredSources(const BalanceQuery& q, const QString& debit,
 }
 
 // The sums by key: SI the opening balances or the turnovers before the start, R the period's
-// turnovers without reopening lines, T everything up to the end (Null without such a line).
-QString sums(bool openingBalances) {
-    const QString first = openingBalances ? QStringLiteral("R = 1") : QStringLiteral("W = 0");
+// turnovers without reopening lines, T everything up to the end (Null without such a line). By
+// partner, a code without a partner record (0 among them) is a line without partner.
+QString sums(bool openingBalances, bool partners) {
+    const QString first = openingBalances ? QStringLiteral("S.R = 1") : QStringLiteral("S.W = 0");
     return QStringLiteral(
-               "SELECT K, coalesce(round(sum(CASE WHEN %1 THEN D END), 4), 0) AS SID, "
-               "coalesce(round(sum(CASE WHEN %1 THEN C END), 4), 0) AS SIC, "
-               "coalesce(round(sum(CASE WHEN W = 1 AND R = 0 THEN D END), 4), 0) AS RD, "
-               "coalesce(round(sum(CASE WHEN W = 1 AND R = 0 THEN C END), 4), 0) AS RC, "
-               "round(sum(CASE WHEN W < 2 THEN D END), 4) AS TD, "
-               "round(sum(CASE WHEN W < 2 THEN C END), 4) AS TC FROM S GROUP BY K")
-        .arg(first);
+               "SELECT %2 AS K, coalesce(round(sum(CASE WHEN %1 THEN S.D END), 4), 0) AS SID, "
+               "coalesce(round(sum(CASE WHEN %1 THEN S.C END), 4), 0) AS SIC, "
+               "coalesce(round(sum(CASE WHEN S.W = 1 AND S.R = 0 THEN S.D END), 4), 0) AS RD, "
+               "coalesce(round(sum(CASE WHEN S.W = 1 AND S.R = 0 THEN S.C END), 4), 0) AS RC, "
+               "round(sum(CASE WHEN S.W < 2 THEN S.D END), 4) AS TD, "
+               "round(sum(CASE WHEN S.W < 2 THEN S.C END), 4) AS TC FROM S%3 GROUP BY 1")
+        .arg(first, partners ? QStringLiteral("P.COD") : QStringLiteral("S.K"),
+             partners ? QStringLiteral(" LEFT JOIN Vu_TER P ON P.COD = S.K") : QString());
 }
 
 }  // namespace
@@ -194,7 +196,7 @@ platform::db::Recordset balanceRows(platform::db::Connection& connection, const 
             "WITH S (K, R, W, D, C) AS (%1), A AS (%2) SELECT * FROM (SELECT %3) "
             "WHERE SinD <> 0 OR SinC <> 0 OR RcD <> 0 OR RcC <> 0 OR TD <> 0 "
             "OR TC <> 0 OR SD <> 0 OR SC <> 0 ORDER BY %4")
-            .arg(parts.join(QStringLiteral(" UNION ALL ")), sums(q.openingBalances),
+            .arg(parts.join(QStringLiteral(" UNION ALL ")), sums(q.openingBalances, q.partners),
                  master.arg(amounts),
                  q.partners ? QStringLiteral("Cod IS NULL, Nume") : QStringLiteral("Cont"));
     return connection.query(sql, params);

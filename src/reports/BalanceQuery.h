@@ -26,8 +26,9 @@ struct BalanceQuery {
 // The rows of the balance, computed by the database in one statement and disconnected.
 // Accounts: Cont, SinD, SinC, RcD, RcC, TD, TC, SD, SC, Titlu, ordered by Cont; partners: Cod,
 // the same eight amounts, Nume, CodTert, ordered by Nume, then the lines without partner under
-// the root on a row of their own (Cod Null, Nume "Fara tert"), so that the rows add up to the
-// accounts under the root. SinD .. RcC are 0 when the key has no such line; TD, TC, SD, SC are
+// the root on a row of their own (Cod Null, Nume "Fara tert"), those of a partner code without a
+// partner record (0 among them) with them, so that the rows add up to the accounts under the
+// root. SinD .. RcC are 0 when the key has no such line; TD, TC, SD, SC are
 // Null when it has no line up to the end date. A row is kept when one of its eight amounts is
 // not zero. Reopening lines are those whose DOC is "redeschidere" in any letter case; a Null
 // amount counts 0; a line dated with a time of day belongs to its day. Account balances read

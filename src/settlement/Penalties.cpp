@@ -37,8 +37,7 @@ std::variant<PenaltyRequest, PenaltyRefusal> penaltyRequest(const QDate& date, b
 
 platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request) {
     Params params;
-    // The groups with lines after D as their lines up to D leave them.
-    QString sql = data::grupuriLaData(request.date, params);
+    QString sql;
     // The lines of the documents up to D, open at D, each with what it owes, when (a debt dated
     // after its due day is due on its own day) and what it pays.
     const QString linie = clientCondition(QStringLiteral("l"), request, params);
@@ -46,11 +45,11 @@ platform::db::ShapeStatement penaltyStatement(const PenaltyRequest& request) {
     const QString deschisa =
         data::conditieLinieDeschisaLa(QStringLiteral("l"), request.date, params);
     sql += QStringLiteral(
-               ", Linii AS (SELECT TERT, CONT, %1 AS REF, Ref AS Doc, Zi, max(julianday(date("
+               "WITH Linii AS (SELECT TERT, CONT, %1 AS REF, Ref AS Doc, Zi, max(julianday(date("
                "DATASCAD)), Zi) AS Scad, max(DEBIT, 0) AS Datorie, CREDIT - min(DEBIT, 0) AS "
                "Plata FROM (SELECT l.TERT, l.CONT, julianday(date(l.DATAINR)) AS Zi, l.DATASCAD, "
-               "l.DEBIT, l.CREDIT, coalesce(nullif(trim(l.MARCA), ''), trim(l.DOC)) AS Ref FROM "
-               "Vu_LINII l WHERE ")
+               "l.DEBIT, l.CREDIT, CASE WHEN ref_key(l.MARCA) <> '' THEN trim(l.MARCA) ELSE "
+               "trim(l.DOC) END AS Ref FROM Vu_LINII l WHERE ")
                .arg(data::cheieReferintaSql(QStringLiteral("Ref"))) +
            linie + QStringLiteral("l.TERT IS NOT NULL AND l.DATAINR < date(?, '+1 day') AND ") +
            deschisa + QStringLiteral(") WHERE Ref <> ''), ");

@@ -41,12 +41,10 @@ QString filter(const FollowUpRequest& r, Params& params) {
     return sql;
 }
 
-// One level's statement; with openOnly the settled state at the end date of the documents paid
-// after it comes first.
+// One level's statement.
 ShapeStatement level(const QString& select, const QString& tail, const FollowUpRequest& r) {
     ShapeStatement statement;
-    if (r.openOnly) statement.sql = data::grupuriLaData(r.end, statement.params);
-    statement.sql += select + kFrom + filter(r, statement.params) + tail;
+    statement.sql = select + kFrom + filter(r, statement.params) + tail;
     return statement;
 }
 

@@ -33,9 +33,9 @@ struct FollowUpRequest {
 // The partners (cmdTest): Nume, Tert, Debitul, Creditul, SOLD, ordered by name; each with its
 // references (cmdMarca): Tert, Marca, Debitul, Creditul, SOLD; each with its lines
 // (cmdDetalii): CONT, DOC, DATAINR, DATASCAD, EXPL, DEBIT, CREDIT (DEVDEBIT, DEVCREDIT in a
-// currency), SOLD, LITM, Marca, Tert. References are compared without surrounding blanks and
-// letter case; a line without reference stands under the reference with the empty Marca. With
-// openOnly only the lines open at the end date (data::conditieLinieDeschisaLa).
+// currency), SOLD, LITM, Marca, Tert. References are compared by their key
+// (data::cheieReferinta); a line without reference stands under the reference with the empty
+// Marca. With openOnly only the lines open at the end date (data::conditieLinieDeschisaLa).
 struct FollowUpStatements {
     platform::db::ShapeStatement partners;
     std::vector<platform::db::Relate> levels;

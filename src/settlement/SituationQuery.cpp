@@ -80,8 +80,6 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     platform::db::ShapeStatement statement;
     Params& params = statement.params;
     QString& sql = statement.sql;
-    // The settled state at the end date of the documents paid after it.
-    if (r.openOnly) sql = data::grupuriLaData(r.end, params);
     // Partners in name order outside, each one's lines through its index inside: the lines
     // come partner by partner, sorted one partner at a time, the first at once.
     sql +=

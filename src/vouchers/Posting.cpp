@@ -167,7 +167,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         rotunjire.inchide(db, ndi);
 
         pas = 60;
-        data::MarcheazaGrupuriSoldate(db, ndi);
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
         linii.stergeTot();
         pas = 70;
         journal::VerificaNotaPostata(db, ndi);

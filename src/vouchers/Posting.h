@@ -34,8 +34,8 @@ struct OptiuniPostare {
 // when the currency amounts balance and the lei amounts are bani apart, the line of the largest
 // currency amount takes the gap; PROV "D". Rows without
 // partner get COTATVA (0 for Null) and TVA_LINREF: the row's LINREF, else the last one met
-// (0 before any), or 1 with "Invers"; partner rows get neither. Then the settled groups
-// the note's lines belong to are marked (data::MarcheazaGrupuriSoldate), the user's work rows
+// (0 before any), or 1 with "Invers"; partner rows get neither. Then the groups the note's
+// lines touch are judged again (data::RejudecaGrupuriNota), the user's work rows
 // and header row (vu_Div2) deleted, the note's balance is checked
 // (journal::VerificaEchilibrulNotei) and the transaction commits. Shows nothing. Any failure,
 // an empty voucher included ("Grila este vida !"), rolls everything back, leaving the work rows

@@ -135,12 +135,12 @@ TEST_F(NoteDeletion, AMonthClosedDuringTheQuestionStopsTheDeletion) {
 
 // Deleting a note judges again, without it, every group of its partner lines' references on
 // their synthetic account (the account's first three characters, its analytics with it):
-// what no longer nets to 0 opens, what now does is marked; other partners, references and
-// accounts keep their marks.
+// what no longer nets to 0 opens, what now does is marked; a mark the lines never explained (the
+// analytic's 50, marked by hand) stays, and other partners, references and accounts keep theirs.
 TEST_F(NoteDeletion, JudgesAgainTheGroupsTheNoteTouched) {
     line(1, 1, "4111", 5, "F1", 100);                  // the invoice the payment settled
     line(1, 2, "707", Variant::null(), "F1", 0, 100);  // its revenue line, no partner
-    line(1, 3, "41111", 5, "F1", 50);                  // an analytic of the payment's account
+    line(1, 3, "41111", 5, "F1", 50);                  // an analytic, marked by hand
     line(4, 1, "4111", 5, " f1 ", 20);                 // the reference with blanks, in lower case
     line(2, 1, "4111", 6, "F2", 30);                   // another client's invoice
     line(3, 1, "4111", 5, "F2", 40);                   // F2 and client 5 and 4111 from two lines
@@ -153,7 +153,7 @@ TEST_F(NoteDeletion, JudgesAgainTheGroupsTheNoteTouched) {
     line(9, 4, "4118", 5, "F1", 0, 0);
     responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNotaCurenta(row(9)));
-    EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A", "1/3:-", "2/1:-", "3/1:A", "3/2:A", "4/1:-",
+    EXPECT_EQ(lines(), (QStringList{"1/1:-", "1/2:A", "1/3:A", "2/1:-", "3/1:A", "3/2:A", "4/1:-",
                                     "5/1:A", "5/2:A"}));
 }
 

@@ -178,15 +178,16 @@ TEST_F(NoteTransfer, OnlyTheUsersOwnLinesBlock) {
 }
 
 // A bank receipt reopened: its lines leave the journal, the client line becomes the work row,
-// the reference it settled opens again on the same partner and account (with its analytics)
-// only, the user is told and the log has the move.
+// the reference it settled opens again on the same partner and account only (an analytic's line
+// marked by hand, which the lines never settled, keeps its mark), the user is told and the log
+// has the move.
 TEST_F(NoteTransfer, ABankNoteMovesAndReopensItsReference) {
     bankNote(1234);
     line(20, 1, "JV", "4111", 100, 0, 1, "F1", "A");  // the invoice it settled
     line(20, 2, "JV", "707", 0, 100, kNull, "F1", "A");
     line(21, 1, "JV", "461", 5, 0, 1, "F1", "A");    // another account
     line(22, 1, "JV", "4111", 5, 0, 2, "F1", "A");   // another partner
-    line(23, 1, "JV", "41111", 5, 0, 1, "F1", "A");  // an analytic of the account
+    line(23, 1, "JV", "41111", 5, 0, 1, "F1", "A");  // an analytic, marked by hand
     responder.answer(platform::kAnswerYes);
     const journal::RezultatComanda result = journal::TransferaNotaCurenta(
         row(1234, "B01"), [] { return QDateTime(QDate(2026, 12, 10), QTime(14, 5, 40)); });
@@ -196,7 +197,7 @@ TEST_F(NoteTransfer, ABankNoteMovesAndReopensItsReference) {
     EXPECT_EQ(log(), QByteArray("10.12.2026_14:05:40_admin_Transfer NDI1234_B01_OP15\r\n"));
     EXPECT_EQ(rows(QStringLiteral("SELECT NDI, NRLINIE, LITM FROM Vu_LINII ORDER BY NDI, "
                                   "NRLINIE")),
-              (QStringList{"20|1|-", "20|2|A", "21|1|A", "22|1|A", "23|1|-"}));
+              (QStringList{"20|1|-", "20|2|A", "21|1|A", "22|1|A", "23|1|A"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT NRLINIE, CONT, EXPL, TERT, NUMETERT, MARCA, PLATA, "
                                   "INCASARE, UserName FROM vu_Banca")),
               QStringList{"2|4111|expl|1|ALFA SRL|F1|0|100|admin"});

@@ -51,20 +51,22 @@ protected:
     Connection db{company.path()};
 };
 
+// The client line and its reversal settle F1 together, so both are marked; the other lines are
+// in no group and stay open.
 TEST_F(Reversal, RedNegatesTheAmounts) {
     EXPECT_EQ(journal::StornareNota(db, 7, QDate(2026, 3, 10), QStringLiteral("  ST 1 "),
                                     TipStornare::Rosu),
               8);
-    EXPECT_EQ(note(8),
-              (QStringList{
-                  "1|V01|10.03.2026|4111|STORNO|-100|0|ST 1|F1|Null|LEI|0|0|0|5|D|ana|15.01.2026 "
-                  "10:20:30|S1|True",
-                  "2|V01|10.03.2026|707|STORNO|0|-100|ST 1|F1|Null|LEI|0|0|0|Null|D|ana|"
-                  "15.01.2026 10:20:30|S1|True",
-                  "3|V01|10.03.2026|5124|STORNO|-49,75|0|ST 1||Null|EUR|4,975|-10|0|Null|D|ana|"
-                  "15.01.2026 10:20:30|S1|False",
-                  "4|V01|10.03.2026|581|STORNO|0|-49,75|ST 1||Null|LEI|0|0|0|Null|D|ana|"
-                  "15.01.2026 10:20:30|S1|False"}));
+    EXPECT_EQ(
+        note(8),
+        (QStringList{"1|V01|10.03.2026|4111|STORNO|-100|0|ST 1|F1|A|LEI|0|0|0|5|D|ana|15.01.2026 "
+                     "10:20:30|S1|True",
+                     "2|V01|10.03.2026|707|STORNO|0|-100|ST 1|F1|Null|LEI|0|0|0|Null|D|ana|"
+                     "15.01.2026 10:20:30|S1|True",
+                     "3|V01|10.03.2026|5124|STORNO|-49,75|0|ST 1||Null|EUR|4,975|-10|0|Null|D|ana|"
+                     "15.01.2026 10:20:30|S1|False",
+                     "4|V01|10.03.2026|581|STORNO|0|-49,75|ST 1||Null|LEI|0|0|0|Null|D|ana|"
+                     "15.01.2026 10:20:30|S1|False"}));
     EXPECT_EQ(note(7).size(), 4) << "the reversed note stays";
 }
 
@@ -72,7 +74,7 @@ TEST_F(Reversal, BlackExchangesDebitAndCredit) {
     journal::StornareNota(db, 7, QDate(2026, 3, 10), QStringLiteral("ST"), TipStornare::Negru);
     EXPECT_EQ(
         note(8),
-        (QStringList{"1|V01|10.03.2026|4111|STORNO|0|100|ST|F1|Null|LEI|0|0|0|5|D|ana|15.01.2026 "
+        (QStringList{"1|V01|10.03.2026|4111|STORNO|0|100|ST|F1|A|LEI|0|0|0|5|D|ana|15.01.2026 "
                      "10:20:30|S1|True",
                      "2|V01|10.03.2026|707|STORNO|100|0|ST|F1|Null|LEI|0|0|0|Null|D|ana|15.01.2026 "
                      "10:20:30|S1|True",

@@ -180,14 +180,17 @@ TEST_F(BalanceQueryTest, PartnerCutDaysOfAnAccountInTwoLetterCases) {
 }
 
 // The partner rows add up to the accounts under their root, lines without partner on a row of
-// their own, whatever months the period covers whole or cuts.
+// their own with those of partner 0 and of a code without a partner record, whatever months the
+// period covers whole or cuts.
 TEST_F(BalanceQueryTest, PartnerRowsAddUpToTheirAccounts) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, COD) "
         "VALUES (30, 1, '2024-08-10', '4111', 0, 500, 'CH1', NULL, 'LEI'), "
-        "(31, 1, '2024-02-05', '411', 20, 0, 'CH2', NULL, 'LEI')"));
+        "(31, 1, '2024-02-05', '411', 20, 0, 'CH2', NULL, 'LEI'), "
+        "(32, 1, '2024-08-20', '4111', 100, 0, 'CH3', 0, 'LEI'), "
+        "(33, 1, '2024-03-07', '411', 0, 30, 'CH4', 9, 'LEI')"));
     EXPECT_EQ(rows(partnersUnder("411")), (QStringList{"1|0|0|99|0|99|0|99|0|BETA|B1",
-                                                       "-|0|0|20|500|20|500|0|480|Fara tert|-"}));
+                                                       "-|0|0|120|530|120|530|0|410|Fara tert|-"}));
     // The six sums of the rows and their net balance.
     const auto totals = [this](const BalanceQuery& query) {
         std::array<double, 7> t{};

@@ -78,14 +78,14 @@ TEST(AutomaticMarking, MarksOnlyTheBalancedLinesUpToTheDate) {
 }
 
 // Both markings, the run and the one at a note's posting, group alike: a partner's lines on one
-// account exactly, under one reference without surrounding blanks and letter case; a group is
+// account exactly, under one reference without surrounding white space and letter case; a group is
 // settled when it nets to 0 in lei and in each currency.
 TEST(AutomaticMarking, BothMarkingsGroupAlike) {
     const auto linie = [](int ndi, const char* cont, double debit, double credit, int tert,
                           const char* marca) {
         Linie l{.ndi = ndi, .cont = QString::fromLatin1(cont), .debit = debit, .credit = credit};
         l.tert = tert;
-        l.marca = QString::fromLatin1(marca);
+        l.marca = QString::fromUtf8(marca);
         return l;
     };
     const auto inEuro = [](Linie l, double curs, double suma) {
@@ -111,6 +111,17 @@ TEST(AutomaticMarking, BothMarkingsGroupAlike) {
         {"references without surrounding blanks and letter case",
          {linie(1, "4111", 100, 0, 1, "BLK1"), linie(2, "4111", 0, 100, 1, " blk1 ")},
          "1/1=A 2/1=A"},
+        {"a tab after the reference",
+         {linie(1, "4111", 100, 0, 1, "T1"), linie(2, "4111", 0, 100, 1, "T1\t")},
+         "1/1=A 2/1=A"},
+        {"letter case beyond ASCII",
+         {linie(1, "4111", 100, 0, 1,
+                "\xC8\x98"
+                "C1"),
+          linie(2, "4111", 0, 100, 1,
+                "\xC8\x99"
+                "c1")},
+         "1/1=A 2/1=A"},
         {"a payment on 401 and a document on its analytic",
          {linie(1, "401.00003", 0, 100, 2, "F1"), linie(2, "401", 100, 0, 2, "F1")},
          "1/1=~ 2/1=~"},
@@ -123,7 +134,7 @@ TEST(AutomaticMarking, BothMarkingsGroupAlike) {
         settlement::MarcareToate(db, kPanaLa, false);
         EXPECT_EQ(marcaje(db), c.marks) << c.what << ", the run";
         db.execute(QStringLiteral("UPDATE Vu_LINII SET LITM = NULL"));
-        data::MarcheazaGrupuriSoldate(db, c.lines.back().ndi);
+        data::RejudecaGrupuriNota(db, c.lines.back().ndi, data::NotaJudecata::Scrisa);
         EXPECT_EQ(marcaje(db), c.marks) << c.what << ", the posting";
     }
 }

@@ -4,11 +4,13 @@
 #include <QStringList>
 #include <cmath>
 #include <map>
+#include <random>
 #include <tuple>
 #include <vector>
 
 #include "MarkingFixture.h"
 #include "data/OpenLines.h"
+#include "data/PartnerDocuments.h"
 #include "platform/db/Recordset.h"
 #include "settlement/AutomaticMarking.h"
 #include "support/TempCompany.h"
@@ -270,6 +272,47 @@ TEST_F(MarkingProperty, UnmarkingOpensEveryLineUpToTheDate) {
                             {zi})
                       .toInt64(),
                   0);
+    }
+}
+
+// Whatever automatic markings and unmarkings ran before, at any date d a line up to d of a group
+// is open at d exactly when the group's lines up to d do not sum to 0 in lei and in their
+// currency; a line in no group goes by its mark.
+TEST_F(MarkingProperty, OpenAtADateIsWhatTheLinesUpToItLeave) {
+    std::mt19937 rng(85);
+    Connection db(company.path());
+    for (int runda = 0; runda < 6; ++runda) {
+        SCOPED_TRACE(runda);
+        for (int run = 0; run < 3; ++run)
+            settlement::MarcareToate(db, QDate::fromString(kZile[rng() % 5], Qt::ISODate),
+                                     rng() % 2 == 0);
+        const std::vector<Rand> linii = randuriMarcate(db);
+        for (const QString& zi : kZile) {
+            SCOPED_TRACE(zi.toStdString());
+            std::map<Grup, std::pair<long long, long long>> sume;  // lei, currency
+            for (const Rand& r : linii)
+                if (inGrup(r) && r.zi <= zi) {
+                    sume[grup(r)].first += r.debit - r.credit;
+                    sume[grup(r)].second += r.devDebit - r.devCredit;
+                }
+            std::vector<long long> asteptate;
+            for (const Rand& r : linii)
+                if (r.zi <= zi && (inGrup(r) ? sume[grup(r)] != std::pair<long long, long long>{}
+                                             : text(r.litm) != "A"))
+                    asteptate.push_back(r.rowid);
+            platform::db::Params params{zi};
+            const QString deschisa = data::conditieLinieDeschisaLa(
+                QStringLiteral("A"), QDate::fromString(zi, Qt::ISODate), params);
+            std::vector<long long> deschise;
+            for (platform::db::Recordset rs = db.query(
+                     QStringLiteral("SELECT rowid FROM Vu_LINII A WHERE DATAINR < date(?, '+1 "
+                                    "day') AND %1 ORDER BY rowid")
+                         .arg(deschisa),
+                     params);
+                 !rs.eof(); rs.moveNext())
+                deschise.push_back(rs.value(0).toInt64());
+            EXPECT_EQ(deschise, asteptate);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
+#include "settlement/AutomaticMarking.h"
 #include "settlement/SituationCompany.h"
 #include "settlement/SituationQuery.h"
 #include "settlement/SituationRequest.h"
@@ -200,4 +201,21 @@ TEST_F(SituationQuery, UnsettledAtAPastDateByTheLinesUpToIt) {
          {"ZORIO SRL 250.00/701.00/-451.00: G1 P6 A1 G2"}},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.choices), c.expected) << c.name;
+}
+
+// A document paid in full before the date but left unmarked (the automatic marking's unmark run
+// cleared it) is not listed as unpaid at any later date; an unpaid one beside it is.
+TEST_F(SituationQuery, APaidDocumentLeftUnmarkedIsNotUnpaidAtALaterDate) {
+    company.addLatePayments();
+    company.db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, DOC, EXPL, "
+        "LITM, COD, DEVDEBIT, DEVCREDIT, TERT, MARCA) VALUES "
+        "(40, 1, 'JV', '2026-03-03', '4111', 500, 0, 'UX1', 'x', 'A', 'LEI', 0, 0, 8, 'UX1'),"
+        "(41, 1, 'BL', '2026-03-10', '4111', 0, 500, 'I1', 'x', 'A', 'LEI', 0, 0, 8, 'ux1 '),"
+        "(42, 1, 'JV', '2026-03-05', '4111', 100, 0, 'UX2', 'x', NULL, 'LEI', 0, 0, 8, 'UX2')"));
+    settlement::MarcareToate(company.db, QDate(2026, 12, 31), true);
+    for (const QDate& end : {QDate(2026, 3, 31), QDate(2026, 6, 30)})
+        EXPECT_EQ(run(SituationCompany::latePayments(end, true)),
+                  QStringList{"ZORIO SRL 100.00/0.00/100.00: UX2"})
+            << end.toString(Qt::ISODate).toStdString();
 }

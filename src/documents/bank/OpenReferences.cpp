@@ -69,7 +69,7 @@ double decontatDeExtras(const ExtrasNesalvat& extras, long tert, const QString& 
     for (const RandExtras& r : extras.randuri) {
         if (r.tert.isNull() || r.tert.toInt64() != tert ||
             r.cont.textOrEmpty().trimmed().compare(cont.trimmed(), Qt::CaseInsensitive) != 0 ||
-            cheieReferinta(r.marca.textOrEmpty()) != cheieReferinta(marca))
+            data::cheieReferinta(r.marca.textOrEmpty()) != data::cheieReferinta(marca))
             continue;
         const double plata = suma(r.plata);
         const double incasare = suma(r.incasare);
@@ -150,8 +150,6 @@ std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connecti
                                                           const data::RadaciniConturi& radacini) {
     return referinteDeschise(db, tert, cont, moneda, data, radacini, marca);
 }
-
-QString cheieReferinta(const QString& marca) { return marca.trimmed().toCaseFolded(); }
 
 Achitare achita(double deschis, double achitat, double curs, double abatere) {
     Achitare a;

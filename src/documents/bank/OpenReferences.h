@@ -68,10 +68,6 @@ std::optional<std::vector<ReferintaDeschisa>> pGetFacturi(platform::db::Connecti
                                                           const QDate& data,
                                                           const data::RadaciniConturi& radacini);
 
-// A reference as a statement's rows are matched with it and with each other: without
-// surrounding blanks and letter case.
-QString cheieReferinta(const QString& marca);
-
 // What a statement's row settles of a reference that has `deschis` open in the document's
 // money, when it pays `achitat` of it (a supplier's payment or a client's receipt less the other
 // amount): the whole of what is open when the difference `rest`, valued at the document's rate
@@ -101,9 +97,9 @@ struct ExtrasNesalvat {
 // The list a reference cell offers: the lines, or no list (a treasury advance's account, or
 // an account of neither side), or the message that the partner has no open invoice. A reference
 // whose soldAzi is 0 to the ban is not listed. What the statement's other rows settle of a
-// reference (the same partner, account and cheieReferinta), taken in their order as the posting
-// takes them, is no longer offered: soldAzi keeps what they leave, and a reference they settle in
-// full is not listed.
+// reference (the same partner, account and data::cheieReferinta), taken in their order as the
+// posting takes them, is no longer offered: soldAzi keeps what they leave, and a reference they
+// settle in full is not listed.
 struct ReferinteListate {
     std::vector<ReferintaDeschisa> randuri;
     QString mesaj;            // "Nu exista facturi pentru aceasta societate !" when none is open

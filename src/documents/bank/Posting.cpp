@@ -61,7 +61,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         }
         for (const Marcaj& m : plan.achitate)
             data::MarcheazaLiniiDocument(db, m.marca, m.tert, m.cont, false);
-        data::MarcheazaGrupuriSoldate(db, ndi);
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
 
         pas = 40;
         LiniiBanca(db, utilizator).stergeTot();

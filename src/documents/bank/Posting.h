@@ -96,8 +96,8 @@ struct OptiuniPostare {
 
 // Posts the document: one write transaction (BEGIN IMMEDIATE) on `db`, the plan made in it, the
 // lines written through cBLLNoteContabile::AddNota under one new note; then the references the
-// plan settles are marked, and so is every settled group the note's lines belong to
-// (data::MarcheazaGrupuriSoldate); the user's work rows and header deleted, the
+// plan settles are marked and the groups the note's lines touch judged again
+// (data::RejudecaGrupuriNota); the user's work rows and header deleted, the
 // note's balance checked (journal::VerificaEchilibrulNotei), then commit. Returns the note
 // number, 0 when the user has no work row (nothing is written). Shows nothing; any failure rolls
 // everything back and raises journal::EroarePostare with the step.

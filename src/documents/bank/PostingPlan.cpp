@@ -42,7 +42,8 @@ bool areFacturi(platform::db::Connection& db, long tert, const QString& marca, P
                 .eof();
 }
 
-// A settlement group of the document's rows: partner, reference (cheieReferinta), row account.
+// A settlement group of the document's rows: partner, reference (data::cheieReferinta), row
+// account.
 using Grup = std::tuple<long, QString, QString>;
 
 // What the document's rows so far settle of a group: in the document's money, in lei and in the
@@ -119,7 +120,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                 refuz(QStringLiteral("Referinta %1 nu are facturi deschise pe contul %2 !")
                           .arg(marca, cont));
             ref = facturi->front();
-            decontat = &decontate[Grup{*tert, cheieReferinta(marca), cont}];
+            decontat = &decontate[Grup{*tert, data::cheieReferinta(marca), cont}];
             if (decontat->marca.isEmpty()) decontat->marca = marca;
             S = laBan(ref->soldAzi - decontat->suma);
             // A difference within the tolerance settles the reference in full; an excess beyond

@@ -74,7 +74,8 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 50;
         if (optiuni.inainteDeMarcare) optiuni.inainteDeMarcare();
-        if (antet.data <= sfarsitExercitiu) data::MarcheazaGrupuriSoldate(db, ndi);
+        if (antet.data <= sfarsitExercitiu)
+            data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
 
         pas = 60;
         LiniiCasa(db, utilizator).stergeTot();

@@ -81,7 +81,7 @@ struct OptiuniPostare {
 // IMMEDIATE) on `db`: the note number (data::GetUrmatorulNumar), the plan's lines inserted as
 // lines 1, 2, ... with UTILIZATOR `utilizator`, the note's balance checked
 // (journal::VerificaEchilibrulNotei); when the document date is not after the fiscal-year end,
-// every settled group the note's lines belong to is marked (data::MarcheazaGrupuriSoldate);
+// the groups the note's lines touch are judged again (data::RejudecaGrupuriNota);
 // the user's work rows
 // and header row deleted; commit. Returns the note number, 0 when the user has no work row
 // (nothing is written). Shows nothing; any failure rolls everything back and raises

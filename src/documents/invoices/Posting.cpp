@@ -189,7 +189,7 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
         }
 
         pas = 70;
-        data::MarcheazaGrupuriSoldate(db, ndi);
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
         db.execute(
             QStringLiteral("DELETE FROM %1 WHERE Utilizator = ?").arg(varianta(factura.tip).tabel),
             {utilizator});

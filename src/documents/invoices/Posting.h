@@ -78,8 +78,8 @@ struct OptiuniPostare {
 
 // Posts the invoice as one new note and returns its number: one write transaction on `db`
 // (BEGIN IMMEDIATE): the note number read in it, the journal's account read in it (a journal no
-// longer in Vu_JUR is refused), the lines inserted, the settled groups the note's lines belong
-// to marked (data::MarcheazaGrupuriSoldate), the user's pending row deleted, the note's
+// longer in Vu_JUR is refused), the lines inserted, the groups the note's lines touch judged
+// again (data::RejudecaGrupuriNota), the user's pending row deleted, the note's
 // balance checked (journal::VerificaEchilibrulNotei), then commit. Shows nothing; any failure
 // rolls everything back and raises journal::EroarePostare with the step.
 // Beside the balance, the note's accounts, its month and its fiscal year are checked

@@ -128,15 +128,15 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
                                 " y.DATAINR AS Data, y.DOC AS DocPlata, y.NDI AS NotaPlata,"
                                 " y.NRLINIE AS NRLINIE, %1 AS Suma")
                                 .arg(sumaPlatita(l, reportate));
-    // Each document's lines sought by its number through the MARCA index, from the number to
-    // the same with blanks after it; the few references that begin with a blank read once and
-    // matched to the documents.
+    // Each document's lines sought by its number through the MARCA index, among the references
+    // that begin with the number's ASCII beginning; the few references that begin with white
+    // space or beyond ASCII read once and matched to the documents.
     return QStringLiteral(
-               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA >= trim(q.DOC)"
-               " AND y.MARCA < trim(q.DOC) || '!' AND %3 = %4"
-               " WHERE trim(q.DOC) <> '' AND %2"
+               "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA >= ref_key_bound(%4, 0)"
+               " AND y.MARCA < ref_key_bound(%4, 1) AND y.MARCA >= '!' AND y.MARCA < char(128)"
+               " AND %3 = %4 WHERE %4 <> '' AND %2"
                " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = %4"
-               " WHERE y.MARCA > ' ' AND y.MARCA < '!' AND trim(q.DOC) <> '' AND %2")
+               " WHERE (y.MARCA < '!' OR y.MARCA >= char(128)) AND %4 <> '' AND %2")
         .arg(coloane, linie, data::referintaGrup(QStringLiteral("y")),
              data::cheieReferintaSql(QStringLiteral("q.DOC")));
 }

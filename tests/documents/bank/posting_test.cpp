@@ -2,6 +2,7 @@
 
 #include "PostingFixture.h"
 #include "documents/bank/OpenReferences.h"
+#include "journal/Reversal.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
@@ -305,6 +306,39 @@ TEST(BankPosting, SettlementOfAReference) {
                                            "WHERE LITM = 'A' ORDER BY NDI, NRLINIE)"))
                       .toText(),
                   QString::fromUtf8(c.marcate));
+    }
+}
+
+// A payment reversed, in red or in black, opens its reference again: it is listed with what is
+// owed, paying it again is accepted, and the new payment settles it.
+TEST(BankPosting, AReversedPaymentOpensItsReferenceAgain) {
+    for (const journal::TipStornare tip :
+         {journal::TipStornare::Rosu, journal::TipStornare::Negru}) {
+        SCOPED_TRACE(journal::reversalErrorTitle(tip).toStdString());
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        adauga(db, kFacturaLei);
+        const auto deschis = [&] {
+            const auto f = bank::pGetFacturi(db, 7, "F1", QStringLiteral("401"),
+                                             bank::monedaDocument(true, {}, 0), kZi, radacini());
+            return f->empty() ? QStringLiteral("-") : platform::formatNumber(f->front().soldAzi, 2);
+        };
+        const auto marcate = [&] {
+            return db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE LITM = 'A'"))
+                .toInt64();
+        };
+        adauga(db, Rand{.marca = "F1", .plata = 1000}, 1);
+        const long plata = bank::SalvareDateInInregistrari(db, kUser, lei(), parametri());
+        EXPECT_EQ(deschis(), QStringLiteral("-"));
+        EXPECT_EQ(marcate(), 2);
+        journal::StornareNota(db, plata, kZi, QStringLiteral("ST1"), tip);
+        EXPECT_EQ(deschis(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(marcate(), 0);
+        adauga(db, Rand{.marca = "F1", .plata = 1000}, 1);
+        EXPECT_NO_THROW(bank::SalvareDateInInregistrari(db, kUser, lei(), parametri()));
+        EXPECT_EQ(deschis(), QStringLiteral("-"));
+        EXPECT_EQ(marcate(), 4);
     }
 }
 

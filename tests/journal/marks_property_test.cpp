@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/OpenLines.h"
+#include "data/PartnerDocuments.h"
+#include "journal/NoteDeletion.h"
+#include "journal/Reversal.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "support/TempCompany.h"
+
+using platform::Variant;
+using platform::db::Connection;
+
+namespace {
+
+const QDate kZi(2026, 3, 10);
+
+long long bani(const Variant& v) { return v.isNull() ? 0 : std::llround(v.toDouble() * 100); }
+
+// The settlement groups as the lines make them, judged here apart from the program: each line
+// of a partner with a reference is in the group of its partner, account and reference key,
+// settled when its lines net to 0 in lei and in each currency. Gives the lines whose mark is
+// not what their group says, "NDI/NRLINIE", empty when every mark follows its group.
+QStringList marcajeGresite(Connection& db) {
+    using Cheie = std::tuple<long long, QString, QString>;
+    struct Grup {
+        long long lei = 0;
+        std::map<QString, long long> valuta;
+    };
+    struct Rand {
+        QString linie;
+        std::optional<Cheie> grup;
+        bool marcat;
+    };
+    std::map<Cheie, Grup> grupuri;
+    std::vector<Rand> randuri;
+    for (platform::db::Recordset r = db.query(QStringLiteral(
+             "SELECT NDI, NRLINIE, TERT, CONT, MARCA, LITM, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
+             "COD FROM Vu_LINII ORDER BY NDI, NRLINIE"));
+         !r.eof(); r.moveNext()) {
+        Rand rand{r.value(0).toText() + QLatin1Char('/') + r.value(1).toText(), std::nullopt,
+                  r.value(5).textOrEmpty() == QLatin1String("A")};
+        const QString cheie = data::cheieReferinta(r.value(4).textOrEmpty());
+        if (!r.value(2).isNull() && !cheie.isEmpty()) {
+            rand.grup = Cheie{r.value(2).toInt64(), r.value(3).toText(), cheie};
+            Grup& g = grupuri[*rand.grup];
+            g.lei += bani(r.value(6)) - bani(r.value(7));
+            g.valuta[r.value(10).toText()] += bani(r.value(8)) - bani(r.value(9));
+        }
+        randuri.push_back(rand);
+    }
+    QStringList gresite;
+    for (const Rand& r : randuri) {
+        bool soldat = false;
+        if (r.grup) {
+            const Grup& g = grupuri[*r.grup];
+            soldat = g.lei == 0;
+            for (const auto& [cod, suma] : g.valuta) soldat = soldat && suma == 0;
+        }
+        if (soldat != r.marcat) gresite << r.linie;
+    }
+    return gresite;
+}
+
+void linie(Connection& db, long ndi, int nr, const char* cont, const Variant& tert,
+           const char* marca, double debit, double credit, const Variant& litm = Variant::null()) {
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                              "CREDIT, TERT, MARCA, LITM, COD, DOC) VALUES (?, ?, 'J1', ?, ?, ?, "
+                              "?, ?, ?, ?, 'LEI', 'D')"),
+               {static_cast<long long>(ndi), nr, kZi, QString::fromLatin1(cont), debit, credit,
+                tert, QString::fromUtf8(marca), litm});
+}
+
+std::string marcaje(Connection& db) {
+    return db
+        .scalar(QStringLiteral("SELECT group_concat(NDI || '/' || NRLINIE || '=' || "
+                               "ifnull(LITM, '~'), ' ') FROM (SELECT * FROM Vu_LINII "
+                               "ORDER BY NDI, NRLINIE)"))
+        .toText()
+        .toStdString();
+}
+
+// A voucher paid F1 and marked it; a second voucher, typed in red, takes the payment back: F1
+// and both payments open again. The accountant's mark by hand on F2 against the payment P7 (no
+// group of theirs nets to 0) stays through a write that touches F2 without settling it.
+TEST(MarksProperty, AWriteOpensWhatItUnsettlesAndKeepsMarksByHand) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const auto scrisa = [&](long ndi) {
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
+    };
+    linie(db, 1, 1, "401", 7, "F1", 0, 1000);
+    linie(db, 1, 2, "607", Variant::null(), "F1", 1000, 0);
+    linie(db, 2, 1, "401", 7, "F1", 1000, 0);
+    linie(db, 2, 2, "5121", Variant::null(), "", 0, 1000);
+    scrisa(2);
+    EXPECT_EQ(marcaje(db), "1/1=A 1/2=~ 2/1=A 2/2=~");
+    linie(db, 3, 1, "401", 7, "f1 ", -1000, 0);
+    linie(db, 3, 2, "5121", Variant::null(), "", 0, -1000);
+    scrisa(3);
+    EXPECT_EQ(marcaje(db), "1/1=~ 1/2=~ 2/1=~ 2/2=~ 3/1=~ 3/2=~");
+
+    linie(db, 4, 1, "401", 7, "F2", 0, 500, Variant("A"));
+    linie(db, 5, 1, "401", 7, "P7", 500, 0, Variant("A"));
+    linie(db, 6, 1, "401", 7, "F2", 0, 80);
+    linie(db, 6, 2, "607", Variant::null(), "", 80, 0);
+    scrisa(6);
+    EXPECT_EQ(marcaje(db), "1/1=~ 1/2=~ 2/1=~ 2/2=~ 3/1=~ 3/2=~ 4/1=A 5/1=A 6/1=~ 6/2=~");
+}
+
+// Notes typed at random (partner lines on a supplier account and its analytic and on a client
+// account, in lei and in EUR, under references written with blanks, tabs and letter case of any
+// kind), each judged as the postings judge theirs; red and black reversals; deletions. After every
+// write, every line is marked exactly when its group nets to 0.
+TEST(MarksProperty, EveryWriteLeavesTheMarksTheLinesGive) {
+    const char* const conturi[] = {"401", "4011", "4111"};
+    const char* const referinte[] = {"F1",
+                                     " f1",
+                                     "F1\t",
+                                     "\xC8\x98"
+                                     "C1",
+                                     "\xC8\x99"
+                                     "c1 ",
+                                     "F2",
+                                     ""};
+    const int sume[] = {10000, 5000, 15000, 3333, 6667};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        const auto alege = [&](int n) {
+            return static_cast<int>(rng() % static_cast<unsigned>(n));
+        };
+        testsupport::TempCompany company;
+        Connection db(company.path());
+        db.execute(
+            QStringLiteral("INSERT OR IGNORE INTO vu_PC (CONT, TITLU) VALUES "
+                           "('4011', 'Furnizori analitic')"));
+        std::vector<long> note;
+        long ndi = 0;
+        for (int pas = 0; pas < 30; ++pas) {
+            SCOPED_TRACE(pas);
+            const int fel = note.empty() ? 0 : alege(6);
+            if (fel <= 3) {
+                ++ndi;
+                platform::db::Transaction t(db);
+                const int linii = 1 + alege(3);
+                long long total = 0;
+                for (int nr = 1; nr <= linii; ++nr) {
+                    const bool euro = alege(3) == 0;
+                    const long long suma = sume[alege(5)] * (alege(2) ? 1 : -1);
+                    const long long lei = euro ? suma * 5 : suma;
+                    total += lei;
+                    db.execute(QStringLiteral(
+                                   "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
+                                   "DEBIT, CREDIT, TERT, MARCA, COD, CURS, DEVDEBIT, DEVCREDIT, "
+                                   "DOC) VALUES (?, ?, 'J1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"),
+                               {static_cast<long long>(ndi), nr, kZi,
+                                QString::fromLatin1(conturi[alege(3)]), lei > 0 ? lei / 100.0 : 0.0,
+                                lei < 0 ? -lei / 100.0 : 0.0, 1 + alege(2),
+                                QString::fromUtf8(referinte[alege(7)]),
+                                euro ? QStringLiteral("EUR") : QStringLiteral("LEI"),
+                                euro ? 5.0 : 0.0, euro && suma > 0 ? suma / 100.0 : 0.0,
+                                euro && suma < 0 ? -suma / 100.0 : 0.0});
+                }
+                db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, "
+                                          "CONT, DEBIT, CREDIT, COD, DOC) VALUES (?, ?, 'J1', ?, "
+                                          "'5121', ?, ?, 'LEI', 'D')"),
+                           {static_cast<long long>(ndi), linii + 1, kZi,
+                            total < 0 ? -total / 100.0 : 0.0, total > 0 ? total / 100.0 : 0.0});
+                data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
+                t.commit();
+                note.push_back(ndi);
+            } else if (fel == 4) {
+                ndi = journal::StornareNota(
+                    db, note[alege(static_cast<int>(note.size()))], kZi, QStringLiteral("ST"),
+                    alege(2) ? journal::TipStornare::Rosu : journal::TipStornare::Negru);
+                note.push_back(ndi);
+            } else {
+                const std::size_t i = alege(static_cast<int>(note.size()));
+                ASSERT_TRUE(journal::deleteNote(db, note[i]));
+                note.erase(note.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            ASSERT_EQ(marcajeGresite(db), QStringList());
+        }
+    }
+}
+
+}  // namespace
