@@ -113,7 +113,7 @@ void valutaDocumentelor(std::vector<DocumentLaIncasare>& documente,
             if (g.cont.compare(d.cont, Qt::CaseInsensitive) == 0 && !g.tert.isNull() &&
                 !d.tert.isNull() && g.tert.toInt64() == d.tert.toInt64() &&
                 g.cod.compare(d.cod, Qt::CaseInsensitive) == 0 &&
-                g.marca.compare(d.referinta.trimmed(), Qt::CaseInsensitive) == 0) {
+                data::cheieReferinta(g.marca) == data::cheieReferinta(d.referinta)) {
                 d.deschisDev = g.soldDev;
                 break;
             }
@@ -126,7 +126,7 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
     for (std::size_t i = 0; i < linii.size(); ++i) {
         const LinieDeschisa& l = linii[i];
         articole[{l.cont, l.tert.isNull() ? 0 : l.tert.toInt64(),
-                  l.marca.textOrEmpty().trimmed().toCaseFolded()}]
+                  data::cheieReferinta(l.marca.textOrEmpty())}]
             .push_back(i);
     }
     for (auto& [cheie, indici] : articole) {

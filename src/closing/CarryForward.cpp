@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "closing/PartnerCode.h"
+#include "data/OpenLines.h"
 #include "platform/Format.h"
 #include "platform/Rounding.h"
 
@@ -46,7 +47,8 @@ std::vector<const SoldGrupa*> grupeDocumente(const SelectiiRedeschidere& selecti
                 !acelasiText(d.cod, g.cod))
                 continue;
             if (g.marca.isEmpty() && !faraReferinta) faraReferinta = &g;
-            if (!g.marca.isEmpty() && acelasiText(g.marca, d.referinta.trimmed())) {
+            if (!g.marca.isEmpty() &&
+                data::cheieReferinta(g.marca) == data::cheieReferinta(d.referinta)) {
                 grupa = &g;
                 break;
             }

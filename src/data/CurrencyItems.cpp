@@ -14,7 +14,9 @@ namespace data {
 
 QString liniaStornata(const QString& alias) {
     const QString prefix = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    return QStringLiteral("ifnull(%1EXPL, '') = 'STORNO' COLLATE NOCASE").arg(prefix);
+    return QStringLiteral(
+               "(ifnull(%1EXPL, '') = 'STORNO' COLLATE NOCASE OR %1DEBIT < 0 OR %1CREDIT < 0)")
+        .arg(prefix);
 }
 
 QString liniaDoarLei(const QString& alias) {
@@ -178,13 +180,6 @@ ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, con
 std::map<QString, ValoareArticol> valoriDeschise(platform::db::Connection& db, long long tert,
                                                  const QString& cont, const QString& cod) {
     return deschise(db, tert, cont, cod, std::nullopt);
-}
-
-QString cheieArticol(const QString& marca) {
-    QString cheie = marca.trimmed();
-    for (QChar& c : cheie)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = c.toLower();
-    return cheie;
 }
 
 }  // namespace data

@@ -18,8 +18,9 @@ namespace data {
 // stands under, never its currency: a revaluation's line (DOC "REEVALUARE", letter case ignored).
 QString liniaDoarLei(const QString& alias = QString());
 
-// The condition that the Vu_LINII line under `alias` is a reversal's (EXPL "STORNO", letter
-// case ignored, as the entries browser's reversal writes it).
+// The condition that the Vu_LINII line under `alias` is a reversal's: EXPL "STORNO" (letter case
+// ignored, as the entries browser's reversal writes it), or a red line (an amount below 0) under
+// any explanation.
 QString liniaStornata(const QString& alias = QString());
 
 // One line of an item as the fold reads it.
@@ -86,12 +87,8 @@ ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, con
                                const QString& marca, const QString& cod);
 
 // The same of every open item of the partner on the account read as held in `cod`, by the key
-// of its reference (cheieArticol), in one reading.
+// of its reference (data::cheieReferinta), in one reading.
 std::map<QString, ValoareArticol> valoriDeschise(platform::db::Connection& db, long long tert,
                                                  const QString& cont, const QString& cod);
-
-// A reference's key as the settlement groups take it in SQL (data::referintaGrup): without
-// surrounding blanks, its letters A to Z in lower case.
-QString cheieArticol(const QString& marca);
 
 }  // namespace data

@@ -83,7 +83,7 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
     rs.disconnect();
     std::map<QString, ValoareArticol> valori = valoriDeschise(db, partener.toInt64(), cont, valuta);
     for (; !rs.eof(); rs.moveNext()) {
-        const ValoareArticol v = valori[cheieArticol(rs.value(0).textOrEmpty())];
+        const ValoareArticol v = valori[cheieReferinta(rs.value(0).textOrEmpty())];
         rs.setValue(2, furnizor ? -v.valuta : v.valuta);
         rs.update();
     }

@@ -130,7 +130,7 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
         if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
         const QString codRef = r.cod.toUpper();
         if (!valori.count(codRef)) valori[codRef] = data::valoriDeschise(db, tert, cont, r.cod);
-        const data::ValoareArticol valoare = valori[codRef][data::cheieArticol(r.marca)];
+        const data::ValoareArticol valoare = valori[codRef][data::cheieReferinta(r.marca)];
         r.sold = furnizor ? -valoare.valuta : valoare.valuta;
         r.soldLei = furnizor ? -valoare.lei : valoare.lei;
         if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {

@@ -460,4 +460,21 @@ TEST(BankPosting, LeiPaidUnderARevaluedReferenceSettleItAtItsBookValue) {
     EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].soldLei), 250);
 }
 
+// A payment in lei reversed in red under any explanation owes the currency again.
+TEST(BankPosting, APaymentInLeiReversedInRedOwesTheCurrencyAgain) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    companie(db);
+    adauga(
+        db,
+        {.credit = 4900, .cod = "EUR", .curs = 4.9, .devCredit = 1000, .data = QDate(2026, 1, 5)});
+    adauga(db, {.ndi = 2, .debit = 2450, .data = QDate(2026, 2, 10), .doc = "OP2"});
+    adauga(db, {.ndi = 3, .debit = -2450, .data = QDate(2026, 2, 11), .doc = "OP2"});
+    const bank::ReferinteListate lista = bank::FillListRefSuma(
+        db, 7, QStringLiteral("401"), bank::monedaDocument(false, "EUR", 5), kZi, radacini());
+    ASSERT_EQ(lista.randuri.size(), 1u);
+    EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].sold), 1000);
+    EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].soldLei), 4900);
+}
+
 }  // namespace
