@@ -81,6 +81,13 @@ private:
     Draft leiPayment(int day, const DueKey& key, const std::vector<Payment>& payments);
     Draft currencyPayment(int day, const DueKey& key, const Payment& payment);
     Draft currencyPaidInLei(int day, const DueKey& key, const Payment& payment);
+    // A currency payment's lei at the day's rate and the lei of the document it settles.
+    struct PaidLei {
+        Currency currency;
+        Cents lei;
+        Cents booked;
+    };
+    PaidLei paidLei(int day, const DueKey& key, const Payment& payment) const;
     Draft reversed(int day, const Draft& note, bool red);
 
     // Obligations.cpp

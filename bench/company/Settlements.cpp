@@ -73,21 +73,26 @@ Planner::Draft Planner::leiPayment(int day, const DueKey& key,
     return note;
 }
 
+Planner::PaidLei Planner::paidLei(int day, const DueKey& key, const Payment& payment) const {
+    const Currency currency = key.channel == Channel::BankEur ? Currency::Eur : Currency::Usd;
+    const Document& doc = ledger_.documents[static_cast<std::size_t>(payment.document)];
+    const double rate =
+        period_.rates[static_cast<std::size_t>(currency)][static_cast<std::size_t>(day)];
+    const Cents booked = payment.amount == doc.open
+                             ? doc.leiOpen
+                             : std::min(toLei(payment.amount, doc.rate), doc.leiOpen);
+    return {currency, toLei(payment.amount, rate), booked};
+}
+
 // A payment in the invoice's currency at the day's rate, as the bank register posts it: the
 // partner line takes off the lei the invoice was booked at, the bank line moves the day's lei,
 // and the gap between them is an exchange gain or loss that carries the reference and no
 // partner.
 Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Payment& payment) {
-    const Currency currency = key.channel == Channel::BankEur ? Currency::Eur : Currency::Usd;
+    const auto [currency, lei, booked] = paidLei(day, key, payment);
     const NoteKind kind = key.receipt ? NoteKind::BankReceipt : NoteKind::BankPayment;
     Draft note = draft(kind, day);
     const Document& doc = ledger_.documents[static_cast<std::size_t>(payment.document)];
-    const double rate =
-        period_.rates[static_cast<std::size_t>(currency)][static_cast<std::size_t>(day)];
-    const Cents lei = toLei(payment.amount, rate);
-    const Cents booked = payment.amount == doc.open
-                             ? doc.leiOpen
-                             : std::min(toLei(payment.amount, doc.rate), doc.leiOpen);
     Line& partner = note.add(Role::Partner, doc.account);
     post(partner, payment.amount, booked, !key.receipt);
     partner.partner = key.partner;
@@ -117,15 +122,9 @@ Planner::Draft Planner::currencyPayment(int day, const DueKey& key, const Paymen
 // its book value. Without the difference the partner keeps it, and the invoice is never marked
 // settled.
 Planner::Draft Planner::currencyPaidInLei(int day, const DueKey& key, const Payment& payment) {
-    const Currency currency = key.channel == Channel::BankEur ? Currency::Eur : Currency::Usd;
+    const auto [currency, lei, booked] = paidLei(day, key, payment);
     Draft note = draft(NoteKind::Sundry, day);
     const Document& doc = ledger_.documents[static_cast<std::size_t>(payment.document)];
-    const double rate =
-        period_.rates[static_cast<std::size_t>(currency)][static_cast<std::size_t>(day)];
-    const Cents lei = toLei(payment.amount, rate);
-    const Cents booked = payment.amount == doc.open
-                             ? doc.leiOpen
-                             : std::min(toLei(payment.amount, doc.rate), doc.leiOpen);
     Line& partner = note.add(Role::Partner, doc.account);
     post(partner, lei, !key.receipt);
     partner.partner = key.partner;
