@@ -172,9 +172,14 @@ NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii) {
     return nota;
 }
 
+bool inAfaraNotei(const QString& cont) {
+    return cont.startsWith(QLatin1Char('8')) || cont.startsWith(QLatin1Char('9'));
+}
+
 bool notaEchilibrata(const std::vector<LinieRedeschidere>& linii) {
     double diferenta = 0;
-    for (const LinieRedeschidere& l : linii) diferenta += l.debit - l.credit;
+    for (const LinieRedeschidere& l : linii)
+        if (!inAfaraNotei(l.cont)) diferenta += l.debit - l.credit;
     return platform::roundHalfEven(diferenta, 1) == 0;
 }
 
@@ -185,8 +190,10 @@ QString dezechilibruNota(const std::vector<LinieRedeschidere>& linii,
     double credit = 0;
     // What the closed year holds and the note does not carry, by account, then currency.
     std::map<QString, std::map<QString, double>> rest;
-    for (const SoldGrupa& g : jurnal) rest[g.cont][g.cod] += g.sold;
+    for (const SoldGrupa& g : jurnal)
+        if (!inAfaraNotei(g.cont)) rest[g.cont][g.cod] += g.sold;
     for (const LinieRedeschidere& l : linii) {
+        if (inAfaraNotei(l.cont)) continue;
         debit += l.debit;
         credit += l.credit;
         rest[l.cont][l.cod] -= l.debit - l.credit;

@@ -38,6 +38,9 @@ struct LinieDeschisa {
     QDate dataDoc;           // its document's date: its DATAINR, or the one a reopening kept
     QString codBug;          // its cost centre
     QString referinta;       // its MARCA, or its DOC without one, without surrounding blanks
+    long ndi = 0;            // its note, for a refusal that names it
+    QDate dataInr;           // its DATAINR
+    QString doc;             // its DOC
 };
 
 // The VAT of a document under VAT on collection still pending on one non-exigible VAT account
@@ -116,11 +119,17 @@ struct NotaRedeschidere {
 // line of the item's partner.
 NotaRedeschidere notaRedeschidere(const SelectiiRedeschidere& selectii);
 
-// The note balances as the journal check of the reopening counts: its debit minus credit rounds
-// to 0.0 at one decimal (ties to even).
+// The off-balance-sheet (class 8) and management (class 9) accounts take no part in the balance
+// of the opening note: class 8 is single-entry, its balances carried alone; class 9 is not
+// carried.
+bool inAfaraNotei(const QString& cont);
+
+// The note balances as the journal check of the reopening counts: its debit minus credit, the
+// lines of inAfaraNotei left out, rounds to 0.0 at one decimal (ties to even).
 bool notaEchilibrata(const std::vector<LinieRedeschidere>& linii);
 
-// Why the note does not balance, for its refusal: its debit and credit totals, then, for each
+// Why the note does not balance, for its refusal (the accounts of inAfaraNotei left out): its debit
+// and credit totals, then, for each
 // account whose balance of the closed year (`jurnal`, by account and currency) the note does not
 // carry to the ban, that account's balances by currency less what the note carries of them
 // (DEBIT - CREDIT in lei), the first 20 such accounts in their order.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "closing/AccountTurnovers.h"
+#include "closing/CarryForward.h"
 #include "closing/ReopeningRefusals.h"
 #include "closing/SharedChecks.h"
 #include "data/PostingChecks.h"
@@ -48,7 +49,7 @@ QString refuzSolduri(platform::db::Connection& db, const QDate& closingDate,
             if (platform::roundHalfEven(balance, 2) != 0) open.push_back({account.cont, balance});
         } else {
             otherLines = true;
-            total += balance;
+            if (!inAfaraNotei(account.cont)) total += balance;
         }
     }
     if (!open.empty()) return refuzSoldChelVen(open, closingDate);

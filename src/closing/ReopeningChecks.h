@@ -37,9 +37,9 @@ extern const QString kFaraMarcate;
 
 // The refusal of the balances, shown with the critical icon, or the empty text: first the expense
 // and revenue accounts whose DEBIT - CREDIT, rounded to 2 decimals, is not 0 (named with their
-// balances); then no line outside these classes; then those lines' DEBIT - CREDIT not 0 once
-// rounded to 1 decimal (named with the notes that do not balance). Roundings go to the even
-// digit on a half.
+// balances); then no line outside these classes; then those lines' DEBIT - CREDIT, the accounts
+// of inAfaraNotei left out, not 0 once rounded to 1 decimal (named with the notes that do not
+// balance). Roundings go to the even digit on a half.
 QString refuzSolduri(platform::db::Connection& db, const QDate& closingDate,
                      const ResultClasses& classes);
 

@@ -7,6 +7,7 @@
 #include "closing/CarriedCurrencyItems.h"
 #include "closing/CarryForward.h"
 #include "closing/OpenCollectionDocuments.h"
+#include "closing/ReopeningRefusals.h"
 #include "controls/AfiseazaMesaj.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
@@ -166,8 +167,8 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
     for (Recordset r = db.query(
              QStringLiteral(
                  "SELECT CONT, TERT, MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
-                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI, STORNO FROM "
-                 "(SELECT NDI, NRLINIE, rowid AS RID, DATAINR, %9 AS DOARLEI, %11 AS STORNO, "
+                 "SCADENTA, DATADOC, CC, REF, DATAINR, NDI, NRLINIE, DOARLEI, STORNO, DOC FROM "
+                 "(SELECT NDI, NRLINIE, rowid AS RID, DATAINR, DOC, %9 AS DOARLEI, %11 AS STORNO, "
                  "CONT, TERT, %1 AS MONEDA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, MARCA, CURS, "
                  "coalesce(CODBUG, '') AS CC, %7 AS REF, "
                  "COALESCE(NULLIF(DATASCAD, ''), DATAINR) AS SCADENTA, COALESCE(CASE WHEN %4 THEN "
@@ -190,7 +191,9 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
         linii.push_back({r.value(0).toText(), r.value(1), r.value(2).toText(),
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toDouble(),
                          r.value(6).toDouble(), r.value(7), r.value(8), r.value(9).toDate(),
-                         r.value(10).toDate(), r.value(11).toText(), r.value(12).toText()});
+                         r.value(10).toDate(), r.value(11).toText(), r.value(12).toText(),
+                         static_cast<long>(r.value(14).toInt64()), r.value(13).toDate(),
+                         r.value(18).textOrEmpty()});
         ordine.push_back({r.value(13).toDate(), r.value(14).toInt64(), r.value(15).toInt64(),
                           r.value(16).toInt() != 0, r.value(17).toInt() != 0});
     }
@@ -271,12 +274,8 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     urma.citit(nota.contor, nota.cont, nota.tert);
     switch (nota.refuz) {
         case RefuzNota::TertLipsa:
-            sfarsit.mesaje.push_back({QStringLiteral(" Contul ") + nota.cont +
-                                          QStringLiteral("nu are asociat tert. Redeschiderea nu "
-                                                         "se poate efectua "),
-                                      platform::kMsgOkOnly, QString()});
-            urma.linia = 0;
-            sfarsit.eroare = urma.text(QString());
+            sfarsit.mesaje.push_back(
+                {refuzFaraTert(selectii.deschise), platform::kMsgOkOnly, QString()});
             return;
         case RefuzNota::Niciunul:
             break;

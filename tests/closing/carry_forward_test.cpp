@@ -54,6 +54,9 @@ LinieDeschisa deschisa(const char* cont, Variant tert, const char* cod, double d
             QDate(),
             QDate(),
             QString(),
+            QString(),
+            0,
+            QDate(),
             QString()};
 }
 
@@ -158,12 +161,18 @@ TEST(CarryForward, BalanceAtOneDecimal) {
         closing::LinieRedeschidere cr;
         cr.credit = 100;
         EXPECT_EQ(closing::notaEchilibrata({d, cr}), c.echilibrata) << c.debit;
+        // Off-balance-sheet balances are single-entry, carried alone: they take no part.
+        closing::LinieRedeschidere garantie;
+        garantie.cont = QStringLiteral("8035");
+        garantie.debit = 1000;
+        EXPECT_EQ(closing::notaEchilibrata({d, cr, garantie}), c.echilibrata) << c.debit;
     }
 }
 
 // The refusal of an unbalanced note names its totals and, by account and currency, what the closed
 // year holds and the note does not carry: an account whose currencies net to the ban is not
-// named, one carried in part shows its remainder; past 20 accounts the rest is counted.
+// named, nor one of classes 8 and 9, one carried in part shows its remainder; past 20 accounts
+// the rest is counted.
 TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
     const auto note = closing::notaRedeschidere({.conturi = {grupa("1012", "LEI", -130, 0)},
                                                  .parteneri = {grupa("4111", "LEI", 100, 0, 1)},
@@ -172,18 +181,19 @@ TEST(CarryForward, ImbalanceNamesWhatTheNoteLeavesOut) {
     const std::vector<SoldGrupa> year = {
         grupa("1012", "LEI", -130, 0),   grupa("4111", "LEI", 100.3, 0),
         grupa("5124", "EUR", 100, 20),   grupa("5124", "LEI", -100, 0),
-        grupa("8035", "LEI", 30.004, 0), grupa("8035", "EUR", 0, 5)};
+        grupa("2678", "LEI", 30.004, 0), grupa("2678", "EUR", 0, 5),
+        grupa("8035", "LEI", 30, 0),     grupa("901", "LEI", -60, 0)};
     EXPECT_EQ(closing::dezechilibruNota(note.linii, year),
               QStringLiteral("Total Debit 100,00, Total Credit 130,00.\n"
                              "Solduri care nu intra in nota (Debit - Credit):\n"
-                             "4111 LEI 0,30\n"
-                             "8035 LEI 30,00"));
+                             "2678 LEI 30,00\n"
+                             "4111 LEI 0,30"));
 
-    std::vector<SoldGrupa> offBalance;
+    std::vector<SoldGrupa> leftOut;
     for (int i = 10; i < 32; ++i)
-        offBalance.push_back({QStringLiteral("80%1").arg(i), QStringLiteral("LEI"), Variant::null(),
-                              1, 0, QString(), QString()});
-    const QStringList lines = closing::dezechilibruNota({}, offBalance).split(QLatin1Char('\n'));
+        leftOut.push_back({QStringLiteral("26%1").arg(i), QStringLiteral("LEI"), Variant::null(), 1,
+                           0, QString(), QString()});
+    const QStringList lines = closing::dezechilibruNota({}, leftOut).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 23);
     EXPECT_EQ(lines.last(), QStringLiteral("... si alte 2 conturi"));
 }

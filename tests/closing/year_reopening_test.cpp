@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "closing/ReopeningChecks.h"
 #include "closing/YearReopening.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -568,18 +569,73 @@ TEST_F(YearReopening, CarriedDocumentsKeepTheirDates) {
     }
 }
 
-// An open partner line without a partner stops the reopening with the account named, then the
-// error box naming the row; nothing is written, the dates stay.
+// Open partner lines without a partner stop the reopening line by line in one message naming
+// their notes (number, date, document) and accounts and what to do; nothing is written, the
+// dates stay. By balances the same year reopens.
 TEST_F(YearReopening, OpenPartnerLineWithoutPartnerWritesNothing) {
     add({.ndi = 1, .cont = "5121", .debit = 120});
     add({.ndi = 1, .cont = "401", .credit = 20, .tert = 7, .marca = "F1"});
     add({.ndi = 1, .cont = "4111", .credit = 100, .marca = "F2"});
+    add({.ndi = 2, .data = "2009-11-05", .cont = "419", .debit = 30, .doc = "AV 12"});
+    add({.ndi = 2, .data = "2009-11-05", .cont = "419", .debit = 10, .doc = "AV 12"});
+    add({.ndi = 2, .data = "2009-11-05", .cont = "5121", .credit = 40, .doc = "AV 12"});
+    add({.ndi = 3, .data = "2009-11-06", .cont = "419", .credit = 5, .tert = 7, .doc = "AV 13"});
+    add({.ndi = 3, .data = "2009-11-06", .cont = "5121", .debit = 5, .doc = "AV 13"});
     const QStringList before = state();
     EXPECT_FALSE(reopen(true));
     EXPECT_EQ(messages(),
-              (QStringList{" Contul 4111nu are asociat tert. Redeschiderea nu se poate efectua |0|",
-                           "0 3Cont 4111Cod tert |16|SalvareInDiverse"}));
+              QStringList{"Conturile 4111, 419 au inregistrari fara tert. Redeschiderea cu "
+                          "preluare componenta solduri nu se poate efectua !\n"
+                          "Note cu linii fara tert:\n"
+                          "Nota 1 din 01.06.2009, document D1: contul 4111\n"
+                          "Nota 2 din 05.11.2009, document AV 12: contul 419\n"
+                          "Asociati tertul acestor linii in nota lor (de exemplu prin transfer in "
+                          "\"Inregistrari\") sau debifati \"Preluare componenta solduri\", apoi "
+                          "reluati redeschiderea.|0|"});
     EXPECT_EQ(state(), before);
+    EXPECT_TRUE(reopen(false));
+    EXPECT_EQ(messages(), QStringList{kSucces});
+}
+
+// Off-balance-sheet accounts posted against management accounts (class 9): the checks pass, the
+// class 8 balance opens alone and class 9 does not, and the new year, holding that balance
+// alone, passes the checks again. A balance-sheet account posted against class 9 is refused by
+// the checks naming its note.
+TEST_F(YearReopening, OffBalanceSheetAgainstClassNine) {
+    const closing::ResultClasses classes{6, 7};
+    for (const bool componentaSold : {false, true}) {
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years(QStringLiteral("2009-01-01"), QStringLiteral("2009-12-31"),
+              QStringLiteral("2010-01-01"), QStringLiteral("2010-12-31"));
+        add({.ndi = 1, .cont = "8035", .debit = 1000});
+        add({.ndi = 1, .cont = "901", .credit = 1000});
+        add({.ndi = 2, .cont = "5121", .debit = 500});
+        add({.ndi = 2, .cont = "1012", .credit = 500});
+        EXPECT_EQ(closing::refuzSolduri(db, kInchidere, classes), QString());
+        EXPECT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+        EXPECT_EQ(note(), (QStringList{"1 1012 0.0/500.0 0.0/0.0 LEI 0.0 - ",
+                                       "2 5121 500.0/0.0 0.0/0.0 LEI 0.0 - ",
+                                       "3 8035 1000.0/0.0 0.0/0.0 LEI 0.0 - "}))
+            << componentaSold;
+        EXPECT_EQ(closing::refuzSolduri(db, kInchidere.addYears(1), classes), QString());
+    }
+
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+    add({.ndi = 1, .cont = "8035", .debit = 1000});
+    add({.ndi = 1, .cont = "901", .credit = 1000});
+    add({.ndi = 3, .data = "2009-04-01", .cont = "901", .debit = 30});
+    add({.ndi = 3, .data = "2009-04-01", .cont = "1012", .credit = 30});
+    EXPECT_EQ(closing::refuzSolduri(db, kInchidere, classes),
+              QStringLiteral("Total Debit <> Total Credit! Redeschiderea nu se poate efectua !\n"
+                             "Diferenta (Debit - Credit): -30,00.\n"
+                             "Note dezechilibrate (Debit - Credit):\n"
+                             "Nota 3 din 01.04.2009: -30,00\n"
+                             "Conturile din clasele 8 si 9 nu intra in nota de redeschidere: "
+                             "inregistrati-le doar intre ele, nu in corespondenta cu alte "
+                             "conturi.\n"
+                             "Corectati inregistrarile dezechilibrate, apoi reluati "
+                             "redeschiderea."));
 }
 
 // The work under the lock runs inside the transaction: the checks before the note is read, the

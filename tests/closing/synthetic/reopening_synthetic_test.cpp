@@ -329,6 +329,16 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
     EXPECT_EQ(opening.currencyLei, year.currencyLei);
     EXPECT_EQ(opening.currency, year.currency);
     EXPECT_EQ(opening.partners, year.partners);
+    // Every line of a partner account names its partner: no balance opens without one.
+    for (const QString& lines : {QStringLiteral("SELECT * FROM anul"), note})
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (") + lines +
+                            QStringLiteral(") l, vu_PAR p WHERE substr(l.CONT, 1, 2) IN "
+                                           "(substr(p.Client, 1, 2), substr(p.Furniz, 1, 2), "
+                                           "substr(p.Debitori, 1, 2)) AND "
+                                           "ifnull(CAST(l.TERT AS INTEGER), 0) = 0"))
+                      .toInt(),
+                  0)
+            << lines.toStdString();
     if (y.componentaSold) {
         EXPECT_EQ(partnerLines(db, note),
                   partnerLines(db, QStringLiteral("SELECT * FROM anul WHERE "

@@ -304,22 +304,23 @@ TEST_F(ReopeningWindow, AsksFirstAndNeedsTheFileToItself) {
     data::unregisterThisSession();
 }
 
-// A note that does not balance is refused naming its totals and the balances it leaves out (an
-// account of class 9 posted against a balance-sheet one), and leaves no copy behind.
-TEST_F(ReopeningWindow, AnUnbalancedNoteNamesWhatItLeavesOut) {
+// A balance-sheet account posted against class 9, which the opening note does not carry, is
+// refused by the checks naming its note and what to change, before the question; no copy is made.
+TEST_F(ReopeningWindow, ABalanceSheetAccountAgainstClassNineIsRefused) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, CONT, DATAINR, DEBIT, CREDIT, COD) VALUES "
         "(3, 1, '901', '2026-04-01', 30, 0, 'LEI'), (3, 2, '1012', '2026-04-01', 0, 30, 'LEI')"));
     const std::string before = state();
     frmPrelRedes& w = open();
-    responder.answer(platform::kAnswerYes);
     w.cmdOK->click();
-    EXPECT_EQ(shown(), kConfirmation +
-                           "\nNota de redeschidere este dezechilibrata: Total Debit <> Total "
-                           "Credit! Redeschiderea nu se poate efectua !\n"
-                           "Total Debit 100,00, Total Credit 130,00.\n"
-                           "Solduri care nu intra in nota (Debit - Credit):\n"
-                           "901 LEI 30,00|16|Dureska");
+    EXPECT_EQ(shown(),
+              "Total Debit <> Total Credit! Redeschiderea nu se poate efectua !\n"
+              "Diferenta (Debit - Credit): -30,00.\n"
+              "Note dezechilibrate (Debit - Credit):\n"
+              "Nota 3 din 01.04.2026: -30,00\n"
+              "Conturile din clasele 8 si 9 nu intra in nota de redeschidere: inregistrati-le doar "
+              "intre ele, nu in corespondenta cu alte conturi.\n"
+              "Corectati inregistrarile dezechilibrate, apoi reluati redeschiderea.|16|Dureska");
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(QDir(backupFolder()).exists());
 }
