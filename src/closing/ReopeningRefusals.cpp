@@ -115,9 +115,9 @@ QString refuzFaraTert(const std::vector<LinieDeschisa>& deschise) {
                "efectua !\nNote cu linii fara tert:\n") +
            namedRows(rows, QStringLiteral("note")) +
            QStringLiteral(
-               "\nAsociati tertul acestor linii in nota lor (de exemplu prin transfer in "
-               "\"Inregistrari\") sau debifati \"Preluare componenta solduri\", apoi reluati "
-               "redeschiderea.");
+               "\nAsociati tertul acestor linii in nota lor (in \"Inregistrari\": \"Transfer\" "
+               "al notei, completati tertul, salvati nota) sau debifati \"Preluare componenta "
+               "solduri\", apoi reluati redeschiderea.");
 }
 
 }  // namespace closing

@@ -589,9 +589,9 @@ TEST_F(YearReopening, OpenPartnerLineWithoutPartnerWritesNothing) {
                           "Note cu linii fara tert:\n"
                           "Nota 1 din 01.06.2009, document D1: contul 4111\n"
                           "Nota 2 din 05.11.2009, document AV 12: contul 419\n"
-                          "Asociati tertul acestor linii in nota lor (de exemplu prin transfer in "
-                          "\"Inregistrari\") sau debifati \"Preluare componenta solduri\", apoi "
-                          "reluati redeschiderea.|0|"});
+                          "Asociati tertul acestor linii in nota lor (in \"Inregistrari\": "
+                          "\"Transfer\" al notei, completati tertul, salvati nota) sau debifati "
+                          "\"Preluare componenta solduri\", apoi reluati redeschiderea.|0|"});
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(reopen(false));
     EXPECT_EQ(messages(), QStringList{kSucces});
