@@ -93,7 +93,10 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
         if (request.code == kBalanceSheet)
             notes.openResult = openResult(balances, closingAccounts.classes);
         if (request.code == kBalanceSheet || request.code == kProfitAndLoss)
-            notes.resultGap = resultGap(balances, closingAccounts);
+            notes.resultGap =
+                resultGap(balances, closingAccounts,
+                          data::carriedResult(db, closingAccounts, request.first, request.last),
+                          request.first <= QDate(request.openingYear, 1, 1));
     });
     // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);

@@ -54,8 +54,15 @@ QString resultGapParagraph(const ResultGap& gap) {
                     " impreuna cu rezultatul neinchis al conturilor de cheltuieli si venituri "
                     "(%1)")
                     .arg(result(gap.open));
+    if (gap.carried != 0)
+        text += QStringLiteral(
+                    ": rezultatul nu a fost inchis in contul %1, notele de inchidere au dus %2 "
+                    "in contul %3;")
+                    .arg(gap.account, result(gap.carried), data::kCarriedResult);
+    else
+        text += QLatin1Char(':');
     return text +
-           QStringLiteral(": verificati notele care inchid conturile de cheltuieli si venituri.");
+           QStringLiteral(" verificati notele care inchid conturile de cheltuieli si venituri.");
 }
 
 // A difference rounding left: between what and what, in which column, and the row it lacks.
@@ -117,12 +124,16 @@ Value openResult(const QHash<QString, AccountBalance>& balances, const QStringLi
 }
 
 std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balances,
-                                   const data::ClosingAccounts& accounts) {
+                                   const data::ClosingAccounts& accounts, Cents carried,
+                                   bool opensYear) {
     if (accounts.profit.isEmpty()) return std::nullopt;
     const QString profit = accountKey(accounts.profit);
     ResultGap gap{accounts.profit};
+    gap.carried = carried;
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
-        if (balance.key().startsWith(profit)) gap.profitAccount -= balance->end.value_or(0);
+        if (balance.key().startsWith(profit))
+            gap.profitAccount -=
+                balance->end.value_or(0) - (opensYear ? balance->opening.value_or(0) : 0);
         if (inClasses(balance.key(), accounts.classes)) gap.result -= balance->end.value_or(0);
     }
     gap.open = openResult(balances, accounts.classes).value_or(0);
