@@ -161,6 +161,25 @@ std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& 
     return carried;
 }
 
+std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
+                              const QDate& first, const QDate& last) {
+    if (accounts.profit.isEmpty() || accounts.classes.isEmpty() || first > last) return 0;
+    platform::db::Params params;
+    const QString profit = subConturiSql({accounts.profit}, params, QStringLiteral("L.CONT"));
+    params.push_back(first);
+    params.push_back(last.addDays(1));
+    const QString classes = subConturiSql({accounts.classes.begin(), accounts.classes.end()},
+                                          params, QStringLiteral("+C.CONT"));
+    const double moved =
+        db.scalar(QStringLiteral("SELECT coalesce(sum(L.DEBIT - L.CREDIT), 0) FROM Vu_LINII L "
+                                 "WHERE %1 AND L.DATAINR >= ? AND L.DATAINR < ? AND NOT EXISTS "
+                                 "(SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND %2)")
+                      .arg(profit, classes),
+                  params)
+            .toDouble();
+    return std::llround(moved * 100);
+}
+
 std::optional<QDate> lastClosingDate(platform::db::Connection& db) {
     return readClosings(db, closingAccounts(db)).last;
 }

@@ -52,6 +52,12 @@ QString closingLineIds(platform::db::Connection& db, const ClosingAccounts& acco
 std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& accounts,
                            const QDate& first, const QDate& last);
 
+// The profit account's debit less credit, in bani, over the lines dated from `first` to `last`
+// of notes without expense or revenue lines: the result moved otherwise than by a closing (last
+// year's carried to 117, its distribution).
+std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
+                              const QDate& first, const QDate& last);
+
 // The day of the last closing: the latest day of a closing line; none when there is none. Read
 // on `db` (the caller's transaction, when it holds one); errors go to the caller.
 std::optional<QDate> lastClosingDate(platform::db::Connection& db);

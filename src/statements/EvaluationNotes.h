@@ -48,11 +48,18 @@ Value openResult(const QHash<QString, AccountBalance>& balances, const QStringLi
 // The gap between the period's result and the profit account when the profit account's
 // movement with what the expense and revenue accounts still hold is not the result (someone
 // closed part of the result against another account, `carried` of it to 117, or the profit
-// account moved otherwise); absent when they agree or no profit account is set. The profit
-// account's opening balance is taken out when the period `opensYear` (its end values hold it).
+// account moved otherwise); absent when they agree or no profit account is set. When the period
+// opens the year (its end values hold the opening), the profit account's opening balance, last
+// year's result, is taken out as far as `movedApart` (the profit account's debit less credit
+// in notes that close nothing, after 1 January, data::resultMovedApart) has not moved it away.
+struct ProfitAccountMoves {
+    Cents carried = 0;
+    bool opensYear = false;
+    Cents movedApart = 0;
+};
 std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balances,
-                                   const data::ClosingAccounts& accounts, Cents carried = 0,
-                                   bool opensYear = false);
+                                   const data::ClosingAccounts& accounts,
+                                   const ProfitAccountMoves& moves = {});
 
 // What "Calcul" tells, one paragraph a note; empty when there is nothing to tell.
 QString notesMessage(const EvaluationNotes& notes);
