@@ -116,6 +116,10 @@ std::vector<ClosingLine> closingLines(const std::vector<AccountTurnover>& expens
     }
     accountLines(revenues, nrLinie, debit, credit, lines);
     if (debit != 0 || credit != 0) lines.push_back(counter(nrLinie + 1, debit, credit));
+    // Accounts that all net to nothing leave nothing to close.
+    if (std::all_of(lines.cbegin(), lines.cend(),
+                    [](const ClosingLine& line) { return line.debit == 0 && line.credit == 0; }))
+        return {};
     return lines;
 }
 

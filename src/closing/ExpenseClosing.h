@@ -31,7 +31,8 @@ struct ClosingLine {
 // both). A counter line balances the account lines since the previous one and is written only
 // when they carry an amount; a number whose line is not written is skipped. Amounts are the
 // differences of the sums, unrounded. `profitAccount` is asked once, when the first counter
-// line is due; its error goes to the caller. No turnover at all gives no line.
+// line is due; its error goes to the caller. No turnover at all, or accounts that all net to 0,
+// give no line.
 std::vector<ClosingLine> closingLines(const std::vector<AccountTurnover>& expenses,
                                       const std::vector<AccountTurnover>& revenues,
                                       ClosingOption option,

@@ -1,5 +1,11 @@
 #include "data/ClosingNotes.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 #include "data/OpenLines.h"
 #include "platform/db/Recordset.h"
 
@@ -7,13 +13,121 @@ namespace data {
 
 namespace {
 
-// The condition that alias.CONT is under one of `prefixes`, kept off the Cont index (+) when
-// `offIndex`.
-QString closingAccountsLike(const QString& alias, const QStringList& prefixes, bool offIndex,
-                            platform::db::Params& params) {
-    return subConturiSql(
-        {prefixes.begin(), prefixes.end()}, params,
-        (offIndex ? QStringLiteral("+") : QString()) + alias + QStringLiteral(".CONT"));
+using Cents = std::int64_t;
+
+enum class Kind { Profit, Carried, Expense, Revenue, Other };
+
+struct NoteLine {
+    std::int64_t rowid = 0;
+    QDate day;
+    Kind kind = Kind::Other;
+    Cents amount = 0;  // debit less credit
+};
+
+struct Closings {
+    std::vector<std::int64_t> ids;
+    std::vector<std::pair<QDate, Cents>> carried;  // by note day, profit positive
+    std::optional<QDate> last;
+};
+
+bool under(const QString& account, const QString& prefix) {
+    return !prefix.isEmpty() && account.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+Kind kindOf(const QString& account, const ClosingAccounts& accounts) {
+    if (under(account, accounts.profit)) return Kind::Profit;
+    if (under(account, kCarriedResult)) return Kind::Carried;
+    if (under(account, accounts.expenses)) return Kind::Expense;
+    if (under(account, accounts.revenues)) return Kind::Revenue;
+    return Kind::Other;
+}
+
+// Whether the line moves its account as a booking does: an expense debited, a revenue credited.
+bool booking(const NoteLine& line) {
+    return (line.kind == Kind::Expense && line.amount > 0) ||
+           (line.kind == Kind::Revenue && line.amount < 0);
+}
+
+// The expense and revenue lines of a note that book their accounts: those that balance the
+// note's other accounts, as the header tells; none when no set of them does.
+std::vector<const NoteLine*> bookings(const std::vector<NoteLine>& note) {
+    Cents target = 0;
+    for (const NoteLine& line : note)
+        if (line.kind == Kind::Other) target -= line.amount;
+    if (target == 0) return {};
+    // Lines an other account's line balances exactly first, then bookings, then the rest.
+    const auto paired = [&](const NoteLine& line) {
+        return std::any_of(note.begin(), note.end(), [&](const NoteLine& other) {
+            return other.kind == Kind::Other && other.amount == -line.amount;
+        });
+    };
+    std::vector<const NoteLine*> offered;
+    for (const int pass : {0, 1, 2})
+        for (const NoteLine& line : note) {
+            if ((line.kind != Kind::Expense && line.kind != Kind::Revenue) || line.amount == 0)
+                continue;
+            const int rank = paired(line) ? 0 : booking(line) ? 1 : 2;
+            if (rank == pass) offered.push_back(&line);
+        }
+    if (offered.size() > 16) offered.resize(16);
+    std::vector<Cents> sums(std::size_t{1} << offered.size(), 0);
+    for (std::size_t set = 1; set < sums.size(); ++set) {
+        const std::size_t low = set & (~set + 1);
+        sums[set] =
+            sums[set ^ low] + offered[static_cast<std::size_t>(std::countr_zero(low))]->amount;
+        if (sums[set] != target) continue;
+        std::vector<const NoteLine*> chosen;
+        for (std::size_t i = 0; i < offered.size(); ++i)
+            if (set & (std::size_t{1} << i)) chosen.push_back(offered[i]);
+        return chosen;
+    }
+    return {};
+}
+
+// Decides the closing lines of one note; the result it carried to 117 goes to `out`.
+void decideNote(std::vector<NoteLine>& note, Closings& out) {
+    Cents carried = 0;
+    for (const NoteLine& line : note)
+        if (line.kind == Kind::Carried) carried -= line.amount;
+    const std::vector<const NoteLine*> booked = bookings(note);
+    bool closes = false;
+    for (NoteLine& line : note) {
+        if (line.kind != Kind::Expense && line.kind != Kind::Revenue) continue;
+        if (std::find(booked.begin(), booked.end(), &line) != booked.end()) continue;
+        closes = true;
+        out.ids.push_back(line.rowid);
+        if (!out.last || line.day > *out.last) out.last = line.day;
+    }
+    if (closes && carried != 0) out.carried.emplace_back(note.front().day, carried);
+}
+
+Closings readClosings(platform::db::Connection& db, const ClosingAccounts& accounts) {
+    Closings out;
+    if (accounts.profit.isEmpty() || accounts.classes.isEmpty()) return out;
+    platform::db::Params params;
+    const QString result =
+        subConturiSql({accounts.profit, kCarriedResult}, params, QStringLiteral("P.CONT"));
+    std::vector<NoteLine> note;
+    std::int64_t ndi = 0;
+    for (auto r = db.query(QStringLiteral("SELECT L.rowid, L.NDI, date(L.DATAINR), trim(L.CONT), "
+                                          "coalesce(L.DEBIT, 0) - coalesce(L.CREDIT, 0) "
+                                          "FROM Vu_LINII L WHERE L.NDI IN "
+                                          "(SELECT P.NDI FROM Vu_LINII P WHERE %1) "
+                                          "ORDER BY L.NDI, L.NRLINIE, L.rowid")
+                               .arg(result),
+                           params);
+         !r.eof(); r.moveNext()) {
+        if (r.value(1).toInt64() != ndi && !note.empty()) {
+            decideNote(note, out);
+            note.clear();
+        }
+        ndi = r.value(1).toInt64();
+        note.push_back({r.value(0).toInt64(), r.value(2).toDate(),
+                        kindOf(r.value(3).textOrEmpty(), accounts),
+                        std::llround(r.value(4).toDouble() * 100)});
+    }
+    if (!note.empty()) decideNote(note, out);
+    return out;
 }
 
 }  // namespace
@@ -31,58 +145,43 @@ ClosingAccounts closingAccounts(platform::db::Connection& db) {
     return accounts;
 }
 
-QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& params) {
-    if (accounts.profit.isEmpty() || accounts.classes.isEmpty())
-        return QStringLiteral("SELECT NULL WHERE 0");
-    const QStringList profit{accounts.profit};
-    // Whether the line under `alias` moves its account against a profit-account line of its note.
-    const auto againstProfit = [&](const QString& alias) {
-        return QStringLiteral(
-                   "EXISTS (SELECT 1 FROM Vu_LINII P WHERE P.NDI = %1.NDI AND (%2) AND "
-                   "(P.DEBIT - P.CREDIT) * (%1.DEBIT - %1.CREDIT) < 0)")
-            .arg(alias, closingAccountsLike(QStringLiteral("P"), profit, true, params));
-    };
-    // The conditions made in the order they take in the query, so that their values follow it.
-    // The class and other lines kept off the Cont index, which would read every line of the
-    // classes; the notes' own lines read through the NDI index.
-    const QString classLine =
-        closingAccountsLike(QStringLiteral("L"), accounts.classes, true, params);
-    const QString profitNote = closingAccountsLike(QStringLiteral("P"), profit, false, params);
-    const QString otherLine =
-        closingAccountsLike(QStringLiteral("O"), accounts.classes + profit, true, params);
-    const QString lineAgainst = againstProfit(QStringLiteral("L"));
-    const QString accountAgainst = againstProfit(QStringLiteral("C"));
-    // The line under L moves its account as a booking does: an expense debited, a revenue
-    // credited (red amounts by their sign).
-    const auto booked = [&](const QString& digit, const char* sign) {
-        if (digit.isEmpty()) return QStringLiteral("0");
-        return QStringLiteral("((%1) AND L.DEBIT - L.CREDIT %2 0)")
-            .arg(closingAccountsLike(QStringLiteral("L"), {digit}, true, params),
-                 QLatin1String(sign));
-    };
-    const QString bookedExpense = booked(accounts.expenses, ">");
-    const QString bookedRevenue = booked(accounts.revenues, "<");
-    // Left out: a line of a note with other accounts that does not move against the profit
-    // account while a line of its account in the note does, or that books its account.
-    return QStringLiteral(
-               "SELECT L.rowid FROM Vu_LINII L WHERE (%1) AND L.NDI IN "
-               "(SELECT P.NDI FROM Vu_LINII P WHERE %2) AND NOT ("
-               "EXISTS (SELECT 1 FROM Vu_LINII O WHERE O.NDI = L.NDI AND NOT coalesce(%3, 0)) "
-               "AND NOT %4 AND ("
-               "EXISTS (SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND C.CONT = L.CONT AND %5) "
-               "OR %6 OR %7))")
-        .arg(classLine, profitNote, otherLine, lineAgainst, accountAgainst, bookedExpense,
-             bookedRevenue);
+QString closingLineIds(platform::db::Connection& db, const ClosingAccounts& accounts,
+                       platform::db::Params& params) {
+    QStringList ids;
+    for (const std::int64_t id : readClosings(db, accounts).ids) ids << QString::number(id);
+    params.push_back(QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']'));
+    return QStringLiteral("SELECT value FROM json_each(?)");
+}
+
+std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& accounts,
+                           const QDate& first, const QDate& last) {
+    Cents carried = 0;
+    for (const auto& [day, amount] : readClosings(db, accounts).carried)
+        if (day >= first && day <= last) carried += amount;
+    return carried;
+}
+
+std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
+                              const QDate& first, const QDate& last) {
+    if (accounts.profit.isEmpty() || accounts.classes.isEmpty() || first > last) return 0;
+    platform::db::Params params;
+    const QString profit = subConturiSql({accounts.profit}, params, QStringLiteral("L.CONT"));
+    params.push_back(first);
+    params.push_back(last.addDays(1));
+    const QString classes = subConturiSql({accounts.classes.begin(), accounts.classes.end()},
+                                          params, QStringLiteral("+C.CONT"));
+    const double moved =
+        db.scalar(QStringLiteral("SELECT coalesce(sum(L.DEBIT - L.CREDIT), 0) FROM Vu_LINII L "
+                                 "WHERE %1 AND L.DATAINR >= ? AND L.DATAINR < ? AND NOT EXISTS "
+                                 "(SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND %2)")
+                      .arg(profit, classes),
+                  params)
+            .toDouble();
+    return std::llround(moved * 100);
 }
 
 std::optional<QDate> lastClosingDate(platform::db::Connection& db) {
-    platform::db::Params params;
-    const QString ids = closingLineIds(closingAccounts(db), params);
-    const platform::Variant last = db.scalar(
-        QStringLiteral("SELECT max(date(DATAINR)) FROM Vu_LINII WHERE rowid IN (%1)").arg(ids),
-        params);
-    if (last.isNull()) return std::nullopt;
-    return last.toDate();
+    return readClosings(db, closingAccounts(db)).last;
 }
 
 }  // namespace data

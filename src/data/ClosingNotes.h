@@ -3,22 +3,26 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 #include "platform/db/Connection.h"
 
 // The expense and revenue closing as the journal holds it, whoever wrote it, known by what the
-// note does, whatever its document and explanation: a note that moves the profit account closes
-// the expense and revenue lines it holds (the program's closing, one typed by hand, the reversal
-// of either, black or red), save what the note books. In a note that also holds lines on other
-// accounts (628 D / 401 C with 121 D / 628 C), a line that moves its account against the
-// profit account (its debit less its credit of the opposite sign to a profit-account line of
-// the note, red amounts by their sign) closes it; another line books its account, and is the
-// period's turnover, when a line of its account in the note closes it that way or when it
-// moves its account as a booking does (an expense debited, a revenue credited: 628 D / 401 C
-// beside 121 D / 627 C); what is left empties its account (707 D / 117 C) and closes it. A
-// note on the profit account without expense or revenue lines (the result carried to 117, its
-// distribution) closes nothing.
+// note does, whatever its document and explanation. An expense or revenue line closes only
+// against the result: the profit account (or the result carried forward, 117, a closing typed
+// to the wrong account), as an expense credited or a revenue debited against it, or the reversal
+// of either (black or red, amounts by their sign). A line against any other account books the
+// period's turnover, in the closing note too (691 D / 4411 C, 707 D / 4111 C, 401 D / 628 C).
+//
+// A note on the result (121 or 117) closes its expense and revenue lines, save those that book:
+// the set of them that balances the note's lines on other accounts (691 D 500 against 4411 C
+// 500). Every other line of the note then pairs with the result, so what the closed lines move
+// is exactly what the result lines take. That set is sought among the lines an other account's
+// line balances exactly first, then those that move their account as a booking does (an expense
+// debited, a revenue credited), then the rest, the first set found; when none balances them,
+// every expense and revenue line of the note closes. A note on the result without expense or
+// revenue lines (the result carried to 117, its distribution) closes nothing.
 namespace data {
 
 // What the rule reads from vu_PAR: the profit account (PROFIT, trimmed; the accounts beneath it
@@ -30,13 +34,29 @@ struct ClosingAccounts {
     QString revenues;  // VENIT, empty when unset
 };
 
+// The result carried forward, against which a closing typed by hand is still a closing.
+inline const QString kCarriedResult = QStringLiteral("117");
+
 // Read on `db`; errors go to the caller.
 ClosingAccounts closingAccounts(platform::db::Connection& db);
 
-// A SELECT of the rowids of the closing lines of Vu_LINII, its values appended to `params`. The
-// notes are found through their profit-account lines (a seek of the Cont index), their lines
-// through the NDI index. It selects nothing when the profit account or both classes are not set.
-QString closingLineIds(const ClosingAccounts& accounts, platform::db::Params& params);
+// A SELECT of the rowids of the closing lines of Vu_LINII, read now on `db`, its value appended
+// to `params`. The notes are found through their result lines (a seek of the Cont index), their
+// lines through the NDI index. It selects nothing when the profit account or both classes are
+// not set.
+QString closingLineIds(platform::db::Connection& db, const ClosingAccounts& accounts,
+                       platform::db::Params& params);
+
+// The result, in bani, profit positive, that the closings dated from `first` to `last` carried
+// to 117 rather than to the profit account.
+std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& accounts,
+                           const QDate& first, const QDate& last);
+
+// The profit account's debit less credit, in bani, over the lines dated from `first` to `last`
+// of notes without expense or revenue lines: the result moved otherwise than by a closing (last
+// year's carried to 117, its distribution).
+std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
+                              const QDate& first, const QDate& last);
 
 // The day of the last closing: the latest day of a closing line; none when there is none. Read
 // on `db` (the caller's transaction, when it holds one); errors go to the caller.

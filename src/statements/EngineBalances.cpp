@@ -35,7 +35,7 @@ Value cents(double amount, std::int64_t lines) {
 
 // The sources of the sums: the journal totals of the whole months and of the reopening document,
 // and the lines by day.
-std::vector<Source> sources(const EvaluationRequest& request,
+std::vector<Source> sources(platform::db::Connection& db, const EvaluationRequest& request,
                             const data::ClosingAccounts& closingAccounts) {
     std::vector<Source> out;
     const auto totals = [&](const QString& amounts, const QString& where, const Params& params) {
@@ -52,8 +52,8 @@ std::vector<Source> sources(const EvaluationRequest& request,
     // The closing lines, picked by rowid from the few closing notes rather than by reading
     // every line of the days by DATAINR.
     Params closingParams;
-    const QString closing =
-        QStringLiteral("rowid IN (%1)").arg(data::closingLineIds(closingAccounts, closingParams));
+    const QString closing = QStringLiteral("rowid IN (%1)")
+                                .arg(data::closingLineIds(db, closingAccounts, closingParams));
     // The closing lines of the days.
     const auto closingLines = [&](const QList<data::DayRange>& ranges, const QString& amounts) {
         Params params = closingParams;
@@ -92,7 +92,7 @@ QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
                                             const EvaluationRequest& request,
                                             const data::ClosingAccounts& closingAccounts) {
     QHash<QString, Sums> sums;
-    for (const Source& source : sources(request, closingAccounts))
+    for (const Source& source : sources(db, request, closingAccounts))
         for (auto r = db.query(source.sql, source.params); !r.eof(); r.moveNext()) {
             const QString account = r.value(0).textOrEmpty();
             Sums& s = sums[accountKey(account)];

@@ -1,5 +1,7 @@
 #include "statements/Evaluation.h"
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "statements/EngineBalances.h"
@@ -92,8 +94,15 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
         notes.countedTwice = countedTwice(form, balances);
         if (request.code == kBalanceSheet)
             notes.openResult = openResult(balances, closingAccounts.classes);
+        const QDate january(request.openingYear, 1, 1);
         if (request.code == kBalanceSheet || request.code == kProfitAndLoss)
-            notes.resultGap = resultGap(balances, closingAccounts);
+            notes.resultGap =
+                resultGap(balances, closingAccounts,
+                          {data::carriedResult(db, closingAccounts, request.first, request.last),
+                           request.first <= january,
+                           data::resultMovedApart(db, closingAccounts,
+                                                  std::max(request.first, january.addDays(1)),
+                                                  request.last)});
     });
     // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);

@@ -54,8 +54,15 @@ QString resultGapParagraph(const ResultGap& gap) {
                     " impreuna cu rezultatul neinchis al conturilor de cheltuieli si venituri "
                     "(%1)")
                     .arg(result(gap.open));
+    if (gap.carried != 0)
+        text += QStringLiteral(
+                    ": rezultatul nu a fost inchis in contul %1, notele de inchidere au dus %2 "
+                    "in contul %3;")
+                    .arg(gap.account, result(gap.carried), data::kCarriedResult);
+    else
+        text += QLatin1Char(':');
     return text +
-           QStringLiteral(": verificati notele care inchid conturile de cheltuieli si venituri.");
+           QStringLiteral(" verificati notele care inchid conturile de cheltuieli si venituri.");
 }
 
 // A difference rounding left: between what and what, in which column, and the row it lacks.
@@ -117,13 +124,26 @@ Value openResult(const QHash<QString, AccountBalance>& balances, const QStringLi
 }
 
 std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balances,
-                                   const data::ClosingAccounts& accounts) {
+                                   const data::ClosingAccounts& accounts,
+                                   const ProfitAccountMoves& moves) {
     if (accounts.profit.isEmpty()) return std::nullopt;
     const QString profit = accountKey(accounts.profit);
     ResultGap gap{accounts.profit};
+    gap.carried = moves.carried;
+    Cents lastYear = 0;  // profit positive
     for (auto balance = balances.cbegin(); balance != balances.cend(); ++balance) {
-        if (balance.key().startsWith(profit)) gap.profitAccount -= balance->end.value_or(0);
+        if (balance.key().startsWith(profit)) {
+            gap.profitAccount -= balance->end.value_or(0);
+            lastYear -= balance->opening.value_or(0);
+        }
         if (inClasses(balance.key(), accounts.classes)) gap.result -= balance->end.value_or(0);
+    }
+    // Last year's result still waiting in the profit account: its opening balance less what
+    // has moved it away since, never past zero.
+    if (moves.opensYear) {
+        const Cents left = lastYear - moves.movedApart;
+        gap.profitAccount -= lastYear >= 0 ? std::clamp(left, Cents{0}, lastYear)
+                                           : std::clamp(left, lastYear, Cents{0});
     }
     gap.open = openResult(balances, accounts.classes).value_or(0);
     if (gap.result == gap.profitAccount + gap.open) return std::nullopt;

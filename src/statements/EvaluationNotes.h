@@ -14,13 +14,15 @@ namespace statements {
 
 // The profit and loss result against the profit account, in the period's end values: the result
 // of the expense and revenue accounts, closing lines left out (profit positive); the credit
-// balance of the profit account (and the accounts beneath it); the result the expense and revenue
-// accounts still hold, not closed yet (openResult, 0 when closed).
+// balance of the profit account (and the accounts beneath it) less its opening one, last year's
+// result waiting to be distributed; the result the expense and revenue accounts still hold, not
+// closed yet (openResult, 0 when closed); the result the closings carried to 117 instead.
 struct ResultGap {
     QString account;  // the profit account's code
     Cents result = 0;
     Cents profitAccount = 0;
     Cents open = 0;
+    Cents carried = 0;
 };
 
 struct EvaluationNotes {
@@ -43,12 +45,21 @@ QStringList countedTwice(const FormDefinition& form,
 // they are closed.
 Value openResult(const QHash<QString, AccountBalance>& balances, const QStringList& classes);
 
-// The gap between the period's result and the profit account when the profit account with what
-// the expense and revenue accounts still hold is not the result (someone closed part of the
-// result against another account, or the profit account moved otherwise); absent when they
-// agree or no profit account is set.
+// The gap between the period's result and the profit account when the profit account's
+// movement with what the expense and revenue accounts still hold is not the result (someone
+// closed part of the result against another account, `carried` of it to 117, or the profit
+// account moved otherwise); absent when they agree or no profit account is set. When the period
+// opens the year (its end values hold the opening), the profit account's opening balance, last
+// year's result, is taken out as far as `movedApart` (the profit account's debit less credit
+// in notes that close nothing, after 1 January, data::resultMovedApart) has not moved it away.
+struct ProfitAccountMoves {
+    Cents carried = 0;
+    bool opensYear = false;
+    Cents movedApart = 0;
+};
 std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balances,
-                                   const data::ClosingAccounts& accounts);
+                                   const data::ClosingAccounts& accounts,
+                                   const ProfitAccountMoves& moves = {});
 
 // What "Calcul" tells, one paragraph a note; empty when there is nothing to tell.
 QString notesMessage(const EvaluationNotes& notes);

@@ -56,11 +56,16 @@ TEST(ClosingLines, FromTurnoversToLines) {
          {{"709", 40, 0}},
          ClosingOption::Rulaje,
          "1 609 D300, 2 121 C300, 3 709 C40, 4 121 D40"},
-        {"accounts netting to 0",
+        {"accounts all netting to 0: no note of zeros",
          {{"601", 50, 50}},
          {{"707", 10, 10}},
          ClosingOption::Rulaje,
-         "1 601 0, 3 707 0"},
+         ""},
+        {"an account netting to 0 beside one to close",
+         {{"601", 50, 50}, {"602", 100, 0}},
+         none,
+         ClosingOption::Rulaje,
+         "1 601 0, 2 602 C100, 3 121 D100"},
         {"nothing to close", none, none, ClosingOption::Sold, ""},
     };
     for (const auto& c : cases)
@@ -78,8 +83,10 @@ TEST(ClosingLines, ProfitAccountOnlyWhenACounterLineIsDue) {
         ++asked;
         throw platform::Error(platform::kErrProgramMessage, QStringLiteral("not set"));
     };
-    EXPECT_EQ(closing::closingLines({{"601", 5, 5}}, {}, ClosingOption::Rulaje, missing).size(),
-              1u);
+    EXPECT_EQ(
+        closing::closingLines({{"601", 5, 5}, {"602", 5, 5}}, {}, ClosingOption::Rulaje, missing)
+            .size(),
+        0u);
     EXPECT_EQ(asked, 0);
     EXPECT_THROW(closing::closingLines({}, {{"707", 0, 5}}, ClosingOption::Sold, missing),
                  platform::Error);

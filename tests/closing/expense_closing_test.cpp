@@ -202,7 +202,7 @@ TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
          QDate(2026, 6, 30), ClosingOption::Sold, "1 601 C40, 3 121 D40", kDone},
         {"an account that moved since and nets to 0", QDate(2026, 3, 31),
          "(12, 1, '2026-04-10', '601', 30, 0), (12, 2, '2026-04-11', '601', 0, 30)",
-         QDate(2026, 4, 30), ClosingOption::Sold, "1 601 0", kDone},
+         QDate(2026, 4, 30), ClosingOption::Sold, "", kNothing},
         {"a date before the last closing", QDate(2026, 3, 31),
          "(12, 1, '2026-02-20', '601', 40, 0), (12, 2, '2026-02-20', '401', 0, 40)",
          QDate(2026, 2, 28), ClosingOption::Rulaje, "",
@@ -212,6 +212,15 @@ TEST(ExpenseClosing, ClosesWhatEarlierClosingsLeft) {
          {},
          "(20, 1, '2026-03-31', '601', 0, 1000), (20, 2, '2026-03-31', '602', 0, 150), "
          "(20, 3, '2026-03-31', '707', 1900, 0), (20, 4, '2026-03-31', '121', 0, 750)",
+         QDate(2026, 3, 31),
+         ClosingOption::Sold,
+         "",
+         kNothing},
+        {"everything closed by hand against 117",
+         {},
+         "(20, 1, '2026-03-31', '117', 1150, 0), (20, 2, '2026-03-31', '601', 0, 1000), "
+         "(20, 3, '2026-03-31', '602', 0, 150), (20, 4, '2026-03-31', '707', 1900, 0), "
+         "(20, 5, '2026-03-31', '117', 0, 1900)",
          QDate(2026, 3, 31),
          ClosingOption::Sold,
          "",

@@ -5,8 +5,8 @@
 #include "support/TempCompany.h"
 
 // The day of the last closing, whoever wrote it and whatever its document: the latest note that
-// closes an expense or revenue account to the profit account; the VAT closing, the result carried
-// to 117 and the other notes are none.
+// closes an expense or revenue account to the result (121, or 117 typed by hand); the VAT
+// closing, the result carried to 117, an expense booked beside it and the other notes are none.
 TEST(ClosingNotes, LastClosingDate) {
     const struct {
         const char* name;
@@ -31,6 +31,13 @@ TEST(ClosingNotes, LastClosingDate) {
          "(7, 1, '2026-09-30', '628', 100, 0, 'NC9'), (7, 2, '2026-09-30', '401', 0, 100, 'NC9'), "
          "(7, 3, '2026-09-30', '121', 100, 0, 'NC9'), (7, 4, '2026-09-30', '628', 0, 100, 'NC9')",
          QDate(2026, 9, 30)},
+        {"a closing typed against 117",
+         "(8, 1, '2026-10-31', '117', 100, 0, 'NC8'), (8, 2, '2026-10-31', '601', 0, 100, 'NC8')",
+         QDate(2026, 10, 31)},
+        {"the profit tax booked beside the result carried to 117",
+         "(9, 1, '2026-11-30', '691', 500, 0, 'NC9'), (9, 2, '2026-11-30', '4411', 0, 500, 'NC9'), "
+         "(9, 3, '2026-11-30', '121', 500, 0, 'NC9'), (9, 4, '2026-11-30', '117', 0, 500, 'NC9')",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "statements/DesignerRows.h"
@@ -306,18 +308,54 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
                {"707", "2024-12-31", 5000, 0, "NC12", 3},
                {"117", "2024-12-31", 0, 5000, "NC12", 3}}),
          QStringLiteral("Rezultatul din contul de profit si pierdere (profit 3.500,00 lei) difera "
-                        "de soldul contului 121 (pierdere 1.500,00 lei)") +
-             check,
+                        "de soldul contului 121 (pierdere 1.500,00 lei): rezultatul nu a fost "
+                        "inchis in contul 121, notele de inchidere au dus profit 5.000,00 lei in "
+                        "contul 117;") +
+             check.mid(1),
          QString()},
+        {"closed against 117 alone",
+         with({{"117", "2024-12-31", 1500, 0, "NC12", 3},
+               {"607", "2024-12-31", 0, 1500, "NC12", 3},
+               {"707", "2024-12-31", 5000, 0, "NC12", 3},
+               {"117", "2024-12-31", 0, 5000, "NC12", 3}}),
+         QStringLiteral("Rezultatul din contul de profit si pierdere (profit 3.500,00 lei) difera "
+                        "de soldul contului 121 (profit 0,00 lei): rezultatul nu a fost inchis in "
+                        "contul 121, notele de inchidere au dus profit 3.500,00 lei in contul "
+                        "117;") +
+             check.mid(1),
+         QString()},
+        {"last year's result still in 121, the year closed",
+         with({{"121", "2024-01-01", 0, 900, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 900, 0, "REDESCHIDERE", 5},
+               {"121", "2024-12-31", 1500, 0, "NC12", 3},
+               {"607", "2024-12-31", 0, 1500, "NC12", 3},
+               {"707", "2024-12-31", 5000, 0, "NC12", 3},
+               {"121", "2024-12-31", 0, 5000, "NC12", 3}}),
+         QString(), QString()},
+        {"last year's result carried to 117 in April, the year closed",
+         with({{"121", "2024-01-01", 0, 900, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 900, 0, "REDESCHIDERE", 5},
+               {"121", "2024-04-15", 900, 0, "NC4", 6},
+               {"117", "2024-04-15", 0, 900, "NC4", 6},
+               {"121", "2024-12-31", 1500, 0, "NC12", 3},
+               {"607", "2024-12-31", 0, 1500, "NC12", 3},
+               {"707", "2024-12-31", 5000, 0, "NC12", 3},
+               {"121", "2024-12-31", 0, 5000, "NC12", 3}}),
+         QString(), QString()},
+        {"last year's result still in 121, the year open",
+         with({{"121", "2024-01-01", 0, 900, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 900, 0, "REDESCHIDERE", 5}}),
+         QString(),
+         QStringLiteral("Conturile de cheltuieli si venituri contin inca rezultatul perioadei "
+                        "(profit 3.500,00 lei): bilantul se echilibreaza dupa inchiderea lor.")},
         {"the profit account moved before the closing",
          with({{"121", "2024-06-30", 500, 0, "NC6", 3}, {"129", "2024-06-30", 0, 500, "NC6", 3}}),
          QStringLiteral("Rezultatul din contul de profit si pierdere (profit 3.500,00 lei) difera "
                         "de soldul contului 121 (pierdere 500,00 lei) impreuna cu rezultatul "
                         "neinchis al conturilor de cheltuieli si venituri (profit 3.500,00 lei)") +
              check,
-         QStringLiteral(
-             "Conturile de cheltuieli si venituri contin inca rezultatul perioadei "
-             "(profit 3.500,00 lei): bilantul se echilibreaza dupa inchiderea lor.\r\n")},
+         QStringLiteral("Conturile de cheltuieli si venituri contin inca rezultatul perioadei "
+                        "(profit 3.500,00 lei): bilantul se echilibreaza dupa inchiderea lor.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,6 +363,86 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
         EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), c.message.toStdString());
         EXPECT_EQ(end(20, 69), 3500);
         EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(),
-                  (c.balanceSheetFirst + c.message).toStdString());
+                  QStringList({c.balanceSheetFirst, c.message})
+                      .filter(QRegularExpression(QStringLiteral(".")))
+                      .join(QStringLiteral("\r\n"))
+                      .toStdString());
+    }
+}
+
+// A class 6 or 7 line in the closing note against an account other than the result books the
+// year's turnover (the profit tax, a sales return, a discount, with or without its VAT): with
+// 121 on both sides of the note, the P&L keeps it and agrees with 121.
+TEST_F(StatutoryForms, ClosingNoteThatAlsoBooks) {
+    const std::vector<PostedLine> year = {
+        {"4111", "2024-03-01", 5000, 0, "F1", 1}, {"707", "2024-03-01", 0, 5000, "F1", 1},
+        {"607", "2024-04-01", 1500, 0, "F2", 2},  {"401", "2024-04-01", 0, 1500, "F2", 2},
+        {"628", "2024-05-01", 300, 0, "F3", 4},   {"401", "2024-05-01", 0, 300, "F3", 4}};
+    const auto note = [&year](std::initializer_list<PostedLine> lines) {
+        std::vector<PostedLine> all = year;
+        for (PostedLine line : lines) {
+            line.date = "2024-12-31";
+            line.doc = "NC12";
+            line.ndi = 3;
+            all.push_back(line);
+        }
+        return all;
+    };
+    const struct {
+        const char* name;
+        std::vector<PostedLine> lines;
+        int revenues;
+        int expenses;
+        int tax;
+    } cases[] = {
+        {"the profit tax",
+         note({{"691", "", 500, 0},
+               {"4411", "", 0, 500},
+               {"121", "", 2300, 0},
+               {"607", "", 0, 1500},
+               {"628", "", 0, 300},
+               {"691", "", 0, 500},
+               {"707", "", 5000, 0},
+               {"121", "", 0, 5000}}),
+         5000, 1800, 500},
+        {"a sales return",
+         note({{"121", "", 1800, 0},
+               {"607", "", 0, 1500},
+               {"628", "", 0, 300},
+               {"707", "", 4800, 0},
+               {"121", "", 0, 4800},
+               {"707", "", 200, 0},
+               {"4111", "", 0, 200}}),
+         4800, 1800, 0},
+        {"a discount",
+         note({{"401", "", 100, 0},
+               {"628", "", 0, 100},
+               {"121", "", 1700, 0},
+               {"607", "", 0, 1500},
+               {"628", "", 0, 200},
+               {"707", "", 5000, 0},
+               {"121", "", 0, 5000}}),
+         5000, 1700, 0},
+        {"a discount with its VAT",
+         note({{"401", "", 119, 0},
+               {"628", "", 0, 100},
+               {"4428", "", 0, 19},
+               {"121", "", 1700, 0},
+               {"607", "", 0, 1500},
+               {"628", "", 0, 200},
+               {"707", "", 5000, 0},
+               {"121", "", 0, 5000}}),
+         5000, 1700, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        post(c.lines);
+        EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), "");
+        EXPECT_EQ(end(20, 62), c.revenues);
+        EXPECT_EQ(end(20, 63), c.expenses);
+        EXPECT_EQ(end(20, 66), c.tax);
+        EXPECT_EQ(end(20, 69), c.revenues - c.expenses - c.tax);
+        EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(), "");
+        EXPECT_EQ(end(10, 97), c.revenues - c.expenses - c.tax);
     }
 }
