@@ -98,7 +98,9 @@ TEST_F(JournalListingWindow, TheChildIsSetAsideWhileItsPreviewShows) {
     responder.answerWith([&](const platform::DialogRequest& request, QWidget*) {
         if (request.kind == platform::DialogRequest::Kind::Preview)
             minimisedDuringPreview = frame->isMinimized();
-        return platform::DialogAnswer{platform::kAnswerOk};
+        platform::DialogAnswer ok;
+        ok.value = platform::kAnswerOk;
+        return ok;
     });
     window->cmdJurnalOK->click();
     EXPECT_NE(previewed(responder), nullptr);
