@@ -8,6 +8,7 @@
 
 #include "app/CompanyListRebuild.h"
 #include "app/FirstCompany.h"
+#include "controls/AfiseazaMesaj.h"
 #include "data/CompanyListFile.h"
 #include "data/LoginState.h"
 #include "platform/DbfReader.h"
@@ -75,15 +76,15 @@ std::optional<rx::Rowset> listaCitita(const QString& folder) {
     } catch (const platform::Error& e) {
         if (e.number() != platform::kErrInvalidFormat) throw;
     }
-    platform::Dialogs& dialogs = platform::Dialogs::instance();
-    if (dialogs.standardMessage(intrebareListaDeteriorata(data::CaleListaSocietati(folder)),
+    if (controls::AfiseazaMesaj(intrebareListaDeteriorata(data::CaleListaSocietati(folder)),
                                 platform::kMsgYesNo | platform::kMsgExclamation) !=
         platform::kAnswerYes)
         return std::nullopt;
     const QString pastrata = RefaListaSocietati(folder);
     rx::Rowset lista = data::CitesteListaSocietati(folder);
-    dialogs.standardMessage(anuntListaRefacuta(static_cast<int>(lista.rows.size()), pastrata),
-                            platform::kMsgInformation);
+    platform::Dialogs::instance().standardMessage(
+        anuntListaRefacuta(static_cast<int>(lista.rows.size()), pastrata),
+        platform::kMsgInformation);
     return lista;
 }
 

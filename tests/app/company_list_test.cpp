@@ -189,6 +189,11 @@ TEST_F(DamagedCompanyList, IsRebuiltFromTheCompanyFilesOnlyWhenTheUserAgrees) {
             ASSERT_EQ(responder.requests().size(), 1u);
             EXPECT_EQ(responder.last().text, question);
             EXPECT_EQ(responder.last().buttons, platform::kMsgYesNo | platform::kMsgExclamation);
+            EXPECT_EQ(responder.last().kind, DialogRequest::Kind::ProgramMessage);
+            QStringList captions;
+            for (const platform::DialogButton& button : responder.last().buttonList)
+                captions << button.caption;
+            EXPECT_EQ(captions, (QStringList{"Da", "Nu"}));
             EXPECT_EQ(files(), before);
             EXPECT_EQ(fileBytes(list()), c.bytes);
         }

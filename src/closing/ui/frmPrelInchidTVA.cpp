@@ -43,7 +43,7 @@ frmPrelInchidTVA::frmPrelInchidTVA(QWidget* parent)
       MonthView1(named(new QCalendarWidget, QStringLiteral("MonthView1"))),
       cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("&Ok"),
                    QStringLiteral("Generare document de inchidere TVA"))),
-      cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"),
+      cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("I&esire"),
                        QStringLiteral("Inchidere fereastra"))) {
     setObjectName(QStringLiteral("frmPrelInchidTVA"));
     setWindowTitle(QStringLiteral("Inchidere TVA"));

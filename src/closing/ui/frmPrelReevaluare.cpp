@@ -83,7 +83,7 @@ void frmPrelReevaluare::buildControls() {
     choice->setColumnStretch(1, 1);
 
     cmdOK = button(QStringLiteral("cmdOK"), QStringLiteral("&Ok"));
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"),
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("I&esire"),
                        QStringLiteral("Inchidere fereastra"));
 
     layOutNoteWindow(*this, *Label1, *Text1, {Frame2}, {cmdOK, cmdCancel});

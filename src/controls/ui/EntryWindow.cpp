@@ -36,10 +36,13 @@ QLineEdit* balanceBox(const QString& name) {
 }
 
 QPushButton* saveButton() {
-    return button(
-        QStringLiteral("cmdSalvare"), QStringLiteral("&Salvare"),
-        QStringLiteral(
-            "Validare informatii introduse si generare formule contabile in baza de date"));
+    // Ctrl+S: every Alt+letter of the caption would take a menu's or a neighbour's key.
+    QPushButton* save =
+        button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"),
+               QStringLiteral("Validare informatii introduse si generare formule contabile in "
+                              "baza de date (Ctrl+S)"));
+    save->setShortcut(kSaveKey);
+    return save;
 }
 
 QWidget* entryBottomBar(QLabel* account, QLineEdit* debit, QLineEdit* credit,

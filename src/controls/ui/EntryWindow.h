@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 
@@ -19,7 +20,9 @@ namespace controls {
 QLineEdit* readOnlyBox(const QString& name);
 // A named read-only balance box: right-aligned, bold, as wide as "999.999.999,99".
 QLineEdit* balanceBox(const QString& name);
-// The bottom bar's "Salvare" (cmdSalvare, Alt+S), which validates the document and posts it.
+// The key of the windows' "Salvare": one that opens no menu.
+inline constexpr QKeyCombination kSaveKey{Qt::CTRL, Qt::Key_S};
+// The bottom bar's "Salvare" (cmdSalvare, Ctrl+S), which validates the document and posts it.
 QPushButton* saveButton();
 
 // The bottom bar: "Cont :" with the account label, "Sold D" and "Sold C" with their boxes, and

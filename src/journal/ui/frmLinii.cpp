@@ -69,19 +69,19 @@ frmLinii::frmLinii(QWidget* parent)
       cmdUp(named(new QPushButton, QStringLiteral("cmdUp"))),
       cmdDown(named(new QPushButton, QStringLiteral("cmdDown"))),
       lblNoInreg(controls::barLabel(QString(), QStringLiteral("lblNoInreg"))),
-      cmdCauta(button(QStringLiteral("cmdCauta"), QStringLiteral("&Cautare"),
+      cmdCauta(button(QStringLiteral("cmdCauta"), QStringLiteral("Ca&utare"),
                       QStringLiteral("Cautare in functie de conditiile stabilite mai sus"))),
-      cmdStornare(button(QStringLiteral("cmdStornare"), QStringLiteral("&Stornare"),
+      cmdStornare(button(QStringLiteral("cmdStornare"), QStringLiteral("St&ornare"),
                          QStringLiteral("Stornare in rosu sau negru NDI curent"))),
       cmdDelete(button(QStringLiteral("cmdDelete"), QStringLiteral("Ster&gere"),
                        QStringLiteral("Stergere NDI curent"))),
       cmdTransfera(
-          button(QStringLiteral("cmdTransfera"), QStringLiteral("&Transfer"),
+          button(QStringLiteral("cmdTransfera"), QStringLiteral("Tra&nsfer"),
                  QStringLiteral("Transfer NDI curent in grila in care a fost inregistrat"))),
       cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"),
                         QStringLiteral("Listare linii selectate pe ecran, imprimanta si salvare "
                                        "in fisierul Raport.htm ce poate fi deschis in EXCEL."))),
-      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"),
+      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("I&esire"),
                       QStringLiteral("Inchide fereastra"))),
       rs(new controls::PagedQueryModel(this)) {
     setObjectName(kForm);
@@ -175,6 +175,7 @@ void frmLinii::GetFieldsProperties() {
 void frmLinii::IncarcaInregistrariRecente() {
     showRows(recentEntries(databasePath(), QDate::currentDate()));
     standOn(0);
+    showCount();
 }
 
 // The grid shows the query's rows and the footers their totals, read at once.
@@ -216,7 +217,7 @@ void frmLinii::cmdCauta_Click() {
     }
 }
 
-// A search's count; none while the rows are still being counted.
+// The count of the rows listed; none while they are still being counted.
 void frmLinii::showCount() {
     lblNoInreg->setText(rs->isCounted() ? QString::number(rs->rowCount()) : QString());
 }

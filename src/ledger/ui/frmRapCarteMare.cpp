@@ -10,6 +10,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/ListingAside.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DataEnv.h"
 #include "data/FiscalYearInForce.h"
@@ -166,7 +167,11 @@ CostCentreLedgerRequest frmRapCarteMare::costCentreRequest() const {
 
 void frmRapCarteMare::runCostCentreLedger() {
     CostCentreLedgerRequest asked = costCentreRequest();
-    const QString focus = ShowCC(asked, QDateTime::currentDateTime());
+    QString focus;
+    {
+        const controls::ListingAside aside(*this);
+        focus = ShowCC(asked, QDateTime::currentDateTime());
+    }
     ckbCumuliant->setChecked(asked.cumulative);
     if (QWidget* list = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus)) list->setFocus();
 }
@@ -192,6 +197,7 @@ void frmRapCarteMare::cmdCMOK_Click() {
             setFocus();
             return;
         }
+        const controls::ListingAside aside(*this);
         showLedgerReport(run.query, std::move(opened), run.report);
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(ledgerErrorReport(e));

@@ -53,7 +53,7 @@ void frmRapCarteMare::buildControls() {
 
     frmOptiuni = frame("frmOptiuni", QStringLiteral("&Tip"));
     optGlobala = named(new QRadioButton(QStringLiteral("&Globala")), "optGlobala");
-    optPartiala = named(new QRadioButton(QStringLiteral("&Partiala")), "optPartiala");
+    optPartiala = named(new QRadioButton(QStringLiteral("Partia&la")), "optPartiala");
     optUnjurnal = named(new QRadioButton(QStringLiteral("&Jurnal")), "optUnjurnal");
     optClienti = named(new QRadioButton(QStringLiteral("Clie&nti")), "optClienti");
     optFurnizori = named(new QRadioButton(QStringLiteral("Furni&zori")), "optFurnizori");
@@ -97,7 +97,7 @@ void frmRapCarteMare::buildControls() {
     ckbAfisSoldPer =
         named(new QCheckBox(QStringLiteral("Afisare Solduri&/Perioada")), "ckbAfisSoldPer");
     ckbInregMarcate =
-        named(new QCheckBox(QStringLiteral("Cu &Inregistrari marcate")), "ckbInregMarcate");
+        named(new QCheckBox(QStringLiteral("Cu Inr&egistrari marcate")), "ckbInregMarcate");
     chkDetaliiCont = named(new QCheckBox(QStringLiteral("Detalii Cont")), "chkDetaliiCont");
     lblFont = named(new QLabel(QStringLiteral("&Dimensiune font")), "lblFont");
     cbxFont = controls::typedList("cbxFont", 2);

@@ -76,11 +76,11 @@ frmRapBuget::frmRapBuget(QWidget* parent)
       Dt2(controls::dateBox(QStringLiteral("Dt2"), QStringLiteral("dd/MM/yyyy"))),
       cboDeviza(named(new QComboBox, QStringLiteral("cboDeviza"))),
       txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
-      CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("&Calculeaza"))),
+      CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("Calc&uleaza"))),
       grdDetalii(named(new controls::GridView, QStringLiteral("grdDetalii"))),
       extTDBGrid(named(new controls::extTDBGrid(this), QStringLiteral("extTDBGrid"))),
       cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"))),
-      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"))),
+      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("I&esire"))),
       rows_(new controls::RecordsetModel(this)) {
     setObjectName(kBudgetForm);
     setWindowTitle(QStringLiteral("Executie bugetara"));

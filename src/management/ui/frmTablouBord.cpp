@@ -56,11 +56,11 @@ frmTablouBord::frmTablouBord(QWidget* parent)
                             data::notBeforeYear(data::fiscalYearInForce(), QDate::currentDate()))),
       cboDeviza(named(new QComboBox, QStringLiteral("cboDeviza"))),
       txtCurs(named(new QLineEdit, QStringLiteral("txtCurs"))),
-      CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("&Calculeaza"))),
+      CmdArata(button(QStringLiteral("CmdArata"), QStringLiteral("Calc&uleaza"))),
       lblRedeschidere(named(new QLabel, QStringLiteral("lblRedeschidere"))),
       grdDetalii(named(new controls::BandedGrid, QStringLiteral("grdDetalii"))),
       cmdListare(button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"))),
-      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("&Iesire"))),
+      cmdClose(button(QStringLiteral("cmdClose"), QStringLiteral("I&esire"))),
       rows_(new controls::BandedModel(this)) {
     setObjectName(kDashboardForm);
     setWindowTitle(QStringLiteral("Tablou de bord"));

@@ -12,6 +12,7 @@
 #include "controls/RecordsetModel.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ConditionEditor.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/GridPrinting.h"
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
@@ -110,17 +111,18 @@ QWidget* frmTerti::buildButtonBar() {
     connect(datPrimaryRS, &QAbstractItemModel::modelReset, lblRecCount, count);
     connect(datPrimaryRS, &QAbstractItemModel::rowsInserted, lblRecCount, count);
     connect(datPrimaryRS, &QAbstractItemModel::rowsRemoved, lblRecCount, count);
-    cmdCauta = button(QStringLiteral("cmdCauta"), QStringLiteral("&Cautare"),
+    cmdCauta = button(QStringLiteral("cmdCauta"), QStringLiteral("Ca&utare"),
                       QStringLiteral("Cautare functie de conditiile stabilite"));
     cmdListare = button(QStringLiteral("cmdListare"), QStringLiteral("&Listare"),
                         QStringLiteral("Tiparire linii selectate"));
-    cmdAdauga = button(QStringLiteral("cmdAdauga"), QStringLiteral("&Adaugare"),
+    cmdAdauga = button(QStringLiteral("cmdAdauga"), QStringLiteral("A&daugare"),
                        QStringLiteral("Creare client/furnizor nou"));
-    cmdSterge = button(QStringLiteral("cmdSterge"), QStringLiteral("S&tergere"),
+    cmdSterge = button(QStringLiteral("cmdSterge"), QStringLiteral("Ster&gere"),
                        QStringLiteral("Stergere tert curent"));
-    cmdModifica = button(QStringLiteral("cmdModifica"), QStringLiteral("&Salvare"),
-                         QStringLiteral("Salvare modificari"));
-    cmdIesire = button(QStringLiteral("cmdIesire"), QStringLiteral("&Iesire"),
+    cmdModifica = button(QStringLiteral("cmdModifica"), QStringLiteral("Salvare"),
+                         QStringLiteral("Salvare modificari (Ctrl+S)"));
+    cmdModifica->setShortcut(controls::kSaveKey);
+    cmdIesire = button(QStringLiteral("cmdIesire"), QStringLiteral("I&esire"),
                        QStringLiteral("Inchidere fereastra"));
     cmdSolduri = named(new QAction(QStringLiteral("Solduri"), this), QStringLiteral("cmdSolduri"));
     cmdSolduri->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));

@@ -116,6 +116,7 @@ private:
     void watchCardFields();
     void cmdAdauga_Click();
     void cmdModifica_Click();
+    bool addTypedPartner(const QString& procedure);
     void showWritten(const std::vector<std::pair<QString, platform::Variant>>& written);
     void AfisareTert();
     void showCard(const PartnerCard& card);

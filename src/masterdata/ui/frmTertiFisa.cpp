@@ -318,29 +318,19 @@ void frmTerti::watchCardFields() {
 }
 
 void frmTerti::cmdAdauga_Click() {
-    if (!txtFields[0]->text().isEmpty()) {
-        CurataCampuri();
-    } else {
-        try {
-            const PartnerWrite write =
-                addPartner(card(), data::NumeUtilizator, QDate::currentDate());
-            if (!write.refusal.isEmpty()) {
-                controls::AfiseazaMesaj(write.refusal, write.icon);
-                return;
-            }
-            showWritten(write.row);
-            CurataCampuri();
-        } catch (const platform::Error& e) {
-            reportError(e, QStringLiteral("cmdAdauga_Click"));
-            return;
-        }
-    }
+    if (txtFields[0]->text().isEmpty() && !addTypedPartner(QStringLiteral("cmdAdauga_Click")))
+        return;
+    CurataCampuri();
     cboTip->setCurrentIndex(0);
     txtFields[1]->setFocus();
 }
 
+// A card with no code is a new partner: "Salvare" adds it and keeps it on the card.
 void frmTerti::cmdModifica_Click() {
-    if (txtFields[0]->text().isEmpty()) return;
+    if (txtFields[0]->text().isEmpty()) {
+        if (addTypedPartner(QStringLiteral("cmdModifica_Click"))) AfisareTert();
+        return;
+    }
     try {
         const PartnerWrite write = savePartner(card());
         if (!write.refusal.isEmpty()) {
@@ -350,6 +340,22 @@ void frmTerti::cmdModifica_Click() {
         showWritten(write.row);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdModifica_Click"));
+    }
+}
+
+// The card's partner added to the company; false when refused (the user told why).
+bool frmTerti::addTypedPartner(const QString& procedure) {
+    try {
+        const PartnerWrite write = addPartner(card(), data::NumeUtilizator, QDate::currentDate());
+        if (!write.refusal.isEmpty()) {
+            controls::AfiseazaMesaj(write.refusal, write.icon);
+            return false;
+        }
+        showWritten(write.row);
+        return true;
+    } catch (const platform::Error& e) {
+        reportError(e, procedure);
+        return false;
     }
 }
 

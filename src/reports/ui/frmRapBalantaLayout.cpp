@@ -34,12 +34,12 @@ QGroupBox* frame(const char* caption, QLayout* content) {
 }  // namespace
 
 void frmRapBalanta::buildControls() {
-    optSintetica = named(new QRadioButton(QStringLiteral("&Sintetica")), "optSintetica");
-    optPartiala = named(new QRadioButton(QStringLiteral("&Analitica")), "optPartiala");
-    optClienti = named(new QRadioButton(QStringLiteral("&Clienti")), "optClienti");
-    optFurnizori = named(new QRadioButton(QStringLiteral("&Furnizori")), "optFurnizori");
+    optSintetica = named(new QRadioButton(QStringLiteral("Si&ntetica")), "optSintetica");
+    optPartiala = named(new QRadioButton(QStringLiteral("Ana&litica")), "optPartiala");
+    optClienti = named(new QRadioButton(QStringLiteral("Cli&enti")), "optClienti");
+    optFurnizori = named(new QRadioButton(QStringLiteral("Furni&zori")), "optFurnizori");
     optDebitori = named(new QRadioButton(QStringLiteral(" &Debitori")), "optDebitori");
-    optCreditori = named(new QRadioButton(QStringLiteral("C&reditori")), "optCreditori");
+    optCreditori = named(new QRadioButton(QStringLiteral("Credit&ori")), "optCreditori");
     auto* kinds = new QVBoxLayout;
     for (QRadioButton* option :
          {optSintetica, optPartiala, optClienti, optFurnizori, optDebitori, optCreditori})
@@ -60,9 +60,9 @@ void frmRapBalanta::buildControls() {
     QGridLayout* accounts =
         controls::rangeOf(cboContdela, cboContla, QStringLiteral("De la "), QStringLiteral("La"));
 
-    ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru Devi&za")), "ckbDeviza");
+    ckbDeviza = named(new QCheckBox(QStringLiteral("Pentru De&viza")), "ckbDeviza");
     cboCodDeviza = controls::typedList("cboCodDeviza");
-    ckbSoldInitiale = named(new QCheckBox(QStringLiteral("Solduri &initiale")), "ckbSoldInitiale");
+    ckbSoldInitiale = named(new QCheckBox(QStringLiteral("Sold&uri initiale")), "ckbSoldInitiale");
     txtNrCaractere = named(new QLineEdit, "txtNrCaractere");
     txtNrCaractere->setAlignment(Qt::AlignRight);
     controls::typeCommaFromKeypad(*txtNrCaractere);

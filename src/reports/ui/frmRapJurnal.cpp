@@ -12,6 +12,7 @@
 
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/ListingAside.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/RequestControls.h"
@@ -117,6 +118,9 @@ JournalListingRequest frmRapJurnal::request() const {
     return r;
 }
 
-void frmRapJurnal::cmdJurnalOK_Click() { showJournalListing(request()); }
+void frmRapJurnal::cmdJurnalOK_Click() {
+    const controls::ListingAside aside(*this);
+    showJournalListing(request());
+}
 
 }  // namespace reports

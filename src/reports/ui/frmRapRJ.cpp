@@ -13,6 +13,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/LeaveChecks.h"
+#include "controls/ui/ListingAside.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WideListCombo.h"
@@ -158,6 +159,7 @@ void frmRapRJ::cmdOK_Click() {
         if (!data::DataEnvSocietate)
             throw platform::Error(platform::kErrObjectNotSet,
                                   QStringLiteral("Object variable or With block variable not set"));
+        const controls::ListingAside aside(*this);
         showJournalRegister(*data::DataEnvSocietate, asked.month);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdOK_Click"));
@@ -173,6 +175,7 @@ void frmRapRJ::ListareRJDetalii(const JournalRegisterRequest& request) {
     try {
         platform::db::Connection connection(
             platform::db::pathFromConnectionString(data::StrConexiune));
+        const controls::ListingAside aside(*this);
         showDetailedRegister(connection, request);
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("ListareRJDetalii"));

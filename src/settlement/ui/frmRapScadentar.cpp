@@ -11,6 +11,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/ListingAside.h"
 #include "controls/ui/MdiChild.h"
 #include "data/DataEnv.h"
 #include "data/FiscalYearInForce.h"
@@ -198,6 +199,7 @@ void frmRapScadentar::cmdJurnalOK_Click() {
             return;
         }
         report.company = companyName();
+        const controls::ListingAside aside(*this);
         showSituationReport(run.query, std::move(opened), report);
     } catch (const platform::Error& e) {
         controls::AfiseazaMesaj(situationErrorReport(e), platform::kMsgCritical, kSituationTitle);

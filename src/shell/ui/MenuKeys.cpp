@@ -21,6 +21,15 @@ QString mnemonicText(const QWidget& widget) {
     return {};
 }
 
+// The keys that reach `widget`: its mnemonic and, for a button, its own key.
+bool answers(const QWidget& widget, const QKeySequence& key) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+        button && !button->shortcut().isEmpty() && button->shortcut() == key)
+        return true;
+    const QString text = mnemonicText(widget);
+    return !text.isEmpty() && QKeySequence::mnemonic(text) == key;
+}
+
 }  // namespace
 
 MenuKeys::MenuKeys(QMainWindow& main, QMdiArea& area) : QObject(&main), main_(main), area_(area) {
@@ -33,24 +42,34 @@ bool MenuKeys::inMainWindow(const QObject* watched) const {
     return widget && widget->window() == &main_;
 }
 
-// The one enabled widget in sight in the active child whose mnemonic is `key`; null for none
-// or several.
+// The one enabled widget in sight in the active child that answers `key`; null for none or
+// several.
 QWidget* MenuKeys::childTarget(const QKeySequence& key) const {
     const QMdiSubWindow* child = area_.activeSubWindow();
     if (!child || !child->widget()) return nullptr;
     QWidget* found = nullptr;
     for (QWidget* widget : child->widget()->findChildren<QWidget*>()) {
-        const QString text = mnemonicText(*widget);
-        if (text.isEmpty() || !widget->isVisible() || !widget->isEnabled() ||
-            QKeySequence::mnemonic(text) != key)
-            continue;
+        if (!widget->isVisible() || !widget->isEnabled() || !answers(*widget, key)) continue;
         if (found) return nullptr;
         found = widget;
     }
     return found;
 }
 
+// The enabled menu of the menu bar whose mnemonic is `key`; null for none.
+QAction* MenuKeys::menuOf(const QKeySequence& key) const {
+    for (QAction* menu : main_.menuBar()->actions()) {
+        if (menu->isEnabled() && menu->isVisible() && QKeySequence::mnemonic(menu->text()) == key)
+            return menu;
+    }
+    return nullptr;
+}
+
 bool MenuKeys::takeShortcut(const QKeySequence& key) {
+    if (QAction* menu = menuOf(key)) {
+        main_.menuBar()->setActiveAction(menu);
+        return true;
+    }
     QWidget* target = childTarget(key);
     if (!target) return false;
     if (auto* button = qobject_cast<QAbstractButton*>(target))

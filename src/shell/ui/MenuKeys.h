@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QAction;
 class QKeySequence;
 class QMainWindow;
 class QMdiArea;
@@ -9,10 +10,10 @@ class QWidget;
 
 namespace shell {
 
-// The keyboard's way to the main window's menus and to its children. An Alt+letter that the
-// menu bar and the active child both answer goes to the child: to its one button (clicked) or
-// label (its buddy takes the focus) with that mnemonic; the menu bar answers the letters the
-// child does not. F10, or Alt pressed and released alone, opens the first menu.
+// The keyboard's way to the main window's menus and to its children. An Alt+letter of a menu
+// opens that menu whatever the active child shows; any other key that the active child answers
+// goes to its one button (clicked, by mnemonic or by its own key) or label (its buddy takes the
+// focus). F10, or Alt pressed and released alone, opens the first menu.
 class MenuKeys : public QObject {
 public:
     MenuKeys(QMainWindow& main, QMdiArea& area);
@@ -24,6 +25,7 @@ private:
     bool inMainWindow(const QObject* watched) const;
     QWidget* childTarget(const QKeySequence& key) const;
     bool takeShortcut(const QKeySequence& key);
+    QAction* menuOf(const QKeySequence& key) const;
     void openFirstMenu();
 
     QMainWindow& main_;

@@ -34,7 +34,7 @@ FormsPanel::FormsPanel(QTreeWidget* tree, QWidget* parent)
       frmFormularInsert(named(new QGroupBox, QStringLiteral("frmFormularInsert"))),
       txtCod(named(new QLineEdit, QStringLiteral("txtCod"))),
       txtFormular(named(new QLineEdit, QStringLiteral("txtFormular"))),
-      cmdAdauga(button(QStringLiteral("cmdAdauga"), QStringLiteral("&Adaugare"))),
+      cmdAdauga(button(QStringLiteral("cmdAdauga"), QStringLiteral("A&daugare"))),
       cmdStergeFormular(button(QStringLiteral("cmdStergeFormular"), QStringLiteral("Stergere"))),
       tree_(tree),
       rstFormulare(new controls::WriteThroughModel(this)) {

@@ -31,7 +31,7 @@ PrintPanel::PrintPanel(QTreeWidget* tree, QWidget* parent)
       fraTiparire(named(new QGroupBox(QStringLiteral("Tiparire")), QStringLiteral("fraTiparire"))),
       dtDataDeLa(controls::dateBox(QStringLiteral("dtDataDeLa"))),
       dtDataPanaLa(controls::dateBox(QStringLiteral("dtDataPanaLa"))),
-      cmdRecalcul(button(QStringLiteral("cmdRecalcul"), QStringLiteral("&Calcul"))),
+      cmdRecalcul(button(QStringLiteral("cmdRecalcul"), QStringLiteral("Calc&ul"))),
       cmdModificare(button(QStringLiteral("cmdModificare"), QStringLiteral("&Modificare"))),
       cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("&Listare"))),
       tree_(tree) {

@@ -56,7 +56,7 @@ frmModifFormular::frmModifFormular(int codFormular, QWidget* parent)
       fraRand(named(new QGroupBox(QStringLiteral("Randuri")), QStringLiteral("fraRand"))),
       dgrModif(named(new controls::GridView, QStringLiteral("dgrModif"))),
       cmdOK(controls::button(QStringLiteral("cmdOK"), QStringLiteral("OK"))),
-      cmdCancel(controls::button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"))),
+      cmdCancel(controls::button(QStringLiteral("cmdCancel"), QStringLiteral("I&esire"))),
       datPrimaryRS(new controls::WriteThroughModel(this)) {
     setObjectName(kFereastra);
     setWindowTitle(QStringLiteral("Modificare Formular"));

@@ -47,10 +47,10 @@ frmRapFormular::frmRapFormular(const StatementWindow& window, QWidget* parent)
       Frame1(named(new QGroupBox(QStringLiteral("Perioada")), QStringLiteral("Frame1"))),
       DTPickerdela(controls::dateBox(QStringLiteral("DTPickerdela"))),
       DTPickerla(controls::dateBox(QStringLiteral("DTPickerla"))),
-      cmdRecalcul(button(QStringLiteral("cmdRecalcul"), QStringLiteral("&Calcul"))),
+      cmdRecalcul(button(QStringLiteral("cmdRecalcul"), QStringLiteral("Calc&ul"))),
       cmdModificare(button(QStringLiteral("cmdModificare"), QStringLiteral("&Modificare"))),
       cmdOK(button(QStringLiteral("cmdOK"), QStringLiteral("&Listare"))),
-      cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("&Iesire"))) {
+      cmdCancel(button(QStringLiteral("cmdCancel"), QStringLiteral("I&esire"))) {
     setObjectName(window.name);
     setWindowTitle(window.caption);
     const data::Period year = data::fiscalYearInForce();

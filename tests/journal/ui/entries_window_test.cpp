@@ -18,6 +18,7 @@
 #include "journal/ui/frmStornare.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Recordset.h"
+#include "support/ui/Screenshot.h"
 #include "support/ui/TabChain.h"
 
 using browsertest::BrowserTest;
@@ -42,8 +43,8 @@ const QStringList kZeroTotals{"0,00", "0,00", "0,00", "0,00"};
 
 }  // namespace
 
-// The window opens on the lines of the current month, with their totals and no count; without
-// lines in the month the grid is empty, with zero totals.
+// The window opens on the lines of the current month, with their totals and count; without
+// lines in the month the grid is empty, with zero totals and count.
 TEST_F(BrowserTest, OpensOnTheLinesOfTheCurrentMonth) {
     {
         frmLinii form;
@@ -51,14 +52,16 @@ TEST_F(BrowserTest, OpensOnTheLinesOfTheCurrentMonth) {
         EXPECT_EQ(rows(form), (QStringList{"4/1", "2/1", "1/1", "1/2"}));
         EXPECT_EQ(currentLine(form), QStringLiteral("4/1"));
         EXPECT_EQ(footers(form), (QStringList{"200,50", "100,00", "20,00", "0,00"}));
-        EXPECT_TRUE(form.lblNoInreg->text().isEmpty());
+        EXPECT_EQ(form.lblNoInreg->text(), QStringLiteral("4"));
         EXPECT_TRUE(form.cmdTransfera->isEnabled());
+        form.resize(1280, 800);
+        EXPECT_FALSE(testsupport::saveScreenshot(form, QStringLiteral("frmLinii")).isEmpty());
     }
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI <> 3"));
     frmLinii empty;
     EXPECT_EQ(empty.TDBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(footers(empty), kZeroTotals);
-    EXPECT_TRUE(empty.lblNoInreg->text().isEmpty());
+    EXPECT_EQ(empty.lblNoInreg->text(), QStringLiteral("0"));
     EXPECT_EQ(shown(), "");
 }
 

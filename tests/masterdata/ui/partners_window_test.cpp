@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -251,8 +252,40 @@ TEST_F(PartnersWindow, AdaugareFailureNamesItsHandler) {
     EXPECT_EQ(form.txtFields[1]->text(), QStringLiteral("NOU"));
 }
 
-// "Salvare" writes the partner the card shows: nothing for an empty card, and the card's partner
-// after a search moved the list, its employer kept though the search left it out.
+// "Salvare" (Ctrl+S) on the empty card of a company with no partner adds the typed partner and
+// keeps it on the card, so that a second "Salvare" changes it; a nameless card is refused aloud.
+TEST_F(PartnersWindow, SalvareAddsTheFirstPartnerOfACompany) {
+    db.execute(QStringLiteral("DELETE FROM Vu_TER"));
+    frmTerti form;
+    showActive(form);
+    EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.cmdModifica->toolTip(), QStringLiteral("Salvare modificari (Ctrl+S)"));
+    form.txtFields[1]->setFocus();
+    QSignalSpy saved(form.cmdModifica, &QPushButton::clicked);
+    QTest::keyClick(form.txtFields[1], Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(saved.wait());  // a shortcut animates the button's click
+    EXPECT_EQ(shown(), QStringList{message(QStringLiteral("Va rugam introduceti denumirea "
+                                                          "societatii ! Salvarea nu se poate "
+                                                          "efectua !"),
+                                           platform::kMsgCritical)});
+
+    QTest::keyClicks(form.txtFields[1], QStringLiteral("primul"));
+    QTest::keyClick(form.txtFields[1], Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(saved.wait());
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(stored(QStringLiteral("COD, NUME")), QStringList{"1|PRIMUL"});
+    EXPECT_EQ(form.txtFields[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.lblRecCount->text(), QStringLiteral("1"));
+    EXPECT_FALSE(
+        testsupport::saveScreenshot(form, QStringLiteral("frmTerti-PrimulTert")).isEmpty());
+
+    QTest::keyClicks(form.txtFields[9], QStringLiteral("0744"));
+    form.cmdModifica->click();
+    EXPECT_EQ(stored(QStringLiteral("COD, NUME, TELEFON")), QStringList{"1|PRIMUL|0744"});
+}
+
+// "Salvare" writes the partner the card shows: a new one for a card with no code, and the card's
+// partner after a search moved the list, its employer kept though the search left it out.
 TEST_F(PartnersWindow, SalvareWritesTheCardsPartner) {
     frmTerti form;
     showActive(form);
@@ -260,7 +293,8 @@ TEST_F(PartnersWindow, SalvareWritesTheCardsPartner) {
     QTest::keyClicks(form.txtFields[1], QStringLiteral("NOU"));
     form.cmdModifica->click();
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(stored(QStringLiteral("COD")).size(), 5);
+    EXPECT_EQ(stored(QStringLiteral("COD, NUME")).last(), QStringLiteral("6|NOU"));
+    EXPECT_EQ(form.txtFields[0]->text(), QStringLiteral("6"));
 
     select(form, QStringLiteral("BETA SA"));
     controls::ConditionRow row;
@@ -286,9 +320,9 @@ TEST_F(PartnersWindow, SalvareWritesTheCardsPartner) {
     QTest::keyClicks(form.txtFields[9], QStringLiteral("0744"));
     form.cmdModifica->click();
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(
-        stored(QStringLiteral("COD, NUME, TELEFON, ID_Angajator")),
-        (QStringList{"1|ALFA SRL||", "2|BETA SA|0744|1", "3|GAMA||", "4|DELTA||", "5|EPSILON||"}));
+    EXPECT_EQ(stored(QStringLiteral("COD, NUME, TELEFON, ID_Angajator")),
+              (QStringList{"1|ALFA SRL||", "2|BETA SA|0744|1", "3|GAMA||", "4|DELTA||",
+                           "5|EPSILON||", "6|NOU||"}));
 }
 
 // Leaving the provenance on "-" is refused; a provenance goes into the code box and decides the

@@ -3,9 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "data/ParametriSocietate.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "reports/JournalListingFixture.h"
 #include "reports/ui/frmRapJurnal.h"
 #include "support/FiscalYear.h"
@@ -77,6 +81,31 @@ TEST_F(JournalListingWindow, OkListsTheChosenJournalAndCurrencyInAPreview) {
               QStringList{"Perioada de la: 01.03.2024   la: 31.03.2024 Deviza EUR"});
     EXPECT_EQ(texts(*doc, QStringLiteral("txtDebitJur")), QStringList{"20,125"});
     EXPECT_TRUE(window.isVisible());  // the window stays for the next listing
+}
+
+// A child of the main window is minimised while its preview shows, not left behind it, and comes
+// back as it was.
+TEST_F(JournalListingWindow, TheChildIsSetAsideWhileItsPreviewShows) {
+    QMdiArea area;
+    auto* window = new reports::frmRapJurnal;
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    area.resize(1280, 800);
+    area.show();
+    frame->showNormal();
+    window->cboCodJurnal->setCurrentIndex(0);
+    platform::ScriptedResponder responder;
+    bool minimisedDuringPreview = false;
+    responder.answerWith([&](const platform::DialogRequest& request, QWidget*) {
+        if (request.kind == platform::DialogRequest::Kind::Preview)
+            minimisedDuringPreview = frame->isMinimized();
+        platform::DialogAnswer ok;
+        ok.value = platform::kAnswerOk;
+        return ok;
+    });
+    window->cmdJurnalOK->click();
+    EXPECT_NE(previewed(responder), nullptr);
+    EXPECT_TRUE(minimisedDuringPreview);
+    EXPECT_FALSE(frame->isMinimized() || frame->isMaximized());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "controls/ui/EntryWindow.h"
 #include "data/LoginState.h"
 #include "platform/Settings.h"
 #include "shell/ui/ShellCommands.h"
@@ -38,11 +39,14 @@ protected:
         main->openWindow(controls::WindowMode::NewChild, QString(), [this] {
             auto* window = new QWidget;
             auto* layout = new QVBoxLayout(window);
-            for (const char* caption : {"&Cautare", "&Stornare", "&Transfer", "&Listare"}) {
+            for (const char* caption : {"Ca&utare", "&Stornare", "Tra&nsfer", "&Listare"}) {
                 auto* button = new QPushButton(QString::fromLatin1(caption));
                 layout->addWidget(button);
                 clicks.emplace_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
             }
+            QPushButton* save = controls::saveButton();
+            layout->addWidget(save);
+            clicks.emplace_back(std::make_unique<QSignalSpy>(save, &QPushButton::clicked));
             return window;
         });
         ASSERT_TRUE(main->mdiArea->activeSubWindow());
@@ -68,23 +72,30 @@ protected:
 
 }  // namespace
 
-// The active child's button takes its mnemonic from the menu bar; the menu bar keeps the
-// letters the child does not answer.
-TEST_F(MenuKeysTest, AltLetterGoesToTheChildsButtonBeforeTheMenu) {
+// A menu's letter opens the menu though a button of the active child has it too; the child's
+// buttons answer the other letters and their own keys ("Salvare": Ctrl+S).
+TEST_F(MenuKeysTest, MenuLettersOpenTheMenusAndTheChildKeepsTheOtherKeys) {
     openBrowser();
     const struct {
         Qt::Key key;
+        Qt::KeyboardModifier modifier;
         int button;  // -1: none, the menu opens
         const char* menu;
     } cases[] = {
-        {Qt::Key_S, 1, ""}, {Qt::Key_T, 2, ""},         {Qt::Key_C, 0, ""},
-        {Qt::Key_L, 3, ""}, {Qt::Key_A, -1, "mnuView"}, {Qt::Key_I, -1, "mnuIntretinere"},
-        {Qt::Key_S, 1, ""},
+        {Qt::Key_S, Qt::AltModifier, -1, "mnuFile"},
+        {Qt::Key_U, Qt::AltModifier, 0, ""},
+        {Qt::Key_N, Qt::AltModifier, 2, ""},
+        {Qt::Key_L, Qt::AltModifier, 3, ""},
+        {Qt::Key_S, Qt::ControlModifier, 4, ""},
+        {Qt::Key_T, Qt::AltModifier, -1, "mnumnuTabele"},
+        {Qt::Key_C, Qt::AltModifier, -1, "mnumnuPrelDoc"},
+        {Qt::Key_I, Qt::AltModifier, -1, "mnuIntretinere"},
+        {Qt::Key_S, Qt::AltModifier, -1, "mnuFile"},
     };
     std::vector<int> expected(clicks.size(), 0);
     for (const auto& c : cases) {
-        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
-        QTest::keyClick(focus(), c.key, Qt::AltModifier);
+        SCOPED_TRACE(QKeySequence(c.key | c.modifier).toString().toStdString());
+        QTest::keyClick(focus(), c.key, c.modifier);
         if (c.button >= 0) ++expected[static_cast<std::size_t>(c.button)];
         for (std::size_t i = 0; i < clicks.size(); ++i)
             EXPECT_EQ(clicks[i]->count(), expected[i]) << i;

@@ -1,7 +1,13 @@
 #include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include "VoucherWindowFixture.h"
+#include "shell/ui/ShellCommands.h"
+#include "shell/ui/frmMain.h"
 #include "support/ui/Screenshot.h"
 
 namespace {
@@ -62,7 +68,7 @@ TEST_F(VoucherKeyboard, VoucherTypedWithTheKeyboardComesBackAsLeft) {
 }
 
 // A voucher keyed and posted without the mouse: Ctrl+Tab leaves the grid from the amount being
-// typed, Tab goes on to "Salvare" (Alt+S), and Space there posts the voucher, the last amount
+// typed, Tab goes on to "Salvare" (Ctrl+S), and Space there posts the voucher, the last amount
 // included.
 TEST_F(VoucherKeyboard, VoucherKeyedAndPostedWithoutTheMouse) {
     vouchers::frmDiverse& form = open();
@@ -80,7 +86,7 @@ TEST_F(VoucherKeyboard, VoucherKeyedAndPostedWithoutTheMouse) {
     EXPECT_EQ(QApplication::focusWidget(), form.cmdSoldare);
     QTest::keyClick(form.cmdSoldare, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form.cmdSalvare);
-    EXPECT_EQ(form.cmdSalvare->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    EXPECT_EQ(form.cmdSalvare->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QTest::keyClick(form.cmdSalvare, Qt::Key_Space);
 
     EXPECT_EQ(messages(), QStringList());
@@ -89,6 +95,43 @@ TEST_F(VoucherKeyboard, VoucherKeyedAndPostedWithoutTheMouse) {
                   .toText(),
               QStringLiteral("4111:100.0:0.0 704:0.0:100.0"));
     EXPECT_EQ(stored(), QStringList());
+}
+
+// In the main window, Alt+S opens the "Societate" menu over a half-typed voucher and posts
+// nothing; Ctrl+S, named in the button's tip, posts it.
+TEST_F(VoucherKeyboard, AltSOpensTheMenuAndCtrlSPosts) {
+    vouchers::frmDiverse& typed = open();
+    typeVoucher(typed);
+    clickCell(1, kNumeTert);
+    typeInto(typed.lstTerti, QStringLiteral("ALFA"));
+    QPointer<shell::frmMain> main = new shell::frmMain({shell::commands()});
+    main->resize(1280, 800);
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    main->openWindow(controls::WindowMode::NewChild, QString(),
+                     [this] { return window.release(); });
+    auto* form = qobject_cast<vouchers::frmDiverse*>(main->mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->cmdSalvare->toolTip().endsWith(QStringLiteral("(Ctrl+S)")));
+    form->txtFields[2]->setFocus();
+    const QString posted = QStringLiteral("SELECT COUNT(*) FROM Vu_LINII");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("mnuFile"));
+    EXPECT_FALSE(
+        testsupport::saveScreenshot(*main, QStringLiteral("frmMain-AltS-Diverse")).isEmpty());
+    menu->close();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(db.scalar(posted).toInt(), 0);
+
+    form->txtFields[2]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(db.scalar(posted).toInt(), 2);
+    delete main.data();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/EntryWindow.h"
 #include "controls/ui/KeypadComma.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/WindowLook.h"
@@ -224,10 +225,7 @@ QWidget* FereastraFactura::buildTva() {
 
 QWidget* FereastraFactura::buildBottom() {
     using controls::button;
-    cmdSalvare =
-        button(QStringLiteral("cmdSalvare"), QStringLiteral("Salvare"),
-               QStringLiteral(
-                   "Validare informatii introduse si generare formule contabile in baza de date"));
+    cmdSalvare = controls::saveButton();
     const bool cumparare = v.tip == TipFactura::Cumparare;
     cmdSterge = button(QStringLiteral("cmdSterge"), QStringLiteral("Stergere"),
                        cumparare ? QStringLiteral("Stergerea tuturor liniilor")

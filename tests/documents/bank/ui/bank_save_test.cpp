@@ -52,10 +52,9 @@ protected:
 };
 
 // From the menu: the window opens once however often it is asked for; "Salvare", reached from the
-// keyboard (Ctrl+Tab leaves the grid from the line being typed, Alt+S goes to the window before the
-// menu "Societate" that answers S too), posts the document as one balanced note, with the
-// conversion-difference accounts empty since it writes no difference line, and leaves the window
-// ready for the next one.
+// keyboard (Ctrl+Tab leaves the grid from the line being typed, then Ctrl+S), posts the document as
+// one balanced note, with the conversion-difference accounts empty since it writes no difference
+// line, and leaves the window ready for the next one.
 TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
     db.execute(QStringLiteral("INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('ana', 0)"));
     shell::frmMain main({shell::commands(), bank::commands()});
@@ -78,7 +77,7 @@ TEST_F(BankSave, OpenedFromTheMenuAndPosted) {
     table()->setFocus();
     QTest::keyClick(table(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), form->cmdSalvare);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(posted(), QStringLiteral("1:1:401:100.0:0.0:OP 1 1:2:5121:0.0:100.0:OP 1 "

@@ -13,6 +13,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ButtonStrip.h"
 #include "controls/ui/ComboFill.h"
+#include "controls/ui/ListingAside.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "controls/ui/RequestControls.h"
@@ -133,6 +134,7 @@ void frmRapRegCasa::cmdOK_Click() {
             QStringLiteral("cmdOk_Click"), platform::ObjectKind::Form, objectName());
         return;
     }
+    const controls::ListingAside aside(*this);
     showCashRegister(*data::DataEnvSocietate, request());
 }
 
