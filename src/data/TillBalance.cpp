@@ -19,8 +19,8 @@ namespace {
 
 // The document's movement of each account, debit minus credit: its rows', and the journal's
 // account's against their sum.
-std::map<QString, double> miscari(platform::db::Connection& db, const DocumentNepostat& d) {
-    std::map<QString, double> rezultat;
+MiscariConturi miscari(platform::db::Connection& db, const DocumentNepostat& d) {
+    MiscariConturi rezultat;
     double total = 0;
     for (platform::db::Recordset rs = db.query(
              QStringLiteral("SELECT trim(CONT), total(PLATA) - total(INCASARE) FROM %1 WHERE "
@@ -50,20 +50,27 @@ bool esteCasa(platform::db::Connection& db, const QString& cont, const QString& 
                 .isNull();
 }
 
+bool confirma(const QString& intrebare) {
+    return intrebare.isEmpty() ||
+           controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
+                                                  platform::kMsgDefaultButton2) ==
+               platform::kAnswerYes;
+}
+
 }  // namespace
 
-QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& document,
-                          const QString& radacinaCasa) {
-    const QString moneda = document.moneda.isEmpty() ? QStringLiteral("LEI") : document.moneda;
+QString intrebareSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari,
+                          const QDate& zi, const QString& moneda, const QString& radacinaCasa) {
+    const QString numeMoneda = moneda.isEmpty() ? QStringLiteral("LEI") : moneda;
     QStringList case_;
-    for (const auto& [cont, suma] : miscari(db, document)) {
+    for (const auto& [cont, suma] : miscari) {
         const double miscare = platform::laBan(suma);
-        if (miscare >= 0 || !esteCasa(db, cont, radacinaCasa)) continue;
-        const SoldMinim minim = soldMinimDeLa(db, cont, document.zi, document.moneda, miscare);
+        if (miscare >= 0 || !esteCasa(db, cont.trimmed(), radacinaCasa)) continue;
+        const SoldMinim minim = soldMinimDeLa(db, cont.trimmed(), zi, moneda, miscare);
         const double sold = platform::laBan(minim.sold);
         if (sold >= 0) continue;
         case_ << QStringLiteral("soldul casei (contul %1) ajunge la %2 %3 pe %4")
-                     .arg(cont, platform::formatNumber(sold, 2), moneda,
+                     .arg(cont.trimmed(), platform::formatNumber(sold, 2), numeMoneda,
                           platform::formatDate(minim.zi));
     }
     if (case_.isEmpty()) return {};
@@ -71,12 +78,18 @@ QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& 
            QStringLiteral(". Soldul casei nu poate fi negativ. Salvati totusi documentul ?");
 }
 
+QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& document,
+                          const QString& radacinaCasa) {
+    return intrebareSoldCasa(db, miscari(db, document), document.zi, document.moneda, radacinaCasa);
+}
+
 bool confirmaSoldCasa(platform::db::Connection& db, const DocumentNepostat& document) {
-    const QString intrebare = intrebareSoldCasa(db, document, ContCasa);
-    return intrebare.isEmpty() ||
-           controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
-                                                  platform::kMsgDefaultButton2) ==
-               platform::kAnswerYes;
+    return confirma(intrebareSoldCasa(db, document, ContCasa));
+}
+
+bool confirmaSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari, const QDate& zi,
+                      const QString& moneda) {
+    return confirma(intrebareSoldCasa(db, miscari, zi, moneda, ContCasa));
 }
 
 }  // namespace data

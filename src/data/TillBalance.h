@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 
 namespace platform::db {
 class Connection;
@@ -23,11 +24,18 @@ struct DocumentNepostat {
     QString moneda;  // a currency document's currency; empty in lei
 };
 
-// The question, or the empty text: asked when the document lowers a till (an account that begins
+// A document's movement of each account, debit minus credit, in its money.
+using MiscariConturi = std::map<QString, double>;
+
+// The question, or the empty text: asked when the document (its `miscari`, on day `zi`, in the
+// currency `moneda` or in lei when empty) lowers a till (an account that begins
 // with the cash root `radacinaCasa`, or the account of a cash journal) and the till's balance,
 // with the document, falls below 0 at the end of its day or of any later day
 // (data::soldMinimDeLa): in lei, or for a currency document in its currency alone. It names each
 // such till, its lowest balance and its day. Reads `db`; errors go to the caller.
+QString intrebareSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari,
+                          const QDate& zi, const QString& moneda, const QString& radacinaCasa);
+// The same for the document's work rows, and the journal's account against them.
 QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& document,
                           const QString& radacinaCasa);
 
@@ -35,5 +43,7 @@ QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& 
 // company's cash root ContCasa) with "Da" and "Nu" ("Nu" the default) and gives whether the
 // document may be posted; true without a question. Errors go to the caller.
 bool confirmaSoldCasa(platform::db::Connection& db, const DocumentNepostat& document);
+bool confirmaSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari, const QDate& zi,
+                      const QString& moneda);
 
 }  // namespace data
