@@ -21,22 +21,23 @@ namespace journal {
 
 namespace {
 
-// The lines dated before the day and not on the kept day, its two bounds appended to `params`
-// (no bound for an invalid kept day).
-QString goneLines(const QDate& day, const QDate& kept, platform::db::Params& params) {
-    params.push_back(day);
-    if (!kept.isValid() || kept >= day) return QStringLiteral("DATAINR < ?");
-    params.push_back(kept);
-    params.push_back(kept.addDays(1));
-    return QStringLiteral("DATAINR < ? AND NOT (DATAINR >= ? AND DATAINR < ?)");
+// The lines dated before the day and not on the kept day (any day for an invalid kept day):
+// the condition and its values.
+struct GoneLines {
+    QString where;
+    platform::db::Params params;
+};
+GoneLines goneLines(const QDate& day, const QDate& kept) {
+    if (!kept.isValid() || kept >= day) return {QStringLiteral("DATAINR < ?"), {day}};
+    return {QStringLiteral("DATAINR < ? AND NOT (DATAINR >= ? AND DATAINR < ?)"),
+            {day, kept, kept.addDays(1)}};
 }
 
 }  // namespace
 
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day, const QDate& kept) {
     platform::db::Transaction savepoint(connection);
-    platform::db::Params params;
-    const QString gone = goneLines(day, kept, params);
+    const auto [gone, params] = goneLines(day, kept);
     const long count = static_cast<long>(
         connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE ") + gone, params)
             .toDouble());
@@ -73,8 +74,7 @@ long deleteLinesBefore(platform::db::Connection& connection, const QDate& day, c
 
 QDate firstClosedMonthBefore(platform::db::Connection& connection, const QDate& day,
                              const QDate& kept) {
-    platform::db::Params params;
-    const QString gone = goneLines(day, kept, params);
+    const auto [gone, params] = goneLines(day, kept);
     QDate month;
     for (platform::db::Recordset days =
              connection.query(QStringLiteral("SELECT DISTINCT DATAINR FROM Vu_LINII WHERE ") +
