@@ -19,17 +19,34 @@
 
 namespace journal {
 
-long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
+namespace {
+
+// The lines dated before the day and not on the kept day (any day for an invalid kept day):
+// the condition and its values.
+struct GoneLines {
+    QString where;
+    platform::db::Params params;
+};
+GoneLines goneLines(const QDate& day, const QDate& kept) {
+    if (!kept.isValid() || kept >= day) return {QStringLiteral("DATAINR < ?"), {day}};
+    return {QStringLiteral("DATAINR < ? AND NOT (DATAINR >= ? AND DATAINR < ?)"),
+            {day, kept, kept.addDays(1)}};
+}
+
+}  // namespace
+
+long deleteLinesBefore(platform::db::Connection& connection, const QDate& day, const QDate& kept) {
     platform::db::Transaction savepoint(connection);
+    const auto [gone, params] = goneLines(day, kept);
     const long count = static_cast<long>(
-        connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR < ?"), {day})
+        connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE ") + gone, params)
             .toDouble());
     const double all =
         connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII")).toDouble();
     // Past a quarter of the lines, writing again those that stay costs less than seeking each
     // deleted one in every index and totals table.
     if (count * 4 <= all) {
-        connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE DATAINR < ?"), {day});
+        connection.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE ") + gone, params);
     } else {
         QStringList columns;
         for (const platform::db::ColumnInfo& c : connection.columns(QStringLiteral("Vu_LINII")))
@@ -38,9 +55,9 @@ long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
         connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.LiniiPastrate"));
         connection.execute(
             QStringLiteral("CREATE TEMP TABLE LiniiPastrate AS SELECT rowid AS RANDID, %1 "
-                           "FROM Vu_LINII WHERE DATAINR IS NULL OR DATAINR >= ?")
-                .arg(list),
-            {day});
+                           "FROM Vu_LINII WHERE DATAINR IS NULL OR NOT (%2)")
+                .arg(list, gone),
+            params);
         // Without the totals' triggers the table is emptied whole rather than row by row, and
         // the totals are made again from the lines that stay.
         data::remakeJournalTotals(connection, QStringLiteral("main"), [&] {
@@ -55,12 +72,14 @@ long deleteLinesBefore(platform::db::Connection& connection, const QDate& day) {
     return count;
 }
 
-QDate firstClosedMonthUpTo(platform::db::Connection& connection, const QDate& day) {
+QDate firstClosedMonthBefore(platform::db::Connection& connection, const QDate& day,
+                             const QDate& kept) {
+    const auto [gone, params] = goneLines(day, kept);
     QDate month;
-    for (platform::db::Recordset days = connection.query(
-             QStringLiteral("SELECT DISTINCT DATAINR FROM Vu_LINII WHERE DATAINR < ? "
-                            "ORDER BY DATAINR"),
-             {day.addDays(1)});
+    for (platform::db::Recordset days =
+             connection.query(QStringLiteral("SELECT DISTINCT DATAINR FROM Vu_LINII WHERE ") +
+                                  gone + QStringLiteral(" ORDER BY DATAINR"),
+                              params);
          !days.eof(); days.moveNext()) {
         const QDate line = days.value(0).toDate();
         if (month.isValid() && line.year() == month.year() && line.month() == month.month())
@@ -73,19 +92,41 @@ QDate firstClosedMonthUpTo(platform::db::Connection& connection, const QDate& da
 
 QString closedMonthRefusal(const QDate& month, const QDate& day) {
     return QStringLiteral(
-               "Luna %1 este inchisa. Notele contabile pana la data de %2 nu pot fi "
+               "Luna %1 este inchisa. Notele contabile dinaintea datei de %2 nu pot fi "
                "sterse.")
         .arg(month.toString(QStringLiteral("MM.yyyy")), platform::formatDate(day));
 }
 
-BulkDeletionResult deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
-                                   const std::function<void()>& backup) {
+QDate openingDayOf(const QDate& day, const QDate& yearStart) {
+    QDate first = yearStart.addYears(day.year() - yearStart.year());
+    if (first > day) first = first.addYears(-1);
+    return first;
+}
+
+QString openYearRefusal(const QDate& day, const QDate& yearStart) {
+    if (day <= yearStart) return {};
+    return QStringLiteral(
+               "Data %1 este in exercitiul deschis, inceput la %2: soldurile notelor sterse nu "
+               "s-ar mai regasi in exercitiu. Se pot sterge doar notele contabile dinaintea "
+               "datei de %2.")
+        .arg(platform::formatDate(day), platform::formatDate(yearStart));
+}
+
+BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QDate& day,
+                                  const std::function<void()>& backup) {
     platform::db::Transaction transaction(connection);
     BulkDeletionResult result;
-    result.closedMonth = firstClosedMonthUpTo(connection, day);
-    if (result.closedMonth.isValid()) return result;
+    const QDate yearStart = data::readFiscalDates(connection).yearStart;
+    result.refusal = openYearRefusal(day, yearStart);
+    if (!result.refusal.isEmpty()) return result;
+    const QDate kept = openingDayOf(day, yearStart);
+    const QDate closed = firstClosedMonthBefore(connection, day, kept);
+    if (closed.isValid()) {
+        result.refusal = closedMonthRefusal(closed, day);
+        return result;
+    }
     backup();
-    result.count = deleteLinesBefore(connection, day.addDays(1));
+    result.count = deleteLinesBefore(connection, day, kept);
     transaction.commit();
     return result;
 }
@@ -111,13 +152,12 @@ bool StergeNoteVechi(const QDate& day) {
             const platform::WaitCursor wait;
             platform::db::Connection company(
                 platform::db::pathFromConnectionString(data::StrConexiune));
-            deleted = deleteLinesUpTo(company, day, [&folder] {
+            deleted = deleteOldLines(company, day, [&folder] {
                 data::CopiazaBazaDate(folder + data::GetNumeFisierSalvare());
             });
         }
-        if (deleted.closedMonth.isValid()) {
-            controls::AfiseazaMesaj(closedMonthRefusal(deleted.closedMonth, day),
-                                    platform::kMsgInformation);
+        if (!deleted.refusal.isEmpty()) {
+            controls::AfiseazaMesaj(deleted.refusal, platform::kMsgInformation);
             return false;
         }
         line = 40;
@@ -126,7 +166,7 @@ bool StergeNoteVechi(const QDate& day) {
                                                   data::NumeUtilizator, deleted.count, day));
         } catch (const platform::Error& e) {
             throw platform::Error(e.number(),
-                                  QStringLiteral("Notele contabile pana la data de %1 au fost "
+                                  QStringLiteral("Notele contabile dinaintea datei de %1 au fost "
                                                  "sterse, dar linia lor nu a fost scrisa in "
                                                  "jurnalul Dureska.txt: ")
                                           .arg(platform::formatDate(day)) +

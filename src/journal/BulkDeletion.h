@@ -13,34 +13,47 @@ class Connection;
 namespace journal {
 
 // Deletes the lines dated before `day` (a line with a time of day counts on its day; lines
-// without a date stay) in a savepoint of the caller's write transaction, the journal totals
-// following, and returns their number. When they are most of the journal, the lines that stay
-// are kept aside, the table emptied at once, the kept lines put back under their row ids and
-// the totals made again from them, so that a year's deletion does not pay index and totals
-// upkeep line by line.
-// Errors go to the caller.
-long deleteLinesBefore(platform::db::Connection& connection, const QDate& day);
+// without a date stay), those dated on `kept` excepted, in a savepoint of the caller's write
+// transaction, the journal totals following, and returns their number. When they are most of the
+// journal, the lines that stay are kept aside, the table emptied at once, the kept lines put back
+// under their row ids and the totals made again from them, so that a year's deletion does not pay
+// index and totals upkeep line by line. Errors go to the caller.
+long deleteLinesBefore(platform::db::Connection& connection, const QDate& day,
+                       const QDate& kept = {});
 
-// The first closed month that holds a line dated up to and including `day` (a line that holds a
-// time of day counts on its day), read on `connection`; an invalid date when there is none.
-QDate firstClosedMonthUpTo(platform::db::Connection& connection, const QDate& day);
+// The first closed month that holds a line dated before `day` and not on `kept` (a line that
+// holds a time of day counts on its day), read on `connection`; an invalid date when there is
+// none.
+QDate firstClosedMonthBefore(platform::db::Connection& connection, const QDate& day,
+                             const QDate& kept);
 
-// "Luna MM.yyyy este inchisa. Notele contabile pana la data de dd.MM.yyyy nu pot fi sterse."
+// The first day of the fiscal year that holds `day`, the open year starting on `yearStart`:
+// the day of that year's opening note.
+QDate openingDayOf(const QDate& day, const QDate& yearStart);
+
+// "Data dd.MM.yyyy este in exercitiul deschis ..." for a day after the first day of the open
+// fiscal year (starting on `yearStart`), whose lines before it no note carries forward; the empty
+// text for a day up to that first day.
+QString openYearRefusal(const QDate& day, const QDate& yearStart);
+
+// "Luna MM.yyyy este inchisa. Notele contabile dinaintea datei de dd.MM.yyyy nu pot fi sterse."
 QString closedMonthRefusal(const QDate& month, const QDate& day);
 
 struct BulkDeletionResult {
-    long count = 0;     // the lines deleted
-    QDate closedMonth;  // valid: refused, nothing deleted; a day of the first closed month
+    long count = 0;   // the lines deleted
+    QString refusal;  // not empty: refused, nothing copied or deleted
 };
 
-// Deletes every line dated up to and including `day` (a line that holds a time of day counts on
-// its day), whatever its journal, origin or mark, in one write transaction on `connection`,
-// unless one of them lies in a closed month (firstClosedMonthUpTo under the transaction's write
-// lock): then nothing is copied or deleted. `backup` runs first inside that transaction, under
-// its write lock, so that no line another instance posts slips between the copy and the
-// deletion. When `backup` raises, nothing is deleted. Errors go to the caller.
-BulkDeletionResult deleteLinesUpTo(platform::db::Connection& connection, const QDate& day,
-                                   const std::function<void()>& backup);
+// Deletes every line dated before `day` (a line that holds a time of day counts on its day),
+// whatever its journal, origin or mark, in one write transaction on `connection`; the opening
+// note of the fiscal year that holds `day` (its lines dated on the year's first day) stays with
+// the year. Refused, nothing copied or deleted, when `day` comes after the first day of the open
+// fiscal year (openYearRefusal) or when a line to delete lies in a closed month
+// (closedMonthRefusal), both read under the transaction's write lock. `backup` runs first inside
+// that transaction, under its write lock, so that no line another instance posts slips between the
+// copy and the deletion. When `backup` raises, nothing is deleted. Errors go to the caller.
+BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QDate& day,
+                                  const std::function<void()>& backup);
 
 // The audit-log line of a bulk deletion: "dd.MM.yyyy_HH:mm:ss_<user>_Stergere <count> Note
 // Contabile pana la data de dd.MM.yyyy", two blanks before the count.
@@ -48,7 +61,7 @@ QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long
                               const QDate& day);
 
 // The window's "OK" for `day`: the question, the backup folder "Salv_Tavelo" of the databases
-// folder (made when missing), deleteLinesUpTo with the copy of the company file under its backup
+// folder (made when missing), deleteOldLines with the copy of the company file under its backup
 // name (GetNumeFisierSalvare; "_2", "_3", ... when a copy has it), the audit line (user
 // NumeUtilizator) and the success message. Shows every message itself; an error is reported in
 // the standard form naming cmdOk_Click of frmStergereNote: before the commit nothing is deleted

@@ -93,18 +93,18 @@ TEST_F(BulkDeletion, ACopyNeverTakesTheNameOfAnother) {
               (QStringList{"1", "2", "3", "4"}));
 }
 
-// The chosen day goes, a time of day on it included, whatever the line's origin or mark; the
-// next day stays. The copy holds every line, under the company's backup name; the log and the
-// message say what was done.
-TEST_F(BulkDeletion, DeletesUpToTheDayAfterACopy) {
+// The days before the chosen one go, whatever the line's origin or mark; the chosen day stays,
+// a time of day on it included. The copy holds every line, under the company's backup name; the
+// log and the message say what was done.
+TEST_F(BulkDeletion, DeletesBeforeTheDayAfterACopy) {
     responder.answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNoteVechi(kDay));
-    EXPECT_EQ(notes(login.company.path()), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(notes(login.company.path()), (QStringList{"2", "3", "4"}));
     ASSERT_EQ(copies().size(), 1);
     EXPECT_TRUE(copies()[0].startsWith(QStringLiteral("Alfa Comer_Tavelo01_")));
     EXPECT_EQ(notes(backupFolder() + QLatin1Char('/') + copies()[0]),
               (QStringList{"1", "2", "3", "4"}));
-    EXPECT_TRUE(log().endsWith("_admin_Stergere  3 Note Contabile pana la data de 31.12.2025\r\n"));
+    EXPECT_TRUE(log().endsWith("_admin_Stergere  1 Note Contabile pana la data de 31.12.2025\r\n"));
     ASSERT_EQ(responder.requests().size(), 2u);
     EXPECT_EQ(responder.requests()[0].text,
               QStringLiteral("Sigur doriti sa stergeti notele contabile?"));
@@ -130,15 +130,15 @@ TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
     for (const QString& copy : made)
         kept << notes(backupFolder() + QLatin1Char('/') + copy).join(',');
     kept.sort();
-    EXPECT_EQ(kept, (QStringList{"1,2,3,4", "4"}));
+    EXPECT_EQ(kept, (QStringList{"1,2,3,4", "2,3,4"}));
     EXPECT_TRUE(log().endsWith("_admin_Stergere  0 Note Contabile pana la data de 31.12.2025\r\n"));
 }
 
 // A month closed by another connection while the question is open is read under the deletion's
-// write lock: a closed month holding a line up to the day refuses, named, with nothing copied,
+// write lock: a closed month holding a line before the day refuses, named, with nothing copied,
 // deleted or logged; a closed month without such a line does not. The cases run in turn on
 // the same lines: the last deletes.
-TEST_F(BulkDeletion, AClosedMonthWithLinesUpToTheDayRefuses) {
+TEST_F(BulkDeletion, AClosedMonthWithLinesBeforeTheDayRefuses) {
     struct Case {
         const char* what;
         const char* locks;  // VALUES of VU_INCHIDERI
@@ -147,7 +147,8 @@ TEST_F(BulkDeletion, AClosedMonthWithLinesUpToTheDayRefuses) {
         QStringList left;
     };
     const QString refusedDecember = QStringLiteral(
-        "Luna 12.2025 este inchisa. Notele contabile pana la data de 31.12.2025 nu pot fi sterse.");
+        "Luna 12.2025 este inchisa. Notele contabile dinaintea datei de 31.12.2025 nu pot fi "
+        "sterse.");
     const Case cases[] = {
         {"December closed", "(2025, 12)", kDay, refusedDecember, {"1", "2", "3", "4"}},
         {"November and December closed",
@@ -155,12 +156,12 @@ TEST_F(BulkDeletion, AClosedMonthWithLinesUpToTheDayRefuses) {
          kDay,
          refusedDecember,
          {"1", "2", "3", "4"}},
-        {"no line of the closed month up to the day",
+        {"no line of the closed month before the day",
          "(2025, 12)",
          QDate(2025, 12, 29),
          QString(),
          {"1", "2", "3", "4"}},
-        {"the next month closed", "(2026, 1)", kDay, QString(), {"4"}},
+        {"the next month closed", "(2026, 1)", kDay, QString(), {"2", "3", "4"}},
     };
     for (const Case& c : cases) {
         db.execute(QStringLiteral("DELETE FROM VU_INCHIDERI"));
@@ -213,17 +214,17 @@ TEST_F(BulkDeletion, AFailedCopyDeletesNothing) {
 TEST_F(BulkDeletion, NoPostingSlipsBetweenCopyAndDeletion) {
     testsupport::OtherInstance other(login.company.path(), false);
     const QString copy = login.company.folder() + QStringLiteral("copie.mdb");
-    EXPECT_EQ(journal::deleteLinesUpTo(db, kDay,
-                                       [&] {
-                                           data::CopiazaBazaDate(copy);
-                                           EXPECT_THROW(other.run("BEGIN IMMEDIATE"),
-                                                        std::runtime_error);
-                                       })
+    EXPECT_EQ(journal::deleteOldLines(db, kDay,
+                                      [&] {
+                                          data::CopiazaBazaDate(copy);
+                                          EXPECT_THROW(other.run("BEGIN IMMEDIATE"),
+                                                       std::runtime_error);
+                                      })
                   .count,
-              3);
+              1);
     other.run("INSERT INTO Vu_LINII (NDI, DATAINR) VALUES (5, '2025-06-01')");
     EXPECT_EQ(notes(copy), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(notes(login.company.path()), (QStringList{"4", "5"}));
+    EXPECT_EQ(notes(login.company.path()), (QStringList{"2", "3", "4", "5"}));
 }
 
 // A log that cannot be written after the deletion is reported as such, without the success
@@ -233,13 +234,81 @@ TEST_F(BulkDeletion, ALogFailureAfterTheDeletionIsReported) {
     responder.answer(platform::kAnswerYes);
     EXPECT_FALSE(journal::StergeNoteVechi(kDay));
     EXPECT_TRUE(responder.last().text.startsWith(
-        QStringLiteral("Eroare 75 - Notele contabile pana la data de 31.12.2025 au fost sterse, "
+        QStringLiteral("Eroare 75 - Notele contabile dinaintea datei de 31.12.2025 au fost sterse, "
                        "dar linia lor nu a fost scrisa in jurnalul Dureska.txt: ")));
     EXPECT_TRUE(responder.last().text.endsWith(QStringLiteral("Linia: 40")));
-    EXPECT_EQ(notes(login.company.path()), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(notes(login.company.path()), (QStringList{"2", "3", "4"}));
     EXPECT_EQ(copies().size(), 1);
 }
 
+// The open fiscal year (2026 here, reopened to 2027 in the last cases) keeps what carries it: a
+// day after its first day is refused, nothing copied or deleted; on its first day, or in an
+// earlier year, the lines before the day go but the opening note of the year that holds the day
+// (its lines on the year's first day, a time of day included) stays with that year.
+TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNoteOfAYearThatStays) {
+    const QString refused2026 = QStringLiteral(
+        "Data 02.01.2026 este in exercitiul deschis, inceput la 01.01.2026: soldurile notelor "
+        "sterse nu s-ar mai regasi in exercitiu. Se pot sterge doar notele contabile dinaintea "
+        "datei de 01.01.2026.");
+    const struct Case {
+        const char* what;
+        QDate yearStart;
+        QDate day;
+        QString refusal;
+        QStringList left;
+    } cases[] = {
+        {"inside the open year",
+         QDate(2026, 1, 1),
+         QDate(2026, 1, 2),
+         refused2026,
+         {"9", "10", "11", "12", "13", "14", "15", "16"}},
+        {"the open year's first day",
+         QDate(2026, 1, 1),
+         QDate(2026, 1, 1),
+         QString(),
+         {"13", "14", "15", "16"}},
+        {"an earlier year keeps its opening note",
+         QDate(2026, 1, 1),
+         QDate(2025, 6, 15),
+         QString(),
+         {"10", "11", "12", "13", "14", "15", "16"}},
+        {"after the reopening, on the new year's first day",
+         QDate(2027, 1, 1),
+         QDate(2027, 1, 1),
+         QString(),
+         {"15", "16"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempCompany company;
+        Connection file(company.path());
+        file.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?"), {c.yearStart});
+        file.execute(QStringLiteral(
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR) VALUES (9, 1, '2025-03-01'), "
+            "(10, 1, '2025-01-01'), "
+            "(11, 1, '2025-01-01 08:00:00'), (12, 1, '2025-06-15'), (13, 1, '2026-01-01'), "
+            "(14, 1, '2026-06-30'), (15, 1, '2027-01-01'), (16, 1, '2027-01-02')"));
+        bool copied = false;
+        const journal::BulkDeletionResult r =
+            journal::deleteOldLines(file, c.day, [&copied] { copied = true; });
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_EQ(copied, c.refusal.isEmpty());
+        EXPECT_EQ(notes(company.path()), c.left);
+    }
+}
+
+// The window shows the refusal of a day inside the open year and keeps the journal, the folder
+// and the log as they were.
+TEST_F(BulkDeletion, ADayInsideTheOpenYearIsRefused) {
+    responder.answer(platform::kAnswerYes);
+    EXPECT_FALSE(journal::StergeNoteVechi(QDate(2026, 3, 1)));
+    EXPECT_TRUE(responder.last().text.startsWith(
+        QStringLiteral("Data 01.03.2026 este in exercitiul deschis")));
+    EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
+    EXPECT_EQ(notes(login.company.path()).size(), 4);
+    EXPECT_TRUE(copies().isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+}
 }  // namespace
 
 // Whether few lines go or most of them, the same lines stay, whole and under their row ids, the

@@ -91,14 +91,13 @@ TEST_F(KeptDocuments, PartnerZeroAndNoPartnerShareADocument) {
              note(2, "2026-01-01", "4111", 10, "Q", none);
          },
          [&] { EXPECT_TRUE(journal::deleteNote(db, 2)); }, "2026-01-05"},
-        {"the old notes deleted up to 02.01.2026",
+        {"the old notes deleted before 02.01.2026",
          [&] {
              note(1, "2026-01-05", "4111", 100, "Q", 0);
              note(2, "2026-01-01", "4111", 10, "Q", none);
              otherLines();
          },
-         [&] { EXPECT_EQ(journal::deleteLinesUpTo(db, QDate(2026, 1, 2), [] {}).count, 2); },
-         "2026-01-05"},
+         [&] { EXPECT_EQ(journal::deleteLinesBefore(db, QDate(2026, 1, 2)), 2); }, "2026-01-05"},
         {"the note of partner 0 deleted",
          [&] {
              note(1, "2026-01-05", "4111", 100, "q", none);

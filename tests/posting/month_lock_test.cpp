@@ -30,12 +30,11 @@ std::vector<Writer> writers() {
                                   ? data::closedPeriodMessage()
                                   : QString();
                    }});
+    // The note's year closed: the old notes go before the day after it.
     all.push_back({"bulk deletion", postedNote, [](Connection& db) {
-                       const journal::BulkDeletionResult r =
-                           journal::deleteLinesUpTo(db, kZi, [] {});
-                       return r.closedMonth.isValid()
-                                  ? journal::closedMonthRefusal(r.closedMonth, kZi)
-                                  : QString();
+                       db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?"),
+                                  {QDate(kZi.year() + 1, 1, 1)});
+                       return journal::deleteOldLines(db, kZi.addDays(1), [] {}).refusal;
                    }});
     return all;
 }

@@ -229,8 +229,8 @@ TEST_F(JournalTotals, FollowEveryWriteOfLines) {
          }},
         {"a partner's line deleted", change("DELETE FROM Vu_LINII WHERE NDI = 91")},
         {"note deletion", [&] { journal::deleteNote(db, voucher); }},
-        {"bulk deletion up to 31.01.2026",
-         [&] { journal::deleteLinesUpTo(db, QDate(2026, 1, 31), [] {}); }},
+        {"old notes deleted before 31.01.2026",
+         [&] { journal::deleteLinesBefore(db, QDate(2026, 1, 31)); }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);

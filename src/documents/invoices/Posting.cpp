@@ -136,6 +136,13 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
     return linii;
 }
 
+data::MiscariConturi miscariFactura(const std::vector<LinieFactura>& linii, bool valuta) {
+    data::MiscariConturi miscari;
+    for (const LinieFactura& l : linii)
+        miscari[l.cont.trimmed()] += valuta ? l.devDebit - l.devCredit : l.debit - l.credit;
+    return miscari;
+}
+
 long SalvareDateInInregistrari(platform::db::Connection& db, const QString& utilizator,
                                const FacturaPostare& factura, const ConturiCheie& conturi,
                                const OptiuniPostare& optiuni) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/TillBalance.h"
 #include "documents/invoices/Invoice.h"
 #include "journal/PostingError.h"
 #include "platform/Variant.h"
@@ -69,6 +70,10 @@ struct LinieFactura {
 // platform::Error kErrProgramMessage naming the journal or the parameter.
 std::vector<LinieFactura> liniiFactura(const FacturaPostare& factura, const QString& contJurnal,
                                        const ConturiCheie& conturi);
+
+// What the lines move on each account, debit minus credit, in the invoice's money (the currency
+// amounts of a currency invoice): what the till question reads.
+data::MiscariConturi miscariFactura(const std::vector<LinieFactura>& linii, bool valuta);
 
 struct OptiuniPostare {
     // Hook point inside the transaction, after the pending row is deleted and before the balance

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace journal {
 
-// "Stergere Note Contabile": deletes every journal line dated up to the chosen day, after a copy
+// "Stergere Note Contabile": deletes every journal line dated before the chosen day, after a copy
 // of the company file. A new modal window at each choice of the menu item.
 class frmStergereNote : public QDialog {
     Q_OBJECT

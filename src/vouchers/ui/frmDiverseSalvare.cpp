@@ -7,6 +7,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/GridView.h"
 #include "data/RateDistance.h"
+#include "data/TillBalance.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
 #include "vouchers/Posting.h"
@@ -22,7 +23,8 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
-// nothing is posted, the focus in the rate box), and the posting as one note. After it the grid
+// nothing is posted, the focus in the rate box), the question of a document that leaves a till
+// below 0 (default "Nu": nothing is posted), and the posting as one note. After it the grid
 // shows the user's lines (none) by group, and the document, the currency code and its list are
 // emptied.
 void frmDiverse::cmdSalvare_Click() {
@@ -40,6 +42,10 @@ void frmDiverse::cmdSalvare_Click() {
             txtFields[1]->setFocus();
             return;
         }
+        if (!data::confirmaSoldCasa(
+                db_, {QStringLiteral("vu_Div"), utilizator_, QString(), antet.dataInr,
+                      antet.valuta ? antet.codValuta : QString()}))
+            return;
         try {
             SalvareDateInInregistrari(db_, utilizator_, antet, ordine_);
         } catch (const journal::EroarePostare& e) {

@@ -322,7 +322,7 @@ protected:
                 return true;
             case kBulkDeletion:
                 bulkDay = bulkDay.isValid() ? bulkDay.addDays(2) : kFirstDay;
-                return journal::deleteLinesUpTo(db, bulkDay, [] {}).count > 0;
+                return journal::deleteLinesBefore(db, bulkDay) > 0;
             case kImport:
                 return shell::HeadOfficeImport(db, files[std::size_t(below(2))]).run() ==
                        shell::ImportOutcome::Imported;

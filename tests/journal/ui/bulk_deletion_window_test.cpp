@@ -21,9 +21,9 @@ int lineCount(const QString& path) {
         .toInt();
 }
 
-// The window deletes up to the day chosen in its calendar and closes once done; after No it
-// stays open, and "Anulare" closes it with nothing changed.
-TEST(BulkDeletionWindow, DeletesUpToTheChosenDayAndCloses) {
+// The window deletes the lines before the day chosen in its calendar and closes once done; after No
+// it stays open, and "Anulare" closes it with nothing changed.
+TEST(BulkDeletionWindow, DeletesBeforeTheChosenDayAndCloses) {
     const testsupport::LoggedInCompany login;
     data::SalveazaCaleBazeDate(login.company.folder());
     platform::db::Connection(login.company.path())
@@ -33,7 +33,7 @@ TEST(BulkDeletionWindow, DeletesUpToTheChosenDayAndCloses) {
 
     frmStergereNote window;
     EXPECT_EQ(window.dtData->selectedDate(), QDate::currentDate());
-    window.dtData->setSelectedDate(QDate(2025, 12, 31));
+    window.dtData->setSelectedDate(QDate(2026, 1, 1));
     responder.answer(platform::kAnswerNo);
     window.cmdOk->click();
     EXPECT_EQ(window.result(), QDialog::Rejected);

@@ -19,6 +19,7 @@
 #include "controls/ui/GridView.h"
 #include "data/KeyAccounts.h"
 #include "data/PostingChecks.h"
+#include "data/TillBalance.h"
 #include "documents/bank/GridEntry.h"
 #include "documents/bank/Pickers.h"
 #include "documents/bank/ui/AmountColumns.h"
@@ -114,6 +115,13 @@ protected:
         postare.codValuta = antet.codValuta;
         postare.data = antet.dataInr;
         return postare;
+    }
+    // The document as the till question reads it (data::confirmaSoldCasa): the user's rows of
+    // `tabel` against the journal's account, on the posting's day and in its money.
+    template <class Postare>
+    data::DocumentNepostat documentNepostat(const QString& tabel, const Postare& postare) const {
+        return {tabel, utilizator_, postare.jurnal, postare.data,
+                postare.lei ? QString() : postare.codValuta};
     }
     // A save check's refusal (RefuzBanca or RefuzCasa): the grid shows the lines as the checks
     // read them (empty amounts as 0) and stands on the refused line, the message is shown, and

@@ -3,6 +3,7 @@
 #include "controls/ui/WindowHost.h"
 #include "data/PostingChecks.h"
 #include "data/RateDistance.h"
+#include "data/TillBalance.h"
 #include "documents/bank/Posting.h"
 #include "documents/bank/RepeatedStatement.h"
 #include "documents/bank/Validation.h"
@@ -22,7 +23,8 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
 // nothing is posted, the focus in the rate box), the question of a statement already posted
-// (default "Nu": the document stays in its work rows), and the posting as one note. A key
+// (default "Nu": the document stays in its work rows), the question of a document that leaves a
+// till below 0 (default "Nu"), and the posting as one note. A key
 // account the posting needs and misses opens the company parameters after its refusal. After it
 // the grid is empty and the currency code, its list and the document number are emptied, ready
 // for the next document.
@@ -51,6 +53,8 @@ void frmBanca::cmdSalvare_Click() {
             controls::AfiseazaMesaj(repetat, platform::kMsgYesNo | platform::kMsgQuestion |
                                                  platform::kMsgDefaultButton2) !=
                 platform::kAnswerYes)
+            return;
+        if (!data::confirmaSoldCasa(db_, documentNepostat(QStringLiteral("vu_Banca"), postare)))
             return;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, parametri);

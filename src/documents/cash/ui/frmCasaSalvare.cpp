@@ -2,8 +2,8 @@
 #include "controls/Rate.h"
 #include "controls/ui/GridView.h"
 #include "data/RateDistance.h"
+#include "data/TillBalance.h"
 #include "documents/cash/Posting.h"
-#include "documents/cash/TillBalance.h"
 #include "documents/cash/Validation.h"
 #include "documents/cash/ui/frmCasa.h"
 #include "journal/PostingError.h"
@@ -20,7 +20,7 @@ const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
 // "Salvare": the line being edited is written first, so that what is checked and posted is what
 // the grid shows; then the checks, the question of a rate far from the stored one (default "Nu":
-// nothing is posted, the focus in the rate box), the question of a document that leaves the till
+// nothing is posted, the focus in the rate box), the question of a document that leaves a till
 // below 0 (default "Nu": nothing is posted), and the posting as one note. After it the grid is
 // empty and the currency code, its list and the document number are emptied; the journal, the
 // date, the money and the rate stay for the next document.
@@ -43,11 +43,7 @@ void frmCasa::cmdSalvare_Click() {
         }
         AntetPostare postare = antetPostare<AntetPostare>(antet);
         if (!postare.lei) postare.curs = controls::rateNumber(antet.curs).value_or(0);
-        const QString intrebare = intrebareSoldCasa(db_, utilizator_, postare);
-        if (!intrebare.isEmpty() &&
-            controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
-                                                   platform::kMsgDefaultButton2) !=
-                platform::kAnswerYes)
+        if (!data::confirmaSoldCasa(db_, documentNepostat(QStringLiteral("vu_Casa"), postare)))
             return;
         try {
             SalvareDateInInregistrari(db_, utilizator_, postare, ParametriCasa::curente());

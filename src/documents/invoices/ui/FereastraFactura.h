@@ -137,6 +137,7 @@ private:
     // "Salvare" (FereastraFacturaSalvare.cpp).
     void cmdSalvare_Click();
     bool cursConfirmat(const Factura& factura);
+    bool soldCasaConfirmat(const Factura& factura);
     void posteaza(const Factura& factura);
     void dupaPostare();
     void aratRefuz(const Refuz& refuz);

@@ -22,6 +22,15 @@ namespace {
 
 const QString kPostare = QStringLiteral("SalvareDateInInregistrari");
 
+// The key accounts the lines read, from the company parameters.
+ConturiCheie conturiCheie() {
+    ConturiCheie conturi;
+    conturi.contClienti = data::ContClienti;
+    conturi.contFurnizoriImobilizari = data::ContFurnizoriImobilizari;
+    conturi.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
+    return conturi;
+}
+
 }  // namespace
 
 // A failure of the save checks or of the posting: "<n> - <descr>", a line break, then
@@ -50,7 +59,8 @@ Factura FereastraFactura::citesteFactura() const {
 }
 
 // "Salvare": the checks, the question of a rate far from the stored one, the question about a
-// reference the partner already has, then the posting as one note. Only a posted invoice empties
+// reference the partner already has, the question of a till left below 0, then the posting as
+// one note. Only a posted invoice empties
 // the window and its journal box, so that a failed posting leaves the invoice to be corrected or
 // stored by "Iesire".
 void FereastraFactura::cmdSalvare_Click() {
@@ -65,8 +75,8 @@ void FereastraFactura::cmdSalvare_Click() {
             context.date = data::readFiscalDates();
             context.contPartener = cumparare ? data::ContFurnizori : data::ContClienti;
             refuz = verificaFactura(v.tip, factura, context);
-            continua =
-                refuz.valid() && cursConfirmat(factura) && continuaCuMarcaRepetata(v.tip, factura);
+            continua = refuz.valid() && cursConfirmat(factura) &&
+                       continuaCuMarcaRepetata(v.tip, factura) && soldCasaConfirmat(factura);
         } catch (const platform::Error& e) {
             platform::Dialogs::instance().standardMessage(
                 raportProcedura(e, QStringLiteral("EsteInregistrareaValida"), 0),
@@ -93,13 +103,31 @@ bool FereastraFactura::cursConfirmat(const Factura& factura) {
     return false;
 }
 
+// An invoice whose lines take a till below 0 (a purchase in a cash journal, paid from its till)
+// is posted only on "Da". An invoice the posting would refuse (an account missing, a partner code
+// out of range) asks nothing: the posting says what is wrong.
+bool FereastraFactura::soldCasaConfirmat(const Factura& factura) {
+    FacturaPostare f;
+    std::vector<LinieFactura> linii;
+    try {
+        f = facturaPostare(v.tip, factura);
+        const QString contJurnal =
+            db_.scalar(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {f.jurnal})
+                .textOrEmpty();
+        linii = liniiFactura(f, contJurnal, conturiCheie());
+    } catch (const journal::EroarePostare&) {
+        return true;
+    } catch (const platform::Error& e) {
+        if (e.number() != platform::kErrProgramMessage) throw;
+        return true;
+    }
+    return data::confirmaSoldCasa(db_, miscariFactura(linii, factura.valuta), f.dataInr,
+                                  factura.valuta ? f.codValuta : QString());
+}
+
 void FereastraFactura::posteaza(const Factura& factura) {
     try {
-        ConturiCheie conturi;
-        conturi.contClienti = data::ContClienti;
-        conturi.contFurnizoriImobilizari = data::ContFurnizoriImobilizari;
-        conturi.faraCodSucursalaInNote = data::FaraCodSucursalaInNote;
-        SalvareDateInInregistrari(db_, utilizator_, facturaPostare(v.tip, factura), conturi);
+        SalvareDateInInregistrari(db_, utilizator_, facturaPostare(v.tip, factura), conturiCheie());
     } catch (const journal::EroarePostare& e) {
         if (controls::AfiseazaRefuzProgram(e)) return;
         platform::Dialogs::instance().standardMessage(raportProcedura(e, kPostare, e.pas()),

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "BankWindowFixture.h"
+#include "data/ParametriSocietate.h"
 #include "platform/MessageCodes.h"
 #include "support/ui/RateRefusals.h"
 
@@ -95,6 +96,35 @@ TEST_F(BankSaveQuestions, AStatementPostedTwiceIsAsked) {
     form.cmdSalvare->click();
     EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(bankLines(), (QStringList{"1:30", "2:30", "3:30"}));
+}
+
+// Cash taken from the till (5311, under the cash root 531) to the bank beyond what it holds
+// asks as the cash window does, "Nu" the default: "Nu" posts nothing, "Da" posts it.
+TEST_F(BankSaveQuestions, ADepositBeyondTheTillAsksFirst) {
+    data::ContCasa = QStringLiteral("531");
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT) "
+                       "VALUES (1, 1, '2026-03-02', '5311', 1000, 0)"));
+    bank::frmBanca& form = open();
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    form.txtFields[2]->setText(QStringLiteral("EX 7"));
+    chooseAccount(0, QStringLiteral("5311"));
+    typeCell(0, kIncasare, QStringLiteral("1500"));
+    QApplication::setActiveWindow(&form);
+
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(),
+              QStringList{"Dupa acest document soldul casei (contul 5311) ajunge la -500,00 LEI pe "
+                          "10.03.2026. Soldul casei nu poate fi negativ. Salvati totusi "
+                          "documentul ?|292|Dureska"});
+    EXPECT_EQ(bankLines(), QStringList());
+    EXPECT_EQ(stored().size(), 1);
+
+    responder.answer(platform::kAnswerYes);
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(bankLines(), QStringList{"2:0"});
+    EXPECT_EQ(stored(), QStringList());
 }
 
 }  // namespace
