@@ -165,9 +165,7 @@ CostCentreLedgerRequest frmRapCarteMare::costCentreRequest() const {
 }
 
 void frmRapCarteMare::runCostCentreLedger() {
-    CostCentreLedgerRequest asked = costCentreRequest();
-    const QString focus = ShowCC(asked, QDateTime::currentDateTime());
-    ckbCumuliant->setChecked(asked.cumulative);
+    const QString focus = ShowCC(costCentreRequest(), QDateTime::currentDateTime());
     if (QWidget* list = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus)) list->setFocus();
 }
 
@@ -176,7 +174,6 @@ void frmRapCarteMare::cmdCMOK_Click() {
     if (OptTR->isChecked()) return;  // the cash flow has no ledger here
     try {
         const QDate today = QDate::currentDate();
-        if (clearsCumulativeRow(DTPickerdela->date(), today)) ckbCumuliant->setChecked(false);
         LedgerRun run = prepareLedger(request(), today);
         if (!run.refusal.isEmpty()) {
             platform::Dialogs::instance().standardMessage(run.refusal);
