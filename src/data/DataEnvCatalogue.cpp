@@ -13,10 +13,11 @@ namespace {
 QString cashRegisterAccounts() { return QStringLiteral("(trim(CONT) >= ? AND trim(CONT) < ?)"); }
 
 // A cash register grouping command: the lines of the account and its analytics from the first to
-// the last day (identical lines once), `columns` after DOC, ordered by day, note and line and
-// computed by DATAINR into `chapter` with the day's sums; the day Ziua tells the groups apart, so
-// that a line dated with a time of day joins its day. In a currency the lines are those of the
-// currency code, bound last. The dates under a unary plus leave the lines to the account index.
+// the last day but for the opening note of the first day (identical lines once), `columns` after
+// DOC, ordered by day, note and line and computed by DATAINR into `chapter` with the day's sums;
+// the day Ziua tells the groups apart, so that a line dated with a time of day joins its day. In a
+// currency the lines are those of the currency code, bound last. The dates under a unary plus leave
+// the lines to the account index.
 DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
                                  const QString& groupedColumns, bool currency) {
     const QString currencyCondition = currency ? QStringLiteral(" AND (trim(COD) = ?)") : QString();
@@ -25,8 +26,9 @@ DataEnvCommand cashRegisterLines(const QString& chapter, const QString& columns,
     if (currency) parameters.push_back(DataEnvParam::Text);
     return {chapter + QStringLiteral("_Grouping"),
             QStringLiteral("SELECT NDI, NRLINIE, DATAINR, DOC, ") + columns +
-                QStringLiteral(", date(DATAINR) AS Ziua FROM vu_LINII WHERE (+DATAINR >= ?) AND "
-                               "(+DATAINR < date(?, '+1 day')) AND ") +
+                QStringLiteral(", date(DATAINR) AS Ziua FROM vu_LINII WHERE (+DATAINR >= ?1) AND "
+                               "(+DATAINR < date(?2, '+1 day')) AND NOT ") +
+                openingNoteSql({}, QStringLiteral("?1")) + QStringLiteral(" AND ") +
                 cashRegisterAccounts() + currencyCondition +
                 QStringLiteral(" GROUP BY NDI, NRLINIE, DATAINR, DOC, EXPL, ") + groupedColumns +
                 QStringLiteral(" ORDER BY date(DATAINR), NDI, NRLINIE"),
@@ -60,18 +62,18 @@ std::vector<DataEnvCommand>& catalogue() {
          {DataEnvParam::Date, DataEnvParam::Date}},
         // The cash register: per entry date before the first day, the receipts, payments and
         // their difference TS of the account and its analytics, in lei or in one currency's
-        // amounts.
+        // amounts; the opening note of the first day counts with them.
         {QStringLiteral("Get_Linii_RC_Lei"),
          QStringLiteral("SELECT SUM(DEBIT) AS TD, SUM(CREDIT) AS TC, SUM(DEBIT) - SUM(CREDIT) AS "
-                        "TS, DATAINR, CONT FROM vu_LINII WHERE (+DATAINR < ?) AND %1 GROUP BY "
-                        "DATAINR, CONT")
-             .arg(cashRegisterAccounts()),
+                        "TS, DATAINR, CONT FROM vu_LINII WHERE (+DATAINR < ?1 OR %1) AND %2 GROUP "
+                        "BY DATAINR, CONT")
+             .arg(openingNoteSql({}, QStringLiteral("?1")), cashRegisterAccounts()),
          {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text}},
         {QStringLiteral("Get_Linii_RC_Valuta"),
          QStringLiteral("SELECT SUM(DEVDEBIT) AS TD, SUM(DEVCREDIT) AS TC, SUM(DEVDEBIT) - "
                         "SUM(DEVCREDIT) AS TS, DATAINR, CONT, COD FROM vu_LINII WHERE (+DATAINR < "
-                        "?) AND %1 AND (trim(COD) = ?) GROUP BY DATAINR, CONT, COD")
-             .arg(cashRegisterAccounts()),
+                        "?1 OR %1) AND %2 AND (trim(COD) = ?) GROUP BY DATAINR, CONT, COD")
+             .arg(openingNoteSql({}, QStringLiteral("?1")), cashRegisterAccounts()),
          {DataEnvParam::Date, DataEnvParam::Text, DataEnvParam::Text, DataEnvParam::Text}},
         // The lines of the account and its analytics from the first to the last day, one parent
         // row per day with the day's sums.
@@ -91,9 +93,8 @@ std::vector<DataEnvCommand>& catalogue() {
          QStringLiteral("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) AS TS FROM (SELECT DEBIT, CREDIT "
                         "FROM Vu_RULAJE WHERE LUNA < substr(?1, 1, 7) AND %1 UNION ALL SELECT "
                         "DEBIT, CREDIT FROM Vu_LINII WHERE DATAINR >= date(?1, 'start of month') "
-                        "AND (DATAINR < ?1 OR (?2 AND DATAINR < date(?1, '+1 day') AND %2)) AND "
-                        "%1)")
-             .arg(cashFlowAccounts(), reopeningLineSql()),
+                        "AND (DATAINR < ?1 OR (?2 AND %2)) AND %1)")
+             .arg(cashFlowAccounts(), openingNoteSql({}, QStringLiteral("?1"))),
          {DataEnvParam::Date, DataEnvParam::Integer}},
         // The cash flow's movements from the first to the last day (a line dated with a time of
         // day belongs to its day: dates are ISO text) but for the reopening's lines of the first
@@ -109,11 +110,11 @@ std::vector<DataEnvCommand>& catalogue() {
              "CODTREZO, CASE WHEN c.COD IS NULL THEN NULL ELSE l.CONT END COLLATE NOCASE AS "
              "CONT, CASE WHEN c.COD IS NULL THEN 'Fara cod de trezorerie' ELSE c.TITLU END AS "
              "EXPL FROM (SELECT DATAINR, CODTREZO, CONT, DEBIT, CREDIT FROM Vu_LINII WHERE "
-             "+DATAINR >= ?1 AND +DATAINR < date(?2, '+1 day') AND %1 AND NOT (DATAINR < "
-             "date(?1, '+1 day') AND %2)) l LEFT JOIN vu_cc c ON l.CODTREZO = c.COD GROUP BY "
+             "+DATAINR >= ?1 AND +DATAINR < date(?2, '+1 day') AND %1 AND NOT %2) l LEFT JOIN "
+             "vu_cc c ON l.CODTREZO = c.COD GROUP BY "
              "c.COD IS NULL, CASE WHEN c.COD IS NULL THEN NULL ELSE l.DEBIT END, 4, 5, 6 ORDER "
              "BY c.COD IS NULL, CASE WHEN c.COD IS NULL THEN NULL ELSE l.DEBIT END DESC, 4, 5, 6")
-             .arg(cashFlowAccounts(), reopeningLineSql()),
+             .arg(cashFlowAccounts(), openingNoteSql({}, QStringLiteral("?1"))),
          {DataEnvParam::Date, DataEnvParam::Date}},
         // The VAT return's sections by COD, each with the rows of its code written under the
         // user name, by NROW.

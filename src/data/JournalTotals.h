@@ -30,9 +30,17 @@ void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
 inline constexpr int kTotalsSteps = 6;
 
 // The condition of a reopening line (DOC 'redeschidere' in any letter case; a Null DOC is not
-// one), as the totals' REDESCHIDERE records it.
-inline QString reopeningLineSql() {
-    return QStringLiteral("(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')");
+// one), as the totals' REDESCHIDERE records it; `alias` names the table ("l." or empty).
+inline QString reopeningLineSql(const QString& alias = {}) {
+    return QStringLiteral("(%1DOC IS NOT NULL AND lower(%1DOC) = 'redeschidere')").arg(alias);
+}
+
+// The lines of the opening note that a period starting on `firstDay` (a placeholder such as "?"
+// or "?1") takes as its balance before the period, not as its movement: the reopening lines dated
+// up to that day, a time of day counting on its day.
+inline QString openingNoteSql(const QString& alias, const QString& firstDay) {
+    return QStringLiteral("(%1DATAINR < date(%2, '+1 day') AND %3)")
+        .arg(alias, firstDay, reopeningLineSql(alias));
 }
 
 }  // namespace data

@@ -94,10 +94,9 @@ CostCentreLedgerSettings costCentreLedgerSettings(const CostCentreLedgerRequest&
     return settings;
 }
 
-QString ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
+QString ShowCC(const CostCentreLedgerRequest& request, const QDateTime& now,
                const std::function<void()>& betweenStatements) {
     try {
-        if (request.start == QDate(now.date().year(), 1, 1)) request.cumulative = false;
         if (const auto refused = boundsRefusal(request)) {
             show(*refused);
             return refused->focus;

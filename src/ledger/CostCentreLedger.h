@@ -8,7 +8,7 @@
 
 // The general ledger by cost centre: for a range of cost centres and accounts, each cost centre
 // with the accounts that moved in the period, their sums before it, their lines and totals, then
-// each cost centre's totals and the report's.
+// each cost centre's totals and the report's, the sums of its accounts'.
 namespace ledger {
 
 // What the general ledger window holds when OK runs the cost-centre ledger.
@@ -74,15 +74,13 @@ std::optional<CostCentreLedgerRefusal> periodRefusal(const CostCentreLedgerReque
 // that is no number, 380 for one not above 0).
 CostCentreLedgerSettings costCentreLedgerSettings(const CostCentreLedgerRequest& request);
 
-// Runs the cost-centre ledger as OK does: a start on 1 January of the year of `now` clears
-// "&Cu cumuli anteriori" in the request (the window shows it cleared from then on); a refusal is
-// shown in its box; otherwise the ledger opens in a preview of its own, modeless, also when it
-// is empty. The levels and the grand totals read one snapshot of the file, whatever others post
-// meanwhile; `betweenStatements` runs between the grand totals and the levels (tests post there).
-// A failing query is reported by the data layer alone; any other error in the standard form
-// naming ShowCC of frmRapCarteMare, in the program's message box. Gives the list the window
-// focuses after a refusal, empty for none.
-QString ShowCC(CostCentreLedgerRequest& request, const QDateTime& now,
+// Runs the cost-centre ledger as OK does: a refusal is shown in its box; otherwise the ledger opens
+// in a preview of its own, modeless, also when it is empty. The levels and the grand totals read
+// one snapshot of the file, whatever others post meanwhile; `betweenStatements` runs between the
+// grand totals and the levels (tests post there). A failing query is reported by the data layer
+// alone; any other error in the standard form naming ShowCC of frmRapCarteMare, in the program's
+// message box. Gives the list the window focuses after a refusal, empty for none.
+QString ShowCC(const CostCentreLedgerRequest& request, const QDateTime& now,
                const std::function<void()>& betweenStatements = {});
 
 }  // namespace ledger

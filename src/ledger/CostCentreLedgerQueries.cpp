@@ -1,5 +1,6 @@
 #include "ledger/CostCentreLedgerQueries.h"
 
+#include "data/JournalTotals.h"
 #include "data/LoginState.h"
 #include "data/OpenLines.h"
 #include "platform/db/Transaction.h"
@@ -13,22 +14,30 @@ using platform::db::ShapeStatement;
 
 enum class Window { Period, Before, Cumulative };
 
-// The lines of a window: FROM, WHERE and their parameters.
+// The lines of a window: FROM, WHERE and their parameters. A bound is a code or a group's code:
+// the last one takes every code that begins with it. The opening note of the period's first day
+// counts before the period, not in it.
 ShapeStatement windowLines(const CostCentreLedgerSettings& settings, Window window) {
     ShapeStatement s;
     s.sql = QStringLiteral(
-        " FROM Vu_LINII L INNER JOIN vu_cc C ON L.CODBUG = C.COD WHERE L.CONT >= ? AND L.CONT <= ? "
-        "AND L.CODBUG >= ? AND L.CODBUG <= ? AND (C.TIP IS NULL OR C.TIP <> 'T')");
-    s.params = {settings.firstAccount, settings.lastAccount, settings.firstCentre,
-                settings.lastCentre};
+        " FROM Vu_LINII L INNER JOIN vu_cc C ON L.CODBUG = C.COD WHERE L.CONT >= ? AND "
+        "substr(L.CONT, 1, length(?)) <= ? AND L.CODBUG >= ? AND substr(L.CODBUG, 1, length(?)) "
+        "<= ? AND (C.TIP IS NULL OR C.TIP <> 'T')");
+    s.params = {settings.firstAccount, settings.lastAccount, settings.lastAccount,
+                settings.firstCentre,  settings.lastCentre,  settings.lastCentre};
+    const QString openingNote = data::openingNoteSql(QStringLiteral("L."), QStringLiteral("?"));
     switch (window) {
         case Window::Period:
-            s.sql += QStringLiteral(" AND L.DATAINR >= ? AND L.DATAINR < date(?, '+1 day')");
+            s.sql +=
+                QStringLiteral(" AND L.DATAINR >= ? AND L.DATAINR < date(?, '+1 day') AND NOT ") +
+                openingNote;
             s.params.emplace_back(settings.start);
             s.params.emplace_back(settings.end);
+            s.params.emplace_back(settings.start);
             break;
         case Window::Before:
-            s.sql += QStringLiteral(" AND L.DATAINR < ?");
+            s.sql += QStringLiteral(" AND (L.DATAINR < ? OR ") + openingNote + QLatin1Char(')');
+            s.params.emplace_back(settings.start);
             s.params.emplace_back(settings.start);
             break;
         case Window::Cumulative:
@@ -47,6 +56,18 @@ ShapeStatement windowLines(const CostCentreLedgerSettings& settings, Window wind
 
 Window total(const CostCentreLedgerSettings& settings) {
     return settings.cumulative ? Window::Cumulative : Window::Period;
+}
+
+// The lines of the total window under the cost centres' and the report's totals: those of the
+// cost centres and accounts listed (an account of the chart that moved in the period), so that
+// a cost centre's totals are the sums of its accounts'.
+ShapeStatement totalLines(const CostCentreLedgerSettings& settings) {
+    ShapeStatement s = windowLines(settings, total(settings));
+    const ShapeStatement moved = windowLines(settings, Window::Period);
+    s.sql += QStringLiteral(" AND (L.CODBUG, L.CONT) IN (SELECT L.CODBUG, L.CONT") + moved.sql +
+             QStringLiteral(" AND L.CONT IN (SELECT CONT FROM vu_PC))");
+    s.params.insert(s.params.end(), moved.params.begin(), moved.params.end());
+    return s;
 }
 
 QString debit(const CostCentreLedgerSettings& settings) {
@@ -79,7 +100,7 @@ QString accountSums(const CostCentreLedgerSettings& settings, Window window, con
 }  // namespace
 
 ShapeStatement costCentresStatement(const CostCentreLedgerSettings& settings) {
-    ShapeStatement s = windowLines(settings, total(settings));
+    ShapeStatement s = totalLines(settings);
     s.sql = QStringLiteral("SELECT L.CODBUG, C.TITLU AS Titlu, ") +
             sums(settings, "Debitu", "Creditu", "Soldu") + s.sql +
             QStringLiteral(" GROUP BY L.CODBUG, C.TITLU ORDER BY C.TITLU, L.CODBUG");
@@ -128,7 +149,7 @@ std::vector<platform::db::Relate> costCentreRelations(const CostCentreLedgerSett
 }
 
 ShapeStatement grandTotalsStatement(const CostCentreLedgerSettings& settings) {
-    ShapeStatement s = windowLines(settings, total(settings));
+    ShapeStatement s = totalLines(settings);
     s.sql = QStringLiteral("SELECT ") + sums(settings, "Debitu", "Creditu", "Soldu") + s.sql;
     return s;
 }

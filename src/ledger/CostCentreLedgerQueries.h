@@ -10,18 +10,19 @@
 #include "platform/db/ShapedRecordset.h"
 
 // The statements of the cost-centre ledger. A line counts when its account and cost centre lie
-// within the bounds, its cost centre is no treasury code (TIP "T"), it is in the chosen currency
-// (its currency amounts then) and, without marked lines, it is open. Three windows of DATAINR:
-// the period (start to end), before (before the start) and cumulative (up to the end), a time of
-// day counting on its day; the total window is the cumulative one with "&Cu cumuli anteriori",
-// the period otherwise. Every bound is a parameter.
+// within the bounds (a last bound taking every code that begins with it), its cost centre is no
+// treasury code (TIP "T"), it is in the chosen currency (its currency amounts then) and, without
+// marked lines, it is open. Three windows of DATAINR: the period (start to end), before (before
+// the start) and cumulative (up to the end), a time of day counting on its day, the opening note
+// of the first day before the period; the total window is the cumulative one with "&Cu cumuli
+// anteriori", the period otherwise. Every bound is a parameter.
 namespace ledger {
 
 inline const QString kAccountsChapter = QStringLiteral("CM_Cont");
 inline const QString kLinesChapter = QStringLiteral("Cont_Detalii");
 
-// The cost centres with lines in the total window (CODBUG, Titlu, Debitu, Creditu, Soldu), by
-// title.
+// The cost centres with accounts listed (CODBUG, Titlu, and Debitu, Creditu, Soldu summed over
+// the total window of those accounts), by title.
 platform::db::ShapeStatement costCentresStatement(const CostCentreLedgerSettings& settings);
 
 // Under each cost centre, by CODBUG, the accounts of the chart with lines in the period, by code
@@ -30,7 +31,8 @@ platform::db::ShapeStatement costCentresStatement(const CostCentreLedgerSettings
 // period lines by date (CODBUG, CONT, JURNAL, DATAINR, DOC, EXPL, DEBIT, CREDIT, LITM, Sold, NDI).
 std::vector<platform::db::Relate> costCentreRelations(const CostCentreLedgerSettings& settings);
 
-// One row: the sums of debit, credit and debit minus credit over the total window.
+// One row: the sums of debit, credit and debit minus credit over the total window of the
+// accounts listed.
 platform::db::ShapeStatement grandTotalsStatement(const CostCentreLedgerSettings& settings);
 
 struct GrandTotals {

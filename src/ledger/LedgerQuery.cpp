@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "data/JournalTotals.h"
 #include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
 
@@ -134,7 +135,8 @@ QString ledgerChapter(const LedgerQueryRequest& request) {
 }
 
 // The group's sums are joined to the period lines on the group's key. A date with a time of day
-// counts on its day at both ends of the period.
+// counts on its day at both ends of the period. The opening note of the first day is no period
+// line: it stays in the sums, and so before the period.
 platform::db::ShapeStatement ledgerStatement(const LedgerQueryRequest& request) {
     const Choices choices = choicesOf(request);
     platform::db::ShapeStatement statement;
@@ -152,7 +154,10 @@ platform::db::ShapeStatement ledgerStatement(const LedgerQueryRequest& request) 
                                "l.CONT AND k.CONT = l.CONT AND ");
     params.push_back(request.start);
     params.push_back(request.end);
-    statement.sql += QStringLiteral("l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND ") +
+    params.push_back(request.start);
+    statement.sql += QStringLiteral("l.DATAINR >= ? AND l.DATAINR < date(?, '+1 day') AND NOT ") +
+                     data::openingNoteSql(QStringLiteral("l."), QStringLiteral("?")) +
+                     QStringLiteral(" AND ") +
                      admitted(QStringLiteral("l"), request, choices, params);
     statement.sql += choices.partners ? QStringLiteral(" ORDER BY t.NUME, l.TERT, l.CONT")
                                       : QStringLiteral(" ORDER BY l.CONT");

@@ -95,10 +95,6 @@ QStringList costCentreEntries(QStringList filled) {
     return filled;
 }
 
-bool clearsCumulativeRow(const QDate& start, const QDate& today) {
-    return start == QDate(today.year(), 1, 1);
-}
-
 LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
     const LedgerKind kind = request.kind;
     LedgerRun run;
@@ -112,7 +108,7 @@ LedgerRun prepareLedger(const LedgerRequest& request, const QDate& today) {
     if (request.currencyTicked && !request.currencyText.isEmpty())
         report.context += QStringLiteral(" in Deviza ") + currency;
 
-    report.openingRow = request.cumulativeRow && !clearsCumulativeRow(request.start, today);
+    report.openingRow = request.cumulativeRow;
     report.periodRow = request.periodRow;
 
     // Kind 5's lists are locked on their defaults; an empty one counts as its default.

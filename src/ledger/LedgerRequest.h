@@ -77,10 +77,6 @@ struct LedgerRun {
     LedgerQueryRequest query;
 };
 
-// A start on 1 January of the clock's year: the window clears "Cu cu&muli anteriori" before
-// anything else, so the box stays clear whether the run then goes on, is refused or fails.
-bool clearsCumulativeRow(const QDate& start, const QDate& today);
-
 // Reads the request as of `today`. Refuses, in this order, a lower account after the upper one
 // (kinds 2 and 4), kind 2 without a journal code (an empty box, "-" or "-JD"), and a start after
 // the end or after today. A font size that is no number raises error 13, one not above 0 error 380,

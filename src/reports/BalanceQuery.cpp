@@ -145,11 +145,13 @@ QList<Source> unpartneredSources(const BalanceQuery& q, const QString& debit,
                           QLatin1Char('-') + credit);
 }
 
-// The sums by key: SI the opening balances or the turnovers before the start, R the period's
-// turnovers without reopening lines, T everything up to the end (Null without such a line). By
+// The sums by key: SI the opening balances or the turnovers before the start with the reopening
+// lines of the period (no turnover of it), R the period's turnovers without reopening lines, T
+// everything up to the end (Null without such a line). By
 // partner, a code without a partner record (0 among them) is a line without partner.
 QString sums(bool openingBalances, bool partners) {
-    const QString first = openingBalances ? QStringLiteral("S.R = 1") : QStringLiteral("S.W = 0");
+    const QString first = openingBalances ? QStringLiteral("S.R = 1")
+                                          : QStringLiteral("(S.W = 0 OR (S.W = 1 AND S.R = 1))");
     return QStringLiteral(
                "SELECT %2 AS K, coalesce(round(sum(CASE WHEN %1 THEN S.D END), 4), 0) AS SID, "
                "coalesce(round(sum(CASE WHEN %1 THEN S.C END), 4), 0) AS SIC, "

@@ -12,6 +12,7 @@ namespace reports {
 struct BalanceQuery {
     bool partners = false;         // one row per partner instead of per account
     bool openingBalances = false;  // first pair: reopening lines, else the turnovers before start
+                                   // with the period's reopening lines
     QString currency;              // amounts of this currency (its lines alone); empty: lei
     bool inCurrency = false;       // true for a balance in `currency`, even an empty one
     QString costCentre;            // only the lines of this cost centre; empty: all

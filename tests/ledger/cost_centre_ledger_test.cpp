@@ -127,27 +127,28 @@ TEST_F(CostCentreLedger, ListsCentresAccountsLinesAndTotalsAsTheOptionsAsk) {
         QStringList grandTotals;    // lblTotalDebit, lblTotalCredit, lblTotalSold
     };
     const Case cases[] = {
-        {"openings: CC2 with earlier lines only, listed without accounts; 401 moved only before "
-         "the period; the treasury line and the later note nowhere; marked lines in",
+        {"openings: CC2 with earlier lines only and 401 that moved only before the period are "
+         "neither listed nor summed; the treasury line and the later note nowhere; marked lines "
+         "in",
          march(),
-         {"CC2", "CC1", "CC3"},
+         {"CC1", "CC3"},
          {"6022", "628", "628"},
          {"100,00"},
          {"2", "4", "3", "5", "10"},
          {"50,00", "7,00", "-20,00", "30,00", "45,00"},
          {"157,00", "137,00", "30,00", "30,00", "45,00", "45,00"},
-         {"60,00", "60,00", "187,00", "127,00", "45,00", "45,00"},
-         {"292,00", "60,00", "232,00"}},
+         {"187,00", "167,00", "45,00", "45,00"},
+         {"232,00", "20,00", "212,00"}},
         {"marked lines cleared: \"A\" left out everywhere, \"\" and \" \" kept",
          withCentres(march(), [](auto& r) { r.markedLines = false; }),
-         {"CC2", "CC1", "CC3"},
+         {"CC1", "CC3"},
          {"6022", "628", "628"},
          {"100,00"},
          {"2", "3", "5", "10"},
          {"50,00", "-20,00", "30,00", "45,00"},
          {"150,00", "130,00", "30,00", "30,00", "45,00", "45,00"},
-         {"60,00", "60,00", "180,00", "120,00", "45,00", "45,00"},
-         {"285,00", "60,00", "225,00"}},
+         {"180,00", "160,00", "45,00", "45,00"},
+         {"225,00", "20,00", "205,00"}},
         {"options cleared: the period alone, no openings, no lines, no grand totals",
          withCentres(march(),
                      [](auto& r) {
@@ -331,16 +332,55 @@ TEST_F(CostCentreLedger, HeadsItsFirstPageAndCaptionsItsGrandTotals) {
     EXPECT_TRUE(texts(*previewed(responder), "lblTOTAL").isEmpty());
 }
 
-TEST_F(CostCentreLedger, AStartOnTheFirstOfJanuaryClearsTheOpeningsForThisRunAndTheNext) {
+// The year reopening's note of the period's first day is a sum before the period, not a line of
+// it: a start on 1 January keeps the openings, an account whose only line is the note is not
+// listed, and the totals are those of the accounts listed.
+TEST_F(CostCentreLedger, TheOpeningNoteOfTheFirstDayIsAnOpening) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
+        "CODBUG, COD, DEVDEBIT, DEVCREDIT) VALUES "
+        "(30, 1, 'OD', '2024-01-01', '5121', 'REDESCHIDERE', 70, 0, 'REDESCHIDERE', 'CC1', 'LEI', "
+        "0, 0),"
+        "(30, 2, 'OD', '2024-01-01', '401', 'REDESCHIDERE', 0, 70, 'REDESCHIDERE', 'CC1', 'LEI', "
+        "0, 0)"));
     platform::ScriptedResponder responder;
-    CostCentreLedgerRequest request =
+    const CostCentreLedgerRequest request =
         withCentres(march(), [](auto& r) { r.start = QDate(2024, 1, 1); });
     ShowCC(request, kNow);
-    EXPECT_FALSE(request.cumulative);
     const platform::report::Document& doc = *previewed(responder);
-    EXPECT_TRUE(texts(doc, "lblCumuliAnt").isEmpty());
-    // From January CC2's note is in the period; 401 moved in February.
     EXPECT_EQ(texts(doc, "txtContD"), (QStringList{"628", "401", "6022", "628", "628"}));
+    EXPECT_EQ(texts(doc, "lblCumuliAnt").size(), 5);
+    EXPECT_EQ(texts(doc, "txtSoldSI"), QStringList{"-70,00"});
+    EXPECT_FALSE(texts(doc, "txtNDI").contains(QStringLiteral("30")));
+    EXPECT_EQ(texts(doc, "Text7"), (QStringList{"60,00", "-110,00", "137,00", "30,00", "45,00"}));
+    EXPECT_EQ(texts(doc, "txtSoldCont"), (QStringList{"60,00", "57,00", "45,00"}));
+    EXPECT_EQ(texts(doc, "lblTotalSold"), QStringList{"162,00"});
+}
+
+// A last bound takes every code that begins with it: the group "VNZ" its centres, "7" every
+// account of class 7; a first bound is the lowest code taken.
+TEST_F(CostCentreLedger, ALastBoundTakesTheCodesUnderIt) {
+    db.execute(QStringLiteral(
+        "INSERT INTO vu_cc (COD, TITLU, UTILIZABIL, TIP) VALUES ('VNZ', 'Vanzari grup', 'D', "
+        "NULL), ('VNZ01', 'Magazin', 'D', NULL), ('VO1', 'Alt centru', 'D', NULL)"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
+        "CODBUG, COD, DEVDEBIT, DEVCREDIT) VALUES "
+        "(40, 1, 'JV', '2024-03-11', '704', 'servicii', 0, 80, 'V1', 'VNZ01', 'LEI', 0, 0),"
+        "(41, 1, 'JV', '2024-03-12', '704', 'servicii', 0, 9, 'V2', 'VO1', 'LEI', 0, 0),"
+        "(42, 1, 'JV', '2024-03-13', '8035', 'extra', 5, 0, 'V3', 'VNZ01', 'LEI', 0, 0)"));
+    platform::ScriptedResponder responder;
+    const CostCentreLedgerRequest request = withCentres(march(), [](auto& r) {
+        r.firstAccount = QStringLiteral("6");
+        r.lastAccount = QStringLiteral("7");
+        r.firstCentre = QStringLiteral("CC3");
+        r.lastCentre = QStringLiteral("VNZ-Vanzari grup");
+    });
+    ShowCC(request, kNow);
+    const platform::report::Document& doc = *previewed(responder);
+    EXPECT_EQ(texts(doc, "txtContAntet"), (QStringList{"VNZ01", "CC3", "CC9"}));
+    EXPECT_EQ(texts(doc, "txtContD"), (QStringList{"704", "628", "628"}));
+    EXPECT_EQ(texts(doc, "lblTotalSold"), QStringList{"-34,00"});
 }
 
 TEST_F(CostCentreLedger, ANotePostedMeanwhileIsInNeitherTheLevelsNorTheGrandTotals) {
@@ -356,16 +396,16 @@ TEST_F(CostCentreLedger, ANotePostedMeanwhileIsInNeitherTheLevelsNorTheGrandTota
     CostCentreLedgerRequest request = march();
     ShowCC(request, kNow, post);
     const platform::report::Document& doc = *previewed(responder);
-    EXPECT_EQ(texts(doc, "txtDebitCont"), (QStringList{"60,00", "187,00", "45,00"}));
-    EXPECT_EQ(texts(doc, "lblTotalDebit"), QStringList{"292,00"});
+    EXPECT_EQ(texts(doc, "txtDebitCont"), (QStringList{"187,00", "45,00"}));
+    EXPECT_EQ(texts(doc, "lblTotalDebit"), QStringList{"232,00"});
     EXPECT_FALSE(texts(doc, "txtNDI").contains(QStringLiteral("20")));
 
     // The note was written: the next run has it in both.
     ShowCC(request, kNow);
     const platform::report::Document& next = *previewed(responder);
-    EXPECT_EQ(texts(next, "txtDebitCont"), (QStringList{"60,00", "1.187,00", "45,00"}));
-    EXPECT_EQ(texts(next, "lblTotalDebit"), QStringList{"1.292,00"});
-    EXPECT_EQ(texts(next, "lblTotalCredit"), QStringList{"1.060,00"});
+    EXPECT_EQ(texts(next, "txtDebitCont"), (QStringList{"1.187,00", "45,00"}));
+    EXPECT_EQ(texts(next, "lblTotalDebit"), QStringList{"1.232,00"});
+    EXPECT_EQ(texts(next, "lblTotalCredit"), QStringList{"1.020,00"});
 }
 
 }  // namespace

@@ -322,6 +322,41 @@ TEST_F(LedgerQuery, PeriodEndingInsideAMonthSumsItsDaysOnly) {
     }
 }
 
+// The year reopening's note dated the period's first day (DOC "redeschidere" in any letter case)
+// is no line of the period: it sums before it, by account and by partner alike, and an account
+// whose only line of the period it is makes no group.
+TEST_F(LedgerQuery, TheOpeningNoteOfTheFirstDaySumsBeforeThePeriod) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
+        "DocExplicatie, LITM, COD, DEVDEBIT, DEVCREDIT, TERT) VALUES "
+        "(20, 1, 'OD', '2024-03-01', '4111', 'REDESCHIDERE', 500, 0, 'REDESCHIDERE', '', NULL, "
+        "'LEI', 0, 0, 1),"
+        "(20, 2, 'OD', '2024-03-01', '5121', 'REDESCHIDERE', 77, 0, 'Redeschidere', '', NULL, "
+        "'LEI', 0, 0, NULL)"));
+    const struct {
+        LedgerFamily family;
+        QStringList groups;
+    } cases[] = {
+        {LedgerFamily::Accounts,
+         {"401 Furnizori 0/9=-9 0/9: 13.1", "4111 Clienti 913/40=873 303/40: 3.1 4.1 12.1 5.1",
+          "4118 Clienti incerti 30/0=30 30/0: 4.2", "707 Venituri 0/100=-100 0/100: 3.2"}},
+        {LedgerFamily::Partners,
+         {"2 ALFA SRL 4111 0/40=-40 0/40: 5.1", "1 CORAL SA 4111 910/0=910 300/0: 3.1 4.1",
+          "1 CORAL SA 4118 30/0=30 30/0: 4.2"}},
+    };
+    for (const auto& c : cases) {
+        LedgerQueryRequest request = march(c.family);
+        request.end = QDate(2024, 3, 10);
+        const data::ShapedStart opened = ledger::openLedger(request);
+        ASSERT_NE(opened.reader, nullptr);
+        EXPECT_EQ(
+            groups(opened.first, ledger::ledgerChapter(request), c.family == LedgerFamily::Partners)
+                .join(QLatin1Char('\n'))
+                .toStdString(),
+            c.groups.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 // The columns of the groups and of their lines, by member; the document shown is DocExplicatie, or
 // DOC when that is the empty text.
 TEST_F(LedgerQuery, LinesCarryTheirColumns) {

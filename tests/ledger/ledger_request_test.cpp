@@ -254,20 +254,16 @@ TEST(LedgerRequest, FontSizeThatIsNoNumberRaises) {
     EXPECT_EQ(run.report.fontSize, QStringLiteral("7,5"));
 }
 
-// A start on 1 January of the clock's year hides the cumulative row even when it is ticked;
-// another year's 1 January, or another day, keeps it.
-TEST(LedgerRequest, StartOnFirstJanuaryOfThisYearHidesTheCumulativeRow) {
-    EXPECT_TRUE(ledger::clearsCumulativeRow(QDate(2025, 1, 1), kToday));
-    EXPECT_FALSE(ledger::clearsCumulativeRow(QDate(2024, 1, 1), kToday));
-    EXPECT_FALSE(ledger::clearsCumulativeRow(QDate(2025, 1, 2), kToday));
-
+// The cumulative and period rows follow their boxes; a start on 1 January of the clock's year
+// keeps the cumulative row, which then holds the year's opening note.
+TEST(LedgerRequest, TheRowsFollowTheirBoxes) {
     LedgerRun run = ledger::prepareLedger(with([](LedgerRequest& r) {
                                               r.start = QDate(2025, 1, 1);
                                               r.end = QDate(2025, 1, 31);
                                           }),
                                           kToday);
     EXPECT_TRUE(run.refusal.isEmpty());
-    EXPECT_FALSE(run.report.openingRow);
+    EXPECT_TRUE(run.report.openingRow);
     EXPECT_TRUE(run.report.periodRow);
 
     run = ledger::prepareLedger(yearRequest(), kToday);

@@ -166,13 +166,11 @@ CostCentreLedgerRequest frmRapCarteMare::costCentreRequest() const {
 }
 
 void frmRapCarteMare::runCostCentreLedger() {
-    CostCentreLedgerRequest asked = costCentreRequest();
     QString focus;
     {
         const controls::ListingAside aside(*this);
-        focus = ShowCC(asked, QDateTime::currentDateTime());
+        focus = ShowCC(costCentreRequest(), QDateTime::currentDateTime());
     }
-    ckbCumuliant->setChecked(asked.cumulative);
     if (QWidget* list = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus)) list->setFocus();
 }
 
@@ -181,7 +179,6 @@ void frmRapCarteMare::cmdCMOK_Click() {
     if (OptTR->isChecked()) return;  // the cash flow has no ledger here
     try {
         const QDate today = QDate::currentDate();
-        if (clearsCumulativeRow(DTPickerdela->date(), today)) ckbCumuliant->setChecked(false);
         LedgerRun run = prepareLedger(request(), today);
         if (!run.refusal.isEmpty()) {
             platform::Dialogs::instance().standardMessage(run.refusal);

@@ -24,8 +24,10 @@ namespace {
 const QString kConturi = QStringLiteral(
     "SELECT CONT, CONT || '-' || ifnull(TITLU, '') AS CONT_TITLU FROM vu_PC "
     "WHERE COALESCE(NeUtilizabil, 0) = 0 ORDER BY CONT");
-const QString kCentre =
-    QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' ORDER BY COD");
+// The usable cost centres; the treasury codes (TIP "T") are no cost centres of a line.
+const QString kCentre = QStringLiteral(
+    "SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND (TIP IS NULL OR TIP <> 'T') "
+    "ORDER BY COD");
 
 constexpr int kLatimeCont = 420;
 constexpr int kLatimeTerti = 320;

@@ -216,8 +216,7 @@ TEST_F(LedgerRequestWindow, CurrencyBoxAndTypeAhead) {
 }
 
 // A refusal is shown in the system message box and leaves the controls as they were; an error
-// is shown in the standard form. A start on 1 January of this year clears the cumulative row
-// even when the request is then refused.
+// is shown in the standard form. A start on 1 January of this year keeps the cumulative row.
 TEST_F(LedgerRequestWindow, RefusalsAreShownAndTheFormKeepsItsValues) {
     frmRapCarteMare window;
     window.optPartiala->click();
@@ -232,8 +231,7 @@ TEST_F(LedgerRequestWindow, RefusalsAreShownAndTheFormKeepsItsValues) {
     window.DTPickerdela->setDate(firstOfYear);
     window.DTPickerla->setDate(firstOfYear.addDays(-1));
     window.cmdCMOK->click();
-    EXPECT_FALSE(window.ckbCumuliant->isChecked());
-    window.ckbCumuliant->setChecked(true);
+    EXPECT_TRUE(window.ckbCumuliant->isChecked());
     window.cbxFont->setCurrentIndex(1);
     window.cmdCMOK->click();
     QStringList shown;
@@ -251,7 +249,7 @@ TEST_F(LedgerRequestWindow, RefusalsAreShownAndTheFormKeepsItsValues) {
             "Linia: 0|0",
             "Data de inceput trebuie sa fie mai mica ca cea de sfarsit sau ca cea prezenta|0"}));
     responder.clear();
-    EXPECT_FALSE(window.ckbCumuliant->isChecked());
+    EXPECT_TRUE(window.ckbCumuliant->isChecked());
     EXPECT_EQ(window.kind(), LedgerKind::Journal);
     EXPECT_EQ(window.cboCodJurnal->currentText(), QStringLiteral("OD-OPERATIUNI DIVERSE"));
     EXPECT_EQ(window.cbxFont->currentText(), QStringLiteral("7"));

@@ -59,7 +59,9 @@ QStringList balanceFromLines(Connection& db, const BalanceQuery& q) {
         lines += QStringLiteral(" AND COD = ?");
         params.push_back(q.currency);
     }
-    const QString first = q.openingBalances ? QStringLiteral("R = 1") : QStringLiteral("W = 0");
+    // The turnovers before the start take the period's reopening lines, no turnover of it.
+    const QString first = q.openingBalances ? QStringLiteral("R = 1")
+                                            : QStringLiteral("(W = 0 OR (W = 1 AND R = 1))");
     const QString sums =
         QStringLiteral(
             "SELECT K, coalesce(round(sum(CASE WHEN %1 THEN D END), 4), 0) AS SID, "

@@ -105,13 +105,18 @@ TEST_F(VoucherPickers, AccountTypedWithABlankAfterItIsTaken) {
     EXPECT_EQ(cell(1, kCont), QStringLiteral("5121"));
 }
 
-// A single click in the cost-centre list only points at an item; a double click chooses it.
+// The cost-centre list offers the cost centres, not the treasury codes; a single click in it only
+// points at an item, a double click chooses it.
 TEST_F(VoucherPickers, CostCentreByDoubleClick) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_cc (COD, TITLU, UTILIZABIL, TIP) VALUES "
+                       "('CA1', 'Incasari casa', 'D', 'T'), ('T03', 'Plati', 'D', 'T')"));
     vouchers::frmDiverse& form = open();
     chooseAccount(0, QStringLiteral("5121"));
     clickCell(0, kCodBug);
     QAbstractItemView* list = form.cboCentruCost->view();
     ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->model()->rowCount(), 1);
     const QPoint item = list->visualRect(list->model()->index(0, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
     EXPECT_TRUE(list->isVisible());

@@ -178,6 +178,56 @@ TEST_F(RegisterReport, EmptyPeriodsRefusalsAndErrorsEndTheRunWithTheirMessage) {
     EXPECT_NE(previewed(), nullptr);
 }
 
+// The year reopening's note of 1 January (DOC "REDESCHIDERE", of any letter case) is the balance
+// before a period starting that day, in lei and in a currency, and no receipt of the day; from a
+// later day it stands before the period as any earlier line.
+TEST_F(RegisterReport, TheOpeningNoteIsTheBalanceBeforeAPeriodStartingOnItsDay) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DOC, DEBIT, CREDIT, "
+        "COD, DEVDEBIT, DEVCREDIT) VALUES "
+        "(20, 1, 'OD', '2025-01-01', '5311.02', 'REDESCHIDERE', 'REDESCHIDERE', 1000, 0, 'LEI', "
+        "0, 0),"
+        "(20, 2, 'OD', '2025-01-01', '5314.02', 'REDESCHIDERE', 'Redeschidere', 497, 0, 'EUR', "
+        "100, 0),"
+        "(21, 1, 'CL', '2025-01-01', '5311.02', 'incasare', 'CH10', 50, 0, 'LEI', 0, 0),"
+        "(22, 1, 'CL', '2025-01-02', '5311.02', 'plata', 'DP10', 0, 20, 'LEI', 0, 0),"
+        "(23, 1, 'CV', '2025-01-03', '5314.02', 'euro', 'E10', 0, 99.5, 'EUR', 0, 20)"));
+    const struct {
+        const char* account;
+        const char* currency;
+        QDate start;
+        QString opening;
+        QStringList documents;
+        QStringList receipts;
+        QStringList closings;
+    } cases[] = {
+        {"5311.02",
+         "",
+         QDate(2025, 1, 1),
+         "1.000,00",
+         {"CH10", "DP10"},
+         {"50,00", "0,00"},
+         {"1.050,00", "1.030,00"}},
+        {"5311.02", "", QDate(2025, 1, 2), "1.050,00", {"DP10"}, {"0,00"}, {"1.030,00"}},
+        {"5314.02", "EUR-Euro", QDate(2025, 1, 1), "100,00", {"E10"}, {"0,00"}, {"80,00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        cash::report::CashRegisterRequest request =
+            march(QLatin1String(c.account), QLatin1String(c.currency));
+        request.start = c.start;
+        request.end = QDate(2025, 1, 31);
+        responder.clear();
+        showCashRegister(env, request);
+        const platform::report::Document* page = previewed();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(texts(*page, QStringLiteral("lblSoldAnterior")), QStringList{c.opening});
+        EXPECT_EQ(texts(*page, QStringLiteral("txtNrActCasa")), c.documents);
+        EXPECT_EQ(texts(*page, QStringLiteral("txtTotalIncasari")), c.receipts);
+        EXPECT_EQ(texts(*page, QStringLiteral("txtTotalSold")), c.closings);
+    }
+}
+
 // Two runs in a row both number from 1 and start from their own opening balance.
 TEST_F(RegisterReport, EachRunStartsAfresh) {
     cash::report::CashRegisterRequest fromFifth = march(QStringLiteral("5311"));
