@@ -5,6 +5,7 @@
 
 #include "CashWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST_F(CashWindow, Opening) {
 TEST_F(CashWindow, FreshDocumentDatedInTheYearInForce) {
     db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = '2027-01-01', DATASN = '2027-12-31'"));
     EXPECT_EQ(open().dtpDataInr->date(), QDate(2027, 1, 1));
+    EXPECT_FALSE(testsupport::saveScreenshot(*window, QStringLiteral("frmCasa_2027")).isEmpty());
     window.reset();
     db.execute(
         QStringLiteral("INSERT INTO vu_Casa2 (JURNAL, DOC, CODVAL, CURS, DATADOC, UserName) "

@@ -2,6 +2,7 @@
 
 #include "InvoiceWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -184,6 +185,8 @@ TEST_F(InvoiceWindow, FreshInvoiceDatedInTheYearInForce) {
         invoices::FereastraFactura& form = open(tip);
         EXPECT_EQ(form.dtpDataInr->date(), QDate(2027, 1, 1));
         EXPECT_EQ(form.DTPicker1->date(), QDate(2027, 2, 1));
+        EXPECT_FALSE(testsupport::saveScreenshot(form, form.objectName() + QStringLiteral("_2027"))
+                         .isEmpty());
         form.dtpDataInr->setDate(QDate(2027, 5, 5));
         responder.answer(platform::kAnswerYes);
         form.cmdSterge->click();
