@@ -83,6 +83,19 @@ QStringList journalKindTexts() {
             QStringLiteral("V (Vanzari)"), QStringLiteral("I(Import)")};
 }
 
+std::optional<QString> journalKind(const QString& kind) {
+    const QString letter = kind.trimmed().left(1).toUpper();
+    if (letter.isEmpty()) return letter;
+    for (const QString& entry : journalKindTexts())
+        if (entry.startsWith(letter)) return letter;
+    return std::nullopt;
+}
+
+QString kindRefusal(const QString& kind) {
+    return journalKind(kind) ? QString()
+                             : QStringLiteral("Va rugam selectati un tip de jurnal din lista !");
+}
+
 QStringList vatRegimeTexts() {
     QStringList texts;
     for (const char* text : kRegimes) texts << QString::fromLatin1(text);
@@ -121,6 +134,14 @@ QString regimeRefusal(const QString& regime) {
                                   : QStringLiteral("Va rugam selectati un regim TVA din lista !");
 }
 
+std::vector<int> regimeEntriesOfKind(const QString& kind) {
+    const QString tip = journalKind(kind).value_or(QString());
+    std::vector<int> entries{0};
+    for (int i = 1; i < kRegimeCount; ++i)
+        if (regimeFitsKind(QString::fromLatin1(kRegimes[i]), tip)) entries.push_back(i);
+    return entries;
+}
+
 JournalRefusal addJournal(const JournalInput& input) {
     const QString code = input.code.trimmed();
     const QString title = input.title.trimmed();
@@ -130,6 +151,8 @@ JournalRefusal addJournal(const JournalInput& input) {
         return {QStringLiteral("Va rugam completati titlul  !"), JournalBox::Title};
     if (input.account.isEmpty())
         return {QStringLiteral("Va rugam selectati un cont"), JournalBox::Account};
+    if (const QString refusal = kindRefusal(input.kind); !refusal.isEmpty())
+        return {refusal, JournalBox::Kind};
     if (const QString refusal = regimeRefusal(input.regime); !refusal.isEmpty())
         return {refusal, JournalBox::Regime};
     const QString account = chosenAccountCode(input.account);
@@ -143,7 +166,7 @@ JournalRefusal addJournal(const JournalInput& input) {
         return {QStringLiteral("Va rugam selectati un cont corespunzator (minim 3 caractere) !")};
     company.execute(
         QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP, FEL) VALUES (?, ?, ?, ?, ?)"),
-        {code, title, account, input.kind.left(1), *vatRegimeIndex(input.regime)});
+        {code, title, account, *journalKind(input.kind), *vatRegimeIndex(input.regime)});
     transaction.commit();
     return {};
 }
@@ -154,7 +177,7 @@ std::vector<std::pair<QString, Variant>> journalChanges(const JournalInput& inpu
     if (!title.isEmpty()) changes.emplace_back(QStringLiteral("TITLU"), title);
     if (const std::optional<QString> account = accountCode(input.account))
         changes.emplace_back(QStringLiteral("CONT"), *account);
-    const QString tip = input.kind.left(1);
+    const QString tip = journalKind(input.kind).value_or(QString());
     changes.emplace_back(QStringLiteral("TIP"), tip);
     const std::optional<int> regime = vatRegimeIndex(input.regime);
     if (regime && regimeFitsKind(QString::fromLatin1(kRegimes[*regime]), tip))
@@ -186,6 +209,13 @@ CellCheck journalCellCheck(const QString& field, const Variant& value, const Var
     if (is("CONT")) {
         if (isBlank(value) || value.toText().size() < kMinAccountLength)
             return refused(QStringLiteral("Introduceti un cont format din minim 3 caractere !"),
+                           platform::kMsgCritical);
+        return {};
+    }
+    if (is("TIP")) {
+        const QString tip = isBlank(value) ? QString() : value.toText();
+        if (journalKind(tip) != tip)
+            return refused(QStringLiteral("Va rugam selectati un tip de jurnal din lista !"),
                            platform::kMsgCritical);
         return {};
     }

@@ -18,6 +18,11 @@ QString journalsQuery();
 
 // The kind list's entries, "B (Banca)" to "I(Import)"; a journal's TIP is an entry's first letter.
 QStringList journalKindTexts();
+// The TIP a kind text gives: the first letter of the trimmed text, upper case, when an entry of
+// the kind list begins with it; empty for an empty text; nullopt for any other letter.
+std::optional<QString> journalKind(const QString& kind);
+// The refusal of a kind text that gives no TIP; empty when it gives one.
+QString kindRefusal(const QString& kind);
 // The VAT regime list's 22 entries, " -" and "C-Bunuri de capital taxabile-1" to "O-Casa-21";
 // a journal's FEL is an entry's index.
 QStringList vatRegimeTexts();
@@ -31,6 +36,9 @@ std::optional<int> vatRegimeEntry(const platform::Variant& fel);
 std::optional<int> vatRegimeIndex(const QString& regime);
 // The refusal of a regime text that names no entry; empty when it names one.
 QString regimeRefusal(const QString& regime);
+// The regime entries the list offers for a kind text: " -", then those whose letter fits the
+// kind's TIP (C purchases, V sales, O cash).
+std::vector<int> regimeEntriesOfKind(const QString& kind);
 
 // The input frame when "Adaugare" or "Modificare" is pressed: the texts as they stand.
 struct JournalInput {
@@ -42,7 +50,7 @@ struct JournalInput {
 };
 
 // The box a refusal sends the focus to.
-enum class JournalBox { None, Code, Title, Account, Regime };
+enum class JournalBox { None, Code, Title, Account, Kind, Regime };
 
 struct JournalRefusal {
     QString text;  // empty when the journal was added
@@ -50,13 +58,14 @@ struct JournalRefusal {
 };
 
 // "Adaugare": checks the input in order and inserts the journal (code and title trimmed, the
-// account's code, TIP the kind's first letter, FEL the regime's index whatever the kind), the
+// account's code, TIP as journalKind gives it, FEL the regime's index whatever the kind), the
 // test for an existing code and the insert in one write transaction. A refusal is given back
 // with the box to focus. An account text without "-" and a failed insert raise an error.
 JournalRefusal addJournal(const JournalInput& input);
 
 // "Modificare": the fields of the current journal to set, in order. TITLU unless the title is
-// empty; CONT only for an account text with "-"; TIP always; FEL only when the regime names an
+// empty; CONT only for an account text with "-"; TIP always, as journalKind gives it (the
+// caller refuses a kind that gives none first); FEL only when the regime names an
 // entry whose first letter fits the new TIP (C with C, V with V, O with R).
 std::vector<std::pair<QString, platform::Variant>> journalChanges(const JournalInput& input);
 
@@ -74,7 +83,8 @@ struct CellCheck {
 };
 
 // The check of a new value of a journals grid cell bound to `field`: "CONT" needs 3
-// characters; "NrInceput" and "NrSfarsit" (any letter case) take an empty text or a number, an
+// characters; "TIP" a listed kind's letter as stored (upper case) or nothing; "NrInceput" and
+// "NrSfarsit" (any letter case) take an empty text or a number, an
 // empty one of the two is set to 0 ("Nr de la" first), and otherwise "Nr de la" may not exceed
 // "pana la". `from` and `to` are the row's NrInceput and NrSfarsit before the edit.
 CellCheck journalCellCheck(const QString& field, const platform::Variant& value,

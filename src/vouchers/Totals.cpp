@@ -3,6 +3,7 @@
 #include "data/DocumentBalance.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
+#include "platform/Rounding.h"
 
 using platform::Variant;
 
@@ -26,8 +27,8 @@ QString textSuma(double valoare) { return platform::formatNumber(valoare, 2); }
 TotaluriDiverse Total(const std::vector<SumeLinie>& linii) {
     TotaluriDiverse t;
     for (const SumeLinie& linie : linii) {
-        t.totalDebit += sumaTotal(linie.plata);
-        t.totalCredit += sumaTotal(linie.incasare);
+        t.totalDebit += platform::laBan(sumaTotal(linie.plata));
+        t.totalCredit += platform::laBan(sumaTotal(linie.incasare));
     }
     const data::SolduriDocument sold = data::solduriDocument(t.totalDebit, t.totalCredit);
     t.soldDebitor = sold.debitor;

@@ -10,8 +10,8 @@
 namespace vouchers {
 
 struct TotaluriDiverse {
-    double totalDebit = 0;   // sum of PLATA, Null as 0
-    double totalCredit = 0;  // sum of INCASARE, Null as 0
+    double totalDebit = 0;   // sum of PLATA, each to the ban as posted, Null as 0
+    double totalCredit = 0;  // sum of INCASARE, each to the ban as posted, Null as 0
     QString soldDebitor;     // "Sold D": the credit surplus, or 0, with two decimals
     QString soldCreditor;    // "Sold C": the debit surplus, or 0, with two decimals
 };

@@ -46,19 +46,45 @@ TEST_F(FiscalYearInForce, ReadFromTheCompanyFileAtEachCall) {
     EXPECT_EQ(year.last, QDate(2027, 12, 31));
 }
 
+// A balance's period runs on to the last posted day when that comes after today inside the
+// year; a day outside the year, or before today's end, changes nothing.
+TEST(ProposedPeriod, RunsOnToTheLastPostedDay) {
+    const data::Period year{QDate(2026, 1, 1), QDate(2026, 12, 31)};
+    const struct {
+        QDate today;
+        std::optional<QDate> lastEntry;
+        QDate last;
+    } cases[] = {
+        {QDate(2026, 12, 16), QDate(2026, 12, 31), QDate(2026, 12, 31)},
+        {QDate(2026, 12, 16), QDate(2026, 12, 20), QDate(2026, 12, 20)},
+        {QDate(2026, 12, 16), QDate(2026, 11, 30), QDate(2026, 12, 16)},
+        {QDate(2026, 12, 16), std::nullopt, QDate(2026, 12, 16)},
+        {QDate(2026, 12, 16), QDate(2027, 1, 5), QDate(2026, 12, 16)},
+        {QDate(2025, 12, 15), QDate(2026, 3, 1), QDate(2026, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        const data::Period period = data::upToLastEntry(year, c.today, c.lastEntry);
+        EXPECT_EQ(period.first, year.first);
+        EXPECT_EQ(period.last, c.last);
+    }
+}
+
 // A period proposed ends today inside the year, else it is the whole year (one already ended,
-// or one reopened ahead of the calendar); a day proposed is today, but never before the year.
+// or one reopened ahead of the calendar); a day proposed is today, but never before the year; a
+// document's day is today brought inside the year.
 TEST(ProposedPeriod, EndsTodayInsideTheYearAndNeverStartsBeforeIt) {
     const data::Period year{QDate(2026, 1, 1), QDate(2026, 12, 31)};
     const struct {
         QDate today;
         QDate last;
         QDate day;
+        QDate entry;
     } cases[] = {
-        {QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5)},
-        {QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31)},
-        {QDate(2027, 3, 10), QDate(2026, 12, 31), QDate(2027, 3, 10)},
-        {QDate(2025, 12, 15), QDate(2026, 12, 31), QDate(2026, 1, 1)},
+        {QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5)},
+        {QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31)},
+        {QDate(2027, 3, 10), QDate(2026, 12, 31), QDate(2027, 3, 10), QDate(2026, 12, 31)},
+        {QDate(2025, 12, 15), QDate(2026, 12, 31), QDate(2026, 1, 1), QDate(2026, 1, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
@@ -66,5 +92,6 @@ TEST(ProposedPeriod, EndsTodayInsideTheYearAndNeverStartsBeforeIt) {
         EXPECT_EQ(period.first, year.first);
         EXPECT_EQ(period.last, c.last);
         EXPECT_EQ(data::notBeforeYear(year, c.today), c.day);
+        EXPECT_EQ(data::dayInYear(year, c.today), c.entry);
     }
 }

@@ -92,6 +92,9 @@ TEST_F(Journals, AddRefusalsLeaveTheTableAsItWas) {
          JournalBox::Title},
         {journal(QStringLiteral("BT"), QString()), "Va rugam selectati un cont",
          JournalBox::Account},
+        {{"BT", "Banca", "5121-Banca", "O", " -"},
+         "Va rugam selectati un tip de jurnal din lista !",
+         JournalBox::Kind},
         {{"BT", "Banca", "5121-Banca", "B (Banca)", "V-Bunuri taxabile"},
          "Va rugam selectati un regim TVA din lista !",
          JournalBox::Regime},
@@ -164,6 +167,7 @@ TEST(JournalCells, AccountLengthAndReceiptRange) {
     const QString order = QStringLiteral("Nr de la trebuie sa fie mai mic decat Nr pana la");
     const QString shortAccount =
         QStringLiteral("Introduceti un cont format din minim 3 caractere !");
+    const QString kind = QStringLiteral("Va rugam selectati un tip de jurnal din lista !");
     const struct {
         const char* field;
         Variant value, from, to;
@@ -184,6 +188,10 @@ TEST(JournalCells, AccountLengthAndReceiptRange) {
         {"CONT", null, null, null, shortAccount, platform::kMsgCritical, {}},
         {"CONT", "512", null, null, {}, 0, {}},
         {"TITLU", "", null, null, {}, 0, {}},
+        {"TIP", "O", null, null, kind, platform::kMsgCritical, {}},
+        {"TIP", "b", null, null, kind, platform::kMsgCritical, {}},
+        {"TIP", "R", null, null, {}, 0, {}},
+        {"TIP", null, null, null, {}, 0, {}},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -194,6 +202,26 @@ TEST(JournalCells, AccountLengthAndReceiptRange) {
         EXPECT_EQ(check.icon, c.icon);
         EXPECT_EQ(check.zeroField, c.zeroField);
     }
+}
+
+// A kind is a listed entry's letter, typed in either case; the regime list of a kind holds " -"
+// and the regimes of its letter only.
+TEST(JournalLists, KindsAndTheRegimesOfEach) {
+    const std::pair<const char*, std::optional<QString>> kinds[] = {
+        {"V (Vanzari)", "V"},        {" r", "R"}, {"I(Import)", "I"}, {"", ""}, {"O", std::nullopt},
+        {"X (Banca)", std::nullopt},
+    };
+    for (const auto& [text, tip] : kinds)
+        EXPECT_EQ(masterdata::journalKind(QString::fromLatin1(text)), tip) << text;
+
+    const auto regimes = [](const char* kind) {
+        return masterdata::regimeEntriesOfKind(QString::fromLatin1(kind));
+    };
+    EXPECT_EQ(regimes("V (Vanzari)"), (std::vector<int>{0, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(regimes("C"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(regimes("R (Casa)"), (std::vector<int>{0, 21}));
+    EXPECT_EQ(regimes("B (Banca)"), std::vector<int>{0});
+    EXPECT_EQ(regimes("O"), std::vector<int>{0});
 }
 
 TEST(JournalLists, RegimeEntriesAndTheirGridTexts) {

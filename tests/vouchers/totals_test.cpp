@@ -13,7 +13,8 @@ namespace {
 
 using Totals = vouchertest::VoucherTest;
 
-// The sums and the balancing boxes for lines of debit and credit amounts, Null as 0.
+// The sums and the balancing boxes for lines of debit and credit amounts, Null as 0, each line
+// taken to the ban as the posting keeps it.
 TEST_F(Totals, SumsAndBalancingAmounts) {
     struct Case {
         const char* name;
@@ -28,8 +29,9 @@ TEST_F(Totals, SumsAndBalancingAmounts) {
         {"debits 60, credits 100", "(60, 0), (0, 100)", 60, 100, "40,00", "0,00"},
         {"balanced", "(75.5, 0), (0, 75.5)", 75.5, 75.5, "0,00", "0,00"},
         {"Null amounts", "(NULL, 5), (10, NULL)", 10, 5, "0,00", "5,00"},
-        {"a difference below half a thousandth", "(100.0004, 0), (0, 100)", 100.0004, 100, "0,00",
+        {"a difference below half a thousandth", "(100.0004, 0), (0, 100)", 100, 100, "0,00",
          "0,00"},
+        {"each line to the ban", "(1.236, 0), (1.236, 0), (0, 2.48)", 2.48, 2.48, "0,00", "0,00"},
         {"thousands", "(1234.5, 0)", 1234.5, 0, "0,00", "1.234,50"},
     };
     for (const Case& c : cases) {

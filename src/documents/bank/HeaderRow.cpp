@@ -49,12 +49,18 @@ std::optional<QString> intrareJurnal(platform::db::Connection& db, const QString
 
 std::optional<QString> intrareJurnalInitial(platform::db::Connection& db, bool lei,
                                             const QString& contBanca) {
-    const platform::db::Recordset rand = db.query(
-        QStringLiteral("SELECT ifnull(COD, '') || '-' || ifnull(TITLU, '') FROM Vu_JUR "
-                       "WHERE upper(TIP) = 'B' ORDER BY "
-                       "CASE WHEN (ifnull(CONT, '') LIKE ? ESCAPE '\\') = ? THEN 0 ELSE 1 END, "
-                       "COD LIMIT 1"),
-        {data::tiparPrefix(contBanca), lei ? 1 : 0});
+    // Rank 0: the account is the root itself; 1: under the root; 2: any other account. A lei
+    // document goes up the ranks and up the accounts, a currency document down both.
+    const QString rang = QStringLiteral(
+        "CASE WHEN ifnull(CONT, '') = ? THEN 0 WHEN ifnull(CONT, '') LIKE ? ESCAPE '\\' THEN 1 "
+        "ELSE 2 END");
+    const QString sens = lei ? QString() : QStringLiteral(" DESC");
+    const platform::db::Recordset rand =
+        db.query(QStringLiteral("SELECT ifnull(COD, '') || '-' || ifnull(TITLU, '') FROM Vu_JUR "
+                                "WHERE upper(TIP) = 'B' ORDER BY %1%2, ifnull(CONT, '')%2, COD "
+                                "LIMIT 1")
+                     .arg(rang, sens),
+                 {contBanca, data::tiparPrefix(contBanca)});
     if (rand.eof()) return std::nullopt;
     return rand.value(0).toText();
 }

@@ -45,10 +45,12 @@ void SalvareTemporara(platform::db::Connection& db, const QString& utilizator,
 // kind; none when no journal has that code.
 std::optional<QString> intrareJurnal(platform::db::Connection& db, const QString& cod);
 
-// The journal list's entry ("COD-TITLU") the window stands on when it shows no journal: the
-// first bank journal by code whose account is of the document's money (a lei account begins
-// with the company's bank account `contBanca`, any other is a currency account), else the first
-// bank journal; none without bank journals.
+// The journal list's entry ("COD-TITLU") the window stands on when it shows no journal. A lei
+// document takes the bank journal whose account is the company's bank account `contBanca`,
+// else the one of the lowest account under it (a lei account numbers before the currency
+// accounts beside it), else the lowest account; a currency document the other way round: an
+// account outside `contBanca` first, then the highest under it, the root itself last. Codes
+// decide between equal accounts; none without bank journals.
 std::optional<QString> intrareJurnalInitial(platform::db::Connection& db, bool lei,
                                             const QString& contBanca);
 

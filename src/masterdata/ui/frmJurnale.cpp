@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/CellText.h"
@@ -35,7 +37,6 @@ using controls::button;
 using controls::named;
 
 constexpr int kJournalAccountCharacters = 30;
-constexpr int kRegimeCharacters = 40;
 constexpr long kErrNoCurrentRow = 3021;
 constexpr long kErrInvalidPropertyValue = 380;
 const QString kNoCurrentRowText = QStringLiteral(
@@ -65,6 +66,13 @@ std::vector<controls::GridColumn> journalColumns() {
     };
 }
 
+// The regime box shows its longest entry whole.
+int regimeCharacters() {
+    qsizetype longest = 0;
+    for (const QString& text : vatRegimeTexts()) longest = std::max(longest, text.size());
+    return static_cast<int>(longest);
+}
+
 // Widths of the grid's columns, in characters, in the order of journalColumns().
 constexpr int kJournalColumnCharacters[] = {6, 36, 6, 2, 22, 22, 12, 28, 5, 5, 5, 36};
 
@@ -80,7 +88,8 @@ frmJurnale::frmJurnale(QWidget* parent)
       cboCont(editableCombo(new controls::WideListCombo(kJournalAccountCharacters),
                             QStringLiteral("cboCont"), QStringLiteral("Numar cont"))),
       cboTip(editableCombo(new QComboBox, QStringLiteral("cboTip"), QStringLiteral("Tip jurnal"))),
-      CboFel(editableCombo(new controls::WideListCombo(kRegimeCharacters), QStringLiteral("CboFel"),
+      CboFel(editableCombo(new controls::WideListCombo(regimeCharacters()),
+                           QStringLiteral("CboFel"),
                            QStringLiteral("Fel jurnal functie  de regimul TVA"))),
       cmdAdauga(button(QStringLiteral("cmdAdauga"), QStringLiteral("Adaugare"),
                        QStringLiteral("Adaugare jurnal nou"))),
@@ -128,6 +137,19 @@ void frmJurnale::buildControls() {
     connect(cmdIesire, &QPushButton::clicked, this, [this] { controls::closeWindow(this); });
     connect(grdDataGrid, &controls::GridView::currentRowChanged, this,
             &frmJurnale::grdDataGrid_RowColChange);
+    connect(cboTip, &QComboBox::currentTextChanged, this, &frmJurnale::regimesOfKind);
+}
+
+// The regime list offers the regimes of the kind; a regime of another kind chosen before goes
+// back to " -".
+void frmJurnale::regimesOfKind() {
+    auto* list = qobject_cast<QListView*>(CboFel->view());
+    if (!list) return;
+    const std::vector<int> offered = regimeEntriesOfKind(cboTip->currentText());
+    for (int i = 0; i < CboFel->count(); ++i)
+        list->setRowHidden(i, std::find(offered.begin(), offered.end(), i) == offered.end());
+    if (CboFel->currentIndex() > 0 && list->isRowHidden(CboFel->currentIndex()))
+        CboFel->setCurrentIndex(0);
 }
 
 void frmJurnale::Form_Load() {
@@ -152,6 +174,7 @@ void frmJurnale::Form_Load() {
     cboCont->setCurrentIndex(-1);
     cboTip->setCurrentIndex(0);
     CboFel->setCurrentIndex(0);
+    regimesOfKind();
 }
 
 JournalInput frmJurnale::input() const {
@@ -178,6 +201,7 @@ void frmJurnale::cmdAdauga_Click() {
             if (refusal.focus == JournalBox::Code) txtCodJurnal->setFocus();
             if (refusal.focus == JournalBox::Title) txtTitluJurnal->setFocus();
             if (refusal.focus == JournalBox::Account) cboCont->setFocus();
+            if (refusal.focus == JournalBox::Kind) cboTip->setFocus();
             if (refusal.focus == JournalBox::Regime) CboFel->setFocus();
             return;
         }
@@ -197,6 +221,11 @@ void frmJurnale::CmdModificare_Click() {
         return;
     }
     if (!grdDataGrid->commitRow()) return;
+    if (const QString refusal = kindRefusal(cboTip->currentText()); !refusal.isEmpty()) {
+        controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
+        cboTip->setFocus();
+        return;
+    }
     if (const QString refusal = regimeRefusal(CboFel->currentText()); !refusal.isEmpty()) {
         controls::AfiseazaMesaj(refusal, platform::kMsgCritical);
         CboFel->setFocus();

@@ -52,6 +52,7 @@ private:
     void CmdModificare_Click();
     void cmdSterge_Click();
     void grdDataGrid_RowColChange(int row);
+    void regimesOfKind();
     bool grdDataGrid_BeforeColUpdate(int row, int column, const platform::Variant& value);
     void reportError(const platform::Error& error, const QString& procedure);
 

@@ -73,7 +73,9 @@ void frmRapBalanta::connectHandlers() {
 }
 
 void frmRapBalanta::Form_Load() {
-    const data::Period period = data::upToToday(data::fiscalYearInForce(), QDate::currentDate());
+    const data::Period year = data::fiscalYearInForce();
+    const data::Period period =
+        data::upToLastEntry(year, QDate::currentDate(), data::lastEntryInYear(year));
     DTPickerdela->setDate(period.first);
     DTPickerla->setDate(period.last);
     InitializareOptiuni();

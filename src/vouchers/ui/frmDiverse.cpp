@@ -16,6 +16,7 @@
 #include "controls/ui/GridView.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ExchangeRates.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "platform/Error.h"
@@ -112,10 +113,10 @@ void frmDiverse::ascundeToateListele() {
 
 void frmDiverse::aplicaAntet() {
     const bool areLinii = datPrimaryRS->recordset().recordCount() > 0;
-    const std::optional<AntetDiverse> antet =
-        citesteAntet(db_, utilizator_, areLinii, QDate::currentDate());
+    const QDate azi = data::dayInYear(data::fiscalYearInForce(), QDate::currentDate());
+    const std::optional<AntetDiverse> antet = citesteAntet(db_, utilizator_, areLinii, azi);
     if (!antet) {
-        if (!areLinii) dtpDataInr->setDate(QDate::currentDate());
+        if (!areLinii) dtpDataInr->setDate(azi);
         return;
     }
     if (antet->lei) {

@@ -138,4 +138,36 @@ TEST_F(HeaderRow, RestoredChoices) {
     }
 }
 
+// The journal proposed when none is shown: for lei the journal of the bank account itself, else
+// the lowest account under it, never the currency journal that codes first; for a currency the
+// journal outside the bank account, else the highest under it.
+TEST_F(HeaderRow, InitialJournal) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_JUR (COD, TITLU, TIP, CONT) VALUES ('BE', 'BANCA EUR', 'B', '5124'), "
+        "('BL', 'BANCA LEI', 'B', '5121'), ('AC', 'ACHIZITII', 'C', '512')"));
+    struct Case {
+        const char* contBanca;
+        bool lei;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"512", true, "BL-BANCA LEI"},  {"512", false, "BE-BANCA EUR"},
+        {"5121", true, "BL-BANCA LEI"}, {"5121", false, "BE-BANCA EUR"},
+        {"5124", true, "BE-BANCA EUR"}, {"5124", false, "BL-BANCA LEI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.contBanca) + (c.lei ? " lei" : " valuta"));
+        EXPECT_EQ(intrareJurnalInitial(db, c.lei, QString::fromLatin1(c.contBanca)),
+                  QString::fromLatin1(c.entry));
+    }
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU, TIP, CONT) VALUES "
+                       "('BZ', 'BANCA', 'B', '512')"));
+    EXPECT_EQ(intrareJurnalInitial(db, true, QStringLiteral("512")), QStringLiteral("BZ-BANCA"));
+    EXPECT_EQ(intrareJurnalInitial(db, false, QStringLiteral("512")),
+              QStringLiteral("BE-BANCA EUR"));
+    db.execute(QStringLiteral("DELETE FROM Vu_JUR WHERE upper(TIP) = 'B'"));
+    EXPECT_EQ(intrareJurnalInitial(db, true, QStringLiteral("512")), std::nullopt);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "shell/OtherInstance.h"
 #include "support/LoggedInCompany.h"
 #include "support/ui/GridEditing.h"
+#include "support/ui/Screenshot.h"
 
 using masterdata::frmJurnale;
 using platform::DialogRequest;
@@ -381,4 +383,54 @@ TEST_F(JournalsWindow, OpensMaximisedAndIesireClosesIt) {
     QPointer<QMdiSubWindow> watched(sub);
     form->cmdIesire->click();
     EXPECT_TRUE(!watched || watched->isHidden());
+}
+
+// A kind outside the list is refused by "Adaugare" and "Modificare"; the regime list offers " -"
+// and the regimes of the kind chosen, a regime of another kind going back to " -"; the regime
+// box shows its longest entry whole.
+TEST_F(JournalsWindow, KindFromTheListAndRegimesOfTheKind) {
+    addRows(QStringLiteral("('V1', 'VANZARI', '4111', 'V', 12, NULL, NULL)"));
+    frmJurnale form;
+    form.resize(1280, 800);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const std::string refusal = withTitle("Va rugam selectati un tip de jurnal din lista !",
+                                          platform::kMsgCritical, platform::productName());
+    form.txtCodJurnal->setText(QStringLiteral("O1"));
+    form.txtTitluJurnal->setText(QStringLiteral("ALTUL"));
+    form.cboCont->setCurrentIndex(
+        form.cboCont->findText(QStringLiteral("5121-"), Qt::MatchStartsWith));
+    form.cboTip->setEditText(QStringLiteral("O"));
+    form.cmdAdauga->click();
+    EXPECT_EQ(shown(), refusal);
+    EXPECT_TRUE(form.cboTip->hasFocus());
+    selectJournal(form, QStringLiteral("V1"));
+    form.cboTip->setEditText(QStringLiteral("O"));
+    form.CmdModificare->click();
+    EXPECT_EQ(shown(), refusal);
+    EXPECT_EQ(journals(), QStringList{"V1|VANZARI|4111|V|12"});
+
+    const auto offered = [&form] {
+        QStringList texts;
+        auto* list = qobject_cast<QListView*>(form.CboFel->view());
+        for (int i = 0; i < form.CboFel->count(); ++i)
+            if (!list->isRowHidden(i)) texts << form.CboFel->itemText(i).left(2);
+        return texts.join(QLatin1Char(' '));
+    };
+    form.cboTip->setCurrentIndex(4);  // V (Vanzari)
+    EXPECT_EQ(offered(), QStringLiteral(" - V- V- V- V- V- V- V- V- V-"));
+    form.CboFel->setCurrentIndex(12);
+    form.cboTip->setCurrentIndex(3);  // R (Casa)
+    EXPECT_EQ(offered(), QStringLiteral(" - O-"));
+    EXPECT_EQ(form.CboFel->currentIndex(), 0);
+    form.cboTip->setCurrentIndex(1);  // C (Cumparari)
+    EXPECT_TRUE(offered().startsWith(QStringLiteral(" - C- C-")));
+    EXPECT_FALSE(offered().contains(QStringLiteral("V-")));
+
+    QString longest;
+    for (int i = 0; i < form.CboFel->count(); ++i)
+        if (form.CboFel->itemText(i).size() > longest.size()) longest = form.CboFel->itemText(i);
+    EXPECT_GE(form.CboFel->lineEdit()->width(),
+              form.CboFel->lineEdit()->fontMetrics().horizontalAdvance(longest));
+    EXPECT_FALSE(testsupport::saveScreenshot(form, QStringLiteral("frmJurnale")).isEmpty());
 }

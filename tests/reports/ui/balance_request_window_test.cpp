@@ -153,6 +153,19 @@ TEST_F(BalanceRequestWindow, OpensOnTheSyntheticBalanceOfTheYear) {
     EXPECT_FALSE(testsupport::saveScreenshot(window, QStringLiteral("frmRapBalanta")).isEmpty());
 }
 
+// In the current year the end proposed is today, or the day of a note posted ahead of it (the
+// year-end closings).
+TEST_F(BalanceRequestWindow, EndsOnANotePostedAheadOfToday) {
+    const QDate today = QDate::currentDate();
+    const QDate yearEnd(today.year(), 12, 31);
+    testsupport::setFiscalYear(login.company.path(), QDate(today.year(), 1, 1), yearEnd);
+    EXPECT_EQ(frmRapBalanta().DTPickerla->date(), today);
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, "
+                              "COD) VALUES (9, 1, ?, '4423', 0, 19, 'LEI')"),
+               {yearEnd});
+    EXPECT_EQ(frmRapBalanta().DTPickerla->date(), yearEnd);
+}
+
 // The kind options set the account boxes, the grouping length and the sort option.
 TEST_F(BalanceRequestWindow, KindOptionsSetTheirBoxes) {
     frmRapBalanta window;

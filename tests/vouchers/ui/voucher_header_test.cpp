@@ -11,6 +11,12 @@ namespace {
 using namespace vouchertest;
 using VoucherHeader = VoucherWindowTest;
 
+// A year reopened ahead of the calendar: a fresh voucher is dated on the year's first day.
+TEST_F(VoucherHeader, FreshVoucherDatedInTheYearInForce) {
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = '2027-01-01', DATASN = '2027-12-31'"));
+    EXPECT_EQ(open().dtpDataInr->date(), QDate(2027, 1, 1));
+}
+
 // The stored header as the window shows it when it opens.
 TEST_F(VoucherHeader, LoadsTheStoredHeader) {
     struct Case {

@@ -9,6 +9,7 @@
 
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/MdiChild.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/ParametriSocietate.h"
 #include "documents/bank/HeaderRow.h"
@@ -56,7 +57,8 @@ void frmBanca::citesteDocumentul() {
 // The header as the user left it; the entry date is today's unless the user has lines.
 void frmBanca::aplicaAntet() {
     const AntetBanca antet =
-        citesteAntet(db_, utilizator_, linii_.areLinii(), QDate::currentDate());
+        citesteAntet(db_, utilizator_, linii_.areLinii(),
+                     data::dayInYear(data::fiscalYearInForce(), QDate::currentDate()));
     if (antet.lei) {
         optLei->setChecked(true);
         optLei_Click();

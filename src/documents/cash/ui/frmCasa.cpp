@@ -10,6 +10,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/ChoiceCombo.h"
 #include "controls/ui/MdiChild.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/Lookups.h"
 #include "data/ParametriSocietate.h"
@@ -71,8 +72,9 @@ void frmCasa::citesteDocumentul() {
 // The header as the user left it; the date only with lines. The account shown is that of the
 // journal restored, and the currency list stands on the restored currency without applying it.
 void frmCasa::aplicaAntet() {
-    const AntetCasa antet = citesteAntet(
-        db_, utilizator_, datPrimaryRS->recordset().recordCount() > 0, QDate::currentDate());
+    const AntetCasa antet =
+        citesteAntet(db_, utilizator_, datPrimaryRS->recordset().recordCount() > 0,
+                     data::dayInYear(data::fiscalYearInForce(), QDate::currentDate()));
     if (antet.lei) {
         optLei->setChecked(true);
         optLei_Click();

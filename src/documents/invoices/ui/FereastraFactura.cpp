@@ -15,6 +15,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/ExchangeRates.h"
+#include "data/FiscalYearInForce.h"
 #include "data/ListFilling.h"
 #include "data/LoginState.h"
 #include "data/ParametriSocietate.h"
@@ -121,7 +122,7 @@ void FereastraFactura::Form_Load() {
 // The boxes, dates and options of the pending row, or those of a fresh invoice; gives the VAT
 // entry the row names.
 QString FereastraFactura::aplicaRand() {
-    const QDate azi = QDate::currentDate();
+    const QDate azi = data::dayInYear(data::fiscalYearInForce(), QDate::currentDate());
     const std::optional<RandPending> rand = citestePending(db_, v.tip, utilizator_, azi);
     areRand_ = rand.has_value();
     tvaRedeschisa_ = rand && tvaRedeschisaUrmeazaBaza(rand->camp(Camp::TVA));
@@ -247,7 +248,7 @@ void FereastraFactura::cmdSterge_Click() {
             if (box != caseta(Camp::CONTTVA)) box->clear();
         tvaRedeschisa_ = false;
         caseta(Camp::CURS)->setText(QStringLiteral("0"));
-        dtpDataInr->setDate(QDate::currentDate());
+        dtpDataInr->setDate(data::dayInYear(data::fiscalYearInForce(), QDate::currentDate()));
         DTPicker1->setDate(scadentaImplicita(dtpDataInr->date()));
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(

@@ -114,6 +114,13 @@ TEST_F(BankWindow, RestoresTheHeader) {
     }
 }
 
+// A year reopened ahead of the calendar: a fresh document is dated on the year's first day.
+TEST_F(BankWindow, FreshDocumentDatedInTheYearInForce) {
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = '2027-01-01', DATASN = '2027-12-31'"));
+    EXPECT_EQ(open().dtpDataInr->date(), QDate(2027, 1, 1));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // Without a stored journal the window stands on the first journal of the document's money: a
 // lei document on one whose account is the company's bank account, though a currency journal
 // comes first in the list; a currency document on a currency journal.

@@ -5,6 +5,7 @@
 
 #include "CashWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -65,6 +66,21 @@ TEST_F(CashWindow, Opening) {
         EXPECT_TRUE(form.optFaraTVA->isChecked());
         EXPECT_EQ(messages(), QStringList());
     }
+}
+
+// A year reopened ahead of the calendar: a fresh document is dated on the year's first day; a
+// document with lines keeps its own date.
+TEST_F(CashWindow, FreshDocumentDatedInTheYearInForce) {
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = '2027-01-01', DATASN = '2027-12-31'"));
+    EXPECT_EQ(open().dtpDataInr->date(), QDate(2027, 1, 1));
+    EXPECT_FALSE(testsupport::saveScreenshot(*window, QStringLiteral("frmCasa_2027")).isEmpty());
+    window.reset();
+    db.execute(
+        QStringLiteral("INSERT INTO vu_Casa2 (JURNAL, DOC, CODVAL, CURS, DATADOC, UserName) "
+                       "VALUES ('RC', 'C 1', 'LEI', 0, '2027-03-09', 'ana')"));
+    line(1, "627", 10, 0);
+    EXPECT_EQ(open().dtpDataInr->date(), QDate(2027, 3, 9));
+    EXPECT_EQ(messages(), QStringList());
 }
 
 // A VAT item chosen through the window's list: the amount typed is written first, then the

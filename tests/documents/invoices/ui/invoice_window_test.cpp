@@ -2,6 +2,7 @@
 
 #include "InvoiceWindowFixture.h"
 #include "platform/MessageCodes.h"
+#include "support/ui/Screenshot.h"
 
 namespace {
 
@@ -173,6 +174,26 @@ TEST_F(InvoiceWindow, ClearDeclinedAndAccepted) {
     const QString question = QStringLiteral(
         "Sunteti sigur ca doriti sa stergeti inregistrarile ?|292|Confirmare stergere");
     EXPECT_EQ(messages(), (QStringList{question, question}));
+}
+
+// A year reopened ahead of the calendar: a fresh invoice, and one cleared, is dated on the
+// year's first day, due a month later.
+TEST_F(InvoiceWindow, FreshInvoiceDatedInTheYearInForce) {
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = '2027-01-01', DATASN = '2027-12-31'"));
+    for (TipFactura tip : kKinds) {
+        SCOPED_TRACE(kindName(tip));
+        invoices::FereastraFactura& form = open(tip);
+        EXPECT_EQ(form.dtpDataInr->date(), QDate(2027, 1, 1));
+        EXPECT_EQ(form.DTPicker1->date(), QDate(2027, 2, 1));
+        EXPECT_FALSE(testsupport::saveScreenshot(form, form.objectName() + QStringLiteral("_2027"))
+                         .isEmpty());
+        form.dtpDataInr->setDate(QDate(2027, 5, 5));
+        responder.answer(platform::kAnswerYes);
+        form.cmdSterge->click();
+        EXPECT_EQ(form.dtpDataInr->date(), QDate(2027, 1, 1));
+        window.reset();
+    }
+    messages();
 }
 
 // The pickers write their codes: an account of two characters is refused and the box keeps its
