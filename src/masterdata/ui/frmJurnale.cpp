@@ -122,8 +122,8 @@ void frmJurnale::buildControls() {
     fields->addWidget(cboCont, 1, 1);
     fields->addWidget(new QLabel(QStringLiteral("Tip")), 1, 2);
     fields->addWidget(cboTip, 1, 3);
-    fields->addWidget(new QLabel(QStringLiteral(" Regim TVA")), 1, 4);
-    fields->addWidget(CboFel, 1, 5);
+    fields->addWidget(new QLabel(QStringLiteral("Regim TVA")), 2, 0);
+    fields->addWidget(CboFel, 2, 1, 1, 5, Qt::AlignLeft);
     fields->setColumnStretch(5, 1);
 
     auto* layout = new QVBoxLayout(this);
