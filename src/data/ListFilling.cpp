@@ -77,9 +77,8 @@ const FixedList kFixedLists[] = {
      "ORDER BY COD",
      ""},
     {"cboContTVA", "SELECT CONT, PROCENT FROM vu_COTE ORDER BY CONT", "_"},
-    {"cboCentruCost", "SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' ORDER BY COD",
-     "-"},
-    {"cboPrimCC cboUltimCC",
+    // Treasury codes (TIP "T") are no cost centres of a line.
+    {"cboCentruCost cboPrimCC cboUltimCC",
      "SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND (TIP IS NULL OR TIP <> 'T') "
      "ORDER BY COD",
      "-"},
@@ -188,6 +187,13 @@ RecordsetPtr LoadDataCombo(const QString& recordSource, const QString& listField
         showSystemError(e, QStringLiteral("LoadDataCombo"));
         return nullptr;
     }
+}
+
+QString listaCentreCost(bool trezorerie) {
+    return QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND ") +
+           (trezorerie ? QStringLiteral("TIP = 'T'")
+                       : QStringLiteral("(TIP IS NULL OR TIP <> 'T')")) +
+           QStringLiteral(" ORDER BY COD");
 }
 
 }  // namespace data

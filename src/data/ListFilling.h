@@ -23,4 +23,8 @@ QStringList FillComboBox(const QString& controlName, const QString& partnerTypeF
 RecordsetPtr LoadDataCombo(const QString& recordSource, const QString& listField,
                            const QString& boundColumn, const Params& params = {});
 
+// The usable cost centres a line may take (COD, TITLU), or with `trezorerie` the usable treasury
+// codes (TIP "T"), which are no cost centres of a line.
+QString listaCentreCost(bool trezorerie = false);
+
 }  // namespace data

@@ -46,11 +46,4 @@ QString listaTerti() {
         "ORDER BY NUME");
 }
 
-QString listaCentreCost(bool trezorerie) {
-    return QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND ") +
-           (trezorerie ? QStringLiteral("TIP = 'T'")
-                       : QStringLiteral("(TIP IS NULL OR TIP <> 'T')")) +
-           QStringLiteral(" ORDER BY COD");
-}
-
 }  // namespace bank

@@ -49,10 +49,9 @@ std::optional<data::TertPeLinie> AdaugaTert(const platform::Variant& cont, const
                                             const data::RadaciniConturi& radacini);
 
 // What the grid's lists show, as queries for data::LoadDataCombo: the usable accounts
-// (CONT_TITLU, "CONT-TITLU"), all partners (Nume, the name, a blank and the old code; COD), the
-// cost centres and, with `trezorerie`, the treasury codes (COD, TITLU), each of them usable.
+// (CONT_TITLU, "CONT-TITLU") and all partners (Nume, the name, a blank and the old code; COD);
+// the cost centres and treasury codes are data::listaCentreCost.
 QString listaConturi();
 QString listaTerti();
-QString listaCentreCost(bool trezorerie);
 
 }  // namespace bank

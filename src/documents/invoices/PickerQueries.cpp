@@ -1,5 +1,7 @@
 #include "documents/invoices/PickerQueries.h"
 
+#include "data/ListFilling.h"
+
 namespace invoices {
 
 namespace {
@@ -44,11 +46,7 @@ SursaPicker sursaPicker(TipFactura tip, Picker picker, int clasaVenituri) {
         case Picker::CentruCost:
             break;
     }
-    return {
-        QStringLiteral("SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' ORDER BY COD"),
-        {},
-        QStringLiteral("TITLU"),
-        QStringLiteral("COD")};
+    return {data::listaCentreCost(), {}, QStringLiteral("TITLU"), QStringLiteral("COD")};
 }
 
 Restaurare interogareRestaurare(Picker picker, const QString& cod) {

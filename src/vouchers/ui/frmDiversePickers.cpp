@@ -24,10 +24,6 @@ namespace {
 const QString kConturi = QStringLiteral(
     "SELECT CONT, CONT || '-' || ifnull(TITLU, '') AS CONT_TITLU FROM vu_PC "
     "WHERE COALESCE(NeUtilizabil, 0) = 0 ORDER BY CONT");
-// The usable cost centres; the treasury codes (TIP "T") are no cost centres of a line.
-const QString kCentre = QStringLiteral(
-    "SELECT COD, TITLU FROM vu_cc WHERE upper(UTILIZABIL) = 'D' AND (TIP IS NULL OR TIP <> 'T') "
-    "ORDER BY COD");
 
 constexpr int kLatimeCont = 420;
 constexpr int kLatimeTerti = 320;
@@ -44,7 +40,7 @@ void umple(controls::CellPicker& picker, const QString& sql, const QString& list
 void frmDiverse::incarcaListe() {
     umple(*lstTerti, interogareTerti_, QStringLiteral("NUME"), QStringLiteral("COD"));
     umple(*lstCont, kConturi, QStringLiteral("CONT_TITLU"), QStringLiteral("CONT_TITLU"));
-    umple(*cboCentruCost, kCentre, QStringLiteral("TITLU"), QStringLiteral("COD"));
+    umple(*cboCentruCost, data::listaCentreCost(), QStringLiteral("TITLU"), QStringLiteral("COD"));
 }
 
 // Over the current cell: its left and top edges, at least `minWidth` wide.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BankFixture.h"
+#include "data/ListFilling.h"
 #include "documents/bank/WorkRows.h"
 
 using platform::Variant;
@@ -180,8 +181,8 @@ TEST_F(BankPickers, ListsOfTheGrid) {
     };
     EXPECT_EQ(rows(listaConturi()), (QStringList{"5121|5121-Banca", "627|627-"}));
     EXPECT_EQ(rows(listaTerti()), (QStringList{"ALFA |2", "BETA B7|1"}));
-    EXPECT_EQ(rows(listaCentreCost(false)), (QStringList{"CC1|Sectie", "CC2|Atelier"}));
-    EXPECT_EQ(rows(listaCentreCost(true)), QStringList{"T1|Trezorerie"});
+    EXPECT_EQ(rows(data::listaCentreCost(false)), (QStringList{"CC1|Sectie", "CC2|Atelier"}));
+    EXPECT_EQ(rows(data::listaCentreCost(true)), QStringList{"T1|Trezorerie"});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void TreasuryWindow::incarcaListe() {
     umplePicker(*lstCont, listaConturi(), QStringLiteral("CONT_TITLU"),
                 QStringLiteral("CONT_TITLU"));
     for (int i = 0; i < 2; ++i)
-        umplePicker(*cboCentruCost[i], listaCentreCost(i == 1), QStringLiteral("TITLU"),
+        umplePicker(*cboCentruCost[i], data::listaCentreCost(i == 1), QStringLiteral("TITLU"),
                     QStringLiteral("COD"));
 }
 

@@ -200,7 +200,11 @@ TEST_F(InvoiceWindow, FreshInvoiceDatedInTheYearInForce) {
 // code; Enter on a text that is no entry writes nothing; the cost centre only by a click in its
 // list.
 TEST_F(InvoiceWindow, PickersWriteCodes) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_cc (COD, TITLU, UTILIZABIL, TIP) VALUES "
+                       "('T03', 'Plati', 'D', 'T')"));
     invoices::FereastraFactura& form = open(TipFactura::Cumparare);
+    EXPECT_EQ(form.cboCentruCost->findText(QStringLiteral("Plati")), -1);  // a treasury code
     struct Case {
         const char* what;
         std::function<void()> act;
