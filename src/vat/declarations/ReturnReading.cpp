@@ -33,6 +33,16 @@ int randFel(FelTva fel, bool colectata) {
     }
 }
 
+// One of `operanzi` may read an account under `contTva` (data::contInchidereTva): an operand
+// under the account's first four characters, or above them.
+bool citesteContTva(const std::vector<QString>& operanzi, const QString& contTva) {
+    const QString radacina = contTva.left(4);
+    return !radacina.isEmpty() &&
+           std::any_of(operanzi.begin(), operanzi.end(), [&radacina](const QString& op) {
+               return subCont(op, radacina) || subCont(radacina, op);
+           });
+}
+
 }  // namespace
 
 CitireDecont::CitireDecont(platform::db::Connection& db, const MachetaDecont& macheta,
@@ -47,11 +57,17 @@ CitireDecont::CitireDecont(platform::db::Connection& db, const MachetaDecont& ma
 const std::vector<RulajCont>& CitireDecont::rulaje(bool curenta) {
     std::optional<std::vector<RulajCont>>& r = curenta ? curenta_ : precedenta_;
     if (!r) {
-        CitireRulaje citire{
-            c_.contTvaVanzare, c_.contTvaCumparare,
-            cuCote_ ? cote().conturiCuMaiMulteCote() : std::vector<QString>{},
-            operanziPerioada(macheta_, curenta ? QStringLiteral("C") : QStringLiteral("P")),
-            c_.tipPlanConturi};
+        const std::vector<QString> operanzi =
+            operanziPerioada(macheta_, curenta ? QStringLiteral("C") : QStringLiteral("P"));
+        // The current period's VAT accounts give the rows of what their notes place elsewhere;
+        // the previous period's are placed line by line only for an operand that reads one of
+        // them (both named, as a note's shape knows both).
+        const bool tva = curenta || citesteContTva(operanzi, c_.contTvaVanzare) ||
+                         citesteContTva(operanzi, c_.contTvaCumparare);
+        CitireRulaje citire{tva ? c_.contTvaVanzare : QString(),
+                            tva ? c_.contTvaCumparare : QString(),
+                            cuCote_ ? cote().conturiCuMaiMulteCote() : std::vector<QString>{},
+                            operanzi, c_.tipPlanConturi};
         if (!c_.contTvaNeexigibila.isEmpty()) citire.contTvaNeexigibila = c_.contTvaNeexigibila;
         r = curenta ? rulajePerioada(db_, p_.curentaDe, p_.curentaLa, citire)
                     : rulajePerioada(db_, p_.precedentaDe, p_.precedentaLa, citire);
