@@ -52,10 +52,9 @@ class CoteNote {
 public:
     CoteNote(platform::db::Connection& db, const ConturiTva& t) : db_(db), t_(t) {}
 
-    std::optional<double> cota(const platform::Variant& baza, double tva, qint64 ndi,
+    std::optional<double> cota(const std::optional<double>& baza, double tva, qint64 ndi,
                                bool colectata) {
-        if (!baza.isNull() && platform::laBan(baza.toDouble()) != 0)
-            return std::round(100 * tva / baza.toDouble() * 100) / 100;
+        if (baza && platform::laBan(*baza) != 0) return std::round(100 * tva / *baza * 100) / 100;
         auto& cunoscute = note_[colectata ? 1 : 0];
         const auto it = cunoscute.find(ndi);
         if (it != cunoscute.end()) return it->second;
@@ -96,63 +95,122 @@ void totaluri(platform::db::Connection& db, const QDate& de, const QDate& dupa, 
     }
 }
 
+// A line of a note read one by one, as liniiCitite reads it.
+struct LinieNota {
+    QString cont;
+    double debit, credit;
+    bool inPerioada;    // dated in the period read
+    bool inchidereTva;  // the VAT closing's document or explanation
+    platform::Variant cota, linRef, doc, zi;
+};
+
+// The base of each TVA_LINREF of a note's lines (by its text): the lines of it outside classes
+// 4 and 5, debit less credit, added in the lines' order.
+std::map<QString, double> bazeLegate(const std::vector<LinieNota>& linii) {
+    std::map<QString, double> baze;
+    for (const LinieNota& l : linii) {
+        if (l.linRef.isNull()) continue;
+        if (!l.cont.isEmpty() &&
+            (l.cont.front() == QLatin1Char('4') || l.cont.front() == QLatin1Char('5')))
+            continue;
+        baze[l.linRef.toText()] += l.debit - l.credit;
+    }
+    return baze;
+}
+
 // The VAT lines of the notes read one by one (noteCititeSql), each placed by what its note
 // holds. With `dinTotaluri` the account's totals hold them already: each is taken out of the
 // sales' or purchases' VAT before it is placed.
-void liniiCitite(platform::db::Connection& db, const QString& zi, const QString& dupa,
-                 const CitireRulaje& c, const ConturiTva& t, bool dinTotaluri, Rulaje& rulaje,
-                 CoteNote& coteNote) {
-    Params params;
-    QString sql =
-        QStringLiteral("WITH s AS (%1), ").arg(noteCititeSql(t, !dinTotaluri, zi, dupa, params));
-    sql += QStringLiteral(
-               "f AS (SELECT l.NDI, %1 FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL "
-               "WHERE l.NDI IN (SELECT NDI FROM s) AND l.CONT IS NOT NULL GROUP BY l.NDI) ")
-               .arg(formaSql(c, t, params));
-    sql += QStringLiteral("SELECT l.CONT, l.COTATVA, l.DEBIT, l.CREDIT, %1, l.DOC, l.DATAINR, ")
-               .arg(t.colectataSql(params, QStringLiteral("l")));
-    params.insert(params.end(), {data::kDocInchidereTva, data::kExplInchidereTva});
-    sql += QStringLiteral(
-               "l.NDI, coalesce(l.DOC = ? OR l.EXPL = ?, 0) OR f.inchisa OR (f.colectata AND "
-               "f.deductibila AND NOT f.altele), %1, %2 FROM Vu_LINII l JOIN f ON f.NDI = l.NDI "
-               "WHERE l.DATAINR >= ? AND l.DATAINR < ? AND ")
-               .arg(coloaneForma(QStringLiteral("f")), kBazaLegata);
-    params.insert(params.end(), {zi, dupa});
-    sql += t.tvaSql(params, QStringLiteral("l"));
-    for (Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
-        const QString cont = r.value(0).toText();
-        const double debit = r.value(2).toDouble(), credit = r.value(3).toDouble();
-        const bool colectata = r.value(4).toBool();
-        const double suma = colectata ? credit - debit : debit - credit;
-        const bool pe = rulaje.peCote(cont);
+class LiniiCitite {
+public:
+    LiniiCitite(const CitireRulaje& c, const ConturiTva& t, bool dinTotaluri, Rulaje& rulaje,
+                CoteNote& coteNote)
+        : conturi_(c, t), dinTotaluri_(dinTotaluri), rulaje_(rulaje), coteNote_(coteNote) {}
+
+    void citeste(platform::db::Connection& db, const QString& zi, const QString& dupa,
+                 const ConturiTva& t) {
+        // Every line of each note in NDI order, each note's lines in their order.
+        Params params;
+        QString sql = QStringLiteral("WITH s AS (%1) ")
+                          .arg(noteCititeSql(t, !dinTotaluri_, zi, dupa, params));
+        params.insert(params.end(), {zi, dupa, data::kDocInchidereTva, data::kExplInchidereTva});
+        sql += QStringLiteral(
+            "SELECT l.NDI, l.CONT, l.DEBIT, l.CREDIT, l.TERT IS NOT NULL, coalesce(j.FEL, 0), "
+            "l.DATAINR >= ? AND l.DATAINR < ?, coalesce(l.DOC = ? OR l.EXPL = ?, 0), l.COTATVA, "
+            "l.TVA_LINREF, l.DOC, l.DATAINR FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
+            "l.JURNAL WHERE l.NDI IN (SELECT NDI FROM s) AND l.CONT IS NOT NULL ORDER BY l.NDI, "
+            "l.rowid");
+        qint64 ndi = 0;
+        for (Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
+            const qint64 n = r.value(0).toInt64();
+            if (n != ndi && !linii_.empty()) placeaza(ndi);
+            ndi = n;
+            LinieNota l{r.value(1).toText(), r.value(2).toDouble(), r.value(3).toDouble(),
+                        r.value(6).toBool(), r.value(7).toBool(),   r.value(8),
+                        r.value(9),          r.value(10),           r.value(11)};
+            conturi_.adauga(forma_, l.cont, r.value(4).toBool(), l.debit, l.credit,
+                            r.value(5).toInt());
+            linii_.push_back(std::move(l));
+        }
+        if (!linii_.empty()) placeaza(ndi);
+    }
+
+private:
+    // The note's VAT lines of the period, each placed by what the note holds.
+    void placeaza(qint64 ndi) {
+        const std::map<QString, double> baze = bazeLegate(linii_);
+        const bool inchidere = forma_.inchisa || (forma_.forma.colectata &&
+                                                  forma_.forma.deductibila && !forma_.altele);
+        for (const LinieNota& l : linii_)
+            if (l.inPerioada && conturi_.tva(l.cont)) linie(l, baze, ndi, inchidere);
+        linii_.clear();
+        forma_ = {};
+    }
+
+    void linie(const LinieNota& l, const std::map<QString, double>& baze, qint64 ndi,
+               bool inchidere) {
+        const bool colectata = conturi_.colectata(l.cont);
+        const double suma = colectata ? l.credit - l.debit : l.debit - l.credit;
+        std::optional<double> baza;
+        if (!l.linRef.isNull()) {
+            const auto b = baze.find(l.linRef.toText());
+            if (b != baze.end()) baza = b->second;
+        }
+        const bool pe = rulaje_.peCote(l.cont);
         std::optional<double> cota, cotaNota;
-        if (pe && !r.value(1).isNull()) cota = r.value(1).toDouble();
+        if (pe && !l.cota.isNull()) cota = l.cota.toDouble();
         if (pe && cota.value_or(0) == 0)
-            cotaNota = coteNote.cota(r.value(22), debit - credit, r.value(7).toInt64(), colectata);
-        RulajCont& rc = rulaje.cont(cont, cota, cotaNota);
-        if (dinTotaluri && !pe)
+            cotaNota = coteNote_.cota(baza, l.debit - l.credit, ndi, colectata);
+        RulajCont& rc = rulaje_.cont(l.cont, cota, cotaNota);
+        if (dinTotaluri_ && !pe)
             (colectata ? rc.rulaj.credit : rc.rulaj.debit) -= suma;
         else
-            rc.rulaj.sold += debit - credit;
-        if (r.value(8).toBool()) continue;
+            rc.rulaj.sold += l.debit - l.credit;
+        if (inchidere || l.inchidereTva) return;
 
-        const FelTva fel = felLinieTva(formaNota(r, 9), colectata, debit != 0);
+        const FelTva fel = felLinieTva(forma_.forma, colectata, l.debit != 0);
         if (fel == FelTva::Obisnuita) {
             (colectata ? rc.rulaj.credit : rc.rulaj.debit) += suma;
-            continue;
+            return;
         }
         rc.tvaPe(fel) += suma;
         if (fel == FelTva::Import) {
-            const platform::Variant baza = r.value(22);
-            if (!baza.isNull() && platform::laBan(baza.toDouble()) != 0)
-                rc.bazaImport += baza.toDouble();
+            if (baza && platform::laBan(*baza) != 0)
+                rc.bazaImport += *baza;
             else
                 rc.tvaImportFaraBaza += suma;
         } else if (fel == FelTva::Neincadrata) {
-            rc.neincadrate.emplace_back(r.value(6).toDate(), r.value(5).textOrEmpty());
+            rc.neincadrate.emplace_back(l.zi.toDate(), l.doc.textOrEmpty());
         }
     }
-}
+
+    const ConturiForma conturi_;
+    const bool dinTotaluri_;
+    Rulaje& rulaje_;
+    CoteNote& coteNote_;
+    FormaCitita forma_;
+    std::vector<LinieNota> linii_;
+};
 
 // The lines of the accounts read by rate outside the notes read one by one: the sales' and
 // purchases' VAT, each at its rate.
@@ -175,7 +233,9 @@ void liniiPeCote(platform::db::Connection& db, const QString& zi, const QString&
         std::optional<double> cota, cotaNota;
         if (!r.value(1).isNull()) cota = r.value(1).toDouble();
         if (cota.value_or(0) == 0)
-            cotaNota = coteNote.cota(r.value(6), debit - credit, r.value(5).toInt64(), colectata);
+            cotaNota = coteNote.cota(
+                r.value(6).isNull() ? std::nullopt : std::optional(r.value(6).toDouble()),
+                debit - credit, r.value(5).toInt64(), colectata);
         RulajCont& rc = rulaje.cont(r.value(0).toText(), cota, cotaNota);
         rc.rulaj.sold += debit - credit;
         (colectata ? rc.rulaj.credit : rc.rulaj.debit) +=
@@ -196,7 +256,7 @@ void rulajeTva(platform::db::Connection& db, const QDate& de, const QDate& dupa,
     // for others every line is read so.
     const bool pastrate = t.alePlanuluiGeneral();
     if (pastrate) totaluri(db, de, dupa, t, rulaje);
-    liniiCitite(db, zi, pana, citire, t, pastrate, rulaje, coteNote);
+    LiniiCitite(citire, t, pastrate, rulaje, coteNote).citeste(db, zi, pana, t);
     if (pastrate && !citire.peCote.empty()) liniiPeCote(db, zi, pana, citire, t, rulaje, coteNote);
 }
 

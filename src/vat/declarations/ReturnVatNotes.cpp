@@ -33,17 +33,19 @@ QString sub(const QStringList& conturi, Params& params, const QString& a) {
                                a + QStringLiteral(".CONT"));
 }
 
-// The condition that the line `a` is a base line; `cost`: or one of non-deductible VAT.
-QString bazaSql(const QString& a, bool cost, Params& params) {
-    const QString clase = sub(claseBaza(), params, a);
-    if (cost) return clase;
-    return QStringLiteral("(%1 AND NOT %2)").arg(clase, sub({kTvaNedeductibila}, params, a));
+// `cont` is under one of `prefixe` as "CONT LIKE prefix%" says: ASCII letters folded, any other
+// character as it is.
+bool subLike(const QString& cont, const QStringList& prefixe) {
+    const auto litera = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
+    };
+    return std::any_of(prefixe.begin(), prefixe.end(), [&](const QString& prefix) {
+        return cont.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), cont.begin(),
+                          [&](QChar a, QChar b) { return litera(a) == litera(b); });
+    });
 }
-
-// FormaNota's flags in their order, as formaSql names them.
-const char* const kFlaguri[] = {"partener",  "vama",        "trezorerie",  "neexigibila",
-                                "colectata", "deductibila", "bazaDebit",   "bazaCredit",
-                                "costDebit", "costCredit",  "inafaraStat", "alteStat"};
 
 }  // namespace
 
@@ -88,56 +90,47 @@ QString noteCititeSql(const ConturiTva& t, bool toate, const QString& zi, const 
                      .arg(feluri.join(QStringLiteral(", ")));
 }
 
-QString formaSql(const CitireRulaje& c, const ConturiTva& t, Params& params) {
-    const QString l = QStringLiteral("l");
-    QStringList coloane;
-    // Each condition binds its values as it is written: one after the other, in the text's order.
-    const auto max = [&coloane](const QString& conditie, const char* nume) {
-        coloane << QStringLiteral("max(%1) AS %2").arg(conditie, QLatin1String(nume));
-    };
-    QString partener = QStringLiteral("l.TERT IS NOT NULL OR (") + sub({kClasaTerti}, params, l);
-    partener += QStringLiteral(" AND NOT %1)").arg(sub({kDecontariStat}, params, l));
-    max(partener, kFlaguri[0]);
-    max(sub({kContVama}, params, l), kFlaguri[1]);
-    max(sub(conturiTrezorerie(), params, l), kFlaguri[2]);
-    max(sub(t.neexigibila, params, l), kFlaguri[3]);
-    max(sub(t.colectata, params, l), kFlaguri[4]);
-    max(sub(t.deductibila, params, l), kFlaguri[5]);
-    max(bazaSql(l, false, params) + QStringLiteral(" AND l.DEBIT <> 0"), kFlaguri[6]);
-    max(bazaSql(l, false, params) + QStringLiteral(" AND l.CREDIT <> 0"), kFlaguri[7]);
-    max(bazaSql(l, true, params) + QStringLiteral(" AND l.DEBIT <> 0"), kFlaguri[8]);
-    max(bazaSql(l, true, params) + QStringLiteral(" AND l.CREDIT <> 0"), kFlaguri[9]);
-    max(QStringLiteral("NOT ") + sub({kDecontariStat}, params, l), kFlaguri[10]);
-    QString alte = sub({kDecontariStat}, params, l);
-    for (const QStringList* conturi : {&t.colectata, &t.deductibila, &t.neexigibila})
-        alte += QStringLiteral(" AND NOT ") + sub(*conturi, params, l);
-    max(alte, kFlaguri[11]);
-    max(QStringLiteral("coalesce(j.FEL, 0)"), "fel");
-    max(data::subConturiSql(
-            {data::contTvaDePlata(c.tipPlanConturi), data::contTvaDeRecuperat(c.tipPlanConturi)},
-            params, QStringLiteral("l.CONT")),
-        "inchisa");
-    max(QStringLiteral("NOT ") + t.tvaSql(params, l), "altele");
-    return coloane.join(QStringLiteral(", "));
+ConturiForma::ConturiForma(const CitireRulaje& c, const ConturiTva& t)
+    : t_(t),
+      stat_{kDecontariStat},
+      terti_{kClasaTerti},
+      vama_{kContVama},
+      trezorerie_(conturiTrezorerie()),
+      clase_(claseBaza()),
+      nedeductibila_{kTvaNedeductibila},
+      inchidere_{data::contTvaDePlata(c.tipPlanConturi),
+                 data::contTvaDeRecuperat(c.tipPlanConturi)} {}
+
+void ConturiForma::adauga(FormaCitita& f, const QString& cont, bool tert, double debit,
+                          double credit, int fel) const {
+    FormaNota& n = f.forma;
+    const bool stat = subLike(cont, stat_);
+    const bool colectata = subLike(cont, t_.colectata);
+    const bool deductibila = subLike(cont, t_.deductibila);
+    const bool neexigibila = subLike(cont, t_.neexigibila);
+    const bool cost = subLike(cont, clase_);
+    const bool baza = cost && !subLike(cont, nedeductibila_);
+    n.partener = n.partener || tert || (subLike(cont, terti_) && !stat);
+    n.vama = n.vama || subLike(cont, vama_);
+    n.trezorerie = n.trezorerie || subLike(cont, trezorerie_);
+    n.neexigibila = n.neexigibila || neexigibila;
+    n.colectata = n.colectata || colectata;
+    n.deductibila = n.deductibila || deductibila;
+    n.bazaDebit = n.bazaDebit || (baza && debit != 0);
+    n.bazaCredit = n.bazaCredit || (baza && credit != 0);
+    n.costDebit = n.costDebit || (cost && debit != 0);
+    n.costCredit = n.costCredit || (cost && credit != 0);
+    n.inafaraStat = n.inafaraStat || !stat;
+    n.alteStat = n.alteStat || (stat && !colectata && !deductibila && !neexigibila);
+    n.fel = std::max(n.fel, fel);
+    f.inchisa = f.inchisa || subLike(cont, inchidere_);
+    f.altele = f.altele || !(colectata || deductibila);
 }
 
-QString coloaneForma(const QString& alias) {
-    QStringList coloane;
-    for (const char* flag : kFlaguri)
-        coloane << QStringLiteral("%1.%2").arg(alias, QLatin1String(flag));
-    return (coloane << alias + QStringLiteral(".fel")).join(QStringLiteral(", "));
-}
+bool ConturiForma::colectata(const QString& cont) const { return subLike(cont, t_.colectata); }
 
-FormaNota formaNota(const platform::db::Recordset& r, int prima) {
-    FormaNota n;
-    bool* flaguri[] = {&n.partener,  &n.vama,        &n.trezorerie,  &n.neexigibila,
-                       &n.colectata, &n.deductibila, &n.bazaDebit,   &n.bazaCredit,
-                       &n.costDebit, &n.costCredit,  &n.inafaraStat, &n.alteStat};
-    static_assert(std::size(flaguri) == std::size(kFlaguri));
-    for (std::size_t i = 0; i < std::size(flaguri); ++i)
-        *flaguri[i] = r.value(prima + static_cast<int>(i)).toBool();
-    n.fel = r.value(prima + static_cast<int>(std::size(flaguri))).toInt();
-    return n;
+bool ConturiForma::tva(const QString& cont) const {
+    return subLike(cont, t_.colectata) || subLike(cont, t_.deductibila);
 }
 
 std::optional<double> cotaNelegata(platform::db::Connection& db, const ConturiTva& t, qint64 ndi,

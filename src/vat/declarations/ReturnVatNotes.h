@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "vat/declarations/ReturnNoteShape.h"
 #include "vat/declarations/ReturnTurnover.h"
 
@@ -36,16 +35,31 @@ struct ConturiTva {
 QString noteCititeSql(const ConturiTva& t, bool toate, const QString& zi, const QString& dupa,
                       platform::db::Params& params);
 
-// The aggregates over a note's lines "l" (its journal "j") of a CTE grouped by NDI: FormaNota's
-// flags in their order, then fel, inchisa (a line of VAT payable or receivable) and altele (a
-// line outside the collected and deductible VAT), each "max(condition) AS name".
-QString formaSql(const CitireRulaje& c, const ConturiTva& t, platform::db::Params& params);
+// What a note read one by one holds over its lines: its shape, a line of VAT payable or
+// receivable (`inchisa`) and a line outside the collected and deductible VAT (`altele`).
+struct FormaCitita {
+    FormaNota forma;
+    bool inchisa = false;
+    bool altele = false;
+};
 
-// That CTE's columns of FormaNota, for a select list: its flags in their order, then fel.
-QString coloaneForma(const QString& alias);
+// The accounts a note's shape reads, each compared with a line's account as the statements'
+// LIKE does: by prefix, ASCII letters without regard to case.
+class ConturiForma {
+public:
+    ConturiForma(const CitireRulaje& c, const ConturiTva& t);
 
-// The FormaNota of a row whose columns from `prima` on are those of coloaneForma.
-FormaNota formaNota(const platform::db::Recordset& r, int prima);
+    // The line on `cont` (`tert`: with a partner), of its journal's VAT regime `fel`, added to
+    // its note's shape.
+    void adauga(FormaCitita& f, const QString& cont, bool tert, double debit, double credit,
+                int fel) const;
+    bool colectata(const QString& cont) const;
+    bool tva(const QString& cont) const;  // of collected or deductible VAT
+
+private:
+    const ConturiTva& t_;
+    const QStringList stat_, terti_, vama_, trezorerie_, clase_, nedeductibila_, inchidere_;
+};
 
 // The rate a note's VAT lines tied to no base give on its base lines tied to no VAT line (a note
 // typed line by line): 100 × their VAT / their base, on the collected (`colectata`) or the
