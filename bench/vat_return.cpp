@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kRepetitions = 20;
 const QString kFileName = QStringLiteral("DecontTVA.mdb");
-// May of the fiscal year that starts in January 2026: the previous period is January to April.
+// May of the fiscal year that starts in January 2026: the previous period is January to April
+// (to November for December).
 const QDate kMonth(2026, 5, 1);
 
 const bench::BenchCompany& company() { return bench::benchCompany(kFileName); }
@@ -33,6 +34,9 @@ void prepare() {
     data::InitParaSoc();
     platform::db::Connection db(company().path);
     benchmark::AddCustomContext("month", kMonth.toString(QStringLiteral("yyyy-MM")).toStdString());
+    benchmark::AddCustomContext(
+        "vat_accounts",
+        (data::ContTVAVanzare + QLatin1Char(' ') + data::ContTVACumparare).toStdString());
     context(db, "month_lines",
             QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ?"));
     context(db, "return_account_lines",
@@ -43,11 +47,16 @@ void prepare() {
                            "|| '%')))"));
 }
 
-void BM_VatReturnMonth(benchmark::State& state) {
-    // As "Calcul" asks it: the company's VAT accounts, its fiscal year.
+// "Calcul" of the month of `luna`, its request made as the window makes it from the company's
+// parameters; `faraConturiTva`: as for a company without its collected and deductible VAT
+// accounts.
+void BM_VatReturnMonth(benchmark::State& state, const QDate& luna, bool faraConturiTva) {
     vat::declarations::CerereDecont request =
-        vat::declarations::cerereDecont(kMonth, false, QStringLiteral("100"));
-    request.inceputExercitiu = QDate(2026, 1, 1);
+        vat::declarations::cerereDecont(luna, false, QStringLiteral("100"));
+    if (faraConturiTva) {
+        request.contTvaVanzare.clear();
+        request.contTvaCumparare.clear();
+    }
     platform::db::Connection db(company().path);
     for (auto _ : state) {
         const vat::declarations::RezultatDecont result =
@@ -64,7 +73,11 @@ void BM_VatReturnMonth(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_VatReturnMonth)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK_CAPTURE(BM_VatReturnMonth, May, kMonth, false)->Apply(bench::repeated<kRepetitions>);
+BENCHMARK_CAPTURE(BM_VatReturnMonth, December, QDate(2026, 12, 1), false)
+    ->Apply(bench::repeated<kRepetitions>);
+BENCHMARK_CAPTURE(BM_VatReturnMonth, MayWithoutVatAccounts, kMonth, true)
+    ->Apply(bench::repeated<kRepetitions>);
 
 }  // namespace
 

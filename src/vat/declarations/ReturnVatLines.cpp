@@ -101,7 +101,8 @@ struct LinieNota {
     double debit, credit;
     bool inPerioada;    // dated in the period read
     bool inchidereTva;  // the VAT closing's document or explanation
-    platform::Variant cota, linRef, doc, zi;
+    platform::Variant cota, linRef;
+    qint64 rowid;
 };
 
 // The base of each TVA_LINREF of a note's lines (by its text): the lines of it outside classes
@@ -123,12 +124,15 @@ std::map<QString, double> bazeLegate(const std::vector<LinieNota>& linii) {
 // sales' or purchases' VAT before it is placed.
 class LiniiCitite {
 public:
-    LiniiCitite(const CitireRulaje& c, const ConturiTva& t, bool dinTotaluri, Rulaje& rulaje,
-                CoteNote& coteNote)
-        : conturi_(c, t), dinTotaluri_(dinTotaluri), rulaje_(rulaje), coteNote_(coteNote) {}
+    LiniiCitite(platform::db::Connection& db, const CitireRulaje& c, const ConturiTva& t,
+                bool dinTotaluri, Rulaje& rulaje, CoteNote& coteNote)
+        : db_(db),
+          conturi_(c, t),
+          dinTotaluri_(dinTotaluri),
+          rulaje_(rulaje),
+          coteNote_(coteNote) {}
 
-    void citeste(platform::db::Connection& db, const QString& zi, const QString& dupa,
-                 const ConturiTva& t) {
+    void citeste(const QString& zi, const QString& dupa, const ConturiTva& t) {
         // Every line of each note in NDI order, each note's lines in their order.
         Params params;
         QString sql = QStringLiteral("WITH s AS (%1) ")
@@ -137,17 +141,17 @@ public:
         sql += QStringLiteral(
             "SELECT l.NDI, l.CONT, l.DEBIT, l.CREDIT, l.TERT IS NOT NULL, coalesce(j.FEL, 0), "
             "l.DATAINR >= ? AND l.DATAINR < ?, coalesce(l.DOC = ? OR l.EXPL = ?, 0), l.COTATVA, "
-            "l.TVA_LINREF, l.DOC, l.DATAINR FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
+            "l.TVA_LINREF, l.rowid FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
             "l.JURNAL WHERE l.NDI IN (SELECT NDI FROM s) AND l.CONT IS NOT NULL ORDER BY l.NDI, "
             "l.rowid");
         qint64 ndi = 0;
-        for (Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
+        for (Recordset r = db_.query(sql, params); !r.eof(); r.moveNext()) {
             const qint64 n = r.value(0).toInt64();
             if (n != ndi && !linii_.empty()) placeaza(ndi);
             ndi = n;
             LinieNota l{r.value(1).toText(), r.value(2).toDouble(), r.value(3).toDouble(),
                         r.value(6).toBool(), r.value(7).toBool(),   r.value(8),
-                        r.value(9),          r.value(10),           r.value(11)};
+                        r.value(9),          r.value(10).toInt64()};
             conturi_.adauga(forma_, l.cont, r.value(4).toBool(), l.debit, l.credit,
                             r.value(5).toInt());
             linii_.push_back(std::move(l));
@@ -200,10 +204,13 @@ private:
             else
                 rc.tvaImportFaraBaza += suma;
         } else if (fel == FelTva::Neincadrata) {
-            rc.neincadrate.emplace_back(l.zi.toDate(), l.doc.textOrEmpty());
+            const Recordset d = db_.query(
+                QStringLiteral("SELECT DATAINR, DOC FROM Vu_LINII WHERE rowid = ?"), {l.rowid});
+            rc.neincadrate.emplace_back(d.value(0).toDate(), d.value(1).textOrEmpty());
         }
     }
 
+    platform::db::Connection& db_;
     const ConturiForma conturi_;
     const bool dinTotaluri_;
     Rulaje& rulaje_;
@@ -256,7 +263,7 @@ void rulajeTva(platform::db::Connection& db, const QDate& de, const QDate& dupa,
     // for others every line is read so.
     const bool pastrate = t.alePlanuluiGeneral();
     if (pastrate) totaluri(db, de, dupa, t, rulaje);
-    LiniiCitite(citire, t, pastrate, rulaje, coteNote).citeste(db, zi, pana, t);
+    LiniiCitite(db, citire, t, pastrate, rulaje, coteNote).citeste(zi, pana, t);
     if (pastrate && !citire.peCote.empty()) liniiPeCote(db, zi, pana, citire, t, rulaje, coteNote);
 }
 
