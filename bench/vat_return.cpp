@@ -70,6 +70,11 @@ void BM_VatReturnMonth(benchmark::State& state, const QDate& luna, bool faraCont
             db.scalar(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE USERNAME = 'admin' AND "
                                      "NRow = 31"))
                 .toDouble();
+        // Every row's amount and VAT, weighted by its row: a figure moved between rows shows.
+        state.counters["rows_check"] =
+            db.scalar(QStringLiteral("SELECT total(NRow * (VAL + 1000 * TVA)) FROM VU_LTVA "
+                                     "WHERE USERNAME = 'admin'"))
+                .toDouble();
         state.ResumeTiming();
     }
 }
