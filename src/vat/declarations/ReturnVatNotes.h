@@ -9,7 +9,7 @@
 #include "vat/declarations/ReturnTurnover.h"
 
 // The pieces of the statements that read the VAT lines of the notes the return places one by
-// one, with what each note holds.
+// one, and what each note holds, taken from its lines as they are read.
 namespace vat::declarations {
 
 // The collected, deductible and non-exigible VAT accounts a statement names, each as a prefix of
