@@ -132,19 +132,21 @@ QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
     params.push_back(day);
     params.push_back(day);
     const QString a = alias + QLatin1Char('.');
-    // The group's lines (under an alias of their own: the caller's may be "l"), sought through the
+    // The group's lines (under aliases of their own: the caller's may be "l"), sought through the
     // partner's references by the index named: a condition on their date would draw the planner
     // to the date's index. They are read once, each with its amounts up to the day and whether it
     // is up to the day and marked; a group of one currency (nearly every one) is judged on those
     // totals, one of several again currency by currency.
     const QString linii =
         QStringLiteral(
-            "SELECT g.MONEDA, g.LITM, g.IN_ZI, CASE WHEN g.IN_ZI THEN g.DEBIT - g.CREDIT END AS "
-            "LEI, CASE WHEN g.IN_ZI THEN g.DEVDEBIT - g.DEVCREDIT END AS DEV FROM (SELECT "
-            "lg.*, %1 AS MONEDA, coalesce(lg.DATAINR < date(?, '+1 day'), 0) AS IN_ZI FROM "
-            "Vu_LINII lg INDEXED BY TertMarca WHERE %2 AND lg.CONT = %3CONT) g")
-            .arg(monedaLinie(QStringLiteral("lg")),
-                 referintaCheie(QStringLiteral("lg"), referintaGrup(alias),
+            "SELECT linii_grup.MONEDA, linii_grup.LITM, linii_grup.IN_ZI, CASE WHEN "
+            "linii_grup.IN_ZI THEN linii_grup.DEBIT - linii_grup.CREDIT END AS LEI, CASE WHEN "
+            "linii_grup.IN_ZI THEN linii_grup.DEVDEBIT - linii_grup.DEVCREDIT END AS DEV FROM "
+            "(SELECT linie_grup.*, %1 AS MONEDA, coalesce(linie_grup.DATAINR < date(?, '+1 "
+            "day'), 0) AS IN_ZI FROM Vu_LINII linie_grup INDEXED BY TertMarca WHERE %2 AND "
+            "linie_grup.CONT = %3CONT) linii_grup")
+            .arg(monedaLinie(QStringLiteral("linie_grup")),
+                 referintaCheie(QStringLiteral("linie_grup"), referintaGrup(alias),
                                 a + QStringLiteral("TERT")),
                  a);
     const QString peMonede = QStringLiteral(
