@@ -55,10 +55,12 @@ const Situation& situation() {
 }
 
 // "Ok" to the first page, or to the last: the run's inputs, the query opened and its first
-// partners read, the report generated and laid out as the preview asks for it.
-void run(benchmark::State& state, bool openOnly, bool allPages) {
+// partners read, the report generated and laid out as the preview asks for it. The window ends
+// at the year's end, or at 30 June with midYear.
+void run(benchmark::State& state, bool openOnly, bool allPages, bool midYear = false) {
     settlement::SituationChoices choices = situation().choices;
     choices.openOnly = openOnly;
+    if (midYear) choices.end = QDate(choices.start.year(), 6, 30);
     for (auto _ : state) {
         {
             const settlement::SituationRun prepared =
@@ -82,6 +84,11 @@ BENCHMARK(BM_SituationFirstPage)->Apply(bench::repeated<kRepetitions>);
 
 void BM_SituationFirstPageUnsettled(benchmark::State& state) { run(state, true, false); }
 BENCHMARK(BM_SituationFirstPageUnsettled)->Apply(bench::repeated<kRepetitions>);
+
+void BM_SituationFirstPageUnsettledMidYear(benchmark::State& state) {
+    run(state, true, false, true);
+}
+BENCHMARK(BM_SituationFirstPageUnsettledMidYear)->Apply(bench::repeated<kRepetitions>);
 
 void BM_SituationAllPages(benchmark::State& state) { run(state, false, true); }
 BENCHMARK(BM_SituationAllPages)->Apply(bench::repeated<kRepetitions>);

@@ -130,22 +130,35 @@ QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                                 platform::db::Params& params) {
     params.push_back(day);
     params.push_back(day);
+    params.push_back(day);
     const QString a = alias + QLatin1Char('.');
-    // The group's lines sought through the partner's references, by the index named: a
-    // condition on their date would draw the planner to the date's index. Per currency: its
-    // totals up to the day, and whether every line of it is up to the day and marked.
+    // The group's lines (under aliases of their own: the caller's may be "l"), sought through the
+    // partner's references by the index named: a condition on their date would draw the planner
+    // to the date's index. They are read once, each with its amounts up to the day and whether it
+    // is up to the day and marked; a group of one currency (nearly every one) is judged on those
+    // totals, one of several again currency by currency.
+    const QString linii =
+        QStringLiteral(
+            "SELECT linii_grup.MONEDA, linii_grup.LITM, linii_grup.IN_ZI, CASE WHEN "
+            "linii_grup.IN_ZI THEN linii_grup.DEBIT - linii_grup.CREDIT END AS LEI, CASE WHEN "
+            "linii_grup.IN_ZI THEN linii_grup.DEVDEBIT - linii_grup.DEVCREDIT END AS DEV FROM "
+            "(SELECT linie_grup.*, %1 AS MONEDA, coalesce(linie_grup.DATAINR < date(?, '+1 "
+            "day'), 0) AS IN_ZI FROM Vu_LINII linie_grup INDEXED BY TertMarca WHERE %2 AND "
+            "linie_grup.CONT = %3CONT) linii_grup")
+            .arg(monedaLinie(QStringLiteral("linie_grup")),
+                 referintaCheie(QStringLiteral("linie_grup"), referintaGrup(alias),
+                                a + QStringLiteral("TERT")),
+                 a);
+    const QString peMonede = QStringLiteral(
+                                 "SELECT %1 FROM (SELECT total(LEI) AS LEI, total(DEV) AS DEV "
+                                 "FROM (%2) GROUP BY MONEDA)")
+                                 .arg(soldat(QStringLiteral("LEI"), QStringLiteral("DEV")), linii);
     return QStringLiteral(
                "CASE WHEN %1TERT IS NOT NULL AND %2 <> '' AND %1DATAINR < date(?, '+1 day') "
-               "THEN NOT (SELECT %6 OR min(MARCAT) FROM (SELECT total(CASE WHEN IN_ZI THEN "
-               "l.DEBIT - l.CREDIT END) AS LEI, total(CASE WHEN IN_ZI THEN l.DEVDEBIT - "
-               "l.DEVCREDIT END) AS DEV, min(IN_ZI AND ifnull(l.LITM, '') = 'A') AS MARCAT FROM "
-               "(SELECT l.*, coalesce(l.DATAINR < date(?, '+1 day'), 0) AS IN_ZI FROM Vu_LINII l "
-               "INDEXED BY TertMarca WHERE %3 AND l.CONT = %1CONT) l "
-               "GROUP BY %4)) ELSE %5 END")
-        .arg(a, referintaGrup(alias),
-             referintaCheie(QStringLiteral("l"), referintaGrup(alias), a + QStringLiteral("TERT")),
-             monedaLinie(QStringLiteral("l")), conditieLinieDeschisa(alias),
-             soldat(QStringLiteral("LEI"), QStringLiteral("DEV")));
+               "THEN NOT (SELECT CASE WHEN min(MONEDA) = max(MONEDA) THEN "
+               "round_half_even(total(LEI), 2) = 0 AND round_half_even(total(DEV), 2) = 0 ELSE "
+               "(%3) END OR min(IN_ZI AND ifnull(LITM, '') = 'A') FROM (%4)) ELSE %5 END")
+        .arg(a, referintaGrup(alias), peMonede, linii, conditieLinieDeschisa(alias));
 }
 
 QString GetContTipTert(long kind) {

@@ -53,7 +53,8 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota);
 // settle it, or every line of the group is dated up to the day and marked settled (by hand, or
 // within the bank's tolerance); a mark is never trusted for a group with a later line, nor missed
 // for one that nets to 0. Any other line (in no group, or dated after the day): when its mark
-// leaves it open, as conditieLinieDeschisa. Its values are appended to `params`.
+// leaves it open, as conditieLinieDeschisa. Its values are appended to `params`; its own
+// subqueries take the aliases linie_grup and linii_grup, which `alias` is not.
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                                 platform::db::Params& params);
 

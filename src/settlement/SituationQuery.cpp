@@ -145,7 +145,7 @@ platform::db::Compute situationGrouping(const SituationQueryRequest& request) {
 
 data::ShapedStart openSituation(const SituationQueryRequest& request) {
     return data::openShapedReader(getSQLScadentar(request), situationGrouping(request),
-                                  kSituationPartLines);
+                                  kSituationFirstPartLines);
 }
 
 }  // namespace settlement

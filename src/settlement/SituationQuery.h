@@ -58,8 +58,10 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& reques
 // One parent row per NUME with TOTALDEBIT, TOTALCREDIT and TOTALSOLD over its chapter.
 platform::db::Compute situationGrouping(const SituationQueryRequest& request);
 
-// The partners are read a few at a time: whole partners with this many lines at least.
+// The partners are read a few at a time: whole partners with this many lines at least; fewer
+// for the first part, which the first page waits for.
 inline constexpr std::int64_t kSituationPartLines = 2000;
+inline constexpr std::int64_t kSituationFirstPartLines = 500;
 
 // The shaped situation through the hierarchical connection, read partner by partner, with its
 // first partners.

@@ -140,6 +140,13 @@ TEST(Penalties, AnOverdueDebtLineIsListedWithItsRemainderDaysAndPenalty) {
          {{1, 1200, "F1", Variant::null()}},
          {}},
         {"settled invoice", 0.0, 1000, "2026-03-10", "A", {}, {}},
+        {"settled invoice beside another partner's open payment",
+         0.0,
+         1000,
+         "2026-03-10",
+         "A",
+         {{2, 400, "F1", Variant::null()}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
