@@ -84,7 +84,12 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
     // Each line of the families (partner, synthetic account, reference) of the note's partner
     // lines, with whether it is in the journal before the write (INAINTE) and after it (DUPA);
-    // each group and each family with whether those lines settle it before and after.
+    // each group and each family with whether those lines settle it before and after. The lines
+    // are summed as they are read; only the groups to judge read theirs again.
+    // A line of the note is in the journal only after a write, only before a leave; any other
+    // line in both.
+    const bool scrisa = nota == NotaJudecata::Scrisa;
+    const QString altaNota = QStringLiteral("l.NDI IS NOT ?1");
     const auto soldatoare = [](const QString& cand) {
         return QStringLiteral("sum(%1 > 0) > 0 AND ").arg(cand) +
                soldat(QStringLiteral("LEI_") + cand, QStringLiteral("DEV_") + cand);
@@ -100,9 +105,9 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
         QStringLiteral(
             "WITH g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
             "FROM Vu_LINII WHERE NDI = ?1 AND TERT IS NOT NULL AND %1 <> ''), "
-            "Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, %2 AS MONEDA, "
-            "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
-            "l.NDI IS NOT ?1 OR NOT ?2 AS INAINTE, l.NDI IS NOT ?1 OR ?2 AS DUPA "
+            "Linii AS NOT MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, "
+            "%2 AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
+            "%6 AS INAINTE, %7 AS DUPA "
             "FROM g JOIN Vu_LINII l INDEXED BY TertMarca ON %3 AND substr(l.CONT, 1, 3) = "
             "g.SINTETIC COLLATE NOCASE), "
             "Sume AS (SELECT TERT, CONT, SINTETIC, REF, MONEDA, %4 FROM Linii "
@@ -114,16 +119,16 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             "total(DEV_INAINTE) AS DEV_INAINTE, total(LEI_DUPA) AS LEI_DUPA, total(DEV_DUPA) AS "
             "DEV_DUPA FROM Sume GROUP BY TERT, SINTETIC, REF, MONEDA) GROUP BY TERT, SINTETIC, "
             "REF), "
-            "Judecate AS (SELECT l.RID, gr.DUPA AS SOLDAT FROM Linii l "
-            "JOIN Grupuri gr USING (TERT, CONT, SINTETIC, REF) "
-            "JOIN Familii f USING (TERT, SINTETIC, REF) "
+            "Judecate AS (SELECT l.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
+            "JOIN Familii f USING (TERT, SINTETIC, REF) CROSS JOIN Linii l ON l.TERT = gr.TERT "
+            "AND l.CONT = gr.CONT AND l.SINTETIC = gr.SINTETIC AND l.REF = gr.REF "
             "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA)) "
             "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
             "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)")
             .arg(referintaGrup(), monedaLinie(QStringLiteral("l")), liniiReferinta(), sume,
-                 judecata);
-    connection.execute(sql,
-                       {static_cast<long long>(note), nota == NotaJudecata::Scrisa ? 1LL : 0LL});
+                 judecata, scrisa ? altaNota : QStringLiteral("1"),
+                 scrisa ? QStringLiteral("1") : altaNota);
+    connection.execute(sql, {static_cast<long long>(note)});
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,

@@ -128,21 +128,19 @@ QList<Source> partnerSources(const BalanceQuery& q, const QString& key, const QS
                     {prefix}});
 }
 
-// The lines without partner under the root, under the Null key: the accounts' totals (whole
-// months from Vu_RULAJE, the cut months from Vu_RULAJE_ZI) less the partners'.
-QList<Source> unpartneredSources(const BalanceQuery& q, const QString& debit,
-                                 const QString& credit) {
-    return sources(q, kAccountMonths, kAccountDays,
-                   {QStringLiteral("NULL"),
-                    {},
-                    debit,
-                    credit,
-                    QStringLiteral("CONT LIKE ? ESCAPE '\\'"),
-                    {data::tiparPrefix(q.root)},
-                    {},
-                    {}}) +
-           partnerSources(q, QStringLiteral("NULL"), QLatin1Char('-') + debit,
-                          QLatin1Char('-') + credit);
+// The lines without partner under the root, under the Null key, sought in the index of the
+// lines by partner and account.
+Source unpartneredSource(const BalanceQuery& q, const QString& debit, const QString& credit) {
+    return read(q, kLines,
+                {QStringLiteral("NULL"),
+                 {},
+                 debit,
+                 credit,
+                 QStringLiteral("TERT IS NULL AND CONT LIKE ? ESCAPE '\\'"),
+                 {data::tiparPrefix(q.root)},
+                 {},
+                 {}},
+                isoDay(q.start), isoDay(q.end.addDays(1)), {}, {});
 }
 
 // The sums by key: SI the opening balances or the turnovers before the start with the reopening
@@ -170,10 +168,9 @@ platform::db::Recordset balanceRows(platform::db::Connection& connection, const 
     const QString credit = q.inCurrency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
     QStringList parts;
     Params params;
-    const QList<Source> all = q.partners
-                                  ? partnerSources(q, QStringLiteral("TERT"), debit, credit) +
-                                        unpartneredSources(q, debit, credit)
-                                  : accountSources(q, debit, credit);
+    QList<Source> all = q.partners ? partnerSources(q, QStringLiteral("TERT"), debit, credit)
+                                   : accountSources(q, debit, credit);
+    if (q.partners) all << unpartneredSource(q, debit, credit);
     for (const Source& s : all) {
         parts << s.sql;
         params.insert(params.end(), s.params.begin(), s.params.end());

@@ -35,8 +35,8 @@ struct BalanceQuery {
 // amount counts 0; a line dated with a time of day belongs to its day. Account balances read
 // whole months from the journal totals Vu_RULAJE and the months the period cuts from the day
 // totals Vu_RULAJE_ZI; partner balances whole months from the partner totals Vu_RULAJE_TERT and
-// the cut months from the lines, the lines without partner as the account balances less the
-// partners'. Raises the database error; the caller reports it.
+// the cut months from the lines, the lines without partner from the lines. Raises the database
+// error; the caller reports it.
 platform::db::Recordset balanceRows(platform::db::Connection& connection, const BalanceQuery& q);
 
 }  // namespace reports

@@ -219,6 +219,19 @@ TEST_F(BalanceQueryTest, PartnerRowsAddUpToTheirAccounts) {
     }
 }
 
+// Amounts whose sums in floating point leave a residue when the partners' totals are taken from
+// their account's: without lines without partner there is no "Fara tert" row.
+TEST_F(BalanceQueryTest, LargePartnerAmountsLeaveNoRowWithoutPartner) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, COD) "
+        "VALUES (40, 1, '2024-10-01', '411', 1234567890123.45, 0, 'F7', 1, 'LEI'), "
+        "(41, 1, '2024-10-01', '411', 987654321098.77, 0, 'F8', 2, 'LEI')"));
+    const QStringList shown = rows(partnersUnder("411"));
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("2|")));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("1|")));
+}
+
 // The journal totals serve whole months; lines written after them count as soon as they are.
 TEST_F(BalanceQueryTest, FollowsLinesWrittenAndRemoved) {
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CONT LIKE '5%' OR CONT = '473'"));
