@@ -44,6 +44,7 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
     const QString articol = QStringLiteral("CONT, TERT, ") + cheie;
     platform::db::Params valori{dupa};
     valori.insert(valori.end(), parteneri.params.begin(), parteneri.params.end());
+    // The table read in its order: through the account's index each line would be sought apart.
     Recordset r = db.query(
         QStringLiteral(
             "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, LINIE <> 'LEI', DOARLEI, "
@@ -52,7 +53,7 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
             "%3 AS CHEIE, "
             "min(trim(MARCA)) OVER (PARTITION BY %4) AS REF, coalesce(CODBUG, '') AS CC, "
             "%5 AS DOARLEI, %7 AS STORNO, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT FROM Vu_LINII "
-            "WHERE DATAINR < ? AND %6) WHERE MONEDA <> 'LEI' COLLATE NOCASE "
+            "NOT INDEXED WHERE DATAINR < ? AND %6) WHERE MONEDA <> 'LEI' COLLATE NOCASE "
             "ORDER BY CONT, TERT, upper(MONEDA), CHEIE, DATAINR, NDI, NRLINIE, RID")
             .arg(data::monedaLinie(), monedaArticol(data::monedaLinie(), articol), cheie, articol,
                  data::liniaDoarLei(), parteneri.sql, data::liniaStornata()),

@@ -94,31 +94,39 @@ bool contDePartener(const QString& cont, const data::RadaciniConturi& r) {
 // folded in their order into its book value (data/CurrencyItems.h). A partner's items on an
 // account are `gramada` when a reopening carried his currency there in one line without a
 // reference, in a note that carried no currency item under its reference (a file reopened before
-// currency items were carried under their own).
+// currency items were carried under their own). The items come from the lines of the currency,
+// found in the partner lines' index by account (its currency and date read there), then each
+// item's lines through the partner's references (data::referintaCheie), the indexes named: a
+// condition on the date would draw the planner to the date's index, every line of the year.
 std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniConturi& radacini,
                                       const QString& cod, const QDate& first, const QDate& last) {
-    const QString moneda = data::monedaLinie(QStringLiteral("m"));
-    const QString cheie = data::referintaGrup(QStringLiteral("m"));
+    const QString m = QStringLiteral("m");
+    const QString moneda = data::monedaLinie(m);
+    const QString linie =
+        QStringLiteral(
+            "m.DATAINR >= ?2 AND m.DATAINR < ?3 AND m.TERT <> 0 AND m.MARCA IS NOT NULL AND "
+            "substr(m.CONT, 1, 1) <> '5' AND %1")
+            .arg(data::conditieLinieDeschisa(m));
     Recordset r = db.query(
         QStringLiteral(
+            "WITH Articole AS (SELECT DISTINCT m.TERT, m.CONT, %3 AS CHEIE "
+            "FROM Vu_LINII m INDEXED BY ContDataTert WHERE %1 = ?1 AND %7) "
             "SELECT l.TERT, t.NUME, l.CONT, l.REF, l.VALUTA, l.DOARLEI, l.DEBIT - l.CREDIT, "
             "l.DEVDEBIT - l.DEVCREDIT, abs(l.DEBIT) + abs(l.CREDIT), l.CHEIE, "
             "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.NDI, l.STORNO FROM (SELECT m.*, "
-            "%6 AS STORNO, "
-            "%1 = ? AS VALUTA, %2 AS DOARLEI, %3 AS CHEIE, "
+            "m.rowid AS RID, %6 AS STORNO, %1 = ?1 AS VALUTA, %2 AS DOARLEI, g.CHEIE, "
             "(m.DOC IS NOT NULL AND lower(m.DOC) = 'redeschidere' AND trim(m.MARCA) = '' "
-            "AND %1 = ? AND NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = m.NDI "
+            "AND %1 = ?1 AND NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = m.NDI "
             "AND o.TERT <> 0 AND trim(o.MARCA) <> '' AND %5 <> 'LEI')) AS GRAMADA, "
-            "min(trim(m.MARCA)) OVER articol AS REF, max(%1 = ?) OVER articol AS ARE "
-            "FROM Vu_LINII m WHERE %1 IN (?, 'LEI') AND m.DATAINR >= ? AND m.DATAINR < ? "
-            "AND m.TERT <> 0 AND m.MARCA IS NOT NULL AND substr(m.CONT, 1, 1) <> '5' AND %4 "
-            "WINDOW articol AS (PARTITION BY m.TERT, m.CONT, %3)) l "
-            "INNER JOIN Vu_TER t ON t.COD = l.TERT WHERE l.ARE "
-            "ORDER BY l.TERT, l.CONT, l.CHEIE, l.DATAINR, l.NDI, l.NRLINIE, l.rowid")
-            .arg(moneda, data::liniaDoarLei(QStringLiteral("m")), cheie,
-                 data::conditieLinieDeschisa(QStringLiteral("m")),
-                 data::monedaLinie(QStringLiteral("o")), data::liniaStornata(QStringLiteral("m"))),
-        {cod, cod, cod, cod, first, last.addDays(1)});
+            "min(trim(m.MARCA)) OVER (PARTITION BY g.TERT, g.CONT, g.CHEIE) AS REF "
+            "FROM Articole g JOIN Vu_LINII m INDEXED BY TertMarca ON %4 AND m.CONT = g.CONT "
+            "WHERE %1 IN (?1, 'LEI') AND %7) l "
+            "INNER JOIN Vu_TER t ON t.COD = l.TERT "
+            "ORDER BY l.TERT, l.CONT, l.CHEIE, l.DATAINR, l.NDI, l.NRLINIE, l.RID")
+            .arg(moneda, data::liniaDoarLei(m), data::referintaGrup(m),
+                 data::referintaCheie(m, QStringLiteral("g.CHEIE"), QStringLiteral("g.TERT")),
+                 data::monedaLinie(QStringLiteral("o")), data::liniaStornata(m), linie),
+        {cod, first, last.addDays(1)});
     std::vector<PartnerItem> items;
     std::vector<data::LinieArticol> linii;  // the last item's
     const auto inchide = [&]() {
@@ -152,13 +160,14 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
     return items;
 }
 
-// Every line of the class-5 accounts in the currency or in lei, by account and partner.
+// Every line of the class-5 accounts in the currency or in lei, by account and partner; the
+// accounts read by their index (from "5" up to "6": the accounts beginning with 5).
 std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod,
                                               const QDate& first, const QDate& last) {
     std::vector<TreasuryBalance> rows;
     for (Recordset r = revaluedBalances(
              db, QStringLiteral("l.CONT, l.TERT, t.NUME"), QStringLiteral("LEFT JOIN"),
-             QStringLiteral("substr(l.CONT, 1, 1) = '5'"), QStringLiteral("l.CONT, l.TERT"),
+             QStringLiteral("l.CONT >= '5' AND l.CONT < '6'"), QStringLiteral("l.CONT, l.TERT"),
              QString(), cod, first, last);
          !r.eof(); r.moveNext())
         rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), revaluedSums(r, 3)});

@@ -98,7 +98,8 @@ QString monedaSoldului(bool perPartener) {
 // the lines dated before `dupa` that `conditie` admits, revaluation lines included, each line's
 // lei in the currency monedaSoldului gives; a group whose lei and currency balances are both 0
 // at the ban is none. Per partner, an item that holds a currency is a balance of its own under
-// its reference at its book value (articoleInValuta), apart from the partner's lei balance.
+// its reference at its book value (articoleInValuta), apart from the partner's lei balance. The
+// table is read in its order: through the account's index each line would be sought apart.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                bool perPartener) {
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
@@ -115,7 +116,7 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
                             "%6 AS REF "
                             "FROM (SELECT CONT, %1 AS MONEDA, %2 AS PARTENER, DEBIT, CREDIT, "
                             "DEVDEBIT, DEVCREDIT, MARCA, coalesce(CODBUG, '') AS CC FROM Vu_LINII "
-                            "WHERE DATAINR < ? AND %3) WHERE %7) "
+                            "NOT INDEXED WHERE DATAINR < ? AND %3) WHERE %7) "
                             "GROUP BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC "
                             "HAVING %4 <> 0 OR %5 <> 0 "
                             "ORDER BY CONT, PARTENER, MONEDA COLLATE NOCASE, lower(REF), CC")
@@ -140,13 +141,14 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
 }
 
 // Balance-sheet accounts that take no partner: an account whose lines cancel out to the ban in
-// lei over every currency and document, and in each currency, is left out.
+// lei over every currency and document, and in each currency, is left out (the table read in its
+// order, as solduri reads it).
 Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
     return {
         QStringLiteral(
             "%5 AND NOT (%1) AND CONT NOT IN (SELECT CONT FROM (SELECT CONT, sum(DEBIT - CREDIT) "
-            "AS LEI, %3 AS DEV FROM Vu_LINII WHERE DATAINR < ? AND CONT IS NOT "
-            "NULL GROUP BY CONT, %4) GROUP BY CONT HAVING %2 = 0 AND "
+            "AS LEI, %3 AS DEV FROM Vu_LINII NOT INDEXED WHERE DATAINR < ? AND CONT IS "
+            "NOT NULL GROUP BY CONT, %4) GROUP BY CONT HAVING %2 = 0 AND "
             "total(DEV <> 0) = 0)")
             .arg(parteneri.sql, platform::laBanSql(QStringLiteral("sum(LEI)")), kSoldDevLaBan,
                  data::monedaLinie(), kClaseBilant),

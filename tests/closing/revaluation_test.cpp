@@ -208,6 +208,24 @@ TEST_F(Revaluation, PartnerItemsTakeEveryOpenLineOfTheCurrencyAndYear) {
     EXPECT_EQ(shown, expected);
 }
 
+// An item's lines are those of its reference however it is spelt, letters beyond ASCII and
+// blanks before it included: the revaluation's line in lei of " ţ1" is part of the book value of
+// "Ţ1" (100 EUR at 4,90 and 5 lei make 495 lei), "ţ2" an item of its own.
+TEST_F(Revaluation, AnItemsLinesAreReadUnderEachSpellingOfItsReference) {
+    post({"4111", 1, QStringLiteral("\u01621"), 100, 0, 490, 0});
+    post(
+        {"4111", 1, QStringLiteral(" \u01631"), 0, 0, 5, 0, {}, "LEI", "2026-12-31", "REEVALUARE"});
+    post({"4111", 1, QStringLiteral("\u01632"), 100, 0, 490, 0});
+
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|4111|EUR REEVALUARE 5|5|0|1|Alfa|\u01621|ana"),
+                            QStringLiteral("2|765|REEVALUARE|0|5||||ana"),
+                            QStringLiteral("3|4111|EUR REEVALUARE 5|10|0|1|Alfa|\u01632|ana"),
+                            QStringLiteral("4|765|REEVALUARE|0|10||||ana"),
+                        }));
+}
+
 // Class 5 only in its own pass, marked lines included: a treasury line with a partner and a
 // reference is revalued once, carrying its partner; the rows of one account are summed and take
 // the partner of the first, here none.
