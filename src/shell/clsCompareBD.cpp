@@ -207,9 +207,10 @@ void clsCompareBD::runSteps(Connection& db) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
-    data::remakeJournalTotals(db, kTemplate, {}, [&progress](const QString& part) {
-        progress.step(QStringLiteral("Rulaje: ") + part);
-    });
+    data::remakeJournalTotals(
+        db, kTemplate, {},
+        [&progress](const QString& part) { progress.step(QStringLiteral("Rulaje: ") + part); },
+        [&progress](int part, int parts) { progress.part(part, parts); });
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout
