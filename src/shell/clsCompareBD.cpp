@@ -276,7 +276,8 @@ void clsCompareBD::createTemplateViews(Connection& db) {
         if (findObject(db, kCompanySchema, view.name).isEmpty()) db.execute(view.sql);
 }
 
-// Each template index the company file lacks is named in the progress as it is made.
+// Each template index the company file lacks is named in the progress as it is made, the bar
+// within the step telling how many are made.
 void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& progress) {
     // DataNota has taken the place of the earlier versions' DataInr, LiniiDecontTva that of
     // LiniiNetareTva; LiniiDecontTva is made again where it reads fewer lines than the template's.
@@ -287,9 +288,11 @@ void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& pro
                                  "AND c.name = 'LiniiDecontTva' AND c.sql IS NOT t.sql)"))
             .toBool())
         db.execute(QStringLiteral("DROP INDEX main.LiniiDecontTva"));
-    platform::db::createMissingIndexes(db, kTemplate, [&progress](const QString& name) {
-        progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
-    });
+    platform::db::createMissingIndexes(
+        db, kTemplate, [&progress](const QString& name, int made, int missing) {
+            progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
+            progress.part(made, missing);
+        });
 }
 
 void clsCompareBD::rebuildImportTables(Connection& db) {

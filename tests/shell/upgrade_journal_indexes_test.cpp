@@ -157,6 +157,15 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
                                                   index.section(QLatin1Char('|'), 0, 0)))
                 << index.toStdString();
         }
+        QStringList made;  // how far the step was told it is, index by index
+        for (auto part = progress.parts.cbegin(); part != progress.parts.cend(); ++part)
+            if (part.key().startsWith(QStringLiteral("Vederi si indecsi: "))) made += part.value();
+        QStringList counted;
+        for (qsizetype i = 0; i < made.size(); ++i)
+            counted << QStringLiteral("%1/%2").arg(i).arg(made.size());
+        made.sort();
+        counted.sort();
+        EXPECT_EQ(made, counted);
 
         // The kept totals made from the lines, and kept by their triggers from then on.
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
