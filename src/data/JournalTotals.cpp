@@ -88,6 +88,8 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
 // each partner's account row from its documents, and the references other accounts share.
 const QString kDocuments = QStringLiteral("Vu_DOCUMENTE_TERT");
 
+// The inner selects of the documents and the notes end in OFFSET 0, which keeps them from being
+// merged into the outer one: each value the outer one reads several times is computed once.
 Grouping documentsGrouping() {
     return {qualifiedName(kMain, kLines),
             QStringLiteral(
@@ -97,7 +99,7 @@ Grouping documentsGrouping() {
                 "+CONT AS C, coalesce(%3, '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
                 "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
                 "round(CREDIT, 2) <> CREDIT) AS N, rowid AS I FROM %1 WHERE +CONT LIKE '4%' AND "
-                "NOT %2)")
+                "NOT %2 LIMIT -1 OFFSET 0)")
                 .arg(qualifiedName(kMain, kLines), kReopening, referintaPastrata()),
             {false, true, false, false, false},
             {Gather::Total, Gather::Min, Gather::Min, Gather::Min, Gather::Count, Gather::Total},
@@ -136,7 +138,8 @@ Grouping notesVatGrouping() {
             "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
             "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
             "CONT LIKE '23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = "
-            "'INCHIDERE T.V.A') IS 1) AS I, rowid AS R FROM %1 WHERE +NDI IS NOT NULL)")
+            "'INCHIDERE T.V.A') IS 1) AS I, rowid AS R FROM %1 WHERE +NDI IS NOT NULL LIMIT -1 "
+            "OFFSET 0)")
             .arg(qualifiedName(kMain, kLines)),
         {false},
         {Gather::Min, Gather::Min, Gather::Sum, Gather::Sum, Gather::Sum, Gather::Sum, Gather::Sum},
