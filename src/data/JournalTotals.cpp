@@ -4,6 +4,7 @@
 
 #include "data/OpenLines.h"
 #include "data/TotalsGrouping.h"
+#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
@@ -150,6 +151,28 @@ Grouping notesVatGrouping() {
         {2, 3}};
 }
 
+// The main file's pages freed without overwriting their content, for the object's lifetime.
+class SecureDeleteOff {
+public:
+    explicit SecureDeleteOff(platform::db::Connection& db)
+        : db_(db), before_(db.scalar(QStringLiteral("PRAGMA main.secure_delete")).toInt()) {
+        db_.execute(QStringLiteral("PRAGMA main.secure_delete = 0"));
+    }
+    ~SecureDeleteOff() {
+        try {
+            db_.execute(QStringLiteral("PRAGMA main.secure_delete = %1").arg(before_));
+        } catch (const platform::Error&) {
+            // The handle keeps the setting until it closes.
+        }
+    }
+    SecureDeleteOff(const SecureDeleteOff&) = delete;
+    SecureDeleteOff& operator=(const SecureDeleteOff&) = delete;
+
+private:
+    platform::db::Connection& db_;
+    int before_;
+};
+
 struct Definitions {
     std::vector<platform::db::SchemaObject> tables, indexes, triggers;
 };
@@ -184,8 +207,13 @@ void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
     const Definitions definitions = readDefinitions(db, schema);
     for (const platform::db::SchemaObject& trigger : definitions.triggers)
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
-    for (const QString& table : {kDays, kMonths, kPartners, kDocuments, kNotesVat})
-        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
+    {
+        // What the totals held is made again from the lines: their pages go free without being
+        // overwritten, which would write each of them once more.
+        const SecureDeleteOff fast(db);
+        for (const QString& table : {kDays, kMonths, kPartners, kDocuments, kNotesVat})
+            db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
+    }
     if (write) write();
     for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
     for (const auto& [table, grouping] : totalsGroupings()) {
