@@ -31,8 +31,9 @@ Statement prepare(platform::db::Connection& db, const QString& sql) {
     return Statement(db.handle(), prepared);
 }
 
-// A value as bytes: its type ('N', 'I', 'R', 'T', 'B'), then for a number its 8 bytes, for a
-// text or blob its length (4 bytes) and its bytes.
+// A value as bytes: its type ('N', 'I', 'R', 'T', 'B'), then for a number its 8 bytes (an
+// integer's from the highest, its sign turned, so that they sort as the values do), for a text or
+// blob its length (4 bytes) and its bytes.
 template <typename T>
 void appendBytes(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -293,7 +294,8 @@ void groupRows(platform::db::Connection& db, const Grouping& grouping,
 
     Statement insert = prepare(db, grouping.insert);
     sqlite3_stmt* statement = insert.get();
-    // In the order of their keys, as a GROUP BY writes them.
+    // Sorted by their keys, so that the rows of a partner or a day lie together, as a GROUP BY
+    // writes them.
     std::vector<std::uint32_t> ordered(groups.size());
     for (std::size_t group = 0; group < ordered.size(); ++group)
         ordered[group] = std::uint32_t(group);
