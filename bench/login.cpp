@@ -1,10 +1,8 @@
 // The login and the structure upgrade on a company of a million journal lines: the login of
 // "admin" on a file the upgrade has brought up to date (the user and password checks, the
 // structure version check, the company parameters, the session record), and the upgrade of a
-// copy of the file shaped as the previous version left it: without the journal's partner
-// indexes (TertSolduri, TertMarca), its index in the browser's order (DataNota) and the partner
-// and day totals, made again before each run with the clock stopped, with the seconds of each
-// group of its steps; beside an empty commit on the same disk.
+// copy of the file shaped as revision 29 left it, made again before each run with the clock
+// stopped, with the seconds of each group of its steps; beside an empty commit on the same disk.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -41,15 +39,26 @@ const bench::BenchCompany& company() {
     return made;
 }
 
-// The company copied under kCopyName as the previous version left it, the login state on the
-// copy.
+// What revision 30 added taken out of a file of this revision: the kept VAT notes with their
+// triggers and indexes, the black reversals' index, the VAT return's index as revision 29 had
+// it; and the stamp 29. (The column it added to a work table of the VAT journals is left.)
+const QString kRevision29 = QStringLiteral(
+    "DROP TRIGGER NoteTvaAdaugare; DROP TRIGGER NoteTvaStergere; DROP TRIGGER NoteTvaModificare; "
+    "DROP TABLE Vu_NOTE_TVA; DROP INDEX LiniiStorno; DROP INDEX LiniiDecontTva; "
+    "CREATE INDEX LiniiDecontTva ON Vu_LINII (DATAINR, NDI, CONT, DEBIT, CREDIT, EXPL, DOC, "
+    "COTATVA, TVA_LINREF, TERT) WHERE EXPL = 'STORNO' OR DOC = 'NOTA T.V.A.' OR "
+    "EXPL = 'INCHIDERE T.V.A' OR (CONT LIKE '4427%' AND DEBIT <> 0) OR "
+    "(CONT LIKE '4427%' AND CREDIT < 0) OR (CONT LIKE '4426%' AND CREDIT <> 0) OR "
+    "(CONT LIKE '4426%' AND DEBIT <> 0 AND TERT IS NULL) OR CONT LIKE '4423%' OR "
+    "CONT LIKE '4424%' OR CONT LIKE '23233%' OR CONT LIKE '23234%'; "
+    "UPDATE Vu_Info SET VERSIUNE = 29");
+
+// The company copied under kCopyName as revision 29 left it, the login state on the copy.
 void copyAsPreviousVersion() {
     const QString copy = company().folder + kCopyName;
     QFile::remove(copy);
     if (!QFile::copy(company().path, copy)) throw std::runtime_error("the copy failed");
-    platform::db::Connection(copy).execute(
-        QStringLiteral("DROP INDEX TertSolduri; DROP INDEX TertMarca; DROP INDEX DataNota; "
-                       "DROP TABLE Vu_RULAJE_TERT; DROP TABLE Vu_RULAJE_ZI"));
+    platform::db::Connection(copy).execute(kRevision29);
     data::NumeBazaDate = kCopyName;
 }
 

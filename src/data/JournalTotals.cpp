@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "data/OpenLines.h"
+#include "data/TotalsGrouping.h"
+#include "platform/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefinition.h"
@@ -17,70 +19,101 @@ using platform::db::quoteIdentifier;
 const QString kMain = QStringLiteral("main");
 const QString kLines = QStringLiteral("Vu_LINII");
 
-// A table of totals: its key columns, and where its rows come from: the source's rows that
-// count, grouped by the same keys read from them, and how they count their lines.
-struct Totals {
-    QString table;
-    QStringList keys;
-    QString source;
-    QStringList sourceKeys;
-    QString condition;  // empty for every row
-    QString lineCount;
-};
-
 const QString kReopening = reopeningLineSql();
-const QString kLineCount = QStringLiteral("count(*)");
+const QString kDays = QStringLiteral("Vu_RULAJE_ZI");
+const QString kMonths = QStringLiteral("Vu_RULAJE");
+const QString kPartners = QStringLiteral("Vu_RULAJE_TERT");
 
-// In the order they are filled, each grouped by its keys in their order here. The lines are
-// read in one pass and sorted: the columns under a unary plus keep the planner off the
-// journal's indexes, whose lookup per line is slower. The day comes first, as the lines mostly
-// lie in date order, which makes the sort cheaper. The monthly totals are the day totals
-// summed, a fraction of the lines.
-const Totals kTotals[] = {
-    {QStringLiteral("Vu_RULAJE_ZI"),
-     {QStringLiteral("ZI"), QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"),
-      QStringLiteral("REDESCHIDERE")},
-     kLines,
-     {QStringLiteral("substr(DATAINR, 1, 10)"), QStringLiteral("+CONT"), QStringLiteral("+CODBUG"),
-      QStringLiteral("+COD"), kReopening},
-     QString(),
-     kLineCount},
-    {QStringLiteral("Vu_RULAJE"),
-     {QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"),
-      QStringLiteral("LUNA"), QStringLiteral("REDESCHIDERE")},
-     QStringLiteral("Vu_RULAJE_ZI"),
-     {QStringLiteral("CONT"), QStringLiteral("CODBUG"), QStringLiteral("COD"),
-      QStringLiteral("substr(ZI, 1, 7)"), QStringLiteral("REDESCHIDERE")},
-     QString(),
-     QStringLiteral("sum(NRLINII)")},
-    {QStringLiteral("Vu_RULAJE_TERT"),
-     {QStringLiteral("TERT"), QStringLiteral("CONT"), QStringLiteral("CODBUG"),
-      QStringLiteral("COD"), QStringLiteral("LUNA"), QStringLiteral("REDESCHIDERE")},
-     kLines,
-     {QStringLiteral("+TERT"), QStringLiteral("+CONT"), QStringLiteral("+CODBUG"),
-      QStringLiteral("+COD"), QStringLiteral("substr(DATAINR, 1, 7)"), kReopening},
-     QStringLiteral("+TERT IS NOT NULL"),
-     kLineCount},
-};
+QString insertSql(const QString& table, const QString& columns, int count) {
+    QStringList marks;
+    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(qualifiedName(kMain, table), columns, marks.join(QStringLiteral(", ")));
+}
+
+const std::vector<Gather> kAmounts = {Gather::Total, Gather::Total, Gather::Total, Gather::Total};
+const QString kAmountColumns = QStringLiteral("DEBIT, CREDIT, DEVDEBIT, DEVCREDIT");
+
+std::vector<Gather> amountsAnd(Gather last) {
+    std::vector<Gather> gathers = kAmounts;
+    gathers.push_back(last);
+    return gathers;
+}
+
+// The tables of totals in the order they are filled, each from one read of its source in rowid
+// order: the columns under a unary plus keep the planner off the journal's indexes, whose lookup
+// per line is slower. The monthly totals are the day totals summed, a fraction of the lines.
+std::vector<std::pair<QString, Grouping>> totalsGroupings() {
+    const QString lines = qualifiedName(kMain, kLines);
+    return {
+        {kDays,
+         {lines,
+          QStringLiteral("SELECT substr(DATAINR, 1, 10), +CONT, +CODBUG, +COD, %1, %2, NULL, "
+                         "rowid FROM %3")
+              .arg(kReopening, kAmountColumns, lines),
+          {false, true, true, true, false},
+          amountsAnd(Gather::Count),
+          insertSql(kDays,
+                    QStringLiteral("ZI, CONT, CODBUG, COD, REDESCHIDERE, %1, NRLINII")
+                        .arg(kAmountColumns),
+                    10),
+          {}}},
+        {kMonths,
+         {qualifiedName(kMain, kDays),
+          QStringLiteral("SELECT CONT, CODBUG, COD, substr(ZI, 1, 7), REDESCHIDERE, %1, NRLINII, "
+                         "rowid FROM %2")
+              .arg(kAmountColumns, qualifiedName(kMain, kDays)),
+          {true, true, true, false, false},
+          amountsAnd(Gather::Sum),
+          insertSql(kMonths,
+                    QStringLiteral("CONT, CODBUG, COD, LUNA, REDESCHIDERE, %1, NRLINII")
+                        .arg(kAmountColumns),
+                    10),
+          {}}},
+        {kPartners,
+         {lines,
+          QStringLiteral("SELECT +TERT, +CONT, +CODBUG, +COD, substr(DATAINR, 1, 7), %1, %2, "
+                         "NULL, rowid FROM %3 WHERE +TERT IS NOT NULL")
+              .arg(kReopening, kAmountColumns, lines),
+          {false, true, true, true, false, false},
+          amountsAnd(Gather::Count),
+          insertSql(kPartners,
+                    QStringLiteral("TERT, CONT, CODBUG, COD, LUNA, REDESCHIDERE, %1, NRLINII")
+                        .arg(kAmountColumns),
+                    11),
+          {}}},
+    };
+}
 
 // The partner documents, from the lines of the class 4 accounts less the reopening lines; then
 // each partner's account row from its documents, and the references other accounts share.
 const QString kDocuments = QStringLiteral("Vu_DOCUMENTE_TERT");
 
+// The inner selects of the documents and the notes end in OFFSET 0, which keeps them from being
+// merged into the outer one: each value the outer one reads several times is computed once.
+Grouping documentsGrouping() {
+    return {qualifiedName(kMain, kLines),
+            QStringLiteral(
+                "SELECT T, C, R, CASE WHEN R <> '' THEN '' ELSE D END, CASE WHEN R <> '' THEN 0 "
+                "WHEN S > 0 THEN 1 WHEN S < 0 THEN -1 ELSE 0 END, S, CASE WHEN S > 0 THEN D END, "
+                "CASE WHEN S < 0 THEN D END, D, NULL, N, I FROM (SELECT coalesce(+TERT, 0) AS T, "
+                "+CONT AS C, coalesce(%3, '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
+                "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
+                "round(CREDIT, 2) <> CREDIT) AS N, rowid AS I FROM %1 WHERE +CONT LIKE '4%' AND "
+                "NOT %2 LIMIT -1 OFFSET 0)")
+                .arg(qualifiedName(kMain, kLines), kReopening, referintaPastrata()),
+            {false, true, false, false, false},
+            {Gather::Total, Gather::Min, Gather::Min, Gather::Min, Gather::Count, Gather::Total},
+            insertSql(kDocuments,
+                      QStringLiteral("TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
+                                     "ZI_PRIMA, NRLINII, NECONFORME"),
+                      11),
+            {}};
+}
+
 QStringList documentsFillSql() {
     const QString table = qualifiedName(kMain, kDocuments);
     return {
-        QStringLiteral(
-            "INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, ZI_PRIMA, "
-            "NRLINII, NECONFORME) SELECT T, C, R, CASE WHEN R <> '' THEN '' ELSE D END, "
-            "CASE WHEN R <> '' THEN 0 WHEN S > 0 THEN 1 WHEN S < 0 THEN -1 ELSE 0 END, "
-            "total(S), min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), "
-            "min(D), count(*), total(N) FROM (SELECT coalesce(+TERT, 0) AS T, +CONT AS C, "
-            "coalesce(%4, '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
-            "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
-            "round(CREDIT, 2) <> CREDIT) AS N FROM %2 WHERE +CONT LIKE '4%' AND NOT %3) "
-            "GROUP BY 1, 2, 3, 4, 5")
-            .arg(table, qualifiedName(kMain, kLines), kReopening, referintaPastrata()),
         QStringLiteral("INSERT INTO %1 (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
                        "ZI_PRIMA, NRLINII, NECONFORME) SELECT TERT, CONT, '', '', 2, total(SUMA), "
                        "min(ZI_DEBIT), min(ZI_CREDIT), min(ZI_PRIMA), sum(NRLINII), "
@@ -93,38 +126,52 @@ QStringList documentsFillSql() {
 }
 
 // The notes with VAT lines and what tells those the VAT return reads one by one, from the lines
-// in one pass, as the triggers keep them.
+// as the triggers keep them: the notes with a line on either VAT account.
 const QString kNotesVat = QStringLiteral("Vu_NOTE_TVA");
 
-QString notesVatFillSql() {
-    return QStringLiteral(
-               "INSERT INTO %1 (NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, "
-               "NINCHIDERE) SELECT N, min(CASE WHEN K OR D THEN Z END), min(CASE WHEN K OR D "
-               "THEN J END), sum(K), sum(D), sum(P), sum(V), sum(I) FROM (SELECT +NDI AS N, "
-               "substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
-               "((CONT LIKE '4427%') IS 1) AS K, ((CONT LIKE '4426%') IS 1) AS D, "
-               "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
-               "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
-               "CONT LIKE '23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = "
-               "'INCHIDERE T.V.A') IS 1) AS I FROM %2 WHERE +NDI IS NOT NULL) GROUP BY N "
-               "HAVING sum(K) + sum(D) > 0")
-        .arg(qualifiedName(kMain, kNotesVat), qualifiedName(kMain, kLines));
+Grouping notesVatGrouping() {
+    return {
+        qualifiedName(kMain, kLines),
+        QStringLiteral(
+            "SELECT N, CASE WHEN K OR D THEN Z END, CASE WHEN K OR D THEN J END, K, D, P, V, "
+            "I, R FROM (SELECT +NDI AS N, substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
+            "((CONT LIKE '4427%') IS 1) AS K, ((CONT LIKE '4426%') IS 1) AS D, "
+            "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
+            "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
+            "CONT LIKE '23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = "
+            "'INCHIDERE T.V.A') IS 1) AS I, rowid AS R FROM %1 WHERE +NDI IS NOT NULL LIMIT -1 "
+            "OFFSET 0)")
+            .arg(qualifiedName(kMain, kLines)),
+        {false},
+        {Gather::Min, Gather::Min, Gather::Sum, Gather::Sum, Gather::Sum, Gather::Sum, Gather::Sum},
+        insertSql(kNotesVat,
+                  QStringLiteral("NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, "
+                                 "NVAMA, NINCHIDERE"),
+                  8),
+        {2, 3}};
 }
 
-// The table's rows from its source, one per key.
-QString fillSql(const Totals& totals) {
-    QStringList groups;
-    for (int k = 1; k <= totals.keys.size(); ++k) groups << QString::number(k);
-    return QStringLiteral(
-               "INSERT INTO %1 (%2, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, NRLINII) SELECT %3, "
-               "total(DEBIT), total(CREDIT), total(DEVDEBIT), total(DEVCREDIT), %4 "
-               "FROM %5%6 GROUP BY %7")
-        .arg(qualifiedName(kMain, totals.table), totals.keys.join(QStringLiteral(", ")),
-             totals.sourceKeys.join(QStringLiteral(", ")), totals.lineCount,
-             qualifiedName(kMain, totals.source),
-             totals.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + totals.condition,
-             groups.join(QStringLiteral(", ")));
-}
+// The main file's pages freed without overwriting their content, for the object's lifetime.
+class SecureDeleteOff {
+public:
+    explicit SecureDeleteOff(platform::db::Connection& db)
+        : db_(db), before_(db.scalar(QStringLiteral("PRAGMA main.secure_delete")).toInt()) {
+        db_.execute(QStringLiteral("PRAGMA main.secure_delete = 0"));
+    }
+    ~SecureDeleteOff() {
+        try {
+            db_.execute(QStringLiteral("PRAGMA main.secure_delete = %1").arg(before_));
+        } catch (const platform::Error&) {
+            // The handle keeps the setting until it closes.
+        }
+    }
+    SecureDeleteOff(const SecureDeleteOff&) = delete;
+    SecureDeleteOff& operator=(const SecureDeleteOff&) = delete;
+
+private:
+    platform::db::Connection& db_;
+    int before_;
+};
 
 struct Definitions {
     std::vector<platform::db::SchemaObject> tables, indexes, triggers;
@@ -137,7 +184,7 @@ Definitions readDefinitions(platform::db::Connection& db, const QString& schema)
                        "(type = 'trigger' AND tbl_name = ? COLLATE NOCASE OR "
                        "tbl_name COLLATE NOCASE IN (?, ?, ?, ?, ?)) ORDER BY rowid")
             .arg(quoteIdentifier(schema)),
-        {kLines, kTotals[0].table, kTotals[1].table, kTotals[2].table, kDocuments, kNotesVat});
+        {kLines, kDays, kMonths, kPartners, kDocuments, kNotesVat});
     for (; !objects.eof(); objects.moveNext()) {
         const platform::db::SchemaObject object{
             objects.value(0).toText(), objects.value(1).toText(), objects.value(2).toText()};
@@ -155,26 +202,35 @@ Definitions readDefinitions(platform::db::Connection& db, const QString& schema)
 
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
                          const std::function<void()>& write,
-                         const std::function<void(const QString&)>& step) {
+                         const std::function<void(const QString&)>& step,
+                         const std::function<void(int, int)>& advance) {
     const Definitions definitions = readDefinitions(db, schema);
     for (const platform::db::SchemaObject& trigger : definitions.triggers)
         db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
-    for (const Totals& totals : kTotals)
-        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, totals.table));
-    for (const QString& table : {kDocuments, kNotesVat})
-        db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
+    {
+        // What the totals held is made again from the lines: their pages go free without being
+        // overwritten, which would write each of them once more.
+        const SecureDeleteOff fast(db);
+        for (const QString& table : {kDays, kMonths, kPartners, kDocuments, kNotesVat})
+            db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
+    }
     if (write) write();
     for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
-    for (const Totals& totals : kTotals) {
-        if (step) step(totals.table);
-        db.execute(fillSql(totals));
+    for (const auto& [table, grouping] : totalsGroupings()) {
+        if (step) step(table);
+        groupRows(db, grouping, advance);
     }
     if (step) step(kDocuments);
+    groupRows(db, documentsGrouping(), advance);
     for (const QString& fill : documentsFillSql()) db.execute(fill);
     if (step) step(kNotesVat);
-    db.execute(notesVatFillSql());
+    groupRows(db, notesVatGrouping(), advance);
     if (step) step(QStringLiteral("indecsi"));
-    for (const platform::db::SchemaObject& index : definitions.indexes) db.execute(index.sql);
+    const int indexes = int(definitions.indexes.size());
+    for (int i = 0; i < indexes; ++i) {
+        if (advance) advance(i, indexes);
+        db.execute(definitions.indexes[std::size_t(i)].sql);
+    }
     for (const platform::db::SchemaObject& trigger : definitions.triggers) db.execute(trigger.sql);
 }
 

@@ -23,10 +23,12 @@ namespace data {
 // journal (around emptying Vu_LINII and putting back the lines that stay) and by the benchmarks'
 // company maker around its bulk write. `step`, when given, is told each long part as it begins:
 // each table's name before it is filled, then "indecsi" before the indexes (kTotalsSteps calls in
-// all).
+// all); `advance` how far the part under way is: parts done of a whole, from 0 to the whole for a
+// table (read once, its groups gathered in memory), one part per index.
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
                          const std::function<void()>& write = {},
-                         const std::function<void(const QString&)>& step = {});
+                         const std::function<void(const QString&)>& step = {},
+                         const std::function<void(int, int)>& advance = {});
 inline constexpr int kTotalsSteps = 6;
 
 // The condition of a reopening line (DOC 'redeschidere' in any letter case; a Null DOC is not

@@ -22,11 +22,17 @@ Progress::~Progress() {
 
 void Progress::step(const QString& text) {
     ++done_;
+    text_ = text;
     if (installed) installed->show(title_, text, done_, total_);
 }
 
 void Progress::detail(const QString& text) {
+    text_ = text;
     if (installed && done_ >= 0) installed->show(title_, text, done_, total_);
+}
+
+void Progress::part(int part, int parts) {
+    if (installed && done_ >= 0) installed->showPart(title_, text_, done_, total_, part, parts);
 }
 
 }  // namespace platform

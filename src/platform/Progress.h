@@ -11,6 +11,14 @@ public:
     virtual ~ProgressDisplay() = default;
     // Step `done` + 1 of `total` begins; `done` steps are finished.
     virtual void show(const QString& title, const QString& step, int done, int total) = 0;
+    // Step `done` + 1 of `total` under way, `part` of its `parts` done; shown as the step unless
+    // the display shows how far a step is.
+    virtual void showPart(const QString& title, const QString& step, int done, int total, int part,
+                          int parts) {
+        (void)part;
+        (void)parts;
+        show(title, step, done, total);
+    }
     virtual void close() = 0;
 };
 
@@ -29,9 +37,12 @@ public:
     void step(const QString& text);
     // Shows `text` for the step under way, the steps done unchanged.
     void detail(const QString& text);
+    // Shows how far the step under way is, `part` of `parts`, with its text last shown.
+    void part(int part, int parts);
 
 private:
     QString title_;
+    QString text_;
     int total_;
     int done_ = -1;
 };

@@ -207,9 +207,10 @@ void clsCompareBD::runSteps(Connection& db) {
         DeletePK(db, declarations);
         DeleteIDIndex(db, declarations, QStringLiteral("Nr"));
     }
-    data::remakeJournalTotals(db, kTemplate, {}, [&progress](const QString& part) {
-        progress.step(QStringLiteral("Rulaje: ") + part);
-    });
+    data::remakeJournalTotals(
+        db, kTemplate, {},
+        [&progress](const QString& part) { progress.step(QStringLiteral("Rulaje: ") + part); },
+        [&progress](int part, int parts) { progress.part(part, parts); });
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout
@@ -275,7 +276,8 @@ void clsCompareBD::createTemplateViews(Connection& db) {
         if (findObject(db, kCompanySchema, view.name).isEmpty()) db.execute(view.sql);
 }
 
-// Each template index the company file lacks is named in the progress as it is made.
+// Each template index the company file lacks is named in the progress as it is made, the bar
+// within the step telling how many are made.
 void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& progress) {
     // DataNota has taken the place of the earlier versions' DataInr, LiniiDecontTva that of
     // LiniiNetareTva; LiniiDecontTva is made again where it reads fewer lines than the template's.
@@ -286,9 +288,11 @@ void clsCompareBD::createTemplateIndexes(Connection& db, platform::Progress& pro
                                  "AND c.name = 'LiniiDecontTva' AND c.sql IS NOT t.sql)"))
             .toBool())
         db.execute(QStringLiteral("DROP INDEX main.LiniiDecontTva"));
-    platform::db::createMissingIndexes(db, kTemplate, [&progress](const QString& name) {
-        progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
-    });
+    platform::db::createMissingIndexes(
+        db, kTemplate, [&progress](const QString& name, int made, int missing) {
+            progress.detail(QStringLiteral("Vederi si indecsi: ") + name);
+            progress.part(made, missing);
+        });
 }
 
 void clsCompareBD::rebuildImportTables(Connection& db) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include "platform/Dialogs.h"
 #include "platform/Progress.h"
 #include "shell/clsCompareBD.h"
@@ -29,10 +31,16 @@ public:
         if (done == 0) {  // a new task
             steps.clear();
             details.clear();
+            parts.clear();
             closed = false;
         }
         done_ = done;
         steps << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(step);
+    }
+    void showPart(const QString&, const QString& step, int done, int, int part,
+                  int whole) override {
+        EXPECT_EQ(done, done_) << step.toStdString();
+        parts[step] << QStringLiteral("%1/%2").arg(part).arg(whole);
     }
     void close() override {
         closed = true;
@@ -40,6 +48,7 @@ public:
     }
 
     QStringList steps;
+    QMap<QString, QStringList> parts;  // how far each step was told it is, "part/parts"
     QStringList details;  // the texts shown again for a step under way, in small letters
     bool closed = false;
 
@@ -148,6 +157,15 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
                                                   index.section(QLatin1Char('|'), 0, 0)))
                 << index.toStdString();
         }
+        QStringList made;  // how far the step was told it is, index by index
+        for (auto part = progress.parts.cbegin(); part != progress.parts.cend(); ++part)
+            if (part.key().startsWith(QStringLiteral("Vederi si indecsi: "))) made += part.value();
+        QStringList counted;
+        for (qsizetype i = 0; i < made.size(); ++i)
+            counted << QStringLiteral("%1/%2").arg(i).arg(made.size());
+        made.sort();
+        counted.sort();
+        EXPECT_EQ(made, counted);
 
         // The kept totals made from the lines, and kept by their triggers from then on.
         EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
@@ -160,4 +178,27 @@ TEST(JournalIndexesUpgrade, MissingIndexesAreMadeOnceInTheUpgrade) {
         ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
         EXPECT_EQ(upgradetest::structure(db), upgraded);
     }
+}
+
+// Each table of totals tells how far it is, from nothing to the whole, as its lines are read and
+// its groups written; the indexes one by one.
+TEST(JournalIndexesUpgrade, TheTotalsShowHowFarTheyAre) {
+    UpgradeFolder files;
+    files.company().execute(
+        QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, TERT, MARCA, CONT, DEBIT) VALUES "
+                       "(1, 1, 7, 'F1', '4111', 10), (1, 2, NULL, NULL, '4427', 5)"));
+    platform::ScriptedResponder responder;
+    RecordedProgress progress;
+
+    ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
+
+    for (const char* table :
+         {"Vu_RULAJE_ZI", "Vu_RULAJE", "Vu_RULAJE_TERT", "Vu_DOCUMENTE_TERT", "Vu_NOTE_TVA"})
+        EXPECT_EQ(progress.parts.value(QStringLiteral("Rulaje: ") + QLatin1String(table)),
+                  QStringList({"0/100", "100/100"}))
+            << table;
+    const QStringList indexes = progress.parts.value(QStringLiteral("Rulaje: indecsi"));
+    ASSERT_FALSE(indexes.isEmpty());
+    for (qsizetype i = 0; i < indexes.size(); ++i)
+        EXPECT_EQ(indexes[i], QStringLiteral("%1/%2").arg(i).arg(indexes.size()));
 }

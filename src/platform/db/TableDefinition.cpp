@@ -179,7 +179,7 @@ QString findObject(Connection& db, const QString& schema, const QString& name,
 }
 
 void createMissingIndexes(Connection& db, const QString& schema,
-                          const std::function<void(const QString&)>& before) {
+                          const std::function<void(const QString&, int, int)>& before) {
     struct Index {
         QString name, table, sql;
     };
@@ -194,11 +194,13 @@ void createMissingIndexes(Connection& db, const QString& schema,
             indexes.push_back({text(list.get(), 0), text(list.get(), 1), text(list.get(), 2)});
     }
     const QString main = QStringLiteral("main");
-    for (const Index& index : indexes) {
-        if (!findObject(db, main, index.name).isEmpty() ||
-            findTable(db, main, index.table).isEmpty())
-            continue;
-        if (before) before(index.name);
+    std::erase_if(indexes, [&db, &main](const Index& index) {
+        return !findObject(db, main, index.name).isEmpty() ||
+               findTable(db, main, index.table).isEmpty();
+    });
+    for (std::size_t made = 0; made < indexes.size(); ++made) {
+        const Index& index = indexes[made];
+        if (before) before(index.name, int(made), int(indexes.size()));
         Transaction attempt(db);
         try {
             db.execute(index.sql);

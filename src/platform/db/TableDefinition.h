@@ -67,10 +67,10 @@ inline QString findTable(Connection& db, const QString& schema, const QString& n
 
 // Makes in main each index of schema (an attached file) that main lacks, on a table main has,
 // unless another object has its name; `before`, when given, is told each index's name before it
-// is made. Each is made in its own savepoint: a unique index that main's rows break is left out,
-// and the rows stay as they are.
+// is made, with how many were made before it of how many are missing. Each is made in its own
+// savepoint: a unique index that main's rows break is left out, and the rows stay as they are.
 void createMissingIndexes(Connection& db, const QString& schema,
-                          const std::function<void(const QString&)>& before = {});
+                          const std::function<void(const QString&, int, int)>& before = {});
 
 // The declaration of a column as ADD COLUMN takes it: name, type, collation, NOT NULL, default.
 QString columnSql(const ColumnDefinition& column);

@@ -18,9 +18,13 @@ public:
     WidgetProgress& operator=(const WidgetProgress&) = delete;
 
     void show(const QString& title, const QString& step, int done, int total) override;
+    void showPart(const QString& title, const QString& step, int done, int total, int part,
+                  int parts) override;
     void close() override;
 
 private:
+    void display(const QString& title, const QString& step, int value, int maximum);
+
     ProgressDisplay* previous_;
     std::unique_ptr<QProgressDialog> dialog_;
 };

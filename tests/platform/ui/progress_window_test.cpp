@@ -18,8 +18,8 @@ QProgressDialog* shownProgress() {
 
 }  // namespace
 
-// Each step shows its text over the steps done, a detail of the step under way its own text; the
-// window goes when the task ends, however it ends.
+// Each step shows its text over the steps done, a detail of the step under way its own text, the
+// parts of a long step the bar within it; the window goes when the task ends, however it ends.
 TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
     const platform::WidgetProgress display;
     try {
@@ -36,6 +36,10 @@ TEST(WidgetProgress, ShowsEachStepAndGoesWhenTheTaskEnds) {
         progress.detail(QStringLiteral("Tabele si coloane: Vu_LINII"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane: Vu_LINII"));
         EXPECT_EQ(dialog->value(), 1);
+        progress.part(40, 100);
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Tabele si coloane: Vu_LINII"));
+        EXPECT_EQ(dialog->value(), 140);
+        EXPECT_EQ(dialog->maximum(), 300);
         EXPECT_FALSE(
             testsupport::saveScreenshot(*dialog, QStringLiteral("WidgetProgress")).isEmpty());
         throw std::runtime_error("a failed step");
