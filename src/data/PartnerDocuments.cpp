@@ -2,6 +2,7 @@
 
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
+#include "platform/Rounding.h"
 #include "platform/db/Recordset.h"
 
 namespace data {
@@ -160,10 +161,11 @@ QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                                  .arg(soldat(QStringLiteral("LEI"), QStringLiteral("DEV")), linii);
     return QStringLiteral(
                "CASE WHEN %1TERT IS NOT NULL AND %2 <> '' AND %1DATAINR < date(?, '+1 day') "
-               "THEN NOT (SELECT CASE WHEN min(MONEDA) = max(MONEDA) THEN "
-               "round_half_even(total(LEI), 2) = 0 AND round_half_even(total(DEV), 2) = 0 ELSE "
+               "THEN NOT (SELECT CASE WHEN min(MONEDA) = max(MONEDA) THEN %6 = 0 AND %7 = 0 ELSE "
                "(%3) END OR min(IN_ZI AND ifnull(LITM, '') = 'A') FROM (%4)) ELSE %5 END")
-        .arg(a, referintaGrup(alias), peMonede, linii, conditieLinieDeschisa(alias));
+        .arg(a, referintaGrup(alias), peMonede, linii, conditieLinieDeschisa(alias),
+             platform::laBanSql(QStringLiteral("total(LEI)")),
+             platform::laBanSql(QStringLiteral("total(DEV)")));
 }
 
 QString GetContTipTert(long kind) {

@@ -22,15 +22,6 @@ using platform::db::Statement;
 constexpr int kReadParts = 90;                    // of kGroupingParts; the writing takes the rest
 constexpr std::uint64_t kReportEvery = 1u << 16;  // rows between two reports
 
-Statement prepare(platform::db::Connection& db, const QString& sql) {
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* prepared = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &prepared, nullptr);
-    if (rc != SQLITE_OK) platform::db::raiseSqlite(db.handle(), rc);
-    return Statement(db.handle(), prepared);
-}
-
 // A value as bytes: its type ('N', 'I', 'R', 'T', 'B'), then for a number its 8 bytes (an
 // integer's from the highest, its sign turned, so that they sort as the values do), for a text or
 // blob its length (4 bytes) and its bytes.
@@ -236,7 +227,7 @@ void groupRows(platform::db::Connection& db, const Grouping& grouping,
     std::unordered_map<std::uint32_t, std::string> firstKeys;  // as first read, where it differs
     Gathered gathered;
     {
-        Statement rows = prepare(db, grouping.select);
+        Statement rows = platform::db::uncachedStatement(db, grouping.select.toUtf8());
         sqlite3_stmt* row = rows.get();
         std::string key, canonical, least;
         std::uint64_t read = 0;
@@ -292,7 +283,7 @@ void groupRows(platform::db::Connection& db, const Grouping& grouping,
         }
     }
 
-    Statement insert = prepare(db, grouping.insert);
+    Statement insert = platform::db::uncachedStatement(db, grouping.insert.toUtf8());
     sqlite3_stmt* statement = insert.get();
     // Sorted by their keys, so that the rows of a partner or a day lie together, as a GROUP BY
     // writes them.

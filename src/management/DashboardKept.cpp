@@ -64,7 +64,7 @@ struct Later {
 
 Later readLater(platform::db::Connection& db, const std::string& end) {
     Later later;
-    platform::db::Statement lines = rawStatement(
+    platform::db::Statement lines = platform::db::uncachedStatement(
         db, QStringLiteral("SELECT coalesce(TERT, 0), CONT, coalesce(%1, ''), DEBIT - CREDIT "
                            "FROM Vu_LINII WHERE DATAINR >= ? AND +CONT LIKE '4%' AND NOT "
                            "(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")
@@ -117,7 +117,7 @@ void readOtherBalances(platform::db::Connection& db, const QDate& date, Pass& pa
                    " UNION ALL SELECT TERT, DEBIT - CREDIT FROM Vu_LINII WHERE "
                    "TERT IS NOT NULL AND NOT (coalesce(+CONT, '') LIKE '4%') AND ") +
                data::dayRangesSql(split.cutDays, params);
-    platform::db::Statement rows = rawStatement(db, sql.toUtf8());
+    platform::db::Statement rows = platform::db::uncachedStatement(db, sql.toUtf8());
     rows.bind(params);
     while (rows.step())
         pass.balances[sqlite3_column_int64(rows.get(), 0)] += sqlite3_column_double(rows.get(), 1);
@@ -138,7 +138,7 @@ void readRootLines(platform::db::Connection& db, const QDate& date, const std::s
     Params params;
     const QString inRoots = valuesIn(keptRoots, params);
     params.push_back(QString::fromStdString(end));
-    platform::db::Statement rows = rawStatement(
+    platform::db::Statement rows = platform::db::uncachedStatement(
         db, QStringLiteral("SELECT CONT, REF, ZI, SUMA FROM Vu_DOCUMENTE_TERT WHERE "
                            "CONT GLOB '4[2345][1457]*' AND substr(CONT, 1, 3) IN (%1) AND "
                            "SEMN <> 2 AND ZI_PRIMA < ?")
@@ -204,11 +204,11 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
     // Each partner's accounts: its balance, and its categories though every document is settled.
     // Zero lines without a reference age nothing: an account whose lines up to the date are all
     // such lines leaves its categories as they were.
-    platform::db::Statement accountsRead = rawStatement(
+    platform::db::Statement accountsRead = platform::db::uncachedStatement(
         db, QByteArrayLiteral("SELECT TERT, CONT, SUMA, ZI_DEBIT < ?1 OR ZI_CREDIT < ?1 FROM "
                               "Vu_DOCUMENTE_TERT WHERE SEMN = 2 AND ZI_PRIMA < ?1"));
     accountsRead.bind({endText});
-    platform::db::Statement referenceRead = rawStatement(
+    platform::db::Statement referenceRead = platform::db::uncachedStatement(
         db, QByteArrayLiteral("SELECT EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT WHERE TERT = ? AND "
                               "REF > '' AND CONT = ? AND ZI_PRIMA < ?)"));
     while (accountsRead.step()) {
@@ -234,7 +234,7 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
     }
 
     // The documents open now, and those the lines after the date touch.
-    platform::db::Statement open = rawStatement(
+    platform::db::Statement open = platform::db::uncachedStatement(
         db, QByteArrayLiteral("SELECT TERT, CONT, REF, ZI, SUMA, ZI_DEBIT, ZI_CREDIT, ZI_PRIMA "
                               "FROM Vu_DOCUMENTE_TERT WHERE (round(SUMA, 2) <> 0 OR CONTURI <> 0) "
                               "AND SEMN <> 2 AND ZI_PRIMA < ?"));
@@ -255,7 +255,7 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
                     documentAt(row, 4, std::move(reference), after, end));
     }
     // Settled documents whose references the reopening lines carry.
-    platform::db::Statement carried = rawStatement(
+    platform::db::Statement carried = platform::db::uncachedStatement(
         db, QStringLiteral(
                 "SELECT d.SUMA, d.ZI_DEBIT, d.ZI_CREDIT, d.ZI_PRIMA, d.TERT, d.CONT, d.REF FROM "
                 "(SELECT DISTINCT coalesce(TERT, 0) AS T, %1 AS R FROM Vu_LINII "
@@ -275,7 +275,7 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
         addDocument(pass, accounts, tert, cont,
                     documentAt(row, 0, std::move(reference), after, end));
     }
-    platform::db::Statement settledNow = rawStatement(
+    platform::db::Statement settledNow = platform::db::uncachedStatement(
         db, QByteArrayLiteral("SELECT SUMA, ZI_DEBIT, ZI_CREDIT, ZI_PRIMA FROM Vu_DOCUMENTE_TERT "
                               "WHERE TERT = ? AND REF = ? AND CONT = ? AND ZI = '' AND SEMN = 0 "
                               "AND ZI_PRIMA < ? AND round(SUMA, 2) = 0 AND CONTURI = 0"));

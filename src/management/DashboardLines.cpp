@@ -168,18 +168,10 @@ Intervals readIntervals(platform::db::Connection& db, const QDate& date) {
     return intervals;
 }
 
-platform::db::Statement rawStatement(platform::db::Connection& db, const QByteArray& sql) {
-    sqlite3* handle = db.handle();
-    sqlite3_stmt* prepared = nullptr;
-    const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
-    if (rc != SQLITE_OK) platform::db::raiseSqlite(handle, rc);
-    return platform::db::Statement(handle, prepared);
-}
-
 void readLines(platform::db::Connection& db, const QByteArray& sql, const Params& params,
                const QDate& date, const Accounts& accounts, const Intervals& intervals,
                unsigned uses, Pass& pass) {
-    platform::db::Statement lines = rawStatement(db, sql);
+    platform::db::Statement lines = platform::db::uncachedStatement(db, sql);
     lines.bind(params);
     const std::string end = utf8(date.addDays(1).toString(Qt::ISODate));
 

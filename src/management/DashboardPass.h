@@ -109,9 +109,6 @@ std::string_view columnText(sqlite3_stmt* row, int column);
 // The account roots of the categories 5 to 8, by category.
 const std::vector<std::pair<int, QString>>& accountRoots();
 
-// A statement prepared for this read alone: its rows read as the file's values, without copies.
-platform::db::Statement rawStatement(platform::db::Connection& db, const QByteArray& sql);
-
 // What a statement's lines count for.
 enum LineUse : unsigned { kBalances = 1, kPartnerCategories = 2, kRoots = 4 };
 

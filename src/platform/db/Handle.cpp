@@ -161,4 +161,12 @@ void Handle::runScript(const QByteArray& sql) {
     }
 }
 
+Statement uncachedStatement(Connection& db, const QByteArray& sql) {
+    sqlite3* handle = db.handle();
+    sqlite3_stmt* prepared = nullptr;
+    const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
+    if (rc != SQLITE_OK) raiseSqlite(handle, rc);
+    return Statement(handle, prepared);
+}
+
 }  // namespace platform::db

@@ -53,6 +53,10 @@ private:
     QByteArray* texts_;  // bound texts, in place until the statement is reset
 };
 
+// One statement prepared apart from the handle's cache, finalized when the Statement goes: for a
+// long read stepped by hand beside the cached statements.
+Statement uncachedStatement(Connection& db, const QByteArray& sql);
+
 // One open sqlite3 handle, shared by every Connection and Recordset on the same file.
 class Handle {
 public:

@@ -21,12 +21,6 @@ QStringList primele4(const QString& cont) {
     return cont.isEmpty() ? QStringList() : QStringList{cont.left(4)};
 }
 
-bool subUnul(const QString& cont, const QStringList& conturi) {
-    return std::any_of(conturi.begin(), conturi.end(), [&cont](const QString& c) {
-        return cont.startsWith(c, Qt::CaseInsensitive);
-    });
-}
-
 // The condition that the line `a` is under one of `conturi`.
 QString sub(const QStringList& conturi, Params& params, const QString& a) {
     return data::subConturiSql({conturi.begin(), conturi.end()}, params,
@@ -60,7 +54,7 @@ bool ConturiTva::alePlanuluiGeneral() const {
            (deductibila.isEmpty() || deductibila.front() == QLatin1String("4426"));
 }
 
-bool ConturiTva::colectataCont(const QString& cont) const { return subUnul(cont, colectata); }
+bool ConturiTva::colectataCont(const QString& cont) const { return subLike(cont, colectata); }
 
 QString ConturiTva::tvaSql(Params& params, const QString& alias) const {
     return sub(colectata + deductibila, params, alias);
@@ -127,7 +121,7 @@ void ConturiForma::adauga(FormaCitita& f, const QString& cont, bool tert, double
     f.altele = f.altele || !(colectata || deductibila);
 }
 
-bool ConturiForma::colectata(const QString& cont) const { return subLike(cont, t_.colectata); }
+bool ConturiForma::colectata(const QString& cont) const { return t_.colectataCont(cont); }
 
 bool ConturiForma::tva(const QString& cont) const {
     return subLike(cont, t_.colectata) || subLike(cont, t_.deductibila);
@@ -149,11 +143,11 @@ std::optional<double> cotaNelegata(platform::db::Connection& db, const ConturiTv
          !r.eof(); r.moveNext()) {
         const QString cont = r.value(0).toText();
         const bool baza = !cont.startsWith(QLatin1Char('4')) && !cont.startsWith(QLatin1Char('5'));
-        linii.push_back({subUnul(cont, colectata ? t.colectata : t.deductibila), baza,
+        linii.push_back({subLike(cont, colectata ? t.colectata : t.deductibila), baza,
                          r.value(1).toDouble(), r.value(2)});
         if (!r.value(2).isNull()) {
             auto& g = grupe[r.value(2).toInt64()];
-            g.first = g.first || subUnul(cont, t.colectata + t.deductibila);
+            g.first = g.first || subLike(cont, t.colectata + t.deductibila);
             g.second = g.second || baza;
         }
     }

@@ -22,6 +22,7 @@ struct ConturiTva {
 
     // Those of the general chart (4427, 4426), which the kept notes Vu_NOTE_TVA count.
     bool alePlanuluiGeneral() const;
+    // `cont` is of collected VAT, as the SQL's "CONT LIKE prefix%" says (ASCII letters folded).
     bool colectataCont(const QString& cont) const;
     // The condition that `alias`.CONT is of collected or deductible VAT; of collected VAT.
     QString tvaSql(platform::db::Params& params, const QString& alias) const;
