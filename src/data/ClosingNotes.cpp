@@ -1,11 +1,11 @@
 #include "data/ClosingNotes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "data/BalancingLines.h"
 #include "data/OpenLines.h"
 #include "platform/db/Recordset.h"
 
@@ -69,19 +69,11 @@ std::vector<const NoteLine*> bookings(const std::vector<NoteLine>& note) {
             const int rank = paired(line) ? 0 : booking(line) ? 1 : 2;
             if (rank == pass) offered.push_back(&line);
         }
-    if (offered.size() > 16) offered.resize(16);
-    std::vector<Cents> sums(std::size_t{1} << offered.size(), 0);
-    for (std::size_t set = 1; set < sums.size(); ++set) {
-        const std::size_t low = set & (~set + 1);
-        sums[set] =
-            sums[set ^ low] + offered[static_cast<std::size_t>(std::countr_zero(low))]->amount;
-        if (sums[set] != target) continue;
-        std::vector<const NoteLine*> chosen;
-        for (std::size_t i = 0; i < offered.size(); ++i)
-            if (set & (std::size_t{1} << i)) chosen.push_back(offered[i]);
-        return chosen;
-    }
-    return {};
+    std::vector<Cents> amounts;
+    for (const NoteLine* line : offered) amounts.push_back(line->amount);
+    std::vector<const NoteLine*> chosen;
+    for (const std::size_t i : balancingSet(amounts, target).lines) chosen.push_back(offered[i]);
+    return chosen;
 }
 
 // Decides the closing lines of one note; the result it carried to 117 goes to `out`.

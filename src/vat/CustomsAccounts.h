@@ -13,7 +13,8 @@
 //   and without base line with a line on 512 or 531. A note with its own base line paid by bank
 //   or cash is a domestic purchase;
 // - a reverse charge: a note with lines on both the deductible and the collected VAT accounts
-//   and a partner or a base line (the invoice and its VAT self-assessed in one note).
+//   and a partner or a base line (the invoice and its VAT self-assessed in one note), whose
+//   partner lines carry no VAT: a sale and a purchase of one partner in one note are none.
 namespace vat {
 
 // Customs duties: a note with a line here pays its deductible VAT at customs.
@@ -31,5 +32,8 @@ inline QStringList claseBaza() {
     return {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6")};
 }
 inline const QString kTvaNedeductibila = QStringLiteral("635");
+
+// The revenues: a sale's base lines.
+inline const QString kClasaVenituri = QStringLiteral("7");
 
 }  // namespace vat

@@ -18,20 +18,37 @@ bool inversaDinJurnal(int fel) {
 
 }  // namespace
 
+bool parteneriCuTva(const FormaNota& n) {
+    for (const int latura : {0, 1}) {
+        const int alta = 1 - latura;
+        if (n.parteneri[latura] != 0 && n.tva[alta] != 0 &&
+            n.parteneri[latura] == n.tva[alta] + n.bazeVenituri[alta])
+            return true;
+    }
+    return false;
+}
+
+bool taxareInversa(const FormaNota& n) {
+    return inversaDinJurnal(n.fel) ||
+           (n.colectata && n.deductibila && (n.partener || n.bazaDebit || n.bazaCredit) &&
+            !parteneriCuTva(n));
+}
+
 FelTva felLinieTva(const FormaNota& n, bool colectata, bool debit) {
     const bool baza = n.bazaDebit || n.bazaCredit;
     if (!colectata && n.vama) return FelTva::Import;
-    if (inversaDinJurnal(n.fel) || (n.colectata && n.deductibila && (n.partener || baza)))
+    // Deductible VAT alone against a bank or cash account is paid at customs, whatever its
+    // journal.
+    if (!colectata && !n.partener && !n.neexigibila && !baza && n.trezorerie) return FelTva::Import;
+    if (taxareInversa(n))
         return intracomunitar(n.fel) ? FelTva::IntracomunitarC : FelTva::TaxareInversa;
     if (n.partener || n.neexigibila) return FelTva::Obisnuita;
     // A sale without partner (cash, an advance, a deemed supply) moves an account outside the
     // state's; collected VAT moved between its own accounts stays a sale's.
     if (colectata) return !n.inafaraStat && n.alteStat ? FelTva::Neincadrata : FelTva::Obisnuita;
-    // A purchase without partner: its base line on the side of its VAT; VAT alone against a bank
-    // or cash account is paid at customs; VAT against a cost on the other side is made
-    // non-deductible into it.
+    // A purchase without partner: its base line on the side of its VAT; VAT against a cost on the
+    // other side is made non-deductible into it.
     if (debit ? n.bazaDebit : n.bazaCredit) return FelTva::Obisnuita;
-    if (!baza && n.trezorerie) return FelTva::Import;
     if (debit ? n.costCredit : n.costDebit) return FelTva::Regularizare;
     return n.alteStat || n.inafaraStat ? FelTva::Neincadrata : FelTva::Obisnuita;
 }

@@ -159,10 +159,16 @@ QStringList CitireDecont::conturiLaRegularizari() {
     return conturi;
 }
 
-QStringList CitireDecont::documenteNeincadrate() {
+QStringList CitireDecont::documenteNeincadrate() { return documente(&RulajCont::neincadrate); }
+
+QStringList CitireDecont::inchideriNedeosebite() {
+    return documente(&RulajCont::inchideriNedeosebite);
+}
+
+QStringList CitireDecont::documente(std::vector<std::pair<QDate, QString>> RulajCont::*lista) {
     std::vector<std::pair<QDate, QString>> toate;
     for (const RulajCont& r : rulaje(true))
-        toate.insert(toate.end(), r.neincadrate.begin(), r.neincadrate.end());
+        toate.insert(toate.end(), (r.*lista).begin(), (r.*lista).end());
     std::sort(toate.begin(), toate.end());
     toate.erase(std::unique(toate.begin(), toate.end()), toate.end());
     QStringList documente;

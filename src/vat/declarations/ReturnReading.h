@@ -57,6 +57,8 @@ public:
     QStringList conturiLaRegularizari();
     // The documents of the current period with VAT that no rule places.
     QStringList documenteNeincadrate();
+    // The closings of the current period whose VAT lines cannot be told from the month's.
+    QStringList inchideriNedeosebite();
 
 private:
     const std::vector<RulajCont>& rulaje(bool curenta);
@@ -66,6 +68,8 @@ private:
     }
     bool peTva(const RulajCont& r) const;
     bool colectata(const RulajCont& r) const;
+    // "DOC din dd.MM.yyyy" of the documents `lista` names over the current period's accounts.
+    QStringList documente(std::vector<std::pair<QDate, QString>> RulajCont::*lista);
 
     platform::db::Connection& db_;
     const MachetaDecont& macheta_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/JournalTotals.h"
 #include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
 #include "platform/db/Recordset.h"
@@ -58,26 +59,30 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
     Q_ASSERT(de.day() == 1 && la.day() == la.daysInMonth());
     const QString zi = de.toString(Qt::ISODate);
     const QString dupa = la.addDays(1).toString(Qt::ISODate);
-    // Columns: the sums, and the black reversals' amounts, taken off both sides.
+    // Columns: the sums outside the opening note, the black reversals' amounts, taken off both
+    // sides, and the balance.
     platform::db::Params params{data::isoMonth(de), data::isoMonth(la)};
     QString sql = QStringLiteral(
-        "SELECT CONT, cota, sum(D), sum(C), sum(S) FROM (SELECT CONT, NULL AS cota, DEBIT AS D, "
-        "CREDIT AS C, 0 AS S FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND CONT IS NOT NULL "
-        "AND ");
+        "SELECT CONT, cota, sum(D), sum(C), sum(S), sum(B) FROM (SELECT CONT, NULL AS cota, CASE "
+        "WHEN REDESCHIDERE = 0 THEN DEBIT ELSE 0 END AS D, CASE WHEN REDESCHIDERE = 0 THEN CREDIT "
+        "ELSE 0 END AS C, 0 AS S, DEBIT - CREDIT AS B FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? "
+        "AND CONT IS NOT NULL AND ");
     sql += alteConturiSql(citire, false, params);
     params.insert(params.end(), {zi, dupa});
-    sql += QStringLiteral(
-               " UNION ALL SELECT CONT, NULL, 0, 0, DEBIT + CREDIT FROM Vu_LINII WHERE DATAINR >= "
-               "? AND DATAINR < ? AND CONT IS NOT NULL AND %1 AND ")
-               .arg(kNegru);
+    sql +=
+        QStringLiteral(
+            " UNION ALL SELECT CONT, NULL, 0, 0, DEBIT + CREDIT, 0 FROM Vu_LINII WHERE DATAINR >= "
+            "? AND DATAINR < ? AND CONT IS NOT NULL AND %1 AND ")
+            .arg(kNegru);
     sql += alteConturiSql(citire, false, params);
     if (!citire.peCote.empty()) {
         params.insert(params.end(), {zi, dupa});
         sql += QStringLiteral(
-                   " UNION ALL SELECT CONT, COTATVA, DEBIT, CREDIT, CASE WHEN %1 THEN DEBIT + "
-                   "CREDIT ELSE 0 END FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT "
-                   "IS NOT NULL AND ")
-                   .arg(kNegru);
+                   " UNION ALL SELECT CONT, COTATVA, CASE WHEN %2 THEN 0 ELSE DEBIT END, CASE WHEN "
+                   "%2 THEN 0 ELSE CREDIT END, CASE WHEN %1 THEN DEBIT + CREDIT ELSE 0 END, DEBIT "
+                   "- CREDIT FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT "
+                   "NULL AND ")
+                   .arg(kNegru, data::reopeningLineSql());
         sql += alteConturiSql(citire, true, params);
     }
     sql += QStringLiteral(") GROUP BY CONT COLLATE NOCASE, cota");
@@ -90,7 +95,7 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
         const double debit = r.value(2).toDouble();
         const double credit = r.value(3).toDouble();
         const double inversat = r.value(4).toDouble();
-        rc.rulaj = {debit - inversat, credit - inversat, debit - credit};
+        rc.rulaj = {debit - inversat, credit - inversat, r.value(5).toDouble()};
         out.push_back(rc);
     }
     rulajeTva(db, de, la.addDays(1), citire, out);

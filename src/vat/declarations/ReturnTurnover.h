@@ -15,18 +15,20 @@
 namespace vat::declarations {
 
 // An account's side turnovers and its balance. A side's turnover counts a black reversal (EXPL
-// "STORNO", debit and credit exchanged, neither negative) on the side it reverses.
+// "STORNO", debit and credit exchanged, neither negative) on the side it reverses; the opening
+// note's lines (data::reopeningLineSql) are a balance before the period, in the balance alone.
 //
 // On the collected and the deductible VAT accounts (data::contInchidereTva) every line is placed
 // by what its note does (felLinieTva), with the sign of its side: the sales' and purchases' VAT
 // net on the account's own side (credit for collected, debit for deductible VAT), the other side
 // 0, and what belongs to other rows apart; so that the two accounts' movement over the period
 // outside the VAT closing is exactly what the return declares. The VAT closing is the program's
-// (its lines known by the note's document or their explanation), any note that moves VAT
-// payable or receivable (data::contTvaDePlata, data::contTvaDeRecuperat), whatever its document,
-// explanation and other lines, and a note of collected and deductible VAT alone, which settles
-// one against the other as the closing does when nothing is payable: it counts nowhere. The
-// balance is that of every line.
+// (its lines known by the note's document or their explanation), the VAT lines that go into VAT
+// payable or receivable (data::contTvaDePlata, data::contTvaDeRecuperat) in a note that moves
+// them, whatever its document and explanation (liniiInchidere: its other VAT lines are the
+// month's), and a note of collected and deductible VAT alone outside the reverse charge, which
+// settles one against the other as the closing does when nothing is payable: it counts nowhere.
+// The balance is that of every line.
 struct Rulaj {
     double debit = 0;
     double credit = 0;
@@ -50,6 +52,9 @@ struct RulajCont {
     double tvaImportFaraBaza = 0;
     // The documents of its lines that no rule places: their date and number.
     std::vector<std::pair<QDate, QString>> neincadrate;
+    // The closings of its lines whose VAT lines that go into VAT payable or receivable cannot be
+    // told from the month's: taken whole as closing.
+    std::vector<std::pair<QDate, QString>> inchideriNedeosebite;
 
     double& tvaPe(FelTva fel) { return tva[static_cast<std::size_t>(fel)]; }
     double tvaPe(FelTva fel) const { return tva[static_cast<std::size_t>(fel)]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/JournalTotals.h"
 #include "data/OpenLines.h"
 #include "data/VatClosingNote.h"
 #include "platform/Format.h"
@@ -22,7 +23,10 @@ Neincadrate neincadrate(platform::db::Connection& db, const CerereDecont& c) {
         if (rm.tip == QLatin1String("D") && !rm.nrow.isNull())
             citire.detaliu(macheta.operanziRand(numarRand(rm.nrow)), rm.citesteConturi,
                            rm.citesteCote);
-    Neincadrate n{{}, citire.conturiLaRegularizari(), citire.documenteNeincadrate()};
+    Neincadrate n{{},
+                  citire.conturiLaRegularizari(),
+                  citire.documenteNeincadrate(),
+                  citire.inchideriNedeosebite()};
 
     const PerioadeDecont p = perioadeDecont(c);
     const CoteTva cote(db);
@@ -58,12 +62,12 @@ std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection
     platform::db::Recordset rs =
         db.query(QStringLiteral("SELECT l.JURNAL, l.DOC, min(l.DATAINR) AS Zi FROM Vu_LINII l"
                                 " LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL"
-                                " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %1"
+                                " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %1 AND NOT %2"
                                 " AND coalesce(j.TIP, '') NOT IN ('C', 'V', 'R')"
                                 " AND EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = l.NDI"
                                 " AND o.CONT NOT LIKE '442%' AND o.CONT NOT LIKE '635%')"
                                 " GROUP BY l.JURNAL, l.NDI, l.DOC ORDER BY l.JURNAL, Zi, l.DOC")
-                     .arg(peConturi),
+                     .arg(peConturi, data::reopeningLineSql(QStringLiteral("l."))),
                  params);
     for (; !rs.eof(); rs.moveNext()) {
         const QString jurnal = rs.value(0).textOrEmpty();
@@ -95,6 +99,12 @@ QString avertismentNecitite(const Neincadrate& neincadrate,
                     "decontului dupa conturile notei si este trecuta la regularizari (rd. 11 "
                     "si rd. 27):\n%1.")
                     .arg(neincadrate.documente.join(QStringLiteral(", ")));
+    if (!neincadrate.inchideri.isEmpty())
+        text << QStringLiteral(
+                    "Notele urmatoare inchid TVA, dar au si alte linii de TVA, care nu se pot "
+                    "deosebi de cele ale inchiderii: au fost luate in intregime ca inchidere, fara "
+                    "TVA in decont. Treceti inchiderea intr-o nota a ei:\n%1.")
+                    .arg(neincadrate.inchideri.join(QStringLiteral(", ")));
     if (!documente.empty()) {
         QStringList jurnale;
         for (const DocumenteFaraJurnal& d : documente)

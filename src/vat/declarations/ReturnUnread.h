@@ -21,6 +21,9 @@ struct Neincadrate {
     QStringList laRegularizari;
     // The documents ("DOC din dd.MM.yyyy") whose note no rule places, by date.
     QStringList documente;
+    // The notes that move VAT payable or receivable whose VAT lines that go into them cannot be
+    // told from the month's VAT (a closing typed with other VAT lines): taken whole as closing.
+    QStringList inchideri{};
 };
 
 Neincadrate neincadrate(platform::db::Connection& db, const CerereDecont& c);

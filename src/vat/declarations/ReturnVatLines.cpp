@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "data/JournalTotals.h"
 #include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
 #include "data/VatClosingNote.h"
@@ -34,7 +35,7 @@ public:
     RulajCont& cont(const QString& cont, const std::optional<double>& cota = std::nullopt,
                     const std::optional<double>& cotaNota = std::nullopt) {
         const auto [it, nou] = gasite_.emplace(Cheie{cont.toUpper(), cota, cotaNota}, out_.size());
-        if (nou) out_.push_back({cont, cota, cotaNota, {}, {}, 0, 0, {}});
+        if (nou) out_.push_back({cont, cota, cotaNota, {}, {}, 0, 0, {}, {}});
         return out_[it->second];
     }
 
@@ -75,13 +76,14 @@ const QString kBazaLegata = QStringLiteral(
     "'5')) END");
 
 // Of the accounts not read by rate, the monthly totals: the sales' or purchases' VAT on the
-// account's side, its balance.
+// account's side, outside the opening note, and its balance.
 void totaluri(platform::db::Connection& db, const QDate& de, const QDate& dupa, const ConturiTva& t,
               Rulaje& rulaje) {
     Params params{data::isoMonth(de), data::isoMonth(dupa.addDays(-1))};
     QString sql = QStringLiteral(
-        "SELECT CONT, total(DEBIT), total(CREDIT) FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? "
-        "AND CONT IS NOT NULL AND ");
+        "SELECT CONT, total(CASE WHEN REDESCHIDERE = 0 THEN DEBIT END), total(CASE WHEN "
+        "REDESCHIDERE = 0 THEN CREDIT END), total(DEBIT - CREDIT) FROM Vu_RULAJE WHERE LUNA >= ? "
+        "AND LUNA <= ? AND CONT IS NOT NULL AND ");
     sql += t.tvaSql(params, QStringLiteral("Vu_RULAJE"));
     sql += QStringLiteral(" GROUP BY CONT COLLATE NOCASE");
     for (Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
@@ -91,7 +93,7 @@ void totaluri(platform::db::Connection& db, const QDate& de, const QDate& dupa, 
         RulajCont& rc = rulaje.cont(cont);
         (t.colectataCont(cont) ? rc.rulaj.credit : rc.rulaj.debit) +=
             t.colectataCont(cont) ? credit - debit : debit - credit;
-        rc.rulaj.sold += debit - credit;
+        rc.rulaj.sold += r.value(3).toDouble();
     }
 }
 
@@ -101,6 +103,7 @@ struct LinieNota {
     double debit, credit;
     bool inPerioada;    // dated in the period read
     bool inchidereTva;  // the VAT closing's document or explanation
+    bool redeschidere;  // of the opening note: a balance, no movement
     platform::Variant cota, linRef;
     qint64 rowid;
 };
@@ -138,41 +141,83 @@ public:
         QString sql = QStringLiteral("WITH s AS (%1) ")
                           .arg(noteCititeSql(t, !dinTotaluri_, zi, dupa, params));
         params.insert(params.end(), {zi, dupa, data::kDocInchidereTva, data::kExplInchidereTva});
-        sql += QStringLiteral(
-            "SELECT l.NDI, l.CONT, l.DEBIT, l.CREDIT, l.TERT IS NOT NULL, coalesce(j.FEL, 0), "
-            "l.DATAINR >= ? AND l.DATAINR < ?, coalesce(l.DOC = ? OR l.EXPL = ?, 0), l.COTATVA, "
-            "l.TVA_LINREF, l.rowid FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
-            "l.JURNAL WHERE l.NDI IN (SELECT NDI FROM s) AND l.CONT IS NOT NULL ORDER BY l.NDI, "
-            "l.rowid");
+        sql +=
+            QStringLiteral(
+                "SELECT l.NDI, l.CONT, l.DEBIT, l.CREDIT, l.TERT IS NOT NULL, coalesce(j.FEL, 0), "
+                "l.DATAINR >= ? AND l.DATAINR < ?, coalesce(l.DOC = ? OR l.EXPL = ?, 0), "
+                "l.COTATVA, "
+                "l.TVA_LINREF, l.rowid, %1 FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
+                "l.JURNAL WHERE l.NDI IN (SELECT NDI FROM s) AND l.CONT IS NOT NULL ORDER BY "
+                "l.NDI, "
+                "l.rowid")
+                .arg(data::reopeningLineSql(QStringLiteral("l.")));
         qint64 ndi = 0;
         for (Recordset r = db_.query(sql, params); !r.eof(); r.moveNext()) {
             const qint64 n = r.value(0).toInt64();
             if (n != ndi && !linii_.empty()) placeaza(ndi);
             ndi = n;
-            LinieNota l{r.value(1).toText(), r.value(2).toDouble(), r.value(3).toDouble(),
-                        r.value(6).toBool(), r.value(7).toBool(),   r.value(8),
-                        r.value(9),          r.value(10).toInt64()};
-            conturi_.adauga(forma_, l.cont, r.value(4).toBool(), l.debit, l.credit,
-                            r.value(5).toInt());
+            LinieNota l{r.value(1).toText(),
+                        r.value(2).toDouble(),
+                        r.value(3).toDouble(),
+                        r.value(6).toBool(),
+                        r.value(7).toBool(),
+                        r.value(11).toBool(),
+                        r.value(8),
+                        r.value(9),
+                        r.value(10).toInt64()};
+            if (!l.redeschidere)
+                conturi_.adauga(forma_, l.cont, r.value(4).toBool(), l.debit, l.credit,
+                                r.value(5).toInt());
             linii_.push_back(std::move(l));
         }
         if (!linii_.empty()) placeaza(ndi);
     }
 
 private:
-    // The note's VAT lines of the period, each placed by what the note holds.
+    // The note's VAT lines of the period, each placed by what the note holds; a closing whose
+    // lines cannot be told apart named once.
     void placeaza(qint64 ndi) {
         const std::map<QString, double> baze = bazeLegate(linii_);
-        const bool inchidere = forma_.inchisa || (forma_.forma.colectata &&
-                                                  forma_.forma.deductibila && !forma_.altele);
-        for (const LinieNota& l : linii_)
-            if (l.inPerioada && conturi_.tva(l.cont)) linie(l, baze, ndi, inchidere);
+        const InchidereNota inchidere = inchideri();
+        bool numita = !inchidere.nedeosebita;
+        for (std::size_t i = 0; i < linii_.size(); ++i) {
+            const LinieNota& l = linii_[i];
+            if (!l.inPerioada || !conturi_.tva(l.cont)) continue;
+            RulajCont& rc = linie(l, baze, ndi, inchidere.inchide[i]);
+            if (numita) continue;
+            rc.inchideriNedeosebite.push_back(document(l.rowid));
+            numita = true;
+        }
         linii_.clear();
         forma_ = {};
     }
 
-    void linie(const LinieNota& l, const std::map<QString, double>& baze, qint64 ndi,
-               bool inchidere) {
+    // The VAT lines of the note that close: of a note that moves VAT payable or receivable those
+    // that go into them; of a note of collected and deductible VAT alone outside the reverse
+    // charge (a compensation) every one.
+    InchidereNota inchideri() const {
+        std::vector<LinieInchidere> linii;
+        for (const LinieNota& l : linii_)
+            linii.push_back(
+                {l.redeschidere ? RolInchidere::Deoparte : conturi_.rolInchidere(l.cont),
+                 std::llround((l.debit - l.credit) * 100)});
+        if (forma_.inchisa) return liniiInchidere(linii);
+        const bool compensare = forma_.forma.colectata && forma_.forma.deductibila &&
+                                !forma_.altele && !taxareInversa(forma_.forma);
+        InchidereNota out{std::vector<bool>(linii.size(), false), false};
+        for (std::size_t i = 0; i < linii.size(); ++i)
+            out.inchide[i] = compensare && linii[i].rol == RolInchidere::Tva;
+        return out;
+    }
+
+    std::pair<QDate, QString> document(qint64 rowid) {
+        const Recordset d =
+            db_.query(QStringLiteral("SELECT DATAINR, DOC FROM Vu_LINII WHERE rowid = ?"), {rowid});
+        return {d.value(0).toDate(), d.value(1).textOrEmpty()};
+    }
+
+    RulajCont& linie(const LinieNota& l, const std::map<QString, double>& baze, qint64 ndi,
+                     bool inchidere) {
         const bool colectata = conturi_.colectata(l.cont);
         const double suma = colectata ? l.credit - l.debit : l.debit - l.credit;
         std::optional<double> baza;
@@ -181,6 +226,12 @@ private:
             if (b != baze.end()) baza = b->second;
         }
         const bool pe = rulaje_.peCote(l.cont);
+        // An opening line: its balance, read from the totals when they hold it.
+        if (l.redeschidere) {
+            RulajCont& rc = rulaje_.cont(l.cont);
+            if (!dinTotaluri_ || pe) rc.rulaj.sold += l.debit - l.credit;
+            return rc;
+        }
         std::optional<double> cota, cotaNota;
         if (pe && !l.cota.isNull()) cota = l.cota.toDouble();
         if (pe && cota.value_or(0) == 0)
@@ -190,12 +241,12 @@ private:
             (colectata ? rc.rulaj.credit : rc.rulaj.debit) -= suma;
         else
             rc.rulaj.sold += l.debit - l.credit;
-        if (inchidere || l.inchidereTva) return;
+        if (inchidere || l.inchidereTva) return rc;
 
         const FelTva fel = felLinieTva(forma_.forma, colectata, l.debit != 0);
         if (fel == FelTva::Obisnuita) {
             (colectata ? rc.rulaj.credit : rc.rulaj.debit) += suma;
-            return;
+            return rc;
         }
         rc.tvaPe(fel) += suma;
         if (fel == FelTva::Import) {
@@ -204,10 +255,9 @@ private:
             else
                 rc.tvaImportFaraBaza += suma;
         } else if (fel == FelTva::Neincadrata) {
-            const Recordset d = db_.query(
-                QStringLiteral("SELECT DATAINR, DOC FROM Vu_LINII WHERE rowid = ?"), {l.rowid});
-            rc.neincadrate.emplace_back(d.value(0).toDate(), d.value(1).textOrEmpty());
+            rc.neincadrate.push_back(document(l.rowid));
         }
+        return rc;
     }
 
     platform::db::Connection& db_;
@@ -225,11 +275,11 @@ void liniiPeCote(platform::db::Connection& db, const QString& zi, const QString&
                  const CitireRulaje& c, const ConturiTva& t, Rulaje& rulaje, CoteNote& coteNote) {
     Params params;
     QString sql = QStringLiteral("WITH s AS (%1) ").arg(noteCititeSql(t, false, zi, dupa, params));
-    sql +=
-        QStringLiteral(
-            "SELECT l.CONT, l.COTATVA, l.DEBIT, l.CREDIT, %1, l.NDI, %2 FROM "
-            "Vu_LINII l WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %3 AND ")
-            .arg(t.colectataSql(params, QStringLiteral("l")), kBazaLegata, kConditieLiniiDecontTva);
+    sql += QStringLiteral(
+               "SELECT l.CONT, l.COTATVA, l.DEBIT, l.CREDIT, %1, l.NDI, %2, %4 FROM "
+               "Vu_LINII l WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %3 AND ")
+               .arg(t.colectataSql(params, QStringLiteral("l")), kBazaLegata,
+                    kConditieLiniiDecontTva, data::reopeningLineSql(QStringLiteral("l.")));
     params.insert(params.end(), {zi, dupa});
     sql += data::subConturiSql(c.peCote, params, QStringLiteral("l.CONT"));
     sql += QStringLiteral(" AND l.NDI NOT IN (SELECT NDI FROM s) AND ");
@@ -237,6 +287,10 @@ void liniiPeCote(platform::db::Connection& db, const QString& zi, const QString&
     for (Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
         const double debit = r.value(2).toDouble(), credit = r.value(3).toDouble();
         const bool colectata = r.value(4).toBool();
+        if (r.value(7).toBool()) {
+            rulaje.cont(r.value(0).toText()).rulaj.sold += debit - credit;
+            continue;
+        }
         std::optional<double> cota, cotaNota;
         if (!r.value(1).isNull()) cota = r.value(1).toDouble();
         if (cota.value_or(0) == 0)

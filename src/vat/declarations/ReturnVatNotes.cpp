@@ -91,6 +91,7 @@ ConturiForma::ConturiForma(const CitireRulaje& c, const ConturiTva& t)
       vama_{kContVama},
       trezorerie_(conturiTrezorerie()),
       clase_(claseBaza()),
+      venituri_{kClasaVenituri},
       nedeductibila_{kTvaNedeductibila},
       inchidere_{data::contTvaDePlata(c.tipPlanConturi),
                  data::contTvaDeRecuperat(c.tipPlanConturi)} {}
@@ -117,6 +118,16 @@ void ConturiForma::adauga(FormaCitita& f, const QString& cont, bool tert, double
     n.inafaraStat = n.inafaraStat || !stat;
     n.alteStat = n.alteStat || (stat && !colectata && !deductibila && !neexigibila);
     n.fel = std::max(n.fel, fel);
+    const bool peTva = colectata || deductibila || neexigibila;
+    const bool bazaVenit = cost || subLike(cont, venituri_);
+    const bool partener =
+        (subLike(cont, terti_) && !stat) || (tert && !peTva && !bazaVenit && !stat);
+    const std::int64_t sume[2] = {std::llround(debit * 100), std::llround(credit * 100)};
+    for (const int latura : {0, 1}) {
+        if (partener) n.parteneri[latura] += sume[latura];
+        if (peTva) n.tva[latura] += sume[latura];
+        if (bazaVenit) n.bazeVenituri[latura] += sume[latura];
+    }
     f.inchisa = f.inchisa || subLike(cont, inchidere_);
     f.altele = f.altele || !(colectata || deductibila);
 }
@@ -125,6 +136,12 @@ bool ConturiForma::colectata(const QString& cont) const { return t_.colectataCon
 
 bool ConturiForma::tva(const QString& cont) const {
     return subLike(cont, t_.colectata) || subLike(cont, t_.deductibila);
+}
+
+RolInchidere ConturiForma::rolInchidere(const QString& cont) const {
+    if (tva(cont)) return RolInchidere::Tva;
+    return subLike(cont, inchidere_) || subLike(cont, trezorerie_) ? RolInchidere::Inchidere
+                                                                   : RolInchidere::Alta;
 }
 
 std::optional<double> cotaNelegata(platform::db::Connection& db, const ConturiTva& t, qint64 ndi,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/db/Connection.h"
+#include "vat/declarations/ReturnClosingLines.h"
 #include "vat/declarations/ReturnNoteShape.h"
 #include "vat/declarations/ReturnTurnover.h"
 
@@ -56,10 +57,13 @@ public:
                 int fel) const;
     bool colectata(const QString& cont) const;
     bool tva(const QString& cont) const;  // of collected or deductible VAT
+    // What the line on `cont` is to a note that moves VAT payable or receivable.
+    RolInchidere rolInchidere(const QString& cont) const;
 
 private:
     const ConturiTva& t_;
-    const QStringList stat_, terti_, vama_, trezorerie_, clase_, nedeductibila_, inchidere_;
+    const QStringList stat_, terti_, vama_, trezorerie_, clase_, venituri_, nedeductibila_,
+        inchidere_;
 };
 
 // The rate a note's VAT lines tied to no base give on its base lines tied to no VAT line (a note

@@ -97,6 +97,18 @@ TEST(ReturnPlacement, ALineIsPlacedByWhatItsNoteHolds) {
     const auto afara = [](d::FormaNota& n) { n.inafaraStat = true; };
     const auto stat = [](d::FormaNota& n) { n.alteStat = true; };
     const auto fel = [](int f) { return [f](d::FormaNota& n) { n.fel = f; }; };
+    // In bani: 4111 D 1,190 / 707 C 1,000 / 4427 C 190 / 371 D 500 / 4426 D 95 / 401 C 595.
+    const auto vanzare = [](d::FormaNota& n) {
+        n.parteneri[0] = 119000, n.parteneri[1] = 59500;
+        n.tva[0] = 9500, n.tva[1] = 19000;
+        n.bazeVenituri[0] = 50000, n.bazeVenituri[1] = 100000;
+    };
+    // 6022 D 1,000 / 401 C 1,000 / 4426 D 190 / 4427 C 190 / 401 D 300 / 5121 C 300.
+    const auto platita = [](d::FormaNota& n) {
+        n.parteneri[0] = 30000, n.parteneri[1] = 100000;
+        n.tva[0] = n.tva[1] = 19000;
+        n.bazeVenituri[0] = 100000;
+    };
     const struct {
         const char* nume;
         d::FormaNota nota;
@@ -130,6 +142,14 @@ TEST(ReturnPlacement, ALineIsPlacedByWhatItsNoteHolds) {
         {"in the reverse charge's journal", forma(k, dd, fel(11)), true, false, F::TaxareInversa},
         {"an intra-Community acquisition", forma(partener, k, dd, bazaD, afara, fel(5)), false,
          true, F::IntracomunitarC},
+        {"VAT alone paid by bank in its journal", forma(dd, trezorerie, afara, fel(5)), false, true,
+         F::Import},
+        {"a sale and a purchase of one partner", forma(partener, k, dd, bazaD, afara, vanzare),
+         true, false, F::Obisnuita},
+        {"and its purchase", forma(partener, k, dd, bazaD, afara, vanzare), false, true,
+         F::Obisnuita},
+        {"a reverse charge paid in its note", forma(partener, k, dd, bazaD, afara, platita), false,
+         true, F::TaxareInversa},
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
@@ -216,4 +236,130 @@ TEST(ReturnPlacement, WhatNoRuleOrRowPlacesGoesToTheAdjustmentsAndIsNamed) {
                   "rd. 27).\n\nTVA din documentele urmatoare nu se incadreaza in niciun rand al "
                   "decontului dupa conturile notei si este trecuta la regularizari (rd. 11 si "
                   "rd. 27):\nNC7 din 20.05.2026."));
+}
+
+// The opening note carries the VAT accounts' balances into the year as they stood, December's VAT
+// not closed among them: January declares January's operations alone, whichever of them the
+// opening note holds (a sale's and a purchase's VAT, customs duties, VAT payable), and names no
+// document; the balance of VAT payable before January is row 32's.
+TEST(ReturnPlacement, TheOpeningNoteIsNoMovementOfItsPeriod) {
+    Decont t;
+    t.nota(1, "JV", "SD12", "2026-12-10",
+           {l("4111", 1190, 0), l("707", 0, 1000), l("4427.19", 0, 190)}, 2);
+    t.nota(2, "JC", "PD12", "2026-12-11",
+           {l("6022", 500, 0), l("4426.19", 95, 0), l("401", 0, 595)}, 1);
+    t.nota(3, "JC", "DV12", "2026-12-12", {l("4426.19", 38, 0), l("446", 0, 38)});
+    for (const char* doc : {"REDESCHIDERE", "Redeschidere"}) {
+        SCOPED_TRACE(doc);
+        t.f.db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI >= 4"));
+        t.nota(4, "OD", doc, "2027-01-01",
+               {l("4111", 1190, 0), l("401", 0, 595), l("4427.19", 0, 190), l("4426.19", 133, 0),
+                l("446", 0, 38), l("4423", 0, 300), l("1012", 0, 200)});
+        t.f.db.execute(
+            QStringLiteral("UPDATE Vu_LINII SET TERT = 2 WHERE NDI = 4 AND CONT = "
+                           "'4111'; UPDATE Vu_LINII SET TERT = 1 WHERE NDI = 4 AND "
+                           "CONT = '401'"));
+        t.nota(5, "JV", "SI1", "2027-01-15",
+               {l("4111", 119, 0), l("707", 0, 100), l("4427.19", 0, 19)}, 2);
+        for (const bool trimestrial : {false, true}) {
+            d::CerereDecont c =
+                return_test::ReturnCompany::cerere(trimestrial ? 3 : 1, 2027, trimestrial);
+            c.inceputExercitiu = QDate(2027, 1, 1);
+            const d::RezultatDecont r = d::calculeazaDecont(t.f.db, c);
+            ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
+            EXPECT_EQ(vat_test::text(t.randuri()), "6 100.00/19.00\n12 100.00/19.00");
+            EXPECT_DOUBLE_EQ(t.celula(31, "TVA"), 19);
+            EXPECT_DOUBLE_EQ(t.celula(32, "TVA"), 300);
+            EXPECT_EQ(d::avertismentNecitite(d::neincadrate(t.f.db, c),
+                                             d::documenteFaraJurnalTva(t.f.db, c)),
+                      QString());
+        }
+    }
+}
+
+// A note that moves VAT payable closes only the VAT lines that go into it: VAT on collection made
+// exigible in the closing note is August's collected and payable VAT. Where those lines cannot
+// be told apart, the note is taken as a closing and the warning names it.
+TEST(ReturnPlacement, AClosingClosesOnlyTheVatLinesThatGoIntoVatPayable) {
+    Decont t;
+    t.nota(1, "JV", "SI1", "2026-07-10",
+           {l("4111", 1190, 0), l("707", 0, 1000), l("4428.19", 0, 190)}, 2);
+    t.nota(2, "JD", "INC1", "2026-08-05", {l("5121", 1190, 0), l("4111", 0, 1190)}, 2);
+    t.nota(3, "JD", "NC8", "2026-08-31",
+           {l("4428.19", 190, 0), l("4427.19", 0, 190), l("4427.19", 190, 0), l("4423", 0, 190)});
+    t.calculeaza(8);
+    EXPECT_EQ(vat_test::text(t.randuri()), "6 1000.00/190.00\n12 1000.00/190.00");
+    EXPECT_DOUBLE_EQ(t.celula(31, "TVA"), 190);
+    EXPECT_EQ(d::neincadrate(t.f.db, Decont::cerere(8)).inchideri, QStringList());
+
+    // Paid in the closing note: the payment is VAT payable's.
+    t.nota(4, "JD", "NC9", "2026-09-30",
+           {l("4428.19", 100, 0), l("4427.19", 0, 100), l("4427.19", 100, 0), l("4423", 0, 100),
+            l("4423", 290, 0), l("5121", 0, 290)});
+    t.calculeaza(9);
+    EXPECT_EQ(vat_test::text(t.randuri()), "6 526.32/100.00\n12 526.32/100.00");
+
+    t.nota(5, "JD", "NC10", "2026-10-31",
+           {l("4428.19", 100, 0), l("4427.19", 90, 0), l("4423", 0, 190)});
+    t.calculeaza(10);
+    EXPECT_EQ(vat_test::text(t.randuri()), "");
+    EXPECT_EQ(d::neincadrate(t.f.db, Decont::cerere(10)).inchideri,
+              QStringList{QStringLiteral("NC10 din 31.10.2026")});
+}
+
+// A sale and a purchase of one partner in one note, each partner line carrying its VAT, are a
+// sale and a purchase, whatever their VAT amounts; their red reversal nets them there.
+TEST(ReturnPlacement, ASaleAndAPurchaseOfOnePartnerInOneNoteAreNoReverseCharge) {
+    const struct {
+        double vanzare, cumparare;
+        const char* randuri;
+    } cazuri[] = {
+        {1000, 500, "6 1000.00/190.00\n12 1000.00/190.00\n18 500.00/95.00\n29 /95.00"},
+        {500, 500, "6 500.00/95.00\n12 500.00/95.00\n18 500.00/95.00\n29 /95.00"},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.vanzare);
+        Decont t;
+        const double kv = caz.vanzare * 0.19, kc = caz.cumparare * 0.19;
+        const auto linii = [&](double semn) {
+            return std::vector<Linie>{l("4111.00009", semn * (caz.vanzare + kv), 0),
+                                      l("707.01", 0, semn * caz.vanzare),
+                                      l("4427.19", 0, semn * kv),
+                                      l("371", semn * caz.cumparare, 0),
+                                      l("4426.19", semn * kc, 0),
+                                      l("401.00009", 0, semn * (caz.cumparare + kc))};
+        };
+        t.nota(1, "JC", "C1", "2026-05-10", linii(1), 1);
+        t.calculeaza(5);
+        EXPECT_EQ(vat_test::text(t.randuri()), caz.randuri);
+        t.nota(2, "JC", "SC1", "2026-05-20", linii(-1), 1);
+        t.calculeaza(5);
+        EXPECT_EQ(vat_test::text(t.randuri()), "");
+    }
+}
+
+// In a journal of a reverse-charge regime, the VAT self-assessed in a note of its own is that
+// journal's reverse charge; outside one, such a note is a compensation and counts nowhere. VAT
+// alone paid by bank is paid at customs in any journal.
+TEST(ReturnPlacement, VatSelfAssessedApartIsItsJournalsReverseCharge) {
+    const struct {
+        const char* jurnal;
+        const char* randuri;
+    } cazuri[] = {
+        {"JT", "4 1000.00/190.00\n12 1000.00/190.00\n14 1000.00/190.00\n29 /190.00"},
+        {"JD", ""},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.jurnal);
+        Decont t;
+        t.nota(1, caz.jurnal, "RC5", "2026-05-10", {l("6022.01", 1000, 0), l("401.00010", 0, 1000)},
+               1);
+        t.nota(2, caz.jurnal, "RC5T", "2026-05-10", {l("4426.19", 190, 0), l("4427.19", 0, 190)});
+        t.calculeaza(5);
+        EXPECT_EQ(vat_test::text(t.randuri()), caz.randuri);
+    }
+    Decont t;
+    t.nota(1, "JI", "DV5", "2026-05-12", {l("4426.19", 190, 0), l("5121", 0, 190)});
+    t.calculeaza(5);
+    EXPECT_EQ(vat_test::text(t.randuri()), "21 1000.00/190.00\n29 /190.00");
 }

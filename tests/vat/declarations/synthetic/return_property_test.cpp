@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "vat/declarations/ReturnAccounts.h"
+#include "vat/declarations/ReturnClosingLines.h"
 #include "vat/declarations/ReturnNoteShape.h"
 #include "vat/declarations/ReturnRun.h"
 #include "vat/declarations/ReturnTurnover.h"
@@ -96,6 +97,7 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
         bool tert;
         int fel;
         bool inPerioada;
+        bool redeschidere;
     };
     std::vector<Linie> linii;
     const QString zi = de.toString(Qt::ISODate), dupa = la.addDays(1).toString(Qt::ISODate);
@@ -112,7 +114,8 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
                          r.value(3).toDouble(), r.value(4).toDouble(),
                          r.value(5).textOrEmpty().toUpper(), r.value(6).textOrEmpty().toUpper(),
                          r.value(7).isNull() ? std::nullopt : std::optional(r.value(7).toInt64()),
-                         !r.value(8).isNull(), r.value(9).toInt(), r.value(10).toBool()});
+                         !r.value(8).isNull(), r.value(9).toInt(), r.value(10).toBool(),
+                         r.value(6).textOrEmpty().toLower() == QLatin1String("redeschidere")});
     const auto sub = [](const QString& cont, const char* radacina) {
         return cont.startsWith(QLatin1String(radacina));
     };
@@ -128,10 +131,14 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
     struct Nota {
         d::FormaNota forma;
         bool inchisa = false, altele = false;
+        std::vector<std::size_t> linii;
     };
     std::map<qint64, Nota> note;
-    for (const Linie& l : linii) {
+    for (std::size_t i = 0; i < linii.size(); ++i) {
+        const Linie& l = linii[i];
         Nota& n = note[l.ndi];
+        n.linii.push_back(i);
+        if (l.redeschidere) continue;
         d::FormaNota& f = n.forma;
         const bool stat = sub(l.cont, "44");
         const bool neex = sub(l.cont, "4428");
@@ -150,6 +157,38 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
         f.fel = std::max(f.fel, l.fel);
         n.inchisa = n.inchisa || sub(l.cont, "4423") || sub(l.cont, "4424");
         n.altele = n.altele || !(colectata(l.cont) || deductibila(l.cont));
+        const bool tvaLinie = colectata(l.cont) || deductibila(l.cont) || neex;
+        const bool bazaVenit = baza(l.cont, true) || sub(l.cont, "7");
+        const bool partener = (sub(l.cont, "4") && !stat) || (l.tert && !tvaLinie && !bazaVenit);
+        const std::int64_t sume[2] = {bani(l.debit), bani(l.credit)};
+        for (const int latura : {0, 1}) {
+            if (partener) f.parteneri[latura] += sume[latura];
+            if (tvaLinie) f.tva[latura] += sume[latura];
+            if (bazaVenit) f.bazeVenituri[latura] += sume[latura];
+        }
+    }
+    // The VAT lines that close: those a closing note sends into VAT payable or receivable, every
+    // one of a compensation outside the reverse charge.
+    std::vector<bool> inchide(linii.size(), false);
+    for (const auto& [ndi, n] : note) {
+        std::vector<d::LinieInchidere> roluri;
+        for (const std::size_t i : n.linii) {
+            const Linie& l = linii[i];
+            const bool tvaLinie = colectata(l.cont) || deductibila(l.cont);
+            const d::RolInchidere rol = l.redeschidere ? d::RolInchidere::Deoparte
+                                        : tvaLinie     ? d::RolInchidere::Tva
+                                        : sub(l.cont, "4423") || sub(l.cont, "4424") ||
+                                                sub(l.cont, "512") || sub(l.cont, "531")
+                                            ? d::RolInchidere::Inchidere
+                                            : d::RolInchidere::Alta;
+            roluri.push_back({rol, bani(l.debit - l.credit)});
+        }
+        const bool compensare = !n.inchisa && n.forma.colectata && n.forma.deductibila &&
+                                !n.altele && !d::taxareInversa(n.forma);
+        const std::vector<bool> f =
+            n.inchisa ? d::liniiInchidere(roluri).inchide : std::vector<bool>(roluri.size(), false);
+        for (std::size_t j = 0; j < n.linii.size(); ++j)
+            inchide[n.linii[j]] = f[j] || (compensare && roluri[j].rol == d::RolInchidere::Tva);
     }
     // The base of each note's TVA_LINREF, outside classes 4 and 5; the note's VAT tied to no base
     // and base tied to no VAT line, for each side.
@@ -183,11 +222,17 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
         double bazaImport = 0, tvaFaraBaza = 0;
     };
     std::map<std::tuple<QString, std::optional<double>, std::optional<double>>, Sume> sume;
-    for (const Linie& l : linii) {
+    for (std::size_t i = 0; i < linii.size(); ++i) {
+        const Linie& l = linii[i];
         if (!l.inPerioada) continue;
         const bool k = colectata(l.cont), tvaCont = k || deductibila(l.cont);
         if (!tvaCont && citire.conturi && !subUnul(l.cont, *citire.conturi)) continue;
         const bool pe = subUnul(l.cont, citire.peCote);
+        if (l.redeschidere) {
+            sume[{l.cont, pe && !tvaCont ? l.cota : std::nullopt, std::nullopt}].sold +=
+                l.debit - l.credit;
+            continue;
+        }
         std::optional<double> cotaNota;
         const auto b = l.linRef ? baze.find({l.ndi, *l.linRef}) : baze.end();
         if (tvaCont && pe && l.cota.value_or(0) == 0)
@@ -204,8 +249,7 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
             continue;
         }
         const Nota& n = note[l.ndi];
-        if (n.inchisa || l.doc == data::kDocInchidereTva || l.expl == data::kExplInchidereTva ||
-            (n.forma.colectata && n.forma.deductibila && !n.altele))
+        if (inchide[i] || l.doc == data::kDocInchidereTva || l.expl == data::kExplInchidereTva)
             continue;
         const double suma = k ? l.credit - l.debit : l.debit - l.credit;
         const d::FelTva fel = d::felLinieTva(n.forma, k, l.debit != 0);
