@@ -16,6 +16,8 @@
 #include "support/LoggedInCompany.h"
 #include "support/Messages.h"
 #include "support/StopInStatement.h"
+#include "vat/declarations/ReturnRun.h"
+#include "vat/declarations/ReturnUnread.h"
 #include "vat/journals/ColumnAssignment.h"
 #include "vat/journals/JournalRun.h"
 
@@ -1010,5 +1012,64 @@ TEST_F(YearReopening, CarriedDocumentsPaidByABillAndInACurrency) {
         for (const auto& m : months)
             EXPECT_EQ(collectionJournal(m.parte, m.month), QStringList{m.row})
                 << componentaSold << m.month;
+    }
+}
+
+// December's VAT left unclosed is carried in the opening note, with customs duties: January's
+// return, by either option, holds January's sale alone and names no document.
+TEST_F(YearReopening, JanuarysReturnLeavesTheOpeningNoteOut) {
+    for (const bool componentaSold : {false, true}) {
+        SCOPED_TRACE(componentaSold);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        const auto nota = [this](int ndi, const char* data, const char* doc,
+                                 std::vector<std::tuple<const char*, double, double, int>> linii) {
+            for (const auto& [cont, debit, credit, tert] : linii)
+                add({.ndi = ndi,
+                     .data = QString::fromLatin1(data),
+                     .cont = QString::fromLatin1(cont),
+                     .debit = debit,
+                     .credit = credit,
+                     .tert = tert ? Variant(tert) : Variant::null(),
+                     .marca = tert ? Variant(QString::fromLatin1(doc)) : Variant::null(),
+                     .doc = QString::fromLatin1(doc)});
+        };
+        nota(1, "2009-12-05", "SD12",
+             {{"4111", 1210, 0, 2}, {"707", 0, 1000, 0}, {"4427.21", 0, 210, 0}});
+        nota(2, "2009-12-06", "PD12",
+             {{"6022", 500, 0, 0}, {"4426.21", 105, 0, 0}, {"401", 0, 605, 1}});
+        nota(3, "2009-12-07", "DV12", {{"4426.21", 42, 0, 0}, {"446", 0, 42, 0}});
+        nota(5, "2009-12-31", "NI12",
+             {{"121", 500, 0, 0}, {"6022", 0, 500, 0}, {"707", 1000, 0, 0}, {"121", 0, 1000, 0}});
+        nota(6, "2010-01-15", "SI1",
+             {{"4111", 121, 0, 2}, {"707", 0, 100, 0}, {"4427.21", 0, 21, 0}});
+        db.execute(
+            QStringLiteral("INSERT OR IGNORE INTO Vu_JUR (COD, TITLU, TIP, FEL) VALUES "
+                           "('JV', 'VANZARI', 'V', 12); UPDATE Vu_LINII SET JURNAL = 'JV' "
+                           "WHERE NDI = 6"));
+        EXPECT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(messages(), QStringList{kSucces});
+
+        const vat::declarations::CerereDecont c{QStringLiteral("ana"),
+                                                1,
+                                                2010,
+                                                false,
+                                                QStringLiteral("100"),
+                                                QDate(2010, 1, 1),
+                                                QStringLiteral("4427"),
+                                                QStringLiteral("4426")};
+        const vat::declarations::RezultatDecont r = vat::declarations::calculeazaDecont(db, c);
+        ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
+        EXPECT_EQ(rows(QStringLiteral("SELECT NRow || ' ' || VAL || '/' || TVA FROM VU_LTVA "
+                                      "WHERE USERNAME = 'ana' AND NRow < 31 AND (VAL > 0 OR "
+                                      "TVA > 0) ORDER BY NRow")),
+                  (QStringList{"6 100.0/21.0", "10 100.0/21.0", "12 100.0/21.0"}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT TVA FROM VU_LTVA WHERE USERNAME = 'ana' AND "
+                                      "NRow = 31")),
+                  QStringList{QStringLiteral("21")});
+        EXPECT_EQ(vat::declarations::avertismentNecitite(
+                      vat::declarations::neincadrate(db, c),
+                      vat::declarations::documenteFaraJurnalTva(db, c)),
+                  QString());
     }
 }

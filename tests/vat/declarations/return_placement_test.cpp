@@ -241,7 +241,7 @@ TEST(ReturnPlacement, WhatNoRuleOrRowPlacesGoesToTheAdjustmentsAndIsNamed) {
 // The opening note carries the VAT accounts' balances into the year as they stood, December's VAT
 // not closed among them: January declares January's operations alone, whichever of them the
 // opening note holds (a sale's and a purchase's VAT, customs duties, VAT payable), and names no
-// document; the balance of VAT payable before January is row 32's.
+// document; VAT payable carried is row 32's balance before the period.
 TEST(ReturnPlacement, TheOpeningNoteIsNoMovementOfItsPeriod) {
     Decont t;
     t.nota(1, "JV", "SD12", "2026-12-10",
@@ -249,12 +249,19 @@ TEST(ReturnPlacement, TheOpeningNoteIsNoMovementOfItsPeriod) {
     t.nota(2, "JC", "PD12", "2026-12-11",
            {l("6022", 500, 0), l("4426.19", 95, 0), l("401", 0, 595)}, 1);
     t.nota(3, "JC", "DV12", "2026-12-12", {l("4426.19", 38, 0), l("446", 0, 38)});
-    for (const char* doc : {"REDESCHIDERE", "Redeschidere"}) {
-        SCOPED_TRACE(doc);
+    // Without VAT payable carried, then with it.
+    const struct {
+        const char* doc;
+        double plata;
+    } cazuri[] = {{"REDESCHIDERE", 0}, {"Redeschidere", 300}};
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.doc);
         t.f.db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI >= 4"));
-        t.nota(4, "OD", doc, "2027-01-01",
-               {l("4111", 1190, 0), l("401", 0, 595), l("4427.19", 0, 190), l("4426.19", 133, 0),
-                l("446", 0, 38), l("4423", 0, 300), l("1012", 0, 200)});
+        std::vector<Linie> deschidere = {l("4111", 1190, 0),   l("401", 0, 595),
+                                         l("4427.19", 0, 190), l("4426.19", 133, 0),
+                                         l("446", 0, 38),      l("1012", 0, 500 - caz.plata)};
+        if (caz.plata != 0) deschidere.push_back(l("4423", 0, caz.plata));
+        t.nota(4, "OD", caz.doc, "2027-01-01", deschidere);
         t.f.db.execute(
             QStringLiteral("UPDATE Vu_LINII SET TERT = 2 WHERE NDI = 4 AND CONT = "
                            "'4111'; UPDATE Vu_LINII SET TERT = 1 WHERE NDI = 4 AND "
@@ -269,7 +276,7 @@ TEST(ReturnPlacement, TheOpeningNoteIsNoMovementOfItsPeriod) {
             ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
             EXPECT_EQ(vat_test::text(t.randuri()), "6 100.00/19.00\n12 100.00/19.00");
             EXPECT_DOUBLE_EQ(t.celula(31, "TVA"), 19);
-            EXPECT_DOUBLE_EQ(t.celula(32, "TVA"), 300);
+            EXPECT_DOUBLE_EQ(t.celula(32, "TVA"), caz.plata);
             EXPECT_EQ(d::avertismentNecitite(d::neincadrate(t.f.db, c),
                                              d::documenteFaraJurnalTva(t.f.db, c)),
                       QString());
