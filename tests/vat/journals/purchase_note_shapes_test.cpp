@@ -137,7 +137,7 @@ const struct Caz {
     {"an intra-Community acquisition at the reduced rate",
      taxareInversa("JI", "09", 90),
      {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 90"},
-     {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 90"},
+     {"RC11 FURNIZOR SRL: TOTAL 1000, COL11 1000, COL12 90"},
      {"RC11 FURNIZOR SRL: TOTAL 1000, COL16 1000, COL17 90"}},
     {"a reverse charge in the journal of its kind",
      taxareInversa("JT"),
