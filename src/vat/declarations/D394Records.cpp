@@ -18,18 +18,18 @@ struct Jurnal {
     const char* tipObisnuit;
 };
 
-// The 2007 layout holds the domestic purchases in COL6 to COL15, by destination and rate; that
-// of OMF 1372/2008 by rate in COL6 to COL9, beside the exempt ones (COL10) and the
-// intra-Community acquisitions (COL11 to COL14), which the declaration leaves out. Both hold
-// the reverse charge in COL17 and COL18. The supplier's VAT includes what the buyer does not
-// deduct (TVANED).
+// The 2007 layout holds the domestic purchases in COL6 to COL15, by destination and rate, and
+// the reverse charge in COL31 and COL32; that of OMF 1372/2008 the domestic ones by rate in
+// COL6 to COL9 and the reverse charge in COL17 and COL18. The declaration leaves out the exempt
+// purchases and the intra-Community acquisitions (the 2007 layout's COL16 to COL24, the other's
+// COL10 to COL14). The supplier's VAT includes what the buyer does not deduct (TVANED).
 const Jurnal kCumparari{
     true,
     {data::JurnalTva::Cumparari,
      "vu_jct_UE",
-     {"COL6 + COL8 + COL10 + COL12 + COL14 + COL17",
-      "COL7 + COL9 + COL11 + COL13 + COL15 + COL18 + TVANED", "COL17",
-      "COL7 COL9 COL11 COL13 COL15 COL17 TVANED"},
+     {"COL6 + COL8 + COL10 + COL12 + COL14 + COL31",
+      "COL7 + COL9 + COL11 + COL13 + COL15 + COL32 + TVANED", "COL31",
+      "COL7 COL9 COL11 COL13 COL15 COL31 TVANED"},
      {"COL6 + COL8 + COL17", "COL7 + COL9 + COL18 + TVANED", "COL17", "COL7 COL9 COL17 TVANED"}},
     "C",
     "A"};

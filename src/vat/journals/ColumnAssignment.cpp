@@ -53,7 +53,10 @@ const std::vector<Asignare>& tabel() {
         add(CU, OMF, {1}, colNed({6, 7, 10}), A);
         add(CU, OMF, {2, 3, 21}, colNed({6, 7, 8, 9, 10}), B);
         add(CU, OMF, {4}, col({10}), C);
-        add(CU, OMF, {5, 11}, col({17, 18}), D);
+        // Intra-Community taxable acquisitions beside those of regime 8, the reverse charge in
+        // its own columns.
+        add(CU, OMF, {5}, col({11, 12}), D);
+        add(CU, OMF, {11}, col({17, 18}), D);
         add(CU, OMF, {6, 9}, col({13}), C);
         add(CU, OMF, {7, 10}, col({14}), C);
         add(CU, OMF, {8}, col({11, 12}), E);

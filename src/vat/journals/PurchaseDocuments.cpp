@@ -131,11 +131,14 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
         QStringLiteral("CASE WHEN f.Import = 1 THEN coalesce(b.BazaCota, 0) ELSE 0 END");
     // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
     // rate's account) counts once: standard when tied to any standard VAT line; its credit,
-    // negated, in a reversed entry, as the run's lines have it. The VAT lines tied to none add
-    // their bases (bazeLibere); an import's bases its VAT's rate gives are not in its total,
-    // which takes them (BazaCota). What a note does with its VAT is read once per document with
-    // VAT (Forme, materialized: its columns are named several times). The unary "+" makes the
-    // planner read each VAT line's note through the NDI index, not scan the journal.
+    // negated, in a reversed entry, as the run's lines have it. The base lines of a TVA_LINREF
+    // tied to VAT debited at standard and at other rates (DouaCote) are split: the standard set
+    // takes the base its VAT gives at its rates, to the ban, the other rates the rest, so that
+    // the parts make the lines. The VAT lines tied to none add their bases (bazeLibere); an
+    // import's bases its VAT's rate gives are not in its total, which takes them (BazaCota). What a
+    // note does with its VAT is read once per document with VAT (Forme, materialized: its columns
+    // are named several times). The unary "+" makes the planner read each VAT line's note through
+    // the NDI index, not scan the journal.
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
@@ -145,12 +148,20 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             " Forme AS MATERIALIZED (SELECT %7,"
             "  CASE WHEN t.Deductibila = 1 AND %14 THEN 1 ELSE 0 END AS Import,"
             "  CASE WHEN %13 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
-            " BazaLinii AS (SELECT %8, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT"
-            "  ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std"
+            " LiniiBaza AS (SELECT %8, b.TVA_LINREF AS LINREF, CASE WHEN max(t.STORNO) = 1"
+            "  THEN -b.CREDIT ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std,"
+            "  CASE WHEN min(%17) = 0 AND max(%17) = 1 THEN 1 ELSE 0 END AS DouaCote,"
+            "  total(CASE WHEN %17 = 1 THEN t.DEBIT * 100 / t.Cota END) AS BazaStd"
             "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
             "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
             "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
-            "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT), %12,"
+            "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT),"
+            " BazaLinii AS (SELECT DOC, DATAINR, IDF, NDI, DEBIT, Std FROM LiniiBaza"
+            "  WHERE DouaCote = 0 UNION ALL SELECT g.DOC, g.DATAINR, g.IDF, g.NDI,"
+            "  CASE WHEN k.Std = 1 THEN g.BazaStd ELSE g.Baza - g.BazaStd END, k.Std"
+            "  FROM (SELECT DOC, DATAINR, IDF, NDI, sum(DEBIT) AS Baza, %18 AS BazaStd"
+            "  FROM LiniiBaza WHERE DouaCote = 1 GROUP BY DOC, DATAINR, IDF, NDI, LINREF) g"
+            "  CROSS JOIN (SELECT 0 AS Std UNION ALL SELECT 1) k), %12,"
             " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
             "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex, sum(BazaCota) AS BazaCota"
             "  FROM (SELECT *, 0 AS BazaCota FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b"
@@ -175,7 +186,9 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
                                                    " + coalesce(b.BITVANeex, 0)")),
                  libere, taxareInversa(p, c.conturi, {QStringLiteral("t"), true}),
                  tvaPlatitaLaVama(p, {QStringLiteral("t"), true}), importDin,
-                 acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")));
+                 acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")),
+                 QStringLiteral("CASE WHEN t.Nedeductibila = 0 THEN t.Std END"),
+                 platform::laBanSql(QStringLiteral("max(BazaStd)")));
     return {sql, p.valori()};
 }
 

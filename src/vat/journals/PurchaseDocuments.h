@@ -18,13 +18,15 @@ namespace vat {
 // partner; 0 when none), TVA and TVANeEx (minus the debits of the VAT lines, on the deductible or
 // the non-exigible account, of the standard and of the other rates, less the credits of the
 // deductible account, its non-deductible part, 0 when none), BITVA and BITVANeex (the debits of
-// the base lines tied to them, and for the VAT lines tied to none, typed line by line, the bases
-// bazeLibere gives; Null when none), CSTVA (the part neither base nor VAT covers, with the sign
-// of TotalDoc; Null without a total), TVANed (the non-deductible part, within CSTVA, 0 when
-// none), Importat (not 0 for an import: deductible VAT paid at customs, tvaPlatitaLaVama; its
-// total takes the bases its VAT's rate gives) and TaxareInversa (1 for a reverse charge, whose
-// note self-assesses its VAT: taxareInversa). Customs duties (446) settle but in a note whose
-// VAT they pay. With VAT on collection every rate is standard.
+// the base lines tied to them, those tied to VAT debited at both split: the base the standard
+// VAT gives at its rates to BITVA, the rest of the lines to BITVANeex; and for the VAT lines tied
+// to none, typed line by line, the bases bazeLibere gives; Null when none), CSTVA (the part
+// neither base nor VAT covers, with the sign of TotalDoc; Null without a total), TVANed (the
+// non-deductible part, within CSTVA, 0 when none), Importat (not 0 for an import: deductible VAT
+// paid at customs, tvaPlatitaLaVama; its total takes the bases its VAT's rate gives) and
+// TaxareInversa (1 for a reverse charge, whose note self-assesses its VAT: taxareInversa). Customs
+// duties (446) settle but in a note whose VAT they pay. With VAT on collection every rate is
+// standard.
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                  const QDate& panaLa);
 

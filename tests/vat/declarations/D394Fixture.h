@@ -16,6 +16,7 @@
 namespace d394_test {
 
 // A row of vu_jct_UE or vu_jvt_UE: name, code, amounts by column ("COL7", "TOTAL"), date, user.
+// Without a run recorded (construieste) the declaration reads them in the 2007 layout.
 struct RandJurnal {
     platform::Variant nume, codf;
     std::vector<std::pair<QString, double>> sume;

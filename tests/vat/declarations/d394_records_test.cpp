@@ -196,7 +196,7 @@ TEST(D394Records, UserRowsOfThePeriodByPartnerPurchasesFirst) {
     cumparare("Eta", "R5");
     cumparare("Theta", "RO99999");  // no partner has it
     cumparare("Strain", "RO4321");  // not a VAT payer
-    cumparare("Iota", "RO222", {{"COL6", 100}, {"COL7", 19}, {"COL17", 50}, {"COL18", 9.5}});
+    cumparare("Iota", "RO222", {{"COL6", 100}, {"COL7", 19}, {"COL31", 50}, {"COL32", 9.5}});
     cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.006}});
     cumparare("Kappa", "RO333", {{"COL6", 0.004}, {"COL7", 0.006}});
     cumparare("Kappa", "RO333", {{"COL6", 5}, {"COL7", 0.004}});  // no VAT in bani
@@ -259,9 +259,9 @@ TEST(D394Records, APartnersOrdinaryAndReverseChargeRowsAreRecordsOfTheirOwn) {
     f.vanzare({"Zece", "RO10", {{"TOTAL", 4000}, {"COL10", 4000}}, mai});
     f.vanzare({"Zece", "RO10", {{"COL6", 5000}, {"COL7", 950}, {"COL8", 4245.99}}, mai});
     f.vanzare({"Treizeci", "RO30", {{"TOTAL", 700}, {"COL10", 700}}, mai});
-    f.cumparare({"Douazeci", "RO20", {{"COL17", 2000}, {"COL18", 380}}, mai});
+    f.cumparare({"Douazeci", "RO20", {{"COL31", 2000}, {"COL32", 380}}, mai});
     f.cumparare({"Douazeci", "RO20", {{"COL6", 1000}, {"COL7", 190}}, mai});
-    f.cumparare({"Douazeci", "RO20", {{"COL8", 100}, {"COL9", 9}, {"COL17", 0.004}}, mai});
+    f.cumparare({"Douazeci", "RO20", {{"COL8", 100}, {"COL9", 9}, {"COL31", 0.004}}, mai});
 
     d::DeclaratieD394 dec;
     dec.inregistrari =
@@ -307,7 +307,7 @@ TEST(D394Records, APayerWithoutAUsableCodeIsRefusedWhateverItsCode) {
         f.cumparare({QStringLiteral("Alfa"), c.codJurnal, kObisnuit});
         f.cumparare({QStringLiteral("Alfa"),
                      c.codJurnal,
-                     {{QStringLiteral("COL17"), 50}, {QStringLiteral("COL18"), 9.5}},
+                     {{QStringLiteral("COL31"), 50}, {QStringLiteral("COL32"), 9.5}},
                      {2024, 6, 20}});
         const d::InregistrariD394 r =
             d::inregistrariD394(f.db, QStringLiteral("ana"), {2024, 6, 1}, {2024, 6, 30});

@@ -84,6 +84,17 @@ Nota rotunjiri() {
                       {QStringLiteral("401"), 0, 1832.46}}};
 }
 
+// Base lines tied (one TVA_LINREF) to VAT of both rates, whose bases at those rates do not make
+// them to the ban: 1,234.58 (from 234.57) and 333.33 (from 30) against 1,567.89.
+Nota legateDouaCote(std::vector<Linie> baze) {
+    double total = 234.57 + 30;
+    for (const Linie& l : baze) total += l.debit;
+    baze.push_back({QStringLiteral("4426.19"), 234.57, 0, 1, 19});
+    baze.push_back({QStringLiteral("4426.09"), 30.00, 0, 1, 9});
+    baze.push_back({QStringLiteral("401"), 0, total});
+    return {.jurnal = QStringLiteral("JC"), .doc = QStringLiteral("L2"), .linii = std::move(baze)};
+}
+
 // Purchase journal JC of kind 3, JT of the reverse charge's kind 11, JI of the intra-Community
 // acquisitions' kind 5, cash journal CL.
 void jurnale(VatCompany& f) {
@@ -137,7 +148,7 @@ const struct Caz {
     {"an intra-Community acquisition at the reduced rate",
      taxareInversa("JI", "09", 90),
      {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 90"},
-     {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 90"},
+     {"RC11 FURNIZOR SRL: TOTAL 1000, COL11 1000, COL12 90"},
      {"RC11 FURNIZOR SRL: TOTAL 1000, COL16 1000, COL17 90"}},
     {"a reverse charge in the journal of its kind",
      taxareInversa("JT"),
@@ -149,6 +160,19 @@ const struct Caz {
      {"R2 FURNIZOR SRL: TOTAL 1832.46, COL10 1234.56, COL11 234.57, COL14 333.33, COL15 30"},
      {"R2 FURNIZOR SRL: TOTAL 1832.46, COL6 1234.56, COL7 234.57, COL8 333.33, COL9 30"},
      {"R2 FURNIZOR SRL: TOTAL 1832.46, COL6 1567.89, COL7 264.57, COL11 1567.89, "
+      "COL12 264.57"}},
+    {"one base line tied to two rates",
+     legateDouaCote({{QStringLiteral("6022.01"), 1567.89, 0, 1}}),
+     {"L2 FURNIZOR SRL: TOTAL 1832.46, COL10 1234.58, COL11 234.57, COL14 333.31, COL15 30"},
+     {"L2 FURNIZOR SRL: TOTAL 1832.46, COL6 1234.58, COL7 234.57, COL8 333.31, COL9 30"},
+     {"L2 FURNIZOR SRL: TOTAL 1832.46, COL6 1567.89, COL7 264.57, COL11 1567.89, "
+      "COL12 264.57"}},
+    {"two base lines tied to two rates",
+     legateDouaCote(
+         {{QStringLiteral("371"), 1000.01, 0, 1}, {QStringLiteral("628"), 567.88, 0, 1}}),
+     {"L2 FURNIZOR SRL: TOTAL 1832.46, COL10 1234.58, COL11 234.57, COL14 333.31, COL15 30"},
+     {"L2 FURNIZOR SRL: TOTAL 1832.46, COL6 1234.58, COL7 234.57, COL8 333.31, COL9 30"},
+     {"L2 FURNIZOR SRL: TOTAL 1832.46, COL6 1567.89, COL7 264.57, COL11 1567.89, "
       "COL12 264.57"}},
 };
 
@@ -171,7 +195,8 @@ QString negat(QString rand) {
 // Whatever journal a note is typed in, what it does with its VAT chooses its columns: a purchase
 // without partner paid by bank or cash is a domestic one; a note with a customs duties line pays
 // its VAT at customs, whatever its partner; a note that self-assesses its VAT beside a partner or
-// a base line is a reverse charge; untied bases that round to their VAT are those bases.
+// a base line is a reverse charge; untied bases that round to their VAT are those bases; base
+// lines tied to VAT of two rates are split between them, the parts making the lines.
 TEST(PurchaseNoteShapes, EachShapeTakesItsColumnsInEveryLayout) {
     for (const Caz& t : kCazuri) {
         SCOPED_TRACE(t.name);
