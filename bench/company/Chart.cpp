@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "VatRates.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -32,8 +33,6 @@ constexpr Group kGroups[] = {{"4111", 600, 5}, {"401", 400, 5}, {"461", 40, 5},
                              {"5311", 2, 2},   {"5314", 1, 2},  {"371", 40, 3}};
 constexpr int kExpenseAnalytics = 6;
 constexpr int kRevenueAnalytics = 6;
-// VAT accounts get one analytic account per rate, named after it.
-constexpr int kChartVatRates[] = {19, 9, 5};
 
 }  // namespace
 
@@ -65,10 +64,13 @@ Chart Chart::write(Connection& connection) {
         addNumbered(QLatin1String(code), kExpenseAnalytics, 2);
     for (const char* code : kRevenueAccounts)
         addNumbered(QLatin1String(code), kRevenueAnalytics, 2);
+    // VAT accounts get one analytic account per rate, named after it, but those of the template.
     for (const char* vat : {"4426", "4427", "4428"})
-        for (const int rate : kChartVatRates)
-            addAnalytic(QLatin1String(vat),
-                        QStringLiteral("%1").arg(rate, 2, 10, QLatin1Char('0')));
+        for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) {
+            const QString code = vatAccountOf(vat, rate);
+            if (!chart.index_.contains(code))
+                addAnalytic(QLatin1String(vat), code.section(QLatin1Char('.'), 1));
+        }
     return chart;
 }
 

@@ -11,7 +11,7 @@ namespace bench {
 namespace {
 
 constexpr int kDeclaredPerMille = 600;         // of the imports, their VAT declared at customs
-constexpr int kReducedPerMille = 100;          // of those, at the reduced rate of 9 %
+constexpr int kReducedPerMille = 100;          // of those, at the reduced rate
 constexpr int kFromTheBankPerMille = 200;      // the VAT paid straight from the bank, without 446
 constexpr int kPurchaseJournalPerMille = 500;  // typed in the purchase journal, else in "JD"
 constexpr int kReversedPerMille = 200;         // typed in error, reversed the next month
@@ -23,16 +23,16 @@ constexpr int kReversedBy = 6;  // working days into the next month
 
 }  // namespace
 
-// What a note posted sets going at customs: an import's declaration of its VAT, at the day's
-// lei of its invoice; the payment of the customs duties (446) a note credits.
+// What a note posted sets going at customs: an import's declaration of its VAT, on the lei of its
+// invoice; the payment of the customs duties (446) a note credits.
 void Planner::atCustoms(const Draft& note) {
     const int day = note.note.day;
     if (note.note.kind == NoteKind::Import) {
         if (!random_.chance(kDeclaredPerMille)) return;
-        const std::size_t rate = random_.chance(kReducedPerMille) ? 1 : 0;
-        const Cents vat = percentOf(note.lines.front().credit, kVatRates[rate]);
-        customs_.emplace(day + static_cast<int>(random_.between(kDeclaredAfter, kDeclaredBy)),
-                         CustomsStep{CustomsStep::Kind::Declaration, rate, vat, 0});
+        const std::size_t kind = random_.chance(kReducedPerMille) ? kReducedRate : kStandardRate;
+        customs_.emplace(
+            day + static_cast<int>(random_.between(kDeclaredAfter, kDeclaredBy)),
+            CustomsStep{CustomsStep::Kind::Declaration, kind, note.lines.front().credit, 0});
         return;
     }
     const int duties = chart_.account(QStringLiteral("446"));
@@ -70,9 +70,12 @@ void Planner::customsDue(int day) {
     }
 }
 
-// The VAT of an import declared at customs: typed line by line against the customs duties, then
-// paid or reversed; or paid straight from the bank.
-void Planner::declare(int day, std::size_t rate, Cents vat) {
+// The VAT of an import declared at customs, at the rate of the kind given in force on the day of
+// the declaration: typed line by line against the customs duties, then paid or reversed; or paid
+// straight from the bank.
+void Planner::declare(int day, std::size_t kind, Cents lei) {
+    const std::size_t rate = vatRate(day, kind);
+    const Cents vat = percentOf(lei, kVatRates[rate]);
     if (random_.chance(kFromTheBankPerMille)) {
         Draft note = draft(NoteKind::BankPayment, day);
         vatLine(note, false, rate, vat, true, kCustomsVat);

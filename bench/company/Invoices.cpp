@@ -6,7 +6,7 @@ namespace bench {
 namespace {
 
 constexpr std::array kItemWeights = {40, 30, 20, 10};  // one to four items
-constexpr std::array kRateWeights = {800, 150, 50};    // by kVatRates
+constexpr std::array kRateWeights = {800, 150, 50};    // by kind of rate (vatRatesOn)
 constexpr std::array kTerms = {15, 30, 30, 45, 60};    // days to the due date
 constexpr Cents kLowest = 2000;
 constexpr Cents kHighest = 2000000;
@@ -33,10 +33,10 @@ QString vatAccount(bool sale, bool onCollection, std::size_t rate) {
 
 }  // namespace
 
-// The partner line, one line per item on a revenue or expense account, one VAT line per rate.
-// A share of the purchases is under VAT on collection. A share of the invoices is typed line by
-// line (Document::typed), none under VAT on collection, and some of those sales of one item
-// invoice an advance on 419.
+// The partner line, one line per item on a revenue or expense account, one VAT line per rate,
+// each rate one in force on the invoice's day. A share of the purchases is under VAT on
+// collection. A share of the invoices is typed line by line (Document::typed), none under VAT on
+// collection, and some of those sales of one item invoice an advance on 419.
 Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     Draft note = draft(sale ? NoteKind::Sale : NoteKind::Purchase, day);
     const int partner = pickPartner(sale ? (person ? persons_ : clients_) : suppliers_);
@@ -48,7 +48,8 @@ Planner::Draft Planner::leiInvoice(int day, bool sale, bool person) {
     const bool typed = !onCollection && number % kTypedEvery == kTypedEvery / 2;
     const bool advance = typed && sale && items == 1 && number / kTypedEvery % kAdvanceEvery == 0;
     for (int item = 0; item < items; ++item) {
-        const auto rate = static_cast<std::size_t>(random_.weighted(kRateWeights));
+        const std::size_t rate =
+            vatRate(day, static_cast<std::size_t>(random_.weighted(kRateWeights)));
         const Cents value = amount(kLowest, kHighest);
         const int account = itemAccount(sale);
         Line& base =

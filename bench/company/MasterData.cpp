@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VatRates.h"
 #include "platform/db/Connection.h"
 
 namespace bench {
@@ -68,16 +69,6 @@ constexpr CentreRow kCentres[] = {
     {"T04", "TAXE ȘI IMPOZITE", "D", "T", "TAXES"},
     {"T05", "ALTE ÎNCASĂRI ȘI PLĂȚI", "D", "T", "OTHER"},
 };
-
-struct VatRow {
-    const char* account;
-    int percent;
-};
-
-// 4428 holds the VAT of purchases under VAT on collection until they are paid.
-constexpr VatRow kVatRateRows[] = {{"4426.19", 19}, {"4427.19", 19}, {"4426.09", 9},
-                                   {"4427.09", 9},  {"4426.05", 5},  {"4427.05", 5},
-                                   {"4428.19", 19}, {"4428.09", 9},  {"4428.05", 5}};
 
 struct CurrencyRow {
     Currency currency;
@@ -170,7 +161,7 @@ void writeCurrencies(Connection& connection, Random& random, Period& period) {
     }
 }
 
-// The template's journal and rates give way to the company's own lists.
+// The template's journal gives way to the company's own list.
 void writeJournals(Connection& connection) {
     connection.execute(QStringLiteral("DELETE FROM Vu_JUR"));
     const QString insert = QStringLiteral(
@@ -189,13 +180,23 @@ void writeJournals(Connection& connection) {
     }
 }
 
+// The template's rates stay, today's first, and the earlier ones follow, each rate on its
+// deductible and its collected VAT account; then each rate on 4428, which holds the VAT of
+// purchases under VAT on collection until they are paid.
 void writeVatRates(Connection& connection) {
-    connection.execute(QStringLiteral("DELETE FROM vu_COTE"));
-    const QString insert =
-        QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (?, ?, ?)");
-    int code = 0;
-    for (const VatRow& row : kVatRateRows)
-        connection.execute(insert, {++code, text(row.account), static_cast<double>(row.percent)});
+    const QString insert = QStringLiteral(
+        "INSERT INTO vu_COTE (CONT, PROCENT) SELECT ?, ? "
+        "WHERE NOT EXISTS (SELECT 1 FROM vu_COTE WHERE CONT = ? AND PROCENT = ?)");
+    const auto add = [&](const char* root, std::size_t rate) {
+        const QString account = vatAccountOf(root, rate);
+        const double percent = kVatRates[rate];
+        connection.execute(insert, {account, percent, account, percent});
+    };
+    for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) {
+        add("4426", rate);
+        add("4427", rate);
+    }
+    for (std::size_t rate = 0; rate < kVatRates.size(); ++rate) add("4428", rate);
 }
 
 std::vector<QString> writeCostCentres(Connection& connection) {

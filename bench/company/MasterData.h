@@ -18,6 +18,7 @@ void writeCompany(platform::db::Connection& connection, const Period& period);
 // EUR and USD with a rate for every working day of the period, kept in period.rates.
 void writeCurrencies(platform::db::Connection& connection, Random& random, Period& period);
 void writeJournals(platform::db::Connection& connection);
+// The rates of kVatRates on their VAT accounts, beside the template's.
 void writeVatRates(platform::db::Connection& connection);
 // Cost centres and treasury codes; returns the cost centres offered on entry.
 std::vector<QString> writeCostCentres(platform::db::Connection& connection);

@@ -31,12 +31,6 @@ Cents percentOf(Cents amount, double percent) {
         platform::roundHalfEven(static_cast<double>(amount) / 100.0 * percent / 100.0, 2) * 100.0);
 }
 
-QString vatAccountOf(const char* root, std::size_t rate) {
-    return QStringLiteral("%1.%2")
-        .arg(QLatin1String(root))
-        .arg(kVatRates[rate], 2, 10, QLatin1Char('0'));
-}
-
 Cents toLei(Cents amount, double rate) {
     return std::llround(platform::roundHalfEven(static_cast<double>(amount) / 100.0 * rate, 2) *
                         100.0);
@@ -310,6 +304,10 @@ int Planner::pickPartner(const std::vector<int>& codes) {
 Cents Planner::amount(Cents low, Cents high) {
     const double u = random_.unit();
     return low + static_cast<Cents>(static_cast<double>(high - low) * u * u);
+}
+
+std::size_t Planner::vatRate(int day, std::size_t kind) const {
+    return vatRatesOn(period_.days[static_cast<std::size_t>(day)])[kind];
 }
 
 std::int16_t Planner::costCentre(int perMille, bool sale) {

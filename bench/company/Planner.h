@@ -12,6 +12,7 @@
 #include "Ledger.h"
 #include "Partners.h"
 #include "Random.h"
+#include "VatRates.h"
 
 namespace bench {
 
@@ -65,6 +66,9 @@ private:
     // The index in Ledger::texts of a text, added at its first use.
     std::int16_t text(const QString& value);
     int pickPartner(const std::vector<int>& codes);
+    // The index in kVatRates of a kind of rate in force on a day, its place in vatRatesOn's
+    // answer.
+    std::size_t vatRate(int day, std::size_t kind) const;
     Cents amount(Cents low, Cents high);
     // A cost centre now and then, a sale's among the sales centres.
     std::int16_t costCentre(int perMille, bool sale = false);
@@ -138,7 +142,7 @@ private:
     // Customs.cpp
     void atCustoms(const Draft& note);
     void customsDue(int day);
-    void declare(int day, std::size_t rate, Cents vat);
+    void declare(int day, std::size_t kind, Cents lei);
     int nextMonth(int day) const;  // its first working day
 
     const Chart& chart_;
@@ -158,15 +162,17 @@ private:
     std::vector<int> payingClients_, payingSuppliers_;
     std::map<DueKey, std::vector<Payment>> due_;
     Compensations compensations_;
-    std::array<int, kNoteKinds> series_{};  // last number of each note kind
-    std::vector<int> supplierSeries_;       // last invoice number of each supplier
-    std::array<Cents, 3> collected_{};      // VAT of the month, by rate
-    std::array<Cents, 3> deductible_{};
+    std::array<int, kNoteKinds> series_{};             // last number of each note kind
+    std::vector<int> supplierSeries_;                  // last invoice number of each supplier
+    std::array<Cents, kVatRates.size()> collected_{};  // VAT of the month, by rate
+    std::array<Cents, kVatRates.size()> deductible_{};
     // The accounts of each rate: collected (4427) and deductible (4426) VAT.
-    std::array<int, 3> collectedAccounts_{}, deductibleAccounts_{};
+    std::array<int, kVatRates.size()> collectedAccounts_{}, deductibleAccounts_{};
     std::int64_t vatShapes_ = 0;  // drawn so far, which gives the next one's kind
     // What follows an import at customs, by day: the declaration of its VAT, the payment of the
-    // customs duties (446), or the reversal of a declaration typed in error.
+    // customs duties (446), or the reversal of a declaration typed in error. A declaration holds
+    // the import's lei and the kind of rate (vatRate) it takes in force on its day; a reversal
+    // the VAT it takes back and its rate's index.
     struct CustomsStep {
         enum class Kind { Declaration, Payment, Reversal } kind;
         std::size_t rate = 0;
@@ -238,11 +244,6 @@ void post(Line& line, Cents amount, Cents lei, bool debit);
 // The payroll's liabilities, paid from the bank at the next month's end.
 inline constexpr std::array kPayrollLiabilities = {"421", "4315", "4316", "444",
                                                    "436", "4371", "447"};
-
-// The VAT rates that invoices use, in percent; a VAT line's group is its rate's index + 1.
-inline constexpr std::array<int, 3> kVatRates = {19, 9, 5};
-// The VAT account of a rate: "4427.19", "4426.09", ...
-QString vatAccountOf(const char* root, std::size_t rate);
 
 // Rounded half to even, to the cent.
 Cents percentOf(Cents amount, double percent);

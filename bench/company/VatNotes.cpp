@@ -21,7 +21,8 @@ constexpr std::array kMonths = {"ianuarie",   "februarie", "martie",    "aprilie
 Cents cents(double lei) { return std::llround(lei * 100); }
 
 // The month's balances of the VAT accounts of each rate, in lei, in the order of their codes.
-std::vector<closing::VatBalance> balances(const char* root, const std::array<Cents, 3>& byRate) {
+std::vector<closing::VatBalance> balances(const char* root,
+                                          const std::array<Cents, kVatRates.size()>& byRate) {
     std::vector<closing::VatBalance> out;
     for (std::size_t rate = 0; rate < kVatRates.size(); ++rate)
         if (byRate[rate] != 0)
@@ -92,7 +93,8 @@ void Planner::typeClosing(Draft& note) {
 
 // Part of one item of a recent invoice in lei taken back, debit and credit exchanged: a sale's
 // revenue and VAT debited against the client, a purchase's expense and VAT credited against the
-// supplier, the partner line with the invoice's reference.
+// supplier, the partner line with the invoice's reference. The VAT is at the invoice's rate, the
+// one in force on its day.
 Planner::Draft Planner::creditNote(int day, bool sale) {
     const std::vector<int>& recent = recentInvoices_[sale ? 1 : 0];
     if (recent.empty()) return sundry(day);

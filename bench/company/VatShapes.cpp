@@ -2,7 +2,7 @@
 // reverse charge typed in "Diverse" in the purchase journal or in the reverse charge's own,
 // purchases without partner paid by bank or cash, an import typed with its supplier and its VAT
 // paid at customs, deductible VAT made non-deductible into an asset or stock, and sales under the
-// reverse charge.
+// reverse charge. Their VAT is at the standard rate in force on their day.
 #include "MasterData.h"
 #include "Planner.h"
 
@@ -56,16 +56,17 @@ Planner::Draft Planner::reverseCharge(int day, bool ownJournal) {
     Draft note = draft(ownJournal ? NoteKind::ReverseCharge : NoteKind::TypedPurchase, day);
     const int partner = pickPartner(payingSuppliers_);
     const Cents base = amount(kShapeLowest, kShapeHighest);
-    const Cents vat = percentOf(base, kVatRates[0]);
+    const std::size_t rate = vatRate(day, kStandardRate);
+    const Cents vat = percentOf(base, kVatRates[rate]);
     Line& item =
         fixed(note, chart_.pick(QLatin1String(oneOf(kReverseChargeAccounts, random_)), random_),
               base, true, kReverseCharge);
-    item.vatRate = static_cast<std::int8_t>(kVatRates[0]);
+    item.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
     item.group = 1;
     item.costCentre = costCentre(kShapeCostCentrePerMille);
-    vatLine(note, false, 0, vat, true, kReverseCharge).group = 1;
+    vatLine(note, false, rate, vat, true, kReverseCharge).group = 1;
     typedSupplier(note, partner, base, kReverseCharge);
-    vatLine(note, true, 0, vat, false, kReverseCharge).group = 2;
+    vatLine(note, true, rate, vat, false, kReverseCharge).group = 2;
     return note;
 }
 
@@ -76,12 +77,13 @@ Planner::Draft Planner::purchaseWithoutPartner(int day, bool cash) {
     const bool fuel = random_.chance(500);
     const int phrase = fuel ? kFuel : kSmallExpenses;
     const Cents base = amount(kSmallest, cash ? kLargestInCash : kLargestByBank);
-    const Cents vat = percentOf(base, kVatRates[0]);
+    const std::size_t rate = vatRate(day, kStandardRate);
+    const Cents vat = percentOf(base, kVatRates[rate]);
     const char* code = fuel ? "6022" : oneOf(kSmallExpenseAccounts, random_);
     Line& item = fixed(note, chart_.pick(QLatin1String(code), random_), base, true, phrase);
-    item.vatRate = static_cast<std::int8_t>(kVatRates[0]);
+    item.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
     item.costCentre = costCentre(kShapeCostCentrePerMille);
-    vatLine(note, false, 0, vat, true, phrase);
+    vatLine(note, false, rate, vat, true, phrase);
     const int treasury =
         cash ? chart_.account(QLatin1String(journalAccount(note.note.kind, Currency::Lei)))
              : leiBank();
@@ -96,11 +98,12 @@ Planner::Draft Planner::typedImport(int day) {
     Draft note = draft(NoteKind::TypedPurchase, day);
     const int partner = pickPartner(suppliers_);
     const Cents goods = amount(kShapeLowest, kShapeHighest);
-    const Cents vat = percentOf(goods, kVatRates[0]);
+    const std::size_t rate = vatRate(day, kStandardRate);
+    const Cents vat = percentOf(goods, kVatRates[rate]);
     Line& item = fixed(note, chart_.pick(QStringLiteral("371"), random_), goods, true, kImport);
-    item.vatRate = static_cast<std::int8_t>(kVatRates[0]);
+    item.vatRate = static_cast<std::int8_t>(kVatRates[rate]);
     item.group = 1;
-    vatLine(note, false, 0, vat, true, kImport).group = 1;
+    vatLine(note, false, rate, vat, true, kImport).group = 1;
     typedSupplier(note, partner, goods, kImport);
     fixed(note, chart_.account(QStringLiteral("446")), vat, false, kImport).group = 2;
     return note;
@@ -110,14 +113,15 @@ Planner::Draft Planner::typedImport(int day) {
 // the goods it was paid for, typed line by line in "Diverse"; a sundry note instead while the
 // month has too little of it.
 Planner::Draft Planner::nonDeductible(int day) {
-    const Cents most = deductible_[0] / 2;
+    const std::size_t rate = vatRate(day, kStandardRate);
+    const Cents most = deductible_[rate] / 2;
     if (most < kSmallest) return sundry(day);
     Draft note = draft(NoteKind::Sundry, day);
     const Cents vat = std::min(amount(kSmallest, kLargestNonDeductible), most);
     const int asset = random_.chance(500) ? chart_.account(QStringLiteral("2133"))
                                           : chart_.pick(QStringLiteral("371"), random_);
     fixed(note, asset, vat, true, kNonDeductible).group = 1;
-    vatLine(note, false, 0, vat, false, kNonDeductible).group = 2;
+    vatLine(note, false, rate, vat, false, kNonDeductible).group = 2;
     return note;
 }
 

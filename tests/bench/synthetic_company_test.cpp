@@ -13,6 +13,7 @@
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
 #include "support/TempCompany.h"
+#include "vat/declarations/ReturnRun.h"
 #include "vouchers/Posting.h"
 
 using bench::CompanyOptions;
@@ -702,6 +703,120 @@ TEST(SyntheticCompanyContent, PlansABudgetForEveryCostCentre) {
                              .arg(month, 2, 10, QLatin1Char('0'))}),
                   0)
             << month;
+    }
+}
+
+// A year across 1 August 2025 keeps the template's rates of 21 % and 11 % and adds the earlier
+// ones: its documents take the rates in force on their day, 21 % and 11 % on the template's
+// analytics from that day, 19 %, 9 % and 5 % before, each VAT line on its rate's account; a
+// credit note takes the rate of its invoice, a customs declaration's reversal that of the
+// declaration. The VAT return of a month on each side declares them at their rates in rows 6
+// and 7 (the sales' VAT, as the sales journal moves it) and 18 and 19.
+TEST(SyntheticCompanyContent, TakesTheVatRatesInForceOnEachDay) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Synthetic.mdb"));
+    CompanyOptions options = optionsFor(kCases[0], path);
+    options.until = QDate(2026, 6, 20);
+    bench::makeCompany(options);
+    Connection db(path);
+
+    Connection templateFile(testsupport::templatePath());
+    for (auto r = templateFile.query(QStringLiteral("SELECT COD, CONT, PROCENT FROM vu_COTE"));
+         !r.eof(); r.moveNext())
+        EXPECT_EQ(count(db,
+                        QStringLiteral("SELECT count(*) FROM vu_COTE WHERE COD = ? AND CONT = ? "
+                                       "AND PROCENT = ?"),
+                        {r.value(0), r.value(1), r.value(2)}),
+                  1)
+            << r.value(1).toText().toStdString();
+    for (const char* root : {"4426", "4427", "4428"})
+        for (const int rate : {21, 11, 19, 9, 5})
+            EXPECT_EQ(count(db,
+                            QStringLiteral("SELECT count(*) FROM vu_COTE c JOIN vu_PC p ON "
+                                           "p.CONT = c.CONT WHERE c.CONT = ? AND c.PROCENT = ?"),
+                            {QStringLiteral("%1.%2")
+                                 .arg(QLatin1String(root))
+                                 .arg(rate, 2, 10, QLatin1Char('0')),
+                             rate}),
+                      1)
+                << root << '.' << rate;
+
+    // Each line with a rate, on the day its rate is taken on: its own, or that of the invoice or
+    // the declaration it takes back.
+    const QString rated = QStringLiteral(
+        "WITH r AS (SELECT l.CONT, l.COTATVA, coalesce((SELECT min(f.DATAINR) FROM Vu_LINII p "
+        "JOIN Vu_LINII f ON f.MARCA = p.MARCA AND f.TERT = p.TERT AND f.PROV IS NULL WHERE "
+        "p.NDI = l.NDI AND p.TERT IS NOT NULL AND l.PROV = 'D' AND l.DOC GLOB 'F[SC][0-9]*'), "
+        "(SELECT min(d.DATAINR) FROM Vu_LINII d WHERE l.EXPL = 'Stornare TVA vama' AND "
+        "d.DOC = l.DOC AND d.NDI <> l.NDI), l.DATAINR) AS Day FROM Vu_LINII l WHERE "
+        "l.COTATVA > 0) SELECT count(*) FROM r WHERE ");
+    EXPECT_EQ(count(db, rated + QStringLiteral("CASE WHEN Day >= '2025-08-01' THEN COTATVA NOT "
+                                               "IN (21, 11) ELSE COTATVA NOT IN (19, 9, 5) END "
+                                               "OR (CONT LIKE '442_.%' AND CAST(substr(CONT, 6) "
+                                               "AS INTEGER) <> COTATVA)")),
+              0);
+    // Sales, purchases and purchases under VAT on collection each side of the day, at its
+    // standard and reduced rates (the rare 5 % of a single month aside).
+    for (const char* cont : {"4427.21", "4427.11", "4426.21", "4426.11", "4428.21", "4427.19",
+                             "4427.09", "4426.19", "4426.09", "4428.19"})
+        EXPECT_GT(count(db,
+                        QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE CONT = ? AND "
+                                       "COTATVA > 0 AND JURNAL IN ('JV', 'JC')"),
+                        {QString::fromLatin1(cont)}),
+                  0)
+            << cont;
+
+    const struct {
+        QDate month;
+        std::vector<int> standard;  // the rates of rows 6 and 18, the highest first
+        std::vector<int> reduced;   // of rows 7 and 19
+    } months[] = {{QDate(2025, 7, 1), {19}, {9, 5}}, {QDate(2026, 5, 1), {21}, {11}}};
+    for (const auto& m : months) {
+        SCOPED_TRACE(m.month.toString(Qt::ISODate).toStdString());
+        const vat::declarations::CerereDecont request{
+            .utilizator = QStringLiteral("ana"),
+            .luna = m.month.month(),
+            .an = m.month.year(),
+            .prorata = QStringLiteral("100"),
+            .inceputExercitiu = QDate(m.month.year(), 1, 1),
+            .contTvaVanzare = QStringLiteral("4427"),
+            .contTvaCumparare = QStringLiteral("4426")};
+        const auto result = vat::declarations::calculeazaDecont(db, request);
+        ASSERT_FALSE(result.eroareRulare || result.eroareCalcul || result.actualizare.eroare);
+        const auto cell = [&db](const char* column, int row) {
+            return db
+                .scalar(QStringLiteral("SELECT %1 FROM VU_LTVA WHERE USERNAME = 'ana' AND "
+                                       "NRow = ?")
+                            .arg(QLatin1String(column)),
+                        {row})
+                .toDouble();
+        };
+        const auto sales = [&](const std::vector<int>& rates) {
+            QStringList accounts;
+            for (const int rate : rates)
+                accounts << QStringLiteral("'4427.%1'").arg(rate, 2, 10, QLatin1Char('0'));
+            return db
+                .scalar(QStringLiteral("SELECT round(total(CREDIT - DEBIT), 2) FROM Vu_LINII "
+                                       "WHERE JURNAL = 'JV' AND CONT IN (%1) AND DATAINR >= ? "
+                                       "AND DATAINR < ?")
+                            .arg(accounts.join(QLatin1Char(','))),
+                        {m.month, m.month.addMonths(1)})
+                .toDouble();
+        };
+        for (const auto& [row, rates, sold] :
+             {std::tuple{6, m.standard, true}, std::tuple{7, m.reduced, true},
+              std::tuple{18, m.standard, false}, std::tuple{19, m.reduced, false}}) {
+            SCOPED_TRACE(row);
+            const double vat = cell("TVA", row);
+            const double base = cell("VAL", row);
+            EXPECT_GT(vat, 0);
+            if (sold) {
+                EXPECT_NEAR(vat, sales(rates), 0.005);
+            }
+            // The base at the rates: between its VAT at the lowest and at the highest.
+            EXPECT_GE(vat, base * rates.back() / 100 - 0.01);
+            EXPECT_LE(vat, base * rates.front() / 100 + 0.01);
+        }
     }
 }
 

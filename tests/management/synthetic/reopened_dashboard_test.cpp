@@ -80,7 +80,7 @@ protected:
                             .lines = 3000,
                             .partners = 40,
                             .until = QDate(2026, 12, 18),
-                            .seed = 7});
+                            .seed = 9});
         db.open(login.company.path());
         data::InitParaSoc();
         ASSERT_EQ(closing::writeClosingNote(kClosedYearEnd, closing::ClosingOption::Rulaje,

@@ -295,6 +295,13 @@ struct Speciale {
     double inversa = 0;
     double importuri = 0;
     double regularizari = 0;
+
+    Speciale& operator+=(const Speciale& s) {
+        inversa += s.inversa;
+        importuri += s.importuri;
+        regularizari += s.regularizari;
+        return *this;
+    }
 };
 
 Speciale speciale(Connection& db, const QDate& luna, const char* cont) {
@@ -336,11 +343,12 @@ Speciale speciale(Connection& db, const QDate& luna, const char* cont) {
 // (rows 12 and 29) is what the closing brings to zero, the VAT to pay or recover what it leaves;
 // the rows of the reverse charges (4 and 14), of the imports (21) and of the adjustments of
 // deducted VAT (27) hold what the notes of those shapes move, read apart from the lines, and the
-// rows at 19 % and at the reduced rates the rest of the closing's accounts of those rates. The
-// month's credit notes typed with debit and credit exchanged, customs declarations reversed
-// black by hand the next month, purchases without partner paid by bank or cash and sales under
-// the reverse charge (no VAT) are among the notes. Every rated account with turnover but those of
-// the VAT not yet due (4428) is read, and no note is left out.
+// rows at the standard rate (19 %, from August 2025 21 %) and at the reduced rates the rest of
+// the closing's accounts of those rates. The month's credit notes typed with debit and credit
+// exchanged, customs declarations reversed black by hand the next month, purchases without
+// partner paid by bank or cash and sales under the reverse charge (no VAT) are among the notes.
+// Every rated account with turnover but those of the VAT not yet due (4428) is read, and no note is
+// left out.
 TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
     Connection db(path());
     const auto note = [&db](const char* conditie) {
@@ -373,27 +381,34 @@ TEST_P(ReturnProperty, ShippedReturnEqualsTheMonthsVatClosing) {
         const d::RezultatDecont r = d::calculeazaDecont(db, c);
         ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
 
-        const double colectata19 = inchidere(db, luna, "4427.19");
+        // The accounts of the standard rate: 19 % until July 2025, 21 % since.
+        double colectataStd = 0, dedusaStd = 0;
+        Speciale kStd, dStd;
+        for (const char* cota : {"19", "21"}) {
+            const QByteArray k = QByteArray("4427.") + cota, d = QByteArray("4426.") + cota;
+            colectataStd += inchidere(db, luna, k.constData());
+            dedusaStd += inchidere(db, luna, d.constData());
+            kStd += speciale(db, luna, k.constData());
+            dStd += speciale(db, luna, d.constData());
+        }
         const double colectata = inchidere(db, luna, "4427");
-        const double dedusa19 = inchidere(db, luna, "4426.19");
         const double dedusa = inchidere(db, luna, "4426");
         const double plata = inchidere(db, luna);
-        const Speciale k19 = speciale(db, luna, "4427.19"), k = speciale(db, luna, "4427");
-        const Speciale d19 = speciale(db, luna, "4426.19"), dd = speciale(db, luna, "4426");
+        const Speciale k = speciale(db, luna, "4427"), dd = speciale(db, luna, "4426");
         if (colectata != 0) ++luni;
         EXPECT_EQ(bani(tva(db, 3)), 0);
         EXPECT_EQ(bani(tva(db, 4)), bani(k.inversa));
-        EXPECT_EQ(bani(tva(db, 6)), bani(colectata19 - k19.inversa));
-        EXPECT_EQ(bani(tva(db, 7)), bani(colectata - colectata19 - (k.inversa - k19.inversa)));
+        EXPECT_EQ(bani(tva(db, 6)), bani(colectataStd - kStd.inversa));
+        EXPECT_EQ(bani(tva(db, 7)), bani(colectata - colectataStd - (k.inversa - kStd.inversa)));
         EXPECT_EQ(bani(tva(db, 11)), 0);
         EXPECT_EQ(bani(tva(db, 12)), bani(colectata));
         EXPECT_EQ(bani(tva(db, 13)), 0);
         EXPECT_EQ(bani(tva(db, 14)), bani(dd.inversa));
         EXPECT_EQ(bani(tva(db, 18)),
-                  bani(dedusa19 - d19.inversa - d19.importuri - d19.regularizari));
+                  bani(dedusaStd - dStd.inversa - dStd.importuri - dStd.regularizari));
         EXPECT_EQ(bani(tva(db, 19)),
-                  bani(dedusa - dedusa19 - (dd.inversa - d19.inversa) -
-                       (dd.importuri - d19.importuri) - (dd.regularizari - d19.regularizari)));
+                  bani(dedusa - dedusaStd - (dd.inversa - dStd.inversa) -
+                       (dd.importuri - dStd.importuri) - (dd.regularizari - dStd.regularizari)));
         EXPECT_EQ(bani(tva(db, 21)), bani(dd.importuri));
         EXPECT_EQ(bani(tva(db, 27)), bani(dd.regularizari));
         EXPECT_EQ(bani(tva(db, 29)), bani(dedusa));
@@ -424,19 +439,19 @@ TEST_P(ReturnProperty, ASaleReversedBlackLeavesTheReturn) {
     const double rand6 = tva(db, 6);
     const double rand12 = tva(db, 12);
     platform::db::Recordset vanzare = db.query(QStringLiteral(
-        "SELECT NDI, sum(CASE WHEN CONT = '4427.19' THEN CREDIT ELSE 0 END), sum(CREDIT) FROM "
+        "SELECT NDI, sum(CASE WHEN CONT = '4427.21' THEN CREDIT ELSE 0 END), sum(CREDIT) FROM "
         "Vu_LINII WHERE CONT LIKE '4427%' AND DATAINR >= '2026-05-01' AND DATAINR < "
-        "'2026-05-20' AND DOC LIKE 'FV%' GROUP BY NDI HAVING sum(CASE WHEN CONT = '4427.19' "
+        "'2026-05-20' AND DOC LIKE 'FV%' GROUP BY NDI HAVING sum(CASE WHEN CONT = '4427.21' "
         "THEN CREDIT ELSE 0 END) > 0 ORDER BY NDI LIMIT 1"));
     ASSERT_FALSE(vanzare.eof());
-    const double tva19 = vanzare.value(1).toDouble();
+    const double tva21 = vanzare.value(1).toDouble();
     const double tvaVanzare = vanzare.value(2).toDouble();
     ASSERT_GT(journal::StornareNota(db, vanzare.value(0).toInt64(), QDate(2026, 5, 20),
                                     QStringLiteral("ST1"), journal::TipStornare::Negru),
               0);
 
     ASSERT_FALSE(d::calculeazaDecont(db, c).eroareCalcul);
-    EXPECT_EQ(bani(tva(db, 6)), bani(rand6 - tva19));
+    EXPECT_EQ(bani(tva(db, 6)), bani(rand6 - tva21));
     EXPECT_EQ(bani(tva(db, 12)), bani(rand12 - tvaVanzare));
 }
 
@@ -458,7 +473,7 @@ TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
             .toInt64();
     };
     ASSERT_GT(
-        journal::StornareNota(db, nota("4427.19", "2026-04-01", "2026-04-20"), QDate(2026, 4, 22),
+        journal::StornareNota(db, nota("4427.21", "2026-04-01", "2026-04-20"), QDate(2026, 4, 22),
                               QStringLiteral("ST1"), journal::TipStornare::Negru),
         0);
     ASSERT_GT(
@@ -470,17 +485,17 @@ TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
         "COTATVA, TVA_LINREF) VALUES (900001, 1, 'J', '2026-02-14 10:30', '4427.19', 57.19, 0, "
         "'FV9', 'RETUR MARFA', 19, NULL), (900001, 2, 'J', '2026-02-14 10:30', '4426.09', 0, "
         "20.5, 'FV9', 'RETUR', 9, NULL), (900002, 1, 'J', '2026-04-03', '4427.09', 12.5, 0, "
-        "'ST3', 'storno', 9, NULL), (900003, 1, 'J', '2026-05-31 23:59', '4426.19', 0, 3.33, "
-        "'nota t.v.a.', 'X', 9, NULL), (900003, 2, 'J', '2026-05-31', '4427.05', 7.7, 0, 'NC5', "
-        "'inchidere t.v.a', 5, NULL), (900004, 1, 'J', '2026-05-10', '4426.19', 40, 0, 'FF9', "
-        "'ACHIZITIE', 9, NULL), (900005, 1, 'J', '2026-05-12', '401', 109, 0, 'FC9', 'RETUR', "
+        "'ST3', 'storno', 9, NULL), (900003, 1, 'J', '2026-05-31 23:59', '4426.21', 0, 3.33, "
+        "'nota t.v.a.', 'X', 11, NULL), (900003, 2, 'J', '2026-05-31', '4427.05', 7.7, 0, 'NC5', "
+        "'inchidere t.v.a', 5, NULL), (900004, 1, 'J', '2026-05-10', '4426.21', 40, 0, 'FF9', "
+        "'ACHIZITIE', 11, NULL), (900005, 1, 'J', '2026-05-12', '401', 111, 0, 'FC9', 'RETUR', "
         "NULL, NULL), (900005, 2, 'J', '2026-05-12', '6022', 0, 100, 'FC9', 'RETUR', 0, 1), "
-        "(900005, 3, 'J', '2026-05-12', '4426.19', 0, 9, 'FC9', 'RETUR', 0, 1), (900006, 1, "
+        "(900005, 3, 'J', '2026-05-12', '4426.21', 0, 11, 'FC9', 'RETUR', 0, 1), (900006, 1, "
         "'J', '2026-05-29', '4427.19', 0, 5, 'NC 5', 'Inchidere TVA mai', NULL, NULL), (900006, "
         "2, 'J', '2026-05-29', '4424', 5, 0, 'NC 5', 'Inchidere TVA mai', NULL, NULL), (900007, "
         "1, 'J', '2026-02-20', '4427.19', 0, 57.19, 'ST9', 'STORNO', 19, NULL), (900007, 2, "
         "'J', '2026-02-20', '4426.09', 20.5, 0, 'ST9', 'STORNO', 9, NULL)"));
-    db.execute(QStringLiteral("INSERT INTO vu_COTE (CONT, PROCENT) VALUES ('4426.19', 9)"));
+    db.execute(QStringLiteral("INSERT INTO vu_COTE (CONT, PROCENT) VALUES ('4426.21', 11)"));
     const std::vector<QString> peCote = d::CoteTva(db).conturiCuMaiMulteCote();
     ASSERT_FALSE(peCote.empty());
 
@@ -511,4 +526,4 @@ TEST_P(ReturnProperty, TurnoversEqualAPlainReadOfTheLines) {
 
 // Seeds whose year holds every kind of note the tests look for: VAT closings typed by hand,
 // credit notes, customs declarations reversed, reverse charges, adjustments.
-INSTANTIATE_TEST_SUITE_P(Seeds, ReturnProperty, ::testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, ReturnProperty, ::testing::Values(3, 4, 7));

@@ -207,9 +207,10 @@ TEST_P(JournalProperty, VatColumnsSumTheDocumentsVatLinesOncePerDocument) {
 // Under VAT on collection a document's SOLDI and COL10 are what settled its partner line before
 // the period and within it, summed here from the lines: its partner's lines with its reference
 // on the account of its own partner line, net of the other side, outside its own notes and any
-// note that books VAT (a credit note). The company's compensations, vouchers 401 = 4111 on both
-// references, are among them: on each side some rows of May or of January to May are paid by
-// one.
+// note that books VAT (a credit note); a line in the document's currency pays that currency at
+// the document's own rate (its partner lines' lei over their currency), not at the lei it
+// moves. The company's compensations, vouchers 401 = 4111 on both references, are among them: on
+// each side some rows of May or of January to May are paid by one.
 TEST_P(JournalProperty, OnCollectionADocumentIsPaidByWhateverSettlesItsPartnerLine) {
     Connection db(path());
     for (const Parte parte : {Parte::Cumparari, Parte::Vanzari}) {
@@ -226,9 +227,12 @@ TEST_P(JournalProperty, OnCollectionADocumentIsPaidByWhateverSettlesItsPartnerLi
                 QStringLiteral(
                     "WITH r AS (SELECT w.ID, w.NDP, w.DATA, w.COL10, w.SOLDI, t.COD AS Tert"
                     "  FROM %1 w JOIN Vu_TER t ON t.NUME = w.NUME WHERE w.UTILIZATOR = ?1),"
-                    " proprii AS (SELECT r.ID, p.NDI, p.CONT FROM r JOIN Vu_LINII p"
+                    " proprii AS (SELECT r.ID, p.NDI, p.CONT, p.COD, p.%3 AS Lei, p.DEV%3 AS Valuta"
+                    "  FROM r JOIN Vu_LINII p"
                     "  ON p.DOC = r.NDP AND p.DATAINR = r.DATA AND p.TERT = r.Tert),"
-                    " decontari AS (SELECT r.ID, l.DATAINR, %2 AS Suma, NOT EXISTS (SELECT 1"
+                    " decontari AS (SELECT r.ID, l.DATAINR, coalesce(CASE WHEN l.COD <> 'LEI'"
+                    "  THEN (%4) * (SELECT sum(o.Lei) / nullif(sum(o.Valuta), 0) FROM proprii o"
+                    "  WHERE o.ID = r.ID AND o.COD = l.COD) END, %2) AS Suma, NOT EXISTS (SELECT 1"
                     "  FROM Vu_LINII b WHERE b.NDI = l.NDI AND b.CONT LIKE '5%') AS Compensare"
                     "  FROM r JOIN Vu_LINII l ON l.TERT = r.Tert AND ltrim(l.MARCA) = r.NDP"
                     "  WHERE l.DATAINR >= ?2 AND l.DATAINR <= ?4"
@@ -241,8 +245,12 @@ TEST_P(JournalProperty, OnCollectionADocumentIsPaidByWhateverSettlesItsPartnerLi
                     " (SELECT total(Suma) FROM decontari d WHERE d.ID = r.ID AND d.DATAINR < ?3),"
                     " (SELECT count(*) FROM decontari d WHERE d.ID = r.ID AND d.Compensare)"
                     " FROM r ORDER BY r.ID")
-                    .arg(vat::tabelJurnal(parte), cumparari ? QStringLiteral("l.DEBIT - l.CREDIT")
-                                                            : QStringLiteral("l.CREDIT - l.DEBIT")),
+                    .arg(vat::tabelJurnal(parte),
+                         cumparari ? QStringLiteral("l.DEBIT - l.CREDIT")
+                                   : QStringLiteral("l.CREDIT - l.DEBIT"),
+                         cumparari ? QStringLiteral("CREDIT") : QStringLiteral("DEBIT"),
+                         cumparari ? QStringLiteral("l.DEVDEBIT - l.DEVCREDIT")
+                                   : QStringLiteral("l.DEVCREDIT - l.DEVDEBIT")),
                 {c.utilizator, c.inceputExercitiu, c.inceput, c.sfarsit});
             int randuri = 0;
             for (; !r.eof(); r.moveNext(), ++randuri) {
