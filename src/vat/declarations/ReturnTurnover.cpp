@@ -59,14 +59,18 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
     Q_ASSERT(de.day() == 1 && la.day() == la.daysInMonth());
     const QString zi = de.toString(Qt::ISODate);
     const QString dupa = la.addDays(1).toString(Qt::ISODate);
-    // Columns: the sums outside the opening note, the black reversals' amounts, taken off both
-    // sides, and the balance.
+    // Columns: the sums, the opening note of the first day taken out (from the day totals), the
+    // black reversals' amounts, taken off both sides, and the balance.
     platform::db::Params params{data::isoMonth(de), data::isoMonth(la)};
     QString sql = QStringLiteral(
-        "SELECT CONT, cota, sum(D), sum(C), sum(S), sum(B) FROM (SELECT CONT, NULL AS cota, CASE "
-        "WHEN REDESCHIDERE = 0 THEN DEBIT ELSE 0 END AS D, CASE WHEN REDESCHIDERE = 0 THEN CREDIT "
-        "ELSE 0 END AS C, 0 AS S, DEBIT - CREDIT AS B FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? "
-        "AND CONT IS NOT NULL AND ");
+        "SELECT CONT, cota, sum(D), sum(C), sum(S), sum(B) FROM (SELECT CONT, NULL AS cota, DEBIT "
+        "AS D, CREDIT AS C, 0 AS S, DEBIT - CREDIT AS B FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= "
+        "? AND CONT IS NOT NULL AND ");
+    sql += alteConturiSql(citire, false, params);
+    params.push_back(zi);
+    sql += QStringLiteral(
+        " UNION ALL SELECT CONT, NULL, -DEBIT, -CREDIT, 0, 0 FROM Vu_RULAJE_ZI WHERE ZI = ? AND "
+        "REDESCHIDERE = 1 AND CONT IS NOT NULL AND ");
     sql += alteConturiSql(citire, false, params);
     params.insert(params.end(), {zi, dupa});
     sql +=
@@ -76,13 +80,13 @@ std::vector<RulajCont> rulajePerioada(platform::db::Connection& db, const QDate&
             .arg(kNegru);
     sql += alteConturiSql(citire, false, params);
     if (!citire.peCote.empty()) {
-        params.insert(params.end(), {zi, dupa});
+        params.insert(params.end(), {zi, zi, zi, dupa});
         sql += QStringLiteral(
                    " UNION ALL SELECT CONT, COTATVA, CASE WHEN %2 THEN 0 ELSE DEBIT END, CASE WHEN "
                    "%2 THEN 0 ELSE CREDIT END, CASE WHEN %1 THEN DEBIT + CREDIT ELSE 0 END, DEBIT "
                    "- CREDIT FROM Vu_LINII WHERE DATAINR >= ? AND DATAINR < ? AND CONT IS NOT "
                    "NULL AND ")
-                   .arg(kNegru, data::reopeningLineSql());
+                   .arg(kNegru, data::openingNoteSql({}, QStringLiteral("?")));
         sql += alteConturiSql(citire, true, params);
     }
     sql += QStringLiteral(") GROUP BY CONT COLLATE NOCASE, cota");

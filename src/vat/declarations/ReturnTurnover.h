@@ -16,7 +16,8 @@ namespace vat::declarations {
 
 // An account's side turnovers and its balance. A side's turnover counts a black reversal (EXPL
 // "STORNO", debit and credit exchanged, neither negative) on the side it reverses; the opening
-// note's lines (data::reopeningLineSql) are a balance before the period, in the balance alone.
+// note's lines of the period's first day (data::openingNoteSql) are a balance before the period,
+// in the balance alone.
 //
 // On the collected and the deductible VAT accounts (data::contInchidereTva) every line is placed
 // by what its note does (felLinieTva), with the sign of its side: the sales' and purchases' VAT

@@ -58,17 +58,18 @@ std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection
     if (conturi.empty()) return {};
     platform::db::Params params{p.curentaDe, p.curentaLa.addDays(1)};
     const QString peConturi = subConturiSql(conturi, params, QStringLiteral("l.CONT"));
+    params.push_back(p.curentaDe);
     std::vector<DocumenteFaraJurnal> out;
-    platform::db::Recordset rs =
-        db.query(QStringLiteral("SELECT l.JURNAL, l.DOC, min(l.DATAINR) AS Zi FROM Vu_LINII l"
-                                " LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL"
-                                " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %1 AND NOT %2"
-                                " AND coalesce(j.TIP, '') NOT IN ('C', 'V', 'R')"
-                                " AND EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = l.NDI"
-                                " AND o.CONT NOT LIKE '442%' AND o.CONT NOT LIKE '635%')"
-                                " GROUP BY l.JURNAL, l.NDI, l.DOC ORDER BY l.JURNAL, Zi, l.DOC")
-                     .arg(peConturi, data::reopeningLineSql(QStringLiteral("l."))),
-                 params);
+    platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT l.JURNAL, l.DOC, min(l.DATAINR) AS Zi FROM Vu_LINII l"
+                       " LEFT JOIN Vu_JUR j ON j.COD = l.JURNAL"
+                       " WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %1 AND NOT %2"
+                       " AND coalesce(j.TIP, '') NOT IN ('C', 'V', 'R')"
+                       " AND EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = l.NDI"
+                       " AND o.CONT NOT LIKE '442%' AND o.CONT NOT LIKE '635%')"
+                       " GROUP BY l.JURNAL, l.NDI, l.DOC ORDER BY l.JURNAL, Zi, l.DOC")
+            .arg(peConturi, data::openingNoteSql(QStringLiteral("l."), QStringLiteral("?"))),
+        params);
     for (; !rs.eof(); rs.moveNext()) {
         const QString jurnal = rs.value(0).textOrEmpty();
         if (out.empty() || out.back().jurnal != jurnal) out.push_back({jurnal, {}});

@@ -76,16 +76,22 @@ const QString kBazaLegata = QStringLiteral(
     "'5')) END");
 
 // Of the accounts not read by rate, the monthly totals: the sales' or purchases' VAT on the
-// account's side, outside the opening note, and its balance.
+// account's side, the opening note of the period's first day taken out (from the day totals), and
+// its balance.
 void totaluri(platform::db::Connection& db, const QDate& de, const QDate& dupa, const ConturiTva& t,
               Rulaje& rulaje) {
     Params params{data::isoMonth(de), data::isoMonth(dupa.addDays(-1))};
     QString sql = QStringLiteral(
-        "SELECT CONT, total(CASE WHEN REDESCHIDERE = 0 THEN DEBIT END), total(CASE WHEN "
-        "REDESCHIDERE = 0 THEN CREDIT END), total(DEBIT - CREDIT) FROM Vu_RULAJE WHERE LUNA >= ? "
-        "AND LUNA <= ? AND CONT IS NOT NULL AND ");
+        "SELECT CONT, total(D), total(C), total(B) FROM (SELECT CONT, DEBIT AS D, CREDIT AS C, "
+        "DEBIT - CREDIT AS B FROM Vu_RULAJE WHERE LUNA >= ? AND LUNA <= ? AND CONT IS NOT NULL "
+        "AND ");
     sql += t.tvaSql(params, QStringLiteral("Vu_RULAJE"));
-    sql += QStringLiteral(" GROUP BY CONT COLLATE NOCASE");
+    params.push_back(data::isoDay(de));
+    sql += QStringLiteral(
+        " UNION ALL SELECT CONT, -DEBIT, -CREDIT, 0 FROM Vu_RULAJE_ZI WHERE ZI = ? AND "
+        "REDESCHIDERE = 1 AND CONT IS NOT NULL AND ");
+    sql += t.tvaSql(params, QStringLiteral("Vu_RULAJE_ZI"));
+    sql += QStringLiteral(") GROUP BY CONT COLLATE NOCASE");
     for (Recordset r = db.query(sql, params); !r.eof(); r.moveNext()) {
         const QString cont = r.value(0).toText();
         if (rulaje.peCote(cont)) continue;
@@ -103,7 +109,7 @@ struct LinieNota {
     double debit, credit;
     bool inPerioada;    // dated in the period read
     bool inchidereTva;  // the VAT closing's document or explanation
-    bool redeschidere;  // of the opening note: a balance, no movement
+    bool redeschidere;  // of the opening note: a balance before the period, no movement
     platform::Variant cota, linRef;
     qint64 rowid;
 };
@@ -140,7 +146,8 @@ public:
         Params params;
         QString sql = QStringLiteral("WITH s AS (%1) ")
                           .arg(noteCititeSql(t, !dinTotaluri_, zi, dupa, params));
-        params.insert(params.end(), {zi, dupa, data::kDocInchidereTva, data::kExplInchidereTva});
+        params.insert(params.end(),
+                      {zi, dupa, data::kDocInchidereTva, data::kExplInchidereTva, zi});
         sql +=
             QStringLiteral(
                 "SELECT l.NDI, l.CONT, l.DEBIT, l.CREDIT, l.TERT IS NOT NULL, coalesce(j.FEL, 0), "
@@ -150,7 +157,7 @@ public:
                 "l.JURNAL WHERE l.NDI IN (SELECT NDI FROM s) AND l.CONT IS NOT NULL ORDER BY "
                 "l.NDI, "
                 "l.rowid")
-                .arg(data::reopeningLineSql(QStringLiteral("l.")));
+                .arg(data::openingNoteSql(QStringLiteral("l."), QStringLiteral("?")));
         qint64 ndi = 0;
         for (Recordset r = db_.query(sql, params); !r.eof(); r.moveNext()) {
             const qint64 n = r.value(0).toInt64();
@@ -275,12 +282,13 @@ void liniiPeCote(platform::db::Connection& db, const QString& zi, const QString&
                  const CitireRulaje& c, const ConturiTva& t, Rulaje& rulaje, CoteNote& coteNote) {
     Params params;
     QString sql = QStringLiteral("WITH s AS (%1) ").arg(noteCititeSql(t, false, zi, dupa, params));
+    const QString colectata = t.colectataSql(params, QStringLiteral("l"));
     sql += QStringLiteral(
                "SELECT l.CONT, l.COTATVA, l.DEBIT, l.CREDIT, %1, l.NDI, %2, %4 FROM "
                "Vu_LINII l WHERE l.DATAINR >= ? AND l.DATAINR < ? AND %3 AND ")
-               .arg(t.colectataSql(params, QStringLiteral("l")), kBazaLegata,
-                    kConditieLiniiDecontTva, data::reopeningLineSql(QStringLiteral("l.")));
-    params.insert(params.end(), {zi, dupa});
+               .arg(colectata, kBazaLegata, kConditieLiniiDecontTva,
+                    data::openingNoteSql(QStringLiteral("l."), QStringLiteral("?")));
+    params.insert(params.end(), {zi, zi, dupa});
     sql += data::subConturiSql(c.peCote, params, QStringLiteral("l.CONT"));
     sql += QStringLiteral(" AND l.NDI NOT IN (SELECT NDI FROM s) AND ");
     sql += t.tvaSql(params, QStringLiteral("l"));

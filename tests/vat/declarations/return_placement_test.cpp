@@ -241,7 +241,9 @@ TEST(ReturnPlacement, WhatNoRuleOrRowPlacesGoesToTheAdjustmentsAndIsNamed) {
 // The opening note carries the VAT accounts' balances into the year as they stood, December's VAT
 // not closed among them: January declares January's operations alone, whichever of them the
 // opening note holds (a sale's and a purchase's VAT, customs duties, VAT payable), and names no
-// document; VAT payable carried is row 32's balance before the period.
+// document; VAT payable carried is row 32's balance before the period. As in every book, the
+// opening note is the one of the period's first day: a note typed under its document later is
+// an operation of its day.
 TEST(ReturnPlacement, TheOpeningNoteIsNoMovementOfItsPeriod) {
     Decont t;
     t.nota(1, "JV", "SD12", "2026-12-10",
@@ -268,14 +270,17 @@ TEST(ReturnPlacement, TheOpeningNoteIsNoMovementOfItsPeriod) {
                            "CONT = '401'"));
         t.nota(5, "JV", "SI1", "2027-01-15",
                {l("4111", 119, 0), l("707", 0, 100), l("4427.19", 0, 19)}, 2);
+        // Typed under the opening note's document after the first day: a sale of its day.
+        t.nota(6, "JV", caz.doc, "2027-01-20",
+               {l("4111", 59.5, 0), l("707", 0, 50), l("4427.19", 0, 9.5)}, 2);
         for (const bool trimestrial : {false, true}) {
             d::CerereDecont c =
                 return_test::ReturnCompany::cerere(trimestrial ? 3 : 1, 2027, trimestrial);
             c.inceputExercitiu = QDate(2027, 1, 1);
             const d::RezultatDecont r = d::calculeazaDecont(t.f.db, c);
             ASSERT_FALSE(r.eroareRulare || r.eroareCalcul || r.actualizare.eroare);
-            EXPECT_EQ(vat_test::text(t.randuri()), "6 100.00/19.00\n12 100.00/19.00");
-            EXPECT_DOUBLE_EQ(t.celula(31, "TVA"), 19);
+            EXPECT_EQ(vat_test::text(t.randuri()), "6 150.00/28.50\n12 150.00/28.50");
+            EXPECT_DOUBLE_EQ(t.celula(31, "TVA"), 28.5);
             EXPECT_DOUBLE_EQ(t.celula(32, "TVA"), caz.plata);
             EXPECT_EQ(d::avertismentNecitite(d::neincadrate(t.f.db, c),
                                              d::documenteFaraJurnalTva(t.f.db, c)),

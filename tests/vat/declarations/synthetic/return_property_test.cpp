@@ -104,10 +104,11 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
     for (platform::db::Recordset r = db.query(
              QStringLiteral("SELECT l.NDI, l.CONT, l.COTATVA, l.DEBIT, l.CREDIT, l.EXPL, l.DOC, "
                             "l.TVA_LINREF, l.TERT, coalesce(j.FEL, 0), l.DATAINR >= ? AND "
-                            "l.DATAINR < ? FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
+                            "l.DATAINR < ?, lower(l.DOC) = 'redeschidere' AND l.DATAINR < "
+                            "date(?, '+1 day') FROM Vu_LINII l LEFT JOIN Vu_JUR j ON j.COD = "
                             "l.JURNAL WHERE l.CONT IS NOT NULL AND l.NDI IN (SELECT NDI FROM "
                             "Vu_LINII WHERE DATAINR >= ? AND DATAINR < ?)"),
-             {zi, dupa, zi, dupa});
+             {zi, dupa, zi, zi, dupa});
          !r.eof(); r.moveNext())
         linii.push_back({r.value(0).toInt64(), r.value(1).toText().toUpper(),
                          r.value(2).isNull() ? std::nullopt : std::optional(r.value(2).toDouble()),
@@ -115,7 +116,7 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
                          r.value(5).textOrEmpty().toUpper(), r.value(6).textOrEmpty().toUpper(),
                          r.value(7).isNull() ? std::nullopt : std::optional(r.value(7).toInt64()),
                          !r.value(8).isNull(), r.value(9).toInt(), r.value(10).toBool(),
-                         r.value(6).textOrEmpty().toLower() == QLatin1String("redeschidere")});
+                         r.value(11).toBool()});
     const auto sub = [](const QString& cont, const char* radacina) {
         return cont.startsWith(QLatin1String(radacina));
     };
