@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What a note does with its VAT, read alike by the purchase journal and the VAT return. A note's
-// lines are read together (the journal reads an entry: NDI and ID_Formula):
+// What a note does with its VAT, read alike by the VAT journals and the VAT return (NoteShape.h).
+// A note's lines are read together (the journals read an entry: NDI and ID_Formula):
 // - a partner: a line with TERT, or on a partner account (class 4 outside 44);
 // - a base line: on an asset, stock or expense account (classes 2, 3, 6) other than the
 //   non-deductible VAT's 635;

@@ -11,28 +11,8 @@ bool intracomunitar(int fel) {
     return std::find(std::begin(kFeluriIntracomunitare), std::end(kFeluriIntracomunitare), fel) !=
            std::end(kFeluriIntracomunitare);
 }
-bool inversaDinJurnal(int fel) {
-    return std::find(std::begin(kFeluriInversa), std::end(kFeluriInversa), fel) !=
-           std::end(kFeluriInversa);
-}
 
 }  // namespace
-
-bool parteneriCuTva(const FormaNota& n) {
-    for (const int latura : {0, 1}) {
-        const int alta = 1 - latura;
-        if (n.parteneri[latura] != 0 && n.tva[alta] != 0 &&
-            n.parteneri[latura] == n.tva[alta] + n.bazeVenituri[alta])
-            return true;
-    }
-    return false;
-}
-
-bool taxareInversa(const FormaNota& n) {
-    return inversaDinJurnal(n.fel) ||
-           (n.colectata && n.deductibila && (n.partener || n.bazaDebit || n.bazaCredit) &&
-            !parteneriCuTva(n));
-}
 
 FelTva felLinieTva(const FormaNota& n, bool colectata, bool debit) {
     const bool baza = n.bazaDebit || n.bazaCredit;

@@ -38,8 +38,9 @@ struct DocumenteFaraJurnal {
 // VAT account (CerereDecont's) in a journal that is not one of purchases, of sales or of cash
 // (TIP "C", "V", "R"; a code Vu_JUR lacks too), whose note also moves an account outside the VAT
 // accounts (442) other than the non-deductible VAT's 635: the return counts their VAT, no VAT
-// journal lists them. The VAT closing, adjustments among VAT accounts and the opening note of the
-// period's first day are no such documents.
+// journal lists them (a sale and a purchase of one partner in one note typed in any of those
+// journals the runs of every journal of both sides list). The VAT closing, adjustments among VAT
+// accounts and the opening note of the period's first day are no such documents.
 std::vector<DocumenteFaraJurnal> documenteFaraJurnalTva(platform::db::Connection& db,
                                                         const CerereDecont& c);
 

@@ -136,7 +136,7 @@ public:
     LiniiCitite(platform::db::Connection& db, const CitireRulaje& c, const ConturiTva& t,
                 bool dinTotaluri, Rulaje& rulaje, CoteNote& coteNote)
         : db_(db),
-          conturi_(c, t),
+          conturi_(conturiForma(c, t)),
           dinTotaluri_(dinTotaluri),
           rulaje_(rulaje),
           coteNote_(coteNote) {}
@@ -206,7 +206,7 @@ private:
         std::vector<LinieInchidere> linii;
         for (const LinieNota& l : linii_)
             linii.push_back(
-                {l.redeschidere ? RolInchidere::Deoparte : conturi_.rolInchidere(l.cont),
+                {l.redeschidere ? RolInchidere::Deoparte : rolInchidere(conturi_, l.cont),
                  std::llround((l.debit - l.credit) * 100)});
         if (forma_.inchisa) return liniiInchidere(linii);
         const bool compensare = forma_.forma.colectata && forma_.forma.deductibila &&

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "data/OpenLines.h"
-#include "data/VatClosingNote.h"
 #include "platform/Rounding.h"
-#include "vat/CustomsAccounts.h"
 
 namespace vat::declarations {
 
@@ -25,20 +23,6 @@ QStringList primele4(const QString& cont) {
 QString sub(const QStringList& conturi, Params& params, const QString& a) {
     return data::subConturiSql({conturi.begin(), conturi.end()}, params,
                                a + QStringLiteral(".CONT"));
-}
-
-// `cont` is under one of `prefixe` as "CONT LIKE prefix%" says: ASCII letters folded, any other
-// character as it is.
-bool subLike(const QString& cont, const QStringList& prefixe) {
-    const auto litera = [](QChar ch) {
-        const char16_t u = ch.unicode();
-        return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
-    };
-    return std::any_of(prefixe.begin(), prefixe.end(), [&](const QString& prefix) {
-        return cont.size() >= prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), cont.begin(),
-                          [&](QChar a, QChar b) { return litera(a) == litera(b); });
-    });
 }
 
 }  // namespace
@@ -84,64 +68,15 @@ QString noteCititeSql(const ConturiTva& t, bool toate, const QString& zi, const 
                      .arg(feluri.join(QStringLiteral(", ")));
 }
 
-ConturiForma::ConturiForma(const CitireRulaje& c, const ConturiTva& t)
-    : t_(t),
-      stat_{kDecontariStat},
-      terti_{kClasaTerti},
-      vama_{kContVama},
-      trezorerie_(conturiTrezorerie()),
-      clase_(claseBaza()),
-      venituri_{kClasaVenituri},
-      nedeductibila_{kTvaNedeductibila},
-      inchidere_{data::contTvaDePlata(c.tipPlanConturi),
-                 data::contTvaDeRecuperat(c.tipPlanConturi)} {}
-
-void ConturiForma::adauga(FormaCitita& f, const QString& cont, bool tert, double debit,
-                          double credit, int fel) const {
-    FormaNota& n = f.forma;
-    const bool stat = subLike(cont, stat_);
-    const bool colectata = subLike(cont, t_.colectata);
-    const bool deductibila = subLike(cont, t_.deductibila);
-    const bool neexigibila = subLike(cont, t_.neexigibila);
-    const bool cost = subLike(cont, clase_);
-    const bool baza = cost && !subLike(cont, nedeductibila_);
-    n.partener = n.partener || tert || (subLike(cont, terti_) && !stat);
-    n.vama = n.vama || subLike(cont, vama_);
-    n.trezorerie = n.trezorerie || subLike(cont, trezorerie_);
-    n.neexigibila = n.neexigibila || neexigibila;
-    n.colectata = n.colectata || colectata;
-    n.deductibila = n.deductibila || deductibila;
-    n.bazaDebit = n.bazaDebit || (baza && debit != 0);
-    n.bazaCredit = n.bazaCredit || (baza && credit != 0);
-    n.costDebit = n.costDebit || (cost && debit != 0);
-    n.costCredit = n.costCredit || (cost && credit != 0);
-    n.inafaraStat = n.inafaraStat || !stat;
-    n.alteStat = n.alteStat || (stat && !colectata && !deductibila && !neexigibila);
-    n.fel = std::max(n.fel, fel);
-    const bool peTva = colectata || deductibila || neexigibila;
-    const bool bazaVenit = cost || subLike(cont, venituri_);
-    const bool partener =
-        (subLike(cont, terti_) && !stat) || (tert && !peTva && !bazaVenit && !stat);
-    const std::int64_t sume[2] = {std::llround(debit * 100), std::llround(credit * 100)};
-    for (const int latura : {0, 1}) {
-        if (partener) n.parteneri[latura] += sume[latura];
-        if (peTva) n.tva[latura] += sume[latura];
-        if (bazaVenit) n.bazeVenituri[latura] += sume[latura];
-    }
-    f.inchisa = f.inchisa || subLike(cont, inchidere_);
-    f.altele = f.altele || !(colectata || deductibila);
+ConturiForma conturiForma(const CitireRulaje& c, const ConturiTva& t) {
+    return ConturiForma(t.colectata, t.deductibila, t.neexigibila,
+                        conturiInchidere(c.tipPlanConturi));
 }
 
-bool ConturiForma::colectata(const QString& cont) const { return t_.colectataCont(cont); }
-
-bool ConturiForma::tva(const QString& cont) const {
-    return subLike(cont, t_.colectata) || subLike(cont, t_.deductibila);
-}
-
-RolInchidere ConturiForma::rolInchidere(const QString& cont) const {
-    if (tva(cont)) return RolInchidere::Tva;
-    return subLike(cont, inchidere_) || subLike(cont, trezorerie_) ? RolInchidere::Inchidere
-                                                                   : RolInchidere::Alta;
+RolInchidere rolInchidere(const ConturiForma& conturi, const QString& cont) {
+    if (conturi.tva(cont)) return RolInchidere::Tva;
+    return conturi.inchidere(cont) || conturi.trezorerie(cont) ? RolInchidere::Inchidere
+                                                               : RolInchidere::Alta;
 }
 
 std::optional<double> cotaNelegata(platform::db::Connection& db, const ConturiTva& t, qint64 ndi,

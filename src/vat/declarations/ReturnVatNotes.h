@@ -37,34 +37,12 @@ struct ConturiTva {
 QString noteCititeSql(const ConturiTva& t, bool toate, const QString& zi, const QString& dupa,
                       platform::db::Params& params);
 
-// What a note read one by one holds over its lines: its shape, a line of VAT payable or
-// receivable (`inchisa`) and a line outside the collected and deductible VAT (`altele`).
-struct FormaCitita {
-    FormaNota forma;
-    bool inchisa = false;
-    bool altele = false;
-};
+// The accounts the return reads a note's shape by (vat::ConturiForma): its VAT accounts, and VAT
+// payable and receivable of the chart's plan kind.
+ConturiForma conturiForma(const CitireRulaje& c, const ConturiTva& t);
 
-// The accounts a note's shape reads, each compared with a line's account as the statements'
-// LIKE does: by prefix, ASCII letters without regard to case.
-class ConturiForma {
-public:
-    ConturiForma(const CitireRulaje& c, const ConturiTva& t);
-
-    // The line on `cont` (`tert`: with a partner), of its journal's VAT regime `fel`, added to
-    // its note's shape.
-    void adauga(FormaCitita& f, const QString& cont, bool tert, double debit, double credit,
-                int fel) const;
-    bool colectata(const QString& cont) const;
-    bool tva(const QString& cont) const;  // of collected or deductible VAT
-    // What the line on `cont` is to a note that moves VAT payable or receivable.
-    RolInchidere rolInchidere(const QString& cont) const;
-
-private:
-    const ConturiTva& t_;
-    const QStringList stat_, terti_, vama_, trezorerie_, clase_, venituri_, nedeductibila_,
-        inchidere_;
-};
+// What the line on `cont` is to a note that moves VAT payable or receivable.
+RolInchidere rolInchidere(const ConturiForma& conturi, const QString& cont);
 
 // The rate a note's VAT lines tied to no base give on its base lines tied to no VAT line (a note
 // typed line by line): 100 × their VAT / their base, on the collected (`colectata`) or the

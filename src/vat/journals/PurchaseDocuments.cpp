@@ -10,7 +10,8 @@ namespace vat {
 namespace {
 
 // An entry (NDI and ID_Formula) with a line of these gives its document no total; customs duties
-// (446) settle but in a note whose deductible VAT they pay.
+// (446) settle but in a note whose deductible VAT they pay, and the client and the supplier but
+// in a sale and a purchase of one partner in one note.
 QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
     const QString tipCasa = p.leaga(QStringLiteral("R"));
     const QString tipDiverse = p.leaga(QStringLiteral("D"));
@@ -25,16 +26,18 @@ QString liniiDecontareCumparari(ParametriSql& p, const ConturiCheie& k) {
                                   cuTvaDeductibila(p, k, {QStringLiteral("s")}));
     // A fixed-asset supplier's debit settles, but for the one a reversal credits (STORNO of the
     // run's line "l").
-    return QStringLiteral(
-               "%1 OR %10 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
-               " OR (%5 AND ((%9 <> 0 AND l.STORNO = 0) OR j.TIP = %3)) OR %6"
-               " OR (%7 AND j.TIP = %8)")
-        .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), tipCasa,
-             incepeCu(p, QStringLiteral("s.CONT"), k.furnizori.left(2)),
-             incepeCu(p, QStringLiteral("s.CONT"), k.furnizoriImobilizari),
-             incepeCuOricare(p, QStringLiteral("s.CONT"), {k.debitori, k.creditori, k.clienti}),
-             incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), tipDiverse,
-             platform::laBanSql(QStringLiteral("s.DEBIT")), vama);
+    const QString decontare =
+        QStringLiteral(
+            "%1 OR %10 OR (%2 AND j.TIP = %3) OR (%4 AND j.TIP = %3)"
+            " OR (%5 AND ((%9 <> 0 AND l.STORNO = 0) OR j.TIP = %3)) OR %6"
+            " OR (%7 AND j.TIP = %8)")
+            .arg(fixe, incepeCu(p, QStringLiteral("s.CONT"), k.avansTrezorerie), tipCasa,
+                 incepeCu(p, QStringLiteral("s.CONT"), k.furnizori.left(2)),
+                 incepeCu(p, QStringLiteral("s.CONT"), k.furnizoriImobilizari),
+                 incepeCuOricare(p, QStringLiteral("s.CONT"), {k.debitori, k.creditori, k.clienti}),
+                 incepeCu(p, QStringLiteral("s.CONT"), QStringLiteral("66")), tipDiverse,
+                 platform::laBanSql(QStringLiteral("s.DEBIT")), vama);
+    return decontareFaraVanzareCumparare(p, k, decontare);
 }
 
 // The payable accounts (over "l") whose credits make a purchase's total.
@@ -184,7 +187,7 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
                                     QStringLiteral(" + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
                                                    " - coalesce(v.TVANeEx, 0)"
                                                    " + coalesce(b.BITVANeex, 0)")),
-                 libere, taxareInversa(p, c.conturi, {QStringLiteral("t"), true}),
+                 libere, notaTaxareInversa({QStringLiteral("t"), true}),
                  tvaPlatitaLaVama(p, {QStringLiteral("t"), true}), importDin,
                  acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")),
                  QStringLiteral("CASE WHEN t.Nedeductibila = 0 THEN t.Std END"),

@@ -24,9 +24,9 @@ namespace vat {
 // neither base nor VAT covers, with the sign of TotalDoc; Null without a total), TVANed (the
 // non-deductible part, within CSTVA, 0 when none), Importat (not 0 for an import: deductible VAT
 // paid at customs, tvaPlatitaLaVama; its total takes the bases its VAT's rate gives) and
-// TaxareInversa (1 for a reverse charge, whose note self-assesses its VAT: taxareInversa). Customs
-// duties (446) settle but in a note whose VAT they pay. With VAT on collection every rate is
-// standard.
+// TaxareInversa (1 for a reverse charge, whose note self-assesses its VAT: notaTaxareInversa).
+// Customs duties (446) settle but in a note whose VAT they pay, the client's line but in a sale
+// and a purchase of one partner in one note. With VAT on collection every rate is standard.
 InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, const QDate& de,
                                  const QDate& panaLa);
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "vat/journals/NoteShapes.h"
 #include "vat/journals/PurchaseDocuments.h"
 #include "vat/journals/QueryPieces.h"
 #include "vat/journals/SalesDocuments.h"
@@ -10,11 +11,19 @@ namespace vat {
 
 namespace {
 
+// The journals' kind (TIP) of a side, and that of the other side.
+QString tipJurnale(Parte parte) {
+    return parte == Parte::Cumparari ? QStringLiteral("C") : QStringLiteral("V");
+}
+QString tipCealaltaParte(Parte parte) {
+    return tipJurnale(parte == Parte::Cumparari ? Parte::Vanzari : Parte::Cumparari);
+}
+
 // The condition on a Vu_JUR row that its journal is one of the run's.
 QString jurnalAlRularii(ParametriSql& p, const CerereJurnal& c) {
     if (!c.jurnal.isEmpty()) return QStringLiteral("COD = %1").arg(p.leaga(c.jurnal));
-    const QString tip = c.parte == Parte::Cumparari ? QStringLiteral("C") : QStringLiteral("V");
-    return QStringLiteral("TIP IN (%1, %2)").arg(p.leaga(tip), p.leaga(QStringLiteral("R")));
+    return QStringLiteral("TIP IN (%1, %2)")
+        .arg(p.leaga(tipJurnale(c.parte)), p.leaga(QStringLiteral("R")));
 }
 
 }  // namespace
@@ -22,10 +31,18 @@ QString jurnalAlRularii(ParametriSql& p, const CerereJurnal& c) {
 platform::db::Recordset jurnaleRulare(platform::db::Connection& db, const CerereJurnal& c) {
     ParametriSql p;
     const QString conditie = jurnalAlRularii(p, c);
-    return db.query(
-        QStringLiteral("SELECT COD, coalesce(FEL, 0) AS FEL FROM Vu_JUR WHERE %1 ORDER BY COD")
-            .arg(conditie),
-        p.valori());
+    if (!c.jurnal.isEmpty())
+        return db.query(
+            QStringLiteral("SELECT COD, coalesce(FEL, 0) AS FEL FROM Vu_JUR WHERE %1 ORDER BY COD")
+                .arg(conditie),
+            p.valori());
+    const QString alta = p.leaga(tipCealaltaParte(c.parte));
+    const QString obisnuit = p.leaga(c.parte == Parte::Cumparari ? kFelCumparari : kFelVanzari);
+    return db.query(QStringLiteral("SELECT COD, CASE WHEN TIP = %2 THEN %3 ELSE coalesce(FEL, 0)"
+                                   " END AS FEL FROM Vu_JUR WHERE %1 OR (TIP = %2 AND COD IN"
+                                   " (SELECT JURNAL FROM temp.%4)) ORDER BY COD")
+                        .arg(conditie, alta, obisnuit, kLiniiRulare),
+                    p.valori());
 }
 
 bool cuPerioadaAnterioara(const CerereJurnal& c) {
@@ -78,6 +95,20 @@ void copiazaLiniiRulare(platform::db::Connection& db, const CerereJurnal& c) {
                 .arg(kLiniiRulare, lista, coloane.join(QStringLiteral(", l.")),
                      linii(f, c.inceputExercitiu, c.inceput)),
             f.valori());
+    }
+    formeNoteRulare(db, c, anterioare ? c.inceputExercitiu : c.inceput, c.sfarsit);
+    if (c.jurnal.isEmpty()) {
+        // The other side's sales and purchases of one partner in one note, over the same days.
+        ParametriSql v;
+        db.execute(QStringLiteral(
+                       "INSERT INTO temp.%1 (%2) SELECT l.%3 FROM temp.%4 f CROSS JOIN Vu_LINII l"
+                       " ON l.NDI = f.NDI AND ifnull(l.ID_Formula, -1) = f.IDF"
+                       " WHERE f.VanzareCumparare <> 0 AND l.DATAINR >= %5 AND l.DATAINR < %6"
+                       " AND l.JURNAL IN (SELECT COD FROM Vu_JUR WHERE TIP = %7)")
+                       .arg(kLiniiRulare, lista, coloane.join(QStringLiteral(", l.")), kFormeNote,
+                            v.leaga(anterioare && !cumparari ? c.inceputExercitiu : c.inceput),
+                            v.leaga(c.sfarsit.addDays(1)), v.leaga(tipCealaltaParte(c.parte))),
+                   v.valori());
     }
     if (cumparari)
         intoarceStornariCumparari(db, c);

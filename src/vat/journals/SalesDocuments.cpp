@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/Rounding.h"
+#include "vat/journals/NoteShapes.h"
 
 namespace vat {
 
@@ -13,7 +14,8 @@ QString ban(const char* suma) { return platform::laBanSql(QLatin1String(suma)); 
 
 // An entry holding a settlement line (over "s" and its journal "j") is no sale: a collection,
 // an advance, a clearing with suppliers or a cash receipt. The client line that a reversal
-// credits (STORNO of the run's line "l") settles nothing.
+// credits (STORNO of the run's line "l") settles nothing, nor the client's and the supplier's
+// lines of a sale and a purchase of one partner in one note.
 QString liniiDecontareVanzari(ParametriSql& p, const ConturiCheie& k) {
     const auto cont = [&p](const QString& radacina) {
         return incepeCu(p, QStringLiteral("s.CONT"), radacina);
@@ -29,7 +31,7 @@ QString liniiDecontareVanzari(ParametriSql& p, const ConturiCheie& k) {
                          cont(QStringLiteral("472")));
     conditii << QStringLiteral("(%1 AND ((%3 = 0 AND l.STORNO = 0) OR j.TIP = %2))")
                     .arg(cont(k.clienti), casa, ban("s.DEBIT"));
-    return conditii.join(QStringLiteral(" OR "));
+    return decontareFaraVanzareCumparare(p, k, conditii.join(QStringLiteral(" OR ")));
 }
 
 // The advances invoiced to clients: their credit is a sale's base.

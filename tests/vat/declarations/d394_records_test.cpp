@@ -435,3 +435,24 @@ TEST(D394Records, ImportsAreNotDeclaredAndAReverseChargeIsTypeC) {
                   vat_test::text(t.inregistrari));
     }
 }
+
+// A sale and a purchase of one partner typed in one note, in a purchase, a sales or a cash
+// journal, are both declared: an "A" record of its purchase and an "L" record of its sale.
+TEST(D394Records, ASaleAndAPurchaseInOneNoteAreBothDeclared) {
+    for (const char* jurnal : {"JC", "JV", "CL"}) {
+        SCOPED_TRACE(jurnal);
+        vat_test::VatCompany f;
+        f.db.execute(QStringLiteral("UPDATE Vu_TER SET CT = 'RO'"));
+        f.jurnal(QStringLiteral("JC"), QStringLiteral("C"), 3);
+        f.jurnal(QStringLiteral("JV"), QStringLiteral("V"), 12);
+        f.jurnal(QStringLiteral("CL"), QStringLiteral("R"), 21);
+        f.nota(vat_test::vanzareSiCumparare(QLatin1String(jurnal)));
+        for (const vat::Parte parte : {vat::Parte::Cumparari, vat::Parte::Vanzari})
+            f.construieste(vat_test::VatCompany::cerere(parte, vat::Macheta::Omf1372));
+        EXPECT_EQ(text(d::inregistrariD394(f.db, QStringLiteral("ana"), QDate(2026, 3, 1),
+                                           QDate(2026, 3, 31))
+                           .inregistrari),
+                  QStringList({QStringLiteral("c A|11|FURNIZOR SRL|1|500|95"),
+                               QStringLiteral("v L|11|FURNIZOR SRL|1|1000|190")}));
+    }
+}

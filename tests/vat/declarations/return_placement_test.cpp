@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "vat/NoteShape.h"
 #include "vat/declarations/ReturnFixture.h"
 #include "vat/declarations/ReturnNoteShape.h"
 #include "vat/declarations/ReturnRun.h"
@@ -81,37 +82,37 @@ Linie l(const char* cont, double debit, double credit) {
 TEST(ReturnPlacement, ALineIsPlacedByWhatItsNoteHolds) {
     using F = d::FelTva;
     const auto forma = [](auto... flaguri) {
-        d::FormaNota n;
+        vat::FormaNota n;
         (flaguri(n), ...);
         return n;
     };
-    const auto partener = [](d::FormaNota& n) { n.partener = true; };
-    const auto vama = [](d::FormaNota& n) { n.vama = true; };
-    const auto trezorerie = [](d::FormaNota& n) { n.trezorerie = true; };
-    const auto neex = [](d::FormaNota& n) { n.neexigibila = true; };
-    const auto k = [](d::FormaNota& n) { n.colectata = true; };
-    const auto dd = [](d::FormaNota& n) { n.deductibila = true; };
-    const auto bazaD = [](d::FormaNota& n) { n.bazaDebit = n.costDebit = true; };
-    const auto bazaC = [](d::FormaNota& n) { n.bazaCredit = n.costCredit = true; };
-    const auto costD = [](d::FormaNota& n) { n.costDebit = true; };
-    const auto afara = [](d::FormaNota& n) { n.inafaraStat = true; };
-    const auto stat = [](d::FormaNota& n) { n.alteStat = true; };
-    const auto fel = [](int f) { return [f](d::FormaNota& n) { n.fel = f; }; };
+    const auto partener = [](vat::FormaNota& n) { n.partener = true; };
+    const auto vama = [](vat::FormaNota& n) { n.vama = true; };
+    const auto trezorerie = [](vat::FormaNota& n) { n.trezorerie = true; };
+    const auto neex = [](vat::FormaNota& n) { n.neexigibila = true; };
+    const auto k = [](vat::FormaNota& n) { n.colectata = true; };
+    const auto dd = [](vat::FormaNota& n) { n.deductibila = true; };
+    const auto bazaD = [](vat::FormaNota& n) { n.bazaDebit = n.costDebit = true; };
+    const auto bazaC = [](vat::FormaNota& n) { n.bazaCredit = n.costCredit = true; };
+    const auto costD = [](vat::FormaNota& n) { n.costDebit = true; };
+    const auto afara = [](vat::FormaNota& n) { n.inafaraStat = true; };
+    const auto stat = [](vat::FormaNota& n) { n.alteStat = true; };
+    const auto fel = [](int f) { return [f](vat::FormaNota& n) { n.fel = f; }; };
     // In bani: 4111 D 1,190 / 707 C 1,000 / 4427 C 190 / 371 D 500 / 4426 D 95 / 401 C 595.
-    const auto vanzare = [](d::FormaNota& n) {
+    const auto vanzare = [](vat::FormaNota& n) {
         n.parteneri[0] = 119000, n.parteneri[1] = 59500;
         n.tva[0] = 9500, n.tva[1] = 19000;
         n.bazeVenituri[0] = 50000, n.bazeVenituri[1] = 100000;
     };
     // 6022 D 1,000 / 401 C 1,000 / 4426 D 190 / 4427 C 190 / 401 D 300 / 5121 C 300.
-    const auto platita = [](d::FormaNota& n) {
+    const auto platita = [](vat::FormaNota& n) {
         n.parteneri[0] = 30000, n.parteneri[1] = 100000;
         n.tva[0] = n.tva[1] = 19000;
         n.bazeVenituri[0] = 100000;
     };
     const struct {
         const char* nume;
-        d::FormaNota nota;
+        vat::FormaNota nota;
         bool colectata, debit;
         F fel;
     } cazuri[] = {

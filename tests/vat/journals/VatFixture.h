@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -41,7 +43,49 @@ struct Nota {
     std::optional<int> tert = 1;
     std::vector<Linie> linii;
     QString data = QStringLiteral("2026-03-10");  // DATAINR as stored
+    QString expl{};                               // EXPL of every line, Null when empty
 };
+
+// A sale and a purchase of partner 1 typed in one note of `jurnal`: 4111 D 1,190 against 707 C
+// 1,000 and 4427.19 C 190, 371 D 500 and 4426.19 D 95 against 401 C 595.
+inline Nota vanzareSiCumparare(const QString& jurnal) {
+    return {.jurnal = jurnal,
+            .linii = {{QStringLiteral("4111.00001"), 1190, 0},
+                      {QStringLiteral("707.01"), 0, 1000},
+                      {QStringLiteral("4427.19"), 0, 190},
+                      {QStringLiteral("371"), 500, 0},
+                      {QStringLiteral("4426.19"), 95, 0},
+                      {QStringLiteral("401.00001"), 0, 595}}};
+}
+
+// The note reversed: black, its debit and credit exchanged under the explanation "STORNO", or
+// red, its amounts negated.
+inline Nota stornata(Nota n, bool negru) {
+    for (Linie& l : n.linii) {
+        if (negru) {
+            std::swap(l.debit, l.credit);
+        } else {
+            l.debit = -l.debit;
+            l.credit = -l.credit;
+        }
+    }
+    if (negru) n.expl = QStringLiteral("STORNO");
+    return n;
+}
+
+// A row of VatCompany::randuri with its amounts negated.
+inline QString negat(const QString& rand) {
+    static const QRegularExpression kSuma(QStringLiteral("((?:TOTAL|COL\\d+) )(-?[0-9.]+)"));
+    QString r;
+    qsizetype inceput = 0;
+    for (auto it = kSuma.globalMatch(rand); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r += rand.mid(inceput, m.capturedStart(2) - inceput) +
+             QString::number(-m.captured(2).toDouble(), 'g', 12);
+        inceput = m.capturedEnd(2);
+    }
+    return r + rand.mid(inceput);
+}
 
 inline QStringList coloaneSume() {
     QStringList c{QStringLiteral("TOTAL")};
@@ -94,14 +138,16 @@ public:
         for (const Linie& l : n.linii)
             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
                                       "DEBIT, CREDIT, DOC, TERT, TVA_LINREF, COTATVA, MARCA, "
-                                      "TVAINC, ID_Formula, COD, DEVDEBIT, DEVCREDIT) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                      "TVAINC, ID_Formula, COD, DEVDEBIT, DEVCREDIT, EXPL) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                      "?)"),
                        {n.ndi, ++nr, n.jurnal, n.data, l.cont, l.debit, l.credit, n.doc,
                         sauNull(l.tert ? l.tert : n.tert), sauNull(l.linref),
                         l.cota ? platform::Variant(*l.cota) : platform::Variant::null(),
                         l.marca.isEmpty() ? platform::Variant::null() : platform::Variant(l.marca),
                         l.tvainc, sauNull(l.formula),
-                        l.cod.isEmpty() ? QStringLiteral("LEI") : l.cod, l.devDebit, l.devCredit});
+                        l.cod.isEmpty() ? QStringLiteral("LEI") : l.cod, l.devDebit, l.devCredit,
+                        n.expl.isEmpty() ? platform::Variant::null() : platform::Variant(n.expl)});
     }
 
     // March 2026 of user "ana", the key accounts of a usual chart.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <utility>
 #include <vector>
 
@@ -96,12 +95,13 @@ Nota legateDouaCote(std::vector<Linie> baze) {
 }
 
 // Purchase journal JC of kind 3, JT of the reverse charge's kind 11, JI of the intra-Community
-// acquisitions' kind 5, cash journal CL.
+// acquisitions' kind 5, cash journal CL, sales journal JV of kind 12.
 void jurnale(VatCompany& f) {
     f.jurnal(QStringLiteral("JC"), QStringLiteral("C"), 3);
     f.jurnal(QStringLiteral("JT"), QStringLiteral("C"), 11);
     f.jurnal(QStringLiteral("JI"), QStringLiteral("C"), 5);
     f.jurnal(QStringLiteral("CL"), QStringLiteral("R"), 21);
+    f.jurnal(QStringLiteral("JV"), QStringLiteral("V"), 12);
 }
 
 QStringList construiesteForme(VatCompany& f, Macheta m) {
@@ -176,20 +176,6 @@ const struct Caz {
       "COL12 264.57"}},
 };
 
-// The row with its amounts negated.
-QString negat(QString rand) {
-    static const QRegularExpression kSuma(QStringLiteral("((?:TOTAL|COL\\d+) )(-?[0-9.]+)"));
-    QString r;
-    qsizetype inceput = 0;
-    for (auto it = kSuma.globalMatch(rand); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        r += rand.mid(inceput, m.capturedStart(2) - inceput) +
-             QString::number(-m.captured(2).toDouble(), 'g', 12);
-        inceput = m.capturedEnd(2);
-    }
-    return r + rand.mid(inceput);
-}
-
 }  // namespace
 
 // Whatever journal a note is typed in, what it does with its VAT chooses its columns: a purchase
@@ -216,23 +202,14 @@ TEST(PurchaseNoteShapes, ReversalsGiveTheSameColumnsNegative) {
         for (const bool negru : {true, false}) {
             SCOPED_TRACE(t.name);
             SCOPED_TRACE(negru ? "black" : "red");
-            Nota stornare = t.nota;
-            for (Linie& l : stornare.linii) {
-                if (negru) {
-                    std::swap(l.debit, l.credit);
-                } else {
-                    l.debit = -l.debit;
-                    l.credit = -l.credit;
-                }
-            }
             VatCompany f;
             jurnale(f);
-            f.nota(stornare);
+            f.nota(vat_test::stornata(t.nota, negru));
             for (const auto& [macheta, asteptat] :
                  {std::pair{kModel2007, &t.c}, std::pair{kOmf, &t.c1},
                   std::pair{kIncasare, &t.inc}}) {
                 QStringList negate;
-                for (const QString& r : *asteptat) negate << negat(r);
+                for (const QString& r : *asteptat) negate << vat_test::negat(r);
                 EXPECT_EQ(vat_test::text(construiesteForme(f, macheta)), vat_test::text(negate));
             }
         }
@@ -298,5 +275,72 @@ TEST(PurchaseNoteShapes, UntiedBasesPairWithTheirVat) {
         f.nota(t.nota);
         EXPECT_EQ(vat_test::text(construiesteForme(f, kOmf)),
                   "F1 FURNIZOR SRL: " + std::string(t.expected));
+    }
+}
+
+// A sale and a purchase of one partner typed in one note of a purchase, a sales or a cash journal,
+// as typed and reversed black or red: the run of every purchase journal lists its purchase, that
+// of every sales journal its sale, each once, in the columns of its rate; a run of one journal
+// reads that journal alone. A reverse charge typed in one note stays one, in the purchases alone.
+TEST(PurchaseNoteShapes, ASaleAndAPurchaseInOneNoteAreListedByBothJournals) {
+    const QString cumparare = QStringLiteral("F1 FURNIZOR SRL: TOTAL 595, %1 500, %2 95");
+    const QString vanzare = QStringLiteral("F1 FURNIZOR SRL: TOTAL 1190, COL6 1000, COL7 190");
+    const QStringList c2007 = {cumparare.arg(QStringLiteral("COL10"), QStringLiteral("COL11"))};
+    const QStringList cOmf = {cumparare.arg(QStringLiteral("COL6"), QStringLiteral("COL7"))};
+    const struct {
+        const char* name;
+        Nota nota;
+        QStringList c, c1, v;  // the purchases in both layouts, the sales in both
+    } cases[] = {
+        {"in a purchase journal",
+         vat_test::vanzareSiCumparare(QStringLiteral("JC")),
+         c2007,
+         cOmf,
+         {vanzare}},
+        {"in a sales journal",
+         vat_test::vanzareSiCumparare(QStringLiteral("JV")),
+         c2007,
+         cOmf,
+         {vanzare}},
+        {"in a cash journal",
+         vat_test::vanzareSiCumparare(QStringLiteral("CL")),
+         c2007,
+         cOmf,
+         {vanzare}},
+        {"a reverse charge",
+         taxareInversa(),
+         {"RC11 FURNIZOR SRL: TOTAL 1000, COL31 1000, COL32 190"},
+         {"RC11 FURNIZOR SRL: TOTAL 1000, COL17 1000, COL18 190"},
+         {}},
+    };
+    const auto negate = [](const QStringList& randuri, bool stornare) {
+        QStringList r;
+        for (const QString& rand : randuri) r << (stornare ? vat_test::negat(rand) : rand);
+        return r;
+    };
+    for (const auto& t : cases) {
+        for (const int fel : {0, 1, 2}) {  // as typed, reversed black, reversed red
+            SCOPED_TRACE(t.name);
+            SCOPED_TRACE(fel);
+            VatCompany f;
+            jurnale(f);
+            f.nota(fel == 0 ? t.nota : vat_test::stornata(t.nota, fel == 1));
+            const QStringList c = negate(t.c, fel != 0), c1 = negate(t.c1, fel != 0),
+                              v = negate(t.v, fel != 0);
+            EXPECT_EQ(vat_test::text(construiesteForme(f, kModel2007)), vat_test::text(c));
+            EXPECT_EQ(vat_test::text(construiesteForme(f, kOmf)), vat_test::text(c1));
+            for (const Macheta m : {kModel2007, kOmf})
+                EXPECT_EQ(vat_test::text(f.construieste(VatCompany::cerere(Parte::Vanzari, m))),
+                          vat_test::text(v));
+            // Its own journal alone: the side of that journal's kind.
+            const QString jurnal = t.nota.jurnal;
+            vat::CerereJurnal cumparari = VatCompany::cerere(Parte::Cumparari, kOmf);
+            vat::CerereJurnal vanzari = VatCompany::cerere(Parte::Vanzari, kOmf);
+            cumparari.jurnal = vanzari.jurnal = jurnal;
+            EXPECT_EQ(vat_test::text(f.construieste(cumparari)),
+                      vat_test::text(jurnal == QLatin1String("JV") ? QStringList() : c1));
+            EXPECT_EQ(vat_test::text(f.construieste(vanzari)),
+                      vat_test::text(jurnal == QLatin1String("JC") ? QStringList() : v));
+        }
     }
 }

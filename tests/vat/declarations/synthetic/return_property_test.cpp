@@ -15,6 +15,7 @@
 #include "journal/Reversal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "vat/NoteShape.h"
 #include "vat/declarations/ReturnAccounts.h"
 #include "vat/declarations/ReturnClosingLines.h"
 #include "vat/declarations/ReturnNoteShape.h"
@@ -130,7 +131,7 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
         return (sub(cont, "2") || sub(cont, "3") || sub(cont, "6")) && (cost || !sub(cont, "635"));
     };
     struct Nota {
-        d::FormaNota forma;
+        vat::FormaNota forma;
         bool inchisa = false, altele = false;
         std::vector<std::size_t> linii;
     };
@@ -140,7 +141,7 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
         Nota& n = note[l.ndi];
         n.linii.push_back(i);
         if (l.redeschidere) continue;
-        d::FormaNota& f = n.forma;
+        vat::FormaNota& f = n.forma;
         const bool stat = sub(l.cont, "44");
         const bool neex = sub(l.cont, "4428");
         f.partener = f.partener || l.tert || (sub(l.cont, "4") && !stat);
@@ -185,7 +186,7 @@ std::string rulajeDinLinii(Connection& db, const QDate& de, const QDate& la,
             roluri.push_back({rol, bani(l.debit - l.credit)});
         }
         const bool compensare = !n.inchisa && n.forma.colectata && n.forma.deductibila &&
-                                !n.altele && !d::taxareInversa(n.forma);
+                                !n.altele && !vat::taxareInversa(n.forma);
         const std::vector<bool> f =
             n.inchisa ? d::liniiInchidere(roluri).inchide : std::vector<bool>(roluri.size(), false);
         for (std::size_t j = 0; j < n.linii.size(); ++j)
