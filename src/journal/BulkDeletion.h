@@ -39,6 +39,20 @@ QString openYearRefusal(const QDate& day, const QDate& yearStart);
 // "Luna MM.yyyy este inchisa. Notele contabile dinaintea datei de dd.MM.yyyy nu pot fi sterse."
 QString closedMonthRefusal(const QDate& month, const QDate& day);
 
+// The first day of the fiscal year whose missing opening note would leave lines to delete without
+// their balances, read on `connection`: the lines dated before `day` and not on `kept` must all
+// come before the first day of a year, from `kept` to the open year's `yearStart`, that has its
+// opening note (a reopening line, data::reopeningLineSql, dated on that day, a time of day
+// counting on its day); the year after the last line that does not is named. An invalid date
+// when every line to delete is carried so.
+QDate yearNotReopened(platform::db::Connection& connection, const QDate& day, const QDate& kept,
+                      const QDate& yearStart);
+
+// "Exercitiul inceput la dd.MM.yyyy nu a fost redeschis ..." for the year yearNotReopened names:
+// the balances of the notes to delete would be lost; reopen the year first ("Redeschidere"); only
+// the notes before the first day of a reopened year can be deleted.
+QString notReopenedRefusal(const QDate& yearStart);
+
 struct BulkDeletionResult {
     long count = 0;   // the lines deleted
     QString refusal;  // not empty: refused, nothing copied or deleted
@@ -47,11 +61,16 @@ struct BulkDeletionResult {
 // Deletes every line dated before `day` (a line that holds a time of day counts on its day),
 // whatever its journal, origin or mark, in one write transaction on `connection`; the opening
 // note of the fiscal year that holds `day` (its lines dated on the year's first day) stays with
-// the year. Refused, nothing copied or deleted, when `day` comes after the first day of the open
-// fiscal year (openYearRefusal) or when a line to delete lies in a closed month
-// (closedMonthRefusal), both read under the transaction's write lock. `backup` runs first inside
-// that transaction, under its write lock, so that no line another instance posts slips between the
-// copy and the deletion. When `backup` raises, nothing is deleted. Errors go to the caller.
+// the year. A line goes only when an opening note that stays carries its balances: the opening
+// note (a reopening line dated on a fiscal year's first day) of the year that holds `day` or of a
+// later year up to the open one, dated after the line; a deletion that would take any other line
+// is refused whole, so that the open year never loses a balance to it. Refused, nothing copied or
+// deleted, when `day` comes after the first day of the open fiscal year (openYearRefusal), when a
+// line to delete lies in a closed month (closedMonthRefusal) or when a line to delete is not
+// carried so (notReopenedRefusal), all read under the transaction's write lock.
+// `backup` runs first inside that transaction, under its write lock, so that no line another
+// instance posts slips between the copy and the deletion. When `backup` raises, nothing is
+// deleted. Errors go to the caller.
 BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QDate& day,
                                   const std::function<void()>& backup);
 

@@ -24,17 +24,18 @@ namespace {
 
 const QDate kDay(2025, 12, 31);
 
-// Lines of the last days of 2025 and the first of 2026, one holding a time of day, in a
-// company named "Alfa Comert SRL".
+// Lines of the last days of 2025, one holding a time of day, and the opening note of 2026, the
+// year in force, in a company named "Alfa Comert SRL".
 class BulkDeletion : public ::testing::Test {
 protected:
     BulkDeletion() {
         data::DenumireSocietate = QStringLiteral("Alfa Comert SRL");
         data::SalveazaCaleBazeDate(login.company.folder());
         db.execute(QStringLiteral(
-            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, PROV, LITM) VALUES "
-            "(1, 1, '2025-12-30', 'G', 'A'), (2, 1, '2025-12-31', '', NULL), "
-            "(3, 1, '2025-12-31 10:00:00', 'D', ''), (4, 1, '2026-01-01', '', NULL)"));
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, PROV, LITM, DOC) VALUES "
+            "(1, 1, '2025-12-30', 'G', 'A', NULL), (2, 1, '2025-12-31', '', NULL, NULL), "
+            "(3, 1, '2025-12-31 10:00:00', 'D', '', NULL), "
+            "(4, 1, '2026-01-01', '', NULL, 'REDESCHIDERE')"));
     }
     ~BulkDeletion() override {
         data::DenumireSocietate.clear();
@@ -241,42 +242,55 @@ TEST_F(BulkDeletion, ALogFailureAfterTheDeletionIsReported) {
     EXPECT_EQ(copies().size(), 1);
 }
 
-// The open fiscal year (2026 here, reopened to 2027 in the last cases) keeps what carries it: a
-// day after its first day is refused, nothing copied or deleted; on its first day, or in an
-// earlier year, the lines before the day go but the opening note of the year that holds the day
-// (its lines on the year's first day, a time of day included) stays with that year.
-TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNoteOfAYearThatStays) {
+// The open fiscal year (2026 here, 2027 in one case) keeps what carries it: a day after its first
+// day is refused, nothing copied or deleted; on its first day, or in an earlier year, the lines
+// before the day go but the opening note of the year that holds the day (its lines on the year's
+// first day, a time of day included) stays with that year. A line goes only when an opening note
+// that stays, of a year up to the open one, comes after it (its DOC "redeschidere" in any letter
+// case, on the year's first day: line 12, off it, is none); otherwise the year after the last
+// such line is named as not reopened.
+TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNotesThatCarryTheLinesThatGo) {
     const QString refused2026 = QStringLiteral(
         "Data 02.01.2026 este in exercitiul deschis, inceput la 01.01.2026: soldurile notelor "
         "sterse nu s-ar mai regasi in exercitiu. Se pot sterge doar notele contabile dinaintea "
         "datei de 01.01.2026.");
+    const auto notReopened = [](const char* first) {
+        return QStringLiteral(
+                   "Exercitiul inceput la %1 nu a fost redeschis: fara nota lui de redeschidere "
+                   "(documentul REDESCHIDERE din %1), soldurile notelor contabile sterse s-ar "
+                   "pierde. Redeschideti intai exercitiul (\"Redeschidere\"). Se pot sterge doar "
+                   "notele contabile dinaintea primei zile a unui exercitiu redeschis.")
+            .arg(QLatin1String(first));
+    };
+    const char* all = "8, 9, 10, 11, 12, 13, 14, 15, 16";
     const struct Case {
         const char* what;
         QDate yearStart;
+        const char* openings;  // the lines made opening notes
         QDate day;
         QString refusal;
-        QStringList left;
+        const char* left;
     } cases[] = {
-        {"inside the open year",
-         QDate(2026, 1, 1),
-         QDate(2026, 1, 2),
-         refused2026,
-         {"9", "10", "11", "12", "13", "14", "15", "16"}},
-        {"the open year's first day",
-         QDate(2026, 1, 1),
-         QDate(2026, 1, 1),
-         QString(),
-         {"13", "14", "15", "16"}},
-        {"an earlier year keeps its opening note",
-         QDate(2026, 1, 1),
-         QDate(2025, 6, 15),
-         QString(),
-         {"10", "11", "12", "13", "14", "15", "16"}},
-        {"after the reopening, on the new year's first day",
-         QDate(2027, 1, 1),
-         QDate(2027, 1, 1),
-         QString(),
-         {"15", "16"}},
+        {"inside the open year", QDate(2026, 1, 1), "10, 11, 13, 15", QDate(2026, 1, 2),
+         refused2026, all},
+        {"the open year's first day", QDate(2026, 1, 1), "10, 11, 13, 15", QDate(2026, 1, 1),
+         QString(), "13, 14, 15, 16"},
+        {"an earlier year keeps its opening note", QDate(2026, 1, 1), "10, 11, 13, 15",
+         QDate(2025, 6, 15), QString(), "10, 11, 12, 13, 14, 15, 16"},
+        {"after the reopening, on the new year's first day", QDate(2027, 1, 1), "10, 11, 13, 15",
+         QDate(2027, 1, 1), QString(), "15, 16"},
+        {"the open year never reopened", QDate(2026, 1, 1), "10, 11", QDate(2026, 1, 1),
+         notReopened("01.01.2026"), all},
+        {"no opening note", QDate(2026, 1, 1), "", QDate(2026, 1, 1), notReopened("01.01.2026"),
+         all},
+        {"an earlier year's note carries the years before it", QDate(2026, 1, 1), "10, 11",
+         QDate(2025, 1, 1), QString(), "9, 10, 11, 12, 13, 14, 15, 16"},
+        {"but not its own lines", QDate(2026, 1, 1), "10, 11", QDate(2025, 6, 15),
+         notReopened("01.01.2026"), all},
+        {"a later year's note alone carries several years", QDate(2026, 1, 1), "13",
+         QDate(2025, 6, 15), QString(), "10, 11, 12, 13, 14, 15, 16"},
+        {"nothing carries the oldest year", QDate(2026, 1, 1), "", QDate(2025, 1, 1),
+         notReopened("01.01.2025"), all},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,16 +298,21 @@ TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNoteOfAYearThatStays) {
         Connection file(company.path());
         file.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?"), {c.yearStart});
         file.execute(QStringLiteral(
-            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR) VALUES (9, 1, '2025-03-01'), "
-            "(10, 1, '2025-01-01'), "
-            "(11, 1, '2025-01-01 08:00:00'), (12, 1, '2025-06-15'), (13, 1, '2026-01-01'), "
-            "(14, 1, '2026-06-30'), (15, 1, '2027-01-01'), (16, 1, '2027-01-02')"));
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, DOC) VALUES (8, 1, '2024-05-01', 'F1'), "
+            "(9, 1, '2025-03-01', 'F2'), (10, 1, '2025-01-01', NULL), "
+            "(11, 1, '2025-01-01 08:00:00', NULL), (12, 1, '2025-06-15', 'Redeschidere'), "
+            "(13, 1, '2026-01-01', NULL), (14, 1, '2026-06-30', NULL), "
+            "(15, 1, '2027-01-01', NULL), (16, 1, '2027-01-02', NULL)"));
+        file.execute(QStringLiteral("UPDATE Vu_LINII SET DOC = CASE NDI WHEN 11 THEN "
+                                    "'redeschidere' WHEN 13 THEN 'Redeschidere' ELSE "
+                                    "'REDESCHIDERE' END WHERE NDI IN (%1)")
+                         .arg(QLatin1String(c.openings)));
         bool copied = false;
         const journal::BulkDeletionResult r =
             journal::deleteOldLines(file, c.day, [&copied] { copied = true; });
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_EQ(copied, c.refusal.isEmpty());
-        EXPECT_EQ(notes(company.path()), c.left);
+        EXPECT_EQ(notes(company.path()).join(QStringLiteral(", ")), QLatin1String(c.left));
     }
 }
 
