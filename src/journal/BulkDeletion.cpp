@@ -146,6 +146,11 @@ QString notReopenedRefusal(const QDate& yearStart) {
         .arg(platform::formatDate(yearStart));
 }
 
+QString nothingBeforeMessage(const QDate& day) {
+    return QStringLiteral("Nu exista note contabile dinaintea datei de %1. Nu s-a sters nimic.")
+        .arg(platform::formatDate(day));
+}
+
 namespace {
 
 // The day whose lines stay with the deletion's year, and why the deletion cannot run.
@@ -164,11 +169,32 @@ DeletionPlan deletionPlan(platform::db::Connection& connection, const QDate& day
         return plan;
     }
     const QDate notReopened = yearNotReopened(connection, day, plan.kept, yearStart);
-    if (notReopened.isValid()) plan.refusal = notReopenedRefusal(notReopened);
+    if (notReopened.isValid()) {
+        plan.refusal = notReopenedRefusal(notReopened);
+        return plan;
+    }
+    const auto [gone, params] = goneLines(day, plan.kept);
+    if (connection
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII WHERE ") + gone +
+                        QLatin1Char(')'),
+                    params)
+            .toInt() == 0)
+        plan.refusal = nothingBeforeMessage(day);
     return plan;
 }
 
+// Shows the refusal of a deletion, when there is one.
+bool refusedDeletion(const QString& refusal) {
+    if (refusal.isEmpty()) return false;
+    controls::AfiseazaMesaj(refusal, platform::kMsgInformation);
+    return true;
+}
+
 }  // namespace
+
+QString bulkDeletionRefusal(platform::db::Connection& connection, const QDate& day) {
+    return deletionPlan(connection, day).refusal;
+}
 
 BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QDate& day,
                                   const std::function<void()>& backup) {
@@ -192,6 +218,15 @@ QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long
 bool StergeNoteVechi(const QDate& day) {
     int line = 10;
     try {
+        QString refusal;
+        {
+            platform::db::Connection company(
+                platform::db::pathFromConnectionString(data::StrConexiune));
+            const platform::db::Transaction snapshot(company,
+                                                     platform::db::Transaction::Mode::Read);
+            refusal = bulkDeletionRefusal(company, day);
+        }
+        if (refusedDeletion(refusal)) return false;
         if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti notele contabile?"),
                                     platform::kMsgYesNo + platform::kMsgExclamation +
                                         platform::kMsgDefaultButton2) != platform::kAnswerYes)
@@ -208,10 +243,7 @@ bool StergeNoteVechi(const QDate& day) {
                 data::CopiazaBazaDate(folder + data::GetNumeFisierSalvare());
             });
         }
-        if (!deleted.refusal.isEmpty()) {
-            controls::AfiseazaMesaj(deleted.refusal, platform::kMsgInformation);
-            return false;
-        }
+        if (refusedDeletion(deleted.refusal)) return false;
         line = 40;
         try {
             appendAuditLine(bulkDeletionAuditLine(QDateTime::currentDateTime(),

@@ -116,14 +116,14 @@ TEST_F(BulkDeletion, DeletesBeforeTheDayAfterACopy) {
     EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
 }
 
-// A second deletion within the minute deletes nothing more but still makes its own copy, beside
-// the first, which keeps the lines the first deletion removed. A company name that holds "/"
-// still names a copy inside the backup folder.
+// A second deletion within the minute makes its own copy, beside the first, which keeps the lines
+// the first deletion removed. A company name that holds "/" still names a copy inside the backup
+// folder.
 TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
     data::DenumireSocietate = QStringLiteral("Alfa/Beta");
     responder.answer(platform::kAnswerYes).answer(platform::kAnswerOk).answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNoteVechi(kDay));
-    EXPECT_TRUE(journal::StergeNoteVechi(kDay));
+    EXPECT_TRUE(journal::StergeNoteVechi(kDay.addDays(1)));
     const QStringList made = copies();
     ASSERT_EQ(made.size(), 2);
     for (const QString& copy : made) EXPECT_TRUE(copy.startsWith(QStringLiteral("Alfa_Beta_")));
@@ -132,16 +132,17 @@ TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
         kept << notes(backupFolder() + QLatin1Char('/') + copy).join(',');
     kept.sort();
     EXPECT_EQ(kept, (QStringList{"1,2,3,4", "2,3,4"}));
-    EXPECT_TRUE(log().endsWith("_admin_Stergere  0 Note Contabile pana la data de 31.12.2025\r\n"));
+    EXPECT_TRUE(log().endsWith("_admin_Stergere  2 Note Contabile pana la data de 01.01.2026\r\n"));
 }
 
 // A month closed by another connection while the question is open is read under the deletion's
 // write lock: a closed month holding a line before the day refuses, named, with nothing copied,
 // deleted or logged; a closed month without such a line does not. The cases run in turn on
-// the same lines: the last deletes.
+// the same lines: the last two delete.
 TEST_F(BulkDeletion, AClosedMonthWithLinesBeforeTheDayRefuses) {
     struct Case {
         const char* what;
+        const char* lines;  // VALUES of Vu_LINII (NDI, DATAINR) added first, or none
         const char* locks;  // VALUES of VU_INCHIDERI
         QDate day;
         QString refusal;  // empty: deleted
@@ -151,21 +152,26 @@ TEST_F(BulkDeletion, AClosedMonthWithLinesBeforeTheDayRefuses) {
         "Luna 12.2025 este inchisa. Notele contabile dinaintea datei de 31.12.2025 nu pot fi "
         "sterse.");
     const Case cases[] = {
-        {"December closed", "(2025, 12)", kDay, refusedDecember, {"1", "2", "3", "4"}},
+        {"December closed", nullptr, "(2025, 12)", kDay, refusedDecember, {"1", "2", "3", "4"}},
         {"November and December closed",
+         nullptr,
          "(2025, 11), (2025, 12)",
          kDay,
          refusedDecember,
          {"1", "2", "3", "4"}},
         {"no line of the closed month before the day",
+         "(0, '2025-11-20')",
          "(2025, 12)",
          QDate(2025, 12, 29),
          QString(),
          {"1", "2", "3", "4"}},
-        {"the next month closed", "(2026, 1)", kDay, QString(), {"2", "3", "4"}},
+        {"the next month closed", nullptr, "(2026, 1)", kDay, QString(), {"2", "3", "4"}},
     };
     for (const Case& c : cases) {
         db.execute(QStringLiteral("DELETE FROM VU_INCHIDERI"));
+        if (c.lines)
+            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR) VALUES ") +
+                       QLatin1String(c.lines));
         responder.clear();
         responder.answerWith([&](const platform::DialogRequest& request, QWidget*) {
             if (request.text == QStringLiteral("Sigur doriti sa stergeti notele contabile?"))
@@ -316,17 +322,41 @@ TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNotesThatCarryTheLinesThatGo) {
     }
 }
 
-// The window shows the refusal of a day inside the open year and keeps the journal, the folder
-// and the log as they were.
-TEST_F(BulkDeletion, ADayInsideTheOpenYearIsRefused) {
-    responder.answer(platform::kAnswerYes);
-    EXPECT_FALSE(journal::StergeNoteVechi(QDate(2026, 3, 1)));
-    EXPECT_TRUE(responder.last().text.startsWith(
-        QStringLiteral("Data 01.03.2026 este in exercitiul deschis")));
-    EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
-    EXPECT_EQ(notes(login.company.path()).size(), 4);
-    EXPECT_TRUE(copies().isEmpty());
-    EXPECT_TRUE(log().isEmpty());
+// Every refusal comes before the question, with the information icon, and keeps the journal, the
+// folder and the log as they were: a day inside the open year, a closed month, the year in force
+// never reopened, no line before the day.
+TEST_F(BulkDeletion, EveryRefusalComesBeforeTheQuestion) {
+    const struct {
+        const char* what;
+        const char* change;  // made to the fixture first
+        QDate day;
+        QString refusal;
+    } cases[] = {
+        {"inside the open year", "", QDate(2026, 3, 1),
+         journal::openYearRefusal(QDate(2026, 3, 1), QDate(2026, 1, 1))},
+        {"a closed month", "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2025, 12)", kDay,
+         journal::closedMonthRefusal(QDate(2025, 12, 1), kDay)},
+        {"the year in force never reopened", "UPDATE Vu_LINII SET DOC = 'F4' WHERE NDI = 4",
+         QDate(2026, 1, 1), journal::notReopenedRefusal(QDate(2026, 1, 1))},
+        {"no line before the day", "", QDate(2025, 12, 30),
+         QStringLiteral(
+             "Nu exista note contabile dinaintea datei de 30.12.2025. Nu s-a sters nimic.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute(QStringLiteral(
+            "DELETE FROM VU_INCHIDERI; UPDATE Vu_LINII SET DOC = 'REDESCHIDERE' WHERE NDI = 4"));
+        if (*c.change) db.execute(QLatin1String(c.change));
+        responder.clear();
+        responder.answer(platform::kAnswerOk);
+        EXPECT_FALSE(journal::StergeNoteVechi(c.day));
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().text, c.refusal);
+        EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
+        EXPECT_EQ(notes(login.company.path()), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_FALSE(QFileInfo::exists(backupFolder()));
+        EXPECT_TRUE(log().isEmpty());
+    }
 }
 }  // namespace
 
