@@ -112,21 +112,99 @@ QString openYearRefusal(const QDate& day, const QDate& yearStart) {
         .arg(platform::formatDate(day), platform::formatDate(yearStart));
 }
 
+QDate yearNotReopened(platform::db::Connection& connection, const QDate& day, const QDate& kept,
+                      const QDate& yearStart) {
+    auto [gone, params] = goneLines(day, kept);
+    // The latest year, from the one that holds the day to the open one, with its opening note:
+    // the lines before its first day are carried.
+    for (QDate first = yearStart; first >= kept; first = first.addYears(-1)) {
+        if (connection
+                .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII WHERE DATAINR >= ? "
+                                       "AND DATAINR < ? AND ") +
+                            data::reopeningLineSql() + QLatin1Char(')'),
+                        {first, first.addDays(1)})
+                .toInt() != 0) {
+            gone += QStringLiteral(" AND DATAINR >= ?");
+            params.push_back(first);
+            break;
+        }
+    }
+    const platform::db::Recordset last =
+        connection.query(QStringLiteral("SELECT DATAINR FROM Vu_LINII WHERE ") + gone +
+                             QStringLiteral(" ORDER BY DATAINR DESC LIMIT 1"),
+                         params);
+    if (last.eof()) return {};
+    return openingDayOf(last.value(0).toDate(), yearStart).addYears(1);
+}
+
+QString notReopenedRefusal(const QDate& yearStart) {
+    return QStringLiteral(
+               "Exercitiul inceput la %1 nu a fost redeschis: fara nota lui de redeschidere "
+               "(documentul REDESCHIDERE din %1), soldurile notelor contabile sterse s-ar pierde. "
+               "Redeschideti intai exercitiul (\"Redeschidere\"). Se pot sterge doar notele "
+               "contabile dinaintea primei zile a unui exercitiu redeschis.")
+        .arg(platform::formatDate(yearStart));
+}
+
+QString nothingBeforeMessage(const QDate& day) {
+    return QStringLiteral("Nu exista note contabile dinaintea datei de %1. Nu s-a sters nimic.")
+        .arg(platform::formatDate(day));
+}
+
+namespace {
+
+// The day whose lines stay with the deletion's year, and why the deletion cannot run.
+struct DeletionPlan {
+    QDate kept;
+    QString refusal;
+};
+
+DeletionPlan deletionPlan(platform::db::Connection& connection, const QDate& day) {
+    const QDate yearStart = data::readFiscalDates(connection).yearStart;
+    DeletionPlan plan{openingDayOf(day, yearStart), openYearRefusal(day, yearStart)};
+    if (!plan.refusal.isEmpty()) return plan;
+    const QDate closed = firstClosedMonthBefore(connection, day, plan.kept);
+    if (closed.isValid()) {
+        plan.refusal = closedMonthRefusal(closed, day);
+        return plan;
+    }
+    const QDate notReopened = yearNotReopened(connection, day, plan.kept, yearStart);
+    if (notReopened.isValid()) {
+        plan.refusal = notReopenedRefusal(notReopened);
+        return plan;
+    }
+    const auto [gone, params] = goneLines(day, plan.kept);
+    if (connection
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vu_LINII WHERE ") + gone +
+                        QLatin1Char(')'),
+                    params)
+            .toInt() == 0)
+        plan.refusal = nothingBeforeMessage(day);
+    return plan;
+}
+
+// Shows the refusal of a deletion, when there is one.
+bool refusedDeletion(const QString& refusal) {
+    if (refusal.isEmpty()) return false;
+    controls::AfiseazaMesaj(refusal, platform::kMsgInformation);
+    return true;
+}
+
+}  // namespace
+
+QString bulkDeletionRefusal(platform::db::Connection& connection, const QDate& day) {
+    return deletionPlan(connection, day).refusal;
+}
+
 BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QDate& day,
                                   const std::function<void()>& backup) {
     platform::db::Transaction transaction(connection);
     BulkDeletionResult result;
-    const QDate yearStart = data::readFiscalDates(connection).yearStart;
-    result.refusal = openYearRefusal(day, yearStart);
+    const DeletionPlan plan = deletionPlan(connection, day);
+    result.refusal = plan.refusal;
     if (!result.refusal.isEmpty()) return result;
-    const QDate kept = openingDayOf(day, yearStart);
-    const QDate closed = firstClosedMonthBefore(connection, day, kept);
-    if (closed.isValid()) {
-        result.refusal = closedMonthRefusal(closed, day);
-        return result;
-    }
     backup();
-    result.count = deleteLinesBefore(connection, day, kept);
+    result.count = deleteLinesBefore(connection, day, plan.kept);
     transaction.commit();
     return result;
 }
@@ -140,6 +218,15 @@ QString bulkDeletionAuditLine(const QDateTime& moment, const QString& user, long
 bool StergeNoteVechi(const QDate& day) {
     int line = 10;
     try {
+        QString refusal;
+        {
+            platform::db::Connection company(
+                platform::db::pathFromConnectionString(data::StrConexiune));
+            const platform::db::Transaction snapshot(company,
+                                                     platform::db::Transaction::Mode::Read);
+            refusal = bulkDeletionRefusal(company, day);
+        }
+        if (refusedDeletion(refusal)) return false;
         if (controls::AfiseazaMesaj(QStringLiteral("Sigur doriti sa stergeti notele contabile?"),
                                     platform::kMsgYesNo + platform::kMsgExclamation +
                                         platform::kMsgDefaultButton2) != platform::kAnswerYes)
@@ -156,10 +243,7 @@ bool StergeNoteVechi(const QDate& day) {
                 data::CopiazaBazaDate(folder + data::GetNumeFisierSalvare());
             });
         }
-        if (!deleted.refusal.isEmpty()) {
-            controls::AfiseazaMesaj(deleted.refusal, platform::kMsgInformation);
-            return false;
-        }
+        if (refusedDeletion(deleted.refusal)) return false;
         line = 40;
         try {
             appendAuditLine(bulkDeletionAuditLine(QDateTime::currentDateTime(),

@@ -24,17 +24,18 @@ namespace {
 
 const QDate kDay(2025, 12, 31);
 
-// Lines of the last days of 2025 and the first of 2026, one holding a time of day, in a
-// company named "Alfa Comert SRL".
+// Lines of the last days of 2025, one holding a time of day, and the opening note of 2026, the
+// year in force, in a company named "Alfa Comert SRL".
 class BulkDeletion : public ::testing::Test {
 protected:
     BulkDeletion() {
         data::DenumireSocietate = QStringLiteral("Alfa Comert SRL");
         data::SalveazaCaleBazeDate(login.company.folder());
         db.execute(QStringLiteral(
-            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, PROV, LITM) VALUES "
-            "(1, 1, '2025-12-30', 'G', 'A'), (2, 1, '2025-12-31', '', NULL), "
-            "(3, 1, '2025-12-31 10:00:00', 'D', ''), (4, 1, '2026-01-01', '', NULL)"));
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, PROV, LITM, DOC) VALUES "
+            "(1, 1, '2025-12-30', 'G', 'A', NULL), (2, 1, '2025-12-31', '', NULL, NULL), "
+            "(3, 1, '2025-12-31 10:00:00', 'D', '', NULL), "
+            "(4, 1, '2026-01-01', '', NULL, 'REDESCHIDERE')"));
     }
     ~BulkDeletion() override {
         data::DenumireSocietate.clear();
@@ -115,14 +116,14 @@ TEST_F(BulkDeletion, DeletesBeforeTheDayAfterACopy) {
     EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
 }
 
-// A second deletion within the minute deletes nothing more but still makes its own copy, beside
-// the first, which keeps the lines the first deletion removed. A company name that holds "/"
-// still names a copy inside the backup folder.
+// A second deletion within the minute makes its own copy, beside the first, which keeps the lines
+// the first deletion removed. A company name that holds "/" still names a copy inside the backup
+// folder.
 TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
     data::DenumireSocietate = QStringLiteral("Alfa/Beta");
     responder.answer(platform::kAnswerYes).answer(platform::kAnswerOk).answer(platform::kAnswerYes);
     EXPECT_TRUE(journal::StergeNoteVechi(kDay));
-    EXPECT_TRUE(journal::StergeNoteVechi(kDay));
+    EXPECT_TRUE(journal::StergeNoteVechi(kDay.addDays(1)));
     const QStringList made = copies();
     ASSERT_EQ(made.size(), 2);
     for (const QString& copy : made) EXPECT_TRUE(copy.startsWith(QStringLiteral("Alfa_Beta_")));
@@ -131,16 +132,17 @@ TEST_F(BulkDeletion, EveryDeletionKeepsItsOwnCopy) {
         kept << notes(backupFolder() + QLatin1Char('/') + copy).join(',');
     kept.sort();
     EXPECT_EQ(kept, (QStringList{"1,2,3,4", "2,3,4"}));
-    EXPECT_TRUE(log().endsWith("_admin_Stergere  0 Note Contabile pana la data de 31.12.2025\r\n"));
+    EXPECT_TRUE(log().endsWith("_admin_Stergere  2 Note Contabile pana la data de 01.01.2026\r\n"));
 }
 
 // A month closed by another connection while the question is open is read under the deletion's
 // write lock: a closed month holding a line before the day refuses, named, with nothing copied,
 // deleted or logged; a closed month without such a line does not. The cases run in turn on
-// the same lines: the last deletes.
+// the same lines: the last two delete.
 TEST_F(BulkDeletion, AClosedMonthWithLinesBeforeTheDayRefuses) {
     struct Case {
         const char* what;
+        const char* lines;  // VALUES of Vu_LINII (NDI, DATAINR) added first, or none
         const char* locks;  // VALUES of VU_INCHIDERI
         QDate day;
         QString refusal;  // empty: deleted
@@ -150,21 +152,26 @@ TEST_F(BulkDeletion, AClosedMonthWithLinesBeforeTheDayRefuses) {
         "Luna 12.2025 este inchisa. Notele contabile dinaintea datei de 31.12.2025 nu pot fi "
         "sterse.");
     const Case cases[] = {
-        {"December closed", "(2025, 12)", kDay, refusedDecember, {"1", "2", "3", "4"}},
+        {"December closed", nullptr, "(2025, 12)", kDay, refusedDecember, {"1", "2", "3", "4"}},
         {"November and December closed",
+         nullptr,
          "(2025, 11), (2025, 12)",
          kDay,
          refusedDecember,
          {"1", "2", "3", "4"}},
         {"no line of the closed month before the day",
+         "(0, '2025-11-20')",
          "(2025, 12)",
          QDate(2025, 12, 29),
          QString(),
          {"1", "2", "3", "4"}},
-        {"the next month closed", "(2026, 1)", kDay, QString(), {"2", "3", "4"}},
+        {"the next month closed", nullptr, "(2026, 1)", kDay, QString(), {"2", "3", "4"}},
     };
     for (const Case& c : cases) {
         db.execute(QStringLiteral("DELETE FROM VU_INCHIDERI"));
+        if (c.lines)
+            db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR) VALUES ") +
+                       QLatin1String(c.lines));
         responder.clear();
         responder.answerWith([&](const platform::DialogRequest& request, QWidget*) {
             if (request.text == QStringLiteral("Sigur doriti sa stergeti notele contabile?"))
@@ -241,42 +248,55 @@ TEST_F(BulkDeletion, ALogFailureAfterTheDeletionIsReported) {
     EXPECT_EQ(copies().size(), 1);
 }
 
-// The open fiscal year (2026 here, reopened to 2027 in the last cases) keeps what carries it: a
-// day after its first day is refused, nothing copied or deleted; on its first day, or in an
-// earlier year, the lines before the day go but the opening note of the year that holds the day
-// (its lines on the year's first day, a time of day included) stays with that year.
-TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNoteOfAYearThatStays) {
+// The open fiscal year (2026 here, 2027 in one case) keeps what carries it: a day after its first
+// day is refused, nothing copied or deleted; on its first day, or in an earlier year, the lines
+// before the day go but the opening note of the year that holds the day (its lines on the year's
+// first day, a time of day included) stays with that year. A line goes only when an opening note
+// that stays, of a year up to the open one, comes after it (its DOC "redeschidere" in any letter
+// case, on the year's first day: line 12, off it, is none); otherwise the year after the last
+// such line is named as not reopened.
+TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNotesThatCarryTheLinesThatGo) {
     const QString refused2026 = QStringLiteral(
         "Data 02.01.2026 este in exercitiul deschis, inceput la 01.01.2026: soldurile notelor "
         "sterse nu s-ar mai regasi in exercitiu. Se pot sterge doar notele contabile dinaintea "
         "datei de 01.01.2026.");
+    const auto notReopened = [](const char* first) {
+        return QStringLiteral(
+                   "Exercitiul inceput la %1 nu a fost redeschis: fara nota lui de redeschidere "
+                   "(documentul REDESCHIDERE din %1), soldurile notelor contabile sterse s-ar "
+                   "pierde. Redeschideti intai exercitiul (\"Redeschidere\"). Se pot sterge doar "
+                   "notele contabile dinaintea primei zile a unui exercitiu redeschis.")
+            .arg(QLatin1String(first));
+    };
+    const char* all = "8, 9, 10, 11, 12, 13, 14, 15, 16";
     const struct Case {
         const char* what;
         QDate yearStart;
+        const char* openings;  // the lines made opening notes
         QDate day;
         QString refusal;
-        QStringList left;
+        const char* left;
     } cases[] = {
-        {"inside the open year",
-         QDate(2026, 1, 1),
-         QDate(2026, 1, 2),
-         refused2026,
-         {"9", "10", "11", "12", "13", "14", "15", "16"}},
-        {"the open year's first day",
-         QDate(2026, 1, 1),
-         QDate(2026, 1, 1),
-         QString(),
-         {"13", "14", "15", "16"}},
-        {"an earlier year keeps its opening note",
-         QDate(2026, 1, 1),
-         QDate(2025, 6, 15),
-         QString(),
-         {"10", "11", "12", "13", "14", "15", "16"}},
-        {"after the reopening, on the new year's first day",
-         QDate(2027, 1, 1),
-         QDate(2027, 1, 1),
-         QString(),
-         {"15", "16"}},
+        {"inside the open year", QDate(2026, 1, 1), "10, 11, 13, 15", QDate(2026, 1, 2),
+         refused2026, all},
+        {"the open year's first day", QDate(2026, 1, 1), "10, 11, 13, 15", QDate(2026, 1, 1),
+         QString(), "13, 14, 15, 16"},
+        {"an earlier year keeps its opening note", QDate(2026, 1, 1), "10, 11, 13, 15",
+         QDate(2025, 6, 15), QString(), "10, 11, 12, 13, 14, 15, 16"},
+        {"after the reopening, on the new year's first day", QDate(2027, 1, 1), "10, 11, 13, 15",
+         QDate(2027, 1, 1), QString(), "15, 16"},
+        {"the open year never reopened", QDate(2026, 1, 1), "10, 11", QDate(2026, 1, 1),
+         notReopened("01.01.2026"), all},
+        {"no opening note", QDate(2026, 1, 1), "", QDate(2026, 1, 1), notReopened("01.01.2026"),
+         all},
+        {"an earlier year's note carries the years before it", QDate(2026, 1, 1), "10, 11",
+         QDate(2025, 1, 1), QString(), "9, 10, 11, 12, 13, 14, 15, 16"},
+        {"but not its own lines", QDate(2026, 1, 1), "10, 11", QDate(2025, 6, 15),
+         notReopened("01.01.2026"), all},
+        {"a later year's note alone carries several years", QDate(2026, 1, 1), "13",
+         QDate(2025, 6, 15), QString(), "10, 11, 12, 13, 14, 15, 16"},
+        {"nothing carries the oldest year", QDate(2026, 1, 1), "", QDate(2025, 1, 1),
+         notReopened("01.01.2025"), all},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,30 +304,59 @@ TEST_F(BulkDeletion, TheOpenYearAndTheOpeningNoteOfAYearThatStays) {
         Connection file(company.path());
         file.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?"), {c.yearStart});
         file.execute(QStringLiteral(
-            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR) VALUES (9, 1, '2025-03-01'), "
-            "(10, 1, '2025-01-01'), "
-            "(11, 1, '2025-01-01 08:00:00'), (12, 1, '2025-06-15'), (13, 1, '2026-01-01'), "
-            "(14, 1, '2026-06-30'), (15, 1, '2027-01-01'), (16, 1, '2027-01-02')"));
+            "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, DOC) VALUES (8, 1, '2024-05-01', 'F1'), "
+            "(9, 1, '2025-03-01', 'F2'), (10, 1, '2025-01-01', NULL), "
+            "(11, 1, '2025-01-01 08:00:00', NULL), (12, 1, '2025-06-15', 'Redeschidere'), "
+            "(13, 1, '2026-01-01', NULL), (14, 1, '2026-06-30', NULL), "
+            "(15, 1, '2027-01-01', NULL), (16, 1, '2027-01-02', NULL)"));
+        file.execute(QStringLiteral("UPDATE Vu_LINII SET DOC = CASE NDI WHEN 11 THEN "
+                                    "'redeschidere' WHEN 13 THEN 'Redeschidere' ELSE "
+                                    "'REDESCHIDERE' END WHERE NDI IN (%1)")
+                         .arg(QLatin1String(c.openings)));
         bool copied = false;
         const journal::BulkDeletionResult r =
             journal::deleteOldLines(file, c.day, [&copied] { copied = true; });
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_EQ(copied, c.refusal.isEmpty());
-        EXPECT_EQ(notes(company.path()), c.left);
+        EXPECT_EQ(notes(company.path()).join(QStringLiteral(", ")), QLatin1String(c.left));
     }
 }
 
-// The window shows the refusal of a day inside the open year and keeps the journal, the folder
-// and the log as they were.
-TEST_F(BulkDeletion, ADayInsideTheOpenYearIsRefused) {
-    responder.answer(platform::kAnswerYes);
-    EXPECT_FALSE(journal::StergeNoteVechi(QDate(2026, 3, 1)));
-    EXPECT_TRUE(responder.last().text.startsWith(
-        QStringLiteral("Data 01.03.2026 este in exercitiul deschis")));
-    EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
-    EXPECT_EQ(notes(login.company.path()).size(), 4);
-    EXPECT_TRUE(copies().isEmpty());
-    EXPECT_TRUE(log().isEmpty());
+// Every refusal comes before the question, with the information icon, and keeps the journal, the
+// folder and the log as they were: a day inside the open year, a closed month, the year in force
+// never reopened, no line before the day.
+TEST_F(BulkDeletion, EveryRefusalComesBeforeTheQuestion) {
+    const struct {
+        const char* what;
+        const char* change;  // made to the fixture first
+        QDate day;
+        QString refusal;
+    } cases[] = {
+        {"inside the open year", "", QDate(2026, 3, 1),
+         journal::openYearRefusal(QDate(2026, 3, 1), QDate(2026, 1, 1))},
+        {"a closed month", "INSERT INTO VU_INCHIDERI (AN, ID_LUNA) VALUES (2025, 12)", kDay,
+         journal::closedMonthRefusal(QDate(2025, 12, 1), kDay)},
+        {"the year in force never reopened", "UPDATE Vu_LINII SET DOC = 'F4' WHERE NDI = 4",
+         QDate(2026, 1, 1), journal::notReopenedRefusal(QDate(2026, 1, 1))},
+        {"no line before the day", "", QDate(2025, 12, 30),
+         QStringLiteral(
+             "Nu exista note contabile dinaintea datei de 30.12.2025. Nu s-a sters nimic.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute(QStringLiteral(
+            "DELETE FROM VU_INCHIDERI; UPDATE Vu_LINII SET DOC = 'REDESCHIDERE' WHERE NDI = 4"));
+        if (*c.change) db.execute(QLatin1String(c.change));
+        responder.clear();
+        responder.answer(platform::kAnswerOk);
+        EXPECT_FALSE(journal::StergeNoteVechi(c.day));
+        ASSERT_EQ(responder.requests().size(), 1u);
+        EXPECT_EQ(responder.last().text, c.refusal);
+        EXPECT_EQ(responder.last().icon, QStringLiteral("information"));
+        EXPECT_EQ(notes(login.company.path()), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_FALSE(QFileInfo::exists(backupFolder()));
+        EXPECT_TRUE(log().isEmpty());
+    }
 }
 }  // namespace
 

@@ -30,10 +30,17 @@ std::vector<Writer> writers() {
                                   ? data::closedPeriodMessage()
                                   : QString();
                    }});
-    // The note's year closed: the old notes go before the day after it.
-    all.push_back({"bulk deletion", postedNote, [](Connection& db) {
-                       db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?"),
-                                  {QDate(kZi.year() + 1, 1, 1)});
+    // The note's year reopened: the old notes go before the day after it.
+    all.push_back({"bulk deletion",
+                   [](Connection& db) {
+                       postedNote(db);
+                       const QDate next(kZi.year() + 1, 1, 1);
+                       db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = ?"), {next});
+                       db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, "
+                                                 "DOC) VALUES (2, 1, ?, 'REDESCHIDERE')"),
+                                  {next});
+                   },
+                   [](Connection& db) {
                        return journal::deleteOldLines(db, kZi.addDays(1), [] {}).refusal;
                    }});
     return all;

@@ -16,6 +16,7 @@
 #include "controls/ui/EntryForm.h"
 #include "controls/ui/GridView.h"
 #include "data/CompanyListFile.h"
+#include "data/PostingChecks.h"
 #include "documents/invoices/ui/FereastraFactura.h"
 #include "journal/BulkDeletion.h"
 #include "journal/ui/frmLinii.h"
@@ -129,7 +130,14 @@ TEST_F(DestructiveQuestions, DefaultToNu) {
         {"Sunteti sigur ca doriti sa modificati documentul",
          [&] { entries().cmdTransfera->click(); }},
         {"Sigur doriti sa stergeti notele contabile",
-         [] { journal::StergeNoteVechi(QDate::currentDate()); }},
+         [this] {
+             // A line of the year before the one in force, which the opening note carries.
+             const QDate start = data::readFiscalDates(db).yearStart;
+             db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, DOC) "
+                                       "VALUES (90, 1, ?, NULL), (91, 1, ?, 'REDESCHIDERE')"),
+                        {start.addDays(-1), start});
+             journal::StergeNoteVechi(start);
+         }},
         {"Sunteti sigur ca doriti sa stergeti toate inregistrarile",
          [this] { open<controls::EntryForm>("mnumnuPrelDocmnuPrelDiverse").cmdSterge->click(); }},
         {"Sunteti sigur ca doriti sa stergeti inregistrarile",

@@ -21,14 +21,15 @@ int lineCount(const QString& path) {
         .toInt();
 }
 
-// The window deletes the lines before the day chosen in its calendar and closes once done; after No
-// it stays open, and "Anulare" closes it with nothing changed.
+// The window deletes the lines before the day chosen in its calendar (the first day of the
+// reopened year in force) and closes once done; after No it stays open, and "Anulare" closes it
+// with nothing changed.
 TEST(BulkDeletionWindow, DeletesBeforeTheChosenDayAndCloses) {
     const testsupport::LoggedInCompany login;
     data::SalveazaCaleBazeDate(login.company.folder());
     platform::db::Connection(login.company.path())
-        .execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR) VALUES (1, '2025-12-31'), "
-                                "(2, '2026-01-01')"));
+        .execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, DATAINR, DOC) VALUES "
+                                "(1, '2025-12-31', NULL), (2, '2026-01-01', 'REDESCHIDERE')"));
     platform::ScriptedResponder responder;
 
     frmStergereNote window;
