@@ -79,6 +79,14 @@ QString gapParagraph(const RoundingGap& gap) {
             QString::number(gap.taker), QLatin1String(gap.takerName));
 }
 
+// The first kNamedInNotes accounts, then how many more: "401, 404 si inca 3 conturi".
+QString accountsNamed(const QStringList& accounts) {
+    if (accounts.size() <= kNamedInNotes) return accounts.join(QStringLiteral(", "));
+    const qsizetype rest = accounts.size() - kNamedInNotes;
+    return accounts.first(kNamedInNotes).join(QStringLiteral(", ")) + QStringLiteral(" si inca ") +
+           (rest == 1 ? QStringLiteral("un cont") : QStringLiteral("%1 conturi").arg(rest));
+}
+
 QString rowLabels(const FormDefinition& form, const QSet<std::int64_t>& ids) {
     std::vector<const FormRow*> rows;
     for (const FormRow& row : form.rows)
@@ -154,10 +162,10 @@ QString notesMessage(const EvaluationNotes& notes) {
     QStringList paragraphs;
     if (!notes.leftOut.isEmpty())
         paragraphs << QStringLiteral("Conturi cu sold care nu intra in formular: ") +
-                          notes.leftOut.join(QStringLiteral(", "));
+                          accountsNamed(notes.leftOut);
     if (!notes.countedTwice.isEmpty())
         paragraphs << QStringLiteral("Conturi care intra de doua ori in acelasi total: ") +
-                          notes.countedTwice.join(QStringLiteral(", "));
+                          accountsNamed(notes.countedTwice);
     if (notes.openResult)
         paragraphs << QStringLiteral(
                           "Conturile de cheltuieli si venituri contin inca rezultatul "

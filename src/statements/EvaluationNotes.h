@@ -61,7 +61,9 @@ std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balance
                                    const data::ClosingAccounts& accounts,
                                    const ProfitAccountMoves& moves = {});
 
-// What "Calcul" tells, one paragraph a note; empty when there is nothing to tell.
+// What "Calcul" tells, one paragraph a note; empty when there is nothing to tell. A list of
+// accounts names its first kNamedInNotes and how many more there are.
+inline constexpr qsizetype kNamedInNotes = 50;
 QString notesMessage(const EvaluationNotes& notes);
 
 }  // namespace statements
