@@ -34,7 +34,8 @@ struct Note {
 
 struct Closings {
     std::vector<std::int64_t> ids;
-    std::vector<std::pair<QDate, Cents>> carried;  // by note day, profit positive
+    std::vector<std::pair<QDate, Cents>> carried;     // by note day, profit positive
+    std::vector<std::pair<QDate, Cents>> movedApart;  // by line day, debit less credit
     std::vector<UnclearClosing> unclear;
     std::optional<QDate> last;
 };
@@ -168,21 +169,48 @@ Booked bookings(const std::vector<NoteLine>& note) {
     return out;
 }
 
-// Decides the closing lines of one note; the result it carried to 117 goes to `out`.
+// The result lines that take what the closed lines move (`taken`, debit less credit): of the
+// profit account's lines first, then the rest, the first set that balances it; all of them when
+// none does.
+std::vector<std::size_t> pairedResult(const std::vector<NoteLine>& note, Cents taken) {
+    if (taken == 0) return {};
+    std::vector<std::size_t> result;
+    for (const Kind kind : {Kind::Profit, Kind::Carried})
+        for (std::size_t i = 0; i < note.size(); ++i)
+            if (note[i].kind == kind) result.push_back(i);
+    std::vector<Cents> amounts;
+    for (const std::size_t i : result) amounts.push_back(note[i].amount);
+    const BalancingSet set = balancingSet(amounts, taken);
+    if (!set.found) return result;
+    std::vector<std::size_t> paired;
+    for (const std::size_t i : set.lines) paired.push_back(result[i]);
+    return paired;
+}
+
+// Decides the closing lines of one note, the result it carried to 117 and the profit account's
+// lines no closing pairs with.
 void decideNote(const Note& note, Closings& out) {
     const std::vector<NoteLine>& lines = note.lines;
-    Cents carried = 0;
-    for (const NoteLine& line : lines)
-        if (line.kind == Kind::Carried) carried -= line.amount;
     const Booked booked = bookings(lines);
     if (booked.unclear) out.unclear.push_back({note.ndi, note.doc, lines.front().day});
+    Cents moved = 0;
     bool closes = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!closable(lines[i])) continue;
         if (std::find(booked.lines.begin(), booked.lines.end(), i) != booked.lines.end()) continue;
         closes = true;
+        moved += lines[i].amount;
         out.ids.push_back(lines[i].rowid);
         if (!out.last || lines[i].day > *out.last) out.last = lines[i].day;
+    }
+    const std::vector<std::size_t> paired =
+        closes ? pairedResult(lines, -moved) : std::vector<std::size_t>{};
+    Cents carried = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool pairs = std::find(paired.begin(), paired.end(), i) != paired.end();
+        if (lines[i].kind == Kind::Carried && pairs) carried -= lines[i].amount;
+        if (lines[i].kind == Kind::Profit && !pairs && lines[i].amount != 0)
+            out.movedApart.emplace_back(lines[i].day, lines[i].amount);
     }
     if (closes && carried != 0) out.carried.emplace_back(lines.front().day, carried);
 }
@@ -266,21 +294,10 @@ std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& 
 
 std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
                               const QDate& first, const QDate& last) {
-    if (accounts.profit.isEmpty() || accounts.classes.isEmpty() || first > last) return 0;
-    platform::db::Params params;
-    const QString profit = subConturiSql({accounts.profit}, params, QStringLiteral("L.CONT"));
-    params.push_back(first);
-    params.push_back(last.addDays(1));
-    const QString classes = subConturiSql({accounts.classes.begin(), accounts.classes.end()},
-                                          params, QStringLiteral("+C.CONT"));
-    const double moved =
-        db.scalar(QStringLiteral("SELECT coalesce(sum(L.DEBIT - L.CREDIT), 0) FROM Vu_LINII L "
-                                 "WHERE %1 AND L.DATAINR >= ? AND L.DATAINR < ? AND NOT EXISTS "
-                                 "(SELECT 1 FROM Vu_LINII C WHERE C.NDI = L.NDI AND %2)")
-                      .arg(profit, classes),
-                  params)
-            .toDouble();
-    return std::llround(moved * 100);
+    Cents moved = 0;
+    for (const auto& [day, amount] : readClosings(db, accounts).movedApart)
+        if (day >= first && day <= last) moved += amount;
+    return moved;
 }
 
 std::vector<UnclearClosing> unclearClosings(platform::db::Connection& db,

@@ -59,8 +59,10 @@ std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& 
                            const QDate& first, const QDate& last);
 
 // The profit account's debit less credit, in bani, over the lines dated from `first` to `last`
-// of notes without expense or revenue lines: the result moved otherwise than by a closing (last
-// year's carried to 117, its distribution).
+// that no closing line pairs with, whatever else their note holds: the result moved otherwise
+// than by a closing (last year's carried to 117, its distribution). In a note that closes, the
+// result lines that pair are the first set of them, the profit account's first, that takes what
+// the closed lines move.
 std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
                               const QDate& first, const QDate& last);
 

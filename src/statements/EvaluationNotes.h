@@ -58,7 +58,7 @@ Value openResult(const QHash<QString, AccountBalance>& balances, const QStringLi
 // account moved otherwise); absent when they agree or no profit account is set. When the period
 // opens the year (its end values hold the opening), the profit account's opening balance, last
 // year's result, is taken out as far as `movedApart` (the profit account's debit less credit
-// in notes that close nothing, after 1 January, data::resultMovedApart) has not moved it away.
+// in lines no closing pairs with, after 1 January, data::resultMovedApart) has not moved it away.
 struct ProfitAccountMoves {
     Cents carried = 0;
     bool opensYear = false;

@@ -125,3 +125,35 @@ TEST(ClosingNotes, ABookingBesideAClosingOfTheSameAmount) {
                         .empty());
     }
 }
+
+// The profit account's lines that no closing line pairs with are the result moved apart,
+// whatever else their note holds; what a closing took to 117 is the carried result.
+TEST(ClosingNotes, ResultMovedApartAndCarried) {
+    const struct {
+        const char* name;
+        const char* lines;
+        std::int64_t movedApart;  // debit less credit, bani
+        std::int64_t carried;     // profit positive, bani
+    } cases[] = {
+        {"last year's loss carried to 117 beside an expense booked",
+         "(1, '117', 2200, 0), (2, '121', 0, 2200), (3, '628', 100, 0), (4, '401', 0, 100)",
+         -220000, 0},
+        {"last year's loss carried to 117 in the closing note",
+         "(1, '117', 2200, 0), (2, '121', 0, 2200), (3, '121', 1500, 0), (4, '607', 0, 1500)",
+         -220000, 0},
+        {"the closing alone", "(1, '121', 1500, 0), (2, '607', 0, 1500)", 0, 0},
+        {"a closing against 117", "(1, '117', 100, 0), (2, '601', 0, 100)", 0, -10000},
+        {"the result carried to 117 alone", "(1, '121', 500, 0), (2, '117', 0, 500)", 50000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        closingNote(db, c.lines);
+        const data::ClosingAccounts accounts = data::closingAccounts(db);
+        const QDate first(2024, 1, 2), last(2024, 12, 31);
+        EXPECT_EQ(data::resultMovedApart(db, accounts, first, last), c.movedApart);
+        EXPECT_EQ(data::carriedResult(db, accounts, first, last), c.carried);
+        EXPECT_EQ(data::resultMovedApart(db, accounts, first, last.addDays(-1)), 0);
+    }
+}

@@ -301,6 +301,7 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
         std::vector<PostedLine> lines;
         QString message;
         QString balanceSheetFirst;  // the balance sheet's note of a result not closed
+        int result = 3500;
     } cases[] = {
         {"revenues closed against 117",
          with({{"121", "2024-12-31", 1500, 0, "NC12", 3},
@@ -342,6 +343,27 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
                {"707", "2024-12-31", 5000, 0, "NC12", 3},
                {"121", "2024-12-31", 0, 5000, "NC12", 3}}),
          QString(), QString()},
+        {"last year's loss carried to 117 in the closing note",
+         with({{"121", "2024-01-01", 2200, 0, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 0, 2200, "REDESCHIDERE", 5},
+               {"121", "2024-12-31", 1500, 0, "NC12", 3},
+               {"607", "2024-12-31", 0, 1500, "NC12", 3},
+               {"707", "2024-12-31", 5000, 0, "NC12", 3},
+               {"121", "2024-12-31", 0, 5000, "NC12", 3},
+               {"117", "2024-12-31", 2200, 0, "NC12", 3},
+               {"121", "2024-12-31", 0, 2200, "NC12", 3}}),
+         QString(), QString()},
+        {"last year's loss carried to 117 in a note that also books, the year open",
+         with({{"121", "2024-01-01", 2200, 0, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 0, 2200, "REDESCHIDERE", 5},
+               {"117", "2024-04-15", 2200, 0, "NC4", 6},
+               {"121", "2024-04-15", 0, 2200, "NC4", 6},
+               {"628", "2024-04-15", 100, 0, "NC4", 6},
+               {"401", "2024-04-15", 0, 100, "NC4", 6}}),
+         QString(),
+         QStringLiteral("Conturile de cheltuieli si venituri contin inca rezultatul perioadei "
+                        "(profit 3.400,00 lei): bilantul se echilibreaza dupa inchiderea lor."),
+         3400},
         {"last year's result still in 121, the year open",
          with({{"121", "2024-01-01", 0, 900, "REDESCHIDERE", 5},
                {"5121", "2024-01-01", 900, 0, "REDESCHIDERE", 5}}),
@@ -361,7 +383,7 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
         SCOPED_TRACE(c.name);
         post(c.lines);
         EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), c.message.toStdString());
-        EXPECT_EQ(end(20, 69), 3500);
+        EXPECT_EQ(end(20, 69), c.result);
         EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(),
                   QStringList({c.balanceSheetFirst, c.message})
                       .filter(QRegularExpression(QStringLiteral(".")))
