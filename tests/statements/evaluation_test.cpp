@@ -437,3 +437,34 @@ TEST_F(StatementForm, AccountsLeftOutAreNamed) {
 }
 
 }  // namespace
+
+// A long list of accounts left out or counted twice names the first fifty and how many more, so
+// that the note stays readable (487 accounts left out by a form of the user's).
+TEST(EvaluationNotesText, LongListsNameTheFirstAccounts) {
+    const auto accounts = [](int count) {
+        QStringList out;
+        for (int i = 0; i < count; ++i) out << QString::number(4000 + i);
+        return out;
+    };
+    const QString fifty = accounts(50).join(QStringLiteral(", "));
+    const struct {
+        int count;
+        QString shown;
+    } cases[] = {
+        {2, QStringLiteral("4000, 4001")},
+        {50, fifty},
+        {51, fifty + QStringLiteral(" si inca un cont")},
+        {487, fifty + QStringLiteral(" si inca 437 conturi")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        statements::EvaluationNotes leftOut;
+        leftOut.leftOut = accounts(c.count);
+        EXPECT_EQ(statements::notesMessage(leftOut),
+                  QStringLiteral("Conturi cu sold care nu intra in formular: ") + c.shown);
+        statements::EvaluationNotes twice;
+        twice.countedTwice = accounts(c.count);
+        EXPECT_EQ(statements::notesMessage(twice),
+                  QStringLiteral("Conturi care intra de doua ori in acelasi total: ") + c.shown);
+    }
+}
