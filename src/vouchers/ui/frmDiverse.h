@@ -140,9 +140,11 @@ private:
     void frm_Unload(const frmModelLista& frm);
 
     // "Salvare" (frmDiverseSalvare.cpp).
-    void cmdSalvare_Click();
+    bool verificaSalvarea() override;
+    QString intrebareCurs() override;
+    QString intrebareSoldCasa() override;
+    bool posteaza() override;
     AntetSalvare antetSalvare() const;
-    void aratRefuz(const Validare& refuz);
 
     // The VAT line (frmDiverseVatLine.cpp) and the open items (frmDiverseOpenItems.cpp).
     void conecteazaTvaSiReferinte();
@@ -157,6 +159,7 @@ private:
     bool ContCuTert = false;
     bool enterInTerti_ = false;  // Enter, not a click, chose in the partner picker's list
     OrdineLinii ordine_ = OrdineLinii::ContTert;  // the order the grid shows its lines in
+    AntetSalvare antet_;                          // the header as "Salvare" read it
     bool FaraReferinte = false;                   // the last fill of the open items found none
 };
 
