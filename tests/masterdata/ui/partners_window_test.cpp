@@ -341,6 +341,7 @@ TEST_F(PartnersWindow, ProvenanceAndAuxiliaryCodeChecks) {
     leave(form.ComboProvenienta, form.txtCodTertAuxiliar);
     EXPECT_EQ(shown(), QStringList{refusal});
     QTRY_VERIFY(form.ComboProvenienta->hasFocus());
+    ASSERT_TRUE(form.ComboProvenienta->isEditable());
     form.ComboProvenienta->lineEdit()->selectAll();
     QTest::keyClicks(form.ComboProvenienta, QStringLiteral("123"));
     EXPECT_EQ(form.ComboProvenienta->currentText(), QStringLiteral("123"));
