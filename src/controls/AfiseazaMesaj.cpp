@@ -46,6 +46,12 @@ bool accepted(const QString& refusal, const QString& title) {
     return false;
 }
 
+bool confirmed(const QString& question) {
+    return question.isEmpty() ||
+           AfiseazaMesaj(question, platform::kMsgYesNo | platform::kMsgQuestion |
+                                       platform::kMsgDefaultButton2) == platform::kAnswerYes;
+}
+
 bool AfiseazaRefuzProgram(const platform::Error& error) {
     if (error.number() != platform::kErrProgramMessage) return false;
     AfiseazaMesaj(error.description(), platform::kMsgCritical);

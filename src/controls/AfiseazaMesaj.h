@@ -23,6 +23,11 @@ int AfiseazaMesaj(const platform::Variant& prompt, int buttons = 0,
 // gives true for the empty text, showing nothing.
 bool accepted(const QString& refusal, const QString& title = QString());
 
+// The thin wrapper of a rule that returns its question before a document is written: asks it
+// with "Da" and "Nu" ("Nu" the default), the question icon and the default title, and gives
+// whether "Da" was pressed; gives true for the empty text, asking nothing.
+bool confirmed(const QString& question);
+
 // A refusal the program raised (platform::kErrProgramMessage) is shown as its text alone, with
 // the critical icon and the default title, and gives true; any other error gives false and
 // shows nothing, so that the caller reports it in its numbered form.

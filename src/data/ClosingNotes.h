@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/db/Connection.h"
 
@@ -20,9 +21,14 @@
 // 500). Every other line of the note then pairs with the result, so what the closed lines move
 // is exactly what the result lines take. That set is sought among the lines an other account's
 // line balances exactly first, then those that move their account as a booking does (an expense
-// debited, a revenue credited), then the rest, the first set found; when none balances them,
-// every expense and revenue line of the note closes. A note on the result without expense or
-// revenue lines (the result carried to 117, its distribution) closes nothing.
+// debited, a revenue credited), then the rest; when none balances them, every expense and
+// revenue line of the note closes. Where several sets balance them, the lines that book are
+// those the note shows with their own partner line, and VAT line at a rate of vu_COTE (707 D 200
+// with 4427 D 38 and 4111 C 238), with the one set of the rest that balances what they leave;
+// among lines of one amount, the one that stands with its partner and VAT lines. When that still
+// leaves more than one set, the note is unclear (unclearClosings) and the first set is taken. A
+// note on the result without expense or revenue lines (the result carried to 117, its
+// distribution) closes nothing.
 namespace data {
 
 // What the rule reads from vu_PAR: the profit account (PROFIT, trimmed; the accounts beneath it
@@ -53,10 +59,25 @@ std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& 
                            const QDate& first, const QDate& last);
 
 // The profit account's debit less credit, in bani, over the lines dated from `first` to `last`
-// of notes without expense or revenue lines: the result moved otherwise than by a closing (last
-// year's carried to 117, its distribution).
+// that no closing line pairs with, whatever else their note holds: the result moved otherwise
+// than by a closing (last year's carried to 117, its distribution). In a note that closes, the
+// result lines that pair are the first set of them, the profit account's first, that takes what
+// the closed lines move.
 std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
                               const QDate& first, const QDate& last);
+
+// A note that closes expense or revenue accounts beside bookings whose lines cannot be told from
+// the closing ones: more than one set of them balances the note's other accounts.
+struct UnclearClosing {
+    std::int64_t ndi = 0;
+    QString doc;  // the first document its lines name, empty when none does
+    QDate day;
+};
+
+// The unclear notes dated from `first` to `last`, in NDI order.
+std::vector<UnclearClosing> unclearClosings(platform::db::Connection& db,
+                                            const ClosingAccounts& accounts, const QDate& first,
+                                            const QDate& last);
 
 // The day of the last closing: the latest day of a closing line; none when there is none. Read
 // on `db` (the caller's transaction, when it holds one); errors go to the caller.

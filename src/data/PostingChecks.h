@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "controls/EntrySaving.h"
 #include "platform/MessageCodes.h"
 
 // Checks a posting runs before it writes, and the fiscal-year dates of the company.
@@ -81,15 +82,8 @@ bool diferentaNula(double diferenta);
 // on an account that takes one (`tertLipsa`); the empty text when the line passes.
 QString refuzLinieDocument(double plata, double incasare, const QString& cont, bool tertLipsa);
 
-// The header boxes of a cash or bank document that the save checks read.
-struct AntetDocumentSalvat {
-    QDate dataInr;
-    QString jurnal;       // the journal code box
-    QString doc;          // "Nr. Document", as typed
-    bool valuta = false;  // a currency document, else lei
-    QString codValuta;    // the currency code box
-    QString curs;         // the rate box, as typed
-};
+// The header boxes of a bank, cash or voucher document that "Salvare" reads once.
+using AntetDocumentSalvat = controls::AntetSalvat;
 
 // The box a header refusal sends the focus to.
 enum class CampAntet { Niciunul, DataInr, Document, Curs };

@@ -5,7 +5,6 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/Rate.h"
 #include "platform/Format.h"
-#include "platform/MessageCodes.h"
 
 namespace data {
 
@@ -39,13 +38,13 @@ QString intrebareCurs(Connection& db, const QString& currency, const QDate& date
              controls::exactRateText(stored->curs));
 }
 
+QString intrebareCurs(Connection& db, const AntetDocumentSalvat& antet) {
+    return antet.valuta ? intrebareCurs(db, antet.codValuta, antet.dataInr, antet.curs) : QString();
+}
+
 bool confirmaCursul(Connection& db, const QString& currency, const QDate& date,
                     const QString& rateText) {
-    const QString intrebare = intrebareCurs(db, currency, date, rateText);
-    return intrebare.isEmpty() ||
-           controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
-                                                  platform::kMsgDefaultButton2) ==
-               platform::kAnswerYes;
+    return controls::confirmed(intrebareCurs(db, currency, date, rateText));
 }
 
 }  // namespace data

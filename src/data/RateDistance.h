@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/DatabaseAccess.h"
+#include "data/PostingChecks.h"
 
 // A rate typed for a currency document measured against the rates the company stored, so that
 // a rate typed without its decimal sign ("4970" for 4,970) is not posted unasked.
@@ -33,6 +34,9 @@ bool cursDepartat(double typed, double stored);
 // or when no rate is stored up to `date`.
 QString intrebareCurs(Connection& db, const QString& currency, const QDate& date,
                       const QString& rateText);
+
+// The same for a document's header: none in lei.
+QString intrebareCurs(Connection& db, const AntetDocumentSalvat& antet);
 
 // The check every window that posts in a currency runs after its header checks: asks
 // intrebareCurs with "Da" and "Nu" ("Nu" the default) and gives whether the document may be

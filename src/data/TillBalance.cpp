@@ -1,14 +1,11 @@
 #include "data/TillBalance.h"
 
 #include <QStringList>
-#include <map>
 
 #include "controls/AfiseazaMesaj.h"
 #include "data/JournalBalance.h"
-#include "data/ParametriSocietate.h"
 #include "data/PostingChecks.h"
 #include "platform/Format.h"
-#include "platform/MessageCodes.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -17,60 +14,83 @@ namespace data {
 
 namespace {
 
-// The document's movement of each account, debit minus credit: its rows', and the journal's
-// account's against their sum.
-MiscariConturi miscari(platform::db::Connection& db, const DocumentNepostat& d) {
-    MiscariConturi rezultat;
-    double total = 0;
-    for (platform::db::Recordset rs = db.query(
-             QStringLiteral("SELECT trim(CONT), total(PLATA) - total(INCASARE) FROM %1 WHERE "
-                            "UserName = ? COLLATE RO_NOCASE GROUP BY trim(CONT)")
-                 .arg(d.tabel),
-             {d.utilizator});
-         !rs.eof(); rs.moveNext()) {
-        const double suma = rs.value(1).toDouble();
-        rezultat[rs.value(0).textOrEmpty()] += suma;
-        total += suma;
-    }
-    if (d.jurnal.isEmpty()) return rezultat;
-    const QString cont =
-        db.scalar(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {d.jurnal})
-            .textOrEmpty();
-    if (!faraCont(cont)) rezultat[cont.trimmed()] -= total;
-    return rezultat;
+const QString kRadacinaCasa = QStringLiteral("531");
+
+double suma(const platform::Variant& valoare) {
+    return valoare.isNull() ? 0.0 : valoare.toDouble();
 }
 
-bool esteCasa(platform::db::Connection& db, const QString& cont, const QString& radacina) {
+bool esteCasa(platform::db::Connection& db, const QString& cont) {
     if (cont.isEmpty()) return false;
-    if (!faraCont(radacina) && cont.startsWith(radacina.trimmed(), Qt::CaseInsensitive))
-        return true;
+    if (cont.startsWith(kRadacinaCasa)) return true;
     return !db.scalar(QStringLiteral("SELECT 1 FROM Vu_JUR WHERE upper(TIP) = 'R' AND "
                                      "trim(CONT) = ? COLLATE NOCASE"),
                       {cont})
                 .isNull();
 }
 
-bool confirma(const QString& intrebare) {
-    return intrebare.isEmpty() ||
-           controls::AfiseazaMesaj(intrebare, platform::kMsgYesNo | platform::kMsgQuestion |
-                                                  platform::kMsgDefaultButton2) ==
-               platform::kAnswerYes;
-}
-
 }  // namespace
 
+MiscariConturi miscariDocument(platform::db::Connection& db, const DocumentNepostat& d) {
+    MiscariConturi rezultat;
+    const bool valuta = !d.moneda.isEmpty();
+    const auto adauga = [&](const QString& cont, double lei, double deviza) {
+        rezultat[{cont, QString()}] += lei;
+        if (valuta) rezultat[{cont, d.moneda}] += deviza;
+    };
+    double lei = 0, deviza = 0;
+    for (platform::db::Recordset rs = db.query(
+             QStringLiteral("SELECT trim(CONT), PLATA, INCASARE FROM %1 WHERE UserName = ? "
+                            "COLLATE RO_NOCASE")
+                 .arg(d.tabel),
+             {d.utilizator});
+         !rs.eof(); rs.moveNext()) {
+        const double plata = suma(rs.value(1));
+        const double incasare = suma(rs.value(2));
+        const double inLei = valuta ? platform::laBan(platform::laBan(plata) * d.curs) -
+                                          platform::laBan(platform::laBan(incasare) * d.curs)
+                                    : plata - incasare;
+        adauga(rs.value(0).textOrEmpty(), inLei, plata - incasare);
+        lei += inLei;
+        deviza += plata - incasare;
+    }
+    if (d.jurnal.isEmpty()) return rezultat;
+    const QString cont =
+        db.scalar(QStringLiteral("SELECT CONT FROM Vu_JUR WHERE COD = ?"), {d.jurnal})
+            .textOrEmpty();
+    if (!faraCont(cont)) adauga(cont.trimmed(), -lei, -deviza);
+    return rezultat;
+}
+
+MiscariConturi miscariNotaScoasa(platform::db::Connection& db, long ndi) {
+    MiscariConturi rezultat;
+    for (platform::db::Recordset rs = db.query(
+             QStringLiteral("SELECT trim(CONT), trim(COD), total(CREDIT) - total(DEBIT), "
+                            "total(DEVCREDIT) - total(DEVDEBIT) FROM Vu_LINII WHERE NDI = ? "
+                            "GROUP BY 1, 2"),
+             {ndi});
+         !rs.eof(); rs.moveNext()) {
+        const QString cont = rs.value(0).textOrEmpty();
+        const QString cod = rs.value(1).textOrEmpty();
+        rezultat[{cont, QString()}] += rs.value(2).toDouble();
+        if (!cod.isEmpty() && cod.compare(QLatin1String("LEI"), Qt::CaseInsensitive) != 0)
+            rezultat[{cont, cod}] += rs.value(3).toDouble();
+    }
+    return rezultat;
+}
+
 QString intrebareSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari,
-                          const QDate& zi, const QString& moneda, const QString& radacinaCasa) {
-    const QString numeMoneda = moneda.isEmpty() ? QStringLiteral("LEI") : moneda;
+                          const QDate& zi) {
     QStringList case_;
-    for (const auto& [cont, suma] : miscari) {
+    for (const auto& [unde, suma] : miscari) {
         const double miscare = platform::laBan(suma);
-        if (miscare >= 0 || !esteCasa(db, cont.trimmed(), radacinaCasa)) continue;
-        const SoldMinim minim = soldMinimDeLa(db, cont.trimmed(), zi, moneda, miscare);
+        if (miscare >= 0 || !esteCasa(db, unde.cont)) continue;
+        const SoldMinim minim = soldMinimDeLa(db, unde.cont, zi, unde.moneda, miscare);
         const double sold = platform::laBan(minim.sold);
         if (sold >= 0) continue;
         case_ << QStringLiteral("soldul casei (contul %1) ajunge la %2 %3 pe %4")
-                     .arg(cont.trimmed(), platform::formatNumber(sold, 2), numeMoneda,
+                     .arg(unde.cont, platform::formatNumber(sold, 2),
+                          unde.moneda.isEmpty() ? QStringLiteral("LEI") : unde.moneda,
                           platform::formatDate(minim.zi));
     }
     if (case_.isEmpty()) return {};
@@ -78,18 +98,13 @@ QString intrebareSoldCasa(platform::db::Connection& db, const MiscariConturi& mi
            QStringLiteral(". Soldul casei nu poate fi negativ. Salvati totusi documentul ?");
 }
 
-QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& document,
-                          const QString& radacinaCasa) {
-    return intrebareSoldCasa(db, miscari(db, document), document.zi, document.moneda, radacinaCasa);
+QString intrebareSoldCasa(platform::db::Connection& db, const DocumentNepostat& document) {
+    return intrebareSoldCasa(db, miscariDocument(db, document), document.zi);
 }
 
-bool confirmaSoldCasa(platform::db::Connection& db, const DocumentNepostat& document) {
-    return confirma(intrebareSoldCasa(db, document, ContCasa));
-}
-
-bool confirmaSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari, const QDate& zi,
-                      const QString& moneda) {
-    return confirma(intrebareSoldCasa(db, miscari, zi, moneda, ContCasa));
+bool confirmaSoldCasa(platform::db::Connection& db, const MiscariConturi& miscari,
+                      const QDate& zi) {
+    return controls::confirmed(intrebareSoldCasa(db, miscari, zi));
 }
 
 }  // namespace data

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "controls/EntrySaving.h"
 #include "data/KeyAccounts.h"
 #include "data/PostingChecks.h"
 #include "platform/MessageCodes.h"
@@ -27,8 +28,8 @@ struct ContextValidare {
     data::RadaciniConturi radacini;
 };
 
-// Where a refusal sends the focus.
-enum class Focus { Niciunul, DataInr, Document, Curs, Linie };
+// Where a refusal sends the focus: the date, the document number, the rate or the grid.
+using Focus = controls::CampRefuzat;
 
 struct RefuzDocument {
     QString mesaj;  // empty: the document may be posted

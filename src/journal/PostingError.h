@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "platform/Error.h"
 
 namespace journal {
@@ -26,5 +29,13 @@ auto pePasi(Postare&& postare) {
         throw EroarePostare(e, pas);
     }
 }
+
+// Runs `postare`, a posting that raises EroarePostare, and reports its failure as the entry
+// windows do: a refusal the program raised as its text alone (then `dupaRefuz`, given that
+// text, follows it), any other as postingErrorReport naming SalvareDateInInregistrari and the
+// step, with the critical icon and the title `titlu` (empty: the default title). Gives whether
+// it posted; an error that is no EroarePostare goes to the caller.
+bool postareRaportata(const std::function<void()>& postare, const QString& titlu,
+                      const std::function<void(const QString& refuz)>& dupaRefuz = {});
 
 }  // namespace journal

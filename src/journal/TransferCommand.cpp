@@ -4,6 +4,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/LoginState.h"
 #include "data/PostingChecks.h"
+#include "data/TillBalance.h"
 #include "journal/AuditLog.h"
 #include "journal/NoteTransfer.h"
 #include "journal/PostingError.h"
@@ -107,6 +108,10 @@ RezultatComanda TransferaNotaCurenta(const RandTransfer& rand,
             arata(refuz);
             return {refuz.cautaDinNou, std::nullopt};
         }
+        linie = 50;
+        if (!data::confirmaSoldCasa(societate, data::miscariNotaScoasa(societate, rand.ndi),
+                                    rand.dataInr))
+            return {true, std::nullopt};
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(
             descriereLinia(e, linie), platform::kMsgCritical, QStringLiteral("Transfer document"));

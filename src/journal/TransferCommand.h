@@ -54,7 +54,9 @@ struct RezultatComanda {
 };
 
 // "Transfer" on the browser's current row for NumeUtilizator: the checks, the question, the
-// target and its emptiness, TransferDocument on the company file, "Documentul a fost transferat
+// target and its emptiness, the till question when taking the note out of the journal takes a
+// till below 0 from its day on (data::confirmaSoldCasa; "Nu" moves nothing and the browser
+// searches again), TransferDocument on the company file, "Documentul a fost transferat
 // !" and the audit line (at `ceas`'s time). Shows every message itself: a failed move rolls
 // back and shows the "Transfer" box; an audit line that cannot be written is reported as such,
 // the move stays; an error of the command before the move shows the system box "Transfer

@@ -76,6 +76,16 @@ RowFields rowFields(const RowEditorTexts& entry) {
             number(entry.constant)};
 }
 
+QString rowConstantRefusal(const RowEditorTexts& entry) {
+    double value = 1;
+    if (entry.op != kOperatorDivide ||
+        !platform::parseRomanianNumber(entry.constant.trimmed(), &value) || value != 0)
+        return {};
+    return QStringLiteral(
+        "Constanta nu poate fi 0 pentru operatorul \"/\": impartirea la 0 nu are rezultat. "
+        "Introduceti o constanta diferita de 0 sau alegeti alt operator.");
+}
+
 QString rowName(const QString& drowBold, const QString& drow) {
     return withoutTrailingBlanks(drowBold) + QLatin1Char(' ') + withoutTrailingBlanks(drow);
 }

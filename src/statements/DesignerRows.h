@@ -24,6 +24,9 @@ struct DesignerRow {
 // The rows of form `code` by NRow_INT.
 std::vector<DesignerRow> designerRows(platform::db::Connection& db, int code);
 
+// The operator box's index of "/" (ID_Operator 3).
+inline constexpr int kOperatorDivide = 3;
+
 // A row's editor as typed.
 struct RowEditorTexts {
     QString type;  // the type box: its first character is stored
@@ -40,6 +43,10 @@ struct RowFields {
     platform::Variant trow, nrow, drowBold, drow, idOperator, constanta;
 };
 RowFields rowFields(const RowEditorTexts& entry);
+
+// The refusal of a row's operator and constant as typed: "/" by a constant of 0; empty when they
+// pass.
+QString rowConstantRefusal(const RowEditorTexts& entry);
 
 // "DROW_BOLD DROW", each without trailing blanks.
 QString rowName(const QString& drowBold, const QString& drow);

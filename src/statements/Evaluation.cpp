@@ -60,6 +60,16 @@ std::vector<Record> evaluate(const FormDefinition& form,
     return records;
 }
 
+// Whether the form links an account of the closed classes (their first digits).
+bool readsClasses(const FormDefinition& form, const QStringList& classes) {
+    return std::any_of(
+        form.accountLinks.begin(), form.accountLinks.end(), [&](const AccountLink& link) {
+            return std::any_of(classes.begin(), classes.end(), [&](const QString& digit) {
+                return link.account.trimmed().startsWith(digit);
+            });
+        });
+}
+
 // The constants' lines, by operator.
 int constantLine(int op) { return op == 2 ? 80 : op == 3 ? 90 : op == 0 ? 100 : 110; }
 
@@ -95,7 +105,11 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
         if (request.code == kBalanceSheet)
             notes.openResult = openResult(balances, closingAccounts.classes);
         const QDate january(request.openingYear, 1, 1);
-        if (request.code == kBalanceSheet || request.code == kProfitAndLoss)
+        const bool statutory = request.code == kBalanceSheet || request.code == kProfitAndLoss;
+        if (statutory || readsClasses(form, closingAccounts.classes))
+            notes.unclearClosings = closingNotesNamed(
+                data::unclearClosings(db, closingAccounts, request.first, request.last));
+        if (statutory)
             notes.resultGap =
                 resultGap(balances, closingAccounts,
                           {data::carriedResult(db, closingAccounts, request.first, request.last),

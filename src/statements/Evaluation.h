@@ -36,8 +36,10 @@ using EvaluationError = StepError;
 // read and written in one write transaction on `db`, so the sums see one journal: detail rows
 // in whole lei, the statutory forms' rounding settled (settleRounding), totals summed from them.
 // Returns what "Calcul" tells: the accounts with a value in the period that the form leaves out,
-// those it counts twice in a total and, for the balance sheet, a result not closed yet. Errors
-// go to the caller, as EvaluationError from the numbered steps, with the earlier rows kept.
+// those it counts twice in a total, the period's notes whose closing lines cannot be told (for
+// the statutory forms and those that read the closed classes) and, for the balance sheet, a
+// result not closed yet. Errors go to the caller, as EvaluationError from the numbered steps,
+// with the earlier rows kept.
 EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationRequest& request);
 
 // The user's stored total rows of the form made again from the stored values of the rows they

@@ -79,6 +79,18 @@ QString gapParagraph(const RoundingGap& gap) {
             QString::number(gap.taker), QLatin1String(gap.takerName));
 }
 
+// The first kNamedInNotes items, then how many more: "401, 404 si inca 3 conturi".
+QString listed(const QStringList& items, const QString& one, const QString& more) {
+    if (items.size() <= kNamedInNotes) return items.join(QStringLiteral(", "));
+    const qsizetype rest = items.size() - kNamedInNotes;
+    return items.first(kNamedInNotes).join(QStringLiteral(", ")) + QStringLiteral(" si inca ") +
+           (rest == 1 ? one : QString::number(rest) + QLatin1Char(' ') + more);
+}
+
+QString accountsNamed(const QStringList& accounts) {
+    return listed(accounts, QStringLiteral("un cont"), QStringLiteral("conturi"));
+}
+
 QString rowLabels(const FormDefinition& form, const QSet<std::int64_t>& ids) {
     std::vector<const FormRow*> rows;
     for (const FormRow& row : form.rows)
@@ -150,14 +162,30 @@ std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balance
     return gap;
 }
 
+QStringList closingNotesNamed(const std::vector<data::UnclearClosing>& notes) {
+    QStringList out;
+    for (const data::UnclearClosing& note : notes)
+        out << (note.doc.isEmpty() ? QStringLiteral("nota %1").arg(note.ndi) : note.doc) +
+                   QStringLiteral(" din ") + platform::formatDate(note.day);
+    return out;
+}
+
 QString notesMessage(const EvaluationNotes& notes) {
     QStringList paragraphs;
     if (!notes.leftOut.isEmpty())
         paragraphs << QStringLiteral("Conturi cu sold care nu intra in formular: ") +
-                          notes.leftOut.join(QStringLiteral(", "));
+                          accountsNamed(notes.leftOut);
     if (!notes.countedTwice.isEmpty())
         paragraphs << QStringLiteral("Conturi care intra de doua ori in acelasi total: ") +
-                          notes.countedTwice.join(QStringLiteral(", "));
+                          accountsNamed(notes.countedTwice);
+    if (!notes.unclearClosings.isEmpty())
+        paragraphs << QStringLiteral(
+                          "Note care inchid conturi de cheltuieli si venituri si inregistreaza "
+                          "alte operatii cu aceleasi sume, fara sa se poata deosebi liniile de "
+                          "inchidere: %1. Impartiti fiecare nota in nota de inchidere si nota "
+                          "operatiilor, apoi refaceti calculul.")
+                          .arg(listed(notes.unclearClosings, QStringLiteral("o nota"),
+                                      QStringLiteral("note")));
     if (notes.openResult)
         paragraphs << QStringLiteral(
                           "Conturile de cheltuieli si venituri contin inca rezultatul "

@@ -32,7 +32,14 @@ struct EvaluationNotes {
                                // accounts still hold (openResult)
     std::vector<RoundingGap> roundingGaps;  // what rounding left unsettled (settleRounding)
     std::optional<ResultGap> resultGap;     // the result apart from the profit account
+    QStringList unclearClosings;            // the notes whose closing lines cannot be told
+                                            // (closingNotesNamed)
 };
+
+// The notes that close expense and revenue accounts beside bookings of the same amounts
+// (data::unclearClosings), each as "NC12 din 31.12.2024", "nota 7 din 31.12.2024" without a
+// document.
+QStringList closingNotesNamed(const std::vector<data::UnclearClosing>& notes);
 
 // The accounts whose value reaches one total through two or more of the form's rows in the same
 // column, each as "766.01 (rd. 47, 48)": the rows' numbers (their places for rows without one)
@@ -51,7 +58,7 @@ Value openResult(const QHash<QString, AccountBalance>& balances, const QStringLi
 // account moved otherwise); absent when they agree or no profit account is set. When the period
 // opens the year (its end values hold the opening), the profit account's opening balance, last
 // year's result, is taken out as far as `movedApart` (the profit account's debit less credit
-// in notes that close nothing, after 1 January, data::resultMovedApart) has not moved it away.
+// in lines no closing pairs with, after 1 January, data::resultMovedApart) has not moved it away.
 struct ProfitAccountMoves {
     Cents carried = 0;
     bool opensYear = false;
@@ -61,7 +68,9 @@ std::optional<ResultGap> resultGap(const QHash<QString, AccountBalance>& balance
                                    const data::ClosingAccounts& accounts,
                                    const ProfitAccountMoves& moves = {});
 
-// What "Calcul" tells, one paragraph a note; empty when there is nothing to tell.
+// What "Calcul" tells, one paragraph a note; empty when there is nothing to tell. A list of
+// accounts or notes names its first kNamedInNotes and how many more there are.
+inline constexpr qsizetype kNamedInNotes = 50;
 QString notesMessage(const EvaluationNotes& notes);
 
 }  // namespace statements

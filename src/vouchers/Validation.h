@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "controls/EntrySaving.h"
 #include "data/KeyAccounts.h"
 #include "platform/MessageCodes.h"
 #include "vouchers/SaveFields.h"
@@ -15,8 +16,7 @@ class Connection;
 // refusal and moves the focus; nothing here touches a widget.
 namespace vouchers {
 
-// The control a refusal sends the focus to.
-enum class CampRefuzat { Niciunul, DataInr, Jurnal, Document, CodValuta, Curs, Linie };
+using controls::CampRefuzat;
 
 struct Validare {
     QString mesaj;  // empty: the voucher may be posted

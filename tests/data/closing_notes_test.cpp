@@ -49,3 +49,111 @@ TEST(ClosingNotes, LastClosingDate) {
         EXPECT_EQ(data::lastClosingDate(db).value_or(QDate()), c.expected);
     }
 }
+
+namespace {
+
+// Note 1 of 31.12.2024, document NC12, with `lines` "(NRLINIE, CONT, DEBIT, CREDIT), ...", in a
+// company whose VAT rates include 4427 at 19 %.
+void closingNote(platform::db::Connection& db, const char* lines) {
+    db.execute(QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (9, '4427', 19)"));
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NRLINIE, CONT, DEBIT, CREDIT) VALUES ") +
+               QLatin1String(lines));
+    db.execute(QStringLiteral("UPDATE Vu_LINII SET NDI = 1, DATAINR = '2024-12-31', DOC = 'NC12'"));
+}
+
+// The NRLINIE of the closing lines, in order, joined by blanks.
+std::string closingLines(platform::db::Connection& db) {
+    platform::db::Params params;
+    const QString ids = data::closingLineIds(db, data::closingAccounts(db), params);
+    QStringList out;
+    for (auto r = db.query(QStringLiteral("SELECT NRLINIE FROM Vu_LINII WHERE rowid IN (%1) "
+                                          "ORDER BY NRLINIE")
+                               .arg(ids),
+                           params);
+         !r.eof(); r.moveNext())
+        out << r.value(0).toText();
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
+
+// A closing note that also books a sale return of the amount with which it closes 758: the line
+// that books is the one beside its own partner line, and its VAT line at a rate of vu_COTE,
+// wherever the closing of 758 stands. Where both lines of the amount stand with them, or the
+// booking has no VAT line at a company rate, the note is named unclear, not read silently.
+TEST(ClosingNotes, ABookingBesideAClosingOfTheSameAmount) {
+    const char* closedYear =
+        "(1, '121', 1800, 0), (2, '607', 0, 1500), (3, '628', 0, 300), (5, '707', 4800, 0), "
+        "(6, '121', 0, 5000), ";
+    const struct {
+        const char* name;
+        const char* lines;  // besides closedYear
+        const char* closing;
+        bool unclear;
+    } cases[] = {
+        {"758 closed before the sale return with its VAT",
+         "(4, '758', 200, 0), (7, '707', 200, 0), (8, '4427', 38, 0), (9, '4111', 0, 238)",
+         "2 3 4 5", false},
+        {"758 closed first of all",
+         "(0, '758', 200, 0), (7, '707', 200, 0), (8, '4427', 38, 0), (9, '4111', 0, 238)",
+         "0 2 3 5", false},
+        {"the sale return without VAT",
+         "(4, '758', 200, 0), (7, '707', 200, 0), (8, '4111', 0, 200)", "2 3 4 5", false},
+        {"758 closed right after the sale return",
+         "(7, '707', 200, 0), (8, '4427', 38, 0), (9, '4111', 0, 238), (10, '758', 200, 0)",
+         "2 3 5 10", true},
+        {"VAT at no rate of the company",
+         "(4, '758', 200, 0), (7, '707', 200, 0), (8, '4427', 30, 0), (9, '4111', 0, 230)",
+         "2 3 5 7", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        closingNote(db, (std::string(closedYear) + c.lines).c_str());
+        EXPECT_EQ(closingLines(db), c.closing);
+        const std::vector<data::UnclearClosing> unclear = data::unclearClosings(
+            db, data::closingAccounts(db), QDate(2024, 1, 1), QDate(2024, 12, 31));
+        ASSERT_EQ(unclear.size(), c.unclear ? 1U : 0U);
+        if (c.unclear) {
+            EXPECT_EQ(unclear[0].ndi, 1);
+            EXPECT_EQ(unclear[0].doc, QStringLiteral("NC12"));
+            EXPECT_EQ(unclear[0].day, QDate(2024, 12, 31));
+        }
+        EXPECT_TRUE(data::unclearClosings(db, data::closingAccounts(db), QDate(2024, 1, 1),
+                                          QDate(2024, 12, 30))
+                        .empty());
+    }
+}
+
+// The profit account's lines that no closing line pairs with are the result moved apart,
+// whatever else their note holds; what a closing took to 117 is the carried result.
+TEST(ClosingNotes, ResultMovedApartAndCarried) {
+    const struct {
+        const char* name;
+        const char* lines;
+        std::int64_t movedApart;  // debit less credit, bani
+        std::int64_t carried;     // profit positive, bani
+    } cases[] = {
+        {"last year's loss carried to 117 beside an expense booked",
+         "(1, '117', 2200, 0), (2, '121', 0, 2200), (3, '628', 100, 0), (4, '401', 0, 100)",
+         -220000, 0},
+        {"last year's loss carried to 117 in the closing note",
+         "(1, '117', 2200, 0), (2, '121', 0, 2200), (3, '121', 1500, 0), (4, '607', 0, 1500)",
+         -220000, 0},
+        {"the closing alone", "(1, '121', 1500, 0), (2, '607', 0, 1500)", 0, 0},
+        {"a closing against 117", "(1, '117', 100, 0), (2, '601', 0, 100)", 0, -10000},
+        {"the result carried to 117 alone", "(1, '121', 500, 0), (2, '117', 0, 500)", 50000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        closingNote(db, c.lines);
+        const data::ClosingAccounts accounts = data::closingAccounts(db);
+        const QDate first(2024, 1, 2), last(2024, 12, 31);
+        EXPECT_EQ(data::resultMovedApart(db, accounts, first, last), c.movedApart);
+        EXPECT_EQ(data::carriedResult(db, accounts, first, last), c.carried);
+        EXPECT_EQ(data::resultMovedApart(db, accounts, first, last.addDays(-1)), 0);
+    }
+}

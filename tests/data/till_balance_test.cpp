@@ -26,9 +26,9 @@ struct Rand {
 
 const char* const kNicio = "";
 
-// The tills of the company under the cash root 531, with the cash journals JC (5311) and JX
-// (5400, a till outside the root); the bank journal JB (5121). Before a document of each window:
-// the question its posting asks, or none.
+// A company's tills: the accounts under 531 and the cash journals' accounts: JC (5311), JX
+// (5400, a till outside 531) and JE (5314, in euro); the bank journal JB (5121). Before a
+// document of each window: the question its posting asks, or none.
 TEST(TillBalance, ADocumentThatTakesATillBelowZeroAsks) {
     const struct Caz {
         const char* nume;
@@ -39,6 +39,7 @@ TEST(TillBalance, ADocumentThatTakesATillBelowZeroAsks) {
         QDate zi;
         std::vector<Rand> randuri;
         const char* intrebare;
+        double curs = 0;
     } cazuri[] = {
         {"a voucher paying a supplier beyond the till",
          {{"5311.01", "2026-11-02", 10461624.58}},
@@ -105,6 +106,38 @@ TEST(TillBalance, ADocumentThatTakesATillBelowZeroAsks) {
          "Dupa acest document soldul casei (contul 5311) ajunge la -150,00 LEI pe 27.11.2026, "
          "soldul casei (contul 5400) ajunge la -50,00 LEI pe 27.11.2026. Soldul casei nu poate "
          "fi negativ. Salvati totusi documentul ?"},
+        {"a euro voucher paying from a euro till that a later payment takes below 0",
+         {{"5314.01", "2027-01-05", 1500, "EUR", 300},
+          {"5314.01", "2027-01-20", -750, "EUR", -150}},
+         "vu_Div",
+         "",
+         "EUR",
+         QDate(2027, 1, 19),
+         {{"401.00003", 250}, {"5314.01", 0, 250}},
+         "Dupa acest document soldul casei (contul 5314.01) ajunge la -500,00 LEI pe 20.01.2027, "
+         "soldul casei (contul 5314.01) ajunge la -100,00 EUR pe 20.01.2027. Soldul casei nu "
+         "poate fi negativ. Salvati totusi documentul ?",
+         5},
+        {"a euro cash payment beyond its journal's euro till",
+         {{"5314", "2026-11-02", 500, "EUR", 100}},
+         "vu_Casa",
+         "JE",
+         "EUR",
+         QDate(2026, 11, 27),
+         {{"401", 120}},
+         "Dupa acest document soldul casei (contul 5314) ajunge la -100,00 LEI pe 27.11.2026, "
+         "soldul casei (contul 5314) ajunge la -20,00 EUR pe 27.11.2026. Soldul casei nu poate "
+         "fi negativ. Salvati totusi documentul ?",
+         5},
+        {"a euro voucher within the euro held, its lei within the lei",
+         {{"5314.01", "2026-11-02", 2500, "EUR", 500}},
+         "vu_Div",
+         "",
+         "EUR",
+         QDate(2026, 11, 27),
+         {{"401", 500}, {"5314.01", 0, 500}},
+         kNicio,
+         5},
         {"a cash receipt into a till already below 0",
          {{"5311", "2026-11-02", -500}},
          "vu_Casa",
@@ -120,7 +153,8 @@ TEST(TillBalance, ADocumentThatTakesATillBelowZeroAsks) {
         platform::db::Connection db(company.path());
         db.execute(QStringLiteral(
             "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP) VALUES ('JC', 'Casa', '5311', 'R'), "
-            "('JX', 'Casa', '5400', 'R'), ('JB', 'Banca', '5121', 'B')"));
+            "('JX', 'Casa', '5400', 'R'), ('JE', 'Casa valuta', '5314', 'R'), "
+            "('JB', 'Banca', '5121', 'B')"));
         int ndi = 0;
         for (const Miscare& m : c.liniile)
             db.execute(
@@ -140,12 +174,41 @@ TEST(TillBalance, ADocumentThatTakesATillBelowZeroAsks) {
         db.execute(QStringLiteral("INSERT INTO %1 (CONT, PLATA, INCASARE, UserName) VALUES "
                                   "('5311', 0, 99999, 'ion')")
                        .arg(tabel));
-        const data::DocumentNepostat document{tabel, QStringLiteral("ANA"),
-                                              QString::fromLatin1(c.jurnal), c.zi,
-                                              QString::fromLatin1(c.moneda)};
-        EXPECT_EQ(data::intrebareSoldCasa(db, document, QStringLiteral("531")),
-                  QString::fromUtf8(c.intrebare));
+        const data::DocumentNepostat document{
+            tabel, QStringLiteral("ANA"),         QString::fromLatin1(c.jurnal),
+            c.zi,  QString::fromLatin1(c.moneda), c.curs};
+        EXPECT_EQ(data::intrebareSoldCasa(db, document), QString::fromUtf8(c.intrebare));
     }
+}
+
+// A note taken out of the journal, or reversed red or black, moves its lines' amounts negated:
+// in lei on every line, in its currency on a currency line. Taking out a receipt into a euro
+// till that a later payment spent asks in both.
+TEST(TillBalance, ANoteTakenOutMovesItsLinesNegated) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
+        "COD) VALUES (1, 1, '2026-11-02', '5314', 1500, 0, 300, 0, 'EUR'), "
+        "(1, 2, '2026-11-02', '4111', 0, 1500, 0, 300, 'EUR'), "
+        "(2, 1, '2026-11-10', '401', 1000, 0, 200, 0, 'EUR'), "
+        "(2, 2, '2026-11-10', '5314', 0, 1000, 0, 200, 'EUR'), "
+        "(3, 1, '2026-11-12', '5311', 50, 0, 0, 0, 'LEI'), "
+        "(3, 2, '2026-11-12', '758', 0, 20, 0, 0, 'LEI'), "
+        "(3, 3, '2026-11-12', '758', 0, 30, 0, 0, NULL)"));
+    const data::MiscariConturi incasarea = data::miscariNotaScoasa(db, 1);
+    EXPECT_EQ(incasarea, (data::MiscariConturi{{{"4111", ""}, 1500},
+                                               {{"4111", "EUR"}, 300},
+                                               {{"5314", ""}, -1500},
+                                               {{"5314", "EUR"}, -300}}));
+    EXPECT_EQ(data::intrebareSoldCasa(db, incasarea, QDate(2026, 11, 2)),
+              QStringLiteral("Dupa acest document soldul casei (contul 5314) ajunge la -1.000,00 "
+                             "LEI pe 10.11.2026, soldul casei (contul 5314) ajunge la -200,00 EUR "
+                             "pe 10.11.2026. Soldul casei nu poate fi negativ. Salvati totusi "
+                             "documentul ?"));
+    EXPECT_EQ(data::miscariNotaScoasa(db, 3),
+              (data::MiscariConturi{{{"5311", ""}, -50}, {{"758", ""}, 50}}));
+    EXPECT_EQ(data::miscariNotaScoasa(db, 99), data::MiscariConturi());
 }
 
 }  // namespace

@@ -251,6 +251,33 @@ TEST_F(NoteTransfer, ACashNoteTakesTheGridsRates) {
               QStringList{"CR|OP15|LEI|-|10.03.2026|admin"});
 }
 
+// Taking a receipt into the till out of the journal, when a later payment spent it, asks first:
+// "Nu" (the default) moves nothing and the list is searched again; "Da" moves it.
+TEST_F(NoteTransfer, TakingOutAReceiptTheTillSpentAsksFirst) {
+    line(11, 1, "CR", "5311", 500, 0);
+    line(11, 2, "CR", "758", 0, 500);
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, CREDIT, COD) VALUES "
+        "(12, 1, 'CR', '2026-03-12', '5311', 0, 300, 'LEI'), "
+        "(12, 2, 'CR', '2026-03-12', '628', 300, 0, 'LEI')"));
+    const QString till = QStringLiteral(
+        "Dupa acest document soldul casei (contul 5311) ajunge la -300,00 LEI pe 12.03.2026. "
+        "Soldul casei nu poate fi negativ. Salvati totusi documentul ?|292|Dureska");
+    const QStringList before = state();
+    responder.answer(platform::kAnswerYes);
+    const journal::RezultatComanda declined = journal::TransferaNotaCurenta(row(11, "CR"));
+    EXPECT_EQ(shown(), (QStringList{kQuestion.arg(11), till}));
+    EXPECT_TRUE(declined.cautaDinNou);
+    EXPECT_FALSE(declined.tinta);
+    EXPECT_EQ(state(), before);
+
+    responder.answer(platform::kAnswerYes).answer(platform::kAnswerYes);
+    EXPECT_EQ(journal::TransferaNotaCurenta(row(11, "CR")).tinta, TransferTarget::Cash);
+    EXPECT_EQ(shown(), (QStringList{kQuestion.arg(11), till, kMoved}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE NDI = 11")),
+              QStringList{"0"});
+}
+
 // Invoice notes the one pending row cannot hold are refused and nothing changes.
 TEST_F(NoteTransfer, InvoiceNotesThatWouldLoseLinesAreRefused) {
     line(13, 1, "JC", "401", 0, 30, 1, "F1", "A");  // two expense lines

@@ -95,6 +95,25 @@ TEST(DesignerRowValues, StoredAsTyped) {
     EXPECT_EQ(rowName({}, {}), QStringLiteral(" "));
 }
 
+// "/" by a constant of 0 is refused as typed, whatever its spelling; 0 with another operator, "/"
+// by another constant or without one pass.
+TEST(DesignerRowValues, DivisionByZeroRefused) {
+    const struct {
+        int op;
+        const char* constant;
+        bool refused;
+    } cases[] = {
+        {3, "0", true},  {3, "0,00", true}, {3, " -0 ", true}, {3, "0,5", false}, {3, "", false},
+        {2, "0", false}, {0, "0", false},   {-1, "0", false},  {3, "abc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.op) + " " + c.constant);
+        const QString refusal =
+            rowConstantRefusal({"D", "1", "", "", c.op, QString::fromLatin1(c.constant)});
+        EXPECT_EQ(refusal.isEmpty(), !c.refused);
+    }
+}
+
 // A new row takes the id its insert made, also when another handle inserts at the same place
 // meanwhile; a name with an apostrophe saves; the pair flag reads false.
 TEST_F(DesignerRows, InsertTakesItsOwnId) {

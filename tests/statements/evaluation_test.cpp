@@ -71,7 +71,7 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"601"}},
          "|",
          0},
-        {"reopening at any date",
+        {"reopening dated before 1 January",
          {{"5121", "2023-12-31", 80, 0, "REDESCHIDERE"}},
          {{"5121"}},
          "80|0"},
@@ -79,6 +79,11 @@ TEST_F(StatementForm, DetailRowValues) {
          {{"5121", "2024-01-01", 80, 0, "REDESCHIDERE"}},
          {{"5121"}},
          "80|80"},
+        {"a note typed under the reopening's document later is movement",
+         {{"5121", "2024-01-01", 80, 0, "REDESCHIDERE"},
+          {"5121", "2024-01-15", 20, 0, "REDESCHIDERE", 2}},
+         {{"5121"}},
+         "80|100"},
         {"1 January in both values, a time of day on its day",
          {{"5311", "2024-01-01 09:30:00", 300, 0}},
          {{"5311"}},
@@ -437,3 +442,34 @@ TEST_F(StatementForm, AccountsLeftOutAreNamed) {
 }
 
 }  // namespace
+
+// A long list of accounts left out or counted twice names the first fifty and how many more, so
+// that the note stays readable (487 accounts left out by a form of the user's).
+TEST(EvaluationNotesText, LongListsNameTheFirstAccounts) {
+    const auto accounts = [](int count) {
+        QStringList out;
+        for (int i = 0; i < count; ++i) out << QString::number(4000 + i);
+        return out;
+    };
+    const QString fifty = accounts(50).join(QStringLiteral(", "));
+    const struct {
+        int count;
+        QString shown;
+    } cases[] = {
+        {2, QStringLiteral("4000, 4001")},
+        {50, fifty},
+        {51, fifty + QStringLiteral(" si inca un cont")},
+        {487, fifty + QStringLiteral(" si inca 437 conturi")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        statements::EvaluationNotes leftOut;
+        leftOut.leftOut = accounts(c.count);
+        EXPECT_EQ(statements::notesMessage(leftOut),
+                  QStringLiteral("Conturi cu sold care nu intra in formular: ") + c.shown);
+        statements::EvaluationNotes twice;
+        twice.countedTwice = accounts(c.count);
+        EXPECT_EQ(statements::notesMessage(twice),
+                  QStringLiteral("Conturi care intra de doua ori in acelasi total: ") + c.shown);
+    }
+}

@@ -301,6 +301,7 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
         std::vector<PostedLine> lines;
         QString message;
         QString balanceSheetFirst;  // the balance sheet's note of a result not closed
+        int result = 3500;
     } cases[] = {
         {"revenues closed against 117",
          with({{"121", "2024-12-31", 1500, 0, "NC12", 3},
@@ -342,6 +343,27 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
                {"707", "2024-12-31", 5000, 0, "NC12", 3},
                {"121", "2024-12-31", 0, 5000, "NC12", 3}}),
          QString(), QString()},
+        {"last year's loss carried to 117 in the closing note",
+         with({{"121", "2024-01-01", 2200, 0, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 0, 2200, "REDESCHIDERE", 5},
+               {"121", "2024-12-31", 1500, 0, "NC12", 3},
+               {"607", "2024-12-31", 0, 1500, "NC12", 3},
+               {"707", "2024-12-31", 5000, 0, "NC12", 3},
+               {"121", "2024-12-31", 0, 5000, "NC12", 3},
+               {"117", "2024-12-31", 2200, 0, "NC12", 3},
+               {"121", "2024-12-31", 0, 2200, "NC12", 3}}),
+         QString(), QString()},
+        {"last year's loss carried to 117 in a note that also books, the year open",
+         with({{"121", "2024-01-01", 2200, 0, "REDESCHIDERE", 5},
+               {"5121", "2024-01-01", 0, 2200, "REDESCHIDERE", 5},
+               {"117", "2024-04-15", 2200, 0, "NC4", 6},
+               {"121", "2024-04-15", 0, 2200, "NC4", 6},
+               {"628", "2024-04-15", 100, 0, "NC4", 6},
+               {"401", "2024-04-15", 0, 100, "NC4", 6}}),
+         QString(),
+         QStringLiteral("Conturile de cheltuieli si venituri contin inca rezultatul perioadei "
+                        "(profit 3.400,00 lei): bilantul se echilibreaza dupa inchiderea lor."),
+         3400},
         {"last year's result still in 121, the year open",
          with({{"121", "2024-01-01", 0, 900, "REDESCHIDERE", 5},
                {"5121", "2024-01-01", 900, 0, "REDESCHIDERE", 5}}),
@@ -361,7 +383,7 @@ TEST_F(StatutoryForms, CalculTellsAResultApartFromTheProfitAccount) {
         SCOPED_TRACE(c.name);
         post(c.lines);
         EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), c.message.toStdString());
-        EXPECT_EQ(end(20, 69), 3500);
+        EXPECT_EQ(end(20, 69), c.result);
         EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(),
                   QStringList({c.balanceSheetFirst, c.message})
                       .filter(QRegularExpression(QStringLiteral(".")))
@@ -444,5 +466,70 @@ TEST_F(StatutoryForms, ClosingNoteThatAlsoBooks) {
         EXPECT_EQ(end(20, 69), c.revenues - c.expenses - c.tax);
         EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(), "");
         EXPECT_EQ(end(10, 97), c.revenues - c.expenses - c.tax);
+    }
+}
+
+// A closing note that also books a sale return with its VAT, of the amount with which it closes
+// 758: the return is the 707 line beside its own VAT and partner lines, so the turnover (1) is
+// 4,800 and 758 (13) keeps its 200, wherever the closing of 758 stands. With 758 closed right
+// after the return, either line could be the return: "Calcul" names the note and asks to split
+// it.
+TEST_F(StatutoryForms, ASaleReturnBesideAClosingOfTheSameAmount) {
+    db.execute(QStringLiteral("INSERT INTO vu_COTE (COD, CONT, PROCENT) VALUES (9, '4427', 19)"));
+    const std::vector<PostedLine> year = {
+        {"4111", "2024-03-01", 5000, 0, "F1", 1}, {"707", "2024-03-01", 0, 5000, "F1", 1},
+        {"607", "2024-04-01", 1500, 0, "F2", 2},  {"401", "2024-04-01", 0, 1500, "F2", 2},
+        {"628", "2024-05-01", 300, 0, "F3", 4},   {"401", "2024-05-01", 0, 300, "F3", 4},
+        {"4111", "2024-06-01", 200, 0, "F4", 5},  {"758", "2024-06-01", 0, 200, "F4", 5}};
+    const PostedLine closing758{"758", "", 200, 0};
+    const std::vector<PostedLine> closingTo707 = {
+        {"121", "", 1800, 0}, {"607", "", 0, 1500}, {"628", "", 0, 300}};
+    const std::vector<PostedLine> revenues = {{"707", "", 4800, 0}, {"121", "", 0, 5000}};
+    const std::vector<PostedLine> saleReturn = {
+        {"707", "", 200, 0}, {"4427", "", 38, 0}, {"4111", "", 0, 238}};
+    const auto note = [&year](std::initializer_list<std::vector<PostedLine>> parts) {
+        std::vector<PostedLine> all = year;
+        for (const auto& part : parts)
+            for (PostedLine line : part) {
+                line.date = "2024-12-31";
+                line.doc = "NC12";
+                line.ndi = 3;
+                all.push_back(line);
+            }
+        return all;
+    };
+    const QString unclear = QStringLiteral(
+        "Note care inchid conturi de cheltuieli si venituri si inregistreaza alte operatii cu "
+        "aceleasi sume, fara sa se poata deosebi liniile de inchidere: NC12 din 31.12.2024. "
+        "Impartiti fiecare nota in nota de inchidere si nota operatiilor, apoi refaceti "
+        "calculul.");
+    const struct {
+        const char* name;
+        std::vector<PostedLine> lines;
+        QString message;
+        int turnover, other;
+    } cases[] = {
+        {"758 closed before the return", note({closingTo707, {closing758}, revenues, saleReturn}),
+         QString(), 4800, 200},
+        {"758 closed first", note({{closing758}, closingTo707, revenues, saleReturn}), QString(),
+         4800, 200},
+        {"758 closed right after the return",
+         note({closingTo707, revenues, saleReturn, {closing758}}), unclear, 4800, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        post(c.lines);
+        EXPECT_EQ(statements::notesMessage(evaluate(20)).toStdString(), c.message.toStdString());
+        EXPECT_EQ(end(20, 1), c.turnover);
+        EXPECT_EQ(end(20, 13), c.other);
+        EXPECT_EQ(end(20, 69), c.turnover + c.other - 1800);
+        // The VAT of the return is not closed to 4423 yet.
+        EXPECT_EQ(statements::notesMessage(evaluate(10)).toStdString(),
+                  QStringList({QStringLiteral("Conturi cu sold care nu intra in formular: 4427"),
+                               c.message})
+                      .filter(QRegularExpression(QStringLiteral(".")))
+                      .join(QStringLiteral("\r\n"))
+                      .toStdString());
+        EXPECT_EQ(end(10, 97), c.turnover + c.other - 1800);
     }
 }

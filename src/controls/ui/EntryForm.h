@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/EntrySaving.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 
@@ -122,6 +123,39 @@ protected:
     // The grid over the user's lines as stored, and the footers and balances from them.
     virtual void deschideLinii() = 0;
     virtual void totaluri() = 0;
+    // "Salvare" (EntrySave.cpp): the line being edited is written first, so that what is checked
+    // and posted is what the grid shows; then the window's steps below in order, each question
+    // asked with "Da" and "Nu" ("Nu" the default: nothing is posted, the document stays in its
+    // work rows; for the rate the focus goes to the rate box); after the posting, dupaPostare.
+    // An error is reported naming cmdSalvare_Click.
+    void cmdSalvare_Click();
+    // The header boxes as they stand.
+    AntetSalvat antetSalvat() const;
+    // The checks, which read the header once for the steps after them: false once the refusal
+    // has been shown (aratRefuz).
+    virtual bool verificaSalvarea() = 0;
+    // The questions, each its text or empty for none: a rate far from the stored one
+    // (data/RateDistance.h), the window's own (none unless it has one), a till taken below 0
+    // (data/TillBalance.h).
+    virtual QString intrebareCurs() = 0;
+    virtual QString intrebareProprie() { return QString(); }
+    virtual QString intrebareSoldCasa() = 0;
+    // The posting: false when it was refused or failed, which it has reported.
+    virtual bool posteaza() = 0;
+    // A check's refusal: the grid reads its lines again when the checks wrote them
+    // (`randuriCitite`: empty amounts as 0) and stands on the refused line (`linie`, -1 for
+    // none), the message is shown with its buttons and title (empty: the default), and the
+    // focus goes to the box or the grid `camp` names.
+    void aratRefuz(const QString& mesaj, int butoane, const QString& titlu, int linie,
+                   bool randuriCitite, CampRefuzat camp);
+    // True when the checks' `refuz` (its mesaj, butoane, titlu, linie and randuriCitite) refuses
+    // nothing; else it is shown (aratRefuz, the focus to `camp`) and false.
+    template <class Refuz>
+    bool acceptat(const Refuz& refuz, CampRefuzat camp) {
+        if (refuz.mesaj.isEmpty()) return true;
+        aratRefuz(refuz.mesaj, refuz.butoane, refuz.titlu, refuz.linie, refuz.randuriCitite, camp);
+        return false;
+    }
     // After a posting, ready for the next document: the document number and the currency code
     // emptied, the currency list showing no entry, the rest of the header as it was; the grid over
     // the user's lines as stored, and the totals.

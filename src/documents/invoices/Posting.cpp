@@ -136,10 +136,12 @@ std::vector<LinieFactura> liniiFactura(const FacturaPostare& f, const QString& c
     return linii;
 }
 
-data::MiscariConturi miscariFactura(const std::vector<LinieFactura>& linii, bool valuta) {
+data::MiscariConturi miscariFactura(const std::vector<LinieFactura>& linii, const QString& moneda) {
     data::MiscariConturi miscari;
-    for (const LinieFactura& l : linii)
-        miscari[l.cont.trimmed()] += valuta ? l.devDebit - l.devCredit : l.debit - l.credit;
+    for (const LinieFactura& l : linii) {
+        miscari[{l.cont.trimmed(), QString()}] += l.debit - l.credit;
+        if (!moneda.isEmpty()) miscari[{l.cont.trimmed(), moneda}] += l.devDebit - l.devCredit;
+    }
     return miscari;
 }
 

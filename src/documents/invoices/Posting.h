@@ -71,9 +71,9 @@ struct LinieFactura {
 std::vector<LinieFactura> liniiFactura(const FacturaPostare& factura, const QString& contJurnal,
                                        const ConturiCheie& conturi);
 
-// What the lines move on each account, debit minus credit, in the invoice's money (the currency
-// amounts of a currency invoice): what the till question reads.
-data::MiscariConturi miscariFactura(const std::vector<LinieFactura>& linii, bool valuta);
+// What the lines move on each account, debit minus credit, in lei and, for a currency invoice,
+// in its currency `moneda` (empty in lei): what the till question reads.
+data::MiscariConturi miscariFactura(const std::vector<LinieFactura>& linii, const QString& moneda);
 
 struct OptiuniPostare {
     // Hook point inside the transaction, after the pending row is deleted and before the balance

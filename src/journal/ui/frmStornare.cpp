@@ -17,6 +17,7 @@
 #include "controls/ui/WindowLook.h"
 #include "data/LoginState.h"
 #include "data/PostingChecks.h"
+#include "data/TillBalance.h"
 #include "journal/Reversal.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -104,6 +105,7 @@ void frmStornare::cmdStornare_Click() {
     try {
         platform::db::Connection company(
             platform::db::pathFromConnectionString(data::StrConexiune));
+        if (!data::confirmaSoldCasa(company, data::miscariNotaScoasa(company, ndi_), day)) return;
         if (StornareNota(company, ndi_, day, txtDoc->text(), *kind) == 0)
             controls::AfiseazaMesaj(missingNoteMessage(ndi_), platform::kMsgCritical);
     } catch (const platform::Error& e) {

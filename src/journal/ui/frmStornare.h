@@ -14,7 +14,8 @@ namespace journal {
 
 // "Stornare": the reversal of the note NdiDeStornat, in red or black, under a date and document
 // number of its own. Shown modally by the entries browser, whose Ref() it is given: after a
-// reversal, or when the note has gone meanwhile, it refreshes the browser and closes.
+// reversal, or when the note has gone meanwhile, it refreshes the browser and closes. A reversal
+// that takes a till below 0 is written only on "Da" (data::confirmaSoldCasa).
 class frmStornare : public QDialog {
     Q_OBJECT
 public:

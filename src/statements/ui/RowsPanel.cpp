@@ -244,9 +244,15 @@ void RowsPanel::cmdSave_Click() {
     const bool insert = isNewRow(item);
     const QString bold = txtDROW_Bold->toPlainText().replace(QLatin1Char('\n'), kCrLf);
     const QString drow = txtDROW->text();
+    const RowEditorTexts typed{cboTip->currentText(), txtNrRand->text(),   bold, drow,
+                               cboOp->currentIndex(), txtConstanta->text()};
+    if (const QString refusal = rowConstantRefusal(typed); !refusal.isEmpty()) {
+        controls::AfiseazaMesaj(refusal, platform::kMsgExclamation);
+        txtConstanta->setFocus();
+        return;
+    }
     try {
-        const RowFields values = rowFields({cboTip->currentText(), txtNrRand->text(), bold, drow,
-                                            cboOp->currentIndex(), txtConstanta->text()});
+        const RowFields values = rowFields(typed);
         platform::db::Connection db = designerConnection();
         std::int64_t idRow = item->text(IdRow).toLongLong();
         if (insert) {

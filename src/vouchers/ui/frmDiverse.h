@@ -16,6 +16,7 @@ class QGroupBox;
 
 namespace controls {
 class ChoiceCombo;
+class CodeBox;
 }  // namespace controls
 
 namespace vouchers {
@@ -140,9 +141,11 @@ private:
     void frm_Unload(const frmModelLista& frm);
 
     // "Salvare" (frmDiverseSalvare.cpp).
-    void cmdSalvare_Click();
+    bool verificaSalvarea() override;
+    QString intrebareCurs() override;
+    QString intrebareSoldCasa() override;
+    bool posteaza() override;
     AntetSalvare antetSalvare() const;
-    void aratRefuz(const Validare& refuz);
 
     // The VAT line (frmDiverseVatLine.cpp) and the open items (frmDiverseOpenItems.cpp).
     void conecteazaTvaSiReferinte();
@@ -150,6 +153,7 @@ private:
     void FillListRefSuma(int row);
     void lstRefSuma_ItemClick(int item);
 
+    controls::CodeBox* codJurnal_ = nullptr;  // the journal box and its list
     LiniiDiverse linii_;
     data::RadaciniConturi radacini_;
     LineCounters contoare_;
@@ -157,6 +161,7 @@ private:
     bool ContCuTert = false;
     bool enterInTerti_ = false;  // Enter, not a click, chose in the partner picker's list
     OrdineLinii ordine_ = OrdineLinii::ContTert;  // the order the grid shows its lines in
+    AntetSalvare antet_;                          // the header as "Salvare" read it
     bool FaraReferinte = false;                   // the last fill of the open items found none
 };
 

@@ -9,9 +9,11 @@
 #include "data/LoginState.h"
 #include "journal/ui/frmStornare.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
 #include "shell/OtherInstance.h"
 #include "support/LoggedInCompany.h"
+#include "support/ui/Screenshot.h"
 
 using journal::frmStornare;
 using platform::DialogRequest;
@@ -136,6 +138,43 @@ TEST_F(ReversalWindow, ANoteWithAnAccountLeftOutOfTheChartIsRefused) {
     EXPECT_EQ(lineCount(), 2);
     EXPECT_EQ(refreshed, 0);
     EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+// A reversal, red or black, that takes a till below 0 from its day on asks first: "Nu" (the
+// default) writes nothing and leaves the window open, "Da" writes it.
+TEST_F(ReversalWindow, AReversalThatEmptiesATillAsksFirst) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT) VALUES "
+        "(20, 1, '2026-03-02', '5311', 700, 0), (20, 2, '2026-03-02', '4111', 0, 700), "
+        "(21, 1, '2026-03-05', '401', 450, 0), (21, 2, '2026-03-05', '5311', 0, 450)"));
+    const auto till = [](const char* sold, const char* day) {
+        return QStringLiteral(
+                   "Dupa acest document soldul casei (contul 5311) ajunge la %1 LEI "
+                   "pe %2. Soldul casei nu poate fi negativ. Salvati totusi "
+                   "documentul ?")
+            .arg(QString::fromLatin1(sold), QString::fromLatin1(day));
+    };
+    const NoteToReverse receipt(20);
+    frmStornare red([this] { ++refreshed; });
+    auto shown = reverse(red, QDate(2026, 3, 19), QStringLiteral("ST1"), red.optRosu);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, till("-450,00", "19.03.2026"));
+    EXPECT_EQ(shown[0].icon, QStringLiteral("question"));
+    EXPECT_EQ(lineCount(), 6);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(red.result(), QDialog::Rejected);
+    EXPECT_FALSE(testsupport::saveScreenshot(red, QStringLiteral("frmStornare")).isEmpty());
+
+    responder.answer(platform::kAnswerYes);
+    EXPECT_EQ(reverse(red, QDate(2026, 3, 19), QStringLiteral("ST1"), red.optRosu).size(), 1u);
+    EXPECT_EQ(lineCount(), 8);
+    EXPECT_EQ(refreshed, 1);
+
+    frmStornare black([this] { ++refreshed; });
+    shown = reverse(black, QDate(2026, 3, 20), QStringLiteral("ST2"), black.optNegru);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, till("-1.150,00", "20.03.2026"));
+    EXPECT_EQ(lineCount(), 8);
 }
 
 // A failure while writing leaves no line of the new note and the window open.

@@ -274,6 +274,39 @@ TEST_F(RowsPanelTest, SavingAStoredRow) {
     }
 }
 
+// "/" by a constant of 0 is refused on "Salvare" with its reason, the focus on the constant, a
+// new row or a stored one, and nothing is written; another constant saves.
+TEST_F(RowsPanelTest, DivisionByZeroIsRefused) {
+    const qint64 id = row("D", 1, "Stocuri");
+    Designer d(db);
+    d.load();
+    d.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.window));
+    const QString before = stored();
+    const QStringList entries = d.entries();
+    for (const int entry : {0, 1}) {
+        d.click(entry);
+        d.panel->cboOp->setCurrentIndex(3);
+        d.panel->txtConstanta->setText(QStringLiteral("0,00"));
+        d.panel->cmdSave->click();
+        EXPECT_EQ(takeMessages(responder),
+                  QStringList{box(QStringLiteral("Constanta nu poate fi 0 pentru operatorul "
+                                                 "\"/\": impartirea la 0 nu are rezultat. "
+                                                 "Introduceti o constanta diferita de 0 sau "
+                                                 "alegeti alt operator."),
+                                  platform::kMsgExclamation)});
+        EXPECT_TRUE(d.panel->txtConstanta->hasFocus());
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(d.entries(), entries);
+    }
+    d.click(0);
+    d.panel->cboOp->setCurrentIndex(3);
+    d.panel->txtConstanta->setText(QStringLiteral("1000"));
+    d.panel->cmdSave->click();
+    EXPECT_TRUE(takeMessages(responder).isEmpty());
+    EXPECT_EQ(stored(), QStringLiteral("%1:1:Stocuri:3:1000.0 0 0 0").arg(id));
+}
+
 // The constant box lets go of an empty text or a number with a decimal comma, and keeps the
 // focus with a message for a word.
 TEST_F(RowsPanelTest, TheConstantMustBeANumber) {

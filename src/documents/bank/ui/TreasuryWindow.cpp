@@ -18,10 +18,11 @@
 
 namespace bank {
 
-TreasuryWindow::TreasuryWindow(const QString& name, const QString& title)
+TreasuryWindow::TreasuryWindow(const QString& name, const QString& title, const QString& tabelLinii)
     : controls::EntryForm(name, title, platform::db::pathFromConnectionString(data::StrConexiune),
                           data::NumeUtilizator, listaTerti()),
-      radacini_(data::RadaciniConturi::curente()) {}
+      radacini_(data::RadaciniConturi::curente()),
+      tabelLinii_(tabelLinii) {}
 
 controls::EntryHeader TreasuryWindow::treasuryHeader(const QString& journals, const QString& lei,
                                                      const QString& valuta) {
@@ -113,30 +114,5 @@ void TreasuryWindow::ascundeListe(unsigned liste) {
 void TreasuryWindow::totaluri() { bank::totaluri(sume_); }
 
 void TreasuryWindow::aratListaProprie(unsigned) {}
-
-bool TreasuryWindow::citesteContext(const QDate& dataInr, bool& lunaInchisa,
-                                    data::FiscalDates& date) {
-    lunaInchisa = data::EsteLunaInchisa(dataInr);
-    try {
-        date = data::readFiscalDates();
-    } catch (const platform::Error& e) {
-        platform::Dialogs::instance().standardMessage(
-            platform::errorText(e), platform::kMsgCritical,
-            QStringLiteral("Este DataInregistrare Valida"));
-        return false;
-    }
-    return true;
-}
-
-data::AntetDocumentSalvat TreasuryWindow::antetDocument() const {
-    data::AntetDocumentSalvat antet;
-    antet.dataInr = dtpDataInr->date();
-    antet.jurnal = txtFields[3]->text();
-    antet.doc = txtFields[2]->text();
-    antet.valuta = optValuta->isChecked();
-    antet.codValuta = txtFields[0]->text();
-    antet.curs = txtFields[1]->text();
-    return antet;
-}
 
 }  // namespace bank

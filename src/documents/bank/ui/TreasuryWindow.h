@@ -19,7 +19,7 @@
 #include "controls/ui/GridView.h"
 #include "data/KeyAccounts.h"
 #include "data/PostingChecks.h"
-#include "data/TillBalance.h"
+#include "documents/DocumentValidation.h"
 #include "documents/bank/GridEntry.h"
 #include "documents/bank/Pickers.h"
 #include "documents/bank/ui/AmountColumns.h"
@@ -56,7 +56,8 @@ public:
 protected:
     static constexpr int kColoanaExpl = 2;  // EXPL, the third column of both grids
 
-    TreasuryWindow(const QString& name, const QString& title);
+    // The window `name` captioned `title`, its lines in the work table `tabelLinii`.
+    TreasuryWindow(const QString& name, const QString& title, const QString& tabelLinii);
 
     // Building (TreasuryWindow.cpp). The header of controls::entryHeader into the members, the
     // journal list named `journals`; the bottom bar with its three commands, the tooltip of
@@ -99,35 +100,35 @@ protected:
     virtual void aratListaProprie(unsigned lista);
     virtual void FillListRefSuma(int row) = 0;
 
-    virtual void cmdSalvare_Click() = 0;
     virtual void cmdClose_Click() = 0;
-    // What the save checks read besides the work rows: whether the month of `dataInr` is closed
-    // and the fiscal dates; false when those could not be read, which is reported.
-    static bool citesteContext(const QDate& dataInr, bool& lunaInchisa, data::FiscalDates& date);
-    data::AntetDocumentSalvat antetDocument() const;
-    // The posting's header (AntetPostare) from the checked one; its rate is the window's.
+
+    // "Salvare" (TreasurySave.cpp): the steps bank and cash share. The checks read the header
+    // once (antet_) and what else they read (the month lock, the fiscal dates) and run the
+    // window's refuzSalvare, its refusal shown with its focus; then the rate question, and the
+    // till question over the user's rows of `tabelLinii_` against the journal's account, at the
+    // posting's rate.
+    bool verificaSalvarea() override;
+    QString intrebareCurs() override;
+    QString intrebareSoldCasa() override;
+    // The window's checks (documents/DocumentValidation.h) over antet_ and `context`, to which it
+    // adds the account roots.
+    virtual documents::RefuzDocument refuzSalvare(documents::ContextValidare& context) = 0;
+    // The rate the posting values a currency document at.
+    virtual double cursPostare() const = 0;
+    // The posting's header (AntetPostare) from antet_, at cursPostare.
     template <class Postare>
-    Postare antetPostare(const data::AntetDocumentSalvat& antet) const {
+    Postare antetPostare() const {
         Postare postare;
-        postare.jurnal = antet.jurnal;
-        postare.doc = antet.doc;
+        postare.jurnal = antet_.jurnal;
+        postare.doc = antet_.doc;
         postare.lei = optLei->isChecked();
-        postare.codValuta = antet.codValuta;
-        postare.data = antet.dataInr;
+        postare.codValuta = antet_.codValuta;
+        postare.data = antet_.dataInr;
+        postare.curs = cursPostare();
         return postare;
     }
-    // The document as the till question reads it (data::confirmaSoldCasa): the user's rows of
-    // `tabel` against the journal's account, on the posting's day and in its money.
-    template <class Postare>
-    data::DocumentNepostat documentNepostat(const QString& tabel, const Postare& postare) const {
-        return {tabel, utilizator_, postare.jurnal, postare.data,
-                postare.lei ? QString() : postare.codValuta};
-    }
-    // A save check's refusal (RefuzBanca or RefuzCasa): the grid shows the lines as the checks
-    // read them (empty amounts as 0) and stands on the refused line, the message is shown, and
-    // the focus goes to the box or the grid refused.
-    template <class Refuz>
-    void aratRefuz(const Refuz& refuz);
+
+    data::AntetDocumentSalvat antet_;  // the header as "Salvare" read it
 
     // The pickers (TreasuryPickers.cpp).
     void incarcaListe();
@@ -147,6 +148,9 @@ protected:
     bool FormaIncarcata = false;
     bool ContCuTert = false;  // the last account taken from the list is a partner account
     bool FaraReferinte = false;
+
+private:
+    QString tabelLinii_;
 };
 
 template <class Clic>
@@ -191,31 +195,6 @@ bool TreasuryWindow::aplicaClic(int row, const Clic& clic) {
             break;
     }
     return true;
-}
-
-template <class Refuz>
-void TreasuryWindow::aratRefuz(const Refuz& refuz) {
-    using Focus = decltype(refuz.focus);
-    if (refuz.randuriCitite) datPrimaryRS->requery();
-    if (refuz.linie >= 0) TDBGrid1->setCurrentRow(refuz.linie);
-    controls::AfiseazaMesaj(refuz.mesaj, refuz.butoane,
-                            refuz.titlu.isEmpty() ? platform::Variant() : refuz.titlu);
-    switch (refuz.focus) {
-        case Focus::DataInr:
-            dtpDataInr->setFocus();
-            break;
-        case Focus::Document:
-            txtFields[2]->setFocus();
-            break;
-        case Focus::Curs:
-            txtFields[1]->setFocus();
-            break;
-        case Focus::Linie:
-            TDBGrid1->table()->setFocus();
-            break;
-        case Focus::Niciunul:
-            break;
-    }
 }
 
 }  // namespace bank

@@ -21,7 +21,8 @@ namespace bank {
 frmBanca* frmBanca::deschide() { return loaded(new frmBanca); }
 
 frmBanca::frmBanca()
-    : TreasuryWindow(QStringLiteral("frmBanca"), QStringLiteral("Banca")),
+    : TreasuryWindow(QStringLiteral("frmBanca"), QStringLiteral("Banca"),
+                     QStringLiteral("vu_Banca")),
       linii_(db_, utilizator_) {
     buildControls(QSize(740, 400), 64);
     setHooks();

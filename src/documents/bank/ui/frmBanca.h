@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/bank/OpenReferences.h"
+#include "documents/bank/Validation.h"
 #include "documents/bank/WorkRows.h"
 #include "documents/bank/ui/TreasuryWindow.h"
 
@@ -90,7 +91,10 @@ private:
     void lstRefSuma_ItemClick(int item);
 
     // "Salvare" (frmBancaSalvare.cpp).
-    void cmdSalvare_Click() override;
+    RefuzBanca refuzSalvare(ContextValidare& context) override;
+    double cursPostare() const override;
+    QString intrebareProprie() override;
+    bool posteaza() override;
 
     LiniiBanca linii_;
     NrLinieUrmator nrLinie_;                    // NrLinieUrmator

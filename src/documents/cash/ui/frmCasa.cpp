@@ -26,7 +26,7 @@ namespace cash {
 frmCasa* frmCasa::deschide() { return loaded(new frmCasa); }
 
 frmCasa::frmCasa()
-    : TreasuryWindow(QStringLiteral("frmCasa"), QStringLiteral("Casa")),
+    : TreasuryWindow(QStringLiteral("frmCasa"), QStringLiteral("Casa"), QStringLiteral("vu_Casa")),
       linii_(db_, utilizator_),
       clasaCheltuieli_(ParametriCasa::curente().clasaCheltuieli) {
     buildControls(QSize(740, 400), 48);

@@ -5,6 +5,7 @@
 
 #include "documents/bank/ui/TreasuryWindow.h"
 #include "documents/cash/OpenReferences.h"
+#include "documents/cash/Validation.h"
 #include "documents/cash/WorkRows.h"
 #include "vouchers/LineCounters.h"
 
@@ -99,7 +100,9 @@ private:
     void lstRefSuma_ItemClick(int item);
 
     // "Salvare" (frmCasaSalvare.cpp).
-    void cmdSalvare_Click() override;
+    RefuzCasa refuzSalvare(ContextValidare& context) override;
+    double cursPostare() const override;
+    bool posteaza() override;
 
     LiniiCasa linii_;
     vouchers::LineCounters contoare_;  // NrLinieUrmator, LinRefUrmator

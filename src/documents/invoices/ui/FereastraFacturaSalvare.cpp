@@ -121,8 +121,8 @@ bool FereastraFactura::soldCasaConfirmat(const Factura& factura) {
         if (e.number() != platform::kErrProgramMessage) throw;
         return true;
     }
-    return data::confirmaSoldCasa(db_, miscariFactura(linii, factura.valuta), f.dataInr,
-                                  factura.valuta ? f.codValuta : QString());
+    return data::confirmaSoldCasa(
+        db_, miscariFactura(linii, factura.valuta ? f.codValuta : QString()), f.dataInr);
 }
 
 void FereastraFactura::posteaza(const Factura& factura) {

@@ -249,4 +249,30 @@ TEST_F(CashSave, APaymentBeyondTheTillAsksFirst) {
     EXPECT_EQ(stored(), QStringList());
 }
 
+// A euro payment from the euro till of journal RV (5314) beyond the 100 euro it holds asks in
+// lei, at the document's rate, and in euro.
+TEST_F(CashSave, AEuroPaymentBeyondTheEuroTillAsksInLeiAndInEuro) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, COD, DEVDEBIT, "
+        "DEVCREDIT) VALUES (1, 5, '2026-03-02', '5314', 500, 0, 'EUR', 100, 0)"));
+    cash::frmCasa& form = open();
+    top_ = &form;
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    QTest::mouseClick(form.txtFields[3], Qt::LeftButton);
+    emit form.cboRegistruCasa->activated(1);
+    form.txtFields[2]->setText(QStringLiteral("C 3"));
+    chooseAccount(0, QStringLiteral("627"));
+    typeCell(0, kPlata, QStringLiteral("120"));
+    QApplication::setActiveWindow(top_);
+    testsupport::typeEuroRate(form, QStringLiteral("5"));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(),
+              QStringList{"Dupa acest document soldul casei (contul 5314) ajunge la -100,00 LEI pe "
+                          "10.03.2026, soldul casei (contul 5314) ajunge la -20,00 EUR pe "
+                          "10.03.2026. Soldul casei nu poate fi negativ. Salvati totusi "
+                          "documentul ?|292|Dureska"});
+    EXPECT_EQ(posted(), QString());
+    EXPECT_EQ(stored().size(), 1);
+}
+
 }  // namespace
