@@ -1,3 +1,4 @@
+#include "data/CurrencyItems.h"
 #include "posting/TransferRoundTrip.h"
 
 namespace {
@@ -38,14 +39,11 @@ protected:
         factura = invoices::SalvareDateInInregistrari(db, kUserTransfer, f, conturiFactura);
     }
 
-    // F1's "lei|currency" still owed.
+    // F1's "lei|EUR" still owed, at its book value.
     QString datorat() {
-        auto r =
-            db.query(QStringLiteral("SELECT total(CREDIT - DEBIT), total(DEVCREDIT - DEVDEBIT) "
-                                    "FROM Vu_LINII WHERE TERT = 1 AND MARCA = 'F1'"));
-        return QStringLiteral("%1|%2")
-            .arg(laBan(r.value(0).toDouble()) + 0.0)
-            .arg(laBan(r.value(1).toDouble()) + 0.0);
+        const data::ValoareArticol v = data::valoareDeschisa(
+            db, 1, QStringLiteral("401"), QStringLiteral("F1"), QStringLiteral("EUR"));
+        return QStringLiteral("%1|%2").arg(laBan(-v.lei) + 0.0).arg(laBan(-v.valuta) + 0.0);
     }
 
     long factura = 0;
@@ -98,7 +96,7 @@ const TransferCase kCazuri[] = {
                 Variant::null(), 0, 500, QString());
          return t.posteazaDiverse(QStringLiteral("D1"), QStringLiteral("LEI"), 0, kPlata);
      },
-     "0|100"},
+     "0|0"},
     {"\"Diverse\" in EUR at 5.00 paying all of F1",
      [](TransferWindows& t) {
          t.rand(QStringLiteral("vu_Div"), 1, QStringLiteral("401"), 1, QStringLiteral("F1"), 100, 0,
