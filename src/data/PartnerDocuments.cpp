@@ -83,6 +83,12 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 }
 
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
+    RejudecaGrupuriLinii(connection, QStringLiteral("NDI = ?"), {static_cast<long long>(note)},
+                         nota);
+}
+
+void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
+                          const platform::db::Params& params, NotaJudecata nota) {
     // Each line of the families (partner, synthetic account, reference) of the note's partner
     // lines, with whether it is in the journal before the write (INAINTE) and after it (DUPA);
     // each group and each family with whether those lines settle it before and after. The lines
@@ -90,7 +96,7 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
     // A line of the note is in the journal only after a write, only before a leave; any other
     // line in both.
     const bool scrisa = nota == NotaJudecata::Scrisa;
-    const QString altaNota = QStringLiteral("l.NDI IS NOT ?1");
+    const QString altaNota = QStringLiteral("l.rowid NOT IN (SELECT RID FROM Nota)");
     const auto soldatoare = [](const QString& cand) {
         return QStringLiteral("sum(%1 > 0) > 0 AND ").arg(cand) +
                soldat(QStringLiteral("LEI_") + cand, QStringLiteral("DEV_") + cand);
@@ -104,8 +110,10 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             .arg(soldatoare(QStringLiteral("INAINTE")), soldatoare(QStringLiteral("DUPA")));
     const QString sql =
         QStringLiteral(
-            "WITH g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
-            "FROM Vu_LINII WHERE NDI = ?1 AND TERT IS NOT NULL AND %1 <> ''), "
+            "WITH Nota AS MATERIALIZED (SELECT rowid AS RID FROM Vu_LINII WHERE %8), "
+            "g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
+            "FROM Vu_LINII WHERE rowid IN (SELECT RID FROM Nota) AND TERT IS NOT NULL AND "
+            "%1 <> ''), "
             "Linii AS NOT MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, "
             "%2 AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
             "%6 AS INAINTE, %7 AS DUPA "
@@ -128,8 +136,8 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)")
             .arg(referintaGrup(), monedaLinie(QStringLiteral("l")), liniiReferinta(), sume,
                  judecata, scrisa ? altaNota : QStringLiteral("1"),
-                 scrisa ? QStringLiteral("1") : altaNota);
-    connection.execute(sql, {static_cast<long long>(note)});
+                 scrisa ? QStringLiteral("1") : altaNota, conditie);
+    connection.execute(sql, params);
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,

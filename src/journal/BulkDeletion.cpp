@@ -7,6 +7,7 @@
 #include "data/BackupFolder.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
+#include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
 #include "platform/Error.h"
@@ -204,6 +205,9 @@ BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QD
     result.refusal = plan.refusal;
     if (!result.refusal.isEmpty()) return result;
     backup();
+    // The groups whose lines go are judged without them, as a deleted note's are.
+    const auto [gone, params] = goneLines(day, plan.kept);
+    data::RejudecaGrupuriLinii(connection, gone, params, data::NotaJudecata::Pleaca);
     result.count = deleteLinesBefore(connection, day, plan.kept);
     transaction.commit();
     return result;
