@@ -232,7 +232,7 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
                 "Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se "
                 "poate efectua. \nDocumente marcate care nu se sting (Debit - "
                 "Credit):\n") +
-            namedRows(unbalancedSettledGroups(db, std::nullopt), QStringLiteral("documente")) +
+            namedRows(unbalancedSettledGroups(db), QStringLiteral("documente")) +
             QStringLiteral("\nVerificati marcarea acestor documente, apoi reluati reevaluarea.");
         return check;
     }

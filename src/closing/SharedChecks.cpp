@@ -20,23 +20,15 @@ SettledTotals settledTotals(platform::db::Connection& db, const std::optional<QD
     return {r.value(0).toInt64(), r.value(1).toDouble(), r.value(2).toDouble()};
 }
 
-QStringList unbalancedSettledGroups(platform::db::Connection& db,
-                                    const std::optional<QDate>& upTo) {
-    platform::db::Params params;
-    QString dated;
-    if (upTo) {
-        dated = QStringLiteral(" AND DATAINR < ?");
-        params.push_back(upTo->addDays(1));
-    }
+QStringList unbalancedSettledGroups(platform::db::Connection& db) {
     QStringList rows;
     for (platform::db::Recordset r = db.query(
              QStringLiteral("SELECT g.CONT, g.TERT, t.NUME, g.REF, g.LEI FROM (SELECT CONT, "
                             "TERT, min(trim(MARCA)) AS REF, total(DEBIT - CREDIT) AS LEI FROM "
-                            "Vu_LINII WHERE NOT (%1)%2 GROUP BY CONT, TERT, %3 HAVING %4 <> 0) g "
+                            "Vu_LINII WHERE NOT (%1) GROUP BY CONT, TERT, %2 HAVING %3 <> 0) g "
                             "LEFT JOIN Vu_TER t ON t.COD = g.TERT ORDER BY g.CONT, g.TERT, g.REF")
-                 .arg(data::conditieLinieDeschisa(), dated, data::referintaGrup(),
-                      platform::laBanSql(QStringLiteral("total(DEBIT - CREDIT)"))),
-             params);
+                 .arg(data::conditieLinieDeschisa(), data::referintaGrup(),
+                      platform::laBanSql(QStringLiteral("total(DEBIT - CREDIT)"))));
          !r.eof(); r.moveNext()) {
         QString row = r.value(0).textOrEmpty();
         if (!r.value(1).isNull())
