@@ -75,8 +75,9 @@ struct BulkDeletionResult {
 // the year. A line goes only when an opening note that stays carries its balances: the opening
 // note (a reopening line dated on a fiscal year's first day) of the year that holds `day` or of a
 // later year up to the open one, dated after the line; a deletion that would take any other line
-// is refused whole, so that the open year never loses a balance to it. Refused, nothing copied or
-// deleted, by bulkDeletionRefusal read under the transaction's write lock.
+// is refused whole, so that the open year never loses a balance to it. The settlement groups that
+// keep lines are judged again without those that go, as a deleted note's are. Refused, nothing
+// copied or deleted, by bulkDeletionRefusal read under the transaction's write lock.
 // `backup` runs first inside that transaction, under its write lock, so that no line another
 // instance posts slips between the copy and the deletion. When `backup` raises, nothing is
 // deleted. Errors go to the caller.
