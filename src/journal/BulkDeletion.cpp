@@ -55,6 +55,7 @@ void judgeGroupsThatStay(platform::db::Connection& connection, const GoneLines& 
 
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day, const QDate& kept) {
     platform::db::Transaction savepoint(connection);
+    judgeGroupsThatStay(connection, goneLines(day, kept));
     const auto [gone, params] = goneLines(day, kept);
     const long count = static_cast<long>(
         connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE ") + gone, params)
@@ -222,7 +223,6 @@ BulkDeletionResult deleteOldLines(platform::db::Connection& connection, const QD
     result.refusal = plan.refusal;
     if (!result.refusal.isEmpty()) return result;
     backup();
-    judgeGroupsThatStay(connection, goneLines(day, plan.kept));
     result.count = deleteLinesBefore(connection, day, plan.kept);
     transaction.commit();
     return result;
