@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "data/CurrencyItems.h"
 #include "platform/Variant.h"
 #include "vouchers/StagedNote.h"
 
@@ -63,6 +64,10 @@ struct TreasuryBalance {
     platform::Variant numeTert;  // Null without a known partner
     RevaluedSums sume;
 };
+
+// How the revaluation at `rate` reads a balance (data::valoareContabila against the lowest and
+// highest rate the currency has had, the new one among them).
+data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate);
 
 // EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
 // the decimals it has ("EUR REEVALUARE 4,9875").

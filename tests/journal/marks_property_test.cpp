@@ -71,13 +71,17 @@ QStringList marcajeGresite(Connection& db) {
     return gresite;
 }
 
+// A line in lei, or in EUR with `devDebit` or `devCredit`.
 void linie(Connection& db, long ndi, int nr, const char* cont, const Variant& tert,
-           const char* marca, double debit, double credit, const Variant& litm = Variant::null()) {
+           const char* marca, double debit, double credit, const Variant& litm = Variant::null(),
+           double devDebit = 0, double devCredit = 0) {
+    const bool euro = devDebit != 0 || devCredit != 0;
     db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
-                              "CREDIT, TERT, MARCA, LITM, COD, DOC) VALUES (?, ?, 'J1', ?, ?, ?, "
-                              "?, ?, ?, ?, 'LEI', 'D')"),
+                              "CREDIT, TERT, MARCA, LITM, COD, DEVDEBIT, DEVCREDIT, DOC) VALUES "
+                              "(?, ?, 'J1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"),
                {static_cast<long long>(ndi), nr, kZi, QString::fromLatin1(cont), debit, credit,
-                tert, QString::fromUtf8(marca), litm});
+                tert, QString::fromUtf8(marca), litm,
+                euro ? QStringLiteral("EUR") : QStringLiteral("LEI"), devDebit, devCredit});
 }
 
 std::string marcaje(Connection& db) {
@@ -115,6 +119,50 @@ TEST(MarksProperty, AWriteOpensWhatItUnsettlesAndKeepsMarksByHand) {
     linie(db, 6, 2, "607", Variant::null(), "", 80, 0);
     scrisa(6);
     EXPECT_EQ(marcaje(db), "1/1=~ 1/2=~ 2/1=~ 2/2=~ 3/1=~ 3/2=~ 4/1=A 5/1=A 6/1=~ 6/2=~");
+}
+
+// A document in a currency is settled by its book value: S1, 100 EUR at 4,90, paid 500 lei
+// with the 10 lei of difference typed beside, is marked and no longer open; F1, 100 EUR at 4,90,
+// paid 245 lei and 50 EUR, is marked, and open again once the EUR payment is reversed in red.
+TEST(MarksProperty, ACurrencyDocumentIsSettledByItsBookValue) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const Variant nul = Variant::null();
+    const auto scrisa = [&](long ndi) {
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
+    };
+    linie(db, 1, 1, "4111", 1, "S1", 490, 0, nul, 100, 0);
+    linie(db, 1, 2, "707", nul, "", 0, 490);
+    scrisa(1);
+    linie(db, 2, 1, "5121", nul, "", 500, 0);
+    linie(db, 2, 2, "4111", 1, "S1", 0, 500);
+    linie(db, 2, 3, "4111", 1, "S1", 10, 0);
+    linie(db, 2, 4, "765", nul, "", 0, 10);
+    scrisa(2);
+    EXPECT_EQ(marcaje(db), "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~");
+    platform::db::Params params;
+    const QString deschisa = data::conditieLinieDeschisaLa(QStringLiteral("l"), kZi, params);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII l WHERE l.TERT = 1 AND %1")
+                            .arg(deschisa),
+                        params)
+                  .toInt(),
+              0);
+
+    linie(db, 3, 1, "401", 7, "F1", 0, 490, nul, 0, 100);
+    linie(db, 3, 2, "607", nul, "", 490, 0);
+    scrisa(3);
+    linie(db, 4, 1, "401", 7, "F1", 245, 0);
+    linie(db, 4, 2, "5121", nul, "", 0, 245);
+    scrisa(4);
+    linie(db, 5, 1, "401", 7, "F1", 245, 0, nul, 50, 0);
+    linie(db, 5, 2, "5124", nul, "", 0, 245, nul, 0, 50);
+    scrisa(5);
+    const std::string platit = "3/1=A 3/2=~ 4/1=A 4/2=~ 5/1=A 5/2=~";
+    EXPECT_EQ(marcaje(db), "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~ " + platit);
+    journal::StornareNota(db, 5, kZi, QStringLiteral("ST"), journal::TipStornare::Rosu);
+    EXPECT_EQ(
+        marcaje(db),
+        "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~ 3/1=~ 3/2=~ 4/1=~ 4/2=~ 5/1=~ 5/2=~ 6/1=~ 6/2=~");
 }
 
 // Notes typed at random (partner lines on a supplier account and its analytic and on a client
