@@ -88,7 +88,8 @@ void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
     // Each line of the families (partner, synthetic account, reference) of the lines that leave
     // or were written, those families that keep a line, with whether it is in the journal before
     // the change (INAINTE) and after it (DUPA); each group and each family with whether those
-    // lines settle it before and after (data::articolSoldatSql).
+    // lines settle it before and after (data::articolSoldatSql). A group a leaving line was in is
+    // judged in any case: whatever marked it (the bank's tolerance, a hand) counted that line.
     const QString l = QStringLiteral("l");
     const QString s = QStringLiteral("s");
     const auto conditie = [](const QString& c, const QString& alias) {
@@ -108,14 +109,14 @@ void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
         "{COLOANE}, NOT {SCRISE_L} AS INAINTE, NOT {PLECA_L} AS DUPA FROM f JOIN Vu_LINII l "
         "INDEXED BY TertMarca ON {CHEIE_L} AND substr(l.CONT, 1, 3) = f.SINTETIC COLLATE NOCASE), "
         "Grupuri AS MATERIALIZED (SELECT TERT, CONT, SINTETIC, REF, {SOLDAT} FILTER (WHERE "
-        "INAINTE) AS INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA FROM Linii "
-        "GROUP BY TERT, CONT, SINTETIC, REF), "
+        "INAINTE) AS INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA, max(NOT DUPA) AS ATINS "
+        "FROM Linii GROUP BY TERT, CONT, SINTETIC, REF), "
         "Familii AS MATERIALIZED (SELECT TERT, SINTETIC, REF, {SOLDAT} FILTER (WHERE INAINTE) AS "
         "INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA FROM Linii GROUP BY TERT, SINTETIC, REF), "
         "Judecate AS MATERIALIZED (SELECT x.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
         "JOIN Familii fa USING (TERT, SINTETIC, REF) CROSS JOIN Linii x ON x.TERT = gr.TERT "
         "AND x.CONT = gr.CONT AND x.SINTETIC = gr.SINTETIC AND x.REF = gr.REF "
-        "WHERE x.DUPA AND (gr.DUPA OR gr.INAINTE OR fa.INAINTE AND NOT fa.DUPA)) "
+        "WHERE x.DUPA AND (gr.DUPA OR gr.INAINTE OR fa.INAINTE AND NOT fa.DUPA OR gr.ATINS)) "
         "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
         "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)");
     const std::pair<const char*, QString> parti[] = {

@@ -54,10 +54,10 @@ struct LiniiSchimbate {
 // or was written on an account of the same synthetic account (its first three characters, which
 // marks written before groups kept to one account may span), that keeps a line: with the lines
 // written and those leaving before the change, without them after it, the lines that stay of a
-// group they settle are marked; those of a group they no longer settle (it was settled before, or
-// its family on the synthetic account was and no longer is) are made open (Null); any other group
-// keeps its marks, the accountant's marks by hand among them. On the caller's connection and so
-// inside its transaction; errors go to the caller.
+// group they settle are marked; those of a group they no longer settle (it was settled before,
+// its family on the synthetic account was and no longer is, or a line leaving was in it) are
+// made open (Null); any other group keeps its marks, the accountant's marks by hand among them.
+// On the caller's connection and so inside its transaction; errors go to the caller.
 void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii);
 
 // The same for a note: its lines just written, or about to leave.
