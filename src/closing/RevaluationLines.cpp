@@ -30,8 +30,8 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSu
                 const RevaluationRate& rate) {
     const std::optional<double> book = bookValue(sums, rate);
     if (!book) return;
-    const double d = sums.soldValuta * rate.curs - *book;
-    if (platform::zeroLaBan(d)) return;
+    const double d = platform::laBan(sums.soldValuta * rate.curs - *book);
+    if (d == 0) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;
     counter.expl = kReevaluare;

@@ -291,6 +291,16 @@ TEST_F(Revaluation, ItemsWhoseLeiAreNoRateOfTheirCurrencyAreNamedNotRevalued) {
                              "reevaluarea."));
 }
 
+// The difference is staged rounded to the ban: 0.1 + 0.2 EUR held at 1 lei, at 5,00, stage 0,50.
+TEST_F(Revaluation, TheDifferenceIsStagedAtTheBan) {
+    post({"5124", {}, {}, 0.1, 0, 0.5, 0});
+    post({"5124", {}, {}, 0.2, 0, 0.5, 0});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM vu_Div WHERE PLATA + INCASARE = 0.5"))
+                  .toInt(),
+              2);
+}
+
 // A balance without a difference at the ban stages no pair: a cash account emptied at its book
 // value, one left with a remainder far below the ban (0.1 + 0.2 - 0.3 EUR), an item whose lines
 // cancel out and one booked at the new rate. The note then passes the voucher's checks as staged.
