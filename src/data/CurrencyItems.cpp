@@ -151,8 +151,9 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
             rulajLei = std::max(0.0, rulajLei - 2 * std::abs(reluat.lei));
             net -= reluat.lei;
         }
-        const bool achita =
-            !platform::zeroLaBan(lei) && !platform::zeroLaBan(net) && !acelasiSemn(net, lei);
+        // A reopening's line in lei is the lei debt it carried beside the currency's part.
+        const bool achita = !linii[inceput].redeschidere && !platform::zeroLaBan(lei) &&
+                            !platform::zeroLaBan(net) && !acelasiSemn(net, lei);
         const double achitat = achita ? -valuta * std::min(1.0, std::abs(net / lei)) : 0.0;
         for (std::size_t i = inceput; i < sfarsit; ++i) {
             const LinieArticol& l = linii[i];

@@ -37,7 +37,7 @@ struct LinieArticol {
     double rulaj = 0;       // DEBIT + CREDIT
     bool storno = false;    // a reversal's line (liniaStornata)
     // A line of a reopening note (data::reopeningLineSql): read on its own, as the reopening
-    // carried it apart from the item's other lines.
+    // carried it apart from the item's other lines; in lei, it is a lei debt, never a payment.
     bool redeschidere = false;
 };
 

@@ -110,6 +110,24 @@ TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
     EXPECT_EQ(citire(carried).first, CitireArticol::Necitit);
 }
 
+// A lei line under the reference before the currency invoice is a lei debt beside it, and reads
+// so once a reopening carried the two apart, whichever of its lines comes first.
+TEST(CurrencyItem, ALeiLineBeforeTheInvoiceReadsTheSameAfterTheReopening) {
+    data::ValoareArticol inAn;  // 1,000 lei on 15.02, the invoice 1,000 EUR at 4,90 on 10.03
+    inAn.adauga({lei(1, 1000), eur(2, -4900, -1000)});
+    for (const bool leiIntai : {true, false}) {
+        SCOPED_TRACE(leiIntai);
+        LinieArticol valuta = eur(5, -4900, -1000);
+        LinieArticol datorie = lei(5, 1000);
+        valuta.redeschidere = datorie.redeschidere = true;
+        data::ValoareArticol redeschis;
+        redeschis.adauga(leiIntai ? std::vector{datorie, valuta} : std::vector{valuta, datorie});
+        EXPECT_EQ(platform::laBan(redeschis.valuta), platform::laBan(inAn.valuta));
+        EXPECT_EQ(platform::laBan(redeschis.leiValuta), platform::laBan(inAn.leiValuta));
+        EXPECT_EQ(platform::laBan(redeschis.lei), platform::laBan(inAn.lei));
+    }
+}
+
 // Two settlements in lei, a revaluation between them: reversing one takes back exactly what it
 // settled, whichever it is; paying the rest in the currency settles the item.
 TEST(CurrencyItem, AReversalTakesBackWhatItsNoteSettled) {
