@@ -75,7 +75,9 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
         const QString cod = grupa.cod.toUpper();
         if (!cursuriValute.count(cod)) cursuriValute[cod] = cursuri(db, cod, dupa);
         const auto [minim, maxim] = cursuriValute[cod];
-        const std::optional<double> lei = data::valoareContabila(valoare, minim, maxim);
+        const data::ValoareContabila c = data::valoareContabila(valoare, minim, maxim);
+        const std::optional<double> lei =
+            c.citire == data::CitireArticol::TinutInLei ? std::nullopt : std::optional(c.lei);
         SoldGrupa leiGrupa = grupa;
         leiGrupa.cod = QStringLiteral("LEI");
         leiGrupa.sold = valoare.lei - (lei ? *lei : 0.0);

@@ -53,23 +53,28 @@ QString earlierNoteRefusal(Connection& db, const QString& cod, const QDate& note
 }
 
 // What a pass reads: the lines of the currency and those in lei (alias "l", partners "t") dated
-// from `first` to `last` that `where` keeps, summed by `groups` and in that order, the groups
-// that `having` keeps; the columns `columns`, then the five sums of RevaluedSums in their order.
+// from `first` to `last` that `where` keeps, but the revaluation lines of other currencies
+// (revaluationExplanation: an account holding two currencies is an item in each), summed by
+// `groups` and in that order, the groups that `having` keeps; the columns `columns`, then the five
+// sums of RevaluedSums in their order.
 Recordset revaluedBalances(Connection& db, const QString& columns, const QString& join,
                            const QString& where, const QString& groups, const QString& having,
                            const QString& cod, const QDate& first, const QDate& last) {
     const QString moneda = data::monedaLinie(QStringLiteral("m"));
     return db.query(
-        QStringLiteral("SELECT %1, total(CASE WHEN l.VALUTA THEN l.DEVDEBIT - l.DEVCREDIT END), "
-                       "total(l.DEBIT - l.CREDIT), "
-                       "total(CASE WHEN l.VALUTA THEN l.DEBIT - l.CREDIT END), "
-                       "total(CASE WHEN l.VALUTA THEN abs(l.DEBIT) + abs(l.CREDIT) END), "
-                       "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
-                       "FROM (SELECT m.*, %4 = ? AS VALUTA FROM Vu_LINII m WHERE %4 IN (?, 'LEI') "
-                       "AND m.DATAINR >= ? AND m.DATAINR < ?) l %2 Vu_TER t ON t.COD = l.TERT "
-                       "WHERE %3 GROUP BY %5 %6 ORDER BY %5")
-            .arg(columns, join, where, moneda, groups, having),
-        {cod, cod, first, last.addDays(1)});
+        QStringLiteral(
+            "SELECT %1, total(CASE WHEN l.VALUTA THEN l.DEVDEBIT - l.DEVCREDIT END), "
+            "total(l.DEBIT - l.CREDIT), "
+            "total(CASE WHEN l.VALUTA THEN l.DEBIT - l.CREDIT END), "
+            "total(CASE WHEN l.VALUTA THEN abs(l.DEBIT) + abs(l.CREDIT) END), "
+            "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
+            "FROM (SELECT m.*, %4 = ? AS VALUTA FROM Vu_LINII m WHERE %4 IN (?, 'LEI') "
+            "AND NOT (%7 AND m.EXPL LIKE '_% REEVALUARE %' AND m.EXPL NOT LIKE ? ESCAPE '\\') "
+            "AND m.DATAINR >= ? AND m.DATAINR < ?) l %2 Vu_TER t ON t.COD = l.TERT "
+            "WHERE %3 GROUP BY %5 %6 ORDER BY %5")
+            .arg(columns, join, where, moneda, groups, having,
+                 data::liniaDoarLei(QStringLiteral("m"))),
+        {cod, cod, data::tiparPrefix(cod + QLatin1Char(' ')), first, last.addDays(1)});
 }
 
 // The five sums of a row of revaluedBalances, from its column `from`.
@@ -196,6 +201,28 @@ QString lumpedItems(std::vector<PartnerItem>& items, const QString& cod) {
         .arg(cod, randuri.join(QLatin1Char('\n')));
 }
 
+// Takes out of `items` those whose lei are not what they owe at any rate the currency has had
+// (data::CitireArticol::Necitit: a file reopened before their value was carried whole), and names
+// them with what to do; empty when there are none.
+QString unreadItems(std::vector<PartnerItem>& items, const RevaluationRate& rate) {
+    QStringList randuri;
+    std::erase_if(items, [&](const PartnerItem& item) {
+        if (readBalance(item.sume, rate).citire != data::CitireArticol::Necitit) return false;
+        randuri << QStringLiteral("%1 %2 %3: %4 %5, %6 lei")
+                       .arg(item.cont, item.numeTert, item.marca,
+                            platform::formatNumber(item.sume.soldValuta, 2), rate.cod,
+                            platform::formatNumber(item.sume.soldLei, 2));
+        return true;
+    });
+    if (randuri.isEmpty()) return QString();
+    return QStringLiteral(
+               "Nu s-au reevaluat documentele in %1 de mai jos: valoarea lor in lei nu este suma "
+               "in %1 la niciun curs pe care l-a avut deviza.\n%2\nCorectati in Diverse valoarea "
+               "in lei a fiecarui document (diferenta de curs sau plata in lei ramasa), apoi "
+               "stergeti nota de reevaluare si rulati din nou reevaluarea.")
+        .arg(rate.cod, randuri.join(QLatin1Char('\n')));
+}
+
 }  // namespace
 
 RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const QDate& day,
@@ -278,8 +305,10 @@ QString SoldPeMarca(Connection& db, const QString& utilizator, const Revaluation
     range.cursMaxim = rates.value(1).isNull() ? 0.0 : rates.value(1).toDouble();
     std::vector<vouchers::StagedLine> nota;
     std::vector<PartnerItem> items = partnerItems(db, radacini, rate.cod, first, last);
-    const QString gramezi = lumpedItems(items, rate.cod);
-    if (omise) *omise = gramezi;
+    QStringList necitite;
+    for (const QString& text : {lumpedItems(items, rate.cod), unreadItems(items, range)})
+        if (!text.isEmpty()) necitite << text;
+    if (omise) *omise = necitite.join(QStringLiteral("\n\n"));
     appendPartnerItems(nota, items, range);
     appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), range);
     vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);

@@ -19,14 +19,9 @@ const QString kReevaluare = QStringLiteral("REEVALUARE");
 // The book value the difference is reckoned from (see the header); none for a balance kept in
 // lei.
 std::optional<double> bookValue(const RevaluedSums& s, const RevaluationRate& rate) {
-    data::ValoareArticol v;
-    v.lei = s.soldLei;
-    v.valuta = s.soldValuta;
-    v.leiValuta = s.soldLeiValuta;
-    v.rulajValuta = s.rulajValuta;
-    v.rulajLei = s.rulajLei;
-    const double lowest = rate.cursMinim > 0 ? std::min(rate.cursMinim, rate.curs) : rate.curs;
-    return data::valoareContabila(v, lowest, std::max(rate.cursMaxim, rate.curs));
+    const data::ValoareContabila c = readBalance(s, rate);
+    if (c.citire == data::CitireArticol::TinutInLei) return std::nullopt;
+    return c.lei;
 }
 
 // The balance's line (account, partner, reference already set) and its counter line; none for
@@ -35,8 +30,8 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSu
                 const RevaluationRate& rate) {
     const std::optional<double> book = bookValue(sums, rate);
     if (!book) return;
-    const double d = sums.soldValuta * rate.curs - *book;
-    if (platform::zeroLaBan(d)) return;
+    const double d = platform::laBan(sums.soldValuta * rate.curs - *book);
+    if (d == 0) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;
     counter.expl = kReevaluare;
@@ -54,6 +49,17 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSu
 }
 
 }  // namespace
+
+data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate) {
+    data::ValoareArticol v;
+    v.lei = s.soldLei;
+    v.valuta = s.soldValuta;
+    v.leiValuta = s.soldLeiValuta;
+    v.rulajValuta = s.rulajValuta;
+    v.rulajLei = s.rulajLei;
+    const double lowest = rate.cursMinim > 0 ? std::min(rate.cursMinim, rate.curs) : rate.curs;
+    return data::valoareContabila(v, lowest, std::max(rate.cursMaxim, rate.curs));
+}
 
 RevaluedSums& RevaluedSums::operator+=(const RevaluedSums& other) {
     soldValuta += other.soldValuta;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "data/CurrencyItems.h"
 #include "platform/Variant.h"
 #include "vouchers/StagedNote.h"
 
@@ -10,8 +11,8 @@
 // balance gives a pair: its own line and a counter line on an exchange-difference account. The
 // difference is D = B x new rate - L, B the balance in the currency and L its book value: D
 // above 0 debits the balance's account and credits the revenue account, D below 0 credits it
-// and debits the expense account; a balance whose D is 0 at the ban stages no pair. Amounts are
-// not rounded.
+// and debits the expense account; a balance whose D is 0 at the ban stages no pair. D is
+// rounded to the ban.
 //
 // The book value is the lei of all the balance's lines in the currency or in lei (earlier
 // revaluations, differences typed by hand, what a reopening carried), so that no difference is
@@ -63,6 +64,10 @@ struct TreasuryBalance {
     platform::Variant numeTert;  // Null without a known partner
     RevaluedSums sume;
 };
+
+// How the revaluation at `rate` reads a balance (data::valoareContabila against the lowest and
+// highest rate the currency has had, the new one among them).
+data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate);
 
 // EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
 // the decimals it has ("EUR REEVALUARE 4,9875").

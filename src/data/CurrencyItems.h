@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/db/Recordset.h"
+
 // The book value of a partner's item held in a currency (account, partner, reference): the lei
-// of all its lines and what it owes in the currency. The bank and cash lists, the revaluation and
-// the year reopening read an item through it alike.
+// of all its lines and what it owes in the currency, and whether it is settled. The marks, the
+// partner situation, the bank and cash lists, the revaluation and the year reopening read an item
+// through it alike.
 namespace platform::db {
 class Connection;
 }
@@ -32,6 +36,16 @@ struct LinieArticol {
     double dev = 0;         // DEVDEBIT - DEVCREDIT
     double rulaj = 0;       // DEBIT + CREDIT
     bool storno = false;    // a reversal's line (liniaStornata)
+    // A line of a reopening note (data::reopeningLineSql): read on its own, as the reopening
+    // carried it apart from the item's other lines; in lei, it is a lei debt, never a payment.
+    bool redeschidere = false;
+};
+
+// What the lines in lei of one note settled of the item's currency: their lei (DEBIT - CREDIT)
+// and the currency (DEVDEBIT - DEVCREDIT) they took off.
+struct AchitareLei {
+    double lei = 0;
+    double valuta = 0;
 };
 
 // What a line gives its item: the currency, and whether its lei are the currency's (a line of
@@ -43,29 +57,33 @@ struct ParteLinie {
 
 // An item's lines folded in their order (date, note, line). A line of the item's currency adds
 // its lei and its currency amount; a line that moves only lei, its lei. The other lines in lei of
-// one note are taken together: when they bring the item's lei towards 0 they settle its currency
-// at its book value so far, in the proportion they settle the lei (all of it at most), each line
-// by its share, so that a document paid in lei at any rate, its difference typed beside or not,
-// owes no currency; otherwise they are a lei debt of the partner under the same reference, whose
-// lei are not the currency's, and leave the currency as it is. A note's reversal lines in lei
-// take back, before that, what the revaluations moved (when they move the other way, no more),
-// or what the settlements in lei settled (when they move the lei away from 0: the currency is
-// owed again in proportion).
+// one note are taken together (a reopening's each on its own): when they bring the item's lei
+// towards 0 they settle its currency at its book value so far, in the proportion they settle the
+// lei (all of it at most), each line by its share, so that a document paid in lei at any rate,
+// its difference typed beside or not, owes no currency; otherwise they are a lei debt of the
+// partner under the same reference, whose lei are not the currency's, and leave the currency as it
+// is. Before that, a note's reversal lines in lei take back what the revaluations moved (when they
+// move the other way, no more), or what the settlements in lei settled when they move the lei
+// away from 0: the settlement of exactly their lei (the note they reverse), else the latest ones
+// first. Other lines in lei that move an item whose currency is settled away from 0 take back
+// the settlements in lei alike before the rest is a lei debt beside it.
 struct ValoareArticol {
-    double lei = 0;             // DEBIT - CREDIT of every line
-    double valuta = 0;          // the currency the item owes (DEVDEBIT - DEVCREDIT)
-    double leiValuta = 0;       // DEBIT - CREDIT of the lines whose lei are the currency's
-    double rulajValuta = 0;     // DEBIT + CREDIT of the currency's lines
-    double rulajLei = 0;        // DEBIT + CREDIT of the lines in lei
-    double ajustari = 0;        // the lei the lines that move only lei moved, less their reversals
-    double leiAchitat = 0;      // the lei that settled currency, less the reversals taking it back
-    double valutaAchitata = 0;  // the currency they settled
+    double lei = 0;          // DEBIT - CREDIT of every line
+    double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)
+    double leiValuta = 0;    // DEBIT - CREDIT of the lines whose lei are the currency's
+    double rulajValuta = 0;  // DEBIT + CREDIT of the currency's lines
+    double rulajLei = 0;     // DEBIT + CREDIT of the lines in lei
+    double ajustari = 0;     // the lei the lines that move only lei moved, less their reversals
+    std::vector<AchitareLei> achitari;  // the settlements in lei not taken back, in their order
 
     // Adds the item's lines, in their order (a note's lines next to each other); gives each
     // line's part, in the same order.
     std::vector<ParteLinie> adauga(const std::vector<LinieArticol>& linii);
 
     bool tinutInLei() const;
+
+    // Settled: it owes 0 lei and 0 currency at the ban (an item kept in lei owes lei only).
+    bool soldat() const;
 };
 
 // An item (or a treasury account) kept in lei: its lines in lei move lei (at the ban) and more
@@ -73,16 +91,73 @@ struct ValoareArticol {
 // invoice settled in a currency): it owes lei only, and no rate revalues it.
 bool tinutInLei(double rulajLei, double rulajValuta);
 
-// The lei a revaluation reckons the item's difference from, none for an item kept in lei: all
-// its lei when they are what it owes at a rate between `cursMinim` and `cursMaxim` (the lowest
-// and highest the currency has had), else the lei of its currency's part (leiValuta), the rest
-// being a lei debt beside it.
-std::optional<double> valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
+// How a revaluation reads an item.
+enum class CitireArticol {
+    TinutInLei,  // kept in lei: not revalued
+    Citit,       // `lei` is the lei its difference is reckoned from
+    Necitit,     // its lei are not its currency at any rate the currency has had
+};
+struct ValoareContabila {
+    CitireArticol citire = CitireArticol::Citit;
+    double lei = 0;  // Citit: the book value; Necitit: the lei of the currency's part
+};
+
+// The lei a revaluation reckons the item's difference from: all its lei when they are what it
+// owes at a rate between `cursMinim` and `cursMaxim` (the lowest and highest the currency has
+// had), else the lei of its currency's part (leiValuta) when they are, at a rate as far from
+// those as a typed rate may stand (data::kAbatereCursAdmisa), the rest being a lei debt beside it;
+// an item that owes no currency, all its lei. Any other is not read.
+ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
+
+// A journal line as the readers of items select it (coloaneArticol) and the fold orders it.
+struct LinieJurnal {
+    QString zi;  // DATAINR as text
+    long long nota = 0;
+    long long nrLinie = 0;
+    long long rid = 0;  // rowid
+    QString moneda;     // data::monedaLinie, upper case
+    bool doarLei = false;
+    bool storno = false;
+    bool redeschidere = false;
+    double lei = 0;
+    double dev = 0;
+    double rulaj = 0;
+};
+
+// The columns of the Vu_LINII line under `alias` that an item's reader selects, in this order and
+// named ART_ZI, ART_NDI, ART_NRLINIE, ART_RID, ART_MONEDA, ART_DOARLEI, ART_STORNO,
+// ART_REDESCHIDERE, ART_LEI, ART_DEV, ART_RULAJ; linieJurnal reads them back.
+QString coloaneArticol(const QString& alias);
+LinieJurnal linieJurnal(const platform::db::Recordset& rs, int primaColoana);
+
+// The ORDER BY terms of the fold's order over the columns coloaneArticol names.
+QString ordineArticol();
+
+// The SQL aggregate over rows that selected coloaneArticol (any order): 1 when the lines read as
+// one item are settled (ValoareArticol::soldat), else 0; 0 for no line. The currency of a line
+// of a third currency comes from vu_VAL2 (articolDinLinii).
+QString articolSoldatSql();
+
+// The rate of the item's currency on a day ("yyyy-mm-dd"), 0 when there is none.
+using CursZi = std::function<double(const QString& zi)>;
+
+// The currency of an item: that of its first line in a currency, in the fold's order; empty for
+// an item in lei alone.
+QString monedaArticol(const std::vector<LinieJurnal>& linii);
+
+// The item's lines, in the fold's order, read as held in `cod` (the item's currency when empty):
+// a line of a third currency taken as one of `cod` at the rate `curs` gives for its day (1 when
+// none).
+ValoareArticol valoareDinLinii(std::vector<LinieJurnal> linii, QString cod, const CursZi& curs,
+                               std::vector<ParteLinie>* parti = nullptr);
+
+// `curs` read on `db`: vu_VAL2's rate of `cod` on each day asked.
+CursZi cursuriZi(platform::db::Connection& db, const QString& cod);
 
 // The book value of partner `tert`'s open item `marca` (data/OpenLines.h: open lines, the
 // reference compared as the settlement groups take it) held in currency `cod` on the account
-// `cont` itself: its open lines there folded in their order, a line of a third currency taken as
-// one of `cod` at the rate of `cod` on its day (1 when none). Errors go to the caller.
+// `cont` itself: its open lines there folded in their order (valoareDinLinii). Errors go to the
+// caller.
 ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
                                const QString& marca, const QString& cod);
 

@@ -1,5 +1,9 @@
 #include "data/PartnerDocuments.h"
 
+#include <QStringList>
+#include <utility>
+
+#include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
 #include "platform/Rounding.h"
@@ -22,14 +26,6 @@ QString liniiGrupuri(const QString& grupuri) {
     return grupuri +
            QStringLiteral(" JOIN Vu_LINII l INDEXED BY TertMarca ON %1 AND l.CONT = g.CONT")
                .arg(liniiReferinta());
-}
-
-// Whether the lines of a group settle it, as an aggregate over one row per currency of the
-// group: the currency's totals in lei `lei` and in the currency `dev`.
-QString soldat(const QString& lei, const QString& dev) {
-    return QStringLiteral(
-               "round_half_even(total(%1), 2) = 0 AND max(abs(round_half_even(%2, 2))) = 0")
-        .arg(lei, dev);
 }
 
 }  // namespace
@@ -65,81 +61,100 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
 
 std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& day) {
     // The table read in its order: through the partner index the lines of a partner would be
-    // read again for each of its groups.
+    // read again for each of its groups. A group of one money is settled by its totals; one of
+    // several, by its book value (data::articolSoldatSql).
     connection.execute(
         QStringLiteral(
-            "WITH Linii AS (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, %2 AS MONEDA, "
-            "l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV FROM Vu_LINII l NOT "
-            "INDEXED WHERE l.TERT IS NOT NULL AND %1 <> '' AND l.DATAINR < date(?, '+1 day')), "
-            "Soldate AS (SELECT TERT, CONT, REF FROM (SELECT TERT, CONT, REF, total(LEI) AS LEI, "
-            "total(DEV) AS DEV FROM Linii GROUP BY TERT, CONT, REF, MONEDA) "
-            "GROUP BY TERT, CONT, REF HAVING %3) "
+            "WITH Linii AS MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, %2 "
+            "FROM Vu_LINII l NOT INDEXED WHERE l.TERT IS NOT NULL AND %1 <> '' AND "
+            "l.DATAINR < date(?, '+1 day')), "
+            "Sume AS MATERIALIZED (SELECT TERT, CONT, REF, min(ART_MONEDA) = max(ART_MONEDA) AS "
+            "UNA, %3 AS SOLDAT FROM Linii GROUP BY TERT, CONT, REF), "
+            "Soldate AS (SELECT TERT, CONT, REF FROM Sume WHERE UNA AND SOLDAT UNION ALL "
+            "SELECT l.TERT, l.CONT, l.REF FROM Sume s JOIN Linii l USING (TERT, CONT, REF) "
+            "WHERE NOT s.UNA GROUP BY l.TERT, l.CONT, l.REF HAVING %4) "
             "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Linii "
             "JOIN Soldate USING (TERT, CONT, REF))")
-            .arg(referintaGrup(QStringLiteral("l")), monedaLinie(QStringLiteral("l")),
-                 soldat(QStringLiteral("LEI"), QStringLiteral("DEV"))),
+            .arg(referintaGrup(QStringLiteral("l")), coloaneArticol(QStringLiteral("l")),
+                 platform::laBanSql(QStringLiteral("total(ART_LEI)")) +
+                     QStringLiteral(" = 0 AND ") +
+                     platform::laBanSql(QStringLiteral("total(ART_DEV)")) + QStringLiteral(" = 0"),
+                 articolSoldatSql()),
         {day});
     return connection.rowsAffected();
 }
 
+void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
+    // Each line of the families (partner, synthetic account, reference) of the lines that leave
+    // or were written, those families that keep a line, with whether it is in the journal before
+    // the change (INAINTE) and after it (DUPA); each group and each family with whether those
+    // lines settle it before and after (data::articolSoldatSql). A group a leaving line was in is
+    // judged in any case: whatever marked it (the bank's tolerance, a hand) counted that line.
+    const QString l = QStringLiteral("l");
+    const QString s = QStringLiteral("s");
+    const auto conditie = [](const QString& c, const QString& alias) {
+        return c.isEmpty() ? QStringLiteral("0") : c.arg(alias);
+    };
+    QStringList atinse;  // the lines whose families are judged
+    for (const QString& c : {linii.pleaca, linii.scrise})
+        if (!c.isEmpty()) atinse << c.arg(QStringLiteral("m"));
+    if (atinse.isEmpty()) return;
+    QString sql = QStringLiteral(
+        "WITH g AS MATERIALIZED (SELECT DISTINCT m.TERT, substr(m.CONT, 1, 3) AS SINTETIC, "
+        "{REF} AS REF FROM Vu_LINII m WHERE ({ATINSE}) AND m.TERT IS NOT NULL AND {REF} <> ''), "
+        "f AS MATERIALIZED (SELECT * FROM g WHERE EXISTS (SELECT 1 FROM Vu_LINII s INDEXED BY "
+        "TertMarca WHERE {CHEIE_S} AND substr(s.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE AND NOT "
+        "{PLECA_S})), "
+        "Linii AS MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, f.SINTETIC, f.REF, "
+        "{COLOANE}, NOT {SCRISE_L} AS INAINTE, NOT {PLECA_L} AS DUPA FROM f JOIN Vu_LINII l "
+        "INDEXED BY TertMarca ON {CHEIE_L} AND substr(l.CONT, 1, 3) = f.SINTETIC COLLATE NOCASE), "
+        "Grupuri AS MATERIALIZED (SELECT TERT, CONT, SINTETIC, REF, {SOLDAT} FILTER (WHERE "
+        "INAINTE) AS INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA, max(NOT DUPA) AS ATINS "
+        "FROM Linii GROUP BY TERT, CONT, SINTETIC, REF), "
+        "Familii AS MATERIALIZED (SELECT TERT, SINTETIC, REF, {SOLDAT} FILTER (WHERE INAINTE) AS "
+        "INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA FROM Linii GROUP BY TERT, SINTETIC, REF), "
+        "Judecate AS MATERIALIZED (SELECT x.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
+        "JOIN Familii fa USING (TERT, SINTETIC, REF) CROSS JOIN Linii x ON x.TERT = gr.TERT "
+        "AND x.CONT = gr.CONT AND x.SINTETIC = gr.SINTETIC AND x.REF = gr.REF "
+        "WHERE x.DUPA AND (gr.DUPA OR gr.INAINTE OR fa.INAINTE AND NOT fa.DUPA OR gr.ATINS)) "
+        "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
+        "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)");
+    const std::pair<const char*, QString> parti[] = {
+        {"{REF}", referintaGrup(QStringLiteral("m"))},
+        {"{ATINSE}", atinse.join(QStringLiteral(" OR "))},
+        {"{CHEIE_S}", referintaCheie(s, QStringLiteral("g.REF"), QStringLiteral("g.TERT"))},
+        {"{PLECA_S}", conditie(linii.pleaca, s)},
+        {"{COLOANE}", coloaneArticol(l)},
+        {"{SCRISE_L}", conditie(linii.scrise, l)},
+        {"{PLECA_L}", conditie(linii.pleaca, l)},
+        {"{CHEIE_L}", referintaCheie(l, QStringLiteral("f.REF"), QStringLiteral("f.TERT"))},
+        {"{SOLDAT}", articolSoldatSql()},
+    };
+    for (const auto& [nume, text] : parti) sql.replace(QLatin1String(nume), text);
+    connection.execute(sql, linii.params);
+}
+
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
-    RejudecaGrupuriLinii(connection, QStringLiteral("NDI = ?"), {static_cast<long long>(note)},
-                         nota);
+    // A line of the note is in the journal only after a write, only before a leave.
+    const QString aNotei = QStringLiteral("(%1.NDI = ?1)");
+    const bool scrisa = nota == NotaJudecata::Scrisa;
+    RejudecaGrupuri(
+        connection,
+        {scrisa ? QString() : aNotei, scrisa ? aNotei : QString(), {static_cast<long long>(note)}});
 }
 
 void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
                           const platform::db::Params& params, NotaJudecata nota) {
-    // Each line of the families (partner, synthetic account, reference) of the note's partner
-    // lines, with whether it is in the journal before the write (INAINTE) and after it (DUPA);
-    // each group and each family with whether those lines settle it before and after. The lines
-    // are summed as they are read; only the groups to judge read theirs again.
-    // A line of the note is in the journal only after a write, only before a leave; any other
-    // line in both. A group a leaving note had a line in is judged in any case: whatever marked
-    // it (the bank's tolerance, a hand) counted that line.
+    // The lines are set aside by row id, so that the condition and its values are read once.
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.LiniiJudecate"));
+    connection.execute(QStringLiteral("CREATE TEMP TABLE LiniiJudecate AS SELECT rowid AS RID "
+                                      "FROM Vu_LINII WHERE ") +
+                           conditie,
+                       params);
+    const QString alese = QStringLiteral("(%1.rowid IN (SELECT RID FROM temp.LiniiJudecate))");
     const bool scrisa = nota == NotaJudecata::Scrisa;
-    const QString altaNota = QStringLiteral("l.rowid NOT IN (SELECT RID FROM Nota)");
-    const auto soldatoare = [](const QString& cand) {
-        return QStringLiteral("sum(%1 > 0) > 0 AND ").arg(cand) +
-               soldat(QStringLiteral("LEI_") + cand, QStringLiteral("DEV_") + cand);
-    };
-    const QString sume = QStringLiteral(
-        "sum(INAINTE) AS INAINTE, sum(DUPA) AS DUPA, total(CASE WHEN INAINTE THEN LEI END) AS "
-        "LEI_INAINTE, total(CASE WHEN INAINTE THEN DEV END) AS DEV_INAINTE, total(CASE WHEN "
-        "DUPA THEN LEI END) AS LEI_DUPA, total(CASE WHEN DUPA THEN DEV END) AS DEV_DUPA");
-    const QString judecata =
-        QStringLiteral("%1 AS INAINTE, %2 AS DUPA")
-            .arg(soldatoare(QStringLiteral("INAINTE")), soldatoare(QStringLiteral("DUPA")));
-    const QString sql =
-        QStringLiteral(
-            "WITH Nota AS MATERIALIZED (SELECT rowid AS RID FROM Vu_LINII WHERE %8), "
-            "g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
-            "FROM Vu_LINII WHERE rowid IN (SELECT RID FROM Nota) AND TERT IS NOT NULL AND "
-            "%1 <> ''), "
-            "Linii AS NOT MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, "
-            "%2 AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
-            "%6 AS INAINTE, %7 AS DUPA "
-            "FROM g JOIN Vu_LINII l INDEXED BY TertMarca ON %3 AND substr(l.CONT, 1, 3) = "
-            "g.SINTETIC COLLATE NOCASE), "
-            "Sume AS (SELECT TERT, CONT, SINTETIC, REF, MONEDA, %4 FROM Linii "
-            "GROUP BY TERT, CONT, SINTETIC, REF, MONEDA), "
-            "Grupuri AS (SELECT TERT, CONT, SINTETIC, REF, %5, sum(INAINTE) <> sum(DUPA) AS "
-            "ATINS FROM Sume GROUP BY TERT, CONT, SINTETIC, REF), "
-            "Familii AS (SELECT TERT, SINTETIC, REF, %5 FROM (SELECT TERT, SINTETIC, REF, MONEDA, "
-            "sum(INAINTE) AS INAINTE, sum(DUPA) AS DUPA, total(LEI_INAINTE) AS LEI_INAINTE, "
-            "total(DEV_INAINTE) AS DEV_INAINTE, total(LEI_DUPA) AS LEI_DUPA, total(DEV_DUPA) AS "
-            "DEV_DUPA FROM Sume GROUP BY TERT, SINTETIC, REF, MONEDA) GROUP BY TERT, SINTETIC, "
-            "REF), "
-            "Judecate AS (SELECT l.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
-            "JOIN Familii f USING (TERT, SINTETIC, REF) CROSS JOIN Linii l ON l.TERT = gr.TERT "
-            "AND l.CONT = gr.CONT AND l.SINTETIC = gr.SINTETIC AND l.REF = gr.REF "
-            "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA%9)) "
-            "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
-            "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)")
-            .arg(referintaGrup(), monedaLinie(QStringLiteral("l")), liniiReferinta(), sume,
-                 judecata, scrisa ? altaNota : QStringLiteral("1"),
-                 scrisa ? QStringLiteral("1") : altaNota, conditie,
-                 scrisa ? QString() : QStringLiteral(" OR gr.ATINS"));
-    connection.execute(sql, params);
+    RejudecaGrupuri(connection, {scrisa ? QString() : alese, scrisa ? alese : QString(), {}});
+    connection.execute(QStringLiteral("DROP TABLE temp.LiniiJudecate"));
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
@@ -165,10 +180,15 @@ QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                  referintaCheie(QStringLiteral("linie_grup"), referintaGrup(alias),
                                 a + QStringLiteral("TERT")),
                  a);
-    const QString peMonede = QStringLiteral(
-                                 "SELECT %1 FROM (SELECT total(LEI) AS LEI, total(DEV) AS DEV "
-                                 "FROM (%2) GROUP BY MONEDA)")
-                                 .arg(soldat(QStringLiteral("LEI"), QStringLiteral("DEV")), linii);
+    // A group of several moneys: its book value up to the day.
+    const QString peMonede =
+        QStringLiteral(
+            "SELECT %1 FROM (SELECT %2 FROM Vu_LINII linie_grup INDEXED BY TertMarca WHERE %3 AND "
+            "linie_grup.CONT = %4CONT AND linie_grup.DATAINR < date(?, '+1 day'))")
+            .arg(articolSoldatSql(), coloaneArticol(QStringLiteral("linie_grup")),
+                 referintaCheie(QStringLiteral("linie_grup"), referintaGrup(alias),
+                                a + QStringLiteral("TERT")),
+                 a);
     return QStringLiteral(
                "CASE WHEN %1TERT IS NOT NULL AND %2 <> '' AND %1DATAINR < date(?, '+1 day') "
                "THEN NOT (SELECT CASE WHEN min(MONEDA) = max(MONEDA) THEN %6 = 0 AND %7 = 0 ELSE "

@@ -5,13 +5,16 @@
 #include <cstdint>
 
 #include "data/DatabaseAccess.h"
+#include "platform/db/Connection.h"
 
 // Partner documents in the journal: a document is the partner code TERT with the reference
 // MARCA, compared by its key (data::cheieReferinta: without surrounding white space and letter
 // case). Its settlement group adds the account CONT exactly (a payment on 401 never settles a
 // document on 401.00003): the partner's lines on the account whose references have one key; a
-// line without partner or reference is in no group. A group is settled when its lines net to 0 at
-// two decimals in lei and in each currency (its lines' COD, a missing code being lei).
+// line without partner or reference is in no group. A group is settled when its lines read as one
+// item owe 0 lei and 0 currency at the ban (data/CurrencyItems.h: ValoareArticol::soldat): a
+// group of one money when they net to 0 in it, one whose lines in lei settled its currency when
+// the book value says so.
 namespace data {
 
 // True when a journal line carries the document. The partner code is read as a whole
@@ -38,14 +41,26 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 // or about to leave it (deleted or reopened).
 enum class NotaJudecata { Scrisa, Pleaca };
 
-// Judges again, both ways, every group of the partner and reference of a note's partner line on
-// an account of the same synthetic account (its first three characters, which marks written
-// before groups kept to one account may span), with the note's lines when it was just written,
-// without them when it is about to leave: the lines of a group they settle are marked; those of a
-// group they no longer settle (it was settled before the write, or its family on the synthetic
-// account was and no longer is, or a leaving note had a line in it) are made open (Null); any
-// other group keeps its marks, the accountant's marks by hand among them. On the caller's
-// connection and so inside its transaction; errors go to the caller.
+// The lines a change of the journal moves: those about to leave it (still in the table) and those
+// just written, each a condition on the Vu_LINII line whose alias takes the place of %1 (fixed
+// text, its values numbered ?1, ?2, ... in `params`); an empty condition names none.
+struct LiniiSchimbate {
+    QString pleaca;
+    QString scrise;
+    platform::db::Params params;
+};
+
+// Judges again, both ways, every group of the partner and reference of a partner line that leaves
+// or was written on an account of the same synthetic account (its first three characters, which
+// marks written before groups kept to one account may span), that keeps a line: with the lines
+// written and those leaving before the change, without them after it, the lines that stay of a
+// group they settle are marked; those of a group they no longer settle (it was settled before,
+// its family on the synthetic account was and no longer is, or a line leaving was in it) are
+// made open (Null); any other group keeps its marks, the accountant's marks by hand among them.
+// On the caller's connection and so inside its transaction; errors go to the caller.
+void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii);
+
+// The same for a note: its lines just written, or about to leave.
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota);
 
 // The same for the lines `conditie` selects (a condition on Vu_LINII's columns, its values in
@@ -55,11 +70,11 @@ void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
 
 // The condition that the line under `alias` was open at the end of `day`. A line of a group (its
 // partner, account and reference) dated up to the day: open unless the group's lines up to the day
-// settle it, or every line of the group is dated up to the day and marked settled (by hand, or
-// within the bank's tolerance); a mark is never trusted for a group with a later line, nor missed
-// for one that nets to 0. Any other line (in no group, or dated after the day): when its mark
-// leaves it open, as conditieLinieDeschisa. Its values are appended to `params`; its own
-// subqueries take the aliases linie_grup and linii_grup, which `alias` is not.
+// settle it (a group of several moneys by its book value), or every line of the group is dated up
+// to the day and marked settled (by hand, or within the bank's tolerance); a mark is never trusted
+// for a group with a later line, nor missed for one settled. Any other line (in no group, or dated
+// after the day): when its mark leaves it open, as conditieLinieDeschisa. Its values are appended
+// to `params`; its own subqueries take the aliases linie_grup and linii_grup, which `alias` is not.
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
                                 platform::db::Params& params);
 

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/RoText.h"
 #include "platform/Rounding.h"
@@ -94,7 +96,23 @@ void roundHalfEvenFunction(sqlite3_context* context, int, sqlite3_value** argv) 
                           roundHalfEven(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1])));
 }
 
+std::mutex& addersMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<SqlFunctionsAdder>& adders() {
+    static std::vector<SqlFunctionsAdder> list;
+    return list;
+}
+
 }  // namespace
+
+bool addSqlFunctions(SqlFunctionsAdder add) {
+    const std::lock_guard lock(addersMutex());
+    adders().push_back(add);
+    return true;
+}
 
 int registerSqlFunctions(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -115,6 +133,9 @@ int registerSqlFunctions(sqlite3* db) {
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "round_half_even", 2, flags, nullptr,
                                         roundHalfEvenFunction, nullptr, nullptr, nullptr);
+    const std::lock_guard lock(addersMutex());
+    for (const SqlFunctionsAdder add : adders())
+        if (rc == SQLITE_OK) rc = add(db);
     return rc;
 }
 

@@ -243,6 +243,64 @@ TEST_F(Revaluation, TreasuryAccountsAreRevaluedOnceWholeInTheirOwnPass) {
                         }));
 }
 
+// A treasury account holding two currencies is an item in each: its lines of the currency and
+// the revaluation lines of that currency. 5314 holds 100 EUR at 4,90 (revalued at 5,00) and
+// 100 USD at 4,40: USD at 4,50 stages D 10; EUR again at 5,00 stages nothing.
+TEST_F(Revaluation, EachCurrencyOfATreasuryAccountIsItsOwnItem) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.4), "
+                       "('USD', '2026-12-31', 4.5)"));
+    post({"5314", {}, {}, 100, 0, 490, 0});
+    post({"5314", {}, {}, 100, 0, 440, 0, {}, "USD"});
+    post({"5314", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "REEVALUARE", "EUR REEVALUARE 5"});
+    const auto stageIn = [&](const char* cod, double curs) {
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        EXPECT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QString::fromLatin1(cod), curs,
+                                                 QStringLiteral("665"), QStringLiteral("765")},
+                                 radacini, kFirst, kLast),
+            QString());
+        return staged();
+    };
+    EXPECT_EQ(stageIn("USD", 4.5), (QStringList{
+                                       QStringLiteral("1|5314|USD REEVALUARE 4,5|10|0||||ana"),
+                                       QStringLiteral("2|765|REEVALUARE|0|10||||ana"),
+                                   }));
+    EXPECT_EQ(stageIn("EUR", 5), QStringList());
+}
+
+// An item whose lei are what it owes at no rate the currency has had (1,000 EUR carried at 0 lei
+// by an earlier revision) is not revalued: it is named after the note, with what to do.
+TEST_F(Revaluation, ItemsWhoseLeiAreNoRateOfTheirCurrencyAreNamedNotRevalued) {
+    post({"401", 2, "F1", 0, 1000, 0, 0, {}, "EUR", "2026-01-01", "REDESCHIDERE"});
+    post({"401", 2, "F2", 0, 1000, 0, 4900});
+    QString omise;
+    ASSERT_EQ(closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                   RevaluationRate{QStringLiteral("EUR"), 4.9,
+                                                   QStringLiteral("665"), QStringLiteral("765")},
+                                   radacini, kFirst, kLast, &omise),
+              QString());
+    EXPECT_EQ(staged(), QStringList());
+    EXPECT_EQ(omise,
+              QStringLiteral("Nu s-au reevaluat documentele in EUR de mai jos: valoarea lor in "
+                             "lei nu este suma in EUR la niciun curs pe care l-a avut deviza.\n"
+                             "401 Beta F1: -1.000,00 EUR, 0,00 lei\nCorectati in Diverse "
+                             "valoarea in lei a fiecarui document (diferenta de curs sau plata "
+                             "in lei ramasa), apoi stergeti nota de reevaluare si rulati din nou "
+                             "reevaluarea."));
+}
+
+// The difference is staged rounded to the ban: 0.1 + 0.2 EUR held at 1 lei, at 5,00, stage 0,50.
+TEST_F(Revaluation, TheDifferenceIsStagedAtTheBan) {
+    post({"5124", {}, {}, 0.1, 0, 0.5, 0});
+    post({"5124", {}, {}, 0.2, 0, 0.5, 0});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM vu_Div WHERE PLATA + INCASARE = 0.5"))
+                  .toInt(),
+              2);
+}
+
 // A balance without a difference at the ban stages no pair: a cash account emptied at its book
 // value, one left with a remainder far below the ban (0.1 + 0.2 - 0.3 EUR), an item whose lines
 // cancel out and one booked at the new rate. The note then passes the voucher's checks as staged.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/CurrencyItems.h"
@@ -67,6 +68,11 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
          -4900,
          -1000,
          false},
+        {"paid in lei, a line in lei under it owing the lei again",
+         {lei(2, 4900), lei(3, -4900)},
+         -4900,
+         -1000,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,15 +90,63 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
 }
 
 // The lei a revaluation reckons from: all of them where they are what is owed at a rate the
-// currency had, else those of the currency's part, a lei debt being none of it.
+// currency had, else those of the currency's part, a lei debt being none of it; an item whose
+// lei are its currency at no rate the currency had is not read.
 TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
+    const auto citire = [](const data::ValoareArticol& v) {
+        const data::ValoareContabila c = data::valoareContabila(v, 4.8, 5.0);
+        return std::pair(c.citire, c.lei);
+    };
+    using data::CitireArticol;
     data::ValoareArticol v;
     v.adauga({eur(1, -4900, -1000), lei(2, -100, true)});
-    EXPECT_EQ(data::valoareContabila(v, 4.8, 5.0), -5000);
+    EXPECT_EQ(citire(v), std::pair(CitireArticol::Citit, -5000.0));
     v.adauga({lei(3, -3000)});
-    EXPECT_EQ(data::valoareContabila(v, 4.8, 5.0), -5000);
+    EXPECT_EQ(citire(v), std::pair(CitireArticol::Citit, -5000.0));
     v.adauga({lei(4, 9000)});
-    EXPECT_EQ(data::valoareContabila(v, 4.8, 5.0), std::nullopt);
+    EXPECT_EQ(citire(v).first, CitireArticol::TinutInLei);
+    data::ValoareArticol carried;  // 1,000 EUR carried at 0 lei by an earlier revision
+    carried.adauga({eur(1, 0, -1000)});
+    EXPECT_EQ(citire(carried).first, CitireArticol::Necitit);
+}
+
+// A lei line under the reference before the currency invoice is a lei debt beside it, and reads
+// so once a reopening carried the two apart, whichever of its lines comes first.
+TEST(CurrencyItem, ALeiLineBeforeTheInvoiceReadsTheSameAfterTheReopening) {
+    data::ValoareArticol inAn;  // 1,000 lei on 15.02, the invoice 1,000 EUR at 4,90 on 10.03
+    inAn.adauga({lei(1, 1000), eur(2, -4900, -1000)});
+    for (const bool leiIntai : {true, false}) {
+        SCOPED_TRACE(leiIntai);
+        LinieArticol valuta = eur(5, -4900, -1000);
+        LinieArticol datorie = lei(5, 1000);
+        valuta.redeschidere = datorie.redeschidere = true;
+        data::ValoareArticol redeschis;
+        redeschis.adauga(leiIntai ? std::vector{datorie, valuta} : std::vector{valuta, datorie});
+        EXPECT_EQ(platform::laBan(redeschis.valuta), platform::laBan(inAn.valuta));
+        EXPECT_EQ(platform::laBan(redeschis.leiValuta), platform::laBan(inAn.leiValuta));
+        EXPECT_EQ(platform::laBan(redeschis.lei), platform::laBan(inAn.lei));
+    }
+}
+
+// Two settlements in lei, a revaluation between them: reversing one takes back exactly what it
+// settled, whichever it is; paying the rest in the currency settles the item.
+TEST(CurrencyItem, AReversalTakesBackWhatItsNoteSettled) {
+    const struct {
+        const char* name;
+        double storno;
+        double valuta;
+    } cases[] = {{"the later reversed", -250, -50}, {"the earlier reversed", -240, -50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::ValoareArticol v;  // 100 EUR at 4,80; 240 lei; revalued at 5,00; 250 lei
+        v.adauga({eur(1, -480, -100), lei(2, 240), lei(3, -10, true), lei(4, 250)});
+        EXPECT_TRUE(v.soldat());
+        v.adauga({storno(5, c.storno)});
+        EXPECT_EQ(platform::laBan(v.valuta), c.valuta);
+        EXPECT_FALSE(v.soldat());
+        v.adauga({eur(6, -c.storno, 50)});
+        EXPECT_TRUE(v.soldat());
+    }
 }
 
 }  // namespace

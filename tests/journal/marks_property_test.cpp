@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
 #include "data/PartnerDocuments.h"
 #include "journal/NoteDeletion.h"
@@ -27,14 +28,17 @@ const QDate kZi(2026, 3, 10);
 long long bani(const Variant& v) { return v.isNull() ? 0 : std::llround(v.toDouble() * 100); }
 
 // The settlement groups as the lines make them, judged here apart from the program: each line
-// of a partner with a reference is in the group of its partner, account and reference key,
-// settled when its lines net to 0 in lei and in each currency. Gives the lines whose mark is
-// not what their group says, "NDI/NRLINIE", empty when every mark follows its group.
+// of a partner with a reference is in the group of its partner, account and reference key. A
+// group of one money is settled when its lines net to 0 in it; one whose lines in lei pay a
+// currency, when its book value owes 0 lei and 0 currency (its lines folded in their order).
+// Gives the lines whose mark is not what their group says, "NDI/NRLINIE", empty when every mark
+// follows its group.
 QStringList marcajeGresite(Connection& db) {
     using Cheie = std::tuple<long long, QString, QString>;
     struct Grup {
         long long lei = 0;
         std::map<QString, long long> valuta;
+        std::vector<data::LinieArticol> linii;
     };
     struct Rand {
         QString linie;
@@ -43,9 +47,10 @@ QStringList marcajeGresite(Connection& db) {
     };
     std::map<Cheie, Grup> grupuri;
     std::vector<Rand> randuri;
-    for (platform::db::Recordset r = db.query(QStringLiteral(
-             "SELECT NDI, NRLINIE, TERT, CONT, MARCA, LITM, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
-             "COD FROM Vu_LINII ORDER BY NDI, NRLINIE"));
+    for (platform::db::Recordset r = db.query(
+             QStringLiteral("SELECT NDI, NRLINIE, TERT, CONT, MARCA, LITM, DEBIT, CREDIT, "
+                            "DEVDEBIT, DEVCREDIT, COD, %1 FROM Vu_LINII ORDER BY NDI, NRLINIE")
+                 .arg(data::liniaStornata()));
          !r.eof(); r.moveNext()) {
         Rand rand{r.value(0).toText() + QLatin1Char('/') + r.value(1).toText(), std::nullopt,
                   r.value(5).textOrEmpty() == QLatin1String("A")};
@@ -53,8 +58,14 @@ QStringList marcajeGresite(Connection& db) {
         if (!r.value(2).isNull() && !cheie.isEmpty()) {
             rand.grup = Cheie{r.value(2).toInt64(), r.value(3).toText(), cheie};
             Grup& g = grupuri[*rand.grup];
-            g.lei += bani(r.value(6)) - bani(r.value(7));
-            g.valuta[r.value(10).toText()] += bani(r.value(8)) - bani(r.value(9));
+            const long long lei = bani(r.value(6)) - bani(r.value(7));
+            const long long dev = bani(r.value(8)) - bani(r.value(9));
+            g.lei += lei;
+            g.valuta[r.value(10).toText()] += dev;
+            const bool inLei = r.value(10).toText() == QLatin1String("LEI");
+            g.linii.push_back({r.value(0).toInt64(), !inLei, false, lei / 100.0, dev / 100.0,
+                               (std::abs(bani(r.value(6))) + std::abs(bani(r.value(7)))) / 100.0,
+                               r.value(11).toInt() != 0});
         }
         randuri.push_back(rand);
     }
@@ -63,21 +74,31 @@ QStringList marcajeGresite(Connection& db) {
         bool soldat = false;
         if (r.grup) {
             const Grup& g = grupuri[*r.grup];
-            soldat = g.lei == 0;
-            for (const auto& [cod, suma] : g.valuta) soldat = soldat && suma == 0;
+            if (g.valuta.size() > 1) {
+                data::ValoareArticol v;
+                v.adauga(g.linii);
+                soldat = v.soldat();
+            } else {
+                soldat = g.lei == 0;
+                for (const auto& [cod, suma] : g.valuta) soldat = soldat && suma == 0;
+            }
         }
         if (soldat != r.marcat) gresite << r.linie;
     }
     return gresite;
 }
 
+// A line in lei, or in EUR with `devDebit` or `devCredit`.
 void linie(Connection& db, long ndi, int nr, const char* cont, const Variant& tert,
-           const char* marca, double debit, double credit, const Variant& litm = Variant::null()) {
+           const char* marca, double debit, double credit, const Variant& litm = Variant::null(),
+           double devDebit = 0, double devCredit = 0) {
+    const bool euro = devDebit != 0 || devCredit != 0;
     db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
-                              "CREDIT, TERT, MARCA, LITM, COD, DOC) VALUES (?, ?, 'J1', ?, ?, ?, "
-                              "?, ?, ?, ?, 'LEI', 'D')"),
+                              "CREDIT, TERT, MARCA, LITM, COD, DEVDEBIT, DEVCREDIT, DOC) VALUES "
+                              "(?, ?, 'J1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"),
                {static_cast<long long>(ndi), nr, kZi, QString::fromLatin1(cont), debit, credit,
-                tert, QString::fromUtf8(marca), litm});
+                tert, QString::fromUtf8(marca), litm,
+                euro ? QStringLiteral("EUR") : QStringLiteral("LEI"), devDebit, devCredit});
 }
 
 std::string marcaje(Connection& db) {
@@ -117,10 +138,55 @@ TEST(MarksProperty, AWriteOpensWhatItUnsettlesAndKeepsMarksByHand) {
     EXPECT_EQ(marcaje(db), "1/1=~ 1/2=~ 2/1=~ 2/2=~ 3/1=~ 3/2=~ 4/1=A 5/1=A 6/1=~ 6/2=~");
 }
 
+// A document in a currency is settled by its book value: S1, 100 EUR at 4,90, paid 500 lei
+// with the 10 lei of difference typed beside, is marked and no longer open; F1, 100 EUR at 4,90,
+// paid 245 lei and 50 EUR, is marked, and open again once the EUR payment is reversed in red.
+TEST(MarksProperty, ACurrencyDocumentIsSettledByItsBookValue) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const Variant nul = Variant::null();
+    const auto scrisa = [&](long ndi) {
+        data::RejudecaGrupuriNota(db, ndi, data::NotaJudecata::Scrisa);
+    };
+    linie(db, 1, 1, "4111", 1, "S1", 490, 0, nul, 100, 0);
+    linie(db, 1, 2, "707", nul, "", 0, 490);
+    scrisa(1);
+    linie(db, 2, 1, "5121", nul, "", 500, 0);
+    linie(db, 2, 2, "4111", 1, "S1", 0, 500);
+    linie(db, 2, 3, "4111", 1, "S1", 10, 0);
+    linie(db, 2, 4, "765", nul, "", 0, 10);
+    scrisa(2);
+    EXPECT_EQ(marcaje(db), "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~");
+    platform::db::Params params;
+    const QString deschisa = data::conditieLinieDeschisaLa(QStringLiteral("l"), kZi, params);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII l WHERE l.TERT = 1 AND %1")
+                            .arg(deschisa),
+                        params)
+                  .toInt(),
+              0);
+
+    linie(db, 3, 1, "401", 7, "F1", 0, 490, nul, 0, 100);
+    linie(db, 3, 2, "607", nul, "", 490, 0);
+    scrisa(3);
+    linie(db, 4, 1, "401", 7, "F1", 245, 0);
+    linie(db, 4, 2, "5121", nul, "", 0, 245);
+    scrisa(4);
+    linie(db, 5, 1, "401", 7, "F1", 245, 0, nul, 50, 0);
+    linie(db, 5, 2, "5124", nul, "", 0, 245, nul, 0, 50);
+    scrisa(5);
+    const std::string platit = "3/1=A 3/2=~ 4/1=A 4/2=~ 5/1=A 5/2=~";
+    EXPECT_EQ(marcaje(db), "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~ " + platit);
+    journal::StornareNota(db, 5, kZi, QStringLiteral("ST"), journal::TipStornare::Rosu);
+    EXPECT_EQ(
+        marcaje(db),
+        "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~ 3/1=~ 3/2=~ 4/1=~ 4/2=~ 5/1=~ 5/2=~ 6/1=~ 6/2=~");
+}
+
 // Notes typed at random (partner lines on a supplier account and its analytic and on a client
-// account, in lei and in EUR, under references written with blanks, tabs and letter case of any
-// kind), each judged as the postings judge theirs; red and black reversals; deletions. After every
-// write, every line is marked exactly when its group nets to 0.
+// account, in lei and in EUR, lines in lei paying EUR at its rate or another, in parts, under
+// references written with blanks, tabs and letter case of any kind), each judged as the postings
+// judge theirs; red and black reversals, paid again; deletions. After every write, every line is
+// marked exactly when its group is settled.
 TEST(MarksProperty, EveryWriteLeavesTheMarksTheLinesGive) {
     const char* const conturi[] = {"401", "4011", "4111"};
     const char* const referinte[] = {"F1",
@@ -133,6 +199,7 @@ TEST(MarksProperty, EveryWriteLeavesTheMarksTheLinesGive) {
                                      "F2",
                                      ""};
     const int sume[] = {10000, 5000, 15000, 3333, 6667};
+    const double cursuriLei[] = {1, 5, 4.9};
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 rng(seed);
@@ -157,7 +224,9 @@ TEST(MarksProperty, EveryWriteLeavesTheMarksTheLinesGive) {
                 for (int nr = 1; nr <= linii; ++nr) {
                     const bool euro = alege(3) == 0;
                     const long long suma = sume[alege(5)] * (alege(2) ? 1 : -1);
-                    const long long lei = euro ? suma * 5 : suma;
+                    // a line in lei of lei, or paying EUR at 5,00 or at 4,90
+                    const double curs = euro ? 5 : cursuriLei[alege(3)];
+                    const long long lei = std::llround(suma * curs);
                     total += lei;
                     db.execute(QStringLiteral(
                                    "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, "
