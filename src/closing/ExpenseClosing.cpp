@@ -163,7 +163,7 @@ ClosingNote writeClosingNote(const QDate& closingDate, ClosingOption option, con
     return note;
 }
 
-void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option) {
+bool GenerareNotaInchidere(const QDate& closingDate, ClosingOption option) {
     ClosingNote note;
     try {
         const platform::WaitCursor wait;
@@ -171,20 +171,24 @@ void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option) {
     } catch (const platform::Error& e) {
         platform::Dialogs::instance().standardMessage(e.description(), platform::kMsgCritical,
                                                       platform::kTitluValidare);
-        return;
+        return false;
     }
     if (!note.refuz.isEmpty()) {
         controls::AfiseazaMesaj(note.refuz, note.butoane);
-        return;
+        return false;
+    }
+    if (note.lines.empty()) {
+        controls::AfiseazaMesaj(
+            QStringLiteral(
+                "Nu exista conturi de cheltuieli sau venituri de soldat in perioada selectata !"),
+            platform::kMsgInformation);
+        return false;
     }
     controls::AfiseazaMesaj(
-        note.lines.empty()
-            ? QStringLiteral(
-                  "Nu exista conturi de cheltuieli sau venituri de soldat in perioada selectata !")
-            : QStringLiteral("Documentul de soldare a conturilor de cheltuieli si venituri si "
-                             "stabilire  a profitului/pierderii a fost generat (Lista "
-                             "inregistrari) !"),
+        QStringLiteral("Documentul de soldare a conturilor de cheltuieli si venituri si "
+                       "stabilire  a profitului/pierderii a fost generat (Lista inregistrari) !"),
         platform::kMsgInformation);
+    return true;
 }
 
 }  // namespace closing

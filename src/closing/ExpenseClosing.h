@@ -80,7 +80,8 @@ QDate proposedClosingDate();
 
 // The window's "Ok" for `closingDate`: the note written as NumeUtilizator under the wait cursor,
 // then its refusal, "nothing to close" or the success message in the program's box. An
-// error shows its description in the platform's box titled "Validare", nothing written.
-void GenerareNotaInchidere(const QDate& closingDate, ClosingOption option);
+// error shows its description in the platform's box titled "Validare", nothing written. True
+// when the note was written.
+bool GenerareNotaInchidere(const QDate& closingDate, ClosingOption option);
 
 }  // namespace closing

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
+#include "platform/MessageWrap.h"
 
 namespace controls {
 
@@ -112,14 +113,17 @@ MsgBoxLayout layoutMsgBox(const QString& prompt, int buttons,
     l.iconFile = iconFile(l.iconName);
     l.hasIcon = !l.iconName.isEmpty();
 
-    QString text = prompt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    l.labelText = text;
-    for (const QString& line : lines)
-        l.labelWidth = std::max(l.labelWidth, metrics.textWidth(line));
-    l.labelHeight = static_cast<int>(lines.size()) * metrics.lineHeight;
+    // The label's room: the box's width less the margins and the icon.
+    const int room =
+        metrics.maxWidth > 0
+            ? std::max(metrics.maxWidth - (l.hasIcon ? 3 * M + kMsgBoxIconSize : 2 * M), 1)
+            : 0;
+    const platform::MessageLines text =
+        platform::messageLines(prompt, room, metrics.scrollBarWidth, metrics.textWidth);
+    l.labelText = text.lines.join(QLatin1Char('\n'));
+    l.labelScrolls = text.scrolls;
+    l.labelWidth = text.width;
+    l.labelHeight = text.shown * metrics.lineHeight;
 
     // A caption that does not fit widens every button and the layout starts again.
     while (const int tooWide = buildButtons(l, buttons, captions, metrics))

@@ -17,11 +17,13 @@ inline constexpr int kMsgBoxIconSize = 480;
 inline constexpr int kMsgBoxCaptionPadding = 200;
 inline constexpr int kMsgBoxHelpValue = -1;
 
-// Text measures in the box's font, in twips.
+// Text measures in the box's font, and the room on the screen, in twips.
 struct MsgBoxMetrics {
     std::function<int(const QString&)> textWidth;  // one line
     int lineHeight = 0;
-    int pictureWidth = 0;  // what a button's picture adds to its caption
+    int pictureWidth = 0;    // what a button's picture adds to its caption
+    int maxWidth = 0;        // the widest the box may be; 0 for no limit
+    int scrollBarWidth = 0;  // what the scroll bar of a text that scrolls takes
 };
 
 struct MsgBoxButton {
@@ -43,7 +45,11 @@ struct MsgBoxLayout {
     int iconLeft = kMsgBoxMargin;
     int iconTop = kMsgBoxMargin;
 
-    QString labelText;  // lines separated by '\n'
+    // The prompt's lines as shown, wrapped within the box's width, separated by '\n'. The label
+    // shows at most platform::kMessageLinesShown of them; a longer text scrolls, its scroll bar
+    // inside the label's width.
+    QString labelText;
+    bool labelScrolls = false;
     int labelLeft = kMsgBoxMargin;
     int labelTop = kMsgBoxMargin;
     int labelWidth = 0;
@@ -63,6 +69,7 @@ struct MsgBoxLayout {
 // Lays out a message box for a prompt and a code of the system message box (button set,
 // icon, default button, help flag). Empty captions take the default captions. Every button
 // gets the width of the widest caption (with its picture) that does not fit the standard button.
+// The prompt wraps so that the box keeps within the metrics' maximum width.
 MsgBoxLayout layoutMsgBox(const QString& prompt, int buttons,
                           const std::array<QString, 4>& captions, const MsgBoxMetrics& metrics);
 

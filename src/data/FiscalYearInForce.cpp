@@ -49,6 +49,10 @@ Period upToLastEntry(const Period& year, const QDate& today,
 
 QDate notBeforeYear(const Period& year, const QDate& today) { return std::max(today, year.first); }
 
+Period startingByToday(const Period& year, const QDate& today) {
+    return {std::min(year.first, today), year.last};
+}
+
 QDate dayInYear(const Period& year, const QDate& today) {
     if (today < year.first) return year.first;
     if (year.last.isValid() && today > year.last && year.last >= year.first) return year.last;

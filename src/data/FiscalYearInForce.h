@@ -32,6 +32,10 @@ Period upToLastEntry(const Period& year, const QDate& today, const std::optional
 // calendar).
 QDate notBeforeYear(const Period& year, const QDate& today);
 
+// The year, its start brought back to today when the year begins after it (a year reopened ahead
+// of the calendar): what a window that refuses a start after today proposes.
+Period startingByToday(const Period& year, const QDate& today);
+
 // The day a document window proposes: today brought inside the year (its first day before it,
 // its last day after it).
 QDate dayInYear(const Period& year, const QDate& today);

@@ -15,14 +15,15 @@ using platform::db::ShapeStatement;
 enum class Window { Period, Before, Cumulative };
 
 // The lines of a window: FROM, WHERE and their parameters. A bound is a code or a group's code:
-// the last one takes every code that begins with it. The opening note of the period's first day
-// counts before the period, not in it.
+// the last one takes every code that begins with it, both compared without letter case as the
+// columns compare. The opening note of the period's first day counts before the period, not in
+// it.
 ShapeStatement windowLines(const CostCentreLedgerSettings& settings, Window window) {
     ShapeStatement s;
     s.sql = QStringLiteral(
         " FROM Vu_LINII L INNER JOIN vu_cc C ON L.CODBUG = C.COD WHERE L.CONT >= ? AND "
-        "substr(L.CONT, 1, length(?)) <= ? AND L.CODBUG >= ? AND substr(L.CODBUG, 1, length(?)) "
-        "<= ? AND (C.TIP IS NULL OR C.TIP <> 'T')");
+        "substr(L.CONT, 1, length(?)) <= ? COLLATE NOCASE AND L.CODBUG >= ? AND "
+        "substr(L.CODBUG, 1, length(?)) <= ? COLLATE NOCASE AND (C.TIP IS NULL OR C.TIP <> 'T')");
     s.params = {settings.firstAccount, settings.lastAccount, settings.lastAccount,
                 settings.firstCentre,  settings.lastCentre,  settings.lastCentre};
     const QString openingNote = data::openingNoteSql(QStringLiteral("L."), QStringLiteral("?"));

@@ -10,12 +10,12 @@
 #include "platform/db/ShapedRecordset.h"
 
 // The statements of the cost-centre ledger. A line counts when its account and cost centre lie
-// within the bounds (a last bound taking every code that begins with it), its cost centre is no
-// treasury code (TIP "T"), it is in the chosen currency (its currency amounts then) and, without
-// marked lines, it is open. Three windows of DATAINR: the period (start to end), before (before
-// the start) and cumulative (up to the end), a time of day counting on its day, the opening note
-// of the first day before the period; the total window is the cumulative one with "&Cu cumuli
-// anteriori", the period otherwise. Every bound is a parameter.
+// within the bounds, letter case aside (a last bound taking every code that begins with it), its
+// cost centre is no treasury code (TIP "T"), it is in the chosen currency (its currency amounts
+// then) and, without marked lines, it is open. Three windows of DATAINR: the period (start to end),
+// before (before the start) and cumulative (up to the end), a time of day counting on its day, the
+// opening note of the first day before the period; the total window is the cumulative one with "&Cu
+// cumuli anteriori", the period otherwise. Every bound is a parameter.
 namespace ledger {
 
 inline const QString kAccountsChapter = QStringLiteral("CM_Cont");

@@ -1,5 +1,6 @@
 #include "management/ChartQueries.h"
 
+#include "data/JournalTotals.h"
 #include "data/OpenLines.h"
 #include "data/PeriodSplit.h"
 
@@ -12,9 +13,10 @@ using platform::db::Params;
 // The lines of the period: a DATAINR with a time of day belongs to its day.
 const QString kPeriod = QStringLiteral("DATAINR >= ? AND DATAINR < ?");
 const QString kUnder = QStringLiteral("CONT LIKE ? ESCAPE '\\'");
-// The month, the empty text for the lines of the year reopening's note (sorting first).
-const QString kMonthOrCarried = QStringLiteral(
-    "CASE WHEN DOC = 'REDESCHIDERE' COLLATE NOCASE THEN '' ELSE substr(DATAINR, 1, 7) END");
+// The month, the empty text for the opening note of the period's first day (sorting first).
+const QString kMonthOrCarried =
+    QStringLiteral("CASE WHEN %1 THEN '' ELSE substr(DATAINR, 1, 7) END")
+        .arg(data::openingNoteSql({}, QStringLiteral("?")));
 // The category of the balance carried forward.
 const QString kCarried = QStringLiteral("Sold precedent");
 
@@ -42,6 +44,7 @@ ChartStatement evolution(const ChartRequest& request, const ChartAccounts& accou
         amount = QStringLiteral("ABS(SUM(DEBIT))");
     }
     Params params = periodParams(request);
+    params.insert(params.begin(), data::isoDay(request.start));
     params.push_back(under(request.account));
     return {QStringLiteral("SELECT ") + kMonthOrCarried + QStringLiteral(", ") + amount +
                 QStringLiteral(" FROM Vu_LINII WHERE ") + kPeriod + QStringLiteral(" AND ") +

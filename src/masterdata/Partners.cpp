@@ -37,14 +37,17 @@ std::optional<QDate> storedDate(const Variant& value) {
     return value.toDate();
 }
 
-// The refusals of a name before it is written: blank, or borne by another partner.
-PartnerWrite nameRefusal(platform::db::Connection& company, const QString& name, long long code) {
-    if (name.trimmed().isEmpty())
+// The refusals of a name before it is written: blank, or borne by another partner; names are
+// compared without the blanks around them.
+PartnerWrite nameRefusal(platform::db::Connection& company, const QString& typed, long long code) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
         return {QStringLiteral(
                     "Va rugam introduceti denumirea societatii ! Salvarea nu se poate efectua !"),
                 platform::kMsgCritical};
     const Variant taken = company.scalar(
-        QStringLiteral("SELECT COD FROM Vu_TER WHERE NUME = ? COLLATE RO_NOCASE AND COD <> ?"),
+        QStringLiteral(
+            "SELECT COD FROM Vu_TER WHERE trim(NUME) = ? COLLATE RO_NOCASE AND COD <> ?"),
         {name, code});
     if (!taken.isNull())
         return {QStringLiteral("Exista tert cu numele: ") + name, platform::kMsgExclamation};
@@ -103,7 +106,9 @@ PartnerCard partnerCard(const std::function<Variant(const QString& field)>& fiel
 std::vector<std::pair<QString, Variant>> partnerValues(const PartnerCard& card) {
     std::vector<std::pair<QString, Variant>> values;
     for (const QString& column : partnerTextColumns()) {
-        const QString text = card.text(column);
+        // The name is stored without the blanks around it.
+        const QString text =
+            column == QLatin1String("NUME") ? card.text(column).trimmed() : card.text(column);
         Variant value = text;
         if (text.isEmpty() && isNullWhenEmpty(column)) {
             value = Variant::null();
@@ -190,7 +195,10 @@ QStringList provenanceTexts() {
 }
 
 int provenanceEntry(const QString& text) {
-    return static_cast<int>(provenanceTexts().indexOf(text));
+    const QStringList entries = provenanceTexts();
+    for (int entry = 0; entry < entries.size(); ++entry)
+        if (entries[entry].compare(text.trimmed(), Qt::CaseInsensitive) == 0) return entry;
+    return -1;
 }
 
 FieldRefusal partnerKindRefusal(const QString& letter) {
@@ -205,7 +213,7 @@ FieldRefusal partnerKindRefusal(const QString& letter) {
 }
 
 FieldRefusal provenanceRefusal(const QString& text) {
-    if (text != QLatin1String("-")) return {};
+    if (provenanceEntry(text) > 0) return {};
     return refused(QStringLiteral("Trebuie sa alegeti provenienta clientului!"),
                    platform::kMsgExclamation);
 }

@@ -31,6 +31,7 @@ struct PartnerCard {
     platform::Variant employer = platform::Variant::null();  // ID_Angajator, Null for none
 
     QString text(const QString& column) const;
+    bool operator==(const PartnerCard&) const = default;
 };
 
 // The card of a list row, `field` giving the row's value of a column: Null shows as an empty
@@ -38,9 +39,9 @@ struct PartnerCard {
 PartnerCard partnerCard(const std::function<platform::Variant(const QString& field)>& field);
 
 // The columns a write stores and their values: the first 17 boxes, CodVechi and PROCPEN (a
-// number) Null when empty, CT two blanks when empty, the other boxes "" when empty; the dates
-// Null when none; Reprezentant -1 or 0; ID_Angajator as chosen. A percent that is no number
-// raises error 13.
+// number) Null when empty, CT two blanks when empty, the other boxes "" when empty, the name
+// without the blanks around it; the dates Null when none; Reprezentant -1 or 0; ID_Angajator as
+// chosen. A percent that is no number raises error 13.
 std::vector<std::pair<QString, platform::Variant>> partnerValues(const PartnerCard& card);
 
 // The outcome of "Adaugare" or "Salvare".
@@ -52,11 +53,11 @@ struct PartnerWrite {
 };
 
 // "Adaugare" of a new card: refuses a blank name ("Va rugam introduceti denumirea societatii !
-// Salvarea nu se poate efectua !", critical) and a name another partner bears in any letter case
-// ("Exista tert cu numele: " and the name, warning); otherwise inserts the partner under the
-// largest code plus one, with the user and the day it was added. The name test, the code and
-// the insert in one write transaction, so two program instances adding at once take different
-// codes and a name only once. Database errors go to the caller.
+// Salvarea nu se poate efectua !", critical) and a name another partner bears in any letter case,
+// blanks around either aside ("Exista tert cu numele: " and the name, warning); otherwise inserts
+// the partner under the largest code plus one, with the user and the day it was added. The name
+// test, the code and the insert in one write transaction, so two program instances adding at once
+// take different codes and a name only once. Database errors go to the caller.
 PartnerWrite addPartner(const PartnerCard& card, const QString& user, const QDate& today);
 
 // "Salvare" of a stored card: the same refusals (the partner's own name passes), then the card
@@ -70,7 +71,7 @@ QStringList partnerKindTexts();
 int partnerKindEntry(const QString& letter);
 
 // The provenance list "-", "Agentie", "Internet", "Sindicat", "Subagentie", and the entry a
-// stored provenance selects: -1 for any other text.
+// provenance names, letter case and blanks around it aside: -1 for any other text.
 QStringList provenanceTexts();
 int provenanceEntry(const QString& text);
 
@@ -84,7 +85,8 @@ struct FieldRefusal {
 // Leaving the type box: C, F, M, P, D and R pass; anything else, the empty box included, is
 // refused (critical) and the box is to be emptied.
 FieldRefusal partnerKindRefusal(const QString& letter);
-// Leaving the provenance list on "-" is refused (warning).
+// Leaving the provenance list on "-", or on a typed text that names no provenance, is refused
+// (warning).
 FieldRefusal provenanceRefusal(const QString& text);
 // Leaving the auxiliary code: empty or numeric passes; other text is refused (warning, "Atentie").
 FieldRefusal auxiliaryCodeRefusal(const QString& text);

@@ -33,14 +33,15 @@ Value cents(double amount, std::int64_t lines) {
     return std::llround(amount * 100);
 }
 
-// The sources of the sums: the journal totals of the whole months and of the reopening document,
-// and the lines by day.
+// The sources of the sums: the journal totals of the whole months and of the opening note, and
+// the lines by day.
 std::vector<Source> sources(platform::db::Connection& db, const EvaluationRequest& request,
                             const data::ClosingAccounts& closingAccounts) {
     std::vector<Source> out;
-    const auto totals = [&](const QString& amounts, const QString& where, const Params& params) {
-        out.push_back({QStringLiteral("SELECT CONT, %1 FROM Vu_RULAJE WHERE %2 GROUP BY CONT")
-                           .arg(amounts, where),
+    const auto totals = [&](const QString& amounts, const QString& where, const Params& params,
+                            const QString& table = QStringLiteral("Vu_RULAJE")) {
+        out.push_back({QStringLiteral("SELECT CONT, %1 FROM %3 WHERE %2 GROUP BY CONT")
+                           .arg(amounts, where, table),
                        params});
     };
     const auto lines = [&](const QString& amounts, const QString& where, const Params& params) {
@@ -77,9 +78,13 @@ std::vector<Source> sources(platform::db::Connection& db, const EvaluationReques
         closingLines({range}, QStringLiteral("0, 0, 0, 0, sum(DEBIT - CREDIT)"));
     }
 
+    // The opening: the opening note of 1 January, the reopening's lines dated up to that day
+    // (those of its day from the day totals), and the other lines of that day.
     const QDate january(request.openingYear, 1, 1);
-    totals(QStringLiteral("0, 0, sum(DEBIT - CREDIT), sum(NRLINII), 0"),
-           QStringLiteral("REDESCHIDERE = 1"), {});
+    const QString opening = QStringLiteral("0, 0, sum(DEBIT - CREDIT), sum(NRLINII), 0");
+    totals(opening, QStringLiteral("REDESCHIDERE = 1 AND LUNA < ?"), {data::isoMonth(january)});
+    totals(opening, QStringLiteral("REDESCHIDERE = 1 AND ZI = ?"), {data::isoDay(january)},
+           QStringLiteral("Vu_RULAJE_ZI"));
     lines(QStringLiteral("0, 0, sum(DEBIT - CREDIT), count(*), 0"),
           QStringLiteral("DATAINR >= ? AND DATAINR < ? AND (DOC IS NULL OR DOC <> 'Redeschidere')"),
           {january, january.addDays(1)});

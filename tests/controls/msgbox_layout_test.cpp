@@ -96,4 +96,36 @@ TEST(MsgBoxLayout, CaptionThatDoesNotFitWidensEveryButton) {
     }
 }
 
+// A box may be no wider than the screen allows: a long line wraps within it, beside the icon;
+// past the fifteenth line the text scrolls, its height that of fifteen lines and its width
+// taking the scroll bar, the buttons under it.
+TEST(MsgBoxLayout, LongPromptWrapsWithinTheWidthAndScrollsPastFifteenLines) {
+    MsgBoxMetrics metrics = perChar(10);
+    metrics.maxWidth = 9600;
+    metrics.scrollBarWidth = 240;
+    const struct {
+        int code;
+        int words;  // of the prompt, "abcd " each
+        bool scrolls;
+        int lines;
+    } cases[] = {
+        {0, 10, false, 1},     // 49 characters of 920 a line
+        {0, 2000, false, 11},  // 184 words a line
+        {0, 4000, true, 15},   // 22 lines, then 23 beside the scroll bar
+        {16, 4000, true, 15},  // 852 characters a line beside the icon
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const QString prompt = QStringList(c.words, QStringLiteral("abcd")).join(' ');
+        const MsgBoxLayout l = layoutMsgBox(prompt, c.code, {}, metrics);
+        EXPECT_LE(l.clientWidth, metrics.maxWidth);
+        EXPECT_LE(l.labelLeft + l.labelWidth + 200, metrics.maxWidth);
+        EXPECT_EQ(l.labelScrolls, c.scrolls);
+        EXPECT_EQ(l.labelHeight, c.lines * kLine);
+        for (const QString& line : l.labelText.split('\n'))
+            EXPECT_LE(line.size() * 10 + (c.scrolls ? 240 : 0), l.labelWidth);
+        EXPECT_EQ(l.buttonTop, l.clientHeight - 200 - 375);
+    }
+}
+
 }  // namespace

@@ -72,7 +72,8 @@ TEST(ProposedPeriod, RunsOnToTheLastPostedDay) {
 
 // A period proposed ends today inside the year, else it is the whole year (one already ended,
 // or one reopened ahead of the calendar); a day proposed is today, but never before the year; a
-// document's day is today brought inside the year.
+// document's day is today brought inside the year; a period that may not start after today
+// starts today in a year reopened ahead of the calendar.
 TEST(ProposedPeriod, EndsTodayInsideTheYearAndNeverStartsBeforeIt) {
     const data::Period year{QDate(2026, 1, 1), QDate(2026, 12, 31)};
     const struct {
@@ -80,11 +81,16 @@ TEST(ProposedPeriod, EndsTodayInsideTheYearAndNeverStartsBeforeIt) {
         QDate last;
         QDate day;
         QDate entry;
+        QDate startByToday;
     } cases[] = {
-        {QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5)},
-        {QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31)},
-        {QDate(2027, 3, 10), QDate(2026, 12, 31), QDate(2027, 3, 10), QDate(2026, 12, 31)},
-        {QDate(2025, 12, 15), QDate(2026, 12, 31), QDate(2026, 1, 1), QDate(2026, 1, 1)},
+        {QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5), QDate(2026, 6, 5),
+         QDate(2026, 1, 1)},
+        {QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2026, 12, 31),
+         QDate(2026, 1, 1)},
+        {QDate(2027, 3, 10), QDate(2026, 12, 31), QDate(2027, 3, 10), QDate(2026, 12, 31),
+         QDate(2026, 1, 1)},
+        {QDate(2025, 12, 15), QDate(2026, 12, 31), QDate(2026, 1, 1), QDate(2026, 1, 1),
+         QDate(2025, 12, 15)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
@@ -93,5 +99,8 @@ TEST(ProposedPeriod, EndsTodayInsideTheYearAndNeverStartsBeforeIt) {
         EXPECT_EQ(period.last, c.last);
         EXPECT_EQ(data::notBeforeYear(year, c.today), c.day);
         EXPECT_EQ(data::dayInYear(year, c.today), c.entry);
+        const data::Period byToday = data::startingByToday(year, c.today);
+        EXPECT_EQ(byToday.first, c.startByToday);
+        EXPECT_EQ(byToday.last, year.last);
     }
 }

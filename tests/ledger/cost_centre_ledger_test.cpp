@@ -358,17 +358,20 @@ TEST_F(CostCentreLedger, TheOpeningNoteOfTheFirstDayIsAnOpening) {
 }
 
 // A last bound takes every code that begins with it: the group "VNZ" its centres, "7" every
-// account of class 7; a first bound is the lowest code taken.
+// account of class 7; a first bound is the lowest code taken. Both compare without letter case,
+// as the codes do: the lines of PRD01 stored as "prd01" are within.
 TEST_F(CostCentreLedger, ALastBoundTakesTheCodesUnderIt) {
     db.execute(QStringLiteral(
         "INSERT INTO vu_cc (COD, TITLU, UTILIZABIL, TIP) VALUES ('VNZ', 'Vanzari grup', 'D', "
-        "NULL), ('VNZ01', 'Magazin', 'D', NULL), ('VO1', 'Alt centru', 'D', NULL)"));
+        "NULL), ('VNZ01', 'Magazin', 'D', NULL), ('VO1', 'Alt centru', 'D', NULL), ('PRD01', "
+        "'Productie 1', 'D', NULL)"));
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, EXPL, DEBIT, CREDIT, DOC, "
         "CODBUG, COD, DEVDEBIT, DEVCREDIT) VALUES "
         "(40, 1, 'JV', '2024-03-11', '704', 'servicii', 0, 80, 'V1', 'VNZ01', 'LEI', 0, 0),"
         "(41, 1, 'JV', '2024-03-12', '704', 'servicii', 0, 9, 'V2', 'VO1', 'LEI', 0, 0),"
-        "(42, 1, 'JV', '2024-03-13', '8035', 'extra', 5, 0, 'V3', 'VNZ01', 'LEI', 0, 0)"));
+        "(42, 1, 'JV', '2024-03-13', '8035', 'extra', 5, 0, 'V3', 'VNZ01', 'LEI', 0, 0),"
+        "(43, 1, 'JV', '2024-03-14', '704', 'servicii', 0, 7, 'V4', 'prd01', 'LEI', 0, 0)"));
     platform::ScriptedResponder responder;
     const CostCentreLedgerRequest request = withCentres(march(), [](auto& r) {
         r.firstAccount = QStringLiteral("6");
@@ -378,9 +381,9 @@ TEST_F(CostCentreLedger, ALastBoundTakesTheCodesUnderIt) {
     });
     ShowCC(request, kNow);
     const platform::report::Document& doc = *previewed(responder);
-    EXPECT_EQ(texts(doc, "txtContAntet"), (QStringList{"VNZ01", "CC3", "CC9"}));
-    EXPECT_EQ(texts(doc, "txtContD"), (QStringList{"704", "628", "628"}));
-    EXPECT_EQ(texts(doc, "lblTotalSold"), QStringList{"-34,00"});
+    EXPECT_EQ(texts(doc, "txtContAntet"), (QStringList{"VNZ01", "prd01", "CC3", "CC9"}));
+    EXPECT_EQ(texts(doc, "txtContD"), (QStringList{"704", "704", "628", "628"}));
+    EXPECT_EQ(texts(doc, "lblTotalSold"), QStringList{"-41,00"});
 }
 
 TEST_F(CostCentreLedger, ANotePostedMeanwhileIsInNeitherTheLevelsNorTheGrandTotals) {

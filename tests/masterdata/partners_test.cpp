@@ -136,11 +136,13 @@ TEST_F(Partners, CardOfAListRowSavesBackUnchanged) {
     EXPECT_EQ(stored(code), before);
 }
 
-// Names are unique in any letter case, Romanian letters included (ș, ş and Ș alike); a partner
-// keeps its own name on a save. Nothing is written on a refusal.
+// Names are unique in any letter case, Romanian letters included (ș, ş and Ș alike), and without
+// the blanks around them, which are not stored; a partner keeps its own name on a save. Nothing
+// is written on a refusal.
 TEST_F(Partners, NameRefusals) {
     const long long stefan = added(named(QStringLiteral("Ștefan")));
     const long long other = added(named(QStringLiteral("O'NEIL SRL")));
+    db.execute(QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (9, 'DELTA ', 'C')"));
     const QString blank = QStringLiteral(
         "Va rugam introduceti denumirea societatii ! Salvarea nu se poate efectua !");
     const struct {
@@ -154,10 +156,15 @@ TEST_F(Partners, NameRefusals) {
         {false, named(QStringLiteral("ştefan")), "Exista tert cu numele: ştefan",
          platform::kMsgExclamation},
         {false, named(QStringLiteral("   ")), blank, platform::kMsgCritical},
+        {false, named(QStringLiteral(" ștefan  ")), "Exista tert cu numele: ștefan",
+         platform::kMsgExclamation},
+        {false, named(QStringLiteral("Delta")), "Exista tert cu numele: Delta",
+         platform::kMsgExclamation},
+        {false, named(QStringLiteral(" GAMA ")), QString(), 0},
         {true, named(QStringLiteral("o'neil srl"), stefan), "Exista tert cu numele: o'neil srl",
          platform::kMsgExclamation},
         {true, named(QString(), other), blank, platform::kMsgCritical},
-        {true, named(QStringLiteral("ȘTEFAN"), stefan), QString(), 0},
+        {true, named(QStringLiteral(" ȘTEFAN "), stefan), QString(), 0},
     };
     for (const auto& c : cases) {
         const PartnerWrite write =
@@ -166,7 +173,7 @@ TEST_F(Partners, NameRefusals) {
         EXPECT_EQ(write.refusal, c.refusal);
         EXPECT_EQ(write.icon, c.icon) << c.refusal.toStdString();
     }
-    EXPECT_EQ(names(), (QStringList{"1 ȘTEFAN", "2 O'NEIL SRL"}));
+    EXPECT_EQ(names(), (QStringList{"1 ȘTEFAN", "2 O'NEIL SRL", "9 DELTA ", "10 GAMA"}));
 }
 
 // A percent that is no number, and a partner deleted meanwhile, fail the write with an error.
@@ -259,8 +266,8 @@ TEST_F(Partners, TwoInstancesAddingAtOnceTakeDifferentCodesAndANameOnce) {
     }
 }
 
-// The field checks of leaving a box: every stored kind passes the locked type box; "-" is no
-// provenance; the auxiliary code is a number when given.
+// The field checks of leaving a box: every stored kind passes the locked type box; "-" and a text
+// that names none of the list are no provenance; the auxiliary code is a number when given.
 TEST(PartnerFields, ChecksOfLeavingABox) {
     const QString kind = QStringLiteral(
         "Va rugam completati C (de la Client)sau F (de la Furnizor) sau M (de la Mixt - client si "
@@ -285,6 +292,12 @@ TEST(PartnerFields, ChecksOfLeavingABox) {
          platform::kMsgExclamation,
          {}},
         {masterdata::provenanceRefusal, "Subagentie", {}, 0, {}},
+        {masterdata::provenanceRefusal, " internet", {}, 0, {}},
+        {masterdata::provenanceRefusal,
+         "123",
+         "Trebuie sa alegeti provenienta clientului!",
+         platform::kMsgExclamation,
+         {}},
         {masterdata::auxiliaryCodeRefusal, "", {}, 0, {}},
         {masterdata::auxiliaryCodeRefusal, "0042", {}, 0, {}},
         {masterdata::auxiliaryCodeRefusal, "42A", number, platform::kMsgExclamation, "Atentie"},
@@ -299,4 +312,5 @@ TEST(PartnerFields, ChecksOfLeavingABox) {
     EXPECT_EQ(masterdata::partnerKindEntry(QStringLiteral("D")), -1);
     EXPECT_EQ(masterdata::provenanceEntry(QStringLiteral("Subagentie")), 4);
     EXPECT_EQ(masterdata::provenanceEntry(QStringLiteral("altceva")), -1);
+    EXPECT_EQ(masterdata::provenanceEntry(QStringLiteral("sindicat ")), 3);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "reports/BalanceQuery.h"
+#include "support/QStringPrint.h"
 #include "support/TempCompany.h"
 
 using platform::db::Connection;
@@ -14,10 +15,10 @@ using reports::BalanceQuery;
 
 namespace {
 
-// One journal: reopening lines in three letter cases (one after the year), a line with a time
-// of day on the day before a mid-month start, a line without document, lines of partners under
-// 401, 4011 and 401.01, a line of a partner on another account, one in euro, one on an account
-// the chart lacks, and an account whose debit equals its credit.
+// One journal: reopening lines in three letter cases (two on the next year's first day), a line
+// with a time of day on the day before a mid-month start, a line without document, lines of
+// partners under 401, 4011 and 401.01, a line of a partner on another account, one in euro, one
+// on an account the chart lacks, and an account whose debit equals its credit.
 const char* const kLines =
     "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, DOC, TERT, CODBUG, COD, "
     "DEVDEBIT, DEVCREDIT) VALUES "
@@ -90,11 +91,12 @@ TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
         std::function<void(BalanceQuery&)> ask;
         QStringList expected;
     } cases[] = {
-        {"synthetic, opening balances: reopening lines of any date, Null document in the period",
+        {"synthetic, opening balances: the opening note, not the next year's; Null document in "
+         "the period",
          [](BalanceQuery&) {},
-         {"401|0|540|200|315|200|815|0|615|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
-          "411|0|0|99|0|99|0|99|0|Cont 411", "473|0|0|50|50|50|50|0|0|Cont 473",
-          "512|0|0|110|300|180|300|0|120|Cont 512", "602|0|0|300|0|300|0|300|0|Cont 602"}},
+         {"401|0|500|200|315|200|815|0|615|Cont 401", "411|0|0|99|0|99|0|99|0|Cont 411",
+          "473|0|0|50|50|50|50|0|0|Cont 473", "512|0|0|110|300|180|300|0|120|Cont 512",
+          "602|0|0|300|0|300|0|300|0|Cont 602"}},
         {"synthetic, turnovers before the start with the opening note of the first day",
          [](BalanceQuery& q) { q.openingBalances = false; },
          {"401|0|500|200|315|200|815|0|615|Cont 401", "411|0|0|99|0|99|0|99|0|Cont 411",
@@ -105,18 +107,24 @@ TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
              q.start = QDate(2024, 3, 16);
              q.end = QDate(2024, 6, 29);
          },
-         {"401|0|540|0|0|200|500|0|300|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
-          "512|0|0|0|0|80|200|0|120|Cont 512"}},
+         {"401|0|500|0|0|200|500|0|300|Cont 401", "512|0|0|0|0|80|200|0|120|Cont 512"}},
+        {"the next year's first month: its reopening lines in any letter case open it",
+         [](BalanceQuery& q) {
+             q.start = QDate(2025, 1, 1);
+             q.end = QDate(2025, 1, 31);
+         },
+         {"401|0|540|0|0|200|855|0|655|Cont 401", "409|0|25|0|0|0|25|0|25|Cont 409",
+          "411|0|0|0|0|99|0|99|0|Cont 411", "473|0|0|0|0|50|50|0|0|Cont 473",
+          "512|0|0|0|0|180|300|0|120|Cont 512", "602|0|0|0|0|300|0|300|0|Cont 602"}},
         {"one day",
          [](BalanceQuery& q) { q.start = q.end = QDate(2024, 3, 15); },
-         {"401|0|540|200|0|200|500|0|300|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
-          "512|0|0|0|200|80|200|0|120|Cont 512"}},
+         {"401|0|500|200|0|200|500|0|300|Cont 401", "512|0|0|0|200|80|200|0|120|Cont 512"}},
         {"analytic, the bounds compared as texts: 401 keeps 401 but not 4011",
          [](BalanceQuery& q) {
              q.groupingLength = 16;
              q.lowerAccount = q.upperAccount = QStringLiteral("401");
          },
-         {"401|0|540|200|0|200|500|0|300|Cont 401"}},
+         {"401|0|500|200|0|200|500|0|300|Cont 401"}},
         {"analytic on the longest code",
          [](BalanceQuery& q) {
              q.groupingLength = 6;
@@ -140,12 +148,12 @@ TEST_F(BalanceQueryTest, RowsByKindFormCurrencyCostCentreAndBounds) {
              q.partners = true;
              q.root = QStringLiteral("401");
          },
-         {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|540|200|0|200|500|0|300|BETA|B1",
+         {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|500|200|0|200|500|0|300|BETA|B1",
           "3|0|0|0|15|0|15|0|15|GAMA|-"}},
         {"partners under an empty root: every account, the lines without partner last",
          [](BalanceQuery& q) { q.partners = true; },
-         {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|540|299|0|299|500|0|201|BETA|B1",
-          "3|0|0|0|15|0|15|0|15|GAMA|-", "-|0|25|460|359|530|359|171|0|Fara tert|-"}},
+         {"2|0|0|0|300|0|300|0|300|ALFA|A2", "1|0|500|299|0|299|500|0|201|BETA|B1",
+          "3|0|0|0|15|0|15|0|15|GAMA|-", "-|0|0|460|359|530|359|171|0|Fara tert|-"}},
         {"a wildcard in the root is text",
          [](BalanceQuery& q) {
              q.partners = true;
@@ -175,7 +183,7 @@ TEST_F(BalanceQueryTest, PartnerCutDaysOfAnAccountInTwoLetterCases) {
     q.start = QDate(2024, 4, 15);
     q.end = QDate(2024, 6, 10);
     EXPECT_EQ(rows(q),
-              (QStringList{"2|0|0|5|3|12|3|9|0|ALFA|A2", "1|0|540|0|0|200|500|0|300|BETA|B1",
+              (QStringList{"2|0|0|5|3|12|3|9|0|ALFA|A2", "1|0|500|0|0|200|500|0|300|BETA|B1",
                            "-|0|0|100|0|100|0|100|0|Fara tert|-"}));
 }
 
@@ -237,10 +245,9 @@ TEST_F(BalanceQueryTest, FollowsLinesWrittenAndRemoved) {
     db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CONT LIKE '5%' OR CONT = '473'"));
     db.execute(QStringLiteral("UPDATE Vu_LINII SET CONT = '602' WHERE CONT = '6021'"));
     BalanceQuery q = synthetic();
-    EXPECT_EQ(
-        rows(q),
-        (QStringList{"401|0|540|200|315|200|815|0|615|Cont 401", "409|0|25|0|0|-|-|-|-|Cont 409",
-                     "411|0|0|99|0|99|0|99|0|Cont 411", "602|0|0|300|0|300|0|300|0|Cont 602"}));
+    EXPECT_EQ(rows(q), (QStringList{"401|0|500|200|315|200|815|0|615|Cont 401",
+                                    "411|0|0|99|0|99|0|99|0|Cont 411",
+                                    "602|0|0|300|0|300|0|300|0|Cont 602"}));
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ bool frmPrelInchid::event(QEvent* event) {
 }
 
 void frmPrelInchid::cmdOK_Click() {
-    GenerareNotaInchidere(DTPicker1->date(),
-                          optInchid[1]->isChecked() ? ClosingOption::Sold : ClosingOption::Rulaje);
+    if (GenerareNotaInchidere(DTPicker1->date(), optInchid[1]->isChecked() ? ClosingOption::Sold
+                                                                           : ClosingOption::Rulaje))
+        controls::closeWindow(this);
 }
 
 }  // namespace closing::ui

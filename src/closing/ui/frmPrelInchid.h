@@ -14,7 +14,7 @@ namespace closing::ui {
 // "Inchidere cheltuieli/venituri": closes the expense and revenue accounts up to the chosen
 // date into the profit and loss account, by their turnovers ("Rulaje") or their net result
 // ("Sold"), proposing the end of the last month not closed. The main window's single child with
-// a fixed border; it stays open after a closing.
+// a fixed border; it closes once a note is written.
 class frmPrelInchid : public QWidget {
     Q_OBJECT
 

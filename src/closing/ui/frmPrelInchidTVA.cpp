@@ -84,6 +84,7 @@ void frmPrelInchidTVA::cmdOK_Click() {
     controls::AfiseazaMesaj(QStringLiteral("Valorile pentru T.V.A. au fost salvate in grila "
                                            "Diverse !"),
                             platform::kMsgInformation);
+    controls::closeWindow(this);
 }
 
 }  // namespace closing::ui

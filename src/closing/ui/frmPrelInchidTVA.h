@@ -12,7 +12,7 @@ namespace closing::ui {
 
 // "Inchidere TVA": stages the VAT closing note of the month picked in the calendar as the user's
 // unfinished voucher, to be posted from "Diverse". A child window of the main window with a
-// fixed border, kept open after each run.
+// fixed border, closed once the note is staged.
 class frmPrelInchidTVA : public QWidget {
     Q_OBJECT
 

@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "controls/Help.h"
 #include "controls/ui/WindowLook.h"
 #include "platform/MessageCodes.h"
+#include "platform/ui/MessageText.h"
 
 // The pictures are compiled into the library; a static library registers them on demand
 // (from the global namespace, where the resource's initialiser is declared).
@@ -41,7 +43,8 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       imgMsg(new QLabel(this)),
-      lblMsg(new QLabel(this)) {
+      scrMsg(new platform::MessageText(this)),
+      lblMsg(scrMsg->label()) {
     registerPictures();
     setObjectName(QStringLiteral("frmMsgBox"));
     setWhiteBackground(*this);
@@ -49,11 +52,6 @@ frmMsgBox::frmMsgBox(QWidget* parent)
 
     imgMsg->setObjectName(QStringLiteral("imgMsg"));
     imgMsg->setGeometry(pixelRect(300, 240, kMsgBoxIconSize, kMsgBoxIconSize));
-
-    lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setTextFormat(Qt::PlainText);
-    lblMsg->setWordWrap(false);
-    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* first = new QPushButton(this);
     first->setObjectName(QStringLiteral("cmdBtn0"));
@@ -89,7 +87,9 @@ void frmMsgBox::setMessage(const QString& prompt, int buttons, const QString& ti
     const int pictureWidth = cmdBtn.front()->iconSize().width() + kPictureGap;
     const MsgBoxMetrics metrics{
         [fm](const QString& text) { return fm.horizontalAdvance(text) * kTwipsPerPixel; },
-        fm.lineSpacing() * kTwipsPerPixel, pictureWidth * kTwipsPerPixel};
+        fm.lineSpacing() * kTwipsPerPixel, pictureWidth * kTwipsPerPixel,
+        platform::messageBoxMaxWidth(*this) * kTwipsPerPixel,
+        scrMsg->verticalScrollBar()->sizeHint().width() * kTwipsPerPixel};
     layout_ = layoutMsgBox(prompt, buttons, captions, metrics);
     const MsgBoxLayout& l = layout_;
 
@@ -99,8 +99,8 @@ void frmMsgBox::setMessage(const QString& prompt, int buttons, const QString& ti
         imgMsg->setGeometry(pixelRect(l.iconLeft, l.iconTop, kMsgBoxIconSize, kMsgBoxIconSize));
         imgMsg->setPixmap(picture(l.iconFile));
     }
-    lblMsg->setText(l.labelText);
-    lblMsg->setGeometry(pixelRect(l.labelLeft, l.labelTop, l.labelWidth, l.labelHeight));
+    scrMsg->showLines(l.labelText);
+    scrMsg->setGeometry(pixelRect(l.labelLeft, l.labelTop, l.labelWidth, l.labelHeight));
 
     setNButtons(static_cast<int>(l.buttons.size()));
     for (std::size_t i = 0; i < l.buttons.size(); ++i) {

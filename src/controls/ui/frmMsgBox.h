@@ -10,9 +10,14 @@
 class QLabel;
 class QPushButton;
 
+namespace platform {
+class MessageText;
+}
+
 namespace controls {
 
-// The program's message box window. setMessage lays it out for one message; a button press
+// The program's message box window. setMessage lays it out for one message, the prompt wrapped
+// within three quarters of the screen's width and scrolling past its fifteenth line; a button press
 // stores the button's value in BtnPressed and closes the box; the help button (value -1)
 // and F1 open the program's help (showHelp) at the box's help context and leave the box open.
 class frmMsgBox : public QDialog {
@@ -51,6 +56,7 @@ private:
 
     std::vector<QPushButton*> cmdBtn;
     QLabel* imgMsg;
+    platform::MessageText* scrMsg;  // the prompt, scrolling when long
     QLabel* lblMsg;
     platform::Variant btnPressed_;
     int helpContext_ = 0;

@@ -74,9 +74,11 @@ void frmRapCarteMare::Form_Load() {
     cbxFont->addItems(
         {QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
     cbxFont->setCurrentText(QStringLiteral("8"));
-    const data::Period year = data::fiscalYearInForce();
-    DTPickerdela->setDate(year.first);
-    DTPickerla->setDate(year.last);
+    // The run refuses a start after today.
+    const data::Period period =
+        data::startingByToday(data::fiscalYearInForce(), QDate::currentDate());
+    DTPickerdela->setDate(period.first);
+    DTPickerla->setDate(period.last);
     for (QCheckBox* box : {ckbCumuliant, ckbAfisSoldPer, ckbInregMarcate, chkDetaliiCont})
         box->setChecked(true);
     optGlobala->setChecked(true);

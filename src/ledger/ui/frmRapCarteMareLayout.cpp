@@ -51,7 +51,7 @@ void tighten(QGroupBox& box) {
 void frmRapCarteMare::buildControls() {
     controls::setWhiteBackground(*this);
 
-    frmOptiuni = frame("frmOptiuni", QStringLiteral("&Tip"));
+    frmOptiuni = frame("frmOptiuni", QStringLiteral("Tip"));
     optGlobala = named(new QRadioButton(QStringLiteral("&Globala")), "optGlobala");
     optPartiala = named(new QRadioButton(QStringLiteral("Partia&la")), "optPartiala");
     optUnjurnal = named(new QRadioButton(QStringLiteral("&Jurnal")), "optUnjurnal");
@@ -68,7 +68,7 @@ void frmRapCarteMare::buildControls() {
     OptTR->hide();
     optOperatie->hide();
 
-    fraConturi = frame("fraConturi", QStringLiteral("&Conturi"));
+    fraConturi = frame("fraConturi", QStringLiteral("Conturi"));
     cboContdela = controls::typedList("cboContdela", kListCharacters);
     cboContla = controls::typedList("cboContla", kListCharacters);
     fraConturi->setLayout(controls::rangeOf(cboContdela, cboContla));
@@ -79,7 +79,7 @@ void frmRapCarteMare::buildControls() {
     cboCodJurnal = controls::typedList("cboCodJurnal", kListCharacters);
     (new QHBoxLayout(fraJurnal))->addWidget(cboCodJurnal);
 
-    frmCC = frame("frmCC", QStringLiteral("Centre de co&st"));
+    frmCC = frame("frmCC", QStringLiteral("Centre de cost"));
     cboPrimCC = controls::typedList("cboPrimCC", kListCharacters);
     cboUltimCC = controls::typedList("cboUltimCC", kListCharacters);
     frmCC->setLayout(controls::rangeOf(cboPrimCC, cboUltimCC));
@@ -114,7 +114,7 @@ void frmRapCarteMare::buildControls() {
     options->setRowStretch(6, 1);
     options->setColumnStretch(1, 1);
 
-    fraData = frame("fraData", QStringLiteral("Pe&rioada"));
+    fraData = frame("fraData", QStringLiteral("Perioada"));
     DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"));
     DTPickerla = controls::dateBox(QStringLiteral("DTPickerla"), QStringLiteral("dd/MM/yyyy"));
     auto* period = new QHBoxLayout(fraData);

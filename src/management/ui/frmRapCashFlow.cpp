@@ -21,7 +21,7 @@ using controls::named;
 
 frmRapCashFlow::frmRapCashFlow(QWidget* parent)
     : QDialog(parent),
-      fraData(named(new QGroupBox(QStringLiteral("&Perioada")), QStringLiteral("fraData"))),
+      fraData(named(new QGroupBox(QStringLiteral("Peri&oada")), QStringLiteral("fraData"))),
       lblDatadela(named(new QLabel(QStringLiteral("De la")), QStringLiteral("lblDatadela"))),
       DTPickerdela(controls::dateBox(QStringLiteral("DTPickerdela"), QStringLiteral("dd/MM/yyyy"),
                                      QDate::currentDate())),

@@ -110,6 +110,9 @@ frmJurnale::frmJurnale(QWidget* parent)
 void frmJurnale::buildControls() {
     cboTip->addItems(journalKindTexts());
     CboFel->addItems(vatRegimeTexts());
+    // The list hides the regimes of other kinds; it counts every row to find the height of
+    // those it shows.
+    CboFel->setMaxVisibleItems(CboFel->count());
     txtCodJurnal->setMaximumWidth(txtCodJurnal->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
                                   5);
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "masterdata/Partners.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -31,14 +32,13 @@ class Error;
 
 namespace masterdata {
 
-struct PartnerCard;
-
 // "Terti": the partners of the open company. Tab "Lista Terti" lists them with their live
 // balances, searched with the condition editor, grouped and sorted in the grid; from it the user
 // deletes a partner that no journal line uses, prints the list and exports Terti.htm, and with
 // Alt+O ("Solduri") recomputes the stored balances. Tab "Fisa Tert" is the card of the list's
-// partner: "Adaugare" adds a new partner, "Salvare" writes the partner the card shows. A
-// maximised child of the main window; it opens on an empty card with every partner listed.
+// partner: "Adaugare" adds a new partner, "Salvare" writes the partner the card shows; closing
+// the window with a card typed and not saved asks first whether to save it. A maximised child of
+// the main window; it opens on an empty card with every partner listed.
 class frmTerti : public QWidget {
     Q_OBJECT
 
@@ -92,6 +92,9 @@ public:
     QPushButton* cmdIesire;
     QAction* cmdSolduri;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // frmTerti.cpp: the window, the list and the button bar.
     QWidget* buildList();
@@ -116,6 +119,8 @@ private:
     void watchCardFields();
     void cmdAdauga_Click();
     void cmdModifica_Click();
+    bool saveCard();
+    void keepCard();
     bool addTypedPartner(const QString& procedure);
     void showWritten(const std::vector<std::pair<QString, platform::Variant>>& written);
     void AfisareTert();
@@ -129,7 +134,8 @@ private:
     controls::RecordsetModel* datPrimaryRS;
     // The card's text boxes with the Vu_TER columns they hold.
     std::vector<std::pair<QLineEdit*, QString>> boxes_;
-    int quiet_ = 0;  // > 0 while the window itself moves the list's current row
+    PartnerCard kept_;  // the card as last shown or saved
+    int quiet_ = 0;     // > 0 while the window itself moves the list's current row
 };
 
 }  // namespace masterdata

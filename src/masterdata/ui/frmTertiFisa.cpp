@@ -1,5 +1,6 @@
 // The card tab "Fisa Tert" of the partners window.
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "masterdata/ui/WindowParts.h"
 #include "masterdata/ui/frmTerti.h"
 #include "platform/Error.h"
+#include "platform/MessageCodes.h"
 #include "platform/RoText.h"
 
 namespace masterdata {
@@ -144,9 +146,10 @@ QWidget* frmTerti::buildCard() {
     cboTip = named(new QComboBox, QStringLiteral("cboTip"));
     cboTip->addItems(partnerKindTexts());
     cboTip->setToolTip(QStringLiteral("Selectati in lista tipul de tert"));
-    ComboProvenienta = named(new QComboBox, QStringLiteral("ComboProvenienta"));
+    // Typed keys show in the box, completed to the provenance they begin.
+    ComboProvenienta = editableCombo(new QComboBox, QStringLiteral("ComboProvenienta"),
+                                     QStringLiteral("Selectati in lista provenienta clientului"));
     ComboProvenienta->addItems(provenanceTexts());
-    ComboProvenienta->setToolTip(QStringLiteral("Selectati in lista provenienta clientului"));
     txtCodTert = box({"txtCodTert", 20, nullptr, false});
     txtCodTert->hide();  // the provenance list lies over it
     txtCodTertAuxiliar = box({"txtCodTertAuxiliar", 20, "Cod numeric", false});
@@ -206,7 +209,7 @@ QWidget* frmTerti::buildCard() {
     Frame general(QStringLiteral("Informatii generale"), QStringLiteral("fraGeneral"), 2);
     general.add(QStringLiteral("Denumire"), txtFields[1], 2)
         .add(QStringLiteral("Tip"), row({cboTip, txtFields[2]}))
-        .add(QStringLiteral("Cod"), ComboProvenienta)
+        .add(QStringLiteral("Provenienta"), ComboProvenienta)
         .add(QStringLiteral("Cod Auxiliar"), txtCodTertAuxiliar)
         .add(QString(), chkReprezentant)
         .add(QStringLiteral("Angajator"), cboIDAngajator, 2)
@@ -296,6 +299,7 @@ void frmTerti::watchCardFields() {
             showRefusal(refusal);
             return false;
         }
+        ComboProvenienta->setCurrentIndex(provenanceEntry(ComboProvenienta->currentText()));
         txtCodTert->setText(ComboProvenienta->currentText());
         chkReprezentant->setChecked(ComboProvenienta->currentText() == QLatin1String("Subagentie"));
         return true;
@@ -325,22 +329,46 @@ void frmTerti::cmdAdauga_Click() {
     txtFields[1]->setFocus();
 }
 
-// A card with no code is a new partner: "Salvare" adds it and keeps it on the card.
-void frmTerti::cmdModifica_Click() {
+void frmTerti::cmdModifica_Click() { saveCard(); }
+
+// "Salvare": a card with no code is a new partner, added and kept on the card; false when
+// refused or failed (the user told why).
+bool frmTerti::saveCard() {
     if (txtFields[0]->text().isEmpty()) {
-        if (addTypedPartner(QStringLiteral("cmdModifica_Click"))) AfisareTert();
-        return;
+        if (!addTypedPartner(QStringLiteral("cmdModifica_Click"))) return false;
+        AfisareTert();
+        return true;
     }
     try {
         const PartnerWrite write = savePartner(card());
         if (!write.refusal.isEmpty()) {
             controls::AfiseazaMesaj(write.refusal, write.icon);
-            return;
+            return false;
         }
         showWritten(write.row);
+        keepCard();
+        return true;
     } catch (const platform::Error& e) {
         reportError(e, QStringLiteral("cmdModifica_Click"));
+        return false;
     }
+}
+
+void frmTerti::keepCard() { kept_ = card(); }
+
+// A card typed and not saved is offered for saving first: "Da" saves it (a refusal keeps the
+// window open), "Nu" drops it, "Anulare" keeps the window open.
+void frmTerti::closeEvent(QCloseEvent* event) {
+    if (card() == kept_) {
+        event->accept();
+        return;
+    }
+    const int answer = controls::AfiseazaMesaj(QStringLiteral("Doriti sa salvati fisa tertului ?"),
+                                               platform::kMsgYesNoCancel | platform::kMsgQuestion);
+    if (answer == platform::kAnswerNo || (answer == platform::kAnswerYes && saveCard()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 // The card's partner added to the company; false when refused (the user told why).
@@ -380,6 +408,7 @@ void frmTerti::AfisareTert() {
     const Variant employer = datPrimaryRS->fieldValue(row, QStringLiteral("Angajator"));
     showEmployer(datPrimaryRS->fieldValue(row, QStringLiteral("ID_Angajator")),
                  employer.textOrEmpty());
+    keepCard();
 }
 
 void frmTerti::showCard(const PartnerCard& shown) {
@@ -413,6 +442,7 @@ void frmTerti::CurataCampuri() {
     showCard(empty);
     ComboProvenienta->setCurrentIndex(0);
     showEmployer(Variant::null(), QString());
+    keepCard();
 }
 
 // The employer list offers the partners of the list, the card's employer kept.

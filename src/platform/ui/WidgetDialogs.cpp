@@ -2,52 +2,88 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <memory>
 #include <utility>
 
 #include "platform/MessageCodes.h"
 #include "platform/report/Painter.h"
+#include "platform/ui/MessageText.h"
 #include "platform/ui/PreviewWindow.h"
 
 namespace platform {
 
 namespace {
 
-QMessageBox::Icon boxIcon(const QString& icon) {
-    if (icon == QLatin1String("critical")) return QMessageBox::Critical;
-    if (icon == QLatin1String("question")) return QMessageBox::Question;
-    if (icon == QLatin1String("exclamation")) return QMessageBox::Warning;
-    if (icon == QLatin1String("information")) return QMessageBox::Information;
-    return QMessageBox::NoIcon;
+// The platform's picture of a message-box icon; null for none.
+QIcon boxIcon(const QString& icon) {
+    const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
+        {"critical", QStyle::SP_MessageBoxCritical},
+        {"question", QStyle::SP_MessageBoxQuestion},
+        {"exclamation", QStyle::SP_MessageBoxWarning},
+        {"information", QStyle::SP_MessageBoxInformation}};
+    for (const auto& [name, picture] : pictures)
+        if (icon == QLatin1String(name)) return QApplication::style()->standardIcon(picture);
+    return {};
 }
+
+// The system's message box: the platform's icon, the text wrapped within the screen and
+// scrolling when long, the buttons under it. Escape and the close box answer the request's
+// cancel value, and do nothing where it has none.
+class SystemMessageBox : public QDialog {
+public:
+    explicit SystemMessageBox(const DialogRequest& r)
+        : QDialog(QApplication::activeWindow()), cancelValue_(r.cancelValue) {
+        setObjectName(QStringLiteral("SystemMessageBox"));
+        setWindowTitle(r.title);
+        auto* layout = new QGridLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setHorizontalSpacing(16);
+        int textWidth = messageBoxMaxWidth(*this) - 2 * layout->contentsMargins().left();
+        const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        if (const QPixmap icon = boxIcon(r.icon).pixmap(iconSize); !icon.isNull()) {
+            auto* picture = new QLabel;
+            picture->setPixmap(icon);
+            layout->addWidget(picture, 0, 0, Qt::AlignTop);
+            textWidth -= icon.width() + layout->horizontalSpacing();
+        }
+        auto* text = new MessageText;
+        text->showWrapped(r.text, textWidth);
+        layout->addWidget(text, 0, 1);
+        auto* buttons = new QDialogButtonBox;
+        for (const DialogButton& b : r.buttonList) {
+            QPushButton* button = buttons->addButton(b.caption, QDialogButtonBox::AcceptRole);
+            if (b.value == r.defaultValue) {
+                button->setDefault(true);
+                button->setFocus();
+            }
+            connect(button, &QPushButton::clicked, this, [this, value = b.value] { done(value); });
+        }
+        layout->addWidget(buttons, 1, 0, 1, 2);
+    }
+
+    void reject() override {
+        if (cancelValue_ != 0) done(cancelValue_);
+    }
+
+private:
+    int cancelValue_;
+};
 
 }  // namespace
 
 int WidgetDialogs::standardMessage(const DialogRequest& r) {
-    QMessageBox box;
-    box.setWindowTitle(r.title);
-    box.setText(r.text);
-    box.setIcon(boxIcon(r.icon));
-    std::vector<std::pair<QAbstractButton*, int>> map;
-    for (const DialogButton& b : r.buttonList) {
-        const auto role =
-            b.value == kAnswerCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        QPushButton* button = box.addButton(b.caption, role);
-        map.emplace_back(button, b.value);
-        if (b.value == r.defaultValue) box.setDefaultButton(button);
-        if (b.value == r.cancelValue) box.setEscapeButton(button);
-    }
-    box.exec();
-    for (const auto& [button, value] : map)
-        if (box.clickedButton() == button) return value;
-    return r.cancelValue ? r.cancelValue : r.defaultValue;
+    SystemMessageBox box(r);
+    return box.exec();
 }
 
 QString WidgetDialogs::openFileName(const QString& title, const QString& folder,

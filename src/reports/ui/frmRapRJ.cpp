@@ -61,7 +61,7 @@ frmRapRJ::frmRapRJ(QWidget* parent)
       CheckToate(named(new QCheckBox(QStringLiteral(" Toate")), QStringLiteral("CheckToate"))),
       cboCodJurnal(
           named(new controls::WideListCombo(kJournalCharacters), QStringLiteral("cboCodJurnal"))),
-      Frame0(named(new QGroupBox(QStringLiteral(" Detaliu &Conturi")), QStringLiteral("Frame0"))),
+      Frame0(named(new QGroupBox(QStringLiteral(" &Detaliu Conturi")), QStringLiteral("Frame0"))),
       chkDetalii(
           named(new QCheckBox(QStringLiteral("Detalii pe cont")), QStringLiteral("chkDetalii"))),
       txtNrCaractere(named(new QLineEdit, QStringLiteral("txtNrCaractere"))),

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
 
@@ -65,9 +66,19 @@ QAction* MenuKeys::menuOf(const QKeySequence& key) const {
     return nullptr;
 }
 
+// Opens `menu` with its first item active, as a menu opened from the keyboard opens: Enter
+// chooses that item. The menu takes it as the Down key does, which opens no submenu.
+void MenuKeys::openMenu(QAction* menu) {
+    main_.menuBar()->setActiveAction(menu);
+    if (QMenu* items = menu->menu(); items && items->isVisible() && !items->activeAction()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(items, &down);
+    }
+}
+
 bool MenuKeys::takeShortcut(const QKeySequence& key) {
     if (QAction* menu = menuOf(key)) {
-        main_.menuBar()->setActiveAction(menu);
+        openMenu(menu);
         return true;
     }
     QWidget* target = childTarget(key);
@@ -82,7 +93,7 @@ bool MenuKeys::takeShortcut(const QKeySequence& key) {
 void MenuKeys::openFirstMenu() {
     for (QAction* menu : main_.menuBar()->actions()) {
         if (menu->isEnabled() && menu->isVisible()) {
-            main_.menuBar()->setActiveAction(menu);
+            openMenu(menu);
             return;
         }
     }

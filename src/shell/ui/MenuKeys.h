@@ -13,7 +13,8 @@ namespace shell {
 // The keyboard's way to the main window's menus and to its children. An Alt+letter of a menu
 // opens that menu whatever the active child shows; any other key that the active child answers
 // goes to its one button (clicked, by mnemonic or by its own key) or label (its buddy takes the
-// focus). F10, or Alt pressed and released alone, opens the first menu.
+// focus). F10, or Alt pressed and released alone, opens the first menu. A menu opened so has its
+// first item active, so that Enter chooses it.
 class MenuKeys : public QObject {
 public:
     MenuKeys(QMainWindow& main, QMdiArea& area);
@@ -26,6 +27,7 @@ private:
     QWidget* childTarget(const QKeySequence& key) const;
     bool takeShortcut(const QKeySequence& key);
     QAction* menuOf(const QKeySequence& key) const;
+    void openMenu(QAction* menu);
     void openFirstMenu();
 
     QMainWindow& main_;

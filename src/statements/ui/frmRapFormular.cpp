@@ -61,8 +61,7 @@ frmRapFormular::frmRapFormular(const StatementWindow& window, QWidget* parent)
     perioada->addWidget(eticheta(QStringLiteral("&De la"), QStringLiteral("Label1"), DTPickerdela),
                         0, 0);
     perioada->addWidget(DTPickerdela, 0, 1);
-    perioada->addWidget(eticheta(QStringLiteral("L&a"), QStringLiteral("Label2"), DTPickerla), 0,
-                        2);
+    perioada->addWidget(eticheta(QStringLiteral("La"), QStringLiteral("Label2"), DTPickerla), 0, 2);
     perioada->addWidget(DTPickerla, 0, 3);
     perioada->setColumnStretch(4, 1);
 

@@ -13,7 +13,9 @@
 #include "controls/ui/CellList.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/CodeBox.h"
 #include "controls/ui/GridView.h"
+#include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
 #include "data/ExchangeRates.h"
 #include "data/FiscalYearInForce.h"
@@ -62,6 +64,9 @@ frmDiverse::frmDiverse()
     setHooks();
 
     connect(cboCodJurnal, &QComboBox::activated, this, &frmDiverse::cboCodJurnal_Click);
+    codJurnal_ = new controls::CodeBox(
+        *txtFields[3], *cboCodJurnal, *new controls::LeaveChecks(*this), QStringLiteral("Jurnalul"),
+        [this](int item) { return codulDin(cboCodJurnal->itemText(item)).value_or(QString()); });
     connect(cboCodDevizaDenumire, &QComboBox::activated, this,
             &frmDiverse::cboCodDevizaDenumire_Click);
     txtFields[3]->installEventFilter(this);
@@ -90,6 +95,7 @@ void frmDiverse::Form_Load() {
     TDBGrid1->setModel(datPrimaryRS);
     incarcaListe();
     cboCodJurnal->addItems(data::FillComboBox(QStringLiteral("cboCodJurnal")));
+    codJurnal_->follow();
     cboCodDevizaDenumire->addItems(data::FillComboBox(QStringLiteral("cboCodDevizaDenumire")));
     cboContTVA->addItems(data::FillComboBox(QStringLiteral("cboContTVA")));
     citesteDocumentul();

@@ -16,6 +16,7 @@ class QGroupBox;
 
 namespace controls {
 class ChoiceCombo;
+class CodeBox;
 }  // namespace controls
 
 namespace vouchers {
@@ -152,6 +153,7 @@ private:
     void FillListRefSuma(int row);
     void lstRefSuma_ItemClick(int item);
 
+    controls::CodeBox* codJurnal_ = nullptr;  // the journal box and its list
     LiniiDiverse linii_;
     data::RadaciniConturi radacini_;
     LineCounters contoare_;

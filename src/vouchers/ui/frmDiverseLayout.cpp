@@ -38,7 +38,6 @@ QWidget* frmDiverse::buildHeader() {
     txtFields[1]->setText(QStringLiteral("0"));
     controls::typeCommaFromKeypad(*txtFields[1]);
     txtFields[2]->setMaxLength(12);
-    txtFields[3]->setReadOnly(true);
     txtFields[3]->setToolTip(QStringLiteral("F4 - lista jurnalelor"));
     cboCodJurnal = keepsPlace(named(new QComboBox, QStringLiteral("cboCodJurnal")));
     cboCodJurnal->hide();

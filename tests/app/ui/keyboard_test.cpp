@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "LoginFixture.h"
 #include "app/ui/ProgramCommands.h"
+#include "shell/MainCommands.h"
 #include "shell/ui/frmMain.h"
 #include "support/LoggedInCompany.h"
 
@@ -54,6 +56,51 @@ std::map<QString, QStringList> accessKeysOf(const QWidget& window) {
                                          << shared.join(QStringLiteral("; ")).toStdString();
 }
 
+// The controls of a window whose underlined letter does nothing: a label without a buddy, or a
+// label, frame or button whose letter is one of the main window's menus, which the menu takes.
+QStringList deadAccessKeys(const QWidget& window) {
+    QList<QKeySequence> menuKeys;
+    for (const shell::Menu& menu : shell::mainMenus())
+        if (const QKeySequence key = QKeySequence::mnemonic(menu.caption); !key.isEmpty())
+            menuKeys << key;
+    QStringList dead;
+    const auto check = [&](const QWidget& owner, const QString& text, bool reachesNothing) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) return;
+        const QString control =
+            owner.objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+        if (reachesNothing)
+            dead << control + QStringLiteral(" has no buddy");
+        else if (menuKeys.contains(key))
+            dead << control + QStringLiteral(" takes the menu's ") + key.toString();
+    };
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w);
+            label && label->textFormat() != Qt::RichText)
+            check(*w, label->text(), !label->buddy());
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(w))
+            check(*w, frame->title(), false);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            check(*w, button->text(), false);
+    }
+    return dead;
+}
+
+// Runs `check` on every window the program's commands open, as each opens; gives their number.
+int forEachCommandWindow(const std::function<void(const QWidget&)>& check) {
+    int windows = 0;
+    for (const controls::CommandTable& table : app::programCommands())
+        for (const controls::Command& command : table) {
+            if (!command.create) continue;
+            SCOPED_TRACE(command.name.toStdString());
+            const std::unique_ptr<QWidget> window(command.create());
+            if (!window) continue;
+            ++windows;
+            check(*window);
+        }
+    return windows;
+}
+
 }  // namespace
 
 // No two controls of one window share an access key: the main window and every window its
@@ -63,17 +110,19 @@ TEST(AccessKeys, EachWindowGivesEveryAccessKeyOnce) {
     const platform::ScriptedResponder responder;
     const shell::frmMain main(app::programCommands());
     EXPECT_TRUE(accessKeysAreUnique(main));
-    int windows = 0;
-    for (const controls::CommandTable& table : app::programCommands())
-        for (const controls::Command& command : table) {
-            if (!command.create) continue;
-            SCOPED_TRACE(command.name.toStdString());
-            const std::unique_ptr<QWidget> window(command.create());
-            if (!window) continue;
-            ++windows;
-            EXPECT_TRUE(accessKeysAreUnique(*window));
-        }
+    const int windows = forEachCommandWindow(
+        [](const QWidget& window) { EXPECT_TRUE(accessKeysAreUnique(window)); });
     EXPECT_GT(windows, 50);
+}
+
+// A label's underlined letter takes the focus to its buddy, and no label, frame or button
+// underlines a letter of the main window's menus: in every window the commands open.
+TEST(AccessKeys, LabelKeysReachTheirBuddiesAndLeaveTheMenusTheirs) {
+    const testsupport::LoggedInCompany login;
+    const platform::ScriptedResponder responder;
+    forEachCommandWindow([](const QWidget& window) {
+        EXPECT_EQ(deadAccessKeys(window).join(QStringLiteral("; ")).toStdString(), "");
+    });
 }
 
 // Tab reaches "OK" and Enter there logs in.

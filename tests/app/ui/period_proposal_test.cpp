@@ -75,7 +75,8 @@ protected:
 
 // After the year reopening every window that proposes a period proposes the year in force: the
 // whole year (today lies before it), a single day or month its first day, never the closed year;
-// the program-wide dates that the runs read follow.
+// the general ledger, which refuses a start after today, from today to the year's end. The
+// program-wide dates that the runs read follow.
 TEST_F(PeriodProposal, WindowsProposeTheYearInForceAfterTheReopening) {
     const struct {
         const char* command;
@@ -84,7 +85,7 @@ TEST_F(PeriodProposal, WindowsProposeTheYearInForceAfterTheReopening) {
         {"mnumnuRapmnuRapBalanta", {{"DTPickerdela", first}, {"DTPickerla", last}}},
         {"mnumnuRapmnuRapJurnale", {{"DTPickerdela", first}, {"DTPickerla", last}}},
         {"mnuRapRJ", {{"LunaAn", first}}},
-        {"mnumnuRapmnuRapCM", {{"DTPickerdela", first}, {"DTPickerla", last}}},
+        {"mnumnuRapmnuRapCM", {{"DTPickerdela", today}, {"DTPickerla", last}}},
         {"mnumnuRapmnuJCT", {{"DTPickerdela", first}, {"DTPickerla", last}}},
         {"mnumnuRapmnuRapJVT", {{"DTPickerdela", first}, {"DTPickerla", last}}},
         {"mnuListareTVA", {{"LunaAn", first}}},

@@ -86,15 +86,19 @@ TEST_F(ExpenseClosingWindow, ProposesTheEndOfTheLastMonthNotClosed) {
     EXPECT_TRUE(responder.requests().empty());
 }
 
-// "Ok" closes up to the picked date with the option chosen and the window stays open; a second
-// "Ok" finds nothing left to close; "Iesire" closes the window.
-TEST_F(ExpenseClosingWindow, OkClosesUpToThePickedDateAndStaysOpen) {
+// "Ok" closes up to the picked date with the option chosen and the window closes after it; opened
+// again, "Ok" finds nothing left to close and the window stays open; "Iesire" closes it.
+TEST_F(ExpenseClosingWindow, OkClosesUpToThePickedDateAndTheWindowAfterIt) {
     frmPrelInchid& w = open();
     w.DTPicker1->setDate(QDate(2026, 3, 31));
     w.optInchid[1]->setChecked(true);
     w.cmdOK->click();
     EXPECT_EQ(closingNote(), QStringLiteral("1 601 0.0/400.0, 3 707 1000.0/0.0, 4 121 0.0/600.0"));
-    w.cmdOK->click();
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
+
+    frmPrelInchid& again = open();
+    again.DTPicker1->setDate(QDate(2026, 3, 31));
+    again.cmdOK->click();
     EXPECT_EQ(testsupport::takeMessages(responder),
               (QStringList{QStringLiteral("Documentul de soldare a conturilor de cheltuieli si "
                                           "venituri si stabilire  a profitului/pierderii a fost "
@@ -102,7 +106,7 @@ TEST_F(ExpenseClosingWindow, OkClosesUpToThePickedDateAndStaysOpen) {
                            QStringLiteral("Nu exista conturi de cheltuieli sau venituri de soldat "
                                           "in perioada selectata !|64|Dureska")}));
     EXPECT_EQ(main.mdiArea->subWindowList().size(), 1);
-    w.cmdCancel->click();
+    again.cmdCancel->click();
     EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
 }
 

@@ -93,16 +93,17 @@ TEST_F(VatClosingWindow, OpensOneChildOnToday) {
     EXPECT_EQ(messages(), "");
 }
 
-// "Ok" stages the picked month's note, tells the voucher window and stays open; a second run is
-// refused while the note waits in the voucher work table.
+// "Ok" stages the picked month's note, tells the voucher window and closes the window; a second
+// run is refused, the window left open, while the note waits in the voucher work table.
 TEST_F(VatClosingWindow, StagesThePickedMonthOnce) {
-    frmPrelInchidTVA* window = closeFebruary();
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(closeFebruary());
     EXPECT_EQ(messages(), "Valorile pentru T.V.A. au fost salvate in grila Diverse !|64|Dureska");
     EXPECT_EQ(stagedLines(), 2);
     EXPECT_EQ(told, std::vector<journal::TransferTarget>{journal::TransferTarget::Voucher});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
 
-    window->cmdOK->click();
+    ASSERT_TRUE(closeFebruary());
     EXPECT_EQ(messages(),
               "Va rugam stergeti inregistrarile din grila de preluare documente diverse !|16|"
               "Dureska");

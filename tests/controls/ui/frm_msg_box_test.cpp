@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -173,15 +174,68 @@ TEST(StandardMessageBox, EscapeAnswersCancelOrNo) {
         SCOPED_TRACE(c.buttons);
         bool leftOpen = false;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box) return;
             QTest::keyClick(box, Qt::Key_Escape);
             leftOpen = box->isVisible();
-            if (leftOpen) box->buttons().front()->click();
+            if (leftOpen) box->findChildren<QPushButton*>().front()->click();
         });
         EXPECT_EQ(platform::Dialogs::instance().standardMessage(QStringLiteral("Continuati ?"),
                                                                 c.buttons, QStringLiteral("T")),
                   c.answer);
         EXPECT_FALSE(leftOpen);
+    }
+}
+
+// A message of one line of 5,067 characters, one of 699 and one of many lines, in the program's
+// box and in the system's: the box keeps within the screen with its buttons in sight, the text
+// wrapped, and scrolling where it runs past fifteen lines; Page Down scrolls it.
+TEST(MessageBoxes, LongMessagesKeepWithinTheScreen) {
+    ASSERT_EQ(platform::Dialogs::instance().responder(), nullptr);
+    const QString longLine = QStringList(724, QStringLiteral("401.01")).join(QLatin1Char(' '));
+    const QString line = QStringList(100, QStringLiteral("401.01")).join(QLatin1Char(' '));
+    const QString manyLines = QStringList(40, QStringLiteral("Contul 401")).join(QLatin1Char('\n'));
+    const struct {
+        bool program;
+        const QString& text;
+        bool scrolls;
+        const char* picture;
+    } cases[] = {
+        {true, longLine, true, "frmMsgBox-long"},
+        {true, line, false, "frmMsgBox-wrapped"},
+        {true, manyLines, true, "frmMsgBox-lines"},
+        {false, longLine, true, "SystemMessageBox-long"},
+        {false, line, false, "SystemMessageBox-wrapped"},
+        {false, manyLines, true, "SystemMessageBox-lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no modal message box";
+                return;
+            }
+            shown = true;
+            QApplication::processEvents();  // the box takes its layout
+            EXPECT_TRUE(
+                testsupport::fitsInside(*box, QRect(QPoint(0, 0), testsupport::kScreenSize)));
+            auto* text = box->findChild<QScrollArea*>(QStringLiteral("scrMsg"));
+            EXPECT_TRUE(text && text->verticalScrollBar()->isVisible() == c.scrolls);
+            if (text && c.scrolls) {
+                QTest::keyClick(box, Qt::Key_PageDown);
+                EXPECT_GT(text->verticalScrollBar()->value(), 0);
+            }
+            EXPECT_FALSE(testsupport::saveScreenshot(*box, QLatin1String(c.picture)).isEmpty());
+            const auto buttons = box->findChildren<QPushButton*>();
+            ASSERT_FALSE(buttons.isEmpty());
+            buttons.front()->click();
+        });
+        if (c.program)
+            controls::AfiseazaMesaj(c.text, platform::kMsgCritical);
+        else
+            platform::Dialogs::instance().standardMessage(c.text, platform::kMsgCritical);
+        EXPECT_TRUE(shown);
     }
 }

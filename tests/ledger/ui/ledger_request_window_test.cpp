@@ -265,6 +265,26 @@ TEST_F(LedgerRequestWindow, RefusalsAreShownAndTheFormKeepsItsValues) {
     EXPECT_TRUE(window.ckbCumuliant->isChecked());
 }
 
+// A year reopened ahead of the calendar: the window proposes its period from today, which OK
+// accepts, the opening note of the year's first day among the period's lines.
+TEST_F(LedgerRequestWindow, AYearReopenedAheadOfTheCalendarProposesAPeriodItAccepts) {
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year() + 1, 1, 1);
+    testsupport::setFiscalYear(login.company.path(), first, QDate(first.year(), 12, 31));
+    db.execute(QStringLiteral(
+                   "INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, DOC, CONT, DEBIT, CREDIT, "
+                   "COD) VALUES (1, 1, 'OD', ?1, 'REDESCHIDERE', '5121', 100, 0, 'LEI'), "
+                   "(1, 2, 'OD', ?1, 'REDESCHIDERE', '1012', 0, 100, 'LEI')"),
+               {first});
+    frmRapCarteMare window;
+    EXPECT_EQ(window.DTPickerdela->date(), today);
+    EXPECT_EQ(window.DTPickerla->date(), QDate(first.year(), 12, 31));
+    window.cmdCMOK->click();
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.requests()[0].kind, platform::DialogRequest::Kind::Preview)
+        << responder.requests()[0].text.toStdString();
+}
+
 // OK runs the query and shows the ledger; the cost-centre kind opens its own modeless preview.
 TEST_F(LedgerRequestWindow, OkShowsTheLedgerInAPreview) {
     db.execute(QStringLiteral("UPDATE Vu_Info SET DENUMIRE = 'ALFA SRL'"));

@@ -50,7 +50,7 @@ TEST(CashFlowWindow, RunsThePeriodsAskedUntilClosed) {
         EXPECT_NE(form, nullptr);
         if (!form) return DialogAnswer{};
         EXPECT_EQ(request.title, QStringLiteral("Cash Flow"));
-        EXPECT_EQ(form->fraData->title(), QStringLiteral("&Perioada"));
+        EXPECT_EQ(form->fraData->title(), QStringLiteral("Peri&oada"));
         EXPECT_EQ(form->lblDatadela->text(), QStringLiteral("De la"));
         EXPECT_EQ(form->lblDatapanala->text(), QStringLiteral("la"));
         EXPECT_EQ(form->cmdOK->text(), QStringLiteral("Ok"));

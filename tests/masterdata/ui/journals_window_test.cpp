@@ -434,3 +434,33 @@ TEST_F(JournalsWindow, KindFromTheListAndRegimesOfTheKind) {
               form.CboFel->lineEdit()->fontMetrics().horizontalAdvance(longest));
     EXPECT_FALSE(testsupport::saveScreenshot(form, QStringLiteral("frmJurnale")).isEmpty());
 }
+
+// The regime list opens high enough for the regimes of the kind, whichever kind it is, in a window
+// of 1280 x 800.
+TEST_F(JournalsWindow, TheRegimeListShowsEveryRegimeOfTheKind) {
+    frmJurnale form;
+    form.resize(1280, 800);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    for (const int kind : {4, 3, 1}) {  // V (Vanzari), R (Casa), C (Cumparari)
+        SCOPED_TRACE(form.cboTip->itemText(kind).toStdString());
+        form.cboTip->setCurrentIndex(kind);
+        form.CboFel->showPopup();
+        auto* list = qobject_cast<QListView*>(form.CboFel->view());
+        ASSERT_TRUE(list && list->isVisible());
+        int offered = 0;
+        for (int i = 0; i < form.CboFel->count(); ++i) {
+            if (list->isRowHidden(i)) continue;
+            ++offered;
+            const QRect row = list->visualRect(form.CboFel->model()->index(i, 0));
+            EXPECT_TRUE(list->viewport()->rect().contains(row)) << i;
+        }
+        EXPECT_GT(offered, 1);
+        if (kind == 4) {
+            EXPECT_FALSE(
+                testsupport::saveScreenshot(*list->window(), QStringLiteral("frmJurnale-CboFel"))
+                    .isEmpty());
+        }
+        form.CboFel->hidePopup();
+    }
+}

@@ -325,15 +325,35 @@ TEST_F(PartnersWindow, SalvareWritesTheCardsPartner) {
                            "5|EPSILON||", "6|NOU||"}));
 }
 
-// Leaving the provenance on "-" is refused; a provenance goes into the code box and decides the
-// sub-agency box. The auxiliary code is a number.
+// The provenance list is labelled as such; leaving it on "-", or on a text that names no
+// provenance, is refused and the keys typed after go into it; a provenance, typed or chosen, goes
+// into the code box and decides the sub-agency box. The auxiliary code is a number.
 TEST_F(PartnersWindow, ProvenanceAndAuxiliaryCodeChecks) {
     frmTerti form;
     showActive(form);
+    QStringList labels;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->buddy() == form.ComboProvenienta) labels << label->text();
+    EXPECT_EQ(labels, QStringList{QStringLiteral("Provenienta")});
+
+    const QString refusal =
+        message("Trebuie sa alegeti provenienta clientului!", platform::kMsgExclamation);
     leave(form.ComboProvenienta, form.txtCodTertAuxiliar);
-    EXPECT_EQ(shown(), QStringList{message("Trebuie sa alegeti provenienta clientului!",
-                                           platform::kMsgExclamation)});
+    EXPECT_EQ(shown(), QStringList{refusal});
     QTRY_VERIFY(form.ComboProvenienta->hasFocus());
+    ASSERT_TRUE(form.ComboProvenienta->isEditable());
+    form.ComboProvenienta->lineEdit()->selectAll();
+    QTest::keyClicks(form.ComboProvenienta, QStringLiteral("123"));
+    EXPECT_EQ(form.ComboProvenienta->currentText(), QStringLiteral("123"));
+    leave(form.ComboProvenienta, form.txtCodTertAuxiliar);
+    EXPECT_EQ(shown(), QStringList{refusal});
+    QTRY_VERIFY(form.ComboProvenienta->hasFocus());
+    form.ComboProvenienta->lineEdit()->selectAll();
+    QTest::keyClicks(form.ComboProvenienta, QStringLiteral("internet"));
+    leave(form.ComboProvenienta, form.txtCodTertAuxiliar);
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(form.txtCodTert->text(), QStringLiteral("Internet"));
+    EXPECT_EQ(form.ComboProvenienta->currentIndex(), 2);
 
     for (const char* provenance : {"Subagentie", "Agentie"}) {
         form.ComboProvenienta->setCurrentText(QString::fromLatin1(provenance));
@@ -346,6 +366,47 @@ TEST_F(PartnersWindow, ProvenanceAndAuxiliaryCodeChecks) {
     EXPECT_EQ(shown(), QStringList{message("Trebuie sa precizati o valoare numerica!",
                                            platform::kMsgExclamation, QStringLiteral("Atentie"))});
     QTRY_VERIFY(form.txtCodTertAuxiliar->hasFocus());
+}
+
+// Leaving with "Iesire" a card typed and not saved asks whether to save it: "Anulare" keeps the
+// window open, "Nu" drops the card, "Da" adds the partner; a card as shown or saved closes
+// without a question.
+TEST_F(PartnersWindow, IesireAsksToSaveATypedCard) {
+    const QString question = message("Doriti sa salvati fisa tertului ?",
+                                     platform::kMsgYesNoCancel | platform::kMsgQuestion);
+    const struct {
+        bool typed;
+        int answer;
+        bool closes;
+        const char* last;  // the last partner stored
+    } cases[] = {
+        {true, platform::kAnswerCancel, false, "5 EPSILON"},
+        {true, platform::kAnswerNo, true, "5 EPSILON"},
+        {true, platform::kAnswerYes, true, "6 NOU"},
+        {false, 0, true, "6 NOU"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        frmTerti form;
+        showActive(form);
+        if (c.typed) {
+            QTest::keyClicks(form.txtFields[1], QStringLiteral("nou"));
+            responder.answer(c.answer);
+        }
+        form.cmdIesire->click();
+        EXPECT_EQ(shown(), c.typed ? QStringList{question} : QStringList());
+        EXPECT_EQ(form.isVisible(), !c.closes);
+        EXPECT_EQ(stored(QStringLiteral("COD || ' ' || NUME")).last(), QLatin1String(c.last));
+    }
+
+    frmTerti form;
+    showActive(form);
+    select(form, QStringLiteral("GAMA"));
+    QTest::keyClicks(form.txtFields[9], QStringLiteral("0744"));
+    form.cmdModifica->click();
+    form.cmdIesire->click();
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_FALSE(form.isVisible());
 }
 
 // The navigation buttons move the list's row and the card with it, stopping at the ends.

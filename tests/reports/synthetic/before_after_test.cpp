@@ -40,12 +40,13 @@ QStringList balanceFromLines(Connection& db, const BalanceQuery& q) {
     const QString credit = q.inCurrency ? QStringLiteral("DEVCREDIT") : QStringLiteral("CREDIT");
     Params params;
     if (!q.partners) params.push_back(q.groupingLength);
-    params.insert(params.end(),
-                  {q.start.toString(Qt::ISODate), q.end.addDays(1).toString(Qt::ISODate)});
+    // R: the opening note, the reopening lines dated up to the first day.
+    params.insert(params.end(), {q.start.toString(Qt::ISODate), q.start.toString(Qt::ISODate),
+                                 q.end.addDays(1).toString(Qt::ISODate)});
     QString lines =
         QStringLiteral(
-            "SELECT %1, (DOC IS NOT NULL AND lower(DOC) = 'redeschidere'), "
-            "CASE WHEN DATAINR < ? THEN 0 WHEN DATAINR < ? THEN 1 ELSE 2 END, "
+            "SELECT %1, (DOC IS NOT NULL AND lower(DOC) = 'redeschidere' AND DATAINR < date(?, "
+            "'+1 day')), CASE WHEN DATAINR < ? THEN 0 WHEN DATAINR < ? THEN 1 ELSE 2 END, "
             "coalesce(%2, 0), coalesce(%3, 0) FROM Vu_LINII WHERE %4")
             .arg(q.partners ? QStringLiteral("TERT") : QStringLiteral("substr(CONT, 1, ?)"), debit,
                  credit,
@@ -59,7 +60,7 @@ QStringList balanceFromLines(Connection& db, const BalanceQuery& q) {
         lines += QStringLiteral(" AND COD = ?");
         params.push_back(q.currency);
     }
-    // The turnovers before the start take the period's reopening lines, no turnover of it.
+    // The turnovers before the start take the opening note of the first day, no turnover of it.
     const QString first = q.openingBalances ? QStringLiteral("R = 1")
                                             : QStringLiteral("(W = 0 OR (W = 1 AND R = 1))");
     const QString sums =

@@ -27,7 +27,9 @@ protected:
             platform::settings::saveSetting(QStringLiteral("Dureska"), QStringLiteral("Settings"),
                                             QLatin1String(key), QString());
         data::TipUtilizatorCurent = 0;
-        main = new shell::frmMain({shell::commands()});
+        const controls::CommandTable purchase{
+            controls::routineCommand("mnumnuPrelDocmnuPrelCumparare", [this] { ++purchases; })};
+        main = new shell::frmMain({shell::commands(), purchase});
         main->show();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
@@ -52,9 +54,10 @@ protected:
         ASSERT_TRUE(main->mdiArea->activeSubWindow());
     }
 
+    // The widget with the focus; the main window where the focus stayed with a menu closed.
     QWidget* focus() const {
         QWidget* shown = QApplication::focusWidget();
-        return shown ? shown : main.data();
+        return shown && shown->isVisible() ? shown : main.data();
     }
 
     // The menu that the keys opened, closed again; null when none opened.
@@ -68,6 +71,7 @@ protected:
 
     QPointer<shell::frmMain> main;
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    int purchases = 0;  // "Culegeri > Cumparare" chosen
 };
 
 }  // namespace
@@ -122,4 +126,31 @@ TEST_F(MenuKeysTest, F10OrAltAloneOpensTheMenuAndIesireIsReached) {
     QTest::keyClick(menu, Qt::Key_I);
     EXPECT_EQ(exit.count(), 1);
     EXPECT_FALSE(main && main->isVisible());
+}
+
+// A menu opened from the keyboard, with a child open or not, has its first enabled item active:
+// Alt+C and Enter choose "Cumparare"; F10 and Alt alone stand on "Creare".
+TEST_F(MenuKeysTest, AMenuOpenedFromTheKeyboardHasItsFirstItemActive) {
+    for (const bool child : {false, true}) {
+        SCOPED_TRACE(child ? "with a child" : "without a child");
+        if (child) openBrowser();
+        QTest::keyClick(focus(), Qt::Key_C, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(menu->activeAction());
+        EXPECT_EQ(menu->activeAction()->objectName(), "mnumnuPrelDocmnuPrelCumparare");
+        const int before = purchases;
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(purchases, before + 1);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+
+        for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
+            QTest::keyClick(focus(), key);
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            ASSERT_TRUE(menu->activeAction());
+            EXPECT_EQ(menu->activeAction()->objectName(), "mnuFilemnuSocCre");
+            menu->close();
+        }
+    }
 }

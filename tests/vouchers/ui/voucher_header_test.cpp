@@ -125,6 +125,40 @@ TEST_F(VoucherHeader, HeaderHandlersAndStoring) {
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT CURS FROM vu_Div2")).toDouble(), 4.97);
 }
 
+// The journal box takes a typed code, taken as the journal list would take it, and the list
+// stands on the box's journal: on none while the box is empty.
+TEST_F(VoucherHeader, TheJournalBoxTakesATypedCodeAndTheListFollowsIt) {
+    db.execute(QStringLiteral("INSERT INTO Vu_JUR (COD, TITLU) VALUES ('JD', 'Diverse')"));
+    vouchers::frmDiverse& form = open();
+    ASSERT_TRUE(form.txtFields[3]->text().isEmpty());
+    ASSERT_GT(form.cboCodJurnal->count(), 1);
+    EXPECT_EQ(form.cboCodJurnal->currentText(), QString());
+
+    const struct {
+        const char* typed;
+        const char* message;  // none when empty
+        const char* box;
+        const char* list;
+    } cases[] = {
+        {"xyz", "Jurnalul xyz nu exista in lista !|16|Dureska", "xyz", ""},
+        {"jd", nullptr, "JD", "JD-Diverse"},
+        {"", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.txtFields[3]->setFocus();
+        form.txtFields[3]->clear();
+        QTest::keyClicks(form.txtFields[3], QString::fromLatin1(c.typed));
+        form.txtFields[2]->setFocus();
+        QApplication::processEvents();  // a refused code takes the focus back queued
+        EXPECT_EQ(messages(),
+                  c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        EXPECT_EQ(form.txtFields[3]->hasFocus(), c.message != nullptr);
+        EXPECT_EQ(form.txtFields[3]->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(form.cboCodJurnal->currentText(), QString::fromLatin1(c.list));
+    }
+}
+
 // A stored currency voucher, opened or read again after a transfer, shows its own currency in
 // the list although EUR comes first there; leaving the entry date reads that currency's rate.
 TEST_F(VoucherHeader, AStoredCurrencyVoucherKeepsItsCurrency) {

@@ -11,6 +11,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/CodeBox.h"
 #include "controls/ui/LeaveChecks.h"
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
@@ -64,6 +65,9 @@ FereastraFactura::FereastraFactura(TipFactura tip)
     dtpDataInr->installEventFilter(this);
     DTPicker1->installEventFilter(this);
     leaveChecks_ = new controls::LeaveChecks(*this);
+    codCont_ = new controls::CodeBox(
+        *caseta(Camp::CONT), *cboCont, *leaveChecks_, QStringLiteral("Contul"),
+        [this](int item) { return cboCont->itemData(item).toString(); }, refuzCont);
     leaveChecks_->watch(*dtpDataInr, [this] { return dtpDataInr_Validate(); });
     for (Camp c : {Camp::DOC, Camp::FARATVA, Camp::TVA, Camp::TOTAL, Camp::CURS})
         leaveChecks_->watch(*caseta(c), [this, c] { return txtFields_Validate(c); });

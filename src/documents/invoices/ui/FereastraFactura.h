@@ -21,6 +21,7 @@ class QRadioButton;
 namespace controls {
 class CellPicker;
 class ChoiceCombo;
+class CodeBox;
 class LeaveChecks;
 }  // namespace controls
 
@@ -147,6 +148,7 @@ private:
     platform::db::Connection db_;
     QString utilizator_;
     controls::LeaveChecks* leaveChecks_;
+    controls::CodeBox* codCont_;  // the account box, typed into or filled by its picker
     bool FormaIncarcata = false;
     double ProcentTVA = 0;
     bool areRand_ = false;  // the user's pending row was there when the window loaded

@@ -6,6 +6,7 @@
 #include "controls/AfiseazaMesaj.h"
 #include "controls/ui/CellPicker.h"
 #include "controls/ui/ChoiceCombo.h"
+#include "controls/ui/CodeBox.h"
 #include "controls/ui/ComboFill.h"
 #include "controls/ui/EnterKey.h"
 #include "data/DatabaseAccess.h"
@@ -97,7 +98,10 @@ bool FereastraFactura::alege(Picker p) {
     const int item = list->currentIndex();
     if (item < 0) return false;
     const QString cod = list->itemData(item).toString();
-    if (p == Picker::Cont && !controls::accepted(refuzCont(cod))) return false;
+    if (p == Picker::Cont && !controls::accepted(refuzCont(cod))) {
+        codCont_->follow();  // the picker goes back to the box's account
+        return false;
+    }
     caseta(campul(p))->setText(cod);
     list->lineEdit()->setCursorPosition(0);  // a long entry shows its start, the code
     return true;

@@ -175,6 +175,7 @@ void DialogJurnal::CmdJTVAOKu_Click() {
         return;
     }
     arataJurnal(*this, {rezultat.tip, c.laIncasare, perioadaJurnal(c.inceput, c.sfarsit)});
+    controls::closeWindow(this);  // the journal's "Iesire" brings the dialog back
 }
 
 void DialogJurnal::raporteaza(const platform::Error& eroare) const {

@@ -18,8 +18,8 @@ namespace vat::ui {
 
 // The run dialog of one side's VAT journal: the period, one journal or all of the side's and
 // the cash journals, the layout, VAT on collection and the rate boxes. "Ok" builds the journal
-// and shows it in its grid window; the dialog stays open for the next run. A child window of
-// the main window, of a fixed size.
+// and shows it in its grid window, and the dialog closes; the grid window's "Iesire" opens it
+// again for the next run. A child window of the main window, of a fixed size.
 class DialogJurnal : public QWidget {
     Q_OBJECT
 public:

@@ -242,6 +242,46 @@ TEST_F(InvoiceWindow, PickersWriteCodes) {
     }
 }
 
+// The account box takes a typed account, taken as its picker would take it, and the picker stands
+// on the box's account; one typed into the picker and not chosen goes back to it.
+TEST_F(InvoiceWindow, TheAccountBoxTakesATypedAccount) {
+    invoices::FereastraFactura& form = open(TipFactura::Cumparare);
+    QLineEdit* account = form.caseta(Camp::CONT);
+    const struct {
+        const char* typed;
+        const char* message;  // none when empty
+        const char* box;
+        const char* picker;  // the code of the entry the picker stands on
+    } cases[] = {
+        {"6011", "Contul 6011 nu exista in lista !|16", "6011", ""},
+        {"60", "Va rugam selectati un cont corespunzator (minim 3 caractere) !|16", "60", "60"},
+        {" 601", nullptr, "601", "601"},
+        {"", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        account->setFocus();
+        account->clear();
+        QTest::keyClicks(account, QString::fromLatin1(c.typed));
+        leave(account, form.caseta(Camp::DOC));
+        EXPECT_EQ(messageTexts(),
+                  c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        EXPECT_EQ(account->hasFocus(), c.message != nullptr);
+        EXPECT_EQ(box(Camp::CONT), QString::fromLatin1(c.box));
+        EXPECT_EQ(form.cboCont->currentText().section(QLatin1Char('-'), 0, 0),
+                  QString::fromLatin1(c.picker));
+    }
+
+    account->setText(QStringLiteral("601"));
+    form.cboCont->setFocus();
+    form.cboCont->lineEdit()->selectAll();
+    QTest::keyClicks(form.cboCont, QStringLiteral("70"));
+    leave(form.cboCont, form.caseta(Camp::DOC));
+    EXPECT_EQ(box(Camp::CONT), QStringLiteral("601"));
+    EXPECT_TRUE(form.cboCont->currentText().startsWith(QStringLiteral("601-")));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 // Tab takes the entry a picker shows, typed into the closed box or highlighted in the open list,
 // as Enter does, and goes on to the next control.
 TEST_F(InvoiceWindow, TabTakesThePickersEntry) {

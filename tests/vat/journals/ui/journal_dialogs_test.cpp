@@ -165,7 +165,7 @@ TEST_F(JournalDialogs, OpenOnTheirDefaults) {
 }
 
 // "Conform OMF 1372/2008" and VAT on collection choose the layout's kind and the window that
-// shows the journal; the dialog stays open under it.
+// shows the journal; the dialog closes once the journal shows.
 TEST_F(JournalDialogs, OptionsChooseTheKindAndTheWindow) {
     const struct {
         Parte parte;
@@ -198,7 +198,7 @@ TEST_F(JournalDialogs, OptionsChooseTheKindAndTheWindow) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->widget()->objectName(), QLatin1String(c.fereastra));
         EXPECT_TRUE(shown->isMaximized());
-        EXPECT_TRUE(windows().contains(d.objectName()));
+        EXPECT_EQ(windows(), QStringList{QLatin1String(c.fereastra)});
         for (QMdiSubWindow* w : main.mdiArea->subWindowList()) w->close();
     }
     for (const DialogRequest& r : responder.requests()) ADD_FAILURE() << r.text.toStdString();

@@ -43,7 +43,7 @@ frmRapRegCasa::frmRapRegCasa(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Listare Registru de Casa"));
     controls::setWhiteBackground(*this);
 
-    fraData = named(new QGroupBox(QStringLiteral("&Perioada")), QStringLiteral("fraData"));
+    fraData = named(new QGroupBox(QStringLiteral("Peri&oada")), QStringLiteral("fraData"));
     lblDela = named(new QLabel(QStringLiteral("De la")), QStringLiteral("lblDela"));
     DTPickerdela = controls::dateBox(QStringLiteral("DTPickerdela"));
     lblLa = named(new QLabel(QStringLiteral("la ")), QStringLiteral("lblLa"));
@@ -55,7 +55,7 @@ frmRapRegCasa::frmRapRegCasa(QWidget* parent) : QWidget(parent) {
     period->addWidget(DTPickerla);
     period->addStretch(1);
 
-    fraConturi = named(new QGroupBox(QStringLiteral("&Cont")), QStringLiteral("fraConturi"));
+    fraConturi = named(new QGroupBox(QStringLiteral("Co&nt")), QStringLiteral("fraConturi"));
     cboCont = controls::typedList("cboCont", kListCharacters);
     (new QHBoxLayout(fraConturi))->addWidget(cboCont);
 

@@ -44,7 +44,7 @@ TEST_F(RegisterDialog, OpensOnTheFiscalYearAndTheCashAccountInLei) {
     cash::report::frmRapRegCasa window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Listare Registru de Casa"));
-    EXPECT_EQ(control<QGroupBox>(window, "fraData")->title(), QStringLiteral("&Perioada"));
+    EXPECT_EQ(control<QGroupBox>(window, "fraData")->title(), QStringLiteral("Peri&oada"));
     EXPECT_EQ(control<QDateEdit>(window, "DTPickerdela")->date(), QDate(2024, 1, 1));
     EXPECT_EQ(control<QDateEdit>(window, "DTPickerla")->date(), QDate(2024, 12, 31));
     EXPECT_EQ(control<QComboBox>(window, "cboCont")->currentText(), QStringLiteral("5311"));
