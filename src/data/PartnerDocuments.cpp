@@ -88,7 +88,8 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
     // each group and each family with whether those lines settle it before and after. The lines
     // are summed as they are read; only the groups to judge read theirs again.
     // A line of the note is in the journal only after a write, only before a leave; any other
-    // line in both.
+    // line in both. A group a leaving note had a line in is judged in any case: whatever marked
+    // it (the bank's tolerance, a hand) counted that line.
     const bool scrisa = nota == NotaJudecata::Scrisa;
     const QString altaNota = QStringLiteral("l.NDI IS NOT ?1");
     const auto soldatoare = [](const QString& cand) {
@@ -113,8 +114,8 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             "g.SINTETIC COLLATE NOCASE), "
             "Sume AS (SELECT TERT, CONT, SINTETIC, REF, MONEDA, %4 FROM Linii "
             "GROUP BY TERT, CONT, SINTETIC, REF, MONEDA), "
-            "Grupuri AS (SELECT TERT, CONT, SINTETIC, REF, %5 FROM Sume "
-            "GROUP BY TERT, CONT, SINTETIC, REF), "
+            "Grupuri AS (SELECT TERT, CONT, SINTETIC, REF, %5, sum(INAINTE) <> sum(DUPA) AS "
+            "ATINS FROM Sume GROUP BY TERT, CONT, SINTETIC, REF), "
             "Familii AS (SELECT TERT, SINTETIC, REF, %5 FROM (SELECT TERT, SINTETIC, REF, MONEDA, "
             "sum(INAINTE) AS INAINTE, sum(DUPA) AS DUPA, total(LEI_INAINTE) AS LEI_INAINTE, "
             "total(DEV_INAINTE) AS DEV_INAINTE, total(LEI_DUPA) AS LEI_DUPA, total(DEV_DUPA) AS "
@@ -123,12 +124,13 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             "Judecate AS (SELECT l.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
             "JOIN Familii f USING (TERT, SINTETIC, REF) CROSS JOIN Linii l ON l.TERT = gr.TERT "
             "AND l.CONT = gr.CONT AND l.SINTETIC = gr.SINTETIC AND l.REF = gr.REF "
-            "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA)) "
+            "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA%8)) "
             "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
             "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)")
             .arg(referintaGrup(), monedaLinie(QStringLiteral("l")), liniiReferinta(), sume,
                  judecata, scrisa ? altaNota : QStringLiteral("1"),
-                 scrisa ? QStringLiteral("1") : altaNota);
+                 scrisa ? QStringLiteral("1") : altaNota,
+                 scrisa ? QString() : QStringLiteral(" OR gr.ATINS"));
     connection.execute(sql, {static_cast<long long>(note)});
 }
 

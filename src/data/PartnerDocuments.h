@@ -43,9 +43,9 @@ enum class NotaJudecata { Scrisa, Pleaca };
 // before groups kept to one account may span), with the note's lines when it was just written,
 // without them when it is about to leave: the lines of a group they settle are marked; those of a
 // group they no longer settle (it was settled before the write, or its family on the synthetic
-// account was and no longer is) are made open (Null); any other group keeps its marks, the
-// accountant's marks by hand among them. On the caller's connection and so inside its transaction;
-// errors go to the caller.
+// account was and no longer is, or a leaving note had a line in it) are made open (Null); any
+// other group keeps its marks, the accountant's marks by hand among them. On the caller's
+// connection and so inside its transaction; errors go to the caller.
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota);
 
 // The condition that the line under `alias` was open at the end of `day`. A line of a group (its

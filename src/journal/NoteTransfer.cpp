@@ -41,27 +41,20 @@ TabeleTinta tabele(TransferTarget tinta) {
     return {"vu_lin_v", nullptr, "Utilizator", "Vanzari"};
 }
 
-bool inLei(const QString& cod) {
-    return cod.isEmpty() || cod.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0;
-}
-
-std::vector<LinieNota> citesteNota(Connection& db, long ndi, bool inValuta) {
-    const QString sume =
-        inValuta ? QStringLiteral("DEVDEBIT, DEVCREDIT") : QStringLiteral("DEBIT, CREDIT");
+std::vector<LinieNota> citesteNota(Connection& db, long ndi) {
     std::vector<LinieNota> linii;
     for (auto r = db.query(QStringLiteral("SELECT JURNAL, DOC, COD, CURS, DATAINR, CONT, EXPL, "
-                                          "TERT, MARCA, ") +
-                               sume +
-                               QStringLiteral(", CODBUG, TVA_LINREF, COTATVA, DATASCAD, "
-                                              "DocExplicatie, CODTREZO, TVAINC FROM Vu_LINII "
-                                              "WHERE NDI = ? ORDER BY NRLINIE"),
+                                          "TERT, MARCA, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT, "
+                                          "CODBUG, TVA_LINREF, COTATVA, DATASCAD, DocExplicatie, "
+                                          "CODTREZO, TVAINC FROM Vu_LINII WHERE NDI = ? "
+                                          "ORDER BY NRLINIE"),
                            {ndi});
          !r.eof(); r.moveNext()) {
         LinieNota l;
-        Variant* campuri[] = {&l.jurnal,        &l.doc,      &l.cod,       &l.curs,    &l.dataInr,
-                              &l.cont,          &l.expl,     &l.tert,      &l.marca,   &l.debit,
-                              &l.credit,        &l.codBug,   &l.tvaLinRef, &l.cotaTva, &l.dataScad,
-                              &l.docExplicatie, &l.codTrezo, &l.tvaInc};
+        Variant* campuri[] = {&l.jurnal,  &l.doc,      &l.cod,           &l.curs,     &l.dataInr,
+                              &l.cont,    &l.expl,     &l.tert,          &l.marca,    &l.debit,
+                              &l.credit,  &l.devDebit, &l.devCredit,     &l.codBug,   &l.tvaLinRef,
+                              &l.cotaTva, &l.dataScad, &l.docExplicatie, &l.codTrezo, &l.tvaInc};
         for (int f = 0; f < static_cast<int>(std::size(campuri)); ++f) *campuri[f] = r.value(f);
         linii.push_back(std::move(l));
     }
@@ -148,10 +141,12 @@ void scrieFactura(Connection& db, TransferTarget tinta, const RandFactura& f,
                                 f.expl,   f.tert,    f.marca,    f.faraTva,  f.codBug,  f.tva,
                                 f.total,  f.contTva, f.dataScad, utilizator, f.cotaTva};
     if (tinta == TransferTarget::Purchase) {
+        // TIPFUR 2 chooses "Furnizor imobilizari"; Null reads as the journal's supplier.
         valori.push_back(f.tvaInc);
+        valori.push_back(f.furnizorImobilizari ? Variant(2) : Variant::null());
         db.execute(QStringLiteral("INSERT INTO vu_lin_c (") + coloane +
-                       QStringLiteral(", TVAINC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                      "?, ?, ?, ?, ?)"),
+                       QStringLiteral(", TVAINC, TIPFUR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                      "?, ?, ?, ?, ?, ?, ?, ?)"),
                    valori);
     } else {
         db.execute(QStringLiteral("INSERT INTO vu_lin_v (") + coloane +
@@ -196,8 +191,7 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
             return rezultat;
         }
         pas = 20;
-        const bool inValuta = !inLei(cod);
-        std::vector<LinieNota> linii = citesteNota(db, ndi, inValuta);
+        std::vector<LinieNota> linii = citesteNota(db, ndi);
         if (linii.empty())
             throw platform::Error(
                 platform::kErrProgramMessage,
@@ -210,19 +204,19 @@ RezultatTransfer TransferDocument(Connection& db, TransferTarget tinta, long ndi
         rezultat.jurnal = linii.front().jurnal.textOrEmpty();
         rezultat.doc = linii.front().doc.textOrEmpty();
         const TabeleTinta t = tabele(tinta);
-        pas = 30;
+        pas = 40;
+        completeazaCautari(linii, tinta);
+        const DocumentRedeschis document = documentRedeschis(tinta, linii, conturi, cod);
+        if (!t.antet && !document.factura) {
+            rezultat.stare = RezultatTransfer::Stare::PierdeLinii;
+            return rezultat;
+        }
+        pas = 45;
         if (t.antet) {
             db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                            .arg(QLatin1String(t.antet), QLatin1String(t.utilizator)),
                        {utilizator});
-            scrieAntet(db, tinta, antetLucru(linii.front()), utilizator);
-        }
-        pas = 40;
-        completeazaCautari(linii, tinta);
-        const DocumentRedeschis document = documentRedeschis(tinta, linii, conturi, inValuta);
-        if (!t.antet && !document.factura) {
-            rezultat.stare = RezultatTransfer::Stare::PierdeLinii;
-            return rezultat;
+            scrieAntet(db, tinta, document.antet, utilizator);
         }
         pas = 50;
         db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")

@@ -36,10 +36,10 @@ struct RezultatTransfer {
 };
 
 // Moves note `ndi` into `tinta` for `utilizator` in one write transaction (BEGIN IMMEDIATE) on
-// `db`: the target's emptiness test again, the note read by NRLINIE (in lei when `cod` is Null,
-// empty or "LEI", else in its currency) and its months tested against the month locks, the user's
-// header and line rows replaced, the journal accounts and partner names looked up on the same file,
-// the settlement groups of the note's lines judged again without them
+// `db`: the target's emptiness test again, the note read by NRLINIE and its months tested against
+// the month locks, the journal accounts and partner names looked up on the same file, the user's
+// header and line rows replaced by the document documentRedeschis gives (`cod`: the currency of
+// the browser's row), the settlement groups of the note's lines judged again without them
 // (data::RejudecaGrupuriNota), the note deleted and, for the cash target, SchimbareCotaTVA. A
 // note without lines raises; any error (a journal::EroarePostare with the step reached) rolls
 // everything back.

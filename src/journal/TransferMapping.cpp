@@ -1,5 +1,7 @@
 #include "journal/TransferMapping.h"
 
+#include <algorithm>
+
 #include "data/KeyAccounts.h"
 #include "data/ParametriSocietate.h"
 
@@ -13,8 +15,10 @@ double suma(const Variant& value) {
 
 bool are(const Variant& value) { return !value.isNull() && !value.isEmpty(); }
 
+bool areText(const Variant& value) { return !value.textOrEmpty().isEmpty(); }
+
 bool egal(const Variant& cont, const QString& altul) {
-    return cont.textOrEmpty().compare(altul, Qt::CaseInsensitive) == 0;
+    return !altul.isEmpty() && cont.textOrEmpty().compare(altul, Qt::CaseInsensitive) == 0;
 }
 
 bool incepeCu(const Variant& cont, std::initializer_list<QString> radacini) {
@@ -23,7 +27,32 @@ bool incepeCu(const Variant& cont, std::initializer_list<QString> radacini) {
     return false;
 }
 
-RandLucru randLucru(const LinieNota& linie, int nrLinie) {
+bool inLei(const Variant& cod) {
+    const QString text = cod.textOrEmpty();
+    return text.isEmpty() || text.compare(QLatin1String("LEI"), Qt::CaseInsensitive) == 0;
+}
+
+// The line's amounts in the money the note is read in.
+struct Sume {
+    Variant debit, credit;
+};
+Sume sume(const LinieNota& linie, bool inValuta) {
+    return inValuta ? Sume{linie.devDebit, linie.devCredit} : Sume{linie.debit, linie.credit};
+}
+
+bool peJurnal(const LinieNota& linie) { return egal(linie.cont, linie.contJurnal); }
+
+bool diferentaCurs(const LinieNota& linie, const ConturiTransfer& conturi) {
+    return egal(linie.cont, conturi.cDifConv) || egal(linie.cont, conturi.vDifConv);
+}
+
+// A line the bank posting adds to a row: its exchange difference or its residual.
+bool diferentaBanca(const LinieNota& linie, const ConturiTransfer& conturi) {
+    return diferentaCurs(linie, conturi) || egal(linie.cont, conturi.cDifConversie) ||
+           egal(linie.cont, conturi.vDifConversie);
+}
+
+RandLucru randLucru(const LinieNota& linie, int nrLinie, bool inValuta) {
     RandLucru rand;
     rand.nrLinie = nrLinie;
     rand.cont = linie.cont;
@@ -32,8 +61,9 @@ RandLucru randLucru(const LinieNota& linie, int nrLinie) {
     rand.numeTert = are(linie.tert) ? linie.numeTert : Variant::null();
     rand.docExplicatie = linie.docExplicatie;
     rand.marca = linie.marca;
-    rand.plata = linie.debit;
-    rand.incasare = linie.credit;
+    const Sume s = sume(linie, inValuta);
+    rand.plata = s.debit;
+    rand.incasare = s.credit;
     rand.codBug = linie.codBug;
     rand.codTrezo = linie.codTrezo;
     rand.linRef = linie.tvaLinRef;
@@ -41,11 +71,39 @@ RandLucru randLucru(const LinieNota& linie, int nrLinie) {
     return rand;
 }
 
+// The rows of a note of the bank posting's shape; none for another shape. A row pays what its
+// journal line moves (a payment credits the bank); its own line may carry the settled value in
+// the reference's money.
+std::optional<std::vector<RandLucru>> randuriPostareBanca(const std::vector<LinieNota>& linii,
+                                                          const ConturiTransfer& conturi,
+                                                          bool inValuta) {
+    std::vector<RandLucru> randuri;
+    const std::size_t n = linii.size();
+    const auto randNou = [&](std::size_t i) { return i + 1 < n && peJurnal(linii[i + 1]); };
+    for (std::size_t i = 0; i < n;) {
+        if (!randNou(i)) return std::nullopt;
+        std::size_t sfarsit = i + 2;  // past the row's own line, its bank line, its differences
+        while (sfarsit < n && diferentaBanca(linii[sfarsit], conturi) && !randNou(sfarsit))
+            ++sfarsit;
+        RandLucru rand = randLucru(linii[i], static_cast<int>(i) + 1, inValuta);
+        const Sume banca = sume(linii[i + 1], inValuta);
+        rand.plata = banca.credit;
+        rand.incasare = banca.debit;
+        // The row's cost centre stands on its own line only on expense and revenue accounts (or
+        // with every line's); its difference lines carry it always.
+        for (std::size_t j = i + 1; j < sfarsit && !areText(rand.codBug); ++j)
+            if (areText(linii[j].codBug)) rand.codBug = linii[j].codBug;
+        randuri.push_back(std::move(rand));
+        i = sfarsit;
+    }
+    return randuri;
+}
+
 enum class Fel { Partener, Tva, Baza };
 
 // Folds an invoice note; false when a line would be lost.
 bool pliaza(TransferTarget tinta, const std::vector<LinieNota>& linii,
-            const ConturiTransfer& conturi, RandFactura& factura) {
+            const ConturiTransfer& conturi, bool inValuta, RandFactura& factura) {
     const bool cumparare = tinta == TransferTarget::Purchase;
     bool vazut[3] = {false, false, false};
     factura.tva = 0.0;
@@ -62,8 +120,9 @@ bool pliaza(TransferTarget tinta, const std::vector<LinieNota>& linii,
         // A purchase reads its partner line on the credit side and the others on the debit
         // side; a sale the other way round.
         const bool citesteDebit = (fel == Fel::Partener) != cumparare;
-        const Variant& citit = citesteDebit ? linie.debit : linie.credit;
-        const Variant& necitit = citesteDebit ? linie.credit : linie.debit;
+        const Sume s = sume(linie, inValuta);
+        const Variant& citit = citesteDebit ? s.debit : s.credit;
+        const Variant& necitit = citesteDebit ? s.credit : s.debit;
         bool& dejaVazut = vazut[static_cast<int>(fel)];
         if (dejaVazut || suma(necitit) != 0) return false;
         dejaVazut = true;
@@ -73,6 +132,9 @@ bool pliaza(TransferTarget tinta, const std::vector<LinieNota>& linii,
                 factura.tert = linie.tert;
                 factura.marca = linie.marca;
                 factura.dataScad = linie.dataScad;
+                // The posting puts it there only with "Furnizor imobilizari" chosen.
+                factura.furnizorImobilizari =
+                    cumparare && egal(linie.cont, conturi.furnizoriImobilizari);
                 break;
             case Fel::Tva:
                 factura.tva = citit;
@@ -99,50 +161,70 @@ bool pliaza(TransferTarget tinta, const std::vector<LinieNota>& linii,
 }  // namespace
 
 ConturiTransfer ConturiTransfer::curente() {
-    return {data::ContFurnizori,       data::ContFurnizoriImobilizari,
-            data::ContAvansTrezorerie, data::ContClienti,
-            data::ContDebitori,        data::ContTVACumparare,
-            data::ContTVAVanzare,      data::ContTVANeexigibila,
-            data::ContCDifConv,        data::ContVDifConv};
-}
-
-AntetLucru antetLucru(const LinieNota& prima) {
-    return {prima.jurnal,
-            prima.doc,
-            prima.cod,
-            prima.curs,
-            prima.dataInr,
-            prima.dataScad,
-            are(prima.tvaInc) && prima.tvaInc.toBool()};
+    ConturiTransfer c;
+    c.furnizori = data::ContFurnizori;
+    c.furnizoriImobilizari = data::ContFurnizoriImobilizari;
+    c.avansTrezorerie = data::ContAvansTrezorerie;
+    c.clienti = data::ContClienti;
+    c.debitori = data::ContDebitori;
+    c.tvaCumparare = data::ContTVACumparare;
+    c.tvaVanzare = data::ContTVAVanzare;
+    c.tvaNeexigibila = data::ContTVANeexigibila;
+    c.cDifConv = data::ContCDifConv;
+    c.vDifConv = data::ContVDifConv;
+    c.cDifConversie = data::ContCheltuieliDifConversie;
+    c.vDifConversie = data::ContVenituriDifConversie;
+    return c;
 }
 
 DocumentRedeschis documentRedeschis(TransferTarget tinta, const std::vector<LinieNota>& linii,
-                                    const ConturiTransfer& conturi, bool inValuta) {
+                                    const ConturiTransfer& conturi, const QString& cod) {
     DocumentRedeschis document;
+    if (linii.empty()) return document;
+    const bool trezorerie = tinta == TransferTarget::Bank || tinta == TransferTarget::Cash;
+    const auto contra = std::find_if(linii.begin(), linii.end(), peJurnal);
+    const LinieNota& moneda = trezorerie && contra != linii.end() ? *contra : linii.front();
+    const bool inValuta = trezorerie && contra != linii.end() ? !inLei(moneda.cod) : !inLei(cod);
+    const LinieNota& prima = linii.front();
+    document.antet = {prima.jurnal,
+                      prima.doc,
+                      moneda.cod,
+                      moneda.curs,
+                      prima.dataInr,
+                      prima.dataScad,
+                      are(prima.tvaInc) && prima.tvaInc.toBool()};
     switch (tinta) {
         case TransferTarget::Bank:
         case TransferTarget::Cash: {
-            int contor = 0;
-            for (const LinieNota& linie : linii) {
-                ++contor;
-                if (egal(linie.cont, linie.contJurnal) ||
-                    (inValuta &&
-                     (egal(linie.cont, conturi.cDifConv) || egal(linie.cont, conturi.vDifConv))))
+            if (tinta == TransferTarget::Bank) {
+                if (auto randuri = randuriPostareBanca(linii, conturi, inValuta)) {
+                    document.randuri = std::move(*randuri);
+                    break;
+                }
+            }
+            // The cash posting writes its exchange difference after the journal's lines; the
+            // bank's other shapes are read line by line.
+            bool dupaJurnal = tinta == TransferTarget::Bank;
+            for (std::size_t i = 0; i < linii.size(); ++i) {
+                const LinieNota& linie = linii[i];
+                if (peJurnal(linie)) {
+                    dupaJurnal = true;
                     continue;
-                document.randuri.push_back(randLucru(linie, contor));
+                }
+                if (inValuta && dupaJurnal && diferentaCurs(linie, conturi)) continue;
+                document.randuri.push_back(randLucru(linie, static_cast<int>(i) + 1, inValuta));
             }
             break;
         }
         case TransferTarget::Voucher: {
-            int contor = 0;
-            for (const LinieNota& linie : linii)
-                document.randuri.push_back(randLucru(linie, ++contor));
+            for (std::size_t i = 0; i < linii.size(); ++i)
+                document.randuri.push_back(randLucru(linii[i], static_cast<int>(i) + 1, inValuta));
             break;
         }
         case TransferTarget::Purchase:
         case TransferTarget::Sale: {
             RandFactura factura;
-            if (!pliaza(tinta, linii, conturi, factura)) break;
+            if (!pliaza(tinta, linii, conturi, inValuta, factura)) break;
             document.factura = factura;
             break;
         }

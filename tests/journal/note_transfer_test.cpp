@@ -386,19 +386,27 @@ TEST_F(NoteTransfer, ALogFailureLeavesTheMove) {
 
 namespace {
 
-// The row's currency decides the amounts read: an empty one reads the note in lei, a currency
-// reads the currency columns.
-TEST_F(NoteTransfer, TheRowsCurrencyChoosesTheAmounts) {
-    line(7, 1, "B01", "5121", 100, 0);
-    line(7, 2, "B01", "4111", 0, 100, 1);
-    db.execute(QStringLiteral("UPDATE Vu_LINII SET DEVCREDIT = 20 WHERE NRLINIE = 2"));
+// A voucher is read in the browser row's money (an empty one is lei); a bank note in its bank
+// line's, whichever row is chosen.
+TEST_F(NoteTransfer, TheMoneyTheNoteIsReadIn) {
+    line(7, 1, "JD", "628", 100, 0);
+    line(7, 2, "JD", "401", 0, 100, 1);
+    line(8, 1, "B01", "4111", 0, 100, 1);
+    line(8, 2, "B01", "5121", 100, 0);
+    db.execute(QStringLiteral(
+        "UPDATE Vu_LINII SET DEVCREDIT = 20 WHERE NDI = 7 AND NRLINIE = 2; "
+        "UPDATE Vu_LINII SET COD = 'EUR', DEVDEBIT = 20 WHERE NDI = 8 AND NRLINIE = 2"));
     const QString user = QStringLiteral("admin");
     for (const char* cod : {"", "EUR"}) {
         platform::db::Transaction undone(db);  // rolled back at the end of each case
-        journal::TransferDocument(db, TransferTarget::Bank, 7, QString::fromLatin1(cod), user,
-                                  journal::ConturiTransfer::curente());
-        EXPECT_EQ(rows(QStringLiteral("SELECT INCASARE FROM vu_Banca")),
-                  QStringList{*cod ? QStringLiteral("20") : QStringLiteral("100")})
+        for (const TransferTarget tinta : {TransferTarget::Voucher, TransferTarget::Bank})
+            journal::TransferDocument(db, tinta, tinta == TransferTarget::Bank ? 8 : 7,
+                                      QString::fromLatin1(cod), user,
+                                      journal::ConturiTransfer::curente());
+        EXPECT_EQ(rows(QStringLiteral("SELECT INCASARE FROM vu_Div WHERE CONT = '401' UNION ALL "
+                                      "SELECT INCASARE FROM vu_Banca")),
+                  (QStringList{*cod ? QStringLiteral("20") : QStringLiteral("100"),
+                               QStringLiteral("20")}))
             << cod;
     }
 }

@@ -114,6 +114,7 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     }
     // A currency reference owes what its book value says, valued as the list values it.
     std::map<QString, std::map<QString, data::ValoareArticol>> valori;  // by currency
+    const bool lei = moneda.cod.compare(kLei, Qt::CaseInsensitive) == 0;
     for (ReferintaDeschisa& r : randuri) {
         if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
         const QString codRef = r.cod.toUpper();
@@ -121,7 +122,12 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
         const data::ValoareArticol valoare = valori[codRef][data::cheieReferinta(r.marca)];
         r.sold = furnizor ? -valoare.valuta : valoare.valuta;
         r.soldLei = furnizor ? -valoare.lei : valoare.lei;
-        if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {
+        if (lei && platform::laBan(r.sold) == 0 && platform::laBan(r.soldLei) != 0) {
+            // It owes only lei: a lei reference to a lei document.
+            r.cod = kLei;
+            r.sold = r.soldAzi = r.soldLei;
+            r.doarLei = true;
+        } else if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {
             r.soldAzi = r.sold;
         } else {
             const double curs = cursZi(db, r.cod, data);

@@ -39,6 +39,7 @@ struct ReferintaDeschisa {
     double sold;         // its open invoice-side lines less its open settlements, in its own money
     double soldAzi;      // sold in the document's money at the document date's rates
     double soldLei = 0;  // the same lines in lei: the lei the reference still carries
+    bool doarLei = false;  // a currency reference owing only lei, listed in lei
 };
 
 // The open references of partner `tert` on the account `cont` itself, never its analytics
@@ -50,7 +51,9 @@ struct ReferintaDeschisa {
 // currency reference's sold and soldLei are its book value (data/CurrencyItems.h) over its open
 // lines there, a line of a third currency taken at the rate of the reference's money on the
 // line's date (1 when none). sold is then valued at the document date's rate of its money (1 when
-// none) divided by R, unless its money is the document's. With `marca`, only that reference. An
+// none) divided by R, unless its money is the document's; to a lei document a currency reference
+// that owes none of its currency (to the ban) and some lei is a lei reference: "LEI", sold and
+// soldAzi its lei. With `marca`, only that reference. An
 // account of neither side has no references (nullopt). Errors go to the caller.
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,

@@ -1,5 +1,9 @@
 #include "documents/cash/OpenReferences.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "documents/bank/OpenReferences.h"
 #include "platform/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -37,6 +41,18 @@ ReferinteDeschise FillListRefSuma(platform::db::Connection& db, const QString& c
         lista.randuri.push_back({randuri->value(0).toText(),
                                  randuri->value(1).isNull() ? QDate() : randuri->value(1).toDate(),
                                  platform::formatNumber(randuri->value(2).toDouble(), 2)});
+    if (lei) {
+        // The currency references owing only lei, in lei, in their place by date and reference.
+        if (const auto bancare = bank::referinteDeschise(
+                db, tert.toInt64(), cont, bank::monedaDocument(true, {}, 0), {}, radacini))
+            for (const bank::ReferintaDeschisa& r : *bancare)
+                if (r.doarLei)
+                    lista.randuri.push_back({r.marca, r.data, platform::formatNumber(r.sold, 2)});
+        std::stable_sort(lista.randuri.begin(), lista.randuri.end(),
+                         [](const ReferintaListata& a, const ReferintaListata& b) {
+                             return std::tie(a.data, a.marca) < std::tie(b.data, b.marca);
+                         });
+    }
     lista.faraReferinte = lista.randuri.empty();
     if (lista.faraReferinte)
         lista.mesaj = QStringLiteral("Nu exista facturi pentru aceasta societate !");

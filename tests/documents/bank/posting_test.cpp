@@ -391,6 +391,30 @@ TEST(BankPosting, ACurrencyReferencePaidInPartsEndsAtZero) {
     }
 }
 
+// An EUR item owing only lei (F1, 100 EUR at 5,10, paid 100 EUR at 5,00 without the difference)
+// is paid in lei, 10 lei that move no currency: F1 ends at 0 lei and 0 EUR, marked.
+TEST(BankPosting, AnItemOwingOnlyLeiIsPaidInLei) {
+    testsupport::TempCompany company;
+    platform::db::Connection db(company.path());
+    companie(db);
+    adauga(db, {.credit = 510, .cod = "EUR", .curs = 5.1, .devCredit = 100});
+    adauga(db, {.ndi = 2, .debit = 500, .cod = "EUR", .curs = 5, .devDebit = 100, .data = kZi});
+    adauga(db, {.marca = "F1", .plata = 10}, 1);
+    antetSalvat(db);
+    const long ndi = bank::SalvareDateInInregistrari(db, kUser, lei(), parametri());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(CONT || ' ' || DEBIT || ' ' || CREDIT "
+                                       "|| ' ' || DEVDEBIT || ' ' || DEVCREDIT, '; ') FROM "
+                                       "(SELECT * FROM Vu_LINII WHERE NDI = ? ORDER BY NRLINIE)"),
+                        {ndi})
+                  .toText(),
+              QStringLiteral("401 10.0 0.0 0.0 0.0; 5121 0.0 10.0 0.0 0.0"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT printf('%.2f %.2f %d', total(DEBIT - CREDIT), "
+                                       "total(DEVDEBIT - DEVCREDIT), min(ifnull(LITM, '') = 'A')) "
+                                       "FROM Vu_LINII WHERE TERT = 7"))
+                  .toText(),
+              QStringLiteral("0.00 0.00 1"));
+}
+
 // A currency reference revalued before it is paid is settled at its book value, the revaluation
 // having moved its lei and not its currency: F1, 100 EUR at 4,80, revalued by 20 lei, is offered
 // as 100 EUR holding 500 lei; 100 EUR paid at 5,02 post 401 D 500 and 2 lei of difference, 500

@@ -56,7 +56,8 @@ protected:
 };
 
 // What each account lists: the side's open lines of the partner with a reference on the account
-// itself, less what their reference's lines of the other side hold there.
+// itself, less what their reference's lines of the other side hold there; in lei also a currency
+// reference owing only lei.
 TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
     post({
         {7, "401", "F1", 0, 1000},                   // 1: invoice
@@ -74,6 +75,8 @@ TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
         {7, "401", "E1", 0, 4970, "EUR", 0, 1000},   // 13: in EUR
         {7, "401", "E1", 2485, 0, "EUR", 500, 0},    // 14: half paid
         {7, "401", "U1", 0, 1000, "USD", 0, 200},    // 15: in USD
+        {7, "401", "E2", 0, 510, "EUR", 0, 100},     // 16: in EUR
+        {7, "401", "E2", 500, 0, "EUR", 100, 0},     // 17: paid, owing 10 lei only
     });
     struct Case {
         const char* cont;
@@ -82,7 +85,7 @@ TEST_F(CashEntryReferences, ListsBySideAccountAndMoney) {
         QStringList entries;
     };
     const Case cases[] = {
-        {"401", true, "", {"F1|1|600,00", "F2|3|300,00", "F4|5|100,00"}},
+        {"401", true, "", {"F1|1|600,00", "F2|3|300,00", "F4|5|100,00", "E2|16|10,00"}},
         {"404", true, "", {"M1|6|5.000,00"}},
         {"4041", true, "", {"Nu exista facturi pentru aceasta societate !"}},
         {"4111", true, "", {"V1|8|1.500,00"}},
