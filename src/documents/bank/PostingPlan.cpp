@@ -60,7 +60,6 @@ struct Decontare {
 ParametriBanca ParametriBanca::curente() {
     ParametriBanca p;
     static_cast<documents::ParametriDiferente&>(p) = documents::ParametriDiferente::curente();
-    p.radacini = data::RadaciniConturi::curente();
     p.contCheltuieliDifConversie = data::ContCheltuieliDifConversie;
     p.contVenituriDifConversie = data::ContVenituriDifConversie;
     p.abatereAdmisa = data::AbatereAdmisa;

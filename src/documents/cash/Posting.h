@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "data/KeyAccounts.h"
 #include "documents/PostingParams.h"
 #include "journal/PostingError.h"
 #include "platform/Variant.h"
@@ -29,14 +28,8 @@ struct AntetPostare {
     QDate data;
 };
 
-// The company parameters the lines read, taken once by the caller: beside the exchange accounts
-// and cost centres, the account roots that tell a partner account's side.
-struct ParametriCasa : documents::ParametriDiferente {
-    data::RadaciniConturi radacini;
-
-    // The values loaded at login (data/ParametriSocietate.h).
-    static ParametriCasa curente();
-};
+// The company parameters the lines read, taken once by the caller.
+using ParametriCasa = documents::ParametriDiferente;
 
 // One journal line to write; a Null column is left to the table's default.
 struct LiniePlan {

@@ -98,13 +98,6 @@ std::vector<Grup> grupuri(platform::db::Connection& db, const QString& utilizato
 
 }  // namespace
 
-ParametriCasa ParametriCasa::curente() {
-    ParametriCasa p;
-    static_cast<documents::ParametriDiferente&>(p) = documents::ParametriDiferente::curente();
-    p.radacini = data::RadaciniConturi::curente();
-    return p;
-}
-
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                         const AntetPostare& antet, const ParametriCasa& p) {
     PlanPostare plan;
