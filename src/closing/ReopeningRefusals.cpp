@@ -19,17 +19,6 @@ namespace {
 // The accounts of inAfaraNotei, as a condition on CONT.
 const QString kInAfaraNoteiSql = QStringLiteral("substr(CONT, 1, 1) IN ('8', '9')");
 
-// At most this many accounts or notes are named in one message.
-constexpr int kMostNamed = 20;
-
-// `rows` one a line, the first kMostNamed of them, then how many more `what` there are.
-QString namedRows(const QStringList& rows, const QString& what) {
-    QStringList shown = rows.mid(0, kMostNamed);
-    if (rows.size() > kMostNamed)
-        shown << QStringLiteral("... si alte %1 %2").arg(rows.size() - kMostNamed).arg(what);
-    return shown.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 QString refuzSoldChelVen(const std::vector<AccountBalance>& open, const QDate& closingDate) {

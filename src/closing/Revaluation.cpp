@@ -227,9 +227,13 @@ RevaluationCheck checkRevaluation(Connection& db, const QString& deviza, const Q
         check.anunt = QStringLiteral("Nu exista inregistrari marcate");
     } else if (platform::laBan(marked.debit - marked.credit) != 0) {
         // Marked lines balance when their totals agree to the ban.
-        check.refuz = QStringLiteral(
-            "Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "
-            "efectua. ");
+        check.refuz =
+            QStringLiteral(
+                "Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se "
+                "poate efectua. \nDocumente marcate care nu se sting (Debit - "
+                "Credit):\n") +
+            namedRows(unbalancedSettledGroups(db), QStringLiteral("documente")) +
+            QStringLiteral("\nVerificati marcarea acestor documente, apoi reluati reevaluarea.");
         return check;
     }
     check.refuz = voucherLinesRefusal();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +23,14 @@ struct SettledTotals {
 // The settled lines dated up to `upTo` (a line with a time of day counting on its day; none: at
 // any date), read on `db`.
 SettledTotals settledTotals(platform::db::Connection& db, const std::optional<QDate>& upTo);
+
+// The settlement groups (account, partner, reference) whose settled lines do not cancel out in lei
+// at the ban, one a row: "401, tert 1 ALFA SRL, referinta F1: -200,00" (Debit - Credit); lines
+// without partner or reference make a group of their account. Read on `db`.
+QStringList unbalancedSettledGroups(platform::db::Connection& db);
+
+// `rows` one a line, the first 20 of them, then how many more `what` there are.
+QString namedRows(const QStringList& rows, const QString& what);
 
 // The refusal while any user has lines in the voucher work table; empty otherwise.
 QString voucherLinesRefusal();

@@ -32,14 +32,6 @@ struct Note {
     std::vector<NoteLine> lines;
 };
 
-struct Closings {
-    std::vector<std::int64_t> ids;
-    std::vector<std::pair<QDate, Cents>> carried;     // by note day, profit positive
-    std::vector<std::pair<QDate, Cents>> movedApart;  // by line day, debit less credit
-    std::vector<UnclearClosing> unclear;
-    std::optional<QDate> last;
-};
-
 struct VatRate {
     QString account;
     double percent = 0;
@@ -224,6 +216,8 @@ std::vector<VatRate> vatRates(platform::db::Connection& db) {
     return rates;
 }
 
+}  // namespace
+
 Closings readClosings(platform::db::Connection& db, const ClosingAccounts& accounts) {
     Closings out;
     if (accounts.profit.isEmpty() || accounts.classes.isEmpty()) return out;
@@ -261,8 +255,6 @@ Closings readClosings(platform::db::Connection& db, const ClosingAccounts& accou
     return out;
 }
 
-}  // namespace
-
 ClosingAccounts closingAccounts(platform::db::Connection& db) {
     const platform::db::Recordset par =
         db.query(QStringLiteral("SELECT trim(PROFIT), trim(CHELT), trim(VENIT) FROM vu_PAR"));
@@ -276,36 +268,32 @@ ClosingAccounts closingAccounts(platform::db::Connection& db) {
     return accounts;
 }
 
-QString closingLineIds(platform::db::Connection& db, const ClosingAccounts& accounts,
-                       platform::db::Params& params) {
+QString closingLineIds(const Closings& closings, platform::db::Params& params) {
     QStringList ids;
-    for (const std::int64_t id : readClosings(db, accounts).ids) ids << QString::number(id);
+    for (const std::int64_t id : closings.ids) ids << QString::number(id);
     params.push_back(QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']'));
     return QStringLiteral("SELECT value FROM json_each(?)");
 }
 
-std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& accounts,
-                           const QDate& first, const QDate& last) {
+std::int64_t carriedResult(const Closings& closings, const QDate& first, const QDate& last) {
     Cents carried = 0;
-    for (const auto& [day, amount] : readClosings(db, accounts).carried)
+    for (const auto& [day, amount] : closings.carried)
         if (day >= first && day <= last) carried += amount;
     return carried;
 }
 
-std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
-                              const QDate& first, const QDate& last) {
+std::int64_t resultMovedApart(const Closings& closings, const QDate& first, const QDate& last) {
     Cents moved = 0;
-    for (const auto& [day, amount] : readClosings(db, accounts).movedApart)
+    for (const auto& [day, amount] : closings.movedApart)
         if (day >= first && day <= last) moved += amount;
     return moved;
 }
 
-std::vector<UnclearClosing> unclearClosings(platform::db::Connection& db,
-                                            const ClosingAccounts& accounts, const QDate& first,
+std::vector<UnclearClosing> unclearClosings(const Closings& closings, const QDate& first,
                                             const QDate& last) {
     std::vector<UnclearClosing> out;
-    for (UnclearClosing& note : readClosings(db, accounts).unclear)
-        if (note.day >= first && note.day <= last) out.push_back(std::move(note));
+    for (const UnclearClosing& note : closings.unclear)
+        if (note.day >= first && note.day <= last) out.push_back(note);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -46,26 +47,6 @@ inline const QString kCarriedResult = QStringLiteral("117");
 // Read on `db`; errors go to the caller.
 ClosingAccounts closingAccounts(platform::db::Connection& db);
 
-// A SELECT of the rowids of the closing lines of Vu_LINII, read now on `db`, its value appended
-// to `params`. The notes are found through their result lines (a seek of the Cont index), their
-// lines through the NDI index. It selects nothing when the profit account or both classes are
-// not set.
-QString closingLineIds(platform::db::Connection& db, const ClosingAccounts& accounts,
-                       platform::db::Params& params);
-
-// The result, in bani, profit positive, that the closings dated from `first` to `last` carried
-// to 117 rather than to the profit account.
-std::int64_t carriedResult(platform::db::Connection& db, const ClosingAccounts& accounts,
-                           const QDate& first, const QDate& last);
-
-// The profit account's debit less credit, in bani, over the lines dated from `first` to `last`
-// that no closing line pairs with, whatever else their note holds: the result moved otherwise
-// than by a closing (last year's carried to 117, its distribution). In a note that closes, the
-// result lines that pair are the first set of them, the profit account's first, that takes what
-// the closed lines move.
-std::int64_t resultMovedApart(platform::db::Connection& db, const ClosingAccounts& accounts,
-                              const QDate& first, const QDate& last);
-
 // A note that closes expense or revenue accounts beside bookings whose lines cannot be told from
 // the closing ones: more than one set of them balances the note's other accounts.
 struct UnclearClosing {
@@ -74,9 +55,36 @@ struct UnclearClosing {
     QDate day;
 };
 
+// What the closing notes do, read once (readClosings) for the queries below.
+struct Closings {
+    std::vector<std::int64_t> ids;                           // the closing lines' rowids
+    std::vector<std::pair<QDate, std::int64_t>> carried;     // by note day, profit positive
+    std::vector<std::pair<QDate, std::int64_t>> movedApart;  // by line day, debit less credit
+    std::vector<UnclearClosing> unclear;                     // in NDI order
+    std::optional<QDate> last;                               // the latest closing line's day
+};
+
+// The notes are found through their result lines (a seek of the Cont index), their lines through
+// the NDI index. Nothing closes when the profit account or both classes are not set. Read on
+// `db`; errors go to the caller.
+Closings readClosings(platform::db::Connection& db, const ClosingAccounts& accounts);
+
+// A SELECT of the rowids of the closing lines of Vu_LINII, its value appended to `params`.
+QString closingLineIds(const Closings& closings, platform::db::Params& params);
+
+// The result, in bani, profit positive, that the closings dated from `first` to `last` carried
+// to 117 rather than to the profit account.
+std::int64_t carriedResult(const Closings& closings, const QDate& first, const QDate& last);
+
+// The profit account's debit less credit, in bani, over the lines dated from `first` to `last`
+// that no closing line pairs with, whatever else their note holds: the result moved otherwise
+// than by a closing (last year's carried to 117, its distribution). In a note that closes, the
+// result lines that pair are the first set of them, the profit account's first, that takes what
+// the closed lines move.
+std::int64_t resultMovedApart(const Closings& closings, const QDate& first, const QDate& last);
+
 // The unclear notes dated from `first` to `last`, in NDI order.
-std::vector<UnclearClosing> unclearClosings(platform::db::Connection& db,
-                                            const ClosingAccounts& accounts, const QDate& first,
+std::vector<UnclearClosing> unclearClosings(const Closings& closings, const QDate& first,
                                             const QDate& last);
 
 // The day of the last closing: the latest day of a closing line; none when there is none. Read

@@ -83,6 +83,12 @@ std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& 
 }
 
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
+    RejudecaGrupuriLinii(connection, QStringLiteral("NDI = ?"), {static_cast<long long>(note)},
+                         nota);
+}
+
+void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
+                          const platform::db::Params& params, NotaJudecata nota) {
     // Each line of the families (partner, synthetic account, reference) of the note's partner
     // lines, with whether it is in the journal before the write (INAINTE) and after it (DUPA);
     // each group and each family with whether those lines settle it before and after. The lines
@@ -91,7 +97,7 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
     // line in both. A group a leaving note had a line in is judged in any case: whatever marked
     // it (the bank's tolerance, a hand) counted that line.
     const bool scrisa = nota == NotaJudecata::Scrisa;
-    const QString altaNota = QStringLiteral("l.NDI IS NOT ?1");
+    const QString altaNota = QStringLiteral("l.rowid NOT IN (SELECT RID FROM Nota)");
     const auto soldatoare = [](const QString& cand) {
         return QStringLiteral("sum(%1 > 0) > 0 AND ").arg(cand) +
                soldat(QStringLiteral("LEI_") + cand, QStringLiteral("DEV_") + cand);
@@ -105,8 +111,10 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             .arg(soldatoare(QStringLiteral("INAINTE")), soldatoare(QStringLiteral("DUPA")));
     const QString sql =
         QStringLiteral(
-            "WITH g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
-            "FROM Vu_LINII WHERE NDI = ?1 AND TERT IS NOT NULL AND %1 <> ''), "
+            "WITH Nota AS MATERIALIZED (SELECT rowid AS RID FROM Vu_LINII WHERE %8), "
+            "g AS (SELECT DISTINCT TERT, substr(CONT, 1, 3) AS SINTETIC, %1 AS REF "
+            "FROM Vu_LINII WHERE rowid IN (SELECT RID FROM Nota) AND TERT IS NOT NULL AND "
+            "%1 <> ''), "
             "Linii AS NOT MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, g.SINTETIC, g.REF, "
             "%2 AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
             "%6 AS INAINTE, %7 AS DUPA "
@@ -124,14 +132,14 @@ void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota) {
             "Judecate AS (SELECT l.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
             "JOIN Familii f USING (TERT, SINTETIC, REF) CROSS JOIN Linii l ON l.TERT = gr.TERT "
             "AND l.CONT = gr.CONT AND l.SINTETIC = gr.SINTETIC AND l.REF = gr.REF "
-            "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA%8)) "
+            "WHERE l.DUPA AND (gr.DUPA OR gr.INAINTE OR f.INAINTE AND NOT f.DUPA%9)) "
             "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
             "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)")
             .arg(referintaGrup(), monedaLinie(QStringLiteral("l")), liniiReferinta(), sume,
                  judecata, scrisa ? altaNota : QStringLiteral("1"),
-                 scrisa ? QStringLiteral("1") : altaNota,
+                 scrisa ? QStringLiteral("1") : altaNota, conditie,
                  scrisa ? QString() : QStringLiteral(" OR gr.ATINS"));
-    connection.execute(sql, {static_cast<long long>(note)});
+    connection.execute(sql, params);
 }
 
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,

@@ -48,6 +48,11 @@ enum class NotaJudecata { Scrisa, Pleaca };
 // connection and so inside its transaction; errors go to the caller.
 void RejudecaGrupuriNota(Connection& connection, long note, NotaJudecata nota);
 
+// The same for the lines `conditie` selects (a condition on Vu_LINII's columns, its values in
+// `params`) as one note: lines just written, or about to leave.
+void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
+                          const platform::db::Params& params, NotaJudecata nota);
+
 // The condition that the line under `alias` was open at the end of `day`. A line of a group (its
 // partner, account and reference) dated up to the day: open unless the group's lines up to the day
 // settle it, or every line of the group is dated up to the day and marked settled (by hand, or

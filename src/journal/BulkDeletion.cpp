@@ -7,6 +7,8 @@
 #include "data/BackupFolder.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
+#include "data/OpenLines.h"
+#include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
 #include "platform/Error.h"
@@ -33,10 +35,27 @@ GoneLines goneLines(const QDate& day, const QDate& kept) {
             {day, kept, kept.addDays(1)}};
 }
 
+// Judges the settlement groups that keep lines without those that go, as a deleted note's are
+// (data::RejudecaGrupuriLinii); a group all of whose lines go is left out.
+void judgeGroupsThatStay(platform::db::Connection& connection, const GoneLines& gone) {
+    // The families (partner, synthetic account, reference) of the lines that stay, read once.
+    const QString family =
+        QStringLiteral("TERT, upper(substr(CONT, 1, 3)), %1").arg(data::referintaGrup());
+    const QString staying =
+        QStringLiteral(
+            "(%1) AND TERT IS NOT NULL AND %2 <> '' AND (%3) IN (SELECT %3 FROM Vu_LINII WHERE "
+            "TERT IS NOT NULL AND NOT coalesce((%1), 0))")
+            .arg(gone.where, data::referintaGrup(), family);
+    platform::db::Params params = gone.params;
+    params.insert(params.end(), gone.params.begin(), gone.params.end());
+    data::RejudecaGrupuriLinii(connection, staying, params, data::NotaJudecata::Pleaca);
+}
+
 }  // namespace
 
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day, const QDate& kept) {
     platform::db::Transaction savepoint(connection);
+    judgeGroupsThatStay(connection, goneLines(day, kept));
     const auto [gone, params] = goneLines(day, kept);
     const long count = static_cast<long>(
         connection.scalar(QStringLiteral("SELECT count(*) FROM Vu_LINII WHERE ") + gone, params)

@@ -14,7 +14,8 @@ namespace journal {
 
 // Deletes the lines dated before `day` (a line with a time of day counts on its day; lines
 // without a date stay), those dated on `kept` excepted, in a savepoint of the caller's write
-// transaction, the journal totals following, and returns their number. When they are most of the
+// transaction, the journal totals following, and returns their number. The settlement groups that
+// keep lines are judged first without those that go, as after a deleted note. When they are most of the
 // journal, the lines that stay are kept aside, the table emptied at once, the kept lines put back
 // under their row ids and the totals made again from them, so that a year's deletion does not pay
 // index and totals upkeep line by line. Errors go to the caller.
@@ -75,8 +76,9 @@ struct BulkDeletionResult {
 // the year. A line goes only when an opening note that stays carries its balances: the opening
 // note (a reopening line dated on a fiscal year's first day) of the year that holds `day` or of a
 // later year up to the open one, dated after the line; a deletion that would take any other line
-// is refused whole, so that the open year never loses a balance to it. Refused, nothing copied or
-// deleted, by bulkDeletionRefusal read under the transaction's write lock.
+// is refused whole, so that the open year never loses a balance to it. The settlement groups that
+// keep lines are judged again without those that go, as a deleted note's are. Refused, nothing
+// copied or deleted, by bulkDeletionRefusal read under the transaction's write lock.
 // `backup` runs first inside that transaction, under its write lock, so that no line another
 // instance posts slips between the copy and the deletion. When `backup` raises, nothing is
 // deleted. Errors go to the caller.

@@ -199,20 +199,27 @@ Source unpartneredSource(const BalanceQuery& q, const QString& debit, const QStr
 
 // The sums by key: SI the opening note or the turnovers before the start with the opening note
 // of the first day (no turnover of it), R the period's turnovers without the opening note, T
-// everything up to the end (Null without such a line). By partner, a code without a partner
-// record (0 among them) is a line without partner.
+// everything up to the end (Null without such a line). The lines are grouped by their key first;
+// by partner, the groups are then joined to the partners, a code without a partner record (0
+// among them) summed with the lines without partner.
 QString sums(bool openingBalances, bool partners) {
     const QString first = openingBalances ? QStringLiteral("S.R = 1")
                                           : QStringLiteral("(S.W = 0 OR (S.W = 1 AND S.R = 1))");
+    const QString grouped = QStringLiteral(
+                                "SELECT S.K AS K, sum(CASE WHEN %1 THEN S.D END) AS SID, "
+                                "sum(CASE WHEN %1 THEN S.C END) AS SIC, "
+                                "sum(CASE WHEN S.W = 1 AND S.R = 0 THEN S.D END) AS RD, "
+                                "sum(CASE WHEN S.W = 1 AND S.R = 0 THEN S.C END) AS RC, "
+                                "sum(CASE WHEN S.W < 2 THEN S.D END) AS TD, "
+                                "sum(CASE WHEN S.W < 2 THEN S.C END) AS TC FROM S GROUP BY S.K")
+                                .arg(first);
     return QStringLiteral(
-               "SELECT %2 AS K, coalesce(round(sum(CASE WHEN %1 THEN S.D END), 4), 0) AS SID, "
-               "coalesce(round(sum(CASE WHEN %1 THEN S.C END), 4), 0) AS SIC, "
-               "coalesce(round(sum(CASE WHEN S.W = 1 AND S.R = 0 THEN S.D END), 4), 0) AS RD, "
-               "coalesce(round(sum(CASE WHEN S.W = 1 AND S.R = 0 THEN S.C END), 4), 0) AS RC, "
-               "round(sum(CASE WHEN S.W < 2 THEN S.D END), 4) AS TD, "
-               "round(sum(CASE WHEN S.W < 2 THEN S.C END), 4) AS TC FROM S%3 GROUP BY 1")
-        .arg(first, partners ? QStringLiteral("P.COD") : QStringLiteral("S.K"),
-             partners ? QStringLiteral(" LEFT JOIN Vu_TER P ON P.COD = S.K") : QString());
+               "SELECT %1 AS K, coalesce(round(sum(G.SID), 4), 0) AS SID, "
+               "coalesce(round(sum(G.SIC), 4), 0) AS SIC, coalesce(round(sum(G.RD), 4), 0) AS RD, "
+               "coalesce(round(sum(G.RC), 4), 0) AS RC, round(sum(G.TD), 4) AS TD, "
+               "round(sum(G.TC), 4) AS TC FROM (%2) G%3 GROUP BY 1")
+        .arg(partners ? QStringLiteral("P.COD") : QStringLiteral("G.K"), grouped,
+             partners ? QStringLiteral(" LEFT JOIN Vu_TER P ON P.COD = G.K") : QString());
 }
 
 }  // namespace

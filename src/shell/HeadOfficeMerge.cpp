@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
@@ -164,11 +165,16 @@ bool HeadOfficeImport::PrelLinii(const QString& codSucursala) {
                                    "tmp_Linii.TERT")
                         .arg(kAssociations),
                     {codSucursala});
-        db_.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE CodSucursala = ? AND CodIE = "
-                                   "'I' AND DATAINR >= ? AND DATAINR < ?"),
-                    {codSucursala, start, end.addDays(1)});
+        // What an earlier import brought leaves and the file's lines come, each judged with the
+        // groups they touch as a note's lines are.
+        const QString fromBranch =
+            QStringLiteral("CodSucursala = ? AND CodIE = 'I' AND DATAINR >= ? AND DATAINR < ?");
+        const platform::db::Params branchPeriod{codSucursala, start, end.addDays(1)};
+        data::RejudecaGrupuriLinii(db_, fromBranch, branchPeriod, data::NotaJudecata::Pleaca);
+        db_.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE ") + fromBranch, branchPeriod);
         db_.execute(QStringLiteral("INSERT INTO Vu_LINII (%1) SELECT %1 FROM tmp_Linii")
                         .arg(columnList(db_, QStringLiteral("Vu_LINII"))));
+        data::RejudecaGrupuriLinii(db_, fromBranch, branchPeriod, data::NotaJudecata::Scrisa);
         transaction.commit();
         return true;
     } catch (const platform::Error& e) {

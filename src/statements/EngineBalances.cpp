@@ -35,8 +35,7 @@ Value cents(double amount, std::int64_t lines) {
 
 // The sources of the sums: the journal totals of the whole months and of the opening note, and
 // the lines by day.
-std::vector<Source> sources(platform::db::Connection& db, const EvaluationRequest& request,
-                            const data::ClosingAccounts& closingAccounts) {
+std::vector<Source> sources(const EvaluationRequest& request, const data::Closings& closings) {
     std::vector<Source> out;
     const auto totals = [&](const QString& amounts, const QString& where, const Params& params,
                             const QString& table = QStringLiteral("Vu_RULAJE")) {
@@ -53,8 +52,8 @@ std::vector<Source> sources(platform::db::Connection& db, const EvaluationReques
     // The closing lines, picked by rowid from the few closing notes rather than by reading
     // every line of the days by DATAINR.
     Params closingParams;
-    const QString closing = QStringLiteral("rowid IN (%1)")
-                                .arg(data::closingLineIds(db, closingAccounts, closingParams));
+    const QString closing =
+        QStringLiteral("rowid IN (%1)").arg(data::closingLineIds(closings, closingParams));
     // The closing lines of the days.
     const auto closingLines = [&](const QList<data::DayRange>& ranges, const QString& amounts) {
         Params params = closingParams;
@@ -95,9 +94,9 @@ std::vector<Source> sources(platform::db::Connection& db, const EvaluationReques
 
 QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
                                             const EvaluationRequest& request,
-                                            const data::ClosingAccounts& closingAccounts) {
+                                            const data::Closings& closings) {
     QHash<QString, Sums> sums;
-    for (const Source& source : sources(db, request, closingAccounts))
+    for (const Source& source : sources(request, closings))
         for (auto r = db.query(source.sql, source.params); !r.eof(); r.moveNext()) {
             const QString account = r.value(0).textOrEmpty();
             Sums& s = sums[accountKey(account)];

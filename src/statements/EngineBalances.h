@@ -9,13 +9,13 @@
 namespace statements {
 
 // The two balances of each account that has a line in either, by accountKey. The end
-// value: the period's lines, the closing lines (data::closingLineIds) left out and summed apart;
+// value: the period's lines, the closing lines (closings.ids) left out and summed apart;
 // the opening: the opening note of 1 January (data::openingNoteSql: the reopening lines dated up
 // to that day) and every line of that day; a reopening line dated later is movement of its day.
 // Whole months come from the journal totals, the rest from the day totals and the lines, each
 // source grouped by account.
 QHash<QString, AccountBalance> readBalances(platform::db::Connection& db,
                                             const EvaluationRequest& request,
-                                            const data::ClosingAccounts& closingAccounts);
+                                            const data::Closings& closings);
 
 }  // namespace statements

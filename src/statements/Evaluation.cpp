@@ -95,7 +95,8 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
     atLine(40, [&] {
         form = readForm(db, request.code);
         const data::ClosingAccounts closingAccounts = data::closingAccounts(db);
-        const QHash<QString, AccountBalance> balances = readBalances(db, request, closingAccounts);
+        const data::Closings closings = data::readClosings(db, closingAccounts);
+        const QHash<QString, AccountBalance> balances = readBalances(db, request, closings);
         const QHash<std::int64_t, RowValues> exact = accountValues(form.accountLinks, balances);
         QHash<std::int64_t, RowValues> shown = inWholeLei(form, exact);
         notes.roundingGaps = settleRounding(form, request.code, exact, shown);
@@ -107,16 +108,15 @@ EvaluationNotes evaluateForm(platform::db::Connection& db, const EvaluationReque
         const QDate january(request.openingYear, 1, 1);
         const bool statutory = request.code == kBalanceSheet || request.code == kProfitAndLoss;
         if (statutory || readsClasses(form, closingAccounts.classes))
-            notes.unclearClosings = closingNotesNamed(
-                data::unclearClosings(db, closingAccounts, request.first, request.last));
+            notes.unclearClosings =
+                closingNotesNamed(data::unclearClosings(closings, request.first, request.last));
         if (statutory)
-            notes.resultGap =
-                resultGap(balances, closingAccounts,
-                          {data::carriedResult(db, closingAccounts, request.first, request.last),
-                           request.first <= january,
-                           data::resultMovedApart(db, closingAccounts,
-                                                  std::max(request.first, january.addDays(1)),
-                                                  request.last)});
+            notes.resultGap = resultGap(
+                balances, closingAccounts,
+                {data::carriedResult(closings, request.first, request.last),
+                 request.first <= january,
+                 data::resultMovedApart(closings, std::max(request.first, january.addDays(1)),
+                                        request.last)});
     });
     // The constants act on the values before they are stored.
     if (request.constants) applyConstants(records);

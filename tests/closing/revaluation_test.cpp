@@ -604,12 +604,15 @@ TEST(RevaluationChecks, RefuseInOrderOrGiveTheCodeAndRate) {
          "|EUR|4,9875"},
         {"marks off by 0,006", "EUR-EURO", "UPDATE Vu_LINII SET DEBIT = 100.006 WHERE DEBIT > 0",
          "|Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "
-         "efectua. |16"},
+         "efectua. \nDocumente marcate care nu se sting (Debit - Credit):\n4111, tert 1, "
+         "referinta F1: 0,01\nVerificati marcarea acestor documente, apoi reluati "
+         "reevaluarea.|16"},
         {"a line marked in lower case is open", "EUR-EURO",
          "UPDATE Vu_LINII SET LITM = 'a' WHERE DEBIT > 0",
-         "|Deoarece inregistrarile marcate "
-         "sunt dezechilibrate, reevaluarea nu "
-         "se poate efectua. |16"},
+         "|Deoarece inregistrarile marcate sunt dezechilibrate, reevaluarea nu se poate "
+         "efectua. \nDocumente marcate care nu se sting (Debit - Credit):\n4111, tert 1, "
+         "referinta F1: -100,00\nVerificati marcarea acestor documente, apoi reluati "
+         "reevaluarea.|16"},
         {"nothing marked", "EUR-EURO", "UPDATE Vu_LINII SET LITM = ' '",
          "Nu exista inregistrari marcate|EUR|4,9875"},
         {"another user's voucher line", "EUR-EURO",
@@ -636,6 +639,28 @@ TEST(RevaluationChecks, RefuseInOrderOrGiveTheCodeAndRate) {
                  : check.refuz + QLatin1Char('|') + QString::number(check.butoane));
         EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << c.name;
     }
+}
+
+// The refusal names the groups whose marked lines do not cancel out, a line without partner or
+// reference under its account alone, the first twenty of them and then how many more.
+TEST(RevaluationChecks, TheUnbalancedMarksAreNamedTwentyAtMost) {
+    const testsupport::LoggedInCompany login{QStringLiteral("ana")};
+    platform::db::Connection db(login.company.path());
+    db.execute(QStringLiteral(
+        "INSERT INTO vu_VAL2 VALUES ('EUR', '2026-12-31', 4.9875); "
+        "INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'ALFA SRL'); "
+        "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, CREDIT, LITM) "
+        "VALUES (1, '2026-05-01', '167', 5, 'A'); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 22) "
+        "INSERT INTO Vu_LINII (NDI, DATAINR, CONT, DEBIT, LITM, TERT, MARCA) "
+        "SELECT 1 + i, '2026-05-01', '401', i, 'A', 1, printf('G%02d', i) FROM n"));
+    const QStringList lines =
+        closing::checkRevaluation(db, QStringLiteral("EUR"), kLast, kLast).refuz.split('\n');
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[2], QStringLiteral("167: -5,00"));
+    EXPECT_EQ(lines[3], QStringLiteral("401, tert 1 ALFA SRL, referinta G01: 1,00"));
+    EXPECT_EQ(lines[21], QStringLiteral("401, tert 1 ALFA SRL, referinta G19: 19,00"));
+    EXPECT_EQ(lines[22], QStringLiteral("... si alte 3 documente"));
 }
 
 }  // namespace

@@ -485,15 +485,20 @@ TEST_F(YearReopening, AccountsThatTakeAPartnerOpenPerPartner) {
 // synthetic 401 marked settled with the invoice on the analytic 401.00003, and an invoice of the
 // year marked settled by its payment in the new year, are carried as they stand at the year's end.
 TEST_F(YearReopening, EachAccountOpensAtItsOwnBalanceWhateverTheMarks) {
+    // F2's marks after the reopening: the payment of 2010 settles the line carried under F2;
+    // against a balance carried without its reference it settles nothing.
     const struct {
         bool componentaSold;
         QStringList partners;
+        QStringList marks;
     } cases[] = {
         {false,
-         {"3 401 800.0/0.0 0.0/0.0 LEI 0.0 3 ", "4 401.00003 0.0/1000.0 0.0/0.0 LEI 0.0 3 "}},
+         {"3 401 800.0/0.0 0.0/0.0 LEI 0.0 3 ", "4 401.00003 0.0/1000.0 0.0/0.0 LEI 0.0 3 "},
+         {"D1 -"}},
         {true,
          {"3 401 0.0/200.0 0.0/0.0 LEI - 3 F2", "4 401 1000.0/0.0 0.0/0.0 LEI - 3 F1",
-          "5 401.00003 0.0/1000.0 0.0/0.0 LEI - 3 F1"}},
+          "5 401.00003 0.0/1000.0 0.0/0.0 LEI - 3 F1"},
+         {"D1 A", "REDESCHIDERE A"}},
     };
     for (const auto& c : cases) {
         db.execute(QStringLiteral("DELETE FROM Vu_LINII"));
@@ -515,6 +520,10 @@ TEST_F(YearReopening, EachAccountOpensAtItsOwnBalanceWhateverTheMarks) {
         EXPECT_EQ(note(), (QStringList{"1 371 1200.0/0.0 0.0/0.0 LEI 0.0 - ",
                                        "2 5121 0.0/1000.0 0.0/0.0 LEI 0.0 - "} +
                            c.partners))
+            << c.componentaSold;
+        EXPECT_EQ(rows(QStringLiteral("SELECT DOC, ifnull(LITM, '-') FROM Vu_LINII WHERE "
+                                      "MARCA = 'F2' ORDER BY DOC")),
+                  c.marks)
             << c.componentaSold;
     }
 }

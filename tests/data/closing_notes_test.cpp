@@ -64,7 +64,8 @@ void closingNote(platform::db::Connection& db, const char* lines) {
 // The NRLINIE of the closing lines, in order, joined by blanks.
 std::string closingLines(platform::db::Connection& db) {
     platform::db::Params params;
-    const QString ids = data::closingLineIds(db, data::closingAccounts(db), params);
+    const QString ids =
+        data::closingLineIds(data::readClosings(db, data::closingAccounts(db)), params);
     QStringList out;
     for (auto r = db.query(QStringLiteral("SELECT NRLINIE FROM Vu_LINII WHERE rowid IN (%1) "
                                           "ORDER BY NRLINIE")
@@ -112,17 +113,17 @@ TEST(ClosingNotes, ABookingBesideAClosingOfTheSameAmount) {
         platform::db::Connection db(company.path());
         closingNote(db, (std::string(closedYear) + c.lines).c_str());
         EXPECT_EQ(closingLines(db), c.closing);
-        const std::vector<data::UnclearClosing> unclear = data::unclearClosings(
-            db, data::closingAccounts(db), QDate(2024, 1, 1), QDate(2024, 12, 31));
+        const data::Closings closings = data::readClosings(db, data::closingAccounts(db));
+        const std::vector<data::UnclearClosing> unclear =
+            data::unclearClosings(closings, QDate(2024, 1, 1), QDate(2024, 12, 31));
         ASSERT_EQ(unclear.size(), c.unclear ? 1U : 0U);
         if (c.unclear) {
             EXPECT_EQ(unclear[0].ndi, 1);
             EXPECT_EQ(unclear[0].doc, QStringLiteral("NC12"));
             EXPECT_EQ(unclear[0].day, QDate(2024, 12, 31));
         }
-        EXPECT_TRUE(data::unclearClosings(db, data::closingAccounts(db), QDate(2024, 1, 1),
-                                          QDate(2024, 12, 30))
-                        .empty());
+        EXPECT_TRUE(
+            data::unclearClosings(closings, QDate(2024, 1, 1), QDate(2024, 12, 30)).empty());
     }
 }
 
@@ -150,10 +151,10 @@ TEST(ClosingNotes, ResultMovedApartAndCarried) {
         const testsupport::TempCompany company;
         platform::db::Connection db(company.path());
         closingNote(db, c.lines);
-        const data::ClosingAccounts accounts = data::closingAccounts(db);
+        const data::Closings closings = data::readClosings(db, data::closingAccounts(db));
         const QDate first(2024, 1, 2), last(2024, 12, 31);
-        EXPECT_EQ(data::resultMovedApart(db, accounts, first, last), c.movedApart);
-        EXPECT_EQ(data::carriedResult(db, accounts, first, last), c.carried);
-        EXPECT_EQ(data::resultMovedApart(db, accounts, first, last.addDays(-1)), 0);
+        EXPECT_EQ(data::resultMovedApart(closings, first, last), c.movedApart);
+        EXPECT_EQ(data::carriedResult(closings, first, last), c.carried);
+        EXPECT_EQ(data::resultMovedApart(closings, first, last.addDays(-1)), 0);
     }
 }

@@ -401,3 +401,33 @@ TEST_F(BulkDeletion, FewOrMostLinesTheSameLinesStay) {
         EXPECT_EQ(testsupport::journalTotalsMismatches(other), QStringList());
     }
 }
+
+// The groups whose lines go are judged with the lines that stay: F1, invoiced in 2025 and paid in
+// 2026, is settled by the opening note's line that carries it; F2, carried in the partner's
+// balance without its reference, leaves its 2026 payment open. A group the deletion does not touch
+// keeps its marks, a mark by hand among them.
+TEST(BulkDeletionMarks, TheGroupsTouchedAreJudgedAgain) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    db.execute(QStringLiteral("UPDATE vu_PAR SET DATAIN = '2026-01-01'"));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, TERT, MARCA, DOC, LITM) "
+        "VALUES (1, 1, '2025-06-10', '401', 0, 1000, 1, 'F1', 'F1', 'A'), "
+        "(1, 2, '2025-06-10', '371', 1000, 0, NULL, NULL, 'F1', NULL), "
+        "(4, 1, '2025-07-01', '401', 0, 500, 1, 'F2', 'F2', 'A'), "
+        "(4, 2, '2025-07-01', '371', 500, 0, NULL, NULL, 'F2', NULL), "
+        "(2, 1, '2026-01-01', '401', 0, 1000, 1, 'F1', 'REDESCHIDERE', ''), "
+        "(2, 2, '2026-01-01', '401', 0, 500, 1, NULL, 'REDESCHIDERE', ''), "
+        "(2, 3, '2026-01-01', '371', 1500, 0, NULL, NULL, 'REDESCHIDERE', ''), "
+        "(3, 1, '2026-02-10', '401', 1000, 0, 1, ' f1', 'OP1', 'A'), "
+        "(5, 1, '2026-03-01', '401', 500, 0, 1, 'F2', 'OP2', 'A'), "
+        "(6, 1, '2026-03-05', '401', 0, 300, 1, 'F3', 'F3', 'A')"));
+    const journal::BulkDeletionResult r = journal::deleteOldLines(db, QDate(2026, 1, 1), [] {});
+    EXPECT_EQ(r.refusal, QString());
+    EXPECT_EQ(r.count, 4);
+    EXPECT_EQ(testsupport::rawRows(company.path(),
+                                   QStringLiteral("SELECT NDI || '.' || NRLINIE || ':' || "
+                                                  "ifnull(LITM, '-') FROM Vu_LINII WHERE CONT = "
+                                                  "'401' ORDER BY NDI, NRLINIE")),
+              (QStringList{"2.1:A", "2.2:", "3.1:A", "5.1:-", "6.1:A"}));
+}

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-
-#include "data/ExchangeFile.h"
 #include "data/LoginState.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageCodes.h"
 #include "platform/db/Connection.h"
-#include "shell/BranchExport.h"
+#include "shell/BranchImport.h"
 #include "shell/Denominare.h"
-#include "shell/HeadOfficeImport.h"
 #include "shell/clsCompareBD.h"
 #include "support/JournalTotals.h"
 #include "support/LoggedInCompany.h"
@@ -182,18 +178,8 @@ TEST(JournalTotalsBulkWrites, FollowTheHeadOfficeImport) {
     platform::ScriptedResponder responder;
     for (const int minute : {0, 1}) {
         SCOPED_TRACE(minute);
-        const shell::ExportRequest request{branch.folder(),
-                                           QStringLiteral("02"),
-                                           QDate(2026, 1, 1),
-                                           QDate(2026, 12, 31),
-                                           0,
-                                           false,
-                                           QDateTime(QDate(2026, 8, 1), QTime(10, minute))};
-        ASSERT_TRUE(shell::GenerateXML(request, branchDb));
-        const data::exchange::Document file = data::exchange::readFile(
-            QDir(shell::exportFolder(branch.folder(), QStringLiteral("02")))
-                .filePath(shell::exportFileName(request.moment)));
-        EXPECT_EQ(shell::HeadOfficeImport(centreDb, file).run(), shell::ImportOutcome::Imported);
+        EXPECT_EQ(testsupport::importBranchYear(branchDb, branch.folder(), centreDb, minute),
+                  shell::ImportOutcome::Imported);
         branchDb.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 3"));
 
         EXPECT_EQ(testsupport::journalTotalsMismatches(centreDb), QStringList());

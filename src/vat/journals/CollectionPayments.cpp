@@ -56,7 +56,7 @@ LiniePlata liniePlata(ParametriSql& p, Parte parte, bool reportate) {
     l.cuEfect =
         QStringLiteral(
             "EXISTS (SELECT 1 FROM Vu_LINII b WHERE b.NDI = y.NDI AND %1 AND %2 AND %3 = %4)")
-            .arg(alPartenerului(QStringLiteral("b"), QStringLiteral("b.TERT"),
+            .arg(alPartenerului(QStringLiteral("b"), QStringLiteral("+b.TERT"),
                                 QStringLiteral("y.TERT")),
                  incepeCuOricare(p, QStringLiteral("b.CONT"), conturiEfecte(parte)),
                  data::referintaGrup(QStringLiteral("b")),
@@ -130,13 +130,15 @@ QString platiDocumente(ParametriSql& p, const CerereJurnal& c, const QString& to
                                 .arg(sumaPlatita(l, reportate));
     // Each document's lines sought by its number through the MARCA index, among the references
     // that begin with the number's ASCII beginning; the few references that begin with white
-    // space or beyond ASCII read once and matched to the documents.
+    // space or beyond ASCII read once through the same index and matched to the documents (an
+    // empty reference matches none).
     return QStringLiteral(
                "SELECT %1 FROM q CROSS JOIN Vu_LINII y ON y.MARCA >= ref_key_bound(%4, 0)"
                " AND y.MARCA < ref_key_bound(%4, 1) AND y.MARCA >= '!' AND y.MARCA < char(128)"
                " AND %3 = %4 WHERE %4 <> '' AND %2"
                " UNION ALL SELECT %1 FROM Vu_LINII y CROSS JOIN q ON %3 = %4"
-               " WHERE (y.MARCA < '!' OR y.MARCA >= char(128)) AND %4 <> '' AND %2")
+               " WHERE (y.MARCA > '' AND y.MARCA < '!' OR y.MARCA >= char(128)) AND %4 <> ''"
+               " AND %2")
         .arg(coloane, linie, data::referintaGrup(QStringLiteral("y")),
              data::cheieReferintaSql(QStringLiteral("q.DOC")));
 }

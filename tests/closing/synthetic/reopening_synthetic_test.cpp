@@ -363,12 +363,20 @@ TEST_P(GeneratedYearReopening, CarriesEveryBalanceInABalancedNote) {
         0);
     const QString kept = QStringLiteral(
         "SELECT count(*) || '|' || round(total(DEBIT) * 100) || '|' || round(total(CREDIT) * 100) "
-        "|| '|' || total(LITM = 'A') FROM ");
+        "FROM ");
     EXPECT_EQ(db.scalar(kept + QStringLiteral("Vu_LINII WHERE DATAINR > ? AND DOC IS NOT "
                                               "'REDESCHIDERE'"),
                         {y.closing})
                   .toText(),
               db.scalar(kept + QStringLiteral("dupa")).toText());
+    // The marks follow the lines that stay: no item marked settled while its lines owe lei.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT %1 AS K FROM Vu_LINII l "
+                                       "WHERE l.TERT IS NOT NULL GROUP BY 1 HAVING "
+                                       "max(l.LITM = 'A') = 1 AND "
+                                       "abs(round(total(l.DEBIT - l.CREDIT), 2)) >= 0.01)")
+                            .arg(kItemKey))
+                  .toInt(),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, GeneratedYearReopening, ::testing::ValuesIn(kGeneratedYears),
