@@ -462,8 +462,8 @@ ON Vu_LINII BEGIN
 END;
 
 -- Partner documents: the lines of the class 4 accounts (partners, taxes, payroll), reopening
--- lines left out, by partner (0 for none), account and reference (blanks around it off, ASCII
--- letters in lower case, '' for none). A reference is one row (ZI '', SEMN 0); the lines without
+-- lines left out, by partner (0 for none), account and reference (its key ref_key: white space
+-- around it off, letters of any alphabet in lower case; '' for none). A reference is one row (ZI '', SEMN 0); the lines without
 -- one are grouped by day and side (SEMN 1 debit, -1 credit, 0 a zero amount); SEMN 2 (REF and ZI
 -- '') holds all the lines of the partner on the account. Days are 'yyyy-mm-dd' of DATAINR.
 -- Kept by the triggers below in the transaction of every write of lines, row for row as
@@ -500,9 +500,9 @@ CREATE TRIGGER DocumenteTertAdaugare AFTER INSERT ON Vu_LINII
 WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere') BEGIN
     INSERT INTO Vu_DOCUMENTE_TERT (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT,
         ZI_PRIMA, NRLINII, NECONFORME)
-    SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(lower(trim(NEW.MARCA)), ''),
-        CASE WHEN trim(NEW.MARCA) <> '' THEN '' ELSE coalesce(substr(NEW.DATAINR, 1, 10), '') END,
-        CASE WHEN trim(NEW.MARCA) <> '' THEN 0 WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN 1
+    SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(ref_key(NEW.MARCA), ''),
+        CASE WHEN ref_key(NEW.MARCA) <> '' THEN '' ELSE coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN ref_key(NEW.MARCA) <> '' THEN 0 WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN 1
             WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN -1 ELSE 0 END,
         NEW.DEBIT - NEW.CREDIT,
         CASE WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
@@ -527,16 +527,17 @@ WHEN NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redes
         ZI_PRIMA = min(ZI_PRIMA, excluded.ZI_PRIMA), NRLINII = NRLINII + 1,
         NECONFORME = NECONFORME + excluded.NECONFORME;
     UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 1 WHERE TERT = coalesce(NEW.TERT, 0)
-        AND REF = coalesce(lower(trim(NEW.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        AND REF = coalesce(ref_key(NEW.MARCA), '') AND REF <> '' AND ZI = '' AND SEMN = 0
         AND CONTURI = 0 AND EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d
-            WHERE d.TERT = coalesce(NEW.TERT, 0) AND d.REF = coalesce(lower(trim(NEW.MARCA)), '')
+            WHERE d.TERT = coalesce(NEW.TERT, 0) AND d.REF = coalesce(ref_key(NEW.MARCA), '')
             AND d.ZI = '' AND d.SEMN = 0 AND d.CONT <> NEW.CONT);
 END;
 
 -- A removal takes the line out of its document and of its account's row, both sought by their
 -- whole key, and a row goes with its last line. The first days the line held are read again: a
--- reference's from its lines (of partner 0 and of none alike, sought by partner in two ranges of
--- references: the reference with any blanks after it, and those with blanks before), the
+-- reference's from its lines (of partner 0 and of none alike, sought by partner in three ranges
+-- of references: those from the key's ASCII beginning, those that begin with white space, those
+-- that begin beyond ASCII), the
 -- account row's from the account's rows. A reference left on one account is no longer shared.
 CREATE TRIGGER DocumenteTertStergere AFTER DELETE ON Vu_LINII
 WHEN OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere') BEGIN
@@ -544,38 +545,43 @@ WHEN OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redes
         NECONFORME = NECONFORME - (typeof(OLD.DATAINR) <> 'text'
             OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT)
     WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND REF IN (coalesce(lower(trim(OLD.MARCA)), ''), '')
-        AND ZI IN (CASE WHEN trim(OLD.MARCA) <> '' THEN ''
+        AND REF IN (coalesce(ref_key(OLD.MARCA), ''), '')
+        AND ZI IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN ''
             ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
-        AND SEMN IN (CASE WHEN trim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+        AND SEMN IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
             WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2)
-        AND (SEMN = 2 OR REF = coalesce(lower(trim(OLD.MARCA)), '')
-            AND ZI = CASE WHEN trim(OLD.MARCA) <> '' THEN ''
+        AND (SEMN = 2 OR REF = coalesce(ref_key(OLD.MARCA), '')
+            AND ZI = CASE WHEN ref_key(OLD.MARCA) <> '' THEN ''
                 ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END);
     DELETE FROM Vu_DOCUMENTE_TERT WHERE NRLINII = 0 AND TERT = coalesce(OLD.TERT, 0)
-        AND CONT = OLD.CONT AND REF IN (coalesce(lower(trim(OLD.MARCA)), ''), '')
-        AND ZI IN (CASE WHEN trim(OLD.MARCA) <> '' THEN ''
+        AND CONT = OLD.CONT AND REF IN (coalesce(ref_key(OLD.MARCA), ''), '')
+        AND ZI IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN ''
             ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
-        AND SEMN IN (CASE WHEN trim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+        AND SEMN IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
             WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
         SELECT min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), min(D) FROM (
             SELECT CONT, MARCA, DOC, DEBIT - CREDIT AS S, coalesce(substr(DATAINR, 1, 10), '') AS D
             FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0)
-                AND MARCA >= coalesce(lower(trim(OLD.MARCA)), '')
-                AND MARCA < coalesce(lower(trim(OLD.MARCA)), '') || '!'
+                AND MARCA >= ref_key_bound(ref_key(OLD.MARCA), 0)
+                AND MARCA < ref_key_bound(ref_key(OLD.MARCA), 1)
             UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
-            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA > ' ' AND MARCA < '!'
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA > '' AND MARCA < '!'
             UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
-            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
-                AND MARCA >= coalesce(lower(trim(OLD.MARCA)), '')
-                AND MARCA < coalesce(lower(trim(OLD.MARCA)), '') || '!'
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA >= char(128)
             UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
             FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
-                AND MARCA > ' ' AND MARCA < '!')
-        WHERE CONT = OLD.CONT AND lower(trim(MARCA)) = coalesce(lower(trim(OLD.MARCA)), '')
+                AND MARCA >= ref_key_bound(ref_key(OLD.MARCA), 0)
+                AND MARCA < ref_key_bound(ref_key(OLD.MARCA), 1)
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA > '' AND MARCA < '!'
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA >= char(128))
+        WHERE CONT = OLD.CONT AND ref_key(MARCA) = coalesce(ref_key(OLD.MARCA), '')
             AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere'))
-    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = coalesce(lower(trim(OLD.MARCA)), '')
+    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = coalesce(ref_key(OLD.MARCA), '')
         AND CONT = OLD.CONT AND ZI = '' AND SEMN = 0 AND REF <> ''
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
@@ -587,8 +593,8 @@ WHEN OLD.CONT LIKE '4%' AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redes
             WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.REF > '' AND d.CONT = OLD.CONT))
     WHERE TERT = coalesce(OLD.TERT, 0) AND REF = '' AND CONT = OLD.CONT AND ZI = '' AND SEMN = 2
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
-    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 0 WHERE trim(OLD.MARCA) <> ''
-        AND TERT = coalesce(OLD.TERT, 0) AND REF = lower(trim(OLD.MARCA)) AND CONTURI <> 0
+    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 0 WHERE ref_key(OLD.MARCA) <> ''
+        AND TERT = coalesce(OLD.TERT, 0) AND REF = ref_key(OLD.MARCA) AND CONTURI <> 0
         AND NOT EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d WHERE d.TERT = Vu_DOCUMENTE_TERT.TERT
             AND d.REF = Vu_DOCUMENTE_TERT.REF AND d.ZI = '' AND d.SEMN = 0
             AND d.CONT <> Vu_DOCUMENTE_TERT.CONT);
@@ -601,39 +607,44 @@ AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
         NECONFORME = NECONFORME - (typeof(OLD.DATAINR) <> 'text'
             OR round(OLD.DEBIT, 2) <> OLD.DEBIT OR round(OLD.CREDIT, 2) <> OLD.CREDIT)
     WHERE TERT = coalesce(OLD.TERT, 0) AND CONT = OLD.CONT
-        AND REF IN (coalesce(lower(trim(OLD.MARCA)), ''), '')
-        AND ZI IN (CASE WHEN trim(OLD.MARCA) <> '' THEN ''
+        AND REF IN (coalesce(ref_key(OLD.MARCA), ''), '')
+        AND ZI IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN ''
             ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
-        AND SEMN IN (CASE WHEN trim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+        AND SEMN IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
             WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2)
-        AND (SEMN = 2 OR REF = coalesce(lower(trim(OLD.MARCA)), '')
-            AND ZI = CASE WHEN trim(OLD.MARCA) <> '' THEN ''
+        AND (SEMN = 2 OR REF = coalesce(ref_key(OLD.MARCA), '')
+            AND ZI = CASE WHEN ref_key(OLD.MARCA) <> '' THEN ''
                 ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END) AND OLD.CONT LIKE '4%'
         AND NOT (OLD.DOC IS NOT NULL AND lower(OLD.DOC) = 'redeschidere');
     DELETE FROM Vu_DOCUMENTE_TERT WHERE NRLINII = 0 AND TERT = coalesce(OLD.TERT, 0)
-        AND CONT = OLD.CONT AND REF IN (coalesce(lower(trim(OLD.MARCA)), ''), '')
-        AND ZI IN (CASE WHEN trim(OLD.MARCA) <> '' THEN ''
+        AND CONT = OLD.CONT AND REF IN (coalesce(ref_key(OLD.MARCA), ''), '')
+        AND ZI IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN ''
             ELSE coalesce(substr(OLD.DATAINR, 1, 10), '') END, '')
-        AND SEMN IN (CASE WHEN trim(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
+        AND SEMN IN (CASE WHEN ref_key(OLD.MARCA) <> '' THEN 0 WHEN OLD.DEBIT - OLD.CREDIT > 0 THEN 1
             WHEN OLD.DEBIT - OLD.CREDIT < 0 THEN -1 ELSE 0 END, 2);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
         SELECT min(CASE WHEN S > 0 THEN D END), min(CASE WHEN S < 0 THEN D END), min(D) FROM (
             SELECT CONT, MARCA, DOC, DEBIT - CREDIT AS S, coalesce(substr(DATAINR, 1, 10), '') AS D
             FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0)
-                AND MARCA >= coalesce(lower(trim(OLD.MARCA)), '')
-                AND MARCA < coalesce(lower(trim(OLD.MARCA)), '') || '!'
+                AND MARCA >= ref_key_bound(ref_key(OLD.MARCA), 0)
+                AND MARCA < ref_key_bound(ref_key(OLD.MARCA), 1)
             UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
-            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA > ' ' AND MARCA < '!'
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA > '' AND MARCA < '!'
             UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
-            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
-                AND MARCA >= coalesce(lower(trim(OLD.MARCA)), '')
-                AND MARCA < coalesce(lower(trim(OLD.MARCA)), '') || '!'
+            FROM Vu_LINII WHERE TERT = coalesce(OLD.TERT, 0) AND MARCA >= char(128)
             UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
             FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
-                AND MARCA > ' ' AND MARCA < '!')
-        WHERE CONT = OLD.CONT AND lower(trim(MARCA)) = coalesce(lower(trim(OLD.MARCA)), '')
+                AND MARCA >= ref_key_bound(ref_key(OLD.MARCA), 0)
+                AND MARCA < ref_key_bound(ref_key(OLD.MARCA), 1)
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA > '' AND MARCA < '!'
+            UNION ALL SELECT CONT, MARCA, DOC, DEBIT - CREDIT, coalesce(substr(DATAINR, 1, 10), '')
+            FROM Vu_LINII WHERE TERT IS NULL AND coalesce(OLD.TERT, 0) = 0
+                AND MARCA >= char(128))
+        WHERE CONT = OLD.CONT AND ref_key(MARCA) = coalesce(ref_key(OLD.MARCA), '')
             AND NOT (DOC IS NOT NULL AND lower(DOC) = 'redeschidere'))
-    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = coalesce(lower(trim(OLD.MARCA)), '')
+    WHERE TERT = coalesce(OLD.TERT, 0) AND REF = coalesce(ref_key(OLD.MARCA), '')
         AND CONT = OLD.CONT AND ZI = '' AND SEMN = 0 AND REF <> ''
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
     UPDATE Vu_DOCUMENTE_TERT SET (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA) = (
@@ -645,16 +656,16 @@ AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
             WHERE d.TERT = coalesce(OLD.TERT, 0) AND d.REF > '' AND d.CONT = OLD.CONT))
     WHERE TERT = coalesce(OLD.TERT, 0) AND REF = '' AND CONT = OLD.CONT AND ZI = '' AND SEMN = 2
         AND coalesce(substr(OLD.DATAINR, 1, 10), '') IN (ZI_DEBIT, ZI_CREDIT, ZI_PRIMA);
-    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 0 WHERE trim(OLD.MARCA) <> ''
-        AND TERT = coalesce(OLD.TERT, 0) AND REF = lower(trim(OLD.MARCA)) AND CONTURI <> 0
+    UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 0 WHERE ref_key(OLD.MARCA) <> ''
+        AND TERT = coalesce(OLD.TERT, 0) AND REF = ref_key(OLD.MARCA) AND CONTURI <> 0
         AND NOT EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d WHERE d.TERT = Vu_DOCUMENTE_TERT.TERT
             AND d.REF = Vu_DOCUMENTE_TERT.REF AND d.ZI = '' AND d.SEMN = 0
             AND d.CONT <> Vu_DOCUMENTE_TERT.CONT);
     INSERT INTO Vu_DOCUMENTE_TERT (TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT,
         ZI_PRIMA, NRLINII, NECONFORME)
-    SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(lower(trim(NEW.MARCA)), ''),
-        CASE WHEN trim(NEW.MARCA) <> '' THEN '' ELSE coalesce(substr(NEW.DATAINR, 1, 10), '') END,
-        CASE WHEN trim(NEW.MARCA) <> '' THEN 0 WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN 1
+    SELECT coalesce(NEW.TERT, 0), NEW.CONT, coalesce(ref_key(NEW.MARCA), ''),
+        CASE WHEN ref_key(NEW.MARCA) <> '' THEN '' ELSE coalesce(substr(NEW.DATAINR, 1, 10), '') END,
+        CASE WHEN ref_key(NEW.MARCA) <> '' THEN 0 WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN 1
             WHEN NEW.DEBIT - NEW.CREDIT < 0 THEN -1 ELSE 0 END,
         NEW.DEBIT - NEW.CREDIT,
         CASE WHEN NEW.DEBIT - NEW.CREDIT > 0 THEN coalesce(substr(NEW.DATAINR, 1, 10), '') END,
@@ -680,9 +691,9 @@ AFTER UPDATE OF TERT, CONT, DATAINR, DOC, DEBIT, CREDIT, MARCA ON Vu_LINII BEGIN
         ZI_PRIMA = min(ZI_PRIMA, excluded.ZI_PRIMA), NRLINII = NRLINII + 1,
         NECONFORME = NECONFORME + excluded.NECONFORME;
     UPDATE Vu_DOCUMENTE_TERT SET CONTURI = 1 WHERE TERT = coalesce(NEW.TERT, 0)
-        AND REF = coalesce(lower(trim(NEW.MARCA)), '') AND REF <> '' AND ZI = '' AND SEMN = 0
+        AND REF = coalesce(ref_key(NEW.MARCA), '') AND REF <> '' AND ZI = '' AND SEMN = 0
         AND CONTURI = 0 AND EXISTS (SELECT 1 FROM Vu_DOCUMENTE_TERT d
-            WHERE d.TERT = coalesce(NEW.TERT, 0) AND d.REF = coalesce(lower(trim(NEW.MARCA)), '')
+            WHERE d.TERT = coalesce(NEW.TERT, 0) AND d.REF = coalesce(ref_key(NEW.MARCA), '')
             AND d.ZI = '' AND d.SEMN = 0 AND d.CONT <> NEW.CONT)
         AND NEW.CONT LIKE '4%' AND NOT (NEW.DOC IS NOT NULL AND lower(NEW.DOC) = 'redeschidere');
 END;

@@ -101,7 +101,7 @@ Grouping documentsGrouping() {
                 "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
                 "round(CREDIT, 2) <> CREDIT) AS N, rowid AS I FROM %1 WHERE +CONT LIKE '4%' AND "
                 "NOT %2 LIMIT -1 OFFSET 0)")
-                .arg(qualifiedName(kMain, kLines), kReopening, referintaPastrata()),
+                .arg(qualifiedName(kMain, kLines), kReopening, referintaGrup()),
             {false, true, false, false, false},
             {Gather::Total, Gather::Min, Gather::Min, Gather::Min, Gather::Count, Gather::Total},
             insertSql(kDocuments,

@@ -57,10 +57,6 @@ QString referintaCheie(const QString& alias, const QString& cheie, const QString
         .arg(marca, cheie, referintaGrup(alias), alTertului);
 }
 
-QString referintaPastrata(const QString& alias) {
-    return QStringLiteral("lower(trim(%1))").arg(coloana(alias, "MARCA"));
-}
-
 QString referintaEgala(const QString& alias, const QString& expresie) {
     return referintaGrup(alias) + QStringLiteral(" = ") + cheieReferintaSql(expresie);
 }

@@ -34,7 +34,8 @@ QString subConturiSql(const std::vector<QString>& conturi, platform::db::Params&
 QString cheieReferinta(const QString& marca);
 
 // The line's reference as that key: "ref_key(m.MARCA)", so that " F1 ", "f1\t" and "F1" are
-// one; Null for a Null reference.
+// one; Null for a Null reference. The kept partner documents (Vu_DOCUMENTE_TERT, kept by the
+// schema's triggers) hold it too.
 QString referintaGrup(const QString& alias = QString());
 
 // The same key of a reference held by another SQL expression: a bound parameter ("?", "?6") or
@@ -51,10 +52,6 @@ QString referintaEgala(const QString& alias = QString(),
 // space or beyond ASCII, then the key itself. With `tert`, the line is also the partner's (its
 // TERT equal to that expression), in each of those seeks, for the index on TERT and MARCA.
 QString referintaCheie(const QString& alias, const QString& cheie, const QString& tert = QString());
-
-// The key the kept partner documents (Vu_DOCUMENTE_TERT, kept by the schema's triggers) hold:
-// "lower(trim(m.MARCA))", blanks and ASCII letter case only. Their readers compare with it.
-QString referintaPastrata(const QString& alias = QString());
 
 // The line's currency code, a Null or empty COD being "LEI", its letter case ignored as in the
 // column: "coalesce(nullif(m.COD, ''), 'LEI') COLLATE NOCASE".

@@ -10,6 +10,7 @@ namespace documents {
 
 ParametriDiferente ParametriDiferente::curente() {
     ParametriDiferente p;
+    p.radacini = data::RadaciniConturi::curente();
     p.contCDifConv = data::ContCDifConv;
     p.contVDifConv = data::ContVDifConv;
     p.clasaCheltuieli = data::ClasaCheltuieli;

@@ -2,20 +2,22 @@
 
 #include <QString>
 
+#include "data/KeyAccounts.h"
 #include "platform/db/Recordset.h"
 
 namespace platform::db {
 class Connection;
 }
 
-// What the bank and cash postings read alike: the company parameters of their exchange lines and
-// cost centres, and the account of the document's journal.
+// What the bank and cash postings read alike: the company parameters of their partner accounts,
+// exchange lines and cost centres, and the account of the document's journal.
 namespace documents {
 
 // The company parameters both postings read, taken once by the caller.
 struct ParametriDiferente {
-    QString contCDifConv;  // expense of exchange differences
-    QString contVDifConv;  // revenue of exchange differences
+    data::RadaciniConturi radacini;  // a partner account's side
+    QString contCDifConv;            // expense of exchange differences
+    QString contVDifConv;            // revenue of exchange differences
     int clasaCheltuieli = 0;
     int clasaVenituri = 0;
     bool faraCodSucursalaInNote = true;

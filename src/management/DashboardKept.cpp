@@ -68,7 +68,7 @@ Later readLater(platform::db::Connection& db, const std::string& end) {
         db, QStringLiteral("SELECT coalesce(TERT, 0), CONT, coalesce(%1, ''), DEBIT - CREDIT "
                            "FROM Vu_LINII WHERE DATAINR >= ? AND +CONT LIKE '4%' AND NOT "
                            "(DOC IS NOT NULL AND lower(DOC) = 'redeschidere')")
-                .arg(data::referintaPastrata())
+                .arg(data::referintaGrup())
                 .toUtf8());
     lines.bind({QString::fromStdString(end)});
     while (lines.step()) {
@@ -263,7 +263,7 @@ bool readKeptDocuments(platform::db::Connection& db, const DashboardRequest& req
                 "DATAINR < ?) r JOIN Vu_DOCUMENTE_TERT d ON d.TERT = r.T AND d.REF = r.R AND "
                 "d.ZI = '' AND d.SEMN = 0 WHERE d.ZI_PRIMA < ? AND round(d.SUMA, 2) = 0 AND "
                 "d.CONTURI = 0")
-                .arg(data::referintaPastrata())
+                .arg(data::referintaGrup())
                 .toUtf8());
     carried.bind({endText, endText});
     while (carried.step()) {

@@ -7,6 +7,7 @@
 #include "data/OpenLines.h"
 #include "management/DashboardPass.h"
 #include "management/DashboardQueries.h"
+#include "platform/RoText.h"
 #include "platform/Rounding.h"
 #include "platform/db/Handle.h"
 #include "platform/db/Recordset.h"
@@ -19,14 +20,13 @@ using platform::db::Params;
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// A reference as the settlement groups take it (data::referintaGrup): without surrounding
-// blanks, letter case ignored.
+// A reference as the settlement groups take it (platform::referenceKey, as data::referintaGrup
+// reads it): without surrounding white space, letter case of any alphabet ignored.
 std::string referenceKey(sqlite3_stmt* row, int column) {
     if (sqlite3_column_type(row, column) == SQLITE_NULL) return {};
     const std::string_view text = columnText(row, column);
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    return folded(text.substr(start, text.find_last_not_of(' ') - start + 1));
+    return utf8(platform::referenceKey(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
 }
 
 // Letter case ignored as NOCASE does, without a copy.

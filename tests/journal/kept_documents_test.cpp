@@ -27,7 +27,7 @@ protected:
                                   "(?1, 2, 'JD', ?2, '704', max(-?4, 0), max(?4, 0), NULL, NULL, "
                                   "'D')"),
                    {ndi, QString::fromLatin1(day), QString::fromLatin1(cont), amount,
-                    QString::fromLatin1(marca), tert});
+                    QString::fromUtf8(marca), tert});
     }
 
     // Six lines of 5311 on a later day, so that a deletion of a few lines keeps to the triggers.
@@ -61,7 +61,7 @@ protected:
         for (const Step& s : steps) {
             SCOPED_TRACE(s.what);
             s.write();
-            EXPECT_EQ(db.scalar(query).toText(), QLatin1String(s.expected));
+            EXPECT_EQ(db.scalar(query).toText(), QString::fromUtf8(s.expected));
             EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
             EXPECT_EQ(testsupport::partnerDocumentDifferences(
                           testsupport::keptPartnerDocuments(db),
@@ -178,9 +178,9 @@ TEST_F(KeptDocuments, AReferenceIsSharedWhileAnotherAccountHoldsIt) {
                        "Vu_DOCUMENTE_TERT WHERE CONT = '4111' AND SEMN = 0 ORDER BY REF)"));
 }
 
-// A reference typed with a blank after it, with one before it, or bare, in either letter case,
-// is one document of the partner, as the rebuild from the lines makes it, whether its lines
-// are added, given another of those forms or deleted.
+// A reference typed with a blank or a tab after it, with one before it, or bare, in either
+// letter case of any alphabet, is one document of the partner, as the rebuild from the lines makes
+// it, whether its lines are added, given another of those forms or deleted.
 TEST_F(KeptDocuments, AReferenceWithBlanksAroundItIsOneDocument) {
     // REF|SUMA|ZI_PRIMA of the partner's 4111 references.
     expectSteps(
@@ -205,6 +205,22 @@ TEST_F(KeptDocuments, AReferenceWithBlanksAroundItIsOneDocument) {
                      "UPDATE Vu_LINII SET MARCA = 'F2' WHERE NDI = 2 AND NRLINIE = 1"));
              },
              "f1|40.0|2026-01-12;f2|-100.0|2026-01-09"},
+            {"an invoice \u0218C1 and its payment \u0219c1 with a tab after",
+             [&] {
+                 note(4, "2026-01-13", "4111", 70,
+                      "\xC8\x98"
+                      "C1",
+                      5);
+                 note(5, "2026-01-14", "4111", -70,
+                      "\xC8\x99"
+                      "c1\t",
+                      5);
+             },
+             "f1|40.0|2026-01-12;f2|-100.0|2026-01-09;\xC8\x99"
+             "c1|0.0|2026-01-13"},
+            {"the invoice deleted", [&] { EXPECT_TRUE(journal::deleteNote(db, 4)); },
+             "f1|40.0|2026-01-12;f2|-100.0|2026-01-09;\xC8\x99"
+             "c1|-70.0|2026-01-14"},
         },
         QStringLiteral("SELECT group_concat(R, ';') FROM (SELECT REF || '|' || SUMA || "
                        "'|' || ZI_PRIMA AS R FROM Vu_DOCUMENTE_TERT WHERE TERT = 5 AND "

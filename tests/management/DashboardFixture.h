@@ -46,7 +46,7 @@ public:
                                       "TERT, MARCA) VALUES (1, ?, ?, ?, ?, ?, ?)"),
                        {QString::fromLatin1(l.cont), day, l.debit, l.credit,
                         l.tert ? platform::Variant(l.tert) : platform::Variant::null(),
-                        *l.marca ? platform::Variant(QString::fromLatin1(l.marca))
+                        *l.marca ? platform::Variant(QString::fromUtf8(l.marca))
                                  : platform::Variant::null()});
         }
     }

@@ -69,14 +69,21 @@ TEST(DashboardKeptDocuments, ZeroLinesWithoutReferenceAgeNothing) {
     }
 }
 
-// An invoice and its payment whose references differ only in blanks around them and letter
-// case are one settled document: nothing is left open in any interval, from the kept partner
-// documents as from every line.
+// An invoice and its payment whose references differ only in white space around them and letter
+// case, of any alphabet, are one settled document: nothing is left open in any interval, from the
+// kept partner documents as from every line.
 TEST(DashboardKeptDocuments, ReferencesDifferingInBlanksAndCaseSettleOneDocument) {
     const struct {
         const char* invoice;
         const char* payment;
-    } cases[] = {{"F1 ", "f1"}, {" F1", "f1 "}, {"F1", " f1 "}};
+    } cases[] = {{"F1 ", "f1"},
+                 {" F1", "f1 "},
+                 {"F1", " f1 "},
+                 {"F1\t", "f1"},
+                 {"\xC8\x98"
+                  "C1",
+                  "\xC8\x99"
+                  "c1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.invoice) + " paid as " + c.payment);
         DashboardCompany company;

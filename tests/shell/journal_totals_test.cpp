@@ -97,7 +97,7 @@ TEST(JournalTotalsUpgrade, MakesTheTotalsFromTheLines) {
 // A file of the previous revision takes the template's partner documents, their triggers made
 // anew (here a stand-in that keeps nothing) and their rows made from the lines, so that lines of
 // partner 0 and lines without a partner on one reference, typed with and without a blank after
-// it, delete as the template's triggers do.
+// it or in another letter case beyond ASCII, delete as the template's triggers do.
 TEST(JournalTotalsUpgrade, KeptDocumentsOfThePreviousRevision) {
     upgradetest::UpgradeFolder files;
     Connection& db = files.company();
@@ -105,7 +105,9 @@ TEST(JournalTotalsUpgrade, KeptDocumentsOfThePreviousRevision) {
         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, MARCA, TERT) VALUES "
         "(1, 1, '2026-01-05', '4111', 100, 'Q', 0), (2, 1, '2026-01-01', '4111', 10, 'q', NULL), "
         "(3, 1, '2026-01-02', '4424', 0, NULL, NULL), (4, 1, '2026-01-03', '4111', 5, 'Q ', "
-        "NULL)"));
+        "NULL), (5, 1, '2026-01-04', '4111', 7, '\xC8\x98"
+        "C1', 0), (6, 1, '2026-01-06', '4111', -7, '\xC8\x99"
+        "c1\t', NULL)"));
     db.execute(QStringLiteral(
         "DROP TRIGGER DocumenteTertStergere; CREATE TRIGGER DocumenteTertStergere AFTER DELETE "
         "ON Vu_LINII BEGIN SELECT 1; END; UPDATE Vu_DOCUMENTE_TERT SET NECONFORME = 1, "
@@ -128,6 +130,8 @@ TEST(JournalTotalsUpgrade, KeptDocumentsOfThePreviousRevision) {
                                        "AND SEMN = 0"))
                   .toText(),
               QStringLiteral("2026-01-03"));
+    db.execute(QStringLiteral("DELETE FROM Vu_LINII WHERE NDI = 5"));
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Vu_DOCUMENTE_TERT WHERE "
                                        "NECONFORME <> 0 OR CONTURI <> 0"))
                   .toInt(),

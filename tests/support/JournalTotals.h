@@ -46,7 +46,7 @@ inline QStringList rebuiltPartnerDocuments(platform::db::Connection& db) {
 // The same rows as the class 4 lines (reopening lines left out) give them; a reference is marked
 // shared while the partner's lines hold it on more than one account.
 inline QStringList partnerDocumentsFromLines(platform::db::Connection& db) {
-    const QString reference = QStringLiteral("coalesce(lower(trim(MARCA)), '')");
+    const QString reference = QStringLiteral("coalesce(ref_key(MARCA), '')");
     const QString day = QStringLiteral("coalesce(substr(DATAINR, 1, 10), '')");
     const QString odd = QStringLiteral(
         "(typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR round(CREDIT, 2) <> CREDIT)");

@@ -7,7 +7,6 @@
 #include "data/OpenLines.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
-#include "platform/Format.h"
 #include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
@@ -89,17 +88,6 @@ MonedaDocument monedaDocument(bool lei, const QString& codValuta, double curs) {
 }
 
 double cursPostare(const MonedaDocument& moneda) { return platform::roundHalfEven(moneda.curs, 4); }
-
-double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi) {
-    const Variant curs =
-        db.scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"), {cod, zi});
-    return curs.isNull() ? 0.0 : curs.toDouble();
-}
-
-QString cerereCurs(const QString& cod, const QDate& zi) {
-    return QStringLiteral("Va rog introduceti cursul pentru valuta: ") + cod +
-           QStringLiteral(" in data: ") + platform::formatDate(zi);
-}
 
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/KeyAccounts.h"
+#include "documents/CurrencySettlement.h"
 #include "platform/Variant.h"
 
 namespace platform::db {
@@ -26,13 +27,9 @@ MonedaDocument monedaDocument(bool lei, const QString& codValuta, double curs);
 // The rate the posting values the document's amounts at: R rounded to four decimals.
 double cursPostare(const MonedaDocument& moneda);
 
-// CURS of vu_VAL2 for the currency on exactly that day, read on the caller's connection (inside
-// its transaction); 0 when there is none.
-double cursZi(platform::db::Connection& db, const QString& cod, const QDate& zi);
-
-// The refusal of a currency without a rate on the day: "Va rog introduceti cursul pentru valuta: "
-// currency " in data: " day.
-QString cerereCurs(const QString& cod, const QDate& zi);
+// The day's rate and its refusal, as the bank and cash postings read them.
+using documents::cerereCurs;
+using documents::cursZi;
 
 // One open reference (open: data/OpenLines.h), as its first open invoice-side line shows it.
 struct ReferintaDeschisa {

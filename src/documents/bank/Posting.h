@@ -30,9 +30,8 @@ struct AntetPostare {
 };
 
 // The company parameters the lines read, taken once by the caller: beside those the cash posting
-// reads, the account roots, the conversion-difference accounts and the tolerance.
+// reads, the conversion-difference accounts and the tolerance.
 struct ParametriBanca : documents::ParametriDiferente {
-    data::RadaciniConturi radacini;
     QString contCheltuieliDifConversie;  // expense of conversion differences (residuals)
     QString contVenituriDifConversie;    // revenue of conversion differences
     double abatereAdmisa = 0;            // tolerance in lei

@@ -6,6 +6,7 @@
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
 #include "data/PostingChecks.h"
+#include "documents/CurrencySettlement.h"
 #include "documents/bank/AccountKinds.h"
 #include "documents/bank/Cells.h"
 #include "documents/bank/OpenReferences.h"
@@ -50,25 +51,15 @@ using Grup = std::tuple<long, QString, QString>;
 // reference's money; and whether the last one settled it in full.
 struct Decontare {
     QString marca;  // as the group's first row typed it
-    double suma = 0;
-    double lei = 0;
-    double valuta = 0;
+    documents::Decontare valori;
     bool integral = false;
 };
-
-// The part of `achitat` that settles what is open (`deschis`), both signed the same way: none
-// when they go opposite ways, at most what is open.
-double parteDeschisa(double achitat, double deschis) {
-    if (achitat == 0 || deschis == 0 || (achitat > 0) != (deschis > 0)) return 0;
-    return achitat > 0 ? std::min(achitat, deschis) : std::max(achitat, deschis);
-}
 
 }  // namespace
 
 ParametriBanca ParametriBanca::curente() {
     ParametriBanca p;
     static_cast<documents::ParametriDiferente&>(p) = documents::ParametriDiferente::curente();
-    p.radacini = data::RadaciniConturi::curente();
     p.contCheltuieliDifConversie = data::ContCheltuieliDifConversie;
     p.contVenituriDifConversie = data::ContVenituriDifConversie;
     p.abatereAdmisa = data::AbatereAdmisa;
@@ -122,7 +113,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
             ref = facturi->front();
             decontat = &decontate[Grup{*tert, data::cheieReferinta(marca), cont}];
             if (decontat->marca.isEmpty()) decontat->marca = marca;
-            S = laBan(ref->soldAzi - decontat->suma);
+            S = laBan(ref->soldAzi - decontat->valori.suma);
             // A difference within the tolerance settles the reference in full; an excess beyond
             // it stays with the partner, valued at the document's rate.
             const Achitare achitare = achita(S, client ? I - P : P - I, D, p.abatereAdmisa);
@@ -133,7 +124,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                 P2 = P != 0 ? semn * S : 0.0;
                 I2 = P != 0 ? 0.0 : -semn * S;
             }
-            decontat->suma = laBan(decontat->suma + achitare.decontat);
+            decontat->valori.suma = laBan(decontat->valori.suma + achitare.decontat);
             decontat->integral = integral;
         }
         const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
@@ -148,34 +139,16 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         partener.cod = codDoc;
         double R = 0;
         if (refValuta) {
-            // A currency reference is settled at its book value: what is open of it goes at the
-            // lei it still carries, a part in proportion, in its own money; only an excess is
-            // valued at the document's rate. Another money than the reference's is converted at
-            // the day's rate of the reference's money, which must be recorded.
-            double k = 1;  // the reference's money for one of the document's
-            if (ref->cod.compare(codDoc, Qt::CaseInsensitive) != 0) {
-                const double cursRef = cursZi(db, ref->cod, antet.data);
-                if (cursRef == 0) refuz(cerereCurs(ref->cod, antet.data));
-                k = D / cursRef;
-            }
+            // A currency reference is settled at its book value, in its own money.
             const double achitat = client ? I2 - P2 : P2 - I2;
-            const double d = parteDeschisa(achitat, S);
-            const double leiDeschis = laBan(ref->soldLei - decontat->lei);
-            const double valutaDeschisa = laBan(ref->sold - decontat->valuta);
-            double leiParte = 0, valutaParte = 0;
-            if (d != 0) {
-                leiParte = d == S ? leiDeschis : laBan(leiDeschis * d / S);
-                valutaParte = d == S ? valutaDeschisa : laBan(d * k);
-            }
-            const double leiRand = laBan(leiParte + D * (achitat - d));
-            const double valutaRand = laBan(valutaParte + (achitat - d) * k);
-            decontat->lei = laBan(decontat->lei + leiRand);
-            decontat->valuta = laBan(decontat->valuta + valutaRand);
-            const bool peDebit = client ? leiRand < 0 : leiRand > 0;
-            partener.debit = peDebit ? std::abs(leiRand) : 0.0;
-            partener.credit = peDebit ? 0.0 : std::abs(leiRand);
-            partener.devDebit = peDebit ? std::abs(valutaRand) : 0.0;
-            partener.devCredit = peDebit ? 0.0 : std::abs(valutaRand);
+            const documents::PlataValuta plata =
+                documents::plataValuta(db, {ref->cod, ref->sold, ref->soldLei}, achitat, S, codDoc,
+                                       D, antet.data, decontat->valori);
+            const bool peDebit = client ? plata.lei < 0 : plata.lei > 0;
+            partener.debit = peDebit ? std::abs(plata.lei) : 0.0;
+            partener.credit = peDebit ? 0.0 : std::abs(plata.lei);
+            partener.devDebit = peDebit ? std::abs(plata.valuta) : 0.0;
+            partener.devCredit = peDebit ? 0.0 : std::abs(plata.valuta);
             partener.cod = ref->cod;
             R = cursZi(db, codDoc, ref->data);
         }

@@ -24,7 +24,7 @@ const QString kInsert = QStringLiteral(
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 void scrie(platform::db::Connection& db, const AntetPostare& antet, const QString& utilizator,
-           const QString& cod, long ndi, int nrLinie, const LiniePlan& l) {
+           long ndi, int nrLinie, const LiniePlan& l) {
     db.execute(kInsert, {static_cast<long long>(ndi),
                          nrLinie,
                          antet.jurnal,
@@ -39,7 +39,7 @@ void scrie(platform::db::Connection& db, const AntetPostare& antet, const QStrin
                          l.marca,
                          l.codBug,
                          l.codTrezo,
-                         cod,
+                         l.cod,
                          l.curs,
                          l.tert,
                          l.tvaLinRef,
@@ -65,9 +65,8 @@ long SalvareDateInInregistrari(platform::db::Connection& db, const QString& util
 
         pas = 30;
         const long ndi = data::GetUrmatorulNumar(QStringLiteral("vu_linii"));
-        const QString cod = antet.lei ? QStringLiteral("LEI") : antet.codValuta;
         int nrLinie = 0;
-        for (const LiniePlan& l : plan.linii) scrie(db, antet, utilizator, cod, ndi, ++nrLinie, l);
+        for (const LiniePlan& l : plan.linii) scrie(db, antet, utilizator, ndi, ++nrLinie, l);
 
         pas = 40;
         journal::VerificaNotaPostata(db, ndi);

@@ -34,6 +34,7 @@ using ParametriCasa = documents::ParametriDiferente;
 // One journal line to write; a Null column is left to the table's default.
 struct LiniePlan {
     QString cont;
+    QString cod;  // COD: the document's money, or the currency of a reference it settles
     platform::Variant expl;
     double debit = 0;  // lei, to the ban
     double credit = 0;
@@ -59,15 +60,18 @@ struct PlanPostare {
 };
 
 // Plans the user's document on `db` (inside the caller's write transaction, before anything is
-// written). A row is valued in lei at the document rate, or, when it carries a reference
-// (MARCA trimmed) of a currency document, at the reference's book value on the row's account
-// (its lei over the currency it owes, data/CurrencyItems.h), else the rate it was first booked at
-// (data::GetCursDocument), the document rate when none was. Every lei amount is kept to the
-// ban: a row's is its amount times its rate, rounded; a cash line's the sum of its rows' amounts
-// times the document rate, each rounded. The difference d the cash lines leave against the row
-// lines is booked as a loss on ContCDifConv (d > 0) or a gain on ContVDifConv. A journal gone or
-// without account, a row without account and a missing difference account that d needs raise
-// platform::Error kErrProgramMessage naming what is missing. No rows give an empty plan.
+// written). A row is valued in lei at the document rate. A row whose reference (MARCA trimmed)
+// is open in a currency on the row's account (bank::pGetFacturi) settles it as the bank does
+// (documents::plataValuta, the document's earlier rows on it counted): in the reference's
+// currency at its book value, in lei or in any currency; a day without the reference money's
+// rate is refused. A row of a currency document whose reference is not open so goes at the rate
+// it was first booked at (data::GetCursDocument), the document rate when none was. Every lei
+// amount is kept to the ban: a row's is its amount times its rate, rounded; a cash line's the
+// sum of its rows' amounts times the document rate, each rounded. The difference d the cash
+// lines leave against the row lines is booked as a loss on ContCDifConv (d > 0) or a gain on
+// ContVDifConv. A journal gone or without account, a row without account, a day without a rate
+// and a missing difference account that d needs raise platform::Error kErrProgramMessage naming
+// what is missing. No rows give an empty plan.
 PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
                         const AntetPostare& antet, const ParametriCasa& parametri);
 

@@ -1,6 +1,13 @@
-#include "data/CurrencyItems.h"
+#include <map>
+#include <tuple>
+
 #include "data/ExchangeRates.h"
+#include "data/OpenLines.h"
 #include "data/PostingChecks.h"
+#include "documents/CurrencySettlement.h"
+#include "documents/bank/AccountKinds.h"
+#include "documents/bank/Cells.h"
+#include "documents/bank/OpenReferences.h"
 #include "documents/cash/Posting.h"
 #include "documents/cash/WorkRows.h"
 #include "platform/Rounding.h"
@@ -15,16 +22,43 @@ namespace cash {
 
 namespace {
 
-// The rate a currency line pays its reference at: the reference's book value on the line's
-// account, its lei over the currency it owes (data/CurrencyItems.h), else the rate that first
-// booked it; 0 for none.
-double cursContabil(platform::db::Connection& db, const QString& cod, const LiniePlan& l) {
-    if (!l.tert.isNull()) {
-        const data::ValoareArticol v =
-            data::valoareDeschisa(db, l.tert.toInt64(), l.cont, l.marca, cod);
-        if (!platform::zeroLaBan(v.valuta) && v.lei / v.valuta > 0) return v.lei / v.valuta;
+// What the document's rows have settled of a reference: partner, reference key, account.
+using Referinta = std::tuple<long long, QString, QString>;
+
+// Values the row line `l` paying `plata` or receiving `incasare` at what its reference, open in a
+// currency on its account, still carries, as the bank does; false (nothing set) when it owes
+// nothing so.
+bool evalueazaReferinta(platform::db::Connection& db, const AntetPostare& antet,
+                        const ParametriCasa& p, const QString& codDoc, double curs, double plata,
+                        double incasare, std::map<Referinta, documents::Decontare>& decontate,
+                        LiniePlan& l) {
+    if (l.marca.isEmpty() || l.tert.isNull()) return false;
+    const long long tert = l.tert.toInt64();
+    const auto facturi = bank::pGetFacturi(
+        db, static_cast<long>(tert), l.marca, l.cont,
+        bank::monedaDocument(antet.lei, antet.codValuta, antet.curs), antet.data, p.radacini);
+    if (!facturi || facturi->empty()) return false;
+    const bank::ReferintaDeschisa& ref = facturi->front();
+    if (ref.cod.compare(bank::kLei, Qt::CaseInsensitive) == 0 || platform::zeroLaBan(ref.sold))
+        return false;
+    const bool client = bank::partePostare(l.cont, p.radacini) == bank::Parte::Client;
+    documents::Decontare& decontat = decontate[{tert, data::cheieReferinta(l.marca), l.cont}];
+    const double achitat = client ? incasare - plata : plata - incasare;
+    const documents::PlataValuta v = documents::plataValuta(
+        db, {ref.cod, ref.sold, ref.soldLei}, achitat, laBan(ref.soldAzi - decontat.suma), codDoc,
+        curs, antet.data, decontat);
+    decontat.suma = laBan(decontat.suma + achitat);
+    // On the side the row was typed, with its sign: a red row stays red.
+    const double debit = client ? -1.0 : 1.0;
+    const double semn = plata != 0 ? debit : -debit;
+    (plata != 0 ? l.debit : l.credit) = semn * v.lei + 0.0;
+    (plata != 0 ? l.devDebit : l.devCredit) = semn * v.valuta + 0.0;
+    // A line of the document's money keeps its rate; another money, the rate it was valued at.
+    if (ref.cod.compare(codDoc, Qt::CaseInsensitive) != 0) {
+        l.cod = ref.cod;
+        l.curs = v.curs;
     }
-    return data::GetCursDocument(db, cod, l.tert, l.marca);
+    return true;
 }
 
 double suma(const Variant& v) { return v.textOrEmpty().trimmed().isEmpty() ? 0.0 : v.toDouble(); }
@@ -72,6 +106,8 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     const QString casa = documents::contJurnal(db, antet.jurnal);
     const QString cod = antet.lei ? QStringLiteral("LEI") : antet.codValuta;
     const double D = antet.lei ? 0.0 : antet.curs;
+    const double factor = antet.lei ? 1.0 : D;  // lei for one of the document's money
+    std::map<Referinta, documents::Decontare> decontate;
 
     QString codBug;  // the last row's, for the cash lines and the difference line
     Variant ultimulTert;
@@ -107,27 +143,30 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
 
         const double incasare = suma(camp("INCASARE"));
         const double plata = incasare != 0 ? 0.0 : suma(camp("PLATA"));
-        double rata = 1;
-        if (!antet.lei) {
-            rata = D;
-            if (!l.marca.isEmpty()) {
-                const double facturii = cursContabil(db, cod, l);
-                if (facturii != 0) rata = facturii;
+        l.cod = cod;
+        if (!evalueazaReferinta(db, antet, p, cod, factor, plata, incasare, decontate, l)) {
+            double rata = 1;
+            if (!antet.lei) {
+                rata = D;
+                if (!l.marca.isEmpty()) {
+                    const double facturii = data::GetCursDocument(db, cod, l.tert, l.marca);
+                    if (facturii != 0) rata = facturii;
+                }
+                l.devDebit = plata;
+                l.devCredit = incasare;
             }
-            l.devDebit = plata;
-            l.devCredit = incasare;
+            l.debit = laBan(plata * rata);
+            l.credit = laBan(incasare * rata);
         }
-        l.debit = laBan(plata * rata);
-        l.credit = laBan(incasare * rata);
-        if (!antet.lei) d += laBan(plata * D) - laBan(incasare * D) - (l.debit - l.credit);
+        d += laBan(plata * factor) - laBan(incasare * factor) - (l.debit - l.credit);
         plan.linii.push_back(l);
     }
 
-    const double factor = antet.lei ? 1.0 : D;
     const std::vector<Grup> grupe = grupuri(db, utilizator, factor);
     for (const Grup& g : grupe) {
         LiniePlan l;
         l.cont = casa;
+        l.cod = cod;
         l.expl = g.expl;
         l.marca = g.marca.textOrEmpty().trimmed();
         l.codBug = p.faraCodSucursalaInNote ? codBug : QString();
@@ -152,6 +191,7 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
     d = laBan(d);
     if (d != 0) {
         LiniePlan l;
+        l.cod = cod;
         l.cont = d > 0 ? data::contCheie(p.contCDifConv, data::kContCDifCurs)
                        : data::contCheie(p.contVDifConv, data::kContVDifCurs);
         l.expl = QString();

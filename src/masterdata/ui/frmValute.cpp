@@ -24,6 +24,7 @@
 #include "controls/ui/MdiChild.h"
 #include "controls/ui/Named.h"
 #include "data/LoginState.h"
+#include "data/RateDistance.h"
 #include "masterdata/Currencies.h"
 #include "masterdata/ui/WindowParts.h"
 #include "platform/Dialogs.h"
@@ -239,6 +240,12 @@ void frmValute::AdaugaCurs(double rate) {
     const QString title = QStringLiteral("AdaugaCurs");
     try {
         Connection connection = companyFile();
+        // A rate far from the one stored before it (a decimal sign forgotten) is asked about.
+        if (!data::confirmaCursul(connection, lblValuta->text().trimmed(), dteDataCurs->date(),
+                                  txtCurs->text())) {
+            txtCurs->setFocus();
+            return;
+        }
         const QString refusal = masterdata::AdaugaCurs(connection, lblValuta->text().trimmed(),
                                                        dteDataCurs->date(), rate);
         if (!refusal.isEmpty()) {

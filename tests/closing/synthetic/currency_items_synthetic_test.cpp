@@ -7,6 +7,7 @@
 #include "data/CurrencyItems.h"
 #include "data/KeyAccounts.h"
 #include "data/ParametriSocietate.h"
+#include "documents/cash/Posting.h"
 #include "platform/Dialogs.h"
 #include "platform/Rounding.h"
 #include "platform/db/Connection.h"
@@ -21,11 +22,97 @@ const QString kOwner = QStringLiteral("admin");
 
 class SyntheticCurrencyItems : public ::testing::TestWithParam<int> {};
 
+// The till's roads over the open EUR invoices on 401 and 4111, each paid on a day after its last
+// line at that day's rates: in lei or from a USD document, whole in one row or in two. Gives what
+// is wrong: an item not at 0 lei and 0 EUR after it, or a document whose exchange difference is
+// not the lei paid less the lei the item carried.
+QStringList payFromTheTill(platform::db::Connection& db) {
+    struct Item {
+        qint64 tert;
+        QString cont;
+        QString marca;
+        QDate day;
+    };
+    std::vector<Item> items;
+    for (platform::db::Recordset r = db.query(QStringLiteral(
+             "SELECT TERT, CONT, min(MARCA), (SELECT min(DATA) FROM vu_VAL2 WHERE COD = 'USD' AND "
+             "DATA >= max(l.DATAINR)) FROM Vu_LINII l WHERE TERT IS NOT NULL AND (CONT LIKE "
+             "'401%' OR CONT LIKE '4111%') AND trim(MARCA) <> '' GROUP BY 1, 2, "
+             "lower(trim(MARCA)) HAVING max(upper(COD) = 'EUR') = 1 AND min(ifnull(LITM, '') = "
+             "'A') = 0 ORDER BY 1, 2, 3"));
+         !r.eof(); r.moveNext())
+        if (!r.value(3).isNull())
+            items.push_back({r.value(0).toInt64(), r.value(1).toText(), r.value(2).toText(),
+                             r.value(3).toDate()});
+    const cash::ParametriCasa p = cash::ParametriCasa::curente();
+    const auto curs = [&](const char* cod, const QDate& day) {
+        return db
+            .scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"),
+                    {QString::fromLatin1(cod), day})
+            .toDouble();
+    };
+    QStringList wrong;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Item& it = items[k];
+        const QString key = QStringLiteral("%1|%2|%3").arg(it.cont).arg(it.tert).arg(it.marca);
+        const bool client = it.cont.startsWith(QLatin1String("4111"));
+        const double semn = client ? 1.0 : -1.0;
+        const data::ValoareArticol v =
+            data::valoareDeschisa(db, it.tert, it.cont, it.marca, QStringLiteral("EUR"));
+        const double owed = semn * v.valuta;
+        const double leiOwed = platform::laBan(semn * v.lei);
+        if (!(owed > 0.005 && leiOwed > 0)) continue;
+        const int road = static_cast<int>(k % 4);
+        cash::AntetPostare antet;
+        antet.jurnal = QStringLiteral("CL");
+        antet.doc = QStringLiteral("T%1").arg(k);
+        antet.data = it.day;
+        antet.lei = road < 2;
+        antet.codValuta = antet.lei ? QString() : QStringLiteral("USD");
+        antet.curs = antet.lei ? 0.0 : curs("USD", it.day);
+        const double total =
+            platform::laBan(owed * curs("EUR", it.day) / (antet.lei ? 1.0 : antet.curs));
+        const double half = road % 2 == 0 ? total : platform::laBan(total / 2);
+        double leiPaid = 0;
+        int nr = 0;
+        for (const double amount : {half, platform::laBan(total - half)}) {
+            if (amount == 0) continue;
+            db.execute(QStringLiteral("INSERT INTO vu_Casa (NRLINIE, CONT, EXPL, TERT, MARCA, "
+                                      "PLATA, INCASARE, DocExplicatie, UserName) VALUES (?, ?, "
+                                      "'Plata', ?, ?, ?, ?, 'C', ?)"),
+                       {++nr, it.cont, it.tert, it.marca, client ? 0.0 : amount,
+                        client ? amount : 0.0, kOwner});
+            leiPaid += platform::laBan(amount * (antet.lei ? 1.0 : antet.curs));
+        }
+        const long ndi = cash::SalvareDateInInregistrari(db, kOwner, antet, p);
+        const data::ValoareArticol after =
+            data::valoareDeschisa(db, it.tert, it.cont, it.marca, QStringLiteral("EUR"));
+        const double difference =
+            db.scalar(QStringLiteral("SELECT total(DEBIT - CREDIT) FROM Vu_LINII WHERE NDI = ? "
+                                     "AND CONT IN (?, ?)"),
+                      {static_cast<qint64>(ndi), p.contCDifConv, p.contVDifConv})
+                .toDouble();
+        if (!platform::zeroLaBan(after.lei) || !platform::zeroLaBan(after.valuta) ||
+            !platform::zeroLaBan(difference + semn * (leiPaid - leiOwed)))
+            wrong << QStringLiteral(
+                         "road %1 %2: %3 lei %4 EUR left, difference %5 for %6 paid, "
+                         "%7 carried")
+                         .arg(road)
+                         .arg(key)
+                         .arg(after.lei, 0, 'f', 2)
+                         .arg(after.valuta, 0, 'f', 2)
+                         .arg(difference, 0, 'f', 2)
+                         .arg(leiPaid, 0, 'f', 2)
+                         .arg(leiOwed, 0, 'f', 2);
+    }
+    return wrong;
+}
+
 // A year of a bench company whose currency invoices are paid in EUR, in lei under their
 // reference with the difference typed beside or not, whole or in parts, each seed drawing its
-// own. Every EUR document whose lines are all marked settled ends at 0 lei and 0 EUR as its
-// book value reads it; the EUR balances revalued on 30 December and posted, a revaluation at the
-// same rate on the 31st stages nothing.
+// own, and from the till (payFromTheTill). Every EUR document whose lines are all marked
+// settled ends at 0 lei and 0 EUR as its book value reads it; the EUR balances revalued on 30
+// December and posted, a revaluation at the same rate on the 31st stages nothing.
 TEST_P(SyntheticCurrencyItems, SettledDocumentsEndAtZeroAndAnUnchangedRateStagesNothing) {
     testsupport::LoggedInCompany login{kOwner};
     platform::ScriptedResponder responder;
@@ -38,6 +125,7 @@ TEST_P(SyntheticCurrencyItems, SettledDocumentsEndAtZeroAndAnUnchangedRateStages
                         .paidInLeiEvery = 4});
     platform::db::Connection db(login.company.path());
     data::InitParaSoc();
+    EXPECT_EQ(payFromTheTill(db), QStringList());
 
     // Each settled EUR item's lines in their order, those in lei among them.
     const QString item = QStringLiteral("CONT || '|' || TERT || '|' || lower(trim(MARCA))");

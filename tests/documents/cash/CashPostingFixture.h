@@ -101,9 +101,16 @@ inline cash::AntetPostare valuta(double cursDocument) {
     return a;
 }
 
-// Exchange loss 665, gain 765; expense class 6, revenue 7, the cost centre on those only.
+// Exchange loss 665, gain 765; expense class 6, revenue 7, the cost centre on those only; the
+// roots 4111/401/404/461/462/542.
 inline cash::ParametriCasa parametri() {
     cash::ParametriCasa p;
+    p.radacini.clienti = QStringLiteral("4111");
+    p.radacini.furnizori = QStringLiteral("401");
+    p.radacini.furnizoriImobilizari = QStringLiteral("404");
+    p.radacini.debitori = QStringLiteral("461");
+    p.radacini.creditori = QStringLiteral("462");
+    p.radacini.avansTrezorerie = QStringLiteral("542");
     p.contCDifConv = QStringLiteral("665");
     p.contVDifConv = QStringLiteral("765");
     p.clasaCheltuieli = 6;

@@ -58,6 +58,13 @@ TEST(CashPostingRules, Refusals) {
          "Va rog completati in parametrii societatii, pagina \"Configurare1\": Cont venituri "
          "diferente curs valutar",
          20},
+        {"a reference in another currency on a day without its rate",
+         [](Connection& db, cash::AntetPostare& a, cash::ParametriCasa&) {
+             db.execute(QStringLiteral("UPDATE Vu_LINII SET DEVDEBIT = 100"));
+             a = valuta(4.5);
+             a.codValuta = QStringLiteral("USD");
+         },
+         "Va rog introduceti cursul pentru valuta: EUR in data: 10.03.2026", 20},
         {"a row with both amounts does not balance",
          [](Connection& db, cash::AntetPostare&, cash::ParametriCasa&) {
              db.execute(QStringLiteral("UPDATE vu_Casa SET PLATA = 5 WHERE NRLINIE = 2"));

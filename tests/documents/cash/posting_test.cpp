@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CashPostingFixture.h"
+#include "data/CurrencyItems.h"
 #include "support/LoggedInCompany.h"
 
 using namespace cashpost_test;
@@ -128,6 +129,80 @@ TEST(CashPosting, LinesOfTheNote) {
         EXPECT_EQ(ndi, c.jurnal.empty() ? 1 : 2);
         EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
         EXPECT_EQ(ramas(db).section(QLatin1Char('/'), 1), QStringLiteral("0/0"));
+    }
+}
+
+// A row settling a reference open in a currency settles it as the bank does, in lei or in
+// another currency: what is open at its book value, a part at the day's rate (EUR 5, USD 4.5),
+// the difference to 665/765. After it: what the reference owes, "lei/EUR", and its marks.
+TEST(CashPosting, SettlesACurrencyReferenceAtItsBookValue) {
+    const Factura f1{.cont = "401", .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100};
+    const Factura s1{.cont = "4111", .debit = 980, .cod = "EUR", .curs = 4.9, .devDebit = 200};
+    cash::AntetPostare usd = valuta(4.5);
+    usd.codValuta = QStringLiteral("USD");
+    struct Caz {
+        const char* nume;
+        Factura factura;
+        cash::AntetPostare antet;
+        std::vector<Rand> randuri;
+        const char* linii;
+        const char* ramas;
+    };
+    const Caz cazuri[] = {
+        {"lei paying a supplier's invoice whole",
+         f1,
+         lei(),
+         {{.cont = "401", .marca = "F1", .plata = 500}},
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1 v0/0; 2 5311 0.00/500.00 0.00/0.00 LEI 0 - "
+         "F1; 3 665 10.00/0.00 0.00/0.00 LEI 0 - ",
+         "0/0 A"},
+        {"lei receiving part of a client's invoice",
+         s1,
+         lei(),
+         {{.marca = "F1", .incasare = 500}},
+         "1 4111 0.00/490.00 0.00/100.00 EUR 4.9 7 F1 v0/0; 2 5311 500.00/0.00 0.00/0.00 LEI 0 - "
+         "F1; 3 765 0.00/10.00 0.00/0.00 LEI 0 - ",
+         "490/100 -"},
+        {"two lei receipts of one document settling it whole",
+         s1,
+         lei(),
+         {{.marca = "F1", .incasare = 500}, {.marca = "f1 ", .incasare = 500}},
+         "1 4111 0.00/490.00 0.00/100.00 EUR 4.9 7 F1 v0/0; 2 4111 0.00/490.00 0.00/100.00 EUR "
+         "4.9 7 f1 v0/0; 3 5311 500.00/0.00 0.00/0.00 LEI 0 - F1; 4 5311 500.00/0.00 0.00/0.00 LEI "
+         "0 "
+         "- f1; 5 765 0.00/20.00 0.00/0.00 LEI 0 - ",
+         "0/0 A"},
+        {"USD cash paying part of an EUR invoice",
+         f1,
+         usd,
+         {{.cont = "401", .marca = "F1", .plata = 50}},
+         "1 401 220.50/0.00 45.00/0.00 EUR 4.9 7 F1 v0/0; 2 5311 0.00/225.00 0.00/50.00 USD 4.5 - "
+         "F1; 3 665 4.50/0.00 0.00/0.00 USD 0 - ",
+         "-269.5/-55 -"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::LoggedInCompany login(kUser);
+        platform::db::Connection db(login.company.path());
+        jurnale(db);
+        db.execute(QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES ('EUR', ?, 5), "
+                                  "('USD', ?, 4.5)"),
+                   {kZi, kZi});
+        adauga(db, c.factura);
+        int nr = 0;
+        for (const Rand& r : c.randuri) adauga(db, r, ++nr);
+        antetSalvat(db);
+        const long ndi = cash::SalvareDateInInregistrari(db, kUser, c.antet, parametri());
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
+        const data::ValoareArticol v = data::valoareDeschisa(
+            db, 7, QString::fromUtf8(c.factura.cont), QStringLiteral("F1"), QStringLiteral("EUR"));
+        EXPECT_EQ(QStringLiteral("%1/%2 %3")
+                      .arg(v.lei)
+                      .arg(v.valuta)
+                      .arg(db.scalar(QStringLiteral("SELECT ifnull(LITM, '-') FROM Vu_LINII "
+                                                    "WHERE NDI = 1"))
+                               .toText()),
+                  QString::fromUtf8(c.ramas));
     }
 }
 

@@ -170,6 +170,27 @@ TEST_F(CurrenciesWindowTest, AddsARateOnceADay) {
     EXPECT_EQ(rates().last(), QStringLiteral("EUR|09.03.2026|5"));
 }
 
+// A rate more than a tenth from the one stored before its day ("4970" for 4,970) is asked about:
+// "Nu" (the default) stores nothing and leaves the focus in the rate box, "Da" stores it.
+TEST_F(CurrenciesWindowTest, AFarRateIsAsked) {
+    frmValute form;
+    form.show();
+    form.dteDataCurs->setDate(kDay.addDays(7));
+    form.txtCurs->setText(QStringLiteral("4970"));
+    const QStringList before = rates();
+    form.cmdAdauga->click();
+    EXPECT_EQ(shown(),
+              "Cursul introdus, 4970, difera cu mai mult de 10 % de cursul EUR din tabela Valute "
+              "la data de 07.03.2026, 4,97 !\nDoriti sa continuati cu cursul 4970 ?|292|" +
+                  kProduct);
+    EXPECT_EQ(rates(), before);
+    EXPECT_EQ(form.focusWidget(), form.txtCurs);
+    responder.answer(platform::kAnswerYes);
+    form.cmdAdauga->click();
+    responder.clear();
+    EXPECT_EQ(rates().last(), QStringLiteral("EUR|08.03.2026|4970"));
+}
+
 // A rate that is no number, not above 0 or absurd is refused and nothing is stored; a point is a
 // decimal sign.
 TEST_F(CurrenciesWindowTest, RefusesARateWithoutNumberOrCurrency) {

@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "CashWindowFixture.h"
@@ -117,6 +118,33 @@ TEST_F(CashGrid, TypedReferenceStaysAsTyped) {
     EXPECT_EQ(cell(0, kMarca), QStringLiteral("F31"));
     EXPECT_EQ(cell(0, kPlata), QStringLiteral("0,00"));
     EXPECT_EQ(messages(), QStringList());
+}
+
+// A reference typed where the partner has nothing open (FV1 paid) stays as typed, and the
+// receipt is posted under it.
+TEST_F(CashGrid, TypedReferenceWithNothingOpenIsPostedUnderIt) {
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, COD) "
+        "VALUES (1, 1, '2026-03-01', '4111', 500, 0, 'FV1', 1, 'LEI'), "
+        "(2, 1, '2026-03-02', '4111', 0, 500, 'FV1', 1, 'LEI')"));
+    cash::frmCasa& form = open();
+    form.dtpDataInr->setDate(QDate(2026, 3, 10));
+    form.txtFields[2]->setText(QStringLiteral("C 1"));
+    chooseAccount(0, QStringLiteral("4111"));
+    choosePartner(0, QStringLiteral("ALFA SRL"));
+    QApplication::setActiveWindow(window.get());
+    messages();
+    clickCell(0, kMarca);
+    EXPECT_EQ(messages(), QStringList{"Nu exista facturi pentru aceasta societate !|64|Dureska"});
+    testsupport::typeAtFocus(QStringLiteral("AV1"));
+    EXPECT_EQ(cell(0, kMarca), QStringLiteral("AV1"));
+    typeCell(0, kIncasare, QStringLiteral("500"));
+    form.cmdSalvare->click();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT ifnull(group_concat(CONT || ':' || ifnull(MARCA, "
+                                       "'-'), ' '), '') FROM Vu_LINII WHERE NDI = 3"))
+                  .toText(),
+              QStringLiteral("4111:AV1 5311:AV1"));
 }
 
 }  // namespace
