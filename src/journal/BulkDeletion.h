@@ -15,10 +15,10 @@ namespace journal {
 // Deletes the lines dated before `day` (a line with a time of day counts on its day; lines
 // without a date stay), those dated on `kept` excepted, in a savepoint of the caller's write
 // transaction, the journal totals following, and returns their number. The settlement groups that
-// keep lines are judged first without those that go, as after a deleted note. When they are most of the
-// journal, the lines that stay are kept aside, the table emptied at once, the kept lines put back
-// under their row ids and the totals made again from them, so that a year's deletion does not pay
-// index and totals upkeep line by line. Errors go to the caller.
+// keep lines are judged first without those that go, as after a deleted note. When they are most of
+// the journal, the lines that stay are kept aside, the table emptied at once, the kept lines put
+// back under their row ids and the totals made again from them, so that a year's deletion does not
+// pay index and totals upkeep line by line. Errors go to the caller.
 long deleteLinesBefore(platform::db::Connection& connection, const QDate& day,
                        const QDate& kept = {});
 
