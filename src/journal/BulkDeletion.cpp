@@ -7,7 +7,6 @@
 #include "data/BackupFolder.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
-#include "data/OpenLines.h"
 #include "data/PartnerDocuments.h"
 #include "data/PostingChecks.h"
 #include "journal/AuditLog.h"
@@ -36,19 +35,9 @@ GoneLines goneLines(const QDate& day, const QDate& kept) {
 }
 
 // Judges the settlement groups that keep lines without those that go, as a deleted note's are
-// (data::RejudecaGrupuriLinii); a group all of whose lines go is left out.
+// (data::RejudecaGrupuriLinii, which leaves out a family all of whose lines go).
 void judgeGroupsThatStay(platform::db::Connection& connection, const GoneLines& gone) {
-    // The families (partner, synthetic account, reference) of the lines that stay, read once.
-    const QString family =
-        QStringLiteral("TERT, upper(substr(CONT, 1, 3)), %1").arg(data::referintaGrup());
-    const QString staying =
-        QStringLiteral(
-            "(%1) AND TERT IS NOT NULL AND %2 <> '' AND (%3) IN (SELECT %3 FROM Vu_LINII WHERE "
-            "TERT IS NOT NULL AND NOT coalesce((%1), 0))")
-            .arg(gone.where, data::referintaGrup(), family);
-    platform::db::Params params = gone.params;
-    params.insert(params.end(), gone.params.begin(), gone.params.end());
-    data::RejudecaGrupuriLinii(connection, staying, params, data::NotaJudecata::Pleaca);
+    data::RejudecaGrupuriLinii(connection, gone.where, gone.params, data::NotaJudecata::Pleaca);
 }
 
 }  // namespace
