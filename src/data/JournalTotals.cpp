@@ -1,5 +1,6 @@
 #include "data/JournalTotals.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 #include "data/OpenLines.h"
@@ -57,6 +58,7 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
                     QStringLiteral("ZI, CONT, CODBUG, COD, REDESCHIDERE, %1, NRLINII")
                         .arg(kAmountColumns),
                     10),
+          {},
           {}}},
         {kMonths,
          {qualifiedName(kMain, kDays),
@@ -69,6 +71,7 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
                     QStringLiteral("CONT, CODBUG, COD, LUNA, REDESCHIDERE, %1, NRLINII")
                         .arg(kAmountColumns),
                     10),
+          {},
           {}}},
         {kPartners,
          {lines,
@@ -81,6 +84,7 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
                     QStringLiteral("TERT, CONT, CODBUG, COD, LUNA, REDESCHIDERE, %1, NRLINII")
                         .arg(kAmountColumns),
                     11),
+          {},
           {}}},
     };
 }
@@ -108,6 +112,7 @@ Grouping documentsGrouping() {
                       QStringLiteral("TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
                                      "ZI_PRIMA, NRLINII, NECONFORME"),
                       11),
+            {},
             {}};
 }
 
@@ -126,7 +131,8 @@ QStringList documentsFillSql() {
 }
 
 // The notes with VAT lines and what tells those the VAT return reads one by one, from the lines
-// as the triggers keep them: the notes with a line on either VAT account.
+// as the triggers keep them: the notes with a line on either VAT account. The lines are read by
+// note, through its index where the journal has it, each note written as its lines end.
 const QString kNotesVat = QStringLiteral("Vu_NOTE_TVA");
 
 Grouping notesVatGrouping() {
@@ -134,12 +140,12 @@ Grouping notesVatGrouping() {
         qualifiedName(kMain, kLines),
         QStringLiteral(
             "SELECT N, CASE WHEN K OR D THEN Z END, CASE WHEN K OR D THEN J END, K, D, P, V, "
-            "I, R FROM (SELECT +NDI AS N, substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
+            "I, N FROM (SELECT NDI AS N, substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
             "((CONT LIKE '4427%') IS 1) AS K, ((CONT LIKE '4426%') IS 1) AS D, "
             "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
             "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
             "CONT LIKE '23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = "
-            "'INCHIDERE T.V.A') IS 1) AS I, rowid AS R FROM %1 WHERE +NDI IS NOT NULL LIMIT -1 "
+            "'INCHIDERE T.V.A') IS 1) AS I FROM %1 WHERE NDI IS NOT NULL ORDER BY NDI LIMIT -1 "
             "OFFSET 0)")
             .arg(qualifiedName(kMain, kLines)),
         {false},
@@ -148,7 +154,8 @@ Grouping notesVatGrouping() {
                   QStringLiteral("NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, "
                                  "NVAMA, NINCHIDERE"),
                   8),
-        {2, 3}};
+        {2, 3},
+        QStringLiteral("NDI")};
 }
 
 // The main file's pages freed without overwriting their content, for the object's lifetime.
@@ -173,65 +180,123 @@ private:
     int before_;
 };
 
+// A definition of `schema` with the table it belongs to.
+struct Definition {
+    platform::db::SchemaObject object;
+    QString table;
+};
+
 struct Definitions {
-    std::vector<platform::db::SchemaObject> tables, indexes, triggers;
+    std::vector<Definition> tables, indexes, triggers;
+};
+
+// The kept tables, in the order they are filled, each with the revision that last changed what
+// it holds or how its triggers keep it.
+const std::pair<QString, int> kKeptTables[] = {
+    {kDays, 22}, {kMonths, 22}, {kPartners, 22}, {kDocuments, 31}, {kNotesVat, 30},
 };
 
 Definitions readDefinitions(platform::db::Connection& db, const QString& schema) {
     Definitions definitions;
     platform::db::Recordset objects = db.query(
-        QStringLiteral("SELECT type, name, sql FROM %1.sqlite_schema WHERE sql IS NOT NULL AND "
-                       "(type = 'trigger' AND tbl_name = ? COLLATE NOCASE OR "
+        QStringLiteral("SELECT type, name, sql, tbl_name FROM %1.sqlite_schema WHERE sql IS NOT "
+                       "NULL AND (type = 'trigger' AND tbl_name = ? COLLATE NOCASE OR "
                        "tbl_name COLLATE NOCASE IN (?, ?, ?, ?, ?)) ORDER BY rowid")
             .arg(quoteIdentifier(schema)),
         {kLines, kDays, kMonths, kPartners, kDocuments, kNotesVat});
     for (; !objects.eof(); objects.moveNext()) {
-        const platform::db::SchemaObject object{
-            objects.value(0).toText(), objects.value(1).toText(), objects.value(2).toText()};
-        if (object.type == QLatin1String("table"))
-            definitions.tables.push_back(object);
-        else if (object.type == QLatin1String("index"))
-            definitions.indexes.push_back(object);
-        else if (object.type == QLatin1String("trigger"))
-            definitions.triggers.push_back(object);
+        const Definition definition{
+            {objects.value(0).toText(), objects.value(1).toText(), objects.value(2).toText()},
+            objects.value(3).toText()};
+        if (definition.object.type == QLatin1String("table"))
+            definitions.tables.push_back(definition);
+        else if (definition.object.type == QLatin1String("index"))
+            definitions.indexes.push_back(definition);
+        else if (definition.object.type == QLatin1String("trigger"))
+            definitions.triggers.push_back(definition);
     }
     return definitions;
 }
 
+bool among(const QStringList& tables, const QString& table) {
+    return tables.contains(table, Qt::CaseInsensitive);
+}
+
 }  // namespace
+
+QStringList journalTotalsTables() {
+    QStringList tables;
+    for (const auto& [table, revision] : kKeptTables) tables << table;
+    return tables;
+}
+
+QStringList staleJournalTotals(platform::db::Connection& db, const QString& schema,
+                               double revision) {
+    const Definitions definitions = readDefinitions(db, schema);
+    const Definitions kept = readDefinitions(db, kMain);
+    const auto keptAlike = [&kept](const Definition& definition) {
+        for (const std::vector<Definition>* objects : {&kept.tables, &kept.indexes, &kept.triggers})
+            for (const Definition& object : *objects)
+                if (object.object.type == definition.object.type &&
+                    object.object.name.compare(definition.object.name, Qt::CaseInsensitive) == 0)
+                    return object.object.sql == definition.object.sql;
+        return false;
+    };
+    QStringList stale;
+    for (const auto& [table, changed] : kKeptTables) {
+        // A trigger keeps the table its statements name.
+        const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(table),
+                                       QRegularExpression::CaseInsensitiveOption);
+        bool alike = revision >= changed && !(table == kMonths && among(stale, kDays));
+        for (const Definition& object : definitions.tables)
+            if (object.table.compare(table, Qt::CaseInsensitive) == 0)
+                alike = alike && keptAlike(object);
+        for (const Definition& index : definitions.indexes)
+            if (index.table.compare(table, Qt::CaseInsensitive) == 0)
+                alike = alike && keptAlike(index);
+        for (const Definition& trigger : definitions.triggers)
+            if (named.match(trigger.object.sql).hasMatch()) alike = alike && keptAlike(trigger);
+        if (!alike) stale << table;
+    }
+    return stale;
+}
 
 void remakeJournalTotals(platform::db::Connection& db, const QString& schema,
                          const std::function<void()>& write,
                          const std::function<void(const QString&)>& step,
-                         const std::function<void(int, int)>& advance) {
+                         const std::function<void(int, int)>& advance, const QStringList& tables) {
     const Definitions definitions = readDefinitions(db, schema);
-    for (const platform::db::SchemaObject& trigger : definitions.triggers)
-        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") + qualifiedName(kMain, trigger.name));
+    for (const Definition& trigger : definitions.triggers)
+        db.execute(QStringLiteral("DROP TRIGGER IF EXISTS ") +
+                   qualifiedName(kMain, trigger.object.name));
     {
         // What the totals held is made again from the lines: their pages go free without being
         // overwritten, which would write each of them once more.
         const SecureDeleteOff fast(db);
-        for (const QString& table : {kDays, kMonths, kPartners, kDocuments, kNotesVat})
+        for (const QString& table : tables)
             db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + qualifiedName(kMain, table));
     }
     if (write) write();
-    for (const platform::db::SchemaObject& table : definitions.tables) db.execute(table.sql);
-    for (const auto& [table, grouping] : totalsGroupings()) {
+    for (const Definition& table : definitions.tables)
+        if (among(tables, table.table)) db.execute(table.object.sql);
+    const auto fill = [&](const QString& table, const Grouping& grouping) {
         if (step) step(table);
-        groupRows(db, grouping, advance);
-    }
-    if (step) step(kDocuments);
-    groupRows(db, documentsGrouping(), advance);
-    for (const QString& fill : documentsFillSql()) db.execute(fill);
-    if (step) step(kNotesVat);
-    groupRows(db, notesVatGrouping(), advance);
+        if (among(tables, table)) groupRows(db, grouping, advance);
+    };
+    for (const auto& [table, grouping] : totalsGroupings()) fill(table, grouping);
+    fill(kDocuments, documentsGrouping());
+    if (among(tables, kDocuments))
+        for (const QString& sql : documentsFillSql()) db.execute(sql);
+    fill(kNotesVat, notesVatGrouping());
     if (step) step(QStringLiteral("indecsi"));
-    const int indexes = int(definitions.indexes.size());
-    for (int i = 0; i < indexes; ++i) {
-        if (advance) advance(i, indexes);
-        db.execute(definitions.indexes[std::size_t(i)].sql);
+    std::vector<const Definition*> indexes;
+    for (const Definition& index : definitions.indexes)
+        if (among(tables, index.table)) indexes.push_back(&index);
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        if (advance) advance(int(i), int(indexes.size()));
+        db.execute(indexes[i]->object.sql);
     }
-    for (const platform::db::SchemaObject& trigger : definitions.triggers) db.execute(trigger.sql);
+    for (const Definition& trigger : definitions.triggers) db.execute(trigger.object.sql);
 }
 
 }  // namespace data

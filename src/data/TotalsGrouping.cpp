@@ -196,138 +196,84 @@ private:
 };
 
 // What the groups gathered, one slot per group and gathering of each kind.
-struct Gathered {
-    std::vector<double> totals;
-    std::vector<std::int64_t> counts;
-    std::vector<unsigned char> counted;  // a Sum with a value that is not Null
-    std::vector<std::string> least;      // a Min's value, empty while there is none
-};
+class Gathered {
+public:
+    explicit Gathered(const std::vector<Gather>& gathers) : gathers_(gathers) {
+        for (const Gather gather : gathers)
+            slot_.push_back(gather == Gather::Total ? totalsEach_++
+                            : gather == Gather::Min ? leastEach_++
+                                                    : countsEach_++);
+    }
 
-}  // namespace
+    void addGroup() {
+        totals_.resize(totals_.size() + totalsEach_);
+        counts_.resize(counts_.size() + countsEach_);
+        counted_.resize(counted_.size() + countsEach_);
+        least_.resize(least_.size() + leastEach_);
+    }
+    void clear() {
+        totals_.clear();
+        counts_.clear();
+        counted_.clear();
+        least_.clear();
+    }
 
-void groupRows(platform::db::Connection& db, const Grouping& grouping,
-               const std::function<void(int, int)>& advance) {
-    const int keys = int(grouping.nocase.size());
-    const int gathers = int(grouping.gathers.size());
-    int totals = 0, counts = 0, mins = 0;
-    std::vector<int> slot;  // of each gathering, within its kind
-    for (const Gather gather : grouping.gathers)
-        slot.push_back(gather == Gather::Total ? totals++
-                       : gather == Gather::Min ? mins++
-                                               : counts++);
-    const double lastRowid = std::max(
-        1.0, db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 1) FROM ") + grouping.source)
-                 .toDouble());
-    const auto tell = [&advance](int part) {
-        if (advance) advance(part, kGroupingParts);
-    };
-    tell(0);
-
-    GroupKeys groups;
-    std::unordered_map<std::uint32_t, std::string> firstKeys;  // as first read, where it differs
-    Gathered gathered;
-    {
-        Statement rows = platform::db::uncachedStatement(db, grouping.select.toUtf8());
-        sqlite3_stmt* row = rows.get();
-        std::string key, canonical, least;
-        std::uint64_t read = 0;
-        while (rows.step()) {
-            key.clear();
-            canonical.clear();
-            for (int k = 0; k < keys; ++k)
-                appendValue(key, &canonical, sqlite3_column_value(row, k),
-                            grouping.nocase[std::size_t(k)]);
-            bool added = false;
-            const std::size_t group = groups.find(canonical, added);
-            if (added) {
-                if (key != canonical) firstKeys.emplace(std::uint32_t(group), key);
-                gathered.totals.resize(gathered.totals.size() + std::size_t(totals));
-                gathered.counts.resize(gathered.counts.size() + std::size_t(counts));
-                gathered.counted.resize(gathered.counted.size() + std::size_t(counts));
-                gathered.least.resize(gathered.least.size() + std::size_t(mins));
+    // Gathers into `group` the values of `row` from its column `first` on.
+    void gather(std::size_t group, sqlite3_stmt* row, int first) {
+        for (std::size_t g = 0; g < gathers_.size(); ++g) {
+            sqlite3_value* value = sqlite3_column_value(row, first + int(g));
+            if (gathers_[g] == Gather::Count) {
+                ++counts_[at(group, g, countsEach_)];
+                continue;
             }
-            for (int g = 0; g < gathers; ++g) {
-                sqlite3_value* value = sqlite3_column_value(row, keys + g);
-                const bool null = sqlite3_value_type(value) == SQLITE_NULL;
-                switch (grouping.gathers[std::size_t(g)]) {
-                    case Gather::Total:
-                        if (!null)
-                            gathered.totals[group * std::size_t(totals) + std::size_t(slot[g])] +=
-                                sqlite3_value_double(value);
-                        break;
-                    case Gather::Count:
-                        ++gathered.counts[group * std::size_t(counts) + std::size_t(slot[g])];
-                        break;
-                    case Gather::Sum:
-                        if (!null) {
-                            const std::size_t at =
-                                group * std::size_t(counts) + std::size_t(slot[g]);
-                            gathered.counts[at] += sqlite3_value_int64(value);
-                            gathered.counted[at] = 1;
-                        }
-                        break;
-                    case Gather::Min:
-                        if (!null) {
-                            least.clear();
-                            appendValue(least, nullptr, value, false);
-                            std::string& kept =
-                                gathered.least[group * std::size_t(mins) + std::size_t(slot[g])];
-                            if (kept.empty() || compareValues(least, kept) < 0) kept = least;
-                        }
-                        break;
+            if (sqlite3_value_type(value) == SQLITE_NULL) continue;
+            switch (gathers_[g]) {
+                case Gather::Total:
+                    totals_[at(group, g, totalsEach_)] += sqlite3_value_double(value);
+                    break;
+                case Gather::Sum:
+                    counts_[at(group, g, countsEach_)] += sqlite3_value_int64(value);
+                    counted_[at(group, g, countsEach_)] = 1;
+                    break;
+                case Gather::Min: {
+                    scratch_.clear();
+                    appendValue(scratch_, nullptr, value, false);
+                    std::string& kept = least_[at(group, g, leastEach_)];
+                    if (kept.empty() || compareValues(scratch_, kept) < 0) kept = scratch_;
+                    break;
                 }
+                case Gather::Count:
+                    break;
             }
-            if (++read % kReportEvery == 0)
-                tell(int(double(sqlite3_column_int64(row, keys + gathers)) / lastRowid *
-                         kReadParts));
         }
     }
 
-    Statement insert = platform::db::uncachedStatement(db, grouping.insert.toUtf8());
-    sqlite3_stmt* statement = insert.get();
-    // Sorted by their keys, so that the rows of a partner or a day lie together, as a GROUP BY
-    // writes them.
-    std::vector<std::uint32_t> ordered(groups.size());
-    for (std::size_t group = 0; group < ordered.size(); ++group)
-        ordered[group] = std::uint32_t(group);
-    std::sort(ordered.begin(), ordered.end(), [&groups](std::uint32_t a, std::uint32_t b) {
-        return groups.key(a) < groups.key(b);
-    });
-    std::uint64_t written = 0;
-    for (const std::uint32_t group : ordered) {
-        const auto countAt = [&, group = std::size_t(group)](int g) {
-            return group * std::size_t(counts) + std::size_t(slot[std::size_t(g)]);
-        };
-        if (!grouping.anyPositive.empty()) {
-            bool positive = false;
-            for (const int g : grouping.anyPositive)
-                positive = positive || gathered.counts[countAt(g)] > 0;
-            if (!positive) continue;
-        }
-        const auto first = firstKeys.find(group);
-        std::string_view key = first == firstKeys.end() ? groups.key(group) : first->second;
-        for (int k = 0; k < keys; ++k) bindValue(statement, k + 1, key);
-        for (int g = 0; g < gathers; ++g) {
-            const int parameter = keys + g + 1;
-            switch (grouping.gathers[std::size_t(g)]) {
+    // Whether `group` has one of the gatherings `anyPositive` above 0 (any group when none).
+    bool wanted(std::size_t group, const std::vector<int>& anyPositive) const {
+        if (anyPositive.empty()) return true;
+        for (const int g : anyPositive)
+            if (counts_[at(group, std::size_t(g), countsEach_)] > 0) return true;
+        return false;
+    }
+
+    // Binds what `group` gathered from parameter `first` on.
+    void bind(std::size_t group, sqlite3_stmt* statement, int first) const {
+        for (std::size_t g = 0; g < gathers_.size(); ++g) {
+            const int parameter = first + int(g);
+            switch (gathers_[g]) {
                 case Gather::Total:
-                    sqlite3_bind_double(statement, parameter,
-                                        gathered.totals[std::size_t(group) * std::size_t(totals) +
-                                                        std::size_t(slot[g])]);
+                    sqlite3_bind_double(statement, parameter, totals_[at(group, g, totalsEach_)]);
                     break;
                 case Gather::Count:
-                    sqlite3_bind_int64(statement, parameter, gathered.counts[countAt(g)]);
-                    break;
                 case Gather::Sum:
-                    if (gathered.counted[countAt(g)])
-                        sqlite3_bind_int64(statement, parameter, gathered.counts[countAt(g)]);
+                    if (gathers_[g] == Gather::Count || counted_[at(group, g, countsEach_)])
+                        sqlite3_bind_int64(statement, parameter,
+                                           counts_[at(group, g, countsEach_)]);
                     else
                         sqlite3_bind_null(statement, parameter);
                     break;
                 case Gather::Min: {
-                    const std::string& least =
-                        gathered
-                            .least[std::size_t(group) * std::size_t(mins) + std::size_t(slot[g])];
+                    const std::string& least = least_[at(group, g, leastEach_)];
                     if (least.empty()) {
                         sqlite3_bind_null(statement, parameter);
                     } else {
@@ -338,8 +284,116 @@ void groupRows(platform::db::Connection& db, const Grouping& grouping,
                 }
             }
         }
+    }
+
+private:
+    std::size_t at(std::size_t group, std::size_t g, std::size_t each) const {
+        return group * each + std::size_t(slot_[g]);
+    }
+
+    std::vector<Gather> gathers_;
+    std::vector<int> slot_;  // of each gathering, within its kind
+    std::size_t totalsEach_ = 0, countsEach_ = 0, leastEach_ = 0;
+    std::vector<double> totals_;
+    std::vector<std::int64_t> counts_;
+    std::vector<unsigned char> counted_;  // a Sum with a value that is not Null
+    std::vector<std::string> least_;      // a Min's value, empty while there is none
+    std::string scratch_;
+};
+
+// The keys of the row at the front of `row`, as read and as they group.
+void readKeys(sqlite3_stmt* row, const std::vector<bool>& nocase, std::string& key,
+              std::string& canonical) {
+    key.clear();
+    canonical.clear();
+    for (std::size_t k = 0; k < nocase.size(); ++k)
+        appendValue(key, &canonical, sqlite3_column_value(row, int(k)), nocase[k]);
+}
+
+}  // namespace
+
+void groupRows(platform::db::Connection& db, const Grouping& grouping,
+               const std::function<void(int, int)>& advance) {
+    const int keys = int(grouping.nocase.size());
+    const int progressColumn = keys + int(grouping.gathers.size());
+    const bool streamed = !grouping.streamedBy.isEmpty();
+    const double last =
+        std::max(1.0, db.scalar(QStringLiteral("SELECT coalesce(max(%1), 1) FROM %2")
+                                    .arg(streamed ? grouping.streamedBy : QStringLiteral("rowid"),
+                                         grouping.source))
+                          .toDouble());
+    const auto tell = [&advance](int part) {
+        if (advance) advance(part, kGroupingParts);
+    };
+    tell(0);
+
+    Gathered gathered(grouping.gathers);
+    Statement insert = platform::db::uncachedStatement(db, grouping.insert.toUtf8());
+    sqlite3_stmt* statement = insert.get();
+    const auto write = [&](std::size_t group, std::string_view key) {
+        if (!gathered.wanted(group, grouping.anyPositive)) return;
+        for (int k = 0; k < keys; ++k) bindValue(statement, k + 1, key);
+        gathered.bind(group, statement, keys + 1);
         insert.step();
         sqlite3_reset(statement);
+    };
+    Statement rows = platform::db::uncachedStatement(db, grouping.select.toUtf8());
+    sqlite3_stmt* row = rows.get();
+    std::string key, canonical;
+    std::uint64_t read = 0;
+    const int readParts = streamed ? kGroupingParts : kReadParts;
+    const auto report = [&] {
+        if (++read % kReportEvery == 0)
+            tell(int(double(sqlite3_column_int64(row, progressColumn)) / last * readParts));
+    };
+
+    if (streamed) {
+        // One group at a time, written when the next begins.
+        std::string current, currentKey;
+        bool open = false;
+        while (rows.step()) {
+            readKeys(row, grouping.nocase, key, canonical);
+            if (!open || canonical != current) {
+                if (open) write(0, currentKey);
+                gathered.clear();
+                gathered.addGroup();
+                current = canonical;
+                currentKey = key;
+                open = true;
+            }
+            gathered.gather(0, row, keys);
+            report();
+        }
+        if (open) write(0, currentKey);
+        tell(kGroupingParts);
+        return;
+    }
+
+    GroupKeys groups;
+    std::unordered_map<std::uint32_t, std::string> firstKeys;  // as first read, where it differs
+    while (rows.step()) {
+        readKeys(row, grouping.nocase, key, canonical);
+        bool added = false;
+        const std::size_t group = groups.find(canonical, added);
+        if (added) {
+            if (key != canonical) firstKeys.emplace(std::uint32_t(group), key);
+            gathered.addGroup();
+        }
+        gathered.gather(group, row, keys);
+        report();
+    }
+    // Sorted by their keys, so that the rows of a partner or a day lie together, as a GROUP BY
+    // writes them.
+    std::vector<std::uint32_t> ordered(groups.size());
+    for (std::size_t group = 0; group < ordered.size(); ++group)
+        ordered[group] = std::uint32_t(group);
+    std::sort(ordered.begin(), ordered.end(), [&groups](std::uint32_t a, std::uint32_t b) {
+        return groups.key(a) < groups.key(b);
+    });
+    std::uint64_t written = 0;
+    for (const std::uint32_t group : ordered) {
+        const auto first = firstKeys.find(group);
+        write(group, first == firstKeys.end() ? groups.key(group) : first->second);
         if (++written % kReportEvery == 0)
             tell(kReadParts +
                  int(double(written) / double(groups.size()) * (kGroupingParts - kReadParts)));

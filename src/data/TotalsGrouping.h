@@ -18,8 +18,9 @@ namespace data {
 enum class Gather { Total, Count, Sum, Min };
 
 struct Grouping {
-    QString source;  // the table read, for the progress by rowid
-    // Each row of `source` in rowid order: the keys, one value per gathering, then its rowid.
+    QString source;  // the table read, for the progress
+    // Each row of `source`: the keys, one value per gathering, then the row's place in the order
+    // it is read in (its rowid, or its `streamedBy`).
     QString select;
     // One per key: the key groups without regard to ASCII letter case (a NOCASE column).
     // Numbers equal in value group as one, whatever their type.
@@ -29,11 +30,15 @@ struct Grouping {
     QString insert;
     // When given, only the groups with one of these gathered values (Sum) above 0 are written.
     std::vector<int> anyPositive;
+    // Empty: the rows come in rowid order, the groups are gathered in memory and written in key
+    // order at the end. Otherwise the column of `source` the rows come ordered by, each group's
+    // rows one after another: a group is written as its rows end, none kept.
+    QString streamedBy;
 };
 
 // Reads the rows of `grouping.select` and writes a row per group through `grouping.insert`,
 // in the caller's transaction. `advance` is told the parts done of kGroupingParts as the rows
-// are read (by rowid, of the largest in the source) and written.
+// are read (by their place, of the largest in the source) and written.
 void groupRows(platform::db::Connection& db, const Grouping& grouping,
                const std::function<void(int, int)>& advance);
 inline constexpr int kGroupingParts = 100;

@@ -118,16 +118,13 @@ private:
     platform::db::Connection& db_;
 };
 
-// The company file's stamp is older than the program revision: Null, missing (no Vu_Info,
-// no VERSIUNE, no row) or a lower number. A text that is no number raises error 13, as in the
-// version check.
-bool stampOlderThanRevision(platform::db::Connection& db) {
+// The company file's stamp: Null when missing (no Vu_Info, no VERSIUNE, no row).
+platform::Variant fileStamp(platform::db::Connection& db) {
     const QString info = findTable(db, kCompanySchema, QStringLiteral("Vu_Info"));
     if (info.isEmpty() || !platform::db::readTableDefinition(db, kCompanySchema, info)
                                .column(QStringLiteral("VERSIUNE")))
-        return true;
-    return olderThanRevision(
-        db.scalar(QStringLiteral("SELECT VERSIUNE FROM ") + qualifiedName(kCompanySchema, info)));
+        return platform::Variant::null();
+    return db.scalar(QStringLiteral("SELECT VERSIUNE FROM ") + qualifiedName(kCompanySchema, info));
 }
 
 // The company file has a statement form of its own: a row of VU_FLST with a code.
@@ -186,7 +183,13 @@ bool clsCompareBD::ComparaBazeDate() {
 void clsCompareBD::runSteps(Connection& db) {
     platform::Progress progress(QStringLiteral("Actualizare baza de date"), kProgressSteps);
     progress.step(QStringLiteral("Chei primare"));
-    dropTemplateOwnedTables(db, stampOlderThanRevision(db));
+    // A text that is no number raises error 13, as in the version check. The totals are judged
+    // as the file came, before any step changes their tables.
+    const platform::Variant stamp = fileStamp(db);
+    const bool older = olderThanRevision(stamp);
+    const QStringList staleTotals =
+        data::staleJournalTotals(db, kTemplate, stamp.isNull() ? 0 : stamp.toDouble());
+    dropTemplateOwnedTables(db, older);
     for (const QString& table : kKeylessWorkTables) DeletePK(db, table);
     CreatePK(db, QStringLiteral("vu_Casa"), true);
     CreatePK(db, QStringLiteral("vu_Div"), true);
@@ -210,7 +213,7 @@ void clsCompareBD::runSteps(Connection& db) {
     data::remakeJournalTotals(
         db, kTemplate, {},
         [&progress](const QString& part) { progress.step(QStringLiteral("Rulaje: ") + part); },
-        [&progress](int part, int parts) { progress.part(part, parts); });
+        [&progress](int part, int parts) { progress.part(part, parts); }, staleTotals);
 }
 
 // Dropped tables come back from the template, with its rows, in the comparison; kept layout

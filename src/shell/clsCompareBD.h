@@ -35,9 +35,11 @@ public:
     // table rebuilt, values kept, never narrowed; a column keeps its collation when the new one
     // would make two rows of a unique key equal); the template's chart accounts the plan tables
     // lack; the fixed corrections of the journal lines; missing views and indexes, by name (retired
-    // ones dropped); the import tables; last the journal totals made again from the lines
-    // (remakeJournalTotals). On a failure nothing is changed: the error is reported here and the
-    // result is false. Takes no backup: the caller does (ActualizareBD).
+    // ones dropped); the import tables; last the journal totals that the file came with otherwise
+    // than the template has them or that a revision after its stamp changed, made again from the
+    // lines (data::staleJournalTotals), the others kept. On a failure nothing is changed: the
+    // error is reported here and the result is false. Takes no backup: the caller does
+    // (ActualizareBD).
     bool ComparaBazeDate();
 
 private:

@@ -138,6 +138,94 @@ TEST(JournalTotalsUpgrade, KeptDocumentsOfThePreviousRevision) {
               0);
 }
 
+// The tables of totals an upgrade makes again: those a revision after the file's stamp changed,
+// those whose table, index or trigger differs from the template's (the monthly totals with the
+// day totals), all of them for a file without a stamp; none for a file as the template has it.
+TEST(JournalTotalsUpgrade, MakesAgainOnlyTheTablesThatDiffer) {
+    const QString days = QStringLiteral("Vu_RULAJE_ZI"), months = QStringLiteral("Vu_RULAJE"),
+                  partners = QStringLiteral("Vu_RULAJE_TERT"),
+                  documents = QStringLiteral("Vu_DOCUMENTE_TERT"),
+                  notes = QStringLiteral("Vu_NOTE_TVA");
+    const int current = platform::programRevision();
+    const struct {
+        const char* what;
+        double stamp;
+        const char* before;
+        QStringList stale;
+    } cases[] = {
+        {"the template's", double(current), "", {}},
+        {"no stamp", 0, "", {days, months, partners, documents, notes}},
+        {"revision 29", 29, "", {documents, notes}},
+        {"revision 30", 30, "", {documents}},
+        {"a day totals' trigger of other words",
+         double(current),
+         "DROP TRIGGER RulajeZiStergere; CREATE TRIGGER RulajeZiStergere AFTER DELETE ON Vu_LINII "
+         "BEGIN DELETE FROM Vu_RULAJE_ZI WHERE ZI = OLD.DATAINR; END;",
+         {days, months}},
+        {"a monthly totals' trigger missing",
+         double(current),
+         "DROP TRIGGER RulajeModificare;",
+         {months}},
+        {"a partner totals' index missing", double(current), "DROP INDEX RulajeTert;", {partners}},
+        {"the VAT notes missing",
+         double(current),
+         "DROP TRIGGER NoteTvaAdaugare; DROP TRIGGER NoteTvaStergere; "
+         "DROP TRIGGER NoteTvaModificare; DROP TABLE Vu_NOTE_TVA;",
+         {notes}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        upgradetest::UpgradeFolder files;
+        Connection& db = files.company();
+        if (*c.before) db.execute(QString::fromLatin1(c.before));
+        db.attach(files.templatePath(), QStringLiteral("tpl"));
+
+        EXPECT_EQ(data::staleJournalTotals(db, QStringLiteral("tpl"), c.stamp), c.stale);
+        db.detach(QStringLiteral("tpl"));
+    }
+}
+
+// A file of revision 29 keeps its account, day and partner totals row for row, and takes the
+// partner documents and the VAT notes made from the lines, as a remake from the lines makes them;
+// the VAT notes of notes whose lines lie apart too.
+TEST(JournalTotalsUpgrade, KeepsTheTotalsOfAnEarlierRevisionThatAreAlike) {
+    upgradetest::UpgradeFolder files;
+    Connection& db = files.company();
+    db.execute(QString::fromLatin1(kLines));
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, JURNAL) "
+        "VALUES (5, 1, '2005-08-02', '4426', 19, 0, NULL, NULL, 'JC'), "
+        "(6, 1, '2005-08-01', '4111', 119, 0, 'Fv 1 ', 1, 'JV'), "
+        "(5, 2, '2005-08-02', '401', 0, 119, 'a1', 1, 'JC'), "
+        "(6, 2, '2005-08-01', '4427', 0, 19, NULL, NULL, 'JV'), "
+        "(5, 3, '2005-08-01', '6022', 100, 0, NULL, NULL, 'JC')"));
+    const auto keptRows = [&db] {
+        QStringList rows;
+        for (const char* table : {"Vu_RULAJE_ZI", "Vu_RULAJE", "Vu_RULAJE_TERT"})
+            rows += upgradetest::rows(
+                db, QStringLiteral("SELECT rowid, * FROM %1").arg(QLatin1String(table)));
+        return rows;
+    };
+    const QStringList kept = keptRows();
+    db.execute(QStringLiteral(
+        "DROP TRIGGER NoteTvaAdaugare; DROP TRIGGER NoteTvaStergere; "
+        "DROP TRIGGER NoteTvaModificare; DROP TABLE Vu_NOTE_TVA; UPDATE Vu_Info SET VERSIUNE = "
+        "29"));
+    platform::ScriptedResponder responder;
+
+    ASSERT_TRUE(shell::clsCompareBD().ComparaBazeDate());
+
+    EXPECT_EQ(keptRows(), kept);
+    EXPECT_EQ(testsupport::journalTotalsMismatches(db), QStringList());
+    const QString made = QStringLiteral(
+        "SELECT NDI, DATAINR, JURNAL, NCOLECTATA, NDEDUCTIBILA, NPARTENER, NVAMA, NINCHIDERE "
+        "FROM Vu_NOTE_TVA ORDER BY NDI");
+    EXPECT_EQ(upgradetest::rows(db, made),
+              QStringList({"5|2005-08-02|JC|0|1|1|0|0", "6|2005-08-01|JV|1|0|1|0|0"}));
+    const QStringList upgraded = testsupport::keptPartnerDocuments(db);
+    EXPECT_EQ(testsupport::rebuiltPartnerDocuments(db), upgraded);
+}
+
 TEST(JournalTotalsBulkWrites, FollowTheRedenomination) {
     testsupport::LoggedInCompany logged;
     data::DenumireSocietate = QStringLiteral("ALFA SRL");
