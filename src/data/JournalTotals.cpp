@@ -41,17 +41,23 @@ std::vector<Gather> amountsAnd(Gather last) {
     return gathers;
 }
 
+// How far a read is when it reaches the row whose `column` is the largest of `table` this
+// share of it (0 to 1).
+QString shareRead(const QString& column, const QString& table) {
+    return QStringLiteral("%1 / (SELECT max(%1) + 0.0 FROM %2)").arg(column, table);
+}
+
 // The tables of totals in the order they are filled, each from one read of its source in rowid
 // order: the columns under a unary plus keep the planner off the journal's indexes, whose lookup
 // per line is slower. The monthly totals are the day totals summed, a fraction of the lines.
 std::vector<std::pair<QString, Grouping>> totalsGroupings() {
     const QString lines = qualifiedName(kMain, kLines);
+    const QString days = qualifiedName(kMain, kDays);
     return {
         {kDays,
-         {lines,
-          QStringLiteral("SELECT substr(DATAINR, 1, 10), +CONT, +CODBUG, +COD, %1, %2, NULL, "
-                         "rowid FROM %3")
-              .arg(kReopening, kAmountColumns, lines),
+         {QStringLiteral("SELECT substr(DATAINR, 1, 10), +CONT, +CODBUG, +COD, %1, %2, NULL, "
+                         "%4 FROM %3")
+              .arg(kReopening, kAmountColumns, lines, shareRead(QStringLiteral("rowid"), lines)),
           {false, true, true, true, false},
           amountsAnd(Gather::Count),
           insertSql(kDays,
@@ -59,12 +65,11 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
                         .arg(kAmountColumns),
                     10),
           {},
-          {}}},
+          false}},
         {kMonths,
-         {qualifiedName(kMain, kDays),
-          QStringLiteral("SELECT CONT, CODBUG, COD, substr(ZI, 1, 7), REDESCHIDERE, %1, NRLINII, "
-                         "rowid FROM %2")
-              .arg(kAmountColumns, qualifiedName(kMain, kDays)),
+         {QStringLiteral("SELECT CONT, CODBUG, COD, substr(ZI, 1, 7), REDESCHIDERE, %1, NRLINII, "
+                         "%3 FROM %2")
+              .arg(kAmountColumns, days, shareRead(QStringLiteral("rowid"), days)),
           {true, true, true, false, false},
           amountsAnd(Gather::Sum),
           insertSql(kMonths,
@@ -72,12 +77,11 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
                         .arg(kAmountColumns),
                     10),
           {},
-          {}}},
+          false}},
         {kPartners,
-         {lines,
-          QStringLiteral("SELECT +TERT, +CONT, +CODBUG, +COD, substr(DATAINR, 1, 7), %1, %2, "
-                         "NULL, rowid FROM %3 WHERE +TERT IS NOT NULL")
-              .arg(kReopening, kAmountColumns, lines),
+         {QStringLiteral("SELECT +TERT, +CONT, +CODBUG, +COD, substr(DATAINR, 1, 7), %1, %2, "
+                         "NULL, %4 FROM %3 WHERE +TERT IS NOT NULL")
+              .arg(kReopening, kAmountColumns, lines, shareRead(QStringLiteral("rowid"), lines)),
           {false, true, true, true, false, false},
           amountsAnd(Gather::Count),
           insertSql(kPartners,
@@ -85,7 +89,7 @@ std::vector<std::pair<QString, Grouping>> totalsGroupings() {
                         .arg(kAmountColumns),
                     11),
           {},
-          {}}},
+          false}},
     };
 }
 
@@ -95,25 +99,41 @@ const QString kDocuments = QStringLiteral("Vu_DOCUMENTE_TERT");
 
 // The inner selects of the documents and the notes end in OFFSET 0, which keeps them from being
 // merged into the outer one: each value the outer one reads several times is computed once.
+// The documents are read partner by partner, each written when the next begins: first the lines
+// of partner 0 or of none in one pass over the lines, then the others by partner, through its
+// index where the journal has it.
 Grouping documentsGrouping() {
-    return {qualifiedName(kMain, kLines),
-            QStringLiteral(
-                "SELECT T, C, R, CASE WHEN R <> '' THEN '' ELSE D END, CASE WHEN R <> '' THEN 0 "
-                "WHEN S > 0 THEN 1 WHEN S < 0 THEN -1 ELSE 0 END, S, CASE WHEN S > 0 THEN D END, "
-                "CASE WHEN S < 0 THEN D END, D, NULL, N, I FROM (SELECT coalesce(+TERT, 0) AS T, "
-                "+CONT AS C, coalesce(%3, '') AS R, coalesce(substr(DATAINR, 1, 10), '') AS D, "
-                "DEBIT - CREDIT AS S, (typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR "
-                "round(CREDIT, 2) <> CREDIT) AS N, rowid AS I FROM %1 WHERE +CONT LIKE '4%' AND "
-                "NOT %2 LIMIT -1 OFFSET 0)")
-                .arg(qualifiedName(kMain, kLines), kReopening, referintaGrup()),
-            {false, true, false, false, false},
-            {Gather::Total, Gather::Min, Gather::Min, Gather::Min, Gather::Count, Gather::Total},
-            insertSql(kDocuments,
-                      QStringLiteral("TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
-                                     "ZI_PRIMA, NRLINII, NECONFORME"),
-                      11),
-            {},
-            {}};
+    const QString lines = qualifiedName(kMain, kLines);
+    const auto partnerLines = [&](const QString& partner, const QString& share,
+                                  const QString& which) {
+        return QStringLiteral(
+                   "SELECT %1 AS T, +CONT AS C, coalesce(%2, '') AS R, "
+                   "coalesce(substr(DATAINR, 1, 10), '') AS D, DEBIT - CREDIT AS S, "
+                   "(typeof(DATAINR) <> 'text' OR round(DEBIT, 2) <> DEBIT OR round(CREDIT, 2) <> "
+                   "CREDIT) AS N, %3 AS P FROM %4 WHERE %5 AND +CONT LIKE '4%' AND NOT %6")
+            .arg(partner, referintaGrup(), share, lines, which, kReopening);
+    };
+    return {
+        QStringLiteral(
+            "SELECT T, C, R, CASE WHEN R <> '' THEN '' ELSE D END, CASE WHEN R <> '' THEN 0 "
+            "WHEN S > 0 THEN 1 WHEN S < 0 THEN -1 ELSE 0 END, S, CASE WHEN S > 0 THEN D END, "
+            "CASE WHEN S < 0 THEN D END, D, NULL, N, P FROM (%1 UNION ALL SELECT * FROM (%2 "
+            "ORDER BY TERT LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)")
+            .arg(partnerLines(QStringLiteral("0"),
+                              shareRead(QStringLiteral("rowid"), lines) + QStringLiteral(" / 2"),
+                              QStringLiteral("(+TERT IS NULL OR +TERT = 0)")),
+                 partnerLines(QStringLiteral("TERT"),
+                              QStringLiteral("0.5 + ") + shareRead(QStringLiteral("TERT"), lines) +
+                                  QStringLiteral(" / 2"),
+                              QStringLiteral("TERT IS NOT NULL AND TERT <> 0"))),
+        {false, true, false, false, false},
+        {Gather::Total, Gather::Min, Gather::Min, Gather::Min, Gather::Count, Gather::Total},
+        insertSql(kDocuments,
+                  QStringLiteral("TERT, CONT, REF, ZI, SEMN, SUMA, ZI_DEBIT, ZI_CREDIT, "
+                                 "ZI_PRIMA, NRLINII, NECONFORME"),
+                  11),
+        {},
+        true};
 }
 
 QStringList documentsFillSql() {
@@ -136,18 +156,18 @@ QStringList documentsFillSql() {
 const QString kNotesVat = QStringLiteral("Vu_NOTE_TVA");
 
 Grouping notesVatGrouping() {
+    const QString lines = qualifiedName(kMain, kLines);
     return {
-        qualifiedName(kMain, kLines),
         QStringLiteral(
             "SELECT N, CASE WHEN K OR D THEN Z END, CASE WHEN K OR D THEN J END, K, D, P, V, "
-            "I, N FROM (SELECT NDI AS N, substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
+            "I, Q FROM (SELECT NDI AS N, substr(DATAINR, 1, 10) AS Z, JURNAL AS J, "
             "((CONT LIKE '4427%') IS 1) AS K, ((CONT LIKE '4426%') IS 1) AS D, "
             "((TERT IS NOT NULL OR CONT LIKE '4%' AND CONT NOT LIKE '44%') IS 1) AS P, "
             "((CONT LIKE '446%') IS 1) AS V, ((CONT LIKE '4423%' OR CONT LIKE '4424%' OR "
             "CONT LIKE '23233%' OR CONT LIKE '23234%' OR DOC = 'NOTA T.V.A.' OR EXPL = "
-            "'INCHIDERE T.V.A') IS 1) AS I FROM %1 WHERE NDI IS NOT NULL ORDER BY NDI LIMIT -1 "
-            "OFFSET 0)")
-            .arg(qualifiedName(kMain, kLines)),
+            "'INCHIDERE T.V.A') IS 1) AS I, %2 AS Q FROM %1 WHERE NDI IS NOT NULL ORDER BY NDI "
+            "LIMIT -1 OFFSET 0)")
+            .arg(lines, shareRead(QStringLiteral("NDI"), lines)),
         {false},
         {Gather::Min, Gather::Min, Gather::Sum, Gather::Sum, Gather::Sum, Gather::Sum, Gather::Sum},
         insertSql(kNotesVat,
@@ -155,7 +175,7 @@ Grouping notesVatGrouping() {
                                  "NVAMA, NINCHIDERE"),
                   8),
         {2, 3},
-        QStringLiteral("NDI")};
+        true};
 }
 
 // The main file's pages freed without overwriting their content, for the object's lifetime.

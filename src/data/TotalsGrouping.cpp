@@ -171,6 +171,18 @@ public:
         }
     }
 
+    // No group: the slots the groups held emptied, the table kept.
+    void clear() {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::uint32_t group = 0; group < size(); ++group) {
+            std::size_t at = std::hash<std::string_view>()(key(group)) & mask;
+            while (slots_[at].group != group) at = (at + 1) & mask;
+            slots_[at] = Slot{};
+        }
+        bytes_.clear();
+        starts_.clear();
+    }
+
 private:
     static constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
     struct Slot {
@@ -301,13 +313,16 @@ private:
     std::string scratch_;
 };
 
-// The keys of the row at the front of `row`, as read and as they group.
+// The keys at the front of `row`, as read and as they group; `leading` is told how many bytes of
+// `canonical` the first key takes.
 void readKeys(sqlite3_stmt* row, const std::vector<bool>& nocase, std::string& key,
-              std::string& canonical) {
+              std::string& canonical, std::size_t& leading) {
     key.clear();
     canonical.clear();
-    for (std::size_t k = 0; k < nocase.size(); ++k)
+    for (std::size_t k = 0; k < nocase.size(); ++k) {
         appendValue(key, &canonical, sqlite3_column_value(row, int(k)), nocase[k]);
+        if (k == 0) leading = canonical.size();
+    }
 }
 
 }  // namespace
@@ -316,63 +331,57 @@ void groupRows(platform::db::Connection& db, const Grouping& grouping,
                const std::function<void(int, int)>& advance) {
     const int keys = int(grouping.nocase.size());
     const int progressColumn = keys + int(grouping.gathers.size());
-    const bool streamed = !grouping.streamedBy.isEmpty();
-    const double last =
-        std::max(1.0, db.scalar(QStringLiteral("SELECT coalesce(max(%1), 1) FROM %2")
-                                    .arg(streamed ? grouping.streamedBy : QStringLiteral("rowid"),
-                                         grouping.source))
-                          .toDouble());
     const auto tell = [&advance](int part) {
         if (advance) advance(part, kGroupingParts);
     };
     tell(0);
 
+    GroupKeys groups;
+    std::unordered_map<std::uint32_t, std::string> firstKeys;  // as first read, where it differs
     Gathered gathered(grouping.gathers);
     Statement insert = platform::db::uncachedStatement(db, grouping.insert.toUtf8());
     sqlite3_stmt* statement = insert.get();
-    const auto write = [&](std::size_t group, std::string_view key) {
-        if (!gathered.wanted(group, grouping.anyPositive)) return;
-        for (int k = 0; k < keys; ++k) bindValue(statement, k + 1, key);
-        gathered.bind(group, statement, keys + 1);
-        insert.step();
-        sqlite3_reset(statement);
+    // The groups held, sorted by their keys, so that the rows of a partner or a day lie
+    // together, as a GROUP BY writes them; then none held.
+    const auto flush = [&](bool last) {
+        std::vector<std::uint32_t> ordered(groups.size());
+        for (std::size_t group = 0; group < ordered.size(); ++group)
+            ordered[group] = std::uint32_t(group);
+        std::sort(ordered.begin(), ordered.end(), [&groups](std::uint32_t a, std::uint32_t b) {
+            return groups.key(a) < groups.key(b);
+        });
+        std::uint64_t written = 0;
+        for (const std::uint32_t group : ordered) {
+            if (gathered.wanted(group, grouping.anyPositive)) {
+                const auto first = firstKeys.find(group);
+                std::string_view key = first == firstKeys.end() ? groups.key(group) : first->second;
+                for (int k = 0; k < keys; ++k) bindValue(statement, k + 1, key);
+                gathered.bind(group, statement, keys + 1);
+                insert.step();
+                sqlite3_reset(statement);
+            }
+            if (last && ++written % kReportEvery == 0)
+                tell(kReadParts +
+                     int(double(written) / double(groups.size()) * (kGroupingParts - kReadParts)));
+        }
+        groups.clear();
+        firstKeys.clear();
+        gathered.clear();
     };
+
     Statement rows = platform::db::uncachedStatement(db, grouping.select.toUtf8());
     sqlite3_stmt* row = rows.get();
-    std::string key, canonical;
+    std::string key, canonical, leadingKey;
+    std::size_t leading = 0;
     std::uint64_t read = 0;
-    const int readParts = streamed ? kGroupingParts : kReadParts;
-    const auto report = [&] {
-        if (++read % kReportEvery == 0)
-            tell(int(double(sqlite3_column_int64(row, progressColumn)) / last * readParts));
-    };
-
-    if (streamed) {
-        // One group at a time, written when the next begins.
-        std::string current, currentKey;
-        bool open = false;
-        while (rows.step()) {
-            readKeys(row, grouping.nocase, key, canonical);
-            if (!open || canonical != current) {
-                if (open) write(0, currentKey);
-                gathered.clear();
-                gathered.addGroup();
-                current = canonical;
-                currentKey = key;
-                open = true;
-            }
-            gathered.gather(0, row, keys);
-            report();
-        }
-        if (open) write(0, currentKey);
-        tell(kGroupingParts);
-        return;
-    }
-
-    GroupKeys groups;
-    std::unordered_map<std::uint32_t, std::string> firstKeys;  // as first read, where it differs
+    const int readParts = grouping.byFirstKey ? kGroupingParts : kReadParts;
     while (rows.step()) {
-        readKeys(row, grouping.nocase, key, canonical);
+        readKeys(row, grouping.nocase, key, canonical, leading);
+        if (grouping.byFirstKey &&
+            std::string_view(canonical).substr(0, leading) != std::string_view(leadingKey)) {
+            flush(false);
+            leadingKey.assign(canonical, 0, leading);
+        }
         bool added = false;
         const std::size_t group = groups.find(canonical, added);
         if (added) {
@@ -380,24 +389,10 @@ void groupRows(platform::db::Connection& db, const Grouping& grouping,
             gathered.addGroup();
         }
         gathered.gather(group, row, keys);
-        report();
+        if (++read % kReportEvery == 0)
+            tell(int(std::clamp(sqlite3_column_double(row, progressColumn), 0.0, 1.0) * readParts));
     }
-    // Sorted by their keys, so that the rows of a partner or a day lie together, as a GROUP BY
-    // writes them.
-    std::vector<std::uint32_t> ordered(groups.size());
-    for (std::size_t group = 0; group < ordered.size(); ++group)
-        ordered[group] = std::uint32_t(group);
-    std::sort(ordered.begin(), ordered.end(), [&groups](std::uint32_t a, std::uint32_t b) {
-        return groups.key(a) < groups.key(b);
-    });
-    std::uint64_t written = 0;
-    for (const std::uint32_t group : ordered) {
-        const auto first = firstKeys.find(group);
-        write(group, first == firstKeys.end() ? groups.key(group) : first->second);
-        if (++written % kReportEvery == 0)
-            tell(kReadParts +
-                 int(double(written) / double(groups.size()) * (kGroupingParts - kReadParts)));
-    }
+    flush(true);
     tell(kGroupingParts);
 }
 

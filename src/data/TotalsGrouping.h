@@ -18,9 +18,7 @@ namespace data {
 enum class Gather { Total, Count, Sum, Min };
 
 struct Grouping {
-    QString source;  // the table read, for the progress
-    // Each row of `source`: the keys, one value per gathering, then the row's place in the order
-    // it is read in (its rowid, or its `streamedBy`).
+    // Each row read: the keys, one value per gathering, then how far the read is, from 0 to 1.
     QString select;
     // One per key: the key groups without regard to ASCII letter case (a NOCASE column).
     // Numbers equal in value group as one, whatever their type.
@@ -30,15 +28,14 @@ struct Grouping {
     QString insert;
     // When given, only the groups with one of these gathered values (Sum) above 0 are written.
     std::vector<int> anyPositive;
-    // Empty: the rows come in rowid order, the groups are gathered in memory and written in key
-    // order at the end. Otherwise the column of `source` the rows come ordered by, each group's
-    // rows one after another: a group is written as its rows end, none kept.
-    QString streamedBy;
+    // The rows of each value of the first key come one after another: its groups are written as
+    // the next value begins, none of them kept. Otherwise every group is kept to the end.
+    bool byFirstKey = false;
 };
 
 // Reads the rows of `grouping.select` and writes a row per group through `grouping.insert`,
 // in the caller's transaction. `advance` is told the parts done of kGroupingParts as the rows
-// are read (by their place, of the largest in the source) and written.
+// are read and written.
 void groupRows(platform::db::Connection& db, const Grouping& grouping,
                const std::function<void(int, int)>& advance);
 inline constexpr int kGroupingParts = 100;

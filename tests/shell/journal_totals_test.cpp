@@ -187,7 +187,7 @@ TEST(JournalTotalsUpgrade, MakesAgainOnlyTheTablesThatDiffer) {
 
 // A file of revision 29 keeps its account, day and partner totals row for row, and takes the
 // partner documents and the VAT notes made from the lines, as a remake from the lines makes them;
-// the VAT notes of notes whose lines lie apart too.
+// the VAT notes and partner documents of notes and partners whose lines lie apart too.
 TEST(JournalTotalsUpgrade, KeepsTheTotalsOfAnEarlierRevisionThatAreAlike) {
     upgradetest::UpgradeFolder files;
     Connection& db = files.company();
@@ -197,6 +197,8 @@ TEST(JournalTotalsUpgrade, KeepsTheTotalsOfAnEarlierRevisionThatAreAlike) {
         "VALUES (5, 1, '2005-08-02', '4426', 19, 0, NULL, NULL, 'JC'), "
         "(6, 1, '2005-08-01', '4111', 119, 0, 'Fv 1 ', 1, 'JV'), "
         "(5, 2, '2005-08-02', '401', 0, 119, 'a1', 1, 'JC'), "
+        "(7, 1, '2005-08-03', '401', 0, 5, 'A1 ', 2, 'JC'), "
+        "(7, 2, '2005-08-03', '4111', 5, 0, NULL, 0, 'JC'), "
         "(6, 2, '2005-08-01', '4427', 0, 19, NULL, NULL, 'JV'), "
         "(5, 3, '2005-08-01', '6022', 100, 0, NULL, NULL, 'JC')"));
     const auto keptRows = [&db] {
