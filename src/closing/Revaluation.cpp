@@ -56,7 +56,7 @@ QString earlierNoteRefusal(Connection& db, const QString& cod, const QDate& note
 // from `first` to `last` that `where` keeps, but the revaluation lines of other currencies
 // (revaluationExplanation: an account holding two currencies is an item in each), summed by
 // `groups` and in that order, the groups that `having` keeps; the columns `columns`, then the five
-// sums of RevaluedSums in their order.
+// sums of RevaluedSums in their order, the lei of its revaluation lines being the currency's.
 Recordset revaluedBalances(Connection& db, const QString& columns, const QString& join,
                            const QString& where, const QString& groups, const QString& having,
                            const QString& cod, const QDate& first, const QDate& last) {
@@ -65,10 +65,11 @@ Recordset revaluedBalances(Connection& db, const QString& columns, const QString
         QStringLiteral(
             "SELECT %1, total(CASE WHEN l.VALUTA THEN l.DEVDEBIT - l.DEVCREDIT END), "
             "total(l.DEBIT - l.CREDIT), "
-            "total(CASE WHEN l.VALUTA THEN l.DEBIT - l.CREDIT END), "
+            "total(CASE WHEN l.VALUTA OR l.DOARLEI THEN l.DEBIT - l.CREDIT END), "
             "total(CASE WHEN l.VALUTA THEN abs(l.DEBIT) + abs(l.CREDIT) END), "
             "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
-            "FROM (SELECT m.*, %4 = ? AS VALUTA FROM Vu_LINII m WHERE %4 IN (?, 'LEI') "
+            "FROM (SELECT m.*, %4 = ? AS VALUTA, %7 AS DOARLEI FROM Vu_LINII m "
+            "WHERE %4 IN (?, 'LEI') "
             "AND NOT (%7 AND m.EXPL LIKE '_% REEVALUARE %' AND m.EXPL NOT LIKE ? ESCAPE '\\') "
             "AND m.DATAINR >= ? AND m.DATAINR < ?) l %2 Vu_TER t ON t.COD = l.TERT "
             "WHERE %3 GROUP BY %5 %6 ORDER BY %5")

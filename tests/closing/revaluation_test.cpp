@@ -330,6 +330,27 @@ TEST_F(Revaluation, BalancesWithoutADifferenceStageNothing) {
     EXPECT_EQ(validare.mesaj, QString());
 }
 
+// A treasury account's revaluation lines are its currency's lei: 5314 revalued at 5,00 (10,10 lei)
+// when it held 101 EUR, left with 1 EUR at 4,90 once the receipt of 100 EUR was paid out (here at
+// 4,90: the payment deleted after the revaluation leaves the same), holds 15 lei for 1 EUR. At
+// 5,00 it stages 665 D 10, once: a second revaluation at 5,00 stages nothing.
+TEST_F(Revaluation, ATreasuryAccountsRevaluationLinesAreItsCurrencys) {
+    post({"5314", {}, {}, 1, 0, 4.9, 0});
+    post({"5314", {}, {}, 100, 0, 490, 0});
+    post({"5314", {}, {}, 0, 100, 0, 490});
+    post(
+        {"5314", {}, {}, 0, 0, 10.1, 0, {}, "LEI", "2026-11-30", "REEVALUARE", "EUR REEVALUARE 5"});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|5314|EUR REEVALUARE 5|0|10||||ana"),
+                            QStringLiteral("2|665|REEVALUARE|10|0||||ana"),
+                        }));
+    db.execute(QStringLiteral("DELETE FROM vu_Div"));
+    post({"5314", {}, {}, 0, 0, 0, 10, {}, "LEI", "2026-12-30", "REEVALUARE", "EUR REEVALUARE 5"});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), QStringList());
+}
+
 // A revaluation typed by hand in lei on the item (its own document, not the program's text) is
 // part of its book value: 1,000 EUR owed at 4,90 and 100 lei more make 5,000 lei, nothing left
 // to revalue at 5,00. So is the lei line of a treasury account in the currency.
