@@ -73,6 +73,16 @@ bool deRestituit(const std::vector<AchitareLei>& achitari, double suma) {
     });
 }
 
+// Whether lei `suma` take back the settlements in lei of an item owing `lei`: when they move its
+// lei away from 0, or undo exactly one of them (a payment beyond the book value reversed).
+bool iaInapoi(const std::vector<AchitareLei>& achitari, double suma, double lei) {
+    return deRestituit(achitari, suma) &&
+           (platform::zeroLaBan(lei) || acelasiSemn(suma, lei) ||
+            std::any_of(achitari.begin(), achitari.end(), [suma](const AchitareLei& a) {
+                return platform::zeroLaBan(a.lei + suma);
+            }));
+}
+
 }  // namespace
 
 std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& linii) {
@@ -117,8 +127,7 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
                 platform::laBan(std::abs(netStorno) - std::abs(ajustari)) <= 0) {
                 storno = Storno::Ajustare;
                 ajustari += netStorno;
-            } else if (deRestituit(achitari, netStorno) &&
-                       (platform::zeroLaBan(lei) || acelasiSemn(netStorno, lei))) {
+            } else if (iaInapoi(achitari, netStorno, lei)) {
                 storno = Storno::Anulare;
                 restituit = restituie(achitari, netStorno);
                 valuta += restituit.valuta;
@@ -142,7 +151,7 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
         const double netLinii = net;
         AchitareLei reluat;
         if (!platform::zeroLaBan(net) && platform::zeroLaBan(valuta) &&
-            deRestituit(achitari, net) && (platform::zeroLaBan(lei) || acelasiSemn(net, lei))) {
+            iaInapoi(achitari, net, lei)) {
             reluat = restituie(achitari, net);
             valuta += reluat.valuta;
             lei += reluat.lei;

@@ -64,9 +64,10 @@ struct ParteLinie {
 // partner under the same reference, whose lei are not the currency's, and leave the currency as it
 // is. Before that, a note's reversal lines in lei take back what the revaluations moved (when they
 // move the other way, no more), or what the settlements in lei settled when they move the lei
-// away from 0: the settlement of exactly their lei (the note they reverse), else the latest ones
-// first. Other lines in lei that move an item whose currency is settled away from 0 take back
-// the settlements in lei alike before the rest is a lei debt beside it.
+// away from 0 or undo exactly one of them (a payment beyond the book value reversed): the
+// settlement of exactly their lei (the note they reverse), else the latest ones first. Other
+// lines in lei that move an item whose currency is settled so take back the settlements in lei
+// alike before the rest is a lei debt beside it.
 struct ValoareArticol {
     double lei = 0;          // DEBIT - CREDIT of every line
     double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)

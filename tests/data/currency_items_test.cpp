@@ -27,7 +27,7 @@ LinieArticol storno(long long nota, double suma) {
 // What F1, 1,000 EUR at 4,90, owes after the lines that follow it, and whether it is kept in
 // lei: paid in lei at any rate, its difference typed in the same note or not, paid in parts,
 // revalued before or after, beside a lei debt under the same reference, a payment or a
-// revaluation reversed.
+// revaluation reversed (a payment beyond the book value too: exactly what it settled).
 TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
     const struct {
         const char* name;
@@ -65,6 +65,16 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
          false},
         {"revalued, the revaluation reversed",
          {lei(2, -100, true), storno(3, 100)},
+         -4900,
+         -1000,
+         false},
+        {"paid 4,950 lei alone, the payment reversed",
+         {lei(2, 4950), storno(3, -4950)},
+         -4900,
+         -1000,
+         false},
+        {"paid 4,950 lei alone, a line in lei under it owing them again",
+         {lei(2, 4950), lei(3, -4950)},
          -4900,
          -1000,
          false},
