@@ -161,7 +161,17 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
         for (std::size_t k = 0; k < parti.size(); ++k)
             if (!liniiArticol[k].inValuta && parti[k].aValutei)
                 inLeiLinii.emplace_back(dinArticol[k], parti[k].valuta);
-        if (valoare.tinutInLei()) continue;
+        // An item kept in lei owes lei only: its lines of the currency go in lei.
+        if (valoare.tinutInLei()) {
+            for (std::size_t k = 0; k < parti.size(); ++k) {
+                if (!liniiArticol[k].inValuta) continue;
+                LinieDeschisa& l = linii[dinArticol[k]];
+                l.cod = QStringLiteral("LEI");
+                l.devDebit = l.devCredit = 0;
+                l.curs = 0.0;
+            }
+            continue;
+        }
         for (const auto& [i, dev] : inLeiLinii) {
             LinieDeschisa& l = linii[i];
             l.cod = cod;

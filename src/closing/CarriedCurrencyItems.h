@@ -40,7 +40,8 @@ struct OrdineLinie {
 // The open partner lines carried one by one, `ordine` beside them: the lines in lei of an item
 // that holds a currency and is not kept in lei, whose lei are the currency's (they settle it or
 // move only its lei), are carried in that currency with the currency they settle, at the rate of
-// their lei to it (0 without currency), so that the item reads the same after the reopening.
+// their lei to it (0 without currency); the lines of the currency of an item kept in lei, which
+// owes lei only, are carried in lei: so that the item reads the same after the reopening.
 void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine);
 
 }  // namespace closing
