@@ -330,6 +330,28 @@ TEST_F(Revaluation, BalancesWithoutADifferenceStageNothing) {
     EXPECT_EQ(validare.mesaj, QString());
 }
 
+// An item paid in another currency is one item of its own currency, the payment's line taken at
+// that currency's rate on its day: P1, 1,000 USD at 4,40 (4,400 lei), paid 880 EUR at 5,00
+// (4,400 lei, USD 4,40 that day) by a voucher that typed no difference, owes no USD; revalued in
+// USD at 4,50 nothing is staged, nor in EUR, whose revaluation leaves the USD item alone.
+TEST_F(Revaluation, AnItemPaidInAnotherCurrencyIsAnItemOfItsOwn) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.4)"));
+    post({"401", 2, "P1", 0, 1000, 0, 4400, {}, "USD"});
+    post({"401", 2, "P1", 880, 0, 4400, 0, {}, "EUR"});
+    const auto stageIn = [&](const char* cod, double curs) {
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        EXPECT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QString::fromLatin1(cod), curs,
+                                                 QStringLiteral("665"), QStringLiteral("765")},
+                                 radacini, kFirst, kLast),
+            QString());
+        return staged();
+    };
+    EXPECT_EQ(stageIn("USD", 4.5), QStringList());
+    EXPECT_EQ(stageIn("EUR", 5.1), QStringList());
+}
+
 // A treasury account's revaluation lines are its currency's lei: 5314 revalued at 5,00 (10,10 lei)
 // when it held 101 EUR, left with 1 EUR at 4,90 once the receipt of 100 EUR was paid out (here at
 // 4,90: the payment deleted after the revaluation leaves the same), holds 15 lei for 1 EUR. At
