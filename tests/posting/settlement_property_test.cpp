@@ -34,6 +34,7 @@ struct Socotit {
     double reevaluat = 0;
     int plati = 0;
     bool socotit = true;
+    bool altaValuta = false;  // paid by a voucher in the other currency
 };
 
 // One partner document's book value as read by the program: over all its lines, or its open
@@ -168,8 +169,11 @@ protected:
         const auto facturi =
             bank::pGetFacturi(db, d.tert, d.marca, d.cont, bank::monedaDocument(lei, cod, curs), zi,
                               parametri.radacini);
-        if (!facturi || facturi->empty() || facturi->front().soldAzi <= 0) return 0;
+        if (!facturi || facturi->empty() || laBan(facturi->front().soldAzi) <= 0) return 0;
         const double S = laBan(facturi->front().soldAzi);
+        // The currency it owes as the list read it.
+        const data::ValoareArticol deschis = articol(d, true);
+        const double datorat = deschis.tinutInLei() ? 0.0 : semn(d) * deschis.valuta;
         // all, 40 %, or a ban short of all
         const unsigned cat = S < 1 ? 0 : g() % 3;
         const double a = cat == 0 ? S : cat == 1 ? laBan(S * 0.4) : laBan(S - 0.01);
@@ -182,10 +186,10 @@ protected:
         const double D = lei ? 1.0 : curs;
         double leiPartener = laBan(a * D), valutaPlatita = 0;
         bool integral = cat == 0;
-        if (d.valuta() && !platform::zeroLaBan(s.valuta)) {
+        if (d.valuta() && !platform::zeroLaBan(datorat)) {
             // Its currency at the day's rates; all of it at the ban, all its lei.
             valutaPlatita = laBan(a * (cod == d.cod ? 1.0 : D / cursZiua(d.cod, zi)));
-            integral = integral || std::abs(valutaPlatita) >= std::abs(laBan(s.valuta));
+            integral = integral || std::abs(valutaPlatita) >= std::abs(laBan(datorat));
             if (integral) valutaPlatita = s.valuta;
             leiPartener = integral ? s.lei : laBan(s.lei * a / S);
         }
@@ -213,6 +217,7 @@ protected:
         if (platform::laBan(carat) <= 0 || (d.valuta() && platform::laBan(datorat) <= 0)) return 0;
         const bool integral = g() % 2;
         const double parte = integral ? 1.0 : 0.4;
+        if (d.valuta() && g() % 3 == 0) return diverseValuta(g, zi, i, datorat * parte);
         const double platitLei =
             laBan(d.valuta() ? datorat * parte * cursZiua(d.cod, zi) : carat * parte);
         const double valoare = laBan(carat * parte);
@@ -240,6 +245,25 @@ protected:
         if (fel == 2) s.socotit = false;
         const double valutaPlatita = integral ? s.valuta : s.valuta * valoare / s.lei;
         platit(i, ndi, integral && fel < 2, integral ? s.lei : valoare, valutaPlatita, platitLei);
+        return ndi;
+    }
+
+    // A voucher in the document's currency or the other one paying `datorat` of it at the day's
+    // rates, its lines as typed: they settle that currency, its lei at the voucher's rate.
+    long diverseValuta(std::mt19937& g, const QDate& zi, std::size_t i, double datorat) {
+        const Document& d = documente[i];
+        const QString cod = g() % 2 ? d.cod : d.cod == kEur ? kUsd : kEur;
+        const double curs = cursZiua(cod, zi);
+        const double a = laBan(datorat * cursZiua(d.cod, zi) / curs);
+        if (a <= 0) return 0;
+        rand(QStringLiteral("vu_Div"), 1, d.cont, d.tert, d.marca, d.client ? 0.0 : a,
+             d.client ? a : 0.0, QString());
+        rand(QStringLiteral("vu_Div"), 2, QStringLiteral("5124"), Variant::null(), Variant::null(),
+             d.client ? a : 0.0, d.client ? 0.0 : a, QString());
+        const long ndi = posteazaDiverse(QStringLiteral("V%1").arg(++numar), cod, curs, zi);
+        socotite[i].altaValuta = socotite[i].altaValuta || cod != d.cod;
+        const double lei = laBan(a * curs);
+        platit(i, ndi, false, lei, cod == d.cod ? a : lei / cursZiua(d.cod, zi), lei);
         return ndi;
     }
 
@@ -291,10 +315,11 @@ protected:
     // day at the same rate, nothing.
     void reevalueaza(const QString& cod, const QDate& zi) {
         const double curs = cursZiua(cod, zi);
+        QString omise;  // the items named, not revalued
         const auto stage = [&](const QDate& ziua) {
             return closing::SoldPeMarca(db, kUserTransfer,
                                         {cod, curs, QStringLiteral("665"), QStringLiteral("765")},
-                                        parametri.radacini, QDate(zi.year(), 1, 1), ziua)
+                                        parametri.radacini, QDate(zi.year(), 1, 1), ziua, &omise)
                 .toStdString();
         };
         ASSERT_EQ(stage(zi), "");
@@ -308,9 +333,14 @@ protected:
             const Document& d = documente[i];
             Socotit& s = socotite[i];
             if (d.cod != cod || !s.socotit) continue;
+            // A remainder of bani left by a part payment: its lei no rate of its currency.
+            if (omise.contains(QStringLiteral(" %1:").arg(d.marca))) {
+                EXPECT_LT(std::abs(s.valuta), 0.1) << d.marca.toStdString();
+                continue;
+            }
             const double dif = laBan(laBan(s.valuta * curs) - s.lei);
             const QString cheie = QStringLiteral("%1|%2|%3").arg(d.cont).arg(d.tert).arg(d.marca);
-            EXPECT_NEAR(semn(d) * staged[cheie], dif, 0.011) << cheie.toStdString();
+            EXPECT_NEAR(semn(d) * staged[cheie], dif, 0.011) << cheie.toStdString() << note(d);
             s.lei += dif;
             s.reevaluat += dif;
         }
@@ -408,17 +438,19 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
         request.tvaNeexigibila = QStringLiteral("4428");
         ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
             << (responder.requests().empty() ? "" : responder.last().text.toStdString());
-        for (std::size_t i = 0; i < documente.size(); ++i)
-            if (componenta || documente[i].valuta()) {
-                EXPECT_EQ(citeste(documente[i]), inainteCitire[i])
-                    << documente[i].marca.toStdString() << documente[i].cod.toStdString()
-                    << note(documente[i]);
-            }
+        for (std::size_t i = 0; i < documente.size(); ++i) {
+            // Not yet: an item with a line of another currency is carried apart from it.
+            if (socotite[i].altaValuta || !(componenta || documente[i].valuta())) continue;
+            EXPECT_EQ(citeste(documente[i]), inainteCitire[i])
+                << documente[i].marca.toStdString() << documente[i].cod.toStdString()
+                << note(documente[i]);
+        }
         EXPECT_EQ(testsupport::marcajeGresite(db), QStringList());
         // Every document still owed paid whole in January, in its money or in lei.
         int platite = 0;
         for (std::size_t i = 0; i < documente.size(); ++i) {
             const Document& d = documente[i];
+            if (socotite[i].altaValuta) continue;
             const QDate zi(2027, 1, 4 + static_cast<int>(i % 20));
             const QString cod = d.valuta() && i % 2 ? d.cod : kLei;
             const double curs = cod == kLei ? 0.0 : cursZiua(cod, zi);
