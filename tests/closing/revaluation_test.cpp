@@ -65,6 +65,18 @@ protected:
 
     QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
 
+    // The lines the revaluation of currency `cod` at `curs` stages over 2026, staged afresh.
+    QStringList stageIn(const char* cod, double curs) {
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        EXPECT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QString::fromLatin1(cod), curs,
+                                                 QStringLiteral("665"), QStringLiteral("765")},
+                                 radacini, kFirst, kLast),
+            QString());
+        return staged();
+    }
+
     QString stage(double curs, int year = 2026) {
         return closing::SoldPeMarca(db, QStringLiteral("ana"),
                                     RevaluationRate{QStringLiteral("EUR"), curs,
@@ -253,16 +265,6 @@ TEST_F(Revaluation, EachCurrencyOfATreasuryAccountIsItsOwnItem) {
     post({"5314", {}, {}, 100, 0, 490, 0});
     post({"5314", {}, {}, 100, 0, 440, 0, {}, "USD"});
     post({"5314", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "REEVALUARE", "EUR REEVALUARE 5"});
-    const auto stageIn = [&](const char* cod, double curs) {
-        db.execute(QStringLiteral("DELETE FROM vu_Div"));
-        EXPECT_EQ(
-            closing::SoldPeMarca(db, QStringLiteral("ana"),
-                                 RevaluationRate{QString::fromLatin1(cod), curs,
-                                                 QStringLiteral("665"), QStringLiteral("765")},
-                                 radacini, kFirst, kLast),
-            QString());
-        return staged();
-    };
     EXPECT_EQ(stageIn("USD", 4.5), (QStringList{
                                        QStringLiteral("1|5314|USD REEVALUARE 4,5|10|0||||ana"),
                                        QStringLiteral("2|765|REEVALUARE|0|10||||ana"),
@@ -338,16 +340,6 @@ TEST_F(Revaluation, AnItemPaidInAnotherCurrencyIsAnItemOfItsOwn) {
     db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.4)"));
     post({"401", 2, "P1", 0, 1000, 0, 4400, {}, "USD"});
     post({"401", 2, "P1", 880, 0, 4400, 0, {}, "EUR"});
-    const auto stageIn = [&](const char* cod, double curs) {
-        db.execute(QStringLiteral("DELETE FROM vu_Div"));
-        EXPECT_EQ(
-            closing::SoldPeMarca(db, QStringLiteral("ana"),
-                                 RevaluationRate{QString::fromLatin1(cod), curs,
-                                                 QStringLiteral("665"), QStringLiteral("765")},
-                                 radacini, kFirst, kLast),
-            QString());
-        return staged();
-    };
     EXPECT_EQ(stageIn("USD", 4.5), QStringList());
     EXPECT_EQ(stageIn("EUR", 5.1), QStringList());
 }

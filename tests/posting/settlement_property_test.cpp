@@ -34,7 +34,6 @@ struct Socotit {
     double reevaluat = 0;
     int plati = 0;
     bool socotit = true;
-    bool altaValuta = false;  // paid by a voucher in the other currency
 };
 
 // One partner document's book value as read by the program: over all its lines, or its open
@@ -261,7 +260,6 @@ protected:
         rand(QStringLiteral("vu_Div"), 2, QStringLiteral("5124"), Variant::null(), Variant::null(),
              d.client ? a : 0.0, d.client ? 0.0 : a, QString());
         const long ndi = posteazaDiverse(QStringLiteral("V%1").arg(++numar), cod, curs, zi);
-        socotite[i].altaValuta = socotite[i].altaValuta || cod != d.cod;
         const double lei = laBan(a * curs);
         platit(i, ndi, false, lei, cod == d.cod ? a : lei / cursZiua(d.cod, zi), lei);
         return ndi;
@@ -439,8 +437,7 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
         ASSERT_TRUE(closing::SalvareInDiverse(request, {}))
             << (responder.requests().empty() ? "" : responder.last().text.toStdString());
         for (std::size_t i = 0; i < documente.size(); ++i) {
-            // Not yet: an item with a line of another currency is carried apart from it.
-            if (socotite[i].altaValuta || !(componenta || documente[i].valuta())) continue;
+            if (!(componenta || documente[i].valuta())) continue;
             EXPECT_EQ(citeste(documente[i]), inainteCitire[i])
                 << documente[i].marca.toStdString() << documente[i].cod.toStdString()
                 << note(documente[i]);
@@ -450,7 +447,6 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
         int platite = 0;
         for (std::size_t i = 0; i < documente.size(); ++i) {
             const Document& d = documente[i];
-            if (socotite[i].altaValuta) continue;
             const QDate zi(2027, 1, 4 + static_cast<int>(i % 20));
             const QString cod = d.valuta() && i % 2 ? d.cod : kLei;
             const double curs = cod == kLei ? 0.0 : cursZiua(cod, zi);
