@@ -203,12 +203,13 @@ bool tinutInLei(double rulajLei, double rulajValuta) {
 ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim) {
     if (v.tinutInLei()) return {CitireArticol::TinutInLei, 0};
     // Lei in the balance's direction, against what is owed at the lowest and highest rate, the
-    // band widened by `abatere` either side.
+    // band widened by `abatere` either side and by a ban of the currency and of the lei (what a
+    // part payment leaves is rounded in both).
     const double b = std::abs(v.valuta);
     const auto laUnCurs = [&](double lei, double abatere) {
         if (v.valuta < 0) lei = -lei;
-        return platform::laBan(lei - b * cursMinim * (1 - abatere)) >= 0 &&
-               platform::laBan(b * cursMaxim * (1 + abatere) - lei) >= 0;
+        return platform::laBan(lei - (b - 0.01) * cursMinim * (1 - abatere) + 0.01) >= 0 &&
+               platform::laBan((b + 0.01) * cursMaxim * (1 + abatere) + 0.01 - lei) >= 0;
     };
     if (platform::zeroLaBan(b) || laUnCurs(v.lei, 0)) return {CitireArticol::Citit, v.lei};
     // The currency's part booked at a rate of its own, as typed rates stand from the stored ones.

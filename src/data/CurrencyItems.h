@@ -105,9 +105,10 @@ struct ValoareContabila {
 
 // The lei a revaluation reckons the item's difference from: all its lei when they are what it
 // owes at a rate between `cursMinim` and `cursMaxim` (the lowest and highest the currency has
-// had), else the lei of its currency's part (leiValuta) when they are, at a rate as far from
-// those as a typed rate may stand (data::kAbatereCursAdmisa), the rest being a lei debt beside it;
-// an item that owes no currency, all its lei. Any other is not read.
+// had; to a ban of the currency and of the lei), else the lei of its currency's part (leiValuta)
+// when they are, at a rate as far from those as a typed rate may stand (data::kAbatereCursAdmisa),
+// the rest being a lei debt beside it; an item that owes no currency, all its lei. Any other is not
+// read.
 ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
 
 // A journal line as the readers of items select it (coloaneArticol) and the fold orders it.

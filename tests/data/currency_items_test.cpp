@@ -100,8 +100,9 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
 }
 
 // The lei a revaluation reckons from: all of them where they are what is owed at a rate the
-// currency had, else those of the currency's part, a lei debt being none of it; an item whose
-// lei are its currency at no rate the currency had is not read.
+// currency had (to the ban of the currency and of the lei), else those of the currency's part, a
+// lei debt being none of it; an item whose lei are its currency at no rate the currency had is
+// not read.
 TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
     const auto citire = [](const data::ValoareArticol& v) {
         const data::ValoareContabila c = data::valoareContabila(v, 4.8, 5.0);
@@ -118,6 +119,10 @@ TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
     data::ValoareArticol carried;  // 1,000 EUR carried at 0 lei by an earlier revision
     carried.adauga({eur(1, 0, -1000)});
     EXPECT_EQ(citire(carried).first, CitireArticol::Necitit);
+    // What a part payment leaves, 0,02 EUR and 0,05 lei, is read at the ban of both.
+    data::ValoareArticol rest;
+    rest.adauga({eur(1, -4900, -1000), eur(2, 4899.95, 999.98)});
+    EXPECT_EQ(citire(rest).first, CitireArticol::Citit);
 }
 
 // A lei line under the reference before the currency invoice is a lei debt beside it, and reads

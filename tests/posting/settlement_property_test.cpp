@@ -331,11 +331,9 @@ protected:
             const Document& d = documente[i];
             Socotit& s = socotite[i];
             if (d.cod != cod || !s.socotit) continue;
-            // A remainder of bani left by a part payment: its lei no rate of its currency.
-            if (omise.contains(QStringLiteral(" %1:").arg(d.marca))) {
-                EXPECT_LT(std::abs(s.valuta), 0.1) << d.marca.toStdString();
-                continue;
-            }
+            // Every item the run reckons is read.
+            EXPECT_FALSE(omise.contains(QStringLiteral(" %1:").arg(d.marca)))
+                << omise.toStdString();
             const double dif = laBan(laBan(s.valuta * curs) - s.lei);
             const QString cheie = QStringLiteral("%1|%2|%3").arg(d.cont).arg(d.tert).arg(d.marca);
             EXPECT_NEAR(semn(d) * staged[cheie], dif, 0.011) << cheie.toStdString() << note(d);
