@@ -47,32 +47,32 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
     // The table read in its order: through the account's index each line would be sought apart.
     Recordset r = db.query(
         QStringLiteral(
-            "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, LINIE <> 'LEI', DOARLEI, "
-            "DEBIT - CREDIT, DEVDEBIT - DEVCREDIT, abs(DEBIT) + abs(CREDIT), NDI, STORNO FROM "
-            "(SELECT CONT, TERT, DATAINR, NDI, NRLINIE, rowid AS RID, %1 AS LINIE, %2 AS MONEDA, "
-            "%3 AS CHEIE, "
-            "min(trim(MARCA)) OVER (PARTITION BY %4) AS REF, coalesce(CODBUG, '') AS CC, "
-            "%5 AS DOARLEI, %7 AS STORNO, DEBIT, CREDIT, DEVDEBIT, DEVCREDIT FROM Vu_LINII "
-            "NOT INDEXED WHERE DATAINR < ? AND %6) WHERE MONEDA <> 'LEI' COLLATE NOCASE "
-            "ORDER BY CONT, TERT, upper(MONEDA), CHEIE, DATAINR, NDI, NRLINIE, RID")
-            .arg(data::monedaLinie(), monedaArticol(data::monedaLinie(), articol), cheie, articol,
-                 data::liniaDoarLei(), parteneri.sql, data::liniaStornata()),
+            "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, ART_ZI, ART_NDI, ART_NRLINIE, "
+            "ART_RID, ART_MONEDA, ART_DOARLEI, ART_STORNO, ART_REDESCHIDERE, ART_LEI, ART_DEV, "
+            "ART_RULAJ FROM (SELECT CONT, TERT, %1 AS MONEDA, %2 AS CHEIE, "
+            "min(trim(MARCA)) OVER (PARTITION BY %3) AS REF, coalesce(CODBUG, '') AS CC, %5 "
+            "FROM Vu_LINII AS l NOT INDEXED WHERE DATAINR < ? AND %4) "
+            "WHERE MONEDA <> 'LEI' COLLATE NOCASE "
+            "ORDER BY CONT, TERT, upper(MONEDA), CHEIE, %6")
+            .arg(monedaArticol(data::monedaLinie(), articol), cheie, articol, parteneri.sql,
+                 data::coloaneArticol(QStringLiteral("l")), data::ordineArticol()),
         valori);
     std::vector<SoldGrupa> grupe;
-    std::vector<data::LinieArticol> linii;  // the last item's
+    std::vector<data::LinieJurnal> linii;  // the last item's
     std::tuple<QString, long long, QString, QString> articolCurent;
     SoldGrupa grupa;
     bool primul = true;
     std::map<QString, std::pair<double, double>> cursuriValute;
     const auto inchide = [&]() {
         if (primul) return;
-        data::ValoareArticol valoare;
-        valoare.adauga(linii);
+        const QString cod = grupa.cod.toUpper();
+        // A line of another currency at the rate of the item's on its day.
+        const data::ValoareArticol valoare =
+            data::valoareDinLinii(linii, cod, data::cursuriZi(db, cod));
         const auto adauga = [&grupe](SoldGrupa g) {
             if (!platform::zeroLaBan(g.sold) || !platform::zeroLaBan(g.soldDev))
                 grupe.push_back(std::move(g));
         };
-        const QString cod = grupa.cod.toUpper();
         if (!cursuriValute.count(cod)) cursuriValute[cod] = cursuri(db, cod, dupa);
         const auto [minim, maxim] = cursuriValute[cod];
         const data::ValoareContabila c = data::valoareContabila(valoare, minim, maxim);
@@ -100,9 +100,7 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
             grupa = {r.value(0).toText(), r.value(2).toText(),     r.value(1), 0, 0,
                      r.value(5).toText(), r.value(4).textOrEmpty()};
         }
-        linii.push_back({r.value(11).toInt64(), r.value(6).toInt() != 0, r.value(7).toInt() != 0,
-                         r.value(8).toDouble(), r.value(9).toDouble(), r.value(10).toDouble(),
-                         r.value(12).toInt() != 0});
+        linii.push_back(data::linieJurnal(r, 6));
     }
     inchide();
     return grupe;
@@ -123,7 +121,8 @@ void valutaDocumentelor(std::vector<DocumentLaIncasare>& documente,
     }
 }
 
-void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine) {
+void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine,
+                       const CursValuta& curs) {
     // Each item's lines, by account, partner and reference (as the settlement groups take it).
     std::map<std::tuple<QString, long long, QString>, std::vector<std::size_t>> articole;
     for (std::size_t i = 0; i < linii.size(); ++i) {
@@ -133,37 +132,49 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
             .push_back(i);
     }
     for (auto& [cheie, indici] : articole) {
-        QString cod;
+        std::stable_sort(indici.begin(), indici.end(), [&ordine](std::size_t a, std::size_t b) {
+            return std::tie(ordine[a].zi, ordine[a].ndi, ordine[a].nrLinie) <
+                   std::tie(ordine[b].zi, ordine[b].ndi, ordine[b].nrLinie);
+        });
+        QString cod;  // the item's: that of its first line in a currency
         for (std::size_t i : indici)
             if (!codLei(linii[i].cod)) {
                 cod = linii[i].cod;
                 break;
             }
         if (cod.isEmpty()) continue;
-        std::stable_sort(indici.begin(), indici.end(), [&ordine](std::size_t a, std::size_t b) {
-            return std::tie(ordine[a].zi, ordine[a].ndi, ordine[a].nrLinie) <
-                   std::tie(ordine[b].zi, ordine[b].ndi, ordine[b].nrLinie);
-        });
         std::vector<data::LinieArticol> liniiArticol;
-        std::vector<std::size_t> dinArticol;  // the index of each of them in `linii`
         for (std::size_t i : indici) {
             const LinieDeschisa& l = linii[i];
-            const bool valuta = l.cod.compare(cod, Qt::CaseInsensitive) == 0;
-            if (!valuta && !codLei(l.cod)) continue;
+            const bool valuta = !codLei(l.cod);
+            double dev = l.devDebit - l.devCredit;
+            // A line of another currency at the rate of the item's on its day (1 without one).
+            if (valuta && l.cod.compare(cod, Qt::CaseInsensitive) != 0) {
+                const double c = curs(cod, ordine[i].zi);
+                dev = (l.debit - l.credit) / (c == 0 ? 1.0 : c);
+            }
             liniiArticol.push_back({ordine[i].ndi, valuta, ordine[i].doarLei, l.debit - l.credit,
-                                    l.devDebit - l.devCredit,
-                                    std::abs(l.debit) + std::abs(l.credit), ordine[i].storno});
-            dinArticol.push_back(i);
+                                    dev, std::abs(l.debit) + std::abs(l.credit), ordine[i].storno});
         }
         data::ValoareArticol valoare;
         const std::vector<data::ParteLinie> parti = valoare.adauga(liniiArticol);
-        std::vector<std::pair<std::size_t, double>> inLeiLinii;  // a lei line and its currency
-        for (std::size_t k = 0; k < parti.size(); ++k)
-            if (!liniiArticol[k].inValuta && parti[k].aValutei)
-                inLeiLinii.emplace_back(dinArticol[k], parti[k].valuta);
-        if (valoare.tinutInLei()) continue;
-        for (const auto& [i, dev] : inLeiLinii) {
-            LinieDeschisa& l = linii[i];
+        const bool tinutInLei = valoare.tinutInLei();
+        for (std::size_t k = 0; k < parti.size(); ++k) {
+            LinieDeschisa& l = linii[indici[k]];
+            const bool deAltaValuta =
+                liniiArticol[k].inValuta && l.cod.compare(cod, Qt::CaseInsensitive) != 0;
+            // An item kept in lei owes lei only: its lines of a currency go in lei.
+            if (tinutInLei) {
+                if (!liniiArticol[k].inValuta) continue;
+                l.cod = QStringLiteral("LEI");
+                l.devDebit = l.devCredit = 0;
+                l.curs = 0.0;
+                continue;
+            }
+            if (liniiArticol[k].inValuta ? !deAltaValuta : !parti[k].aValutei) continue;
+            // Lines in lei whose lei are the currency's, and those of another currency, go in
+            // the item's currency with the currency they settle.
+            const double dev = parti[k].valuta;
             l.cod = cod;
             imparteValuta(dev, l.devDebit, l.devCredit);
             l.curs = platform::zeroLaBan(dev)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <functional>
 #include <vector>
 
 #include "closing/CarryForward.h"
@@ -37,10 +38,16 @@ struct OrdineLinie {
     bool storno = false;  // a reversal's line
 };
 
-// The open partner lines carried one by one, `ordine` beside them: the lines in lei of an item
-// that holds a currency and is not kept in lei, whose lei are the currency's (they settle it or
-// move only its lei), are carried in that currency with the currency they settle, at the rate of
-// their lei to it (0 without currency), so that the item reads the same after the reopening.
-void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine);
+// The rate of a currency on a day, 0 when there is none.
+using CursValuta = std::function<double(const QString& cod, const QDate& zi)>;
+
+// The open partner lines carried one by one, `ordine` beside them, so that each item reads the
+// same after the reopening: the lines in lei of an item that holds a currency (that of its first
+// line in one) and is not kept in lei, whose lei are the currency's (they settle it or move only
+// its lei), and its lines of another currency (at `curs` of the item's on their day), are carried
+// in the item's currency with the currency they settle, at the rate of their lei to it (0 without
+// currency); the lines of a currency of an item kept in lei, which owes lei only, in lei.
+void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine,
+                       const CursValuta& curs);
 
 }  // namespace closing

@@ -13,8 +13,8 @@ QString referintaDocument() {
 
 QString monedaArticol(const QString& moneda, const QString& articol) {
     return QStringLiteral(
-               "CASE WHEN %1 = 'LEI' THEN coalesce(min(nullif(%1, 'LEI')) OVER (PARTITION BY %2), "
-               "'LEI') ELSE %1 END")
+               "coalesce(first_value(nullif(%1, 'LEI')) OVER (PARTITION BY %2 ORDER BY %1 = 'LEI', "
+               "DATAINR, NDI, NRLINIE), 'LEI')")
         .arg(moneda, articol);
 }
 
@@ -30,7 +30,7 @@ std::vector<DocumentLaIncasare> documenteLaIncasare(platform::db::Connection& db
     const QString linii =
         QStringLiteral(
             "SELECT NDI, CONT, TERT, %6 AS MONEDA, REF, CHEIE, LEI, DEV, DATA"
-            " FROM (SELECT NDI, CONT, TERT, %1 AS MONEDA, %2 AS REF, %5 AS CHEIE,"
+            " FROM (SELECT NDI, NRLINIE, DATAINR, CONT, TERT, %1 AS MONEDA, %2 AS REF, %5 AS CHEIE,"
             " DEBIT - CREDIT AS LEI, DEVDEBIT - DEVCREDIT AS DEV,"
             " COALESCE(CASE WHEN %3 THEN (SELECT d.DATADOC FROM Vu_RedeschidereDocumente d"
             " WHERE d.NDI = Vu_LINII.NDI AND d.NRLINIE = Vu_LINII.NRLINIE"

@@ -21,9 +21,9 @@ struct Conditie {
 // blanks.
 QString referintaDocument();
 
-// The currency of a partner item: `moneda`, the line's currency, save that a line in lei opens
-// in the currency of the item (the lines of one `articol`, a PARTITION BY list) when it holds
-// one.
+// The currency every line of a partner item (the lines of one `articol`, a PARTITION BY list)
+// opens in: that of its first line in a currency (by DATAINR, NDI, NRLINIE; `moneda` the line's
+// currency), "LEI" when it has none.
 QString monedaArticol(const QString& moneda, const QString& articol);
 
 // The partner items (account, partner, currency, reference, as the lines `parteneri` admits

@@ -56,7 +56,7 @@ QString earlierNoteRefusal(Connection& db, const QString& cod, const QDate& note
 // from `first` to `last` that `where` keeps, but the revaluation lines of other currencies
 // (revaluationExplanation: an account holding two currencies is an item in each), summed by
 // `groups` and in that order, the groups that `having` keeps; the columns `columns`, then the five
-// sums of RevaluedSums in their order.
+// sums of RevaluedSums in their order, the lei of its revaluation lines being the currency's.
 Recordset revaluedBalances(Connection& db, const QString& columns, const QString& join,
                            const QString& where, const QString& groups, const QString& having,
                            const QString& cod, const QDate& first, const QDate& last) {
@@ -65,10 +65,11 @@ Recordset revaluedBalances(Connection& db, const QString& columns, const QString
         QStringLiteral(
             "SELECT %1, total(CASE WHEN l.VALUTA THEN l.DEVDEBIT - l.DEVCREDIT END), "
             "total(l.DEBIT - l.CREDIT), "
-            "total(CASE WHEN l.VALUTA THEN l.DEBIT - l.CREDIT END), "
+            "total(CASE WHEN l.VALUTA OR l.DOARLEI THEN l.DEBIT - l.CREDIT END), "
             "total(CASE WHEN l.VALUTA THEN abs(l.DEBIT) + abs(l.CREDIT) END), "
             "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
-            "FROM (SELECT m.*, %4 = ? AS VALUTA FROM Vu_LINII m WHERE %4 IN (?, 'LEI') "
+            "FROM (SELECT m.*, %4 = ? AS VALUTA, %7 AS DOARLEI FROM Vu_LINII m "
+            "WHERE %4 IN (?, 'LEI') "
             "AND NOT (%7 AND m.EXPL LIKE '_% REEVALUARE %' AND m.EXPL NOT LIKE ? ESCAPE '\\') "
             "AND m.DATAINR >= ? AND m.DATAINR < ?) l %2 Vu_TER t ON t.COD = l.TERT "
             "WHERE %3 GROUP BY %5 %6 ORDER BY %5")
@@ -94,15 +95,16 @@ bool contDePartener(const QString& cont, const data::RadaciniConturi& r) {
            sub(r.clienti.left(2)) || sub(r.creditori) || sub(r.debitori);
 }
 
-// The open partner items on the partner accounts outside class 5 that have lines of the
-// currency: partner known, reference not Null; each item's lines of the currency and in lei
-// folded in their order into its book value (data/CurrencyItems.h). A partner's items on an
-// account are `gramada` when a reopening carried his currency there in one line without a
-// reference, in a note that carried no currency item under its reference (a file reopened before
-// currency items were carried under their own). The items come from the lines of the currency,
-// found in the partner lines' index by account (its currency and date read there), then each
-// item's lines through the partner's references (data::referintaCheie), the indexes named: a
-// condition on the date would draw the planner to the date's index, every line of the year.
+// The open partner items on the partner accounts outside class 5 held in the currency (their
+// first line in a currency is of it): partner known, reference not Null; each item's lines folded
+// in their order into its book value (data/CurrencyItems.h), a line of another currency taken at
+// the currency's rate on its day. A partner's items on an account are `gramada` when a reopening
+// carried his currency there in one line without a reference, in a note that carried no currency
+// item under its reference (a file reopened before currency items were carried under their own).
+// The items come from the lines of the currency, found in the partner lines' index by account (its
+// currency and date read there), then each item's lines through the partner's references
+// (data::referintaCheie), the indexes named: a condition on the date would draw the planner to the
+// date's index, every line of the year.
 std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniConturi& radacini,
                                       const QString& cod, const QDate& first, const QDate& last) {
     const QString m = QStringLiteral("m");
@@ -114,37 +116,39 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
             .arg(data::conditieLinieDeschisa(m));
     Recordset r = db.query(
         QStringLiteral(
-            "WITH Articole AS (SELECT DISTINCT m.TERT, m.CONT, %3 AS CHEIE "
-            "FROM Vu_LINII m INDEXED BY ContDataTert WHERE %1 = ?1 AND %7) "
-            "SELECT l.TERT, t.NUME, l.CONT, l.REF, l.VALUTA, l.DOARLEI, l.DEBIT - l.CREDIT, "
-            "l.DEVDEBIT - l.DEVCREDIT, abs(l.DEBIT) + abs(l.CREDIT), l.CHEIE, "
-            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.NDI, l.STORNO FROM (SELECT m.*, "
-            "m.rowid AS RID, %6 AS STORNO, %1 = ?1 AS VALUTA, %2 AS DOARLEI, g.CHEIE, "
+            "WITH Articole AS (SELECT DISTINCT m.TERT, m.CONT, %2 AS CHEIE "
+            "FROM Vu_LINII m INDEXED BY ContDataTert WHERE %1 = ?1 AND %5) "
+            "SELECT l.TERT, t.NUME, l.CONT, l.REF, l.CHEIE, "
+            "max(l.GRAMADA) OVER (PARTITION BY l.TERT, l.CONT), l.* FROM (SELECT m.TERT, "
+            "m.CONT, g.CHEIE, "
             "(m.DOC IS NOT NULL AND lower(m.DOC) = 'redeschidere' AND trim(m.MARCA) = '' "
             "AND %1 = ?1 AND NOT EXISTS (SELECT 1 FROM Vu_LINII o WHERE o.NDI = m.NDI "
-            "AND o.TERT <> 0 AND trim(o.MARCA) <> '' AND %5 <> 'LEI')) AS GRAMADA, "
-            "min(trim(m.MARCA)) OVER (PARTITION BY g.TERT, g.CONT, g.CHEIE) AS REF "
-            "FROM Articole g JOIN Vu_LINII m INDEXED BY TertMarca ON %4 AND m.CONT = g.CONT "
-            "WHERE %1 IN (?1, 'LEI') AND %7) l "
+            "AND o.TERT <> 0 AND trim(o.MARCA) <> '' AND %4 <> 'LEI')) AS GRAMADA, "
+            "min(trim(m.MARCA)) OVER (PARTITION BY g.TERT, g.CONT, g.CHEIE) AS REF, %6 "
+            "FROM Articole g JOIN Vu_LINII m INDEXED BY TertMarca ON %3 AND m.CONT = g.CONT "
+            "WHERE %5) l "
             "INNER JOIN Vu_TER t ON t.COD = l.TERT "
-            "ORDER BY l.TERT, l.CONT, l.CHEIE, l.DATAINR, l.NDI, l.NRLINIE, l.RID")
-            .arg(moneda, data::liniaDoarLei(m), data::referintaGrup(m),
+            "ORDER BY l.TERT, l.CONT, l.CHEIE, %7")
+            .arg(moneda, data::referintaGrup(m),
                  data::referintaCheie(m, QStringLiteral("g.CHEIE"), QStringLiteral("g.TERT")),
-                 data::monedaLinie(QStringLiteral("o")), data::liniaStornata(m), linie),
+                 data::monedaLinie(QStringLiteral("o")), linie, data::coloaneArticol(m),
+                 data::ordineArticol()),
         {cod, first, last.addDays(1)});
     std::vector<PartnerItem> items;
-    std::vector<data::LinieArticol> linii;  // the last item's
+    std::vector<data::LinieJurnal> linii;  // the last item's
+    const data::CursZi curs = data::cursuriZi(db, cod);
     const auto inchide = [&]() {
         if (items.empty()) return;
-        data::ValoareArticol valoare;
-        valoare.adauga(linii);
+        const data::ValoareArticol valoare = data::valoareDinLinii(linii, cod, curs);
         items.back().sume = {valoare.valuta, valoare.lei, valoare.leiValuta, valoare.rulajValuta,
                              valoare.rulajLei};
-        if (!contDePartener(items.back().cont, radacini)) items.pop_back();
+        if (!contDePartener(items.back().cont, radacini) ||
+            data::monedaArticol(linii).compare(cod, Qt::CaseInsensitive) != 0)
+            items.pop_back();
     };
     QString cheieArticol;
     for (; !r.eof(); r.moveNext()) {
-        const QString cheieLinie = r.value(9).textOrEmpty();
+        const QString cheieLinie = r.value(4).textOrEmpty();
         if (items.empty() || r.value(0).toInt64() != items.back().tert.toInt64() ||
             r.value(2).textOrEmpty() != items.back().cont || cheieLinie != cheieArticol) {
             inchide();
@@ -153,13 +157,11 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
                              r.value(2).textOrEmpty(),
                              r.value(3).textOrEmpty(),
                              {},
-                             r.value(10).toInt() != 0});
+                             r.value(5).toInt() != 0});
             cheieArticol = cheieLinie;
             linii.clear();
         }
-        linii.push_back({r.value(11).toInt64(), r.value(4).toInt() != 0, r.value(5).toInt() != 0,
-                         r.value(6).toDouble(), r.value(7).toDouble(), r.value(8).toDouble(),
-                         r.value(12).toInt() != 0});
+        linii.push_back(data::linieJurnal(r, 11));
     }
     inchide();
     return items;

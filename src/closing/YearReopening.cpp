@@ -1,6 +1,7 @@
 #include "closing/YearReopening.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -199,7 +200,14 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
         ordine.push_back({r.value(13).toDate(), r.value(14).toInt64(), r.value(15).toInt64(),
                           r.value(16).toInt() != 0, r.value(17).toInt() != 0});
     }
-    valutaArticolelor(linii, ordine);
+    std::map<std::pair<QString, QDate>, double> cursuri;
+    valutaArticolelor(linii, ordine, [&](const QString& cod, const QDate& zi) {
+        const auto gasit = cursuri.find({cod, zi});
+        if (gasit != cursuri.end()) return gasit->second;
+        const Variant c = db.scalar(
+            QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"), {cod, zi});
+        return cursuri[{cod, zi}] = c.isNull() ? 0.0 : c.toDouble();
+    });
     return linii;
 }
 

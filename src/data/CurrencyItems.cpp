@@ -73,6 +73,16 @@ bool deRestituit(const std::vector<AchitareLei>& achitari, double suma) {
     });
 }
 
+// Whether lei `suma` take back the settlements in lei of an item owing `lei`: when they move its
+// lei away from 0, or undo exactly one of them (a payment beyond the book value reversed).
+bool iaInapoi(const std::vector<AchitareLei>& achitari, double suma, double lei) {
+    return deRestituit(achitari, suma) &&
+           (platform::zeroLaBan(lei) || acelasiSemn(suma, lei) ||
+            std::any_of(achitari.begin(), achitari.end(), [suma](const AchitareLei& a) {
+                return platform::zeroLaBan(a.lei + suma);
+            }));
+}
+
 }  // namespace
 
 std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& linii) {
@@ -117,8 +127,7 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
                 platform::laBan(std::abs(netStorno) - std::abs(ajustari)) <= 0) {
                 storno = Storno::Ajustare;
                 ajustari += netStorno;
-            } else if (deRestituit(achitari, netStorno) &&
-                       (platform::zeroLaBan(lei) || acelasiSemn(netStorno, lei))) {
+            } else if (iaInapoi(achitari, netStorno, lei)) {
                 storno = Storno::Anulare;
                 restituit = restituie(achitari, netStorno);
                 valuta += restituit.valuta;
@@ -142,7 +151,7 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
         const double netLinii = net;
         AchitareLei reluat;
         if (!platform::zeroLaBan(net) && platform::zeroLaBan(valuta) &&
-            deRestituit(achitari, net) && (platform::zeroLaBan(lei) || acelasiSemn(net, lei))) {
+            iaInapoi(achitari, net, lei)) {
             reluat = restituie(achitari, net);
             valuta += reluat.valuta;
             lei += reluat.lei;
@@ -194,12 +203,13 @@ bool tinutInLei(double rulajLei, double rulajValuta) {
 ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim) {
     if (v.tinutInLei()) return {CitireArticol::TinutInLei, 0};
     // Lei in the balance's direction, against what is owed at the lowest and highest rate, the
-    // band widened by `abatere` either side.
+    // band widened by `abatere` either side and by a ban of the currency and of the lei (what a
+    // part payment leaves is rounded in both).
     const double b = std::abs(v.valuta);
     const auto laUnCurs = [&](double lei, double abatere) {
         if (v.valuta < 0) lei = -lei;
-        return platform::laBan(lei - b * cursMinim * (1 - abatere)) >= 0 &&
-               platform::laBan(b * cursMaxim * (1 + abatere) - lei) >= 0;
+        return platform::laBan(lei - (b - 0.01) * cursMinim * (1 - abatere) + 0.01) >= 0 &&
+               platform::laBan((b + 0.01) * cursMaxim * (1 + abatere) + 0.01 - lei) >= 0;
     };
     if (platform::zeroLaBan(b) || laUnCurs(v.lei, 0)) return {CitireArticol::Citit, v.lei};
     // The currency's part booked at a rate of its own, as typed rates stand from the stored ones.

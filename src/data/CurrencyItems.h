@@ -64,9 +64,10 @@ struct ParteLinie {
 // partner under the same reference, whose lei are not the currency's, and leave the currency as it
 // is. Before that, a note's reversal lines in lei take back what the revaluations moved (when they
 // move the other way, no more), or what the settlements in lei settled when they move the lei
-// away from 0: the settlement of exactly their lei (the note they reverse), else the latest ones
-// first. Other lines in lei that move an item whose currency is settled away from 0 take back
-// the settlements in lei alike before the rest is a lei debt beside it.
+// away from 0 or undo exactly one of them (a payment beyond the book value reversed): the
+// settlement of exactly their lei (the note they reverse), else the latest ones first. Other
+// lines in lei that move an item whose currency is settled so take back the settlements in lei
+// alike before the rest is a lei debt beside it.
 struct ValoareArticol {
     double lei = 0;          // DEBIT - CREDIT of every line
     double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)
@@ -104,9 +105,10 @@ struct ValoareContabila {
 
 // The lei a revaluation reckons the item's difference from: all its lei when they are what it
 // owes at a rate between `cursMinim` and `cursMaxim` (the lowest and highest the currency has
-// had), else the lei of its currency's part (leiValuta) when they are, at a rate as far from
-// those as a typed rate may stand (data::kAbatereCursAdmisa), the rest being a lei debt beside it;
-// an item that owes no currency, all its lei. Any other is not read.
+// had; to a ban of the currency and of the lei), else the lei of its currency's part (leiValuta)
+// when they are, at a rate as far from those as a typed rate may stand (data::kAbatereCursAdmisa),
+// the rest being a lei debt beside it; an item that owes no currency, all its lei. Any other is not
+// read.
 ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
 
 // A journal line as the readers of items select it (coloaneArticol) and the fold orders it.

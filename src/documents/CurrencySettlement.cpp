@@ -50,8 +50,12 @@ PlataValuta plataValuta(platform::db::Connection& db, const ReferintaValuta& ref
     const double valutaDeschisa = laBan(ref.valuta - decontat.valuta);
     double leiParte = 0, valutaParte = 0;
     if (d != 0) {
-        leiParte = d == deschis ? leiDeschis : laBan(leiDeschis * d / deschis);
         valutaParte = d == deschis ? valutaDeschisa : laBan(d * k);
+        // A part that settles all the currency open, at the ban, settles its lei too.
+        const bool toata = d == deschis || (valutaDeschisa != 0 &&
+                                            std::abs(valutaParte) >= std::abs(valutaDeschisa));
+        if (toata) valutaParte = valutaDeschisa;
+        leiParte = toata ? leiDeschis : laBan(leiDeschis * d / deschis);
     }
     PlataValuta plata;
     plata.lei = laBan(leiParte + curs * (achitat - d));

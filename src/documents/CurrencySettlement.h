@@ -46,10 +46,11 @@ struct PlataValuta {
 // The partner line of a row that pays `achitat` (a supplier's payment or a client's receipt less
 // the other amount) of `ref`, `deschis` being open of it in the document's money `codDoc` (after
 // the document's earlier rows, `decontat`), at the rate `curs` on day `zi`: what is open goes at
-// the lei it still carries, a part in proportion, and in its own money, a part at the day's rate;
-// an excess goes at the document's rate. Another money than the reference's converts at the day's
-// rate of the reference's money; a day without that rate raises platform::Error
-// kErrProgramMessage (cerereCurs). The row's lei and currency are added to `decontat`.
+// the lei it still carries and in its own money; a part, its currency at the day's rate and its
+// lei in proportion (all of them when it settles all the currency at the ban); an excess goes at
+// the document's rate. Another money than the reference's converts at the day's rate of the
+// reference's money; a day without that rate raises platform::Error kErrProgramMessage
+// (cerereCurs). The row's lei and currency are added to `decontat`.
 PlataValuta plataValuta(platform::db::Connection& db, const ReferintaValuta& ref, double achitat,
                         double deschis, const QString& codDoc, double curs, const QDate& zi,
                         Decontare& decontat);

@@ -65,6 +65,18 @@ protected:
 
     QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
 
+    // The lines the revaluation of currency `cod` at `curs` stages over 2026, staged afresh.
+    QStringList stageIn(const char* cod, double curs) {
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        EXPECT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QString::fromLatin1(cod), curs,
+                                                 QStringLiteral("665"), QStringLiteral("765")},
+                                 radacini, kFirst, kLast),
+            QString());
+        return staged();
+    }
+
     QString stage(double curs, int year = 2026) {
         return closing::SoldPeMarca(db, QStringLiteral("ana"),
                                     RevaluationRate{QStringLiteral("EUR"), curs,
@@ -253,16 +265,6 @@ TEST_F(Revaluation, EachCurrencyOfATreasuryAccountIsItsOwnItem) {
     post({"5314", {}, {}, 100, 0, 490, 0});
     post({"5314", {}, {}, 100, 0, 440, 0, {}, "USD"});
     post({"5314", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "REEVALUARE", "EUR REEVALUARE 5"});
-    const auto stageIn = [&](const char* cod, double curs) {
-        db.execute(QStringLiteral("DELETE FROM vu_Div"));
-        EXPECT_EQ(
-            closing::SoldPeMarca(db, QStringLiteral("ana"),
-                                 RevaluationRate{QString::fromLatin1(cod), curs,
-                                                 QStringLiteral("665"), QStringLiteral("765")},
-                                 radacini, kFirst, kLast),
-            QString());
-        return staged();
-    };
     EXPECT_EQ(stageIn("USD", 4.5), (QStringList{
                                        QStringLiteral("1|5314|USD REEVALUARE 4,5|10|0||||ana"),
                                        QStringLiteral("2|765|REEVALUARE|0|10||||ana"),
@@ -328,6 +330,39 @@ TEST_F(Revaluation, BalancesWithoutADifferenceStageNothing) {
     const vouchers::Validare validare = vouchers::EsteInregistrareaValida(
         db, QStringLiteral("ana"), antet, vouchers::OrdineLinii::Scriere, radacini);
     EXPECT_EQ(validare.mesaj, QString());
+}
+
+// An item paid in another currency is one item of its own currency, the payment's line taken at
+// that currency's rate on its day: P1, 1,000 USD at 4,40 (4,400 lei), paid 880 EUR at 5,00
+// (4,400 lei, USD 4,40 that day) by a voucher that typed no difference, owes no USD; revalued in
+// USD at 4,50 nothing is staged, nor in EUR, whose revaluation leaves the USD item alone.
+TEST_F(Revaluation, AnItemPaidInAnotherCurrencyIsAnItemOfItsOwn) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.4)"));
+    post({"401", 2, "P1", 0, 1000, 0, 4400, {}, "USD"});
+    post({"401", 2, "P1", 880, 0, 4400, 0, {}, "EUR"});
+    EXPECT_EQ(stageIn("USD", 4.5), QStringList());
+    EXPECT_EQ(stageIn("EUR", 5.1), QStringList());
+}
+
+// A treasury account's revaluation lines are its currency's lei: 5314 revalued at 5,00 (10,10 lei)
+// when it held 101 EUR, left with 1 EUR at 4,90 once the receipt of 100 EUR was paid out (here at
+// 4,90: the payment deleted after the revaluation leaves the same), holds 15 lei for 1 EUR. At
+// 5,00 it stages 665 D 10, once: a second revaluation at 5,00 stages nothing.
+TEST_F(Revaluation, ATreasuryAccountsRevaluationLinesAreItsCurrencys) {
+    post({"5314", {}, {}, 1, 0, 4.9, 0});
+    post({"5314", {}, {}, 100, 0, 490, 0});
+    post({"5314", {}, {}, 0, 100, 0, 490});
+    post(
+        {"5314", {}, {}, 0, 0, 10.1, 0, {}, "LEI", "2026-11-30", "REEVALUARE", "EUR REEVALUARE 5"});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), (QStringList{
+                            QStringLiteral("1|5314|EUR REEVALUARE 5|0|10||||ana"),
+                            QStringLiteral("2|665|REEVALUARE|10|0||||ana"),
+                        }));
+    db.execute(QStringLiteral("DELETE FROM vu_Div"));
+    post({"5314", {}, {}, 0, 0, 0, 10, {}, "LEI", "2026-12-30", "REEVALUARE", "EUR REEVALUARE 5"});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(staged(), QStringList());
 }
 
 // A revaluation typed by hand in lei on the item (its own document, not the program's text) is

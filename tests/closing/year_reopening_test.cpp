@@ -5,6 +5,7 @@
 
 #include "closing/ReopeningChecks.h"
 #include "closing/YearReopening.h"
+#include "data/CurrencyItems.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -346,6 +347,46 @@ TEST_F(YearReopening, CurrencyLeftAtZeroLeiCarried) {
               (QStringList{
                   "1 121 0.0/4900.0 0.0/0.0 LEI 0.0 - ", "2 5124 4900.0/0.0 980.0/0.0 EUR 0.0 - ",
                   "3 5314 0.0/0.0 20.0/0.0 EUR 0.0 - ", "4 4111 0.0/0.0 20.0/0.0 EUR 0.0 2 "}));
+}
+
+// A document paid in part in another currency reads the same after the reopening, both ways: P1,
+// 1,000 USD at 4,40, paid 440 EUR at 5,00 (2,200 lei, 500 USD that day), owes 500 USD and 2,200
+// lei.
+TEST_F(YearReopening, AnItemPaidInAnotherCurrencyReadsTheSame) {
+    db.execute(
+        QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2009-06-01', 4.4), "
+                       "('EUR', '2009-06-01', 5)"));
+    add({.ndi = 1,
+         .cont = "401",
+         .credit = 4400,
+         .cod = "USD",
+         .devCredit = 1000,
+         .tert = 2,
+         .marca = "P1"});
+    add({.ndi = 1, .cont = "371", .debit = 4400});
+    add({.ndi = 2,
+         .cont = "401",
+         .debit = 2200,
+         .cod = "EUR",
+         .devDebit = 440,
+         .tert = 2,
+         .marca = "P1"});
+    add({.ndi = 2, .cont = "5124", .credit = 2200, .cod = "EUR", .devCredit = 440});
+    const auto citeste = [&]() {
+        const data::ValoareArticol v = data::valoareDeschisa(
+            db, 2, QStringLiteral("401"), QStringLiteral("P1"), QStringLiteral("USD"));
+        return QStringLiteral("%1 lei %2 USD").arg(v.lei).arg(v.valuta);
+    };
+    ASSERT_EQ(citeste(), QStringLiteral("-2200 lei -500 USD"));
+    db.execute(QStringLiteral("CREATE TABLE anul AS SELECT * FROM Vu_LINII"));
+    for (const bool componentaSold : {false, true}) {
+        SCOPED_TRACE(componentaSold);
+        ASSERT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(citeste(), QStringLiteral("-2200 lei -500 USD"));
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; INSERT INTO Vu_LINII SELECT * FROM anul"));
+        years(QStringLiteral("2009-01-01"), QStringLiteral("2009-12-31"),
+              QStringLiteral("2010-01-01"), QStringLiteral("2010-12-31"));
+    }
 }
 
 // Balances are compared in bani: lines that cancel out but for a remainder far below the ban

@@ -27,7 +27,7 @@ LinieArticol storno(long long nota, double suma) {
 // What F1, 1,000 EUR at 4,90, owes after the lines that follow it, and whether it is kept in
 // lei: paid in lei at any rate, its difference typed in the same note or not, paid in parts,
 // revalued before or after, beside a lei debt under the same reference, a payment or a
-// revaluation reversed.
+// revaluation reversed (a payment beyond the book value too: exactly what it settled).
 TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
     const struct {
         const char* name;
@@ -68,6 +68,16 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
          -4900,
          -1000,
          false},
+        {"paid 4,950 lei alone, the payment reversed",
+         {lei(2, 4950), storno(3, -4950)},
+         -4900,
+         -1000,
+         false},
+        {"paid 4,950 lei alone, a line in lei under it owing them again",
+         {lei(2, 4950), lei(3, -4950)},
+         -4900,
+         -1000,
+         false},
         {"paid in lei, a line in lei under it owing the lei again",
          {lei(2, 4900), lei(3, -4900)},
          -4900,
@@ -90,8 +100,9 @@ TEST(CurrencyItem, LinesInLeiSettleTheCurrencyAtTheBookValue) {
 }
 
 // The lei a revaluation reckons from: all of them where they are what is owed at a rate the
-// currency had, else those of the currency's part, a lei debt being none of it; an item whose
-// lei are its currency at no rate the currency had is not read.
+// currency had (to the ban of the currency and of the lei), else those of the currency's part, a
+// lei debt being none of it; an item whose lei are its currency at no rate the currency had is
+// not read.
 TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
     const auto citire = [](const data::ValoareArticol& v) {
         const data::ValoareContabila c = data::valoareContabila(v, 4.8, 5.0);
@@ -108,6 +119,10 @@ TEST(CurrencyItem, TheBookValueLeavesALeiDebtOut) {
     data::ValoareArticol carried;  // 1,000 EUR carried at 0 lei by an earlier revision
     carried.adauga({eur(1, 0, -1000)});
     EXPECT_EQ(citire(carried).first, CitireArticol::Necitit);
+    // What a part payment leaves, 0,02 EUR and 0,05 lei, is read at the ban of both.
+    data::ValoareArticol rest;
+    rest.adauga({eur(1, -4900, -1000), eur(2, 4899.95, 999.98)});
+    EXPECT_EQ(citire(rest).first, CitireArticol::Citit);
 }
 
 // A lei line under the reference before the currency invoice is a lei debt beside it, and reads

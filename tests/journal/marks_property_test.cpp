@@ -2,20 +2,17 @@
 
 #include <QStringList>
 #include <cmath>
-#include <map>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "data/CurrencyItems.h"
-#include "data/OpenLines.h"
 #include "data/PartnerDocuments.h"
 #include "journal/NoteDeletion.h"
 #include "journal/Reversal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "support/MarksRule.h"
 #include "support/TempCompany.h"
 
 using platform::Variant;
@@ -24,69 +21,6 @@ using platform::db::Connection;
 namespace {
 
 const QDate kZi(2026, 3, 10);
-
-long long bani(const Variant& v) { return v.isNull() ? 0 : std::llround(v.toDouble() * 100); }
-
-// The settlement groups as the lines make them, judged here apart from the program: each line
-// of a partner with a reference is in the group of its partner, account and reference key. A
-// group of one money is settled when its lines net to 0 in it; one whose lines in lei pay a
-// currency, when its book value owes 0 lei and 0 currency (its lines folded in their order).
-// Gives the lines whose mark is not what their group says, "NDI/NRLINIE", empty when every mark
-// follows its group.
-QStringList marcajeGresite(Connection& db) {
-    using Cheie = std::tuple<long long, QString, QString>;
-    struct Grup {
-        long long lei = 0;
-        std::map<QString, long long> valuta;
-        std::vector<data::LinieArticol> linii;
-    };
-    struct Rand {
-        QString linie;
-        std::optional<Cheie> grup;
-        bool marcat;
-    };
-    std::map<Cheie, Grup> grupuri;
-    std::vector<Rand> randuri;
-    for (platform::db::Recordset r = db.query(
-             QStringLiteral("SELECT NDI, NRLINIE, TERT, CONT, MARCA, LITM, DEBIT, CREDIT, "
-                            "DEVDEBIT, DEVCREDIT, COD, %1 FROM Vu_LINII ORDER BY NDI, NRLINIE")
-                 .arg(data::liniaStornata()));
-         !r.eof(); r.moveNext()) {
-        Rand rand{r.value(0).toText() + QLatin1Char('/') + r.value(1).toText(), std::nullopt,
-                  r.value(5).textOrEmpty() == QLatin1String("A")};
-        const QString cheie = data::cheieReferinta(r.value(4).textOrEmpty());
-        if (!r.value(2).isNull() && !cheie.isEmpty()) {
-            rand.grup = Cheie{r.value(2).toInt64(), r.value(3).toText(), cheie};
-            Grup& g = grupuri[*rand.grup];
-            const long long lei = bani(r.value(6)) - bani(r.value(7));
-            const long long dev = bani(r.value(8)) - bani(r.value(9));
-            g.lei += lei;
-            g.valuta[r.value(10).toText()] += dev;
-            const bool inLei = r.value(10).toText() == QLatin1String("LEI");
-            g.linii.push_back({r.value(0).toInt64(), !inLei, false, lei / 100.0, dev / 100.0,
-                               (std::abs(bani(r.value(6))) + std::abs(bani(r.value(7)))) / 100.0,
-                               r.value(11).toInt() != 0});
-        }
-        randuri.push_back(rand);
-    }
-    QStringList gresite;
-    for (const Rand& r : randuri) {
-        bool soldat = false;
-        if (r.grup) {
-            const Grup& g = grupuri[*r.grup];
-            if (g.valuta.size() > 1) {
-                data::ValoareArticol v;
-                v.adauga(g.linii);
-                soldat = v.soldat();
-            } else {
-                soldat = g.lei == 0;
-                for (const auto& [cod, suma] : g.valuta) soldat = soldat && suma == 0;
-            }
-        }
-        if (soldat != r.marcat) gresite << r.linie;
-    }
-    return gresite;
-}
 
 // A line in lei, or in EUR with `devDebit` or `devCredit`.
 void linie(Connection& db, long ndi, int nr, const char* cont, const Variant& tert,
@@ -258,7 +192,7 @@ TEST(MarksProperty, EveryWriteLeavesTheMarksTheLinesGive) {
                 ASSERT_TRUE(journal::deleteNote(db, note[i]));
                 note.erase(note.begin() + static_cast<std::ptrdiff_t>(i));
             }
-            ASSERT_EQ(marcajeGresite(db), QStringList());
+            ASSERT_EQ(testsupport::marcajeGresite(db), QStringList());
         }
     }
 }

@@ -38,6 +38,16 @@ using platform::db::Connection;
 inline const QString kUserTransfer = QStringLiteral("ana");
 inline const QDate kMartie(2026, 3, 1);
 
+// A partner's document the payments settle: its reference, account and money.
+struct Document {
+    long tert = 0;
+    QString cont;
+    QString marca;
+    QString cod;  // "LEI", "EUR" or "USD"
+    bool client = false;
+    bool valuta() const { return cod != QLatin1String("LEI"); }
+};
+
 // A company with the journals of every entry window (JB bank in lei on 5121, JE bank in EUR on
 // 5124, JR cash in lei on 5311, JRE cash in EUR on 5314, JD vouchers, JC purchases on 401, JV
 // sales on 4111), partners 1 to 3 and rates of EUR and USD for every day of March. A note moved
@@ -259,12 +269,63 @@ public:  // the cases of a table drive it
                                                              centru, kUserTransfer});
     }
 
+    // Lei or one of the currencies.
+    static QString moneda(std::mt19937& g) {
+        const char* const coduri[] = {"LEI", "EUR", "USD"};
+        return QString::fromLatin1(coduri[g() % 3]);
+    }
+
+    // A purchase (on 401, or 404 from a fixed-asset supplier) or a sale, in lei, EUR or USD, with
+    // VAT or without, at the day's rate as stored.
+    long factura(std::mt19937& g, const QDate& zi) {
+        invoices::FacturaPostare f;
+        const bool vanzare = g() % 2;
+        const bool cuTva = g() % 3 != 0;
+        f.tip = vanzare ? invoices::TipFactura::Vanzare : invoices::TipFactura::Cumparare;
+        f.furnizorImobilizari = !vanzare && g() % 4 == 0;
+        f.jurnal = vanzare ? QStringLiteral("JV") : QStringLiteral("JC");
+        f.cont = vanzare                 ? QStringLiteral("707")
+                 : f.furnizorImobilizari ? QStringLiteral("2131")
+                                         : QStringLiteral("628");
+        f.tert = 1 + static_cast<long>(g() % 3);
+        f.doc = f.marca = QStringLiteral("F%1").arg(++numar);
+        f.expl = QStringLiteral("Factura");
+        f.contTva = !cuTva ? QString() : vanzare ? QStringLiteral("4427") : QStringLiteral("4426");
+        f.codValuta = moneda(g);
+        const bool valuta = f.codValuta != QLatin1String("LEI");
+        f.curs = valuta ? cursStocat(f.codValuta, zi) : 0;
+        f.faraTva = (5000 + g() % 50000) / 100.0;
+        f.tva = cuTva ? laBan(f.faraTva * 0.19) : 0;
+        f.total = laBan(f.faraTva + f.tva);
+        f.codBug = g() % 2 ? QStringLiteral("CC1") : QString();
+        f.dataInr = zi;
+        f.dataScadenta = zi.addDays(30);
+        f.tvaInc = !vanzare && g() % 4 == 0;
+        f.procentTva = cuTva ? 19 : 0;
+        documente.push_back({f.tert,
+                             vanzare                 ? QStringLiteral("4111")
+                             : f.furnizorImobilizari ? QStringLiteral("404")
+                                                     : QStringLiteral("401"),
+                             f.marca, f.codValuta, vanzare});
+        return invoices::SalvareDateInInregistrari(db, kUserTransfer, f, conturiFactura);
+    }
+
+    // The rate of `cod` stored for the day, 0 when none.
+    double cursStocat(const QString& cod, const QDate& zi) {
+        return db
+            .scalar(QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"),
+                    {cod, zi})
+            .toDouble();
+    }
+
     testsupport::LoggedInCompany login{kUserTransfer};
     Connection db{login.company.path()};
     bank::ParametriBanca parametri;
     journal::ConturiTransfer conturi;
     const invoices::ConturiCheie conturiFactura{QStringLiteral("4111"), QStringLiteral("404"),
                                                 false};
+    std::vector<Document> documente;  // the invoices written, in their order
+    int numar = 0;                    // the last document number given
 };
 
 }  // namespace transfertest

@@ -4,60 +4,9 @@ namespace {
 
 using namespace transfertest;
 
-// A partner's document the payments settle: its reference, account and money.
-struct Document {
-    long tert = 0;
-    QString cont;
-    QString marca;
-    QString cod;  // "LEI", "EUR" or "USD"
-    bool client = false;
-    bool valuta() const { return cod != QLatin1String("LEI"); }
-};
-
 // Notes typed at random in every window.
 class TransferProperty : public TransferRoundTrip {
 protected:
-    // Lei or one of the currencies.
-    static QString moneda(std::mt19937& g) {
-        const char* const coduri[] = {"LEI", "EUR", "USD"};
-        return QString::fromLatin1(coduri[g() % 3]);
-    }
-
-    // A purchase (on 401, or 404 from a fixed-asset supplier) or a sale, in lei, EUR or USD, with
-    // VAT or without.
-    long factura(std::mt19937& g, const QDate& zi) {
-        invoices::FacturaPostare f;
-        const bool vanzare = g() % 2;
-        const bool cuTva = g() % 3 != 0;
-        f.tip = vanzare ? invoices::TipFactura::Vanzare : invoices::TipFactura::Cumparare;
-        f.furnizorImobilizari = !vanzare && g() % 4 == 0;
-        f.jurnal = vanzare ? QStringLiteral("JV") : QStringLiteral("JC");
-        f.cont = vanzare                 ? QStringLiteral("707")
-                 : f.furnizorImobilizari ? QStringLiteral("2131")
-                                         : QStringLiteral("628");
-        f.tert = 1 + static_cast<long>(g() % 3);
-        f.doc = f.marca = QStringLiteral("F%1").arg(++numar);
-        f.expl = QStringLiteral("Factura");
-        f.contTva = !cuTva ? QString() : vanzare ? QStringLiteral("4427") : QStringLiteral("4426");
-        f.codValuta = moneda(g);
-        const bool valuta = f.codValuta != QLatin1String("LEI");
-        f.curs = valuta ? curs(f.codValuta, zi) : 0;
-        f.faraTva = (5000 + g() % 50000) / 100.0;
-        f.tva = cuTva ? laBan(f.faraTva * 0.19) : 0;
-        f.total = laBan(f.faraTva + f.tva);
-        f.codBug = g() % 2 ? QStringLiteral("CC1") : QString();
-        f.dataInr = zi;
-        f.dataScadenta = zi.addDays(30);
-        f.tvaInc = !vanzare && g() % 4 == 0;
-        f.procentTva = cuTva ? 19 : 0;
-        documente.push_back({f.tert,
-                             vanzare                 ? QStringLiteral("4111")
-                             : f.furnizorImobilizari ? QStringLiteral("404")
-                                                     : QStringLiteral("401"),
-                             f.marca, f.codValuta, vanzare});
-        return invoices::SalvareDateInInregistrari(db, kUserTransfer, f, conturiFactura);
-    }
-
     // What a row pays of an open amount: all of it, a part, all but a ban (within the
     // tolerance), or more.
     static double suma(std::mt19937& g, double deschis) {
@@ -181,9 +130,6 @@ protected:
                                lei ? QStringLiteral("LEI") : d.cod, lei ? 0.0 : curs(d.cod, zi),
                                zi);
     }
-
-    std::vector<Document> documente;
-    int numar = 0;
 };
 
 // Notes of every window, in lei, EUR and USD, paying documents in their money or another, in

@@ -134,7 +134,8 @@ TEST(CashPosting, LinesOfTheNote) {
 
 // A row settling a reference open in a currency settles it as the bank does, in lei or in
 // another currency: what is open at its book value, a part at the day's rate (EUR 5, USD 4.5),
-// the difference to 665/765. After it: what the reference owes, "lei/EUR", and its marks.
+// the difference to 665/765; a part that settles all the currency at the ban settles its lei too.
+// After it: what the reference owes, "lei/EUR", and its marks.
 TEST(CashPosting, SettlesACurrencyReferenceAtItsBookValue) {
     const Factura f1{.cont = "401", .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100};
     const Factura s1{.cont = "4111", .debit = 980, .cod = "EUR", .curs = 4.9, .devDebit = 200};
@@ -171,6 +172,13 @@ TEST(CashPosting, SettlesACurrencyReferenceAtItsBookValue) {
          "4.9 7 f1 v0/0; 3 5311 500.00/0.00 0.00/0.00 LEI 0 - F1; 4 5311 500.00/0.00 0.00/0.00 LEI "
          "0 "
          "- f1; 5 765 0.00/20.00 0.00/0.00 LEI 0 - ",
+         "0/0 A"},
+        {"lei a ban short of the whole, settling every EUR at the ban",
+         f1,
+         lei(),
+         {{.cont = "401", .marca = "F1", .plata = 499.99}},
+         "1 401 490.00/0.00 100.00/0.00 EUR 4.9 7 F1 v0/0; 2 5311 0.00/499.99 0.00/0.00 LEI 0 - "
+         "F1; 3 665 9.99/0.00 0.00/0.00 LEI 0 - ",
          "0/0 A"},
         {"USD cash paying part of an EUR invoice",
          f1,
