@@ -62,24 +62,26 @@ void MarcheazaLiniiDocument(Connection& connection, const QString& reference, lo
 std::int64_t MarcheazaGrupuriSoldatePanaLa(Connection& connection, const QDate& day) {
     // The table read in its order: through the partner index the lines of a partner would be
     // read again for each of its groups. A group of one money is settled by its totals; one of
-    // several, by its book value (data::articolSoldatSql).
+    // several, by its book value (data::articolSoldatSql), its lines read again by row id for the
+    // columns the fold needs.
     connection.execute(
         QStringLiteral(
-            "WITH Linii AS MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, %2 "
+            "WITH Linii AS MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, %1 AS REF, "
+            "upper(%2) AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV "
             "FROM Vu_LINII l NOT INDEXED WHERE l.TERT IS NOT NULL AND %1 <> '' AND "
             "l.DATAINR < date(?, '+1 day')), "
-            "Sume AS MATERIALIZED (SELECT TERT, CONT, REF, min(ART_MONEDA) = max(ART_MONEDA) AS "
+            "Sume AS MATERIALIZED (SELECT TERT, CONT, REF, min(MONEDA) = max(MONEDA) AS "
             "UNA, %3 AS SOLDAT FROM Linii GROUP BY TERT, CONT, REF), "
             "Soldate AS (SELECT TERT, CONT, REF FROM Sume WHERE UNA AND SOLDAT UNION ALL "
-            "SELECT l.TERT, l.CONT, l.REF FROM Sume s JOIN Linii l USING (TERT, CONT, REF) "
-            "WHERE NOT s.UNA GROUP BY l.TERT, l.CONT, l.REF HAVING %4) "
+            "SELECT TERT, CONT, REF FROM (SELECT l.TERT, l.CONT, l.REF, %4 FROM Sume s "
+            "JOIN Linii l USING (TERT, CONT, REF) CROSS JOIN Vu_LINII v ON v.rowid = l.RID "
+            "WHERE NOT s.UNA) GROUP BY TERT, CONT, REF HAVING %5) "
             "UPDATE Vu_LINII SET LITM = 'A' WHERE rowid IN (SELECT RID FROM Linii "
             "JOIN Soldate USING (TERT, CONT, REF))")
-            .arg(referintaGrup(QStringLiteral("l")), coloaneArticol(QStringLiteral("l")),
-                 platform::laBanSql(QStringLiteral("total(ART_LEI)")) +
-                     QStringLiteral(" = 0 AND ") +
-                     platform::laBanSql(QStringLiteral("total(ART_DEV)")) + QStringLiteral(" = 0"),
-                 articolSoldatSql()),
+            .arg(referintaGrup(QStringLiteral("l")), monedaLinie(QStringLiteral("l")),
+                 platform::laBanSql(QStringLiteral("total(LEI)")) + QStringLiteral(" = 0 AND ") +
+                     platform::laBanSql(QStringLiteral("total(DEV)")) + QStringLiteral(" = 0"),
+                 coloaneArticol(QStringLiteral("v")), articolSoldatSql()),
         {day});
     return connection.rowsAffected();
 }

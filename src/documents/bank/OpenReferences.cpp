@@ -19,30 +19,33 @@ namespace bank {
 namespace {
 
 // Each reference is read once from its first open invoice-side line on the account (its money),
-// then the partner's lines are read once (CROSS JOIN keeps them outside, "+" keeps the account's
-// index out), each finding its reference. Values: ?1 partner, ?2 account, ?3 document
-// currency, ?4 document rate, ?5 document date, ?6 reference or Null for all. %1 invoice side,
-// %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 and %5
-// the open conditions of the lines f and l, %6 and %7 the references of f and l, %8 the
-// currency of f, %9 the settlement side, %10 that f has the reference sought.
+// into a table keyed by reference (kReferinte): the partner's lines are read once (CROSS JOIN keeps
+// them outside, "+" keeps the account's index out), each finding its reference by that key, and
+// each reference's sums find it again the same way (kSql). Values: ?1 partner, ?2 account, ?3
+// document currency, ?4 document rate, ?5 document date, ?6 reference or Null for all (kReferinte
+// alone). kReferinte: %1 the table, %2 the invoice side, %3 the open condition of the line f, %4
+// its reference, %5 its currency, %6 that it has the reference sought. kSql: %1 the invoice side,
+// %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 the open
+// condition of the line l, %5 its reference, %6 the settlement side, %7 the table.
+const QString kTabelReferinte = QStringLiteral("temp.ReferinteDeschise");
+const char* const kReferinte =
+    "INSERT INTO %1 SELECT Ref, MARCA, DATAINR, Cod, Curs FROM ("
+    " SELECT %4 AS Ref, f.MARCA, f.DATAINR, %5 AS Cod, f.CURS AS Curs,"
+    "  row_number() OVER (PARTITION BY %4 ORDER BY f.DATAINR, f.NDI, f.NRLINIE, f.rowid) AS Nr"
+    " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%2 <> 0 AND %3 AND f.CONT = ?2"
+    "  AND (?6 IS NULL OR %6)) WHERE Nr = 1";
 const char* const kSql =
-    "WITH Facturi AS ("
-    " SELECT %6 AS Ref, f.MARCA, f.DATAINR, %8 AS Cod, f.CURS AS Curs,"
-    "  row_number() OVER (PARTITION BY %6 ORDER BY f.DATAINR, f.NDI, f.NRLINIE, f.rowid) AS Nr"
-    " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%1 <> 0 AND %4 AND f.CONT = ?2"
-    "  AND (?6 IS NULL OR %10)),"
-    " Referinte AS (SELECT * FROM Facturi WHERE Nr = 1),"
-    " Solduri AS ("
+    "WITH Solduri AS ("
     " SELECT r.Ref, sum(CASE WHEN l.%1 <> 0 THEN %2 ELSE -(%3) END) AS Sold,"
-    "  total(l.%1) - total(l.%9) AS SoldLei"
-    " FROM Vu_LINII l CROSS JOIN Referinte r ON r.Ref = %7"
+    "  total(l.%1) - total(l.%6) AS SoldLei"
+    " FROM Vu_LINII l CROSS JOIN %7 r ON r.Ref = %5"
     " LEFT JOIN vu_VAL2 v ON v.COD = r.Cod AND v.DATA = l.DATAINR"
-    " WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %5"
+    " WHERE l.TERT = ?1 AND +l.CONT = ?2 AND %4"
     " GROUP BY r.Ref)"
     " SELECT r.MARCA, r.DATAINR, r.Cod, s.Sold,"
     "  CASE WHEN r.Cod = ?3 THEN s.Sold ELSE s.Sold * ifnull(c.CURS, 1) / ?4 END AS SoldAZI,"
     "  s.SoldLei"
-    " FROM Referinte r JOIN Solduri s ON s.Ref = r.Ref"
+    " FROM Solduri s CROSS JOIN %7 r ON r.Ref = s.Ref"
     " LEFT JOIN vu_VAL2 c ON c.COD = r.Cod AND c.DATA = ?5"
     " ORDER BY r.DATAINR, r.MARCA";
 
@@ -99,19 +102,35 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     const QString plata = furnizor ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT");
     const QString f = QStringLiteral("f");
     const QString l = QStringLiteral("l");
-    const QString sql = QString::fromLatin1(kSql).arg(
-        factura, valoare(factura), valoare(plata), data::conditieLinieDeschisa(f),
-        data::conditieLinieDeschisa(l), data::referintaGrup(f), data::referintaGrup(l),
-        data::monedaLinie(f), plata, data::referintaEgala(f, QStringLiteral("?6")));
-    platform::db::Recordset rs =
-        db.query(sql, {static_cast<long long>(tert), cont, moneda.cod, moneda.curs, data,
-                       marca ? Variant(*marca) : Variant::null()});
+    const platform::db::Params parametri{static_cast<long long>(tert),
+                                         cont,
+                                         moneda.cod,
+                                         moneda.curs,
+                                         data,
+                                         marca ? Variant(*marca) : Variant::null()};
+    // Kept on the connection, emptied: a table made and dropped each time would make its
+    // prepared statements be prepared again.
+    db.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Ref PRIMARY KEY, MARCA, DATAINR, Cod, Curs)")
+            .arg(kTabelReferinte));
+    db.execute(QStringLiteral("DELETE FROM %1").arg(kTabelReferinte));
+    db.execute(
+        QString::fromLatin1(kReferinte)
+            .arg(kTabelReferinte, factura, data::conditieLinieDeschisa(f), data::referintaGrup(f),
+                 data::monedaLinie(f), data::referintaEgala(f, QStringLiteral("?6"))),
+        parametri);
     std::vector<ReferintaDeschisa> randuri;
-    for (; !rs.eof(); rs.moveNext()) {
+    for (platform::db::Recordset rs =
+             db.query(QString::fromLatin1(kSql).arg(factura, valoare(factura), valoare(plata),
+                                                    data::conditieLinieDeschisa(l),
+                                                    data::referintaGrup(l), plata, kTabelReferinte),
+                      platform::db::Params(parametri.begin(), parametri.begin() + 5));
+         !rs.eof(); rs.moveNext()) {
         const Variant m = rs.value(0);
         randuri.push_back({m.textOrEmpty(), rs.value(1).toDate(), rs.value(2).toText(),
                            rs.value(3).toDouble(), rs.value(4).toDouble(), rs.value(5).toDouble()});
     }
+    db.execute(QStringLiteral("DELETE FROM %1").arg(kTabelReferinte));
     // A currency reference owes what its book value says, valued as the list values it.
     std::map<QString, std::map<QString, data::ValoareArticol>> valori;  // by currency
     const bool lei = moneda.cod.compare(kLei, Qt::CaseInsensitive) == 0;

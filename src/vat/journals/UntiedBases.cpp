@@ -73,13 +73,18 @@ QString bazeLibere(ParametriSql& p) {
         return QStringLiteral("CASE WHEN x.StdPereche IS NULL THEN %1 END")
             .arg(QLatin1String(expresie));
     };
+    // Each line's pair (StdPereche) read beside it by its Rand, sorted together: a join would read
+    // every pair again for each line, the planner giving it no index.
     const QString stare =
         QStringLiteral(
             " Stare AS (SELECT x.*, CASE WHEN min(%1) OVER w = max(%1) OVER w"
             "  THEN max(%1) OVER w END AS RestCota, max(%2) OVER w AS RestStd,"
             "  sum(%3) OVER w AS RestTva, sum(%4) OVER w AS RestBaze"
-            "  FROM (SELECT l.*, p.Std AS StdPereche FROM Libere l LEFT JOIN Pereche p"
-            "  ON p.Rand = l.Rand) x WINDOW w AS (%5)),")
+            "  FROM (SELECT u.*, max(u.StdGasit) OVER (PARTITION BY u.Rand) AS StdPereche"
+            "  FROM (SELECT l.*, NULL AS StdGasit, 0 AS DinPereche FROM Libere l"
+            "  UNION ALL SELECT NULL, NULL, NULL, NULL, p.Rand, NULL, NULL, NULL, NULL, NULL, NULL,"
+            "  NULL, NULL, NULL, p.Std, 1 FROM Pereche p) u) x"
+            "  WHERE NOT x.DinPereche WINDOW w AS (%5)),")
             .arg(ramas("x.Cota"), ramas("x.Std"), ramas("x.Tva"), ramas("x.Baza"), document);
     // A base line is a base, and its VAT has no base of its rate (DinLinii): of one rate, when
     // the document's base lines sum to other than 0; of several, when paired or when the lines
