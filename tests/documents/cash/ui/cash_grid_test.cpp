@@ -1,8 +1,15 @@
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "CashWindowFixture.h"
+#include "documents/cash/ui/CashCommands.h"
 #include "platform/MessageCodes.h"
+#include "shell/ui/ShellCommands.h"
+#include "shell/ui/frmMain.h"
 
 namespace {
 
@@ -121,30 +128,67 @@ TEST_F(CashGrid, TypedReferenceStaysAsTyped) {
 }
 
 // A reference typed where the partner has nothing open (FV1 paid) stays as typed, and the
-// receipt is posted under it.
+// receipt is posted under it: in the program's window, by the user's keys and clicks alone. The
+// message box is shown and closed with Enter, the window taking the focus back as the window
+// manager gives it; Ctrl+S reaches "Salvare" through the main window (a window alone would click
+// it only on the button's animation timer).
 TEST_F(CashGrid, TypedReferenceWithNothingOpenIsPostedUnderIt) {
     db.execute(QStringLiteral(
         "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, DEBIT, CREDIT, MARCA, TERT, COD) "
         "VALUES (1, 1, '2026-03-01', '4111', 500, 0, 'FV1', 1, 'LEI'), "
-        "(2, 1, '2026-03-02', '4111', 0, 500, 'FV1', 1, 'LEI')"));
-    cash::frmCasa& form = open();
-    form.dtpDataInr->setDate(QDate(2026, 3, 10));
-    form.txtFields[2]->setText(QStringLiteral("C 1"));
+        "(2, 1, '2026-03-02', '4111', 0, 500, 'FV1', 1, 'LEI');"
+        "INSERT INTO UTILIZATORI (NUME, TIP) VALUES ('ana', 0)"));
+    shell::frmMain main({shell::commands(), cash::commands()});
+    main.resize(1280, 800);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.command(QStringLiteral("mnuCasa"))->trigger();
+    auto* form = qobject_cast<cash::frmCasa*>(main.mdiArea->activeSubWindow()->widget());
+    ASSERT_TRUE(form);
+    window.reset(form);  // the fixture's helpers reach the window through it; the main window
+    const auto owned = qScopeGuard([this] { window.release(); });  // owns it
+    form->dtpDataInr->setDate(QDate(2026, 3, 10));
+    form->txtFields[2]->setText(QStringLiteral("C 1"));
     chooseAccount(0, QStringLiteral("4111"));
     choosePartner(0, QStringLiteral("ALFA SRL"));
-    QApplication::setActiveWindow(window.get());
-    messages();
-    clickCell(0, kMarca);
+    QApplication::setActiveWindow(&main);  // the pickers' pop-ups took it
+    const auto click = [this, &main](int column) {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualRect(model()->index(0, column)).center());
+        QCoreApplication::processEvents();  // the click's list opens once the click is done
+        // The window manager gives the main window the focus back once a box has gone.
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(&main);
+    };
+    const auto keys = [](const QString& typed) {
+        for (const QChar key : typed) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    };
+    responder.answerWith([](const platform::DialogRequest&, QWidget* box) {
+        qobject_cast<QDialog*>(box)->open();
+        QApplication::setActiveWindow(box);
+        box->focusWidget()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+        return platform::DialogAnswer{platform::kAnswerOk, {}, false};
+    });
+
+    click(kMarca);
     EXPECT_EQ(messages(), QStringList{"Nu exista facturi pentru aceasta societate !|64|Dureska"});
-    testsupport::typeAtFocus(QStringLiteral("AV1"));
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    keys(QStringLiteral("AV1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor takes Enter's text in the event loop
     EXPECT_EQ(cell(0, kMarca), QStringLiteral("AV1"));
-    typeCell(0, kIncasare, QStringLiteral("500"));
-    form.cmdSalvare->click();
+    click(kIncasare);
+    keys(QStringLiteral("500"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(messages(), QStringList());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT ifnull(group_concat(CONT || ':' || ifnull(MARCA, "
-                                       "'-'), ' '), '') FROM Vu_LINII WHERE NDI = 3"))
+                                       "'-') || ':' || DEBIT || ':' || CREDIT, ' '), '') FROM "
+                                       "Vu_LINII WHERE NDI = 3"))
                   .toText(),
-              QStringLiteral("4111:AV1 5311:AV1"));
+              QStringLiteral("4111:AV1:0.0:500.0 5311:AV1:500.0:0.0"));
+    main.mdiArea->closeAllSubWindows();
 }
 
 }  // namespace
