@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "closing/SharedChecks.h"
+#include "closing/UnreadItems.h"
 #include "data/CurrencyItems.h"
 #include "data/ExchangeRates.h"
 #include "data/OpenLines.h"
@@ -202,25 +203,23 @@ QString lumpedItems(std::vector<PartnerItem>& items, const QString& cod) {
 }
 
 // Takes out of `items` those whose lei are not what they owe at any rate the currency has had
-// (data::CitireArticol::Necitit: a file reopened before their value was carried whole), and names
-// them with what to do; empty when there are none.
+// (unreadBalance: a file reopened before their value was carried whole, a payment whose difference
+// was not booked), and names them with what to do; empty when there are none.
 QString unreadItems(std::vector<PartnerItem>& items, const RevaluationRate& rate) {
-    QStringList randuri;
+    std::vector<ArticolNecitit> necitite;
     std::erase_if(items, [&](const PartnerItem& item) {
-        if (readBalance(item.sume, rate).citire != data::CitireArticol::Necitit) return false;
-        randuri << QStringLiteral("%1 %2 %3: %4 %5, %6 lei")
-                       .arg(item.cont, item.numeTert, item.marca,
-                            platform::formatNumber(item.sume.soldValuta, 2), rate.cod,
-                            platform::formatNumber(item.sume.soldLei, 2));
+        if (!unreadBalance(item.sume, rate)) return false;
+        necitite.push_back({item.cont, item.tert, item.numeTert, item.marca, rate.cod,
+                            item.sume.soldValuta, item.sume.soldLei});
         return true;
     });
-    if (randuri.isEmpty()) return QString();
-    return QStringLiteral(
-               "Nu s-au reevaluat documentele in %1 de mai jos: valoarea lor in lei nu este suma "
-               "in %1 la niciun curs pe care l-a avut deviza.\n%2\nCorectati in Diverse valoarea "
-               "in lei a fiecarui document (diferenta de curs sau plata in lei ramasa), apoi "
-               "stergeti nota de reevaluare si rulati din nou reevaluarea.")
-        .arg(rate.cod, randuri.join(QLatin1Char('\n')));
+    if (necitite.empty()) return QString();
+    return articoleNecitite(
+        QStringLiteral("Nu s-au reevaluat documentele in %1 de mai jos: valoarea lor in lei nu "
+                       "este suma in %1 la niciun curs pe care l-a avut deviza.")
+            .arg(rate.cod),
+        necitite,
+        QStringLiteral(", apoi stergeti nota de reevaluare si rulati din nou reevaluarea."));
 }
 
 }  // namespace

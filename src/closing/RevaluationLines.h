@@ -69,6 +69,10 @@ struct TreasuryBalance {
 // highest rate the currency has had, the new one among them).
 data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate);
 
+// Whether a partner item's lei are what no rate of its currency gives (data::articolNecitit
+// against the same rates): it is named, not revalued.
+bool unreadBalance(const RevaluedSums& s, const RevaluationRate& rate);
+
 // EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
 // the decimals it has ("EUR REEVALUARE 4,9875").
 QString revaluationExplanation(const QString& cod, double curs);
