@@ -63,6 +63,8 @@ struct TreasuryBalance {
     platform::Variant tert;      // Null without partner
     platform::Variant numeTert;  // Null without a known partner
     RevaluedSums sume;
+    // Lines in lei whose explanation names no currency they revalue (not "<code> REEVALUARE").
+    bool leiFaraValuta = false;
 };
 
 // How the revaluation at `rate` reads a balance (data::valoareContabila against the lowest and

@@ -7,17 +7,23 @@
 namespace closing {
 
 QString articoleNecitite(const QString& inceput, const std::vector<ArticolNecitit>& articole,
-                         const QString& apoi) {
+                         const QString& ceFaceti) {
     QStringList randuri{inceput};
-    for (const ArticolNecitit& a : articole)
-        randuri << QStringLiteral("%1 %2 %3: %4 %5, %6 lei")
-                       .arg(a.cont, a.numeTert, a.marca, platform::formatNumber(a.valuta, 2), a.cod,
+    for (const ArticolNecitit& a : articole) {
+        QStringList unde{a.cont, a.numeTert, a.marca};
+        unde.removeAll(QString());
+        randuri << QStringLiteral("%1: %2 %3, %4 lei")
+                       .arg(unde.join(QLatin1Char(' ')), platform::formatNumber(a.valuta, 2), a.cod,
                             platform::formatNumber(a.lei, 2));
-    randuri << QStringLiteral(
-                   "Inregistrati in Diverse diferenta de curs a fiecarui document (665 sau 765) "
-                   "sau corectati-i valoarea in lei") +
-                   apoi;
+    }
+    randuri << ceFaceti;
     return randuri.join(QLatin1Char('\n'));
+}
+
+QString corectatiValoarea() {
+    return QStringLiteral(
+        "Inregistrati in Diverse diferenta de curs a fiecarui document (665 sau 765) sau "
+        "corectati-i valoarea in lei");
 }
 
 }  // namespace closing

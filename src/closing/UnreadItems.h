@@ -20,9 +20,12 @@ struct ArticolNecitit {
 };
 
 // `inceput` (what was done with them), then each item on its line, "account partner reference:
-// currency code, lei lei", then what to do: book its difference on 665 or 765 in "Diverse" or
-// correct its lei, followed by `apoi`.
+// currency code, lei lei" (the parts it has), then `ceFaceti`.
 QString articoleNecitite(const QString& inceput, const std::vector<ArticolNecitit>& articole,
-                         const QString& apoi);
+                         const QString& ceFaceti);
+
+// What to do with an item whose lei no rate gives: book its difference on 665 or 765 in
+// "Diverse" or correct its lei (no full stop).
+QString corectatiValoarea();
 
 }  // namespace closing

@@ -220,7 +220,7 @@ QString numesteNecitite(Connection& db, std::vector<ArticolNecitit>& necitite) {
         QStringLiteral("Documentele in valuta de mai jos au fost preluate in nota de redeschidere "
                        "cu sumele lor, dar valoarea lor in lei nu este suma in valuta la niciun "
                        "curs pe care l-a avut deviza."),
-        necitite, QStringLiteral("."));
+        necitite, corectatiValoarea() + QLatin1Char('.'));
 }
 
 // Where the write is, for the error box: the step's number, the row counter and the account

@@ -270,6 +270,41 @@ TEST_F(Revaluation, EachCurrencyOfATreasuryAccountIsItsOwnItem) {
     EXPECT_EQ(stageIn("EUR", 5), QStringList());
 }
 
+// A line in lei typed by hand under its own explanation on 5314, which holds 100 EUR at 4,90 and
+// 100 USD at 4,40, revalues one currency or the other: which cannot be told, so neither
+// currency revalues 5314 (counted with both, its 10 lei would be counted twice) and each names
+// it, with what to do. 5124, holding EUR alone, reads such a line as a revaluation's.
+TEST_F(Revaluation, HandTypedLeiOnATwoCurrencyTreasuryAccountAreNamedNotCountedTwice) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.4)"));
+    post({"5314", {}, {}, 100, 0, 490, 0});
+    post({"5314", {}, {}, 100, 0, 440, 0, {}, "USD"});
+    post({"5314", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "NC1", "diferenta de curs"});
+    post({"5124", {}, {}, 100, 0, 490, 0});
+    post({"5124", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "NC1", "diferenta de curs"});
+    for (const auto& [cod, curs] : {std::pair{"EUR", 5.0}, std::pair{"USD", 4.5}}) {
+        SCOPED_TRACE(cod);
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        QString omise;
+        ASSERT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QString::fromLatin1(cod), curs,
+                                                 QStringLiteral("665"), QStringLiteral("765")},
+                                 radacini, kFirst, kLast, &omise),
+            QString());
+        EXPECT_EQ(staged(), QStringList());
+        EXPECT_EQ(omise,
+                  QStringLiteral("Nu s-au reevaluat in %1 conturile de mai jos: tin si alte "
+                                 "valute, iar liniile lor in lei nu spun pe care o "
+                                 "reevalueaza.\n5314: 100,00 %1, %2 lei\nDati fiecarei "
+                                 "linii in lei a acestor conturi documentul REEVALUARE si "
+                                 "explicatia \"<valuta> REEVALUARE <curs>\" a valutei pe "
+                                 "care o reevalueaza, apoi stergeti nota de reevaluare si "
+                                 "rulati din nou reevaluarea.")
+                      .arg(QString::fromLatin1(cod),
+                           QString::fromLatin1(cod == std::string("EUR") ? "500,00" : "450,00")));
+    }
+}
+
 // An item whose lei are what it owes at no rate the currency has had (1,000 EUR carried at 0 lei
 // by an earlier revision) is not revalued: it is named after the note, with what to do.
 TEST_F(Revaluation, ItemsWhoseLeiAreNoRateOfTheirCurrencyAreNamedNotRevalued) {
