@@ -78,7 +78,9 @@ Params concat(Params a, const Params& b) {
 // reference) that holds a currency opens in that currency. Otherwise, a line in lei of a
 // treasury account (class 5) holding one currency opens in it when the account's lines in that
 // currency turn over more lei than its lines in lei do (as the revaluation reads a currency
-// account: its revaluation differences are part of its book value); else in lei.
+// account: its revaluation differences are part of its book value); of one holding two, a
+// revaluation's line opens in the currency its explanation names ("EUR REEVALUARE 5"), as the
+// revaluation tells them; else in lei.
 QString monedaSoldului(bool perPartener) {
     const QString moneda = data::monedaLinie();
     if (perPartener)
@@ -87,12 +89,18 @@ QString monedaSoldului(bool perPartener) {
         "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + abs(CREDIT) END) OVER (PARTITION BY CONT)");
     const QString valuta =
         QStringLiteral("%1(CASE WHEN %2 <> 'LEI' THEN upper(%2) END) OVER (PARTITION BY CONT)");
+    const QString minim = valuta.arg(QStringLiteral("min"), moneda);
+    const QString maxim = valuta.arg(QStringLiteral("max"), moneda);
+    const QString numita =
+        QStringLiteral("upper(substr(EXPL, 1, instr(EXPL, ' REEVALUARE ') - 1))");
     return QStringLiteral(
-               "CASE WHEN %1 = 'LEI' AND substr(CONT, 1, 1) = '5' AND %2 = %3 AND %4 > %5 "
-               "THEN %2 ELSE %1 END")
-        .arg(moneda, valuta.arg(QStringLiteral("min"), moneda),
-             valuta.arg(QStringLiteral("max"), moneda), rulaj.arg(moneda, QStringLiteral("<>")),
-             rulaj.arg(moneda, QStringLiteral("=")));
+               "CASE WHEN %1 <> 'LEI' OR substr(CONT, 1, 1) <> '5' THEN %1 "
+               "WHEN %2 = %3 AND %4 > %5 THEN %2 "
+               "WHEN %2 <> %3 AND %6 AND ifnull(EXPL, '') LIKE '_% REEVALUARE %' AND %7 IN (%2, "
+               "%3) "
+               "THEN %7 ELSE %1 END")
+        .arg(moneda, minim, maxim, rulaj.arg(moneda, QStringLiteral("<>")),
+             rulaj.arg(moneda, QStringLiteral("=")), data::liniaDoarLei(), numita);
 }
 
 // The book balances by account, currency and cost centre (and partner, with `perPartener`) of

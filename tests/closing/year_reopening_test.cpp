@@ -348,6 +348,25 @@ TEST_F(YearReopening, CurrencyLeftAtZeroLeiCarried) {
                   "3 5314 0.0/0.0 20.0/0.0 EUR 0.0 - ", "4 4111 0.0/0.0 20.0/0.0 EUR 0.0 2 "}));
 }
 
+// A treasury account holding two currencies carries each revaluation's lei with the currency its
+// explanation names, as the revaluation tells them: 5314 holds 100 EUR (490 lei, revalued +10)
+// and 100 USD (440 lei, revalued +5), and opens at 500 lei for its EUR and 445 for its USD.
+TEST_F(YearReopening, RevaluationLeiOfATwoCurrencyAccountOpenWithTheirCurrency) {
+    add({.ndi = 1, .cont = "5314", .debit = 490, .cod = "EUR", .devDebit = 100});
+    add({.ndi = 1, .cont = "5314", .debit = 440, .cod = "USD", .devDebit = 100});
+    add({.ndi = 1, .cont = "1012", .credit = 930});
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, EXPL, DEBIT, CREDIT, COD, DOC) VALUES "
+        "(2, 1, '2009-12-31', '5314', 'EUR REEVALUARE 5', 10, 0, 'LEI', 'REEVALUARE'), "
+        "(2, 2, '2009-12-31', '5314', 'USD REEVALUARE 4,45', 5, 0, 'LEI', 'REEVALUARE'), "
+        "(2, 3, '2009-12-31', '1012', 'REEVALUARE', 0, 15, 'LEI', 'REEVALUARE')"));
+    EXPECT_TRUE(reopen());
+    EXPECT_EQ(messages(), QStringList{kSucces});
+    EXPECT_EQ(note(), (QStringList{"1 1012 0.0/945.0 0.0/0.0 LEI 0.0 - ",
+                                   "2 5314 500.0/0.0 100.0/0.0 EUR 0.0 - ",
+                                   "3 5314 445.0/0.0 100.0/0.0 USD 0.0 - "}));
+}
+
 // Items whose lei no rate of their currency gives are carried as they stand and named after the
 // success message, with what to do, in both options: B1 (1,000 EUR at 4,90) paid 4,950 lei, its
 // difference not booked, and E1, carried at 0 lei for 1,000 EUR by an earlier revision.
