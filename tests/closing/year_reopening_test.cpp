@@ -369,7 +369,8 @@ TEST_F(YearReopening, RevaluationLeiOfATwoCurrencyAccountOpenWithTheirCurrency) 
 
 // Items whose lei no rate of their currency gives are carried as they stand and named after the
 // success message, with what to do, in both options: B1 (1,000 EUR at 4,90) paid 4,950 lei, its
-// difference not booked, and E1, carried at 0 lei for 1,000 EUR by an earlier revision.
+// difference not booked, and E1 and E2, carried at 0 lei for 1,000 EUR by an earlier revision,
+// E2 paid 2,450 lei since (its 1,000 EUR carried beside the lei, not lost).
 TEST_F(YearReopening, ItemsNoRateReadsAreCarriedAsTheyStandAndNamed) {
     db.execute(
         QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (2, 'Beta', 'F'); "
@@ -389,7 +390,20 @@ TEST_F(YearReopening, ItemsNoRateReadsAreCarriedAsTheyStandAndNamed) {
                   .devCredit = 1000,
                   .marca = QStringLiteral("E1"),
                   .doc = QStringLiteral("REDESCHIDERE")}));
+        add(beta({.ndi = 1,
+                  .data = "2009-01-01",
+                  .cont = "401",
+                  .cod = "EUR",
+                  .devCredit = 1000,
+                  .marca = QStringLiteral("E2"),
+                  .doc = QStringLiteral("REDESCHIDERE")}));
         add({.ndi = 1, .data = "2009-01-01", .cont = "371"});
+        add(beta({.ndi = 5,
+                  .data = "2009-07-01",
+                  .cont = "401",
+                  .debit = 2450,
+                  .marca = QStringLiteral("E2")}));
+        add({.ndi = 5, .data = "2009-07-01", .cont = "5121", .credit = 2450});
         add(beta({.ndi = 2,
                   .cont = "401",
                   .credit = 4900,
@@ -413,12 +427,14 @@ TEST_F(YearReopening, ItemsNoRateReadsAreCarriedAsTheyStandAndNamed) {
                                "in valuta la niciun curs pe care l-a avut deviza.\n"
                                "401 Beta B1: 0,00 EUR, 50,00 lei\n"
                                "401 Beta E1: -1.000,00 EUR, 0,00 lei\n"
+                               "401 Beta E2: -1.000,00 EUR, 2.450,00 lei\n"
                                "Inregistrati in Diverse diferenta de curs a fiecarui document (665 "
                                "sau 765) sau corectati-i valoarea in lei.|48|"}));
-        EXPECT_EQ(rows(QStringLiteral(
-                      "SELECT MARCA, COD, total(DEBIT - CREDIT), total(DEVDEBIT - DEVCREDIT) FROM "
-                      "Vu_LINII WHERE CONT = '401' GROUP BY MARCA, COD ORDER BY MARCA, COD")),
-                  (QStringList{"B1 EUR 50 0", "E1 EUR 0 -1000"}));
+        EXPECT_EQ(
+            rows(QStringLiteral(
+                "SELECT MARCA, COD, total(DEBIT - CREDIT), total(DEVDEBIT - DEVCREDIT) FROM "
+                "Vu_LINII WHERE CONT = '401' GROUP BY MARCA, COD ORDER BY MARCA, COD")),
+            (QStringList{"B1 EUR 50 0", "E1 EUR 0 -1000", "E2 EUR 0 -1000", "E2 LEI 2450 0"}));
     }
 }
 
