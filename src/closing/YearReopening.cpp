@@ -96,9 +96,8 @@ QString monedaSoldului(bool perPartener) {
     return QStringLiteral(
                "CASE WHEN %1 <> 'LEI' OR substr(CONT, 1, 1) <> '5' THEN %1 "
                "WHEN %2 = %3 AND %4 > %5 THEN %2 "
-               "WHEN %2 <> %3 AND %6 AND ifnull(EXPL, '') LIKE '_% REEVALUARE %' AND %7 IN (%2, "
-               "%3) "
-               "THEN %7 ELSE %1 END")
+               "WHEN %2 <> %3 AND %6 AND ifnull(EXPL, '') LIKE '_% REEVALUARE %' "
+               "AND %7 IN (%2, %3) THEN %7 ELSE %1 END")
         .arg(moneda, minim, maxim, rulaj.arg(moneda, QStringLiteral("<>")),
              rulaj.arg(moneda, QStringLiteral("=")), data::liniaDoarLei(), numita);
 }
@@ -108,8 +107,8 @@ QString monedaSoldului(bool perPartener) {
 // lei in the currency monedaSoldului gives; a group whose lei and currency balances are both 0
 // at the ban is none. Per partner (with `necitite`), an item that holds a currency is a balance of
 // its own under its reference at its book value (articoleInValuta, naming in `necitite` those
-// whose lei no rate gives), apart from the partner's lei balance. The
-// table is read in its order: through the account's index each line would be sought apart.
+// whose lei no rate gives), apart from the partner's lei balance. The table is read in its
+// order: through the account's index each line would be sought apart.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
                                std::vector<ArticolNecitit>* necitite = nullptr) {
     const bool perPartener = necitite != nullptr;
