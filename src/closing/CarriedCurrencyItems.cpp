@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -26,20 +27,24 @@ void imparteValuta(double sold, double& debit, double& credit) {
     credit = sold >= 0 ? 0.0 : -sold;
 }
 
-// The lowest and highest rate the currency has had before `dupa` (0 for none).
-std::pair<double, double> cursuri(platform::db::Connection& db, const QString& cod,
-                                  const QDate& dupa) {
-    const Recordset r =
-        db.query(QStringLiteral("SELECT ifnull(min(CURS), 0), ifnull(max(CURS), 0) FROM vu_VAL2 "
-                                "WHERE COD = ? AND CURS > 0 AND DATA < ?"),
-                 {cod, dupa});
-    return {r.value(0).toDouble(), r.value(1).toDouble()};
-}
-
 }  // namespace
 
+CursuriAvute cursuriInainte(platform::db::Connection& db, const QDate& dupa) {
+    auto citite = std::make_shared<std::map<QString, std::pair<double, double>>>();
+    return [&db, dupa, citite](const QString& cod) {
+        const auto gasit = citite->find(cod);
+        if (gasit != citite->end()) return gasit->second;
+        const Recordset r = db.query(
+            QStringLiteral("SELECT ifnull(min(CURS), 0), ifnull(max(CURS), 0) FROM vu_VAL2 "
+                           "WHERE COD = ? AND CURS > 0 AND DATA < ?"),
+            {cod, dupa});
+        return (*citite)[cod] = {r.value(0).toDouble(), r.value(1).toDouble()};
+    };
+}
+
 std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDate& dupa,
-                                        const Conditie& parteneri) {
+                                        const Conditie& parteneri,
+                                        std::vector<ArticolNecitit>& necitite) {
     const QString cheie = data::referintaGrup();
     const QString articol = QStringLiteral("CONT, TERT, ") + cheie;
     platform::db::Params valori{dupa};
@@ -62,7 +67,7 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
     std::tuple<QString, long long, QString, QString> articolCurent;
     SoldGrupa grupa;
     bool primul = true;
-    std::map<QString, std::pair<double, double>> cursuriValute;
+    const CursuriAvute cursuri = cursuriInainte(db, dupa);
     const auto inchide = [&]() {
         if (primul) return;
         const QString cod = grupa.cod.toUpper();
@@ -73,11 +78,17 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
             if (!platform::zeroLaBan(g.sold) || !platform::zeroLaBan(g.soldDev))
                 grupe.push_back(std::move(g));
         };
-        if (!cursuriValute.count(cod)) cursuriValute[cod] = cursuri(db, cod, dupa);
-        const auto [minim, maxim] = cursuriValute[cod];
+        const auto [minim, maxim] = cursuri(cod);
         const data::ValoareContabila c = data::valoareContabila(valoare, minim, maxim);
-        const std::optional<double> lei =
-            c.citire == data::CitireArticol::TinutInLei ? std::nullopt : std::optional(c.lei);
+        std::optional<double> lei;
+        // One that no rate reads is carried as it stands: its currency's part, its lei beside.
+        if (data::articolNecitit(valoare, minim, maxim)) {
+            necitite.push_back(
+                {grupa.cont, grupa.tert, QString(), grupa.marca, cod, valoare.valuta, valoare.lei});
+            lei = valoare.leiValuta;
+        } else if (c.citire != data::CitireArticol::TinutInLei) {
+            lei = c.lei;
+        }
         SoldGrupa leiGrupa = grupa;
         leiGrupa.cod = QStringLiteral("LEI");
         leiGrupa.sold = valoare.lei - (lei ? *lei : 0.0);
@@ -122,7 +133,8 @@ void valutaDocumentelor(std::vector<DocumentLaIncasare>& documente,
 }
 
 void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine,
-                       const CursValuta& curs) {
+                       const CursValuta& curs, const CursuriAvute& cursuri,
+                       std::vector<ArticolNecitit>& necitite) {
     // Each item's lines, by account, partner and reference (as the settlement groups take it).
     std::map<std::tuple<QString, long long, QString>, std::vector<std::size_t>> articole;
     for (std::size_t i = 0; i < linii.size(); ++i) {
@@ -158,7 +170,15 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
         }
         data::ValoareArticol valoare;
         const std::vector<data::ParteLinie> parti = valoare.adauga(liniiArticol);
-        const bool tinutInLei = valoare.tinutInLei();
+        // One that no rate reads is carried as one not kept in lei: its lines as they stand.
+        const auto [minim, maxim] = cursuri(cod.toUpper());
+        const bool necitit = data::articolNecitit(valoare, minim, maxim);
+        if (necitit) {
+            const LinieDeschisa& prima = linii[indici.front()];
+            necitite.push_back({prima.cont, prima.tert, QString(), prima.marca.textOrEmpty(),
+                                cod.toUpper(), valoare.valuta, valoare.lei});
+        }
+        const bool tinutInLei = valoare.tinutInLei() && !necitit;
         for (std::size_t k = 0; k < parti.size(); ++k) {
             LinieDeschisa& l = linii[indici[k]];
             const bool deAltaValuta =

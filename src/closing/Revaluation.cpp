@@ -1,8 +1,10 @@
 #include "closing/Revaluation.h"
 
 #include <QStringList>
+#include <set>
 
 #include "closing/SharedChecks.h"
+#include "closing/UnreadItems.h"
 #include "data/CurrencyItems.h"
 #include "data/ExchangeRates.h"
 #include "data/OpenLines.h"
@@ -19,6 +21,9 @@ namespace {
 
 using platform::db::Connection;
 using platform::db::Recordset;
+
+const QString kRefaceti =
+    QStringLiteral(", apoi stergeti nota de reevaluare si rulati din nou reevaluarea.");
 
 // The refusal when a posted note of document "REEVALUARE" has an explanation beginning with
 // the code and is dated `noteDay` (a time of day counting on its day). It names the last such
@@ -70,7 +75,8 @@ Recordset revaluedBalances(Connection& db, const QString& columns, const QString
             "total(CASE WHEN l.VALUTA THEN 0 ELSE abs(l.DEBIT) + abs(l.CREDIT) END) "
             "FROM (SELECT m.*, %4 = ? AS VALUTA, %7 AS DOARLEI FROM Vu_LINII m "
             "WHERE %4 IN (?, 'LEI') "
-            "AND NOT (%7 AND m.EXPL LIKE '_% REEVALUARE %' AND m.EXPL NOT LIKE ? ESCAPE '\\') "
+            "AND NOT (%7 AND ifnull(m.EXPL, '') LIKE '_% REEVALUARE %' AND m.EXPL NOT LIKE ? "
+            "ESCAPE '\\') "
             "AND m.DATAINR >= ? AND m.DATAINR < ?) l %2 Vu_TER t ON t.COD = l.TERT "
             "WHERE %3 GROUP BY %5 %6 ORDER BY %5")
             .arg(columns, join, where, moneda, groups, having,
@@ -167,18 +173,76 @@ std::vector<PartnerItem> partnerItems(Connection& db, const data::RadaciniContur
     return items;
 }
 
-// Every line of the class-5 accounts in the currency or in lei, by account and partner; the
-// accounts read by their index (from "5" up to "6": the accounts beginning with 5).
+// Every line of the class-5 accounts in the currency or in lei, by account and partner, and
+// whether lines in lei name no currency they revalue; the accounts read by their index (from "5"
+// up to "6": the accounts beginning with 5).
 std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod,
                                               const QDate& first, const QDate& last) {
     std::vector<TreasuryBalance> rows;
     for (Recordset r = revaluedBalances(
-             db, QStringLiteral("l.CONT, l.TERT, t.NUME"), QStringLiteral("LEFT JOIN"),
-             QStringLiteral("l.CONT >= '5' AND l.CONT < '6'"), QStringLiteral("l.CONT, l.TERT"),
-             QString(), cod, first, last);
+             db,
+             QStringLiteral("l.CONT, l.TERT, t.NUME, max(NOT l.VALUTA AND NOT (%1 AND "
+                            "ifnull(l.EXPL, '') LIKE '_% REEVALUARE %'))")
+                 .arg(data::liniaDoarLei(QStringLiteral("l"))),
+             QStringLiteral("LEFT JOIN"), QStringLiteral("l.CONT >= '5' AND l.CONT < '6'"),
+             QStringLiteral("l.CONT, l.TERT"), QString(), cod, first, last);
          !r.eof(); r.moveNext())
-        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), revaluedSums(r, 3)});
+        rows.push_back({r.value(0).textOrEmpty(), r.value(1), r.value(2), revaluedSums(r, 4),
+                        r.value(3).toInt() != 0});
     return rows;
+}
+
+// The class-5 accounts (upper case) with lines dated from `first` to `last` of a currency other
+// than `cod`.
+std::set<QString> accountsOfOtherCurrencies(Connection& db, const QString& cod, const QDate& first,
+                                            const QDate& last) {
+    std::set<QString> conturi;
+    for (Recordset r = db.query(
+             QStringLiteral("SELECT DISTINCT upper(m.CONT) FROM Vu_LINII m WHERE m.CONT >= '5' "
+                            "AND m.CONT < '6' AND m.DATAINR >= ? AND m.DATAINR < ? AND "
+                            "%1 NOT IN (?, 'LEI')")
+                 .arg(data::monedaLinie(QStringLiteral("m"))),
+             {first, last.addDays(1), cod});
+         !r.eof(); r.moveNext())
+        conturi.insert(r.value(0).textOrEmpty());
+    return conturi;
+}
+
+// Takes out of `rows` the accounts that hold `cod` and another currency beside it and lines in
+// lei that name no currency they revalue (TreasuryBalance::leiFaraValuta): whose they are cannot
+// be told, and counted with each currency they would be counted twice. Names them with what to
+// do; empty when there are none.
+QString untoldTreasuryAccounts(std::vector<TreasuryBalance>& rows,
+                               const std::set<QString>& otherCurrencies, const QString& cod) {
+    std::set<QString> faraValuta;
+    std::set<QString> cuValuta;  // holding `cod`
+    for (const TreasuryBalance& row : rows) {
+        if (row.leiFaraValuta) faraValuta.insert(row.cont.toUpper());
+        if (row.sume.rulajValuta != 0 || row.sume.soldValuta != 0)
+            cuValuta.insert(row.cont.toUpper());
+    }
+    std::set<QString> untold;
+    for (const QString& cont : faraValuta)
+        if (cuValuta.count(cont) && otherCurrencies.count(cont)) untold.insert(cont);
+    if (untold.empty()) return QString();
+    std::vector<ArticolNecitit> conturi;
+    std::erase_if(rows, [&](const TreasuryBalance& row) {
+        if (!untold.count(row.cont.toUpper())) return false;
+        if (conturi.empty() || conturi.back().cont.compare(row.cont, Qt::CaseInsensitive) != 0)
+            conturi.push_back({row.cont, {}, QString(), QString(), cod, 0, 0});
+        conturi.back().valuta += row.sume.soldValuta;
+        conturi.back().lei += row.sume.soldLei;
+        return true;
+    });
+    return articoleNecitite(
+        QStringLiteral("Nu s-au reevaluat in %1 conturile de mai jos: tin si alte valute, iar "
+                       "liniile lor in lei nu spun pe care o reevalueaza.")
+            .arg(cod),
+        conturi,
+        QStringLiteral("Dati fiecarei linii in lei a acestor conturi documentul REEVALUARE si "
+                       "explicatia \"<valuta> REEVALUARE <curs>\" a valutei pe care o "
+                       "reevalueaza") +
+            kRefaceti);
 }
 
 // Takes out of `items` those of the partners whose currency a reopening carried in one line
@@ -204,25 +268,22 @@ QString lumpedItems(std::vector<PartnerItem>& items, const QString& cod) {
 }
 
 // Takes out of `items` those whose lei are not what they owe at any rate the currency has had
-// (data::CitireArticol::Necitit: a file reopened before their value was carried whole), and names
-// them with what to do; empty when there are none.
+// (unreadBalance: a file reopened before their value was carried whole, a payment whose difference
+// was not booked), and names them with what to do; empty when there are none.
 QString unreadItems(std::vector<PartnerItem>& items, const RevaluationRate& rate) {
-    QStringList randuri;
+    std::vector<ArticolNecitit> necitite;
     std::erase_if(items, [&](const PartnerItem& item) {
-        if (readBalance(item.sume, rate).citire != data::CitireArticol::Necitit) return false;
-        randuri << QStringLiteral("%1 %2 %3: %4 %5, %6 lei")
-                       .arg(item.cont, item.numeTert, item.marca,
-                            platform::formatNumber(item.sume.soldValuta, 2), rate.cod,
-                            platform::formatNumber(item.sume.soldLei, 2));
+        if (!unreadBalance(item.sume, rate)) return false;
+        necitite.push_back({item.cont, item.tert, item.numeTert, item.marca, rate.cod,
+                            item.sume.soldValuta, item.sume.soldLei});
         return true;
     });
-    if (randuri.isEmpty()) return QString();
-    return QStringLiteral(
-               "Nu s-au reevaluat documentele in %1 de mai jos: valoarea lor in lei nu este suma "
-               "in %1 la niciun curs pe care l-a avut deviza.\n%2\nCorectati in Diverse valoarea "
-               "in lei a fiecarui document (diferenta de curs sau plata in lei ramasa), apoi "
-               "stergeti nota de reevaluare si rulati din nou reevaluarea.")
-        .arg(rate.cod, randuri.join(QLatin1Char('\n')));
+    if (necitite.empty()) return QString();
+    return articoleNecitite(
+        QStringLiteral("Nu s-au reevaluat documentele in %1 de mai jos: valoarea lor in lei nu "
+                       "este suma in %1 la niciun curs pe care l-a avut deviza.")
+            .arg(rate.cod),
+        necitite, corectatiValoarea() + kRefaceti);
 }
 
 }  // namespace
@@ -307,12 +368,16 @@ QString SoldPeMarca(Connection& db, const QString& utilizator, const Revaluation
     range.cursMaxim = rates.value(1).isNull() ? 0.0 : rates.value(1).toDouble();
     std::vector<vouchers::StagedLine> nota;
     std::vector<PartnerItem> items = partnerItems(db, radacini, rate.cod, first, last);
+    std::vector<TreasuryBalance> treasury = treasuryBalances(db, rate.cod, first, last);
     QStringList necitite;
-    for (const QString& text : {lumpedItems(items, rate.cod), unreadItems(items, range)})
+    for (const QString& text :
+         {lumpedItems(items, rate.cod), unreadItems(items, range),
+          untoldTreasuryAccounts(treasury, accountsOfOtherCurrencies(db, rate.cod, first, last),
+                                 rate.cod)})
         if (!text.isEmpty()) necitite << text;
     if (omise) *omise = necitite.join(QStringLiteral("\n\n"));
     appendPartnerItems(nota, items, range);
-    appendTreasuryAccounts(nota, treasuryBalances(db, rate.cod, first, last), range);
+    appendTreasuryAccounts(nota, treasury, range);
     vouchers::stageNote(db, utilizator, nota, QStringLiteral("REEVALUARE"), last);
     transaction.commit();
     return QString();

@@ -60,9 +60,11 @@ RevaluationDays revaluationDays(platform::db::Connection& db, const QString& cod
 // class-5 accounts (all their lines). An item or account is revalued from the lines of the currency
 // and those in lei, lines of other currencies left to theirs, all dated from `first` to `last` (a
 // time of day counting on its day), against the currency's rates of vu_VAL2 up to `last`
-// (RevaluationLines.h). The items of a partner whose currency on the account an earlier
-// reopening carried in one line without references are not revalued: `omise` receives the text
-// naming them and what to do (empty when there are none). The lines are numbered from 1 and
+// (RevaluationLines.h). Not revalued: the items of a partner whose currency on the account an
+// earlier reopening carried in one line without references, the items whose lei no rate of the
+// currency gives (UnreadItems.h), and the class-5 accounts holding another currency too whose
+// lines in lei name no currency they revalue (whose they are cannot be told); `omise` receives the
+// text naming them and what to do (empty when there are none). The lines are numbered from 1 and
 // appended to the user's vu_Div; the header is DOC "REEVALUARE" dated `last`. Returns the empty
 // text once committed; errors go to the caller with nothing kept.
 QString SoldPeMarca(platform::db::Connection& db, const QString& utilizator,

@@ -50,7 +50,11 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSu
 
 }  // namespace
 
-data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate) {
+namespace {
+
+// The balance as an item's value, and the lowest and highest rate it is read against.
+template <class Read>
+auto readAgainstRates(const RevaluedSums& s, const RevaluationRate& rate, Read read) {
     data::ValoareArticol v;
     v.lei = s.soldLei;
     v.valuta = s.soldValuta;
@@ -58,7 +62,17 @@ data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate&
     v.rulajValuta = s.rulajValuta;
     v.rulajLei = s.rulajLei;
     const double lowest = rate.cursMinim > 0 ? std::min(rate.cursMinim, rate.curs) : rate.curs;
-    return data::valoareContabila(v, lowest, std::max(rate.cursMaxim, rate.curs));
+    return read(v, lowest, std::max(rate.cursMaxim, rate.curs));
+}
+
+}  // namespace
+
+data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate) {
+    return readAgainstRates(s, rate, data::valoareContabila);
+}
+
+bool unreadBalance(const RevaluedSums& s, const RevaluationRate& rate) {
+    return readAgainstRates(s, rate, data::articolNecitit);
 }
 
 RevaluedSums& RevaluedSums::operator+=(const RevaluedSums& other) {

@@ -63,11 +63,17 @@ struct TreasuryBalance {
     platform::Variant tert;      // Null without partner
     platform::Variant numeTert;  // Null without a known partner
     RevaluedSums sume;
+    // Lines in lei whose explanation names no currency they revalue (not "<code> REEVALUARE").
+    bool leiFaraValuta = false;
 };
 
 // How the revaluation at `rate` reads a balance (data::valoareContabila against the lowest and
 // highest rate the currency has had, the new one among them).
 data::ValoareContabila readBalance(const RevaluedSums& s, const RevaluationRate& rate);
+
+// Whether a partner item's lei are what no rate of its currency gives (data::articolNecitit
+// against the same rates): it is named, not revalued.
+bool unreadBalance(const RevaluedSums& s, const RevaluationRate& rate);
 
 // EXPL of a balance's line: the code, " REEVALUARE " and the rate as a Romanian number with
 // the decimals it has ("EUR REEVALUARE 4,9875").

@@ -10,6 +10,7 @@
 #include "closing/OpenCollectionDocuments.h"
 #include "closing/ReopeningRefusals.h"
 #include "controls/AfiseazaMesaj.h"
+#include "data/CurrencyItems.h"
 #include "data/JournalTotals.h"
 #include "data/LoginState.h"
 #include "data/Numbering.h"
@@ -78,7 +79,9 @@ Params concat(Params a, const Params& b) {
 // reference) that holds a currency opens in that currency. Otherwise, a line in lei of a
 // treasury account (class 5) holding one currency opens in it when the account's lines in that
 // currency turn over more lei than its lines in lei do (as the revaluation reads a currency
-// account: its revaluation differences are part of its book value); else in lei.
+// account: its revaluation differences are part of its book value); of one holding two, a
+// revaluation's line opens in the currency its explanation names ("EUR REEVALUARE 5"), as the
+// revaluation tells them; else in lei.
 QString monedaSoldului(bool perPartener) {
     const QString moneda = data::monedaLinie();
     if (perPartener)
@@ -87,22 +90,29 @@ QString monedaSoldului(bool perPartener) {
         "total(CASE WHEN %1 %2 'LEI' THEN abs(DEBIT) + abs(CREDIT) END) OVER (PARTITION BY CONT)");
     const QString valuta =
         QStringLiteral("%1(CASE WHEN %2 <> 'LEI' THEN upper(%2) END) OVER (PARTITION BY CONT)");
+    const QString minim = valuta.arg(QStringLiteral("min"), moneda);
+    const QString maxim = valuta.arg(QStringLiteral("max"), moneda);
+    const QString numita =
+        QStringLiteral("upper(substr(EXPL, 1, instr(EXPL, ' REEVALUARE ') - 1))");
     return QStringLiteral(
-               "CASE WHEN %1 = 'LEI' AND substr(CONT, 1, 1) = '5' AND %2 = %3 AND %4 > %5 "
-               "THEN %2 ELSE %1 END")
-        .arg(moneda, valuta.arg(QStringLiteral("min"), moneda),
-             valuta.arg(QStringLiteral("max"), moneda), rulaj.arg(moneda, QStringLiteral("<>")),
-             rulaj.arg(moneda, QStringLiteral("=")));
+               "CASE WHEN %1 <> 'LEI' OR substr(CONT, 1, 1) <> '5' THEN %1 "
+               "WHEN %2 = %3 AND %4 > %5 THEN %2 "
+               "WHEN %2 <> %3 AND %6 AND ifnull(EXPL, '') LIKE '_% REEVALUARE %' "
+               "AND %7 IN (%2, %3) THEN %7 ELSE %1 END")
+        .arg(moneda, minim, maxim, rulaj.arg(moneda, QStringLiteral("<>")),
+             rulaj.arg(moneda, QStringLiteral("=")), data::liniaDoarLei(), numita);
 }
 
 // The book balances by account, currency and cost centre (and partner, with `perPartener`) of
 // the lines dated before `dupa` that `conditie` admits, revaluation lines included, each line's
 // lei in the currency monedaSoldului gives; a group whose lei and currency balances are both 0
-// at the ban is none. Per partner, an item that holds a currency is a balance of its own under
-// its reference at its book value (articoleInValuta), apart from the partner's lei balance. The
-// table is read in its order: through the account's index each line would be sought apart.
+// at the ban is none. Per partner (with `necitite`), an item that holds a currency is a balance of
+// its own under its reference at its book value (articoleInValuta, naming in `necitite` those
+// whose lei no rate gives), apart from the partner's lei balance. The table is read in its
+// order: through the account's index each line would be sought apart.
 std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie& conditie,
-                               bool perPartener) {
+                               std::vector<ArticolNecitit>* necitite = nullptr) {
+    const bool perPartener = necitite != nullptr;
     const QString tert = perPartener ? QStringLiteral("TERT") : QStringLiteral("NULL");
     const QString monedaSold = monedaSoldului(perPartener);
     const QString referinta =
@@ -130,7 +140,8 @@ std::vector<SoldGrupa> solduri(Connection& db, const QDate& dupa, const Conditie
                          r.value(3).toDouble(), r.value(4).toDouble(), r.value(5).toText(),
                          r.value(6).toText()});
     if (!perPartener) return grupe;
-    for (SoldGrupa& g : articoleInValuta(db, dupa, conditie)) grupe.push_back(std::move(g));
+    for (SoldGrupa& g : articoleInValuta(db, dupa, conditie, *necitite))
+        grupe.push_back(std::move(g));
     const auto cheie = [](const SoldGrupa& g) {
         return std::make_tuple(g.cont, g.tert.isNull() ? 0 : g.tert.toInt64(), g.cod.toUpper(),
                                g.marca.toLower(), g.codBug);
@@ -161,9 +172,11 @@ Conditie conturiBilant(const QDate& dupa, const Conditie& parteneri) {
 // lines, and the settled ones whose settled lines of the same account, partner and reference do
 // not cancel out at the ban in lei, and in the currency unless lines in lei settled it (a mark
 // given over another account or by a payment of the new year leaves out nothing of an account's
-// balance); the lines in lei of an item held in a currency as valutaArticolelor carries them.
+// balance); the lines in lei of an item held in a currency as valutaArticolelor carries them,
+// naming in `necitite` the items whose lei no rate gives.
 std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
-                                         const Conditie& parteneri) {
+                                         const Conditie& parteneri,
+                                         std::vector<ArticolNecitit>& necitite) {
     const QString marcata = QStringLiteral("NOT (%1)").arg(data::conditieLinieDeschisa());
     std::vector<LinieDeschisa> linii;
     std::vector<OrdineLinie> ordine;
@@ -200,15 +213,30 @@ std::vector<LinieDeschisa> liniiDeschise(Connection& db, const QDate& dupa,
         ordine.push_back({r.value(13).toDate(), r.value(14).toInt64(), r.value(15).toInt64(),
                           r.value(16).toInt() != 0, r.value(17).toInt() != 0});
     }
-    std::map<std::pair<QString, QDate>, double> cursuri;
-    valutaArticolelor(linii, ordine, [&](const QString& cod, const QDate& zi) {
-        const auto gasit = cursuri.find({cod, zi});
-        if (gasit != cursuri.end()) return gasit->second;
+    std::map<std::pair<QString, QDate>, double> cursZi;
+    const CursValuta curs = [&](const QString& cod, const QDate& zi) {
+        const auto gasit = cursZi.find({cod, zi});
+        if (gasit != cursZi.end()) return gasit->second;
         const Variant c = db.scalar(
             QStringLiteral("SELECT CURS FROM vu_VAL2 WHERE COD = ? AND DATA = ?"), {cod, zi});
-        return cursuri[{cod, zi}] = c.isNull() ? 0.0 : c.toDouble();
-    });
+        return cursZi[{cod, zi}] = c.isNull() ? 0.0 : c.toDouble();
+    };
+    valutaArticolelor(linii, ordine, curs, cursuriInainte(db, dupa), necitite);
     return linii;
+}
+
+// The items carried whose lei no rate of their currency gives, with their partners' names, and
+// what to do; empty when there are none.
+QString numesteNecitite(Connection& db, std::vector<ArticolNecitit>& necitite) {
+    if (necitite.empty()) return QString();
+    for (ArticolNecitit& a : necitite)
+        a.numeTert = db.scalar(QStringLiteral("SELECT NUME FROM Vu_TER WHERE COD = ?"), {a.tert})
+                         .textOrEmpty();
+    return articoleNecitite(
+        QStringLiteral("Documentele in valuta de mai jos au fost preluate in nota de redeschidere "
+                       "cu sumele lor, dar valoarea lor in lei nu este suma in valuta la niciun "
+                       "curs pe care l-a avut deviza."),
+        necitite, corectatiValoarea() + QLatin1Char('.'));
 }
 
 // Where the write is, for the error box: the step's number, the row counter and the account
@@ -268,16 +296,16 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     progress.step(QStringLiteral("Solduri si linii deschise"));
     urma.linia = 80;
     SelectiiRedeschidere selectii;
-    selectii.conturi =
-        solduri(db, dupa, conturiBilant(dupa, conturiPartener(request.roots)), false);
+    selectii.conturi = solduri(db, dupa, conturiBilant(dupa, conturiPartener(request.roots)));
+    std::vector<ArticolNecitit> necitite;
     selectii.laIncasare =
         documenteLaIncasare(db, dupa, conturiPartener(request.roots), request.tvaNeexigibila);
     if (request.componentaSold) {
         urma.linia = 510;
-        selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots));
+        selectii.deschise = liniiDeschise(db, dupa, conturiPartener(request.roots), necitite);
     } else {
         urma.linia = 880;
-        selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots), true);
+        selectii.parteneri = solduri(db, dupa, conturiPartener(request.roots), &necitite);
         valutaDocumentelor(selectii.laIncasare, selectii.parteneri);
     }
     const NotaRedeschidere nota = notaRedeschidere(selectii);
@@ -294,7 +322,7 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
         sfarsit.mesaje.push_back(
             {QStringLiteral("Nota de redeschidere este dezechilibrata: Total Debit <> Total "
                             "Credit! Redeschiderea nu se poate efectua !\n") +
-                 dezechilibruNota(nota.linii, solduri(db, dupa, {QStringLiteral("1"), {}}, false)),
+                 dezechilibruNota(nota.linii, solduri(db, dupa, {QStringLiteral("1"), {}})),
              platform::kMsgCritical, QString()});
         return;
     }
@@ -328,9 +356,12 @@ void scrie(const ReopeningRequest& request, const WorkUnderLock& work, Urma& urm
     urma.linia = 1440;
     journal::deleteLinesBefore(db, dupa);
     urma.linia = 1510;
+    const QString necititeText = numesteNecitite(db, necitite);
     transaction.commit();
     sfarsit.mesaje.push_back({QStringLiteral("Operatia de redeschidere s-a desfasurat cu succes !"),
                               platform::kMsgInformation, QString()});
+    if (!necititeText.isEmpty())
+        sfarsit.mesaje.push_back({necititeText, platform::kMsgExclamation, QString()});
     sfarsit.reusit = true;
 }
 

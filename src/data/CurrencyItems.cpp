@@ -200,21 +200,38 @@ bool tinutInLei(double rulajLei, double rulajValuta) {
     return !platform::zeroLaBan(rulajLei) && rulajLei >= rulajValuta;
 }
 
+namespace {
+
+// Whether `lei`, in the direction of the item's currency balance, are what it owes at a rate
+// between `cursMinim` and `cursMaxim`, the band widened by `abatere` either side and by a ban of
+// the currency and of the lei (what a part payment leaves is rounded in both).
+bool laUnCurs(const ValoareArticol& v, double lei, double cursMinim, double cursMaxim,
+              double abatere) {
+    const double b = std::abs(v.valuta);
+    if (v.valuta < 0) lei = -lei;
+    return platform::laBan(lei - (b - 0.01) * cursMinim * (1 - abatere) + 0.01) >= 0 &&
+           platform::laBan((b + 0.01) * cursMaxim * (1 + abatere) + 0.01 - lei) >= 0;
+}
+
+}  // namespace
+
 ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim) {
     if (v.tinutInLei()) return {CitireArticol::TinutInLei, 0};
-    // Lei in the balance's direction, against what is owed at the lowest and highest rate, the
-    // band widened by `abatere` either side and by a ban of the currency and of the lei (what a
-    // part payment leaves is rounded in both).
-    const double b = std::abs(v.valuta);
-    const auto laUnCurs = [&](double lei, double abatere) {
-        if (v.valuta < 0) lei = -lei;
-        return platform::laBan(lei - (b - 0.01) * cursMinim * (1 - abatere) + 0.01) >= 0 &&
-               platform::laBan((b + 0.01) * cursMaxim * (1 + abatere) + 0.01 - lei) >= 0;
-    };
-    if (platform::zeroLaBan(b) || laUnCurs(v.lei, 0)) return {CitireArticol::Citit, v.lei};
+    if (platform::zeroLaBan(v.valuta) || laUnCurs(v, v.lei, cursMinim, cursMaxim, 0))
+        return {CitireArticol::Citit, v.lei};
     // The currency's part booked at a rate of its own, as typed rates stand from the stored ones.
-    if (laUnCurs(v.leiValuta, kAbatereCursAdmisa)) return {CitireArticol::Citit, v.leiValuta};
+    if (laUnCurs(v, v.leiValuta, cursMinim, cursMaxim, kAbatereCursAdmisa))
+        return {CitireArticol::Citit, v.leiValuta};
     return {CitireArticol::Necitit, v.leiValuta};
+}
+
+bool articolNecitit(const ValoareArticol& v, double cursMinim, double cursMaxim) {
+    if (platform::zeroLaBan(v.valuta))
+        return !platform::zeroLaBan(v.leiValuta) &&
+               (!v.tinutInLei() || platform::zeroLaBan(v.lei - v.leiValuta));
+    if (cursMaxim <= 0) return false;  // a currency without rates tells no value
+    if (v.tinutInLei()) return !laUnCurs(v, v.leiValuta, cursMinim, cursMaxim, kAbatereCursAdmisa);
+    return valoareContabila(v, cursMinim, cursMaxim).citire == CitireArticol::Necitit;
 }
 
 QString coloaneArticol(const QString& alias) {

@@ -111,6 +111,15 @@ struct ValoareContabila {
 // read.
 ValoareContabila valoareContabila(const ValoareArticol& v, double cursMinim, double cursMaxim);
 
+// An item that holds lei of its currency's part no rate of the currency gives, which neither the
+// revaluation nor the reopening can value: one valoareContabila does not read, one kept in lei
+// whose currency's part is no value of its currency (a file reopened before that value was
+// carried), or one that owes no currency and is left with lei of its currency's part (paid at
+// another value than its book value, the difference not booked), with no lei debt beside them
+// when it is kept in lei. An item owing currency of a currency without rates (`cursMaxim` 0) is
+// not judged.
+bool articolNecitit(const ValoareArticol& v, double cursMinim, double cursMaxim);
+
 // A journal line as the readers of items select it (coloaneArticol) and the fold orders it.
 struct LinieJurnal {
     QString zi;  // DATAINR as text

@@ -77,11 +77,11 @@ protected:
         return staged();
     }
 
-    QString stage(double curs, int year = 2026) {
+    QString stage(double curs, int year = 2026, QString* omise = nullptr) {
         return closing::SoldPeMarca(db, QStringLiteral("ana"),
                                     RevaluationRate{QStringLiteral("EUR"), curs,
                                                     QStringLiteral("665"), QStringLiteral("765")},
-                                    radacini, QDate(year, 1, 1), QDate(year, 12, 31));
+                                    radacini, QDate(year, 1, 1), QDate(year, 12, 31), omise);
     }
 
     testsupport::LoggedInCompany login{QStringLiteral("ana")};
@@ -272,25 +272,76 @@ TEST_F(Revaluation, EachCurrencyOfATreasuryAccountIsItsOwnItem) {
     EXPECT_EQ(stageIn("EUR", 5), QStringList());
 }
 
+// A line in lei typed by hand under its own explanation on 5314, which holds 100 EUR at 4,90 and
+// 100 USD at 4,40, revalues one currency or the other: which cannot be told, so neither
+// currency revalues 5314 (counted with both, its 10 lei would be counted twice) and each names
+// it, with what to do. 5124, holding EUR alone, reads such a line as a revaluation's.
+TEST_F(Revaluation, HandTypedLeiOnATwoCurrencyTreasuryAccountAreNamedNotCountedTwice) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.4)"));
+    post({"5314", {}, {}, 100, 0, 490, 0});
+    post({"5314", {}, {}, 100, 0, 440, 0, {}, "USD"});
+    post({"5314", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "NC1", "diferenta de curs"});
+    post({"5124", {}, {}, 100, 0, 490, 0});
+    post({"5124", {}, {}, 0, 0, 10, 0, {}, "LEI", "2026-12-30", "NC1", "diferenta de curs"});
+    for (const auto& [cod, curs] : {std::pair{"EUR", 5.0}, std::pair{"USD", 4.5}}) {
+        SCOPED_TRACE(cod);
+        db.execute(QStringLiteral("DELETE FROM vu_Div"));
+        QString omise;
+        ASSERT_EQ(
+            closing::SoldPeMarca(db, QStringLiteral("ana"),
+                                 RevaluationRate{QString::fromLatin1(cod), curs,
+                                                 QStringLiteral("665"), QStringLiteral("765")},
+                                 radacini, kFirst, kLast, &omise),
+            QString());
+        EXPECT_EQ(staged(), QStringList());
+        EXPECT_EQ(omise,
+                  QStringLiteral("Nu s-au reevaluat in %1 conturile de mai jos: tin si alte "
+                                 "valute, iar liniile lor in lei nu spun pe care o "
+                                 "reevalueaza.\n5314: 100,00 %1, %2 lei\nDati fiecarei "
+                                 "linii in lei a acestor conturi documentul REEVALUARE si "
+                                 "explicatia \"<valuta> REEVALUARE <curs>\" a valutei pe "
+                                 "care o reevalueaza, apoi stergeti nota de reevaluare si "
+                                 "rulati din nou reevaluarea.")
+                      .arg(QString::fromLatin1(cod),
+                           QString::fromLatin1(cod == std::string("EUR") ? "500,00" : "450,00")));
+    }
+}
+
 // An item whose lei are what it owes at no rate the currency has had (1,000 EUR carried at 0 lei
 // by an earlier revision) is not revalued: it is named after the note, with what to do.
 TEST_F(Revaluation, ItemsWhoseLeiAreNoRateOfTheirCurrencyAreNamedNotRevalued) {
     post({"401", 2, "F1", 0, 1000, 0, 0, {}, "EUR", "2026-01-01", "REDESCHIDERE"});
     post({"401", 2, "F2", 0, 1000, 0, 4900});
     QString omise;
-    ASSERT_EQ(closing::SoldPeMarca(db, QStringLiteral("ana"),
-                                   RevaluationRate{QStringLiteral("EUR"), 4.9,
-                                                   QStringLiteral("665"), QStringLiteral("765")},
-                                   radacini, kFirst, kLast, &omise),
-              QString());
+    ASSERT_EQ(stage(4.9, 2026, &omise), QString());
     EXPECT_EQ(staged(), QStringList());
     EXPECT_EQ(omise,
               QStringLiteral("Nu s-au reevaluat documentele in EUR de mai jos: valoarea lor in "
                              "lei nu este suma in EUR la niciun curs pe care l-a avut deviza.\n"
-                             "401 Beta F1: -1.000,00 EUR, 0,00 lei\nCorectati in Diverse "
-                             "valoarea in lei a fiecarui document (diferenta de curs sau plata "
-                             "in lei ramasa), apoi stergeti nota de reevaluare si rulati din nou "
-                             "reevaluarea."));
+                             "401 Beta F1: -1.000,00 EUR, 0,00 lei\nInregistrati in Diverse "
+                             "diferenta de curs a fiecarui document (665 sau 765) sau "
+                             "corectati-i valoarea in lei, apoi stergeti nota de reevaluare si "
+                             "rulati din nou reevaluarea."));
+}
+
+// An item that owes no currency but is left with lei of its currency was paid at another value
+// than its book value, the difference not booked: F1 (1,000 EUR at 4,90) paid 4,950 lei, F3 paid
+// 1,000 EUR at 5,00 (5,000 lei). Neither is revalued into 665 or 765 unasked; both are named.
+TEST_F(Revaluation, ItemsOwingNoCurrencyWithLeiLeftAreNamedNotRevalued) {
+    post({"401", 2, "F1", 0, 1000, 0, 4900});
+    post({"401", 2, "F1", 0, 0, 4950, 0, {}, "LEI", "2026-07-01", "OP1"});
+    post({"401", 2, "F3", 0, 1000, 0, 4900});
+    post({"401", 2, "F3", 1000, 0, 5000, 0, {}, "EUR", "2026-07-01", "OP2"});
+    QString omise;
+    ASSERT_EQ(stage(5, 2026, &omise), QString());
+    EXPECT_EQ(staged(), QStringList());
+    EXPECT_EQ(omise,
+              QStringLiteral("Nu s-au reevaluat documentele in EUR de mai jos: valoarea lor in "
+                             "lei nu este suma in EUR la niciun curs pe care l-a avut deviza.\n"
+                             "401 Beta F1: 0,00 EUR, 50,00 lei\n401 Beta F3: 0,00 EUR, 100,00 "
+                             "lei\nInregistrati in Diverse diferenta de curs a fiecarui document "
+                             "(665 sau 765) sau corectati-i valoarea in lei, apoi stergeti nota de "
+                             "reevaluare si rulati din nou reevaluarea."));
 }
 
 // The difference is staged rounded to the ban: 0.1 + 0.2 EUR held at 1 lei, at 5,00, stage 0,50.
@@ -518,8 +569,9 @@ TEST_P(RevaluationNextYear, BooksOnlyItsOwnYear) {
 // reference: A1 4,950 lei with its 50 lei of difference typed beside, marked settled; B1 4,950
 // lei alone; C1 2,450 lei, half of it; D1 nothing, beside a lei invoice "d1" of 3,000. Revalued
 // at 5,00 at the year's end, only what is still owed in EUR moves: C1's 500 EUR and D1's 1,000
-// EUR, the lei invoice none of it. After the reopening, at the unchanged 5,00 nothing is staged;
-// at 5,10 the same EUR move again, and only them.
+// EUR, the lei invoice none of it; B1, its 50 lei no value of its 0 EUR, stays in EUR as it is.
+// After the reopening, at the unchanged 5,00 nothing is staged; at 5,10 the same EUR move again,
+// and only them.
 TEST_P(RevaluationNextYear, ItemsPaidInLeiAreCarriedAsTheRevaluationReadsThem) {
     const platform::Variant marcat(QStringLiteral("A"));
     for (const char* f : {"A1", "B1", "C1", "D1"}) {
@@ -555,8 +607,8 @@ TEST_P(RevaluationNextYear, ItemsPaidInLeiAreCarriedAsTheRevaluationReadsThem) {
         EXPECT_EQ(
             rows(QStringLiteral("SELECT MARCA, COD, DEBIT - CREDIT, DEVDEBIT - DEVCREDIT "
                                 "FROM Vu_LINII WHERE CONT = '401' ORDER BY NRLINIE")),
-            (QStringList{QStringLiteral("C1|EUR|-2500|-500"), QStringLiteral("D1|EUR|-5000|-1000"),
-                         QStringLiteral("B1|LEI|50|0"), QStringLiteral("D1|LEI|-3000|0")}));
+            (QStringList{QStringLiteral("B1|EUR|50|0"), QStringLiteral("C1|EUR|-2500|-500"),
+                         QStringLiteral("D1|EUR|-5000|-1000"), QStringLiteral("D1|LEI|-3000|0")}));
     }
 
     ASSERT_EQ(stage(5, 2027), QString());

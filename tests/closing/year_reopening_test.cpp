@@ -389,6 +389,96 @@ TEST_F(YearReopening, AnItemPaidInAnotherCurrencyReadsTheSame) {
     }
 }
 
+// A treasury account holding two currencies carries each revaluation's lei with the currency its
+// explanation names, as the revaluation tells them: 5314 holds 100 EUR (490 lei, revalued +10)
+// and 100 USD (440 lei, revalued +5), and opens at 500 lei for its EUR and 445 for its USD.
+TEST_F(YearReopening, RevaluationLeiOfATwoCurrencyAccountOpenWithTheirCurrency) {
+    add({.ndi = 1, .cont = "5314", .debit = 490, .cod = "EUR", .devDebit = 100});
+    add({.ndi = 1, .cont = "5314", .debit = 440, .cod = "USD", .devDebit = 100});
+    add({.ndi = 1, .cont = "1012", .credit = 930});
+    db.execute(QStringLiteral(
+        "INSERT INTO Vu_LINII (NDI, NRLINIE, DATAINR, CONT, EXPL, DEBIT, CREDIT, COD, DOC) VALUES "
+        "(2, 1, '2009-12-31', '5314', 'EUR REEVALUARE 5', 10, 0, 'LEI', 'REEVALUARE'), "
+        "(2, 2, '2009-12-31', '5314', 'USD REEVALUARE 4,45', 5, 0, 'LEI', 'REEVALUARE'), "
+        "(2, 3, '2009-12-31', '1012', 'REEVALUARE', 0, 15, 'LEI', 'REEVALUARE')"));
+    EXPECT_TRUE(reopen());
+    EXPECT_EQ(messages(), QStringList{kSucces});
+    EXPECT_EQ(note(), (QStringList{"1 1012 0.0/945.0 0.0/0.0 LEI 0.0 - ",
+                                   "2 5314 500.0/0.0 100.0/0.0 EUR 0.0 - ",
+                                   "3 5314 445.0/0.0 100.0/0.0 USD 0.0 - "}));
+}
+
+// Items whose lei no rate of their currency gives are carried as they stand and named after the
+// success message, with what to do, in both options: B1 (1,000 EUR at 4,90) paid 4,950 lei, its
+// difference not booked, and E1 and E2, carried at 0 lei for 1,000 EUR by an earlier revision,
+// E2 paid 2,450 lei since (its 1,000 EUR carried beside the lei, not lost).
+TEST_F(YearReopening, ItemsNoRateReadsAreCarriedAsTheyStandAndNamed) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (2, 'Beta', 'F'); "
+                       "INSERT INTO vu_VAL2 VALUES ('EUR', '2009-06-01', 4.9)"));
+    for (const bool componentaSold : {false, true}) {
+        SCOPED_TRACE(componentaSold);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; DELETE FROM Vu_RedeschidereDocumente"));
+        years("2009-01-01", "2009-12-31", "2010-01-01", "2010-12-31");
+        const auto beta = [](Linie l) {
+            l.tert = 2;
+            return l;
+        };
+        add(beta({.ndi = 1,
+                  .data = "2009-01-01",
+                  .cont = "401",
+                  .cod = "EUR",
+                  .devCredit = 1000,
+                  .marca = QStringLiteral("E1"),
+                  .doc = QStringLiteral("REDESCHIDERE")}));
+        add(beta({.ndi = 1,
+                  .data = "2009-01-01",
+                  .cont = "401",
+                  .cod = "EUR",
+                  .devCredit = 1000,
+                  .marca = QStringLiteral("E2"),
+                  .doc = QStringLiteral("REDESCHIDERE")}));
+        add({.ndi = 1, .data = "2009-01-01", .cont = "371"});
+        add(beta({.ndi = 5,
+                  .data = "2009-07-01",
+                  .cont = "401",
+                  .debit = 2450,
+                  .marca = QStringLiteral("E2")}));
+        add({.ndi = 5, .data = "2009-07-01", .cont = "5121", .credit = 2450});
+        add(beta({.ndi = 2,
+                  .cont = "401",
+                  .credit = 4900,
+                  .cod = "EUR",
+                  .devCredit = 1000,
+                  .marca = QStringLiteral("B1")}));
+        add({.ndi = 2, .cont = "371", .debit = 4900});
+        add(beta({.ndi = 3,
+                  .data = "2009-07-01",
+                  .cont = "401",
+                  .debit = 4950,
+                  .marca = QStringLiteral("B1")}));
+        add({.ndi = 3, .data = "2009-07-01", .cont = "5121", .credit = 4950});
+        add({.ndi = 4, .data = "2009-01-01", .cont = "5121", .debit = 4950});
+        add({.ndi = 4, .data = "2009-01-01", .cont = "1012", .credit = 4950});
+        EXPECT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(messages(),
+                  (QStringList{kSucces,
+                               "Documentele in valuta de mai jos au fost preluate in nota de "
+                               "redeschidere cu sumele lor, dar valoarea lor in lei nu este suma "
+                               "in valuta la niciun curs pe care l-a avut deviza.\n"
+                               "401 Beta B1: 0,00 EUR, 50,00 lei\n"
+                               "401 Beta E1: -1.000,00 EUR, 0,00 lei\n"
+                               "401 Beta E2: -1.000,00 EUR, 2.450,00 lei\n"
+                               "Inregistrati in Diverse diferenta de curs a fiecarui document (665 "
+                               "sau 765) sau corectati-i valoarea in lei.|48|"}));
+        EXPECT_EQ(
+            rows(QStringLiteral(
+                "SELECT MARCA, COD, total(DEBIT - CREDIT), total(DEVDEBIT - DEVCREDIT) FROM "
+                "Vu_LINII WHERE CONT = '401' GROUP BY MARCA, COD ORDER BY MARCA, COD")),
+            (QStringList{"B1 EUR 50 0", "E1 EUR 0 -1000", "E2 EUR 0 -1000", "E2 LEI 2450 0"}));
+    }
+}
+
 // Balances are compared in bani: lines that cancel out but for a remainder far below the ban
 // (0.1 + 0.2 - 0.3) carry neither an account nor a partner.
 TEST_F(YearReopening, RemainderBelowTheBanNotCarried) {

@@ -116,6 +116,28 @@ TEST(MarksProperty, ACurrencyDocumentIsSettledByItsBookValue) {
         "1/1=A 1/2=~ 2/1=~ 2/2=A 2/3=A 2/4=~ 3/1=~ 3/2=~ 4/1=~ 4/2=~ 5/1=~ 5/2=~ 6/1=~ 6/2=~");
 }
 
+// A group of one currency is settled when its lines net to 0 at the ban: C1 as a reopening
+// carried it, 978,06 lei for 221,28 EUR with 0,02 lei that settled 0,005 EUR and two lines of lei
+// alone, paid 989,10 lei for 221,28 EUR, owes 0 lei and half a ban of EUR, and is marked.
+TEST(MarksProperty, AGroupOfOneCurrencyIsSettledAtTheBan) {
+    testsupport::TempCompany company;
+    Connection db(company.path());
+    const Variant nul = Variant::null();
+    linie(db, 1, 1, "4111", 1, "C1", 978.06, 0, nul, 221.28, 0);
+    linie(db, 1, 2, "4111", 1, "C1", 0, 0.02, nul, 0, 0.005);
+    db.execute(QStringLiteral("INSERT INTO Vu_LINII (NDI, NRLINIE, JURNAL, DATAINR, CONT, DEBIT, "
+                              "CREDIT, TERT, MARCA, COD, DEVDEBIT, DEVCREDIT, DOC) VALUES "
+                              "(1, 3, 'J1', ?, '4111', 0, 0.01, 1, 'C1', 'EUR', 0, 0, 'D'), "
+                              "(1, 4, 'J1', ?, '4111', 11.07, 0, 1, 'C1', 'EUR', 0, 0, 'D')"),
+               {kZi, kZi});
+    linie(db, 1, 5, "1012", nul, "", 0, 989.1);
+    linie(db, 2, 1, "4111", 1, "C1", 0, 989.1, nul, 0, 221.28);
+    linie(db, 2, 2, "5124", nul, "", 989.1, 0, nul, 221.28, 0);
+    data::RejudecaGrupuriNota(db, 2, data::NotaJudecata::Scrisa);
+    EXPECT_EQ(marcaje(db), "1/1=A 1/2=A 1/3=A 1/4=A 1/5=~ 2/1=A 2/2=~");
+    EXPECT_EQ(testsupport::marcajeGresite(db), QStringList());
+}
+
 // Notes typed at random (partner lines on a supplier account and its analytic and on a client
 // account, in lei and in EUR, lines in lei paying EUR at its rate or another, in parts, under
 // references written with blanks, tabs and letter case of any kind), each judged as the postings

@@ -331,7 +331,15 @@ protected:
             const Document& d = documente[i];
             Socotit& s = socotite[i];
             if (d.cod != cod || !s.socotit) continue;
-            // Every item the run reckons is read.
+            // One owing no currency with lei left (paid at another value, the difference not
+            // booked) is named, not revalued, and no longer reckoned.
+            if (laBan(s.valuta) == 0 && laBan(s.lei) != 0) {
+                EXPECT_TRUE(omise.contains(QStringLiteral(" %1:").arg(d.marca)))
+                    << d.marca.toStdString() << omise.toStdString();
+                s.socotit = false;
+                continue;
+            }
+            // Every other item the run reckons is read.
             EXPECT_FALSE(omise.contains(QStringLiteral(" %1:").arg(d.marca)))
                 << omise.toStdString();
             const double dif = laBan(laBan(s.valuta * curs) - s.lei);

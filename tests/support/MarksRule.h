@@ -9,6 +9,7 @@
 
 #include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
+#include "platform/Rounding.h"
 #include "platform/Variant.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -17,18 +18,20 @@ namespace testsupport {
 
 // The settlement groups as the lines make them, judged here apart from the program: each line
 // of a partner with a reference is in the group of its partner, account and reference key. A
-// group of one money is settled when its lines net to 0 in it; one of several moneys (lines in lei
-// paying a currency, a revaluation's, a third currency's), when its book value owes 0 lei and 0
-// currency (its lines folded in their order). Gives the lines whose mark is not what their group
-// says, "NDI/NRLINIE", empty when every mark follows its group.
+// group of one money is settled when its lines net to 0 in it at the ban (a line a reopening
+// carried may hold part of a ban of the currency a payment in lei settled); one of several moneys
+// (lines in lei paying a currency, a revaluation's, a third currency's), when its book value owes 0
+// lei and 0 currency (its lines folded in their order). Gives the lines whose mark is not what
+// their group says, "NDI/NRLINIE", empty when every mark follows its group.
 inline QStringList marcajeGresite(platform::db::Connection& db) {
     using Cheie = std::tuple<long long, QString, QString>;
     const auto bani = [](const platform::Variant& v) {
         return v.isNull() ? 0LL : std::llround(v.toDouble() * 100);
     };
+    const auto suma = [](const platform::Variant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
     struct Grup {
         long long lei = 0;
-        std::map<QString, long long> valuta;
+        std::map<QString, double> valuta;
         std::vector<data::LinieJurnal> linii;
     };
     struct Rand {
@@ -53,7 +56,7 @@ inline QStringList marcajeGresite(platform::db::Connection& db) {
             const data::LinieJurnal l = data::linieJurnal(r, 10);
             g.lei += bani(r.value(6)) - bani(r.value(7));
             g.valuta[l.doarLei ? QStringLiteral("REEVALUARE") : l.moneda] +=
-                bani(r.value(8)) - bani(r.value(9));
+                suma(r.value(8)) - suma(r.value(9));
             g.linii.push_back(l);
         }
         randuri.push_back(rand);
@@ -66,7 +69,7 @@ inline QStringList marcajeGresite(platform::db::Connection& db) {
             const QString cod = data::monedaArticol(g.linii);
             soldat = data::valoareDinLinii(g.linii, cod, data::cursuriZi(db, cod)).soldat();
         } else {
-            for (const auto& [cod, suma] : g.valuta) soldat = soldat && suma == 0;
+            for (const auto& [cod, suma] : g.valuta) soldat = soldat && platform::zeroLaBan(suma);
         }
         soldate[cheie] = soldat;
     }
