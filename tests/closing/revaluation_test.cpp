@@ -307,6 +307,16 @@ TEST_F(Revaluation, HandTypedLeiOnATwoCurrencyTreasuryAccountAreNamedNotCountedT
     }
 }
 
+// The message naming the EUR items no rate reads, `rows` one a line.
+QString unreadEur(const QString& rows) {
+    return QStringLiteral(
+               "Nu s-au reevaluat documentele in EUR de mai jos: valoarea lor in lei nu este suma "
+               "in EUR la niciun curs pe care l-a avut deviza.\n%1Inregistrati in Diverse "
+               "diferenta de curs a fiecarui document (665 sau 765) sau corectati-i valoarea in "
+               "lei, apoi stergeti nota de reevaluare si rulati din nou reevaluarea.")
+        .arg(rows);
+}
+
 // An item whose lei are what it owes at no rate the currency has had (1,000 EUR carried at 0 lei
 // by an earlier revision) is not revalued: it is named after the note, with what to do.
 TEST_F(Revaluation, ItemsWhoseLeiAreNoRateOfTheirCurrencyAreNamedNotRevalued) {
@@ -315,13 +325,7 @@ TEST_F(Revaluation, ItemsWhoseLeiAreNoRateOfTheirCurrencyAreNamedNotRevalued) {
     QString omise;
     ASSERT_EQ(stage(4.9, 2026, &omise), QString());
     EXPECT_EQ(staged(), QStringList());
-    EXPECT_EQ(omise,
-              QStringLiteral("Nu s-au reevaluat documentele in EUR de mai jos: valoarea lor in "
-                             "lei nu este suma in EUR la niciun curs pe care l-a avut deviza.\n"
-                             "401 Beta F1: -1.000,00 EUR, 0,00 lei\nInregistrati in Diverse "
-                             "diferenta de curs a fiecarui document (665 sau 765) sau "
-                             "corectati-i valoarea in lei, apoi stergeti nota de reevaluare si "
-                             "rulati din nou reevaluarea."));
+    EXPECT_EQ(omise, unreadEur(QStringLiteral("401 Beta F1: -1.000,00 EUR, 0,00 lei\n")));
 }
 
 // An item that owes no currency but is left with lei of its currency was paid at another value
@@ -335,13 +339,8 @@ TEST_F(Revaluation, ItemsOwingNoCurrencyWithLeiLeftAreNamedNotRevalued) {
     QString omise;
     ASSERT_EQ(stage(5, 2026, &omise), QString());
     EXPECT_EQ(staged(), QStringList());
-    EXPECT_EQ(omise,
-              QStringLiteral("Nu s-au reevaluat documentele in EUR de mai jos: valoarea lor in "
-                             "lei nu este suma in EUR la niciun curs pe care l-a avut deviza.\n"
-                             "401 Beta F1: 0,00 EUR, 50,00 lei\n401 Beta F3: 0,00 EUR, 100,00 "
-                             "lei\nInregistrati in Diverse diferenta de curs a fiecarui document "
-                             "(665 sau 765) sau corectati-i valoarea in lei, apoi stergeti nota de "
-                             "reevaluare si rulati din nou reevaluarea."));
+    EXPECT_EQ(omise, unreadEur(QStringLiteral("401 Beta F1: 0,00 EUR, 50,00 lei\n"
+                                              "401 Beta F3: 0,00 EUR, 100,00 lei\n")));
 }
 
 // The difference is staged rounded to the ban: 0.1 + 0.2 EUR held at 1 lei, at 5,00, stage 0,50.
