@@ -27,6 +27,50 @@ void imparteValuta(double sold, double& debit, double& credit) {
     credit = sold >= 0 ? 0.0 : -sold;
 }
 
+// The rate of a line's lei to its currency, 0 without currency.
+double cursLinie(const LinieDeschisa& l) {
+    const double dev = l.devDebit - l.devCredit;
+    return platform::zeroLaBan(dev)
+               ? 0.0
+               : platform::roundHalfEven(std::abs((l.debit - l.credit) / dev), 4);
+}
+
+// The currency of an item's lines `indici` in `cod` to the ban, their sum the item's rounded once:
+// the bani their own rounding leaves go, one each, to the lines it moved furthest from their
+// amount; a line whose amount changes takes the rate of its lei to it.
+void valutaLaBan(std::vector<LinieDeschisa>& linii, const std::vector<std::size_t>& indici,
+                 const QString& cod) {
+    std::vector<std::size_t> purtate;
+    std::vector<double> exacte;
+    std::vector<double> rotunjite;
+    double total = 0;
+    double rotunjit = 0;
+    for (std::size_t i : indici) {
+        const LinieDeschisa& l = linii[i];
+        if (l.cod.compare(cod, Qt::CaseInsensitive) != 0) continue;
+        const double dev = l.devDebit - l.devCredit;
+        purtate.push_back(i);
+        exacte.push_back(dev);
+        rotunjite.push_back(platform::laBan(dev));
+        total += dev;
+        rotunjit += rotunjite.back();
+    }
+    for (long long bani = std::llround((platform::laBan(total) - rotunjit) * 100); bani != 0;) {
+        const double semn = bani > 0 ? 1.0 : -1.0;
+        std::size_t k = 0;
+        for (std::size_t j = 1; j < purtate.size(); ++j)
+            if ((exacte[j] - rotunjite[j]) * semn > (exacte[k] - rotunjite[k]) * semn) k = j;
+        rotunjite[k] = platform::laBan(rotunjite[k] + 0.01 * semn);
+        bani -= bani > 0 ? 1 : -1;
+    }
+    for (std::size_t j = 0; j < purtate.size(); ++j) {
+        if (std::abs(rotunjite[j] - exacte[j]) < 1e-9) continue;
+        LinieDeschisa& l = linii[purtate[j]];
+        imparteValuta(rotunjite[j], l.devDebit, l.devCredit);
+        l.curs = cursLinie(l);
+    }
+}
+
 }  // namespace
 
 CursuriAvute cursuriInainte(platform::db::Connection& db, const QDate& dupa) {
@@ -94,7 +138,7 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
         leiGrupa.sold = valoare.lei - (lei ? *lei : 0.0);
         if (lei) {
             grupa.sold = *lei;
-            grupa.soldDev = valoare.valuta;
+            grupa.soldDev = platform::laBan(valoare.valuta);
             adauga(grupa);
         }
         adauga(leiGrupa);
@@ -194,13 +238,11 @@ void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<Ordi
             if (liniiArticol[k].inValuta ? !deAltaValuta : !parti[k].aValutei) continue;
             // Lines in lei whose lei are the currency's, and those of another currency, go in
             // the item's currency with the currency they settle.
-            const double dev = parti[k].valuta;
             l.cod = cod;
-            imparteValuta(dev, l.devDebit, l.devCredit);
-            l.curs = platform::zeroLaBan(dev)
-                         ? 0.0
-                         : platform::roundHalfEven(std::abs((l.debit - l.credit) / dev), 4);
+            imparteValuta(parti[k].valuta, l.devDebit, l.devCredit);
+            l.curs = cursLinie(l);
         }
+        if (!tinutInLei) valutaLaBan(linii, indici, cod);
     }
 }
 

@@ -24,12 +24,12 @@ CursuriAvute cursuriInainte(platform::db::Connection& db, const QDate& dupa);
 // The balance of each item held in a currency of the lines dated before `dupa` that `parteneri`
 // admits (a line in lei of a reference that holds a currency counting in that currency's item),
 // under its reference: in the currency, the lei the revaluation reckons from and the currency it
-// owes (data::valoareContabila against the rates the currency had before `dupa`), and in lei the
-// rest (a lei debt beside it, or the whole of an item kept in lei); a balance at 0 in both at the
-// ban is none. An item whose lei no rate of its currency gives (data::articolNecitit) is carried
-// as it stands, its currency's part in the currency and the rest in lei, and goes to `necitite`,
-// its partner's name left to the caller. Its cost centre is that of its first line. In the order
-// of the per-partner balances: account, partner, currency, reference.
+// owes to the ban (data::valoareContabila against the rates the currency had before `dupa`), and in
+// lei the rest (a lei debt beside it, or the whole of an item kept in lei); a balance at 0 in both
+// at the ban is none. An item whose lei no rate of its currency gives (data::articolNecitit) is
+// carried as it stands, its currency's part in the currency and the rest in lei, and goes to
+// `necitite`, its partner's name left to the caller. Its cost centre is that of its first line. In
+// the order of the per-partner balances: account, partner, currency, reference.
 std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDate& dupa,
                                         const Conditie& parteneri,
                                         std::vector<ArticolNecitit>& necitite);
@@ -57,9 +57,10 @@ using CursValuta = std::function<double(const QString& cod, const QDate& zi)>;
 // line in one) and is not kept in lei, whose lei are the currency's (they settle it or move only
 // its lei), and its lines of another currency (at `curs` of the item's on their day), are carried
 // in the item's currency with the currency they settle, at the rate of their lei to it (0 without
-// currency); the lines of a currency of an item kept in lei, which owes lei only, in lei. An item
-// whose lei no rate of its currency gives (against `cursuri`) goes to `necitite`, its lines
-// carried as those of one not kept in lei.
+// currency); the lines of a currency of an item kept in lei, which owes lei only, in lei. Each
+// line's currency is whole bani, their sum the item's rounded once. An item whose lei no rate of
+// its currency gives (against `cursuri`) goes to `necitite`, its lines carried as those of one not
+// kept in lei.
 void valutaArticolelor(std::vector<LinieDeschisa>& linii, const std::vector<OrdineLinie>& ordine,
                        const CursValuta& curs, const CursuriAvute& cursuri,
                        std::vector<ArticolNecitit>& necitite);

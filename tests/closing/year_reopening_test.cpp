@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/MessageCodes.h"
+#include "platform/Rounding.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/ChildProcess.h"
@@ -383,6 +384,61 @@ TEST_F(YearReopening, AnItemPaidInAnotherCurrencyReadsTheSame) {
         SCOPED_TRACE(componentaSold);
         ASSERT_TRUE(reopen(componentaSold));
         EXPECT_EQ(citeste(), QStringLiteral("-2200 lei -500 USD"));
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; INSERT INTO Vu_LINII SELECT * FROM anul"));
+        years(QStringLiteral("2009-01-01"), QStringLiteral("2009-12-31"),
+              QStringLiteral("2010-01-01"), QStringLiteral("2010-12-31"));
+    }
+}
+
+// The currency the reopening stores is whole bani, both ways, while each item reads the same at
+// the ban: F1, 3 USD for 13,20 lei, paid 0,02 lei three times (each settling 0,0045 USD, the three
+// 0,0136), and F2, 100 USD for 440 lei, paid 100 lei (22,7273 USD).
+TEST_F(YearReopening, CarriedCurrencyIsWholeBani) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2009-06-01', 4.4)"));
+    const struct {
+        const char* marca;
+        double lei;
+        double usd;
+        std::vector<double> plati;
+    } documente[] = {{"F1", 13.2, 3, {0.02, 0.02, 0.02}}, {"F2", 440, 100, {100}}};
+    int ndi = 0;
+    for (const auto& d : documente) {
+        add({.ndi = ++ndi,
+             .cont = "401",
+             .credit = d.lei,
+             .cod = "USD",
+             .devCredit = d.usd,
+             .tert = 2,
+             .marca = d.marca});
+        add({.ndi = ndi, .cont = "371", .debit = d.lei});
+        for (const double p : d.plati) {
+            add({.ndi = ++ndi, .cont = "401", .debit = p, .tert = 2, .marca = d.marca});
+            add({.ndi = ndi, .cont = "5121", .credit = p});
+        }
+    }
+    const auto citeste = [&]() {
+        QStringList out;
+        for (const auto& d : documente) {
+            const data::ValoareArticol v = data::valoareDeschisa(
+                db, 2, QStringLiteral("401"), QString::fromLatin1(d.marca), QStringLiteral("USD"));
+            out << QStringLiteral("%1 %2 lei %3 USD")
+                       .arg(QString::fromLatin1(d.marca))
+                       .arg(platform::laBan(v.lei))
+                       .arg(platform::laBan(v.valuta));
+        }
+        return out;
+    };
+    const QStringList inainte = citeste();
+    ASSERT_EQ(inainte, (QStringList{"F1 -13.14 lei -2.99 USD", "F2 -340 lei -77.27 USD"}));
+    db.execute(QStringLiteral("CREATE TABLE anul AS SELECT * FROM Vu_LINII"));
+    for (const bool componentaSold : {false, true}) {
+        SCOPED_TRACE(componentaSold);
+        ASSERT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(rows(QStringLiteral("SELECT NRLINIE, DEVDEBIT, DEVCREDIT FROM Vu_LINII WHERE "
+                                      "round(DEVDEBIT * 100) <> round(DEVDEBIT * 100, 6) OR "
+                                      "round(DEVCREDIT * 100) <> round(DEVCREDIT * 100, 6)")),
+                  QStringList());
+        EXPECT_EQ(citeste(), inainte);
         db.execute(QStringLiteral("DELETE FROM Vu_LINII; INSERT INTO Vu_LINII SELECT * FROM anul"));
         years(QStringLiteral("2009-01-01"), QStringLiteral("2009-12-31"),
               QStringLiteral("2010-01-01"), QStringLiteral("2010-12-31"));

@@ -116,6 +116,19 @@ protected:
         return o;
     }
 
+    // The journal lines whose currency amount is not whole bani: "NDI/NRLINIE DEVDEBIT DEVCREDIT".
+    QStringList valutaSubBan() {
+        QStringList linii;
+        for (platform::db::Recordset r = db.query(
+                 QStringLiteral("SELECT NDI || '/' || NRLINIE || ' ' || DEVDEBIT || ' ' || "
+                                "DEVCREDIT FROM Vu_LINII "
+                                "WHERE abs(DEVDEBIT * 100 - round(DEVDEBIT * 100)) > 1e-6 OR "
+                                "abs(DEVCREDIT * 100 - round(DEVCREDIT * 100)) > 1e-6"));
+             !r.eof(); r.moveNext())
+            linii << r.value(0).toText();
+        return linii;
+    }
+
     double semn(const Document& d) const { return d.client ? 1.0 : -1.0; }
 
     // The exchange differences note `ndi` booked, as the lei paid beyond the book value.
@@ -356,6 +369,7 @@ protected:
         vouchers::SalvareDateInInregistrari(db, kUserTransfer, antet,
                                             vouchers::OrdineLinii::LinRefNrLinie);
         ASSERT_EQ(testsupport::marcajeGresite(db), QStringList());
+        ASSERT_EQ(valutaSubBan(), QStringList());
         ASSERT_EQ(stage(zi.addDays(1)), "");
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(CONT || ' ' || ifnull(TERT, '') "
                                            "|| ' ' || ifnull(MARCA, '') || ' ' || PLATA || ' ' "
@@ -420,6 +434,7 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
                 FAIL() << e.description().toStdString();
             }
             ASSERT_EQ(testsupport::marcajeGresite(db), QStringList());
+            ASSERT_EQ(valutaSubBan(), QStringList());
             if (HasFailure()) return;
         }
         for (const QString& cod : {kEur, kUsd}) reevalueaza(cod, QDate(2026, luna, 29));
@@ -449,6 +464,7 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
                 << note(documente[i]);
         }
         EXPECT_EQ(testsupport::marcajeGresite(db), QStringList());
+        EXPECT_EQ(valutaSubBan(), QStringList());
         // Every document still owed paid whole in January, in its money or in lei.
         int platite = 0;
         for (std::size_t i = 0; i < documente.size(); ++i) {
@@ -473,6 +489,7 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
         }
         EXPECT_GT(platite, 0);
         EXPECT_EQ(testsupport::marcajeGresite(db), QStringList());
+        EXPECT_EQ(valutaSubBan(), QStringList());
         db.execute(QStringLiteral(
             "DELETE FROM Vu_LINII; INSERT INTO Vu_LINII SELECT * FROM anul; UPDATE vu_PAR SET "
             "DATAIN = '2026-01-01', DATASN = '2026-12-31', DATAIN1 = '2027-01-01', DATASN1 = "

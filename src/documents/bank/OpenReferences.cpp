@@ -139,7 +139,7 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
         const QString codRef = r.cod.toUpper();
         if (!valori.count(codRef)) valori[codRef] = data::valoriDeschise(db, tert, cont, r.cod);
         const data::ValoareArticol valoare = valori[codRef][data::cheieReferinta(r.marca)];
-        r.sold = furnizor ? -valoare.valuta : valoare.valuta;
+        r.sold = platform::laBan(furnizor ? -valoare.valuta : valoare.valuta);
         r.soldLei = furnizor ? -valoare.lei : valoare.lei;
         if (lei && platform::laBan(r.sold) == 0 && platform::laBan(r.soldLei) != 0) {
             // It owes only lei: a lei reference to a lei document.
