@@ -70,8 +70,9 @@ QStringList payFromTheTill(platform::db::Connection& db) {
         antet.lei = road < 2;
         antet.codValuta = antet.lei ? QString() : QStringLiteral("USD");
         antet.curs = antet.lei ? 0.0 : curs("USD", it.day);
-        const double total =
-            platform::laBan(owed * curs("EUR", it.day) / (antet.lei ? 1.0 : antet.curs));
+        // The whole: the EUR it owes to the ban at the day's rates, as the till's list offers it.
+        const double total = platform::laBan(platform::laBan(owed) * curs("EUR", it.day) /
+                                             (antet.lei ? 1.0 : antet.curs));
         const double half = road % 2 == 0 ? total : platform::laBan(total / 2);
         double leiPaid = 0;
         int nr = 0;
