@@ -30,7 +30,7 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSu
                 const RevaluationRate& rate) {
     const std::optional<double> book = bookValue(sums, rate);
     if (!book) return;
-    const double d = platform::laBan(sums.soldValuta * rate.curs - *book);
+    const double d = platform::laBan(platform::laBan(sums.soldValuta) * rate.curs - *book);
     if (d == 0) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;

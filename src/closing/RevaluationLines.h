@@ -9,10 +9,10 @@
 
 // The lines of a currency revaluation note, from the balances the revaluation reads. Each
 // balance gives a pair: its own line and a counter line on an exchange-difference account. The
-// difference is D = B x new rate - L, B the balance in the currency and L its book value: D
-// above 0 debits the balance's account and credits the revenue account, D below 0 credits it
-// and debits the expense account; a balance whose D is 0 at the ban stages no pair. D is
-// rounded to the ban.
+// difference is D = B x new rate - L, B the balance in the currency to the ban (as a payment
+// settles it and the reopening carries it) and L its book value: D above 0 debits the balance's
+// account and credits the revenue account, D below 0 credits it and debits the expense account; a
+// balance whose D is 0 at the ban stages no pair. D is rounded to the ban.
 //
 // The book value is the lei of all the balance's lines in the currency or in lei (earlier
 // revaluations, differences typed by hand, what a reopening carried), so that no difference is

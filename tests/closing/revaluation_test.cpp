@@ -353,6 +353,17 @@ TEST_F(Revaluation, TheDifferenceIsStagedAtTheBan) {
               2);
 }
 
+// An item is revalued for the currency it owes to the ban, as paying it settles it and as the
+// reopening carries it: F1, 100 EUR at 4,90, paid 100 lei, owes 79,5918 EUR and 390 lei; at 5,00,
+// 79,59 EUR make 397,95 lei, a difference of 7,95.
+TEST_F(Revaluation, AnItemsCurrencyIsRevaluedToTheBan) {
+    post({"401", 2, "F1", 0, 100, 0, 490});
+    post({"401", 2, "F1", 0, 0, 100, 0, {}, "LEI", "2026-07-01"});
+    ASSERT_EQ(stage(5), QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONT, PLATA, INCASARE FROM vu_Div ORDER BY NRLINIE")),
+              (QStringList{"401|0|7,95", "665|7,95|0"}));
+}
+
 // A balance without a difference at the ban stages no pair: a cash account emptied at its book
 // value, one left with a remainder far below the ban (0.1 + 0.2 - 0.3 EUR), an item whose lines
 // cancel out and one booked at the new rate. The note then passes the voucher's checks as staged.
