@@ -322,8 +322,8 @@ protected:
     }
 
     // The revaluation of `cod` at the month's end rate on day `zi`: each document the run
-    // reckons is staged at its currency times the rate less its lei; posted; staged again the next
-    // day at the same rate, nothing.
+    // reckons is staged at its currency (to the ban) times the rate less its lei; posted; staged
+    // again the next day at the same rate, nothing.
     void reevalueaza(const QString& cod, const QDate& zi) {
         const double curs = cursZiua(cod, zi);
         QString omise;  // the items named, not revalued
@@ -355,7 +355,7 @@ protected:
             // Every other item the run reckons is read.
             EXPECT_FALSE(omise.contains(QStringLiteral(" %1:").arg(d.marca)))
                 << omise.toStdString();
-            const double dif = laBan(laBan(s.valuta * curs) - s.lei);
+            const double dif = laBan(laBan(laBan(s.valuta) * curs) - s.lei);
             const QString cheie = QStringLiteral("%1|%2|%3").arg(d.cont).arg(d.tert).arg(d.marca);
             EXPECT_NEAR(semn(d) * staged[cheie], dif, 0.011) << cheie.toStdString() << note(d);
             s.lei += dif;
