@@ -374,6 +374,9 @@ protected:
         Socotit& s = socotite[i];
         s.lei += dupaImport.first - inainteImport.first;
         s.valuta += dupaImport.second - inainteImport.second;
+        // What its payments in lei settled of its currency follows the invoice as it now stands:
+        // one paid before is judged by the marks and by its payment in full alone.
+        if (s.plati > 0) s.socotit = false;
     }
 
     // A payment note reversed, red or black, or deleted: its documents are no longer reckoned.
