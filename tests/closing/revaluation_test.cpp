@@ -65,6 +65,17 @@ protected:
 
     QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
 
+    // Posts the staged note as the voucher window does.
+    void postStaged(const QDate& day) {
+        vouchers::AntetSalvare antet;
+        antet.dataInr = antet.dataScadenta = day;
+        antet.jurnal = QStringLiteral("OD");
+        antet.doc = QStringLiteral("REEVALUARE");
+        antet.curs = QStringLiteral("0");
+        vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
+                                            vouchers::OrdineLinii::Scriere);
+    }
+
     // The lines the revaluation of currency `cod` at `curs` stages over 2026, staged afresh.
     QStringList stageIn(const char* cod, double curs) {
         db.execute(QStringLiteral("DELETE FROM vu_Div"));
@@ -393,13 +404,7 @@ TEST_F(Revaluation, AHalfBanIsRoundedOnceSoTheSameRateStagesNothingMore) {
                   QStringLiteral("1|401|USD REEVALUARE 4,47|0|5,63|2|Beta|P1|ana"),
                   QStringLiteral("2|665|REEVALUARE|5,63|0||||ana"),
               }));
-    vouchers::AntetSalvare antet;
-    antet.dataInr = antet.dataScadenta = QDate(2026, 11, 30);
-    antet.jurnal = QStringLiteral("OD");
-    antet.doc = QStringLiteral("REEVALUARE");
-    antet.curs = QStringLiteral("0");
-    vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
-                                        vouchers::OrdineLinii::Scriere);
+    postStaged(QDate(2026, 11, 30));
     EXPECT_EQ(stageIn("USD", 4.47), QStringList());
 }
 
@@ -523,17 +528,6 @@ TEST_F(Revaluation, ItemsCarriedInOneLineWithoutReferencesAreNamedNotRevalued) {
 // left on a bank account whose EUR went out at the new rate.
 class RevaluationNextYear : public Revaluation, public ::testing::WithParamInterface<bool> {
 protected:
-    // Posts the staged note as the voucher window does.
-    void postStaged(const QDate& day) {
-        vouchers::AntetSalvare antet;
-        antet.dataInr = antet.dataScadenta = day;
-        antet.jurnal = QStringLiteral("OD");
-        antet.doc = QStringLiteral("REEVALUARE");
-        antet.curs = QStringLiteral("0");
-        vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
-                                            vouchers::OrdineLinii::Scriere);
-    }
-
     // "account|lei balance" of the accounts revalued.
     QStringList balances() {
         return rows(QStringLiteral(
