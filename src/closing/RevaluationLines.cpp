@@ -30,7 +30,10 @@ void appendPair(std::vector<StagedLine>& nota, StagedLine line, const RevaluedSu
                 const RevaluationRate& rate) {
     const std::optional<double> book = bookValue(sums, rate);
     if (!book) return;
-    const double d = platform::laBan(platform::laBan(sums.soldValuta) * rate.curs - *book);
+    // The currency to the ban at the rate, to the ban, less the book value: a half ban is rounded
+    // once, so that the same rate finds nothing left.
+    const double d =
+        platform::laBan(platform::laBan(platform::laBan(sums.soldValuta) * rate.curs) - *book);
     if (d == 0) return;
     line.expl = revaluationExplanation(rate.cod, rate.curs);
     StagedLine counter;

@@ -65,6 +65,17 @@ protected:
 
     QStringList rows(const QString& sql) { return testsupport::tableRows(db, sql); }
 
+    // Posts the staged note as the voucher window does.
+    void postStaged(const QDate& day) {
+        vouchers::AntetSalvare antet;
+        antet.dataInr = antet.dataScadenta = day;
+        antet.jurnal = QStringLiteral("OD");
+        antet.doc = QStringLiteral("REEVALUARE");
+        antet.curs = QStringLiteral("0");
+        vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
+                                            vouchers::OrdineLinii::Scriere);
+    }
+
     // The lines the revaluation of currency `cod` at `curs` stages over 2026, staged afresh.
     QStringList stageIn(const char* cod, double curs) {
         db.execute(QStringLiteral("DELETE FROM vu_Div"));
@@ -393,6 +404,21 @@ TEST_F(Revaluation, BalancesWithoutADifferenceStageNothing) {
     EXPECT_EQ(validare.mesaj, QString());
 }
 
+// The difference is the currency at the rate to the ban less the book value: P1, 562,50 USD at
+// 4,46 (2.508,75 lei), at 4,47 is worth 2.514,38 lei (2.514,375 to the even ban): 665 D 5,63, and
+// once posted (here on 30.11) the same rate stages nothing more.
+TEST_F(Revaluation, AHalfBanIsRoundedOnceSoTheSameRateStagesNothingMore) {
+    db.execute(QStringLiteral("INSERT INTO vu_VAL2 VALUES ('USD', '2026-06-30', 4.46)"));
+    post({"401", 2, "P1", 0, 562.5, 0, 2508.75, {}, "USD"});
+    EXPECT_EQ(stageIn("USD", 4.47),
+              (QStringList{
+                  QStringLiteral("1|401|USD REEVALUARE 4,47|0|5,63|2|Beta|P1|ana"),
+                  QStringLiteral("2|665|REEVALUARE|5,63|0||||ana"),
+              }));
+    postStaged(QDate(2026, 11, 30));
+    EXPECT_EQ(stageIn("USD", 4.47), QStringList());
+}
+
 // An item paid in another currency is one item of its own currency, the payment's line taken at
 // that currency's rate on its day: P1, 1,000 USD at 4,40 (4,400 lei), paid 880 EUR at 5,00
 // (4,400 lei, USD 4,40 that day) by a voucher that typed no difference, owes no USD; revalued in
@@ -513,17 +539,6 @@ TEST_F(Revaluation, ItemsCarriedInOneLineWithoutReferencesAreNamedNotRevalued) {
 // left on a bank account whose EUR went out at the new rate.
 class RevaluationNextYear : public Revaluation, public ::testing::WithParamInterface<bool> {
 protected:
-    // Posts the staged note as the voucher window does.
-    void postStaged(const QDate& day) {
-        vouchers::AntetSalvare antet;
-        antet.dataInr = antet.dataScadenta = day;
-        antet.jurnal = QStringLiteral("OD");
-        antet.doc = QStringLiteral("REEVALUARE");
-        antet.curs = QStringLiteral("0");
-        vouchers::SalvareDateInInregistrari(db, QStringLiteral("ana"), antet,
-                                            vouchers::OrdineLinii::Scriere);
-    }
-
     // "account|lei balance" of the accounts revalued.
     QStringList balances() {
         return rows(QStringLiteral(

@@ -56,13 +56,7 @@ struct Document {
 class TransferRoundTrip : public ::testing::Test {
 public:  // the cases of a table drive it
     TransferRoundTrip() {
-        db.execute(QStringLiteral(
-            "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP) VALUES ('JB', 'Banca lei', '5121', 'B'), "
-            "('JE', 'Banca EUR', '5124', 'B'), ('JR', 'Casa lei', '5311', 'R'), "
-            "('JRE', 'Casa EUR', '5314', 'R'), ('JD', 'Diverse', NULL, 'D'), "
-            "('JC', 'Cumparari', '401', 'C'), ('JV', 'Vanzari', '4111', 'V'); "
-            "INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'ALFA SRL'), (2, 'BETA SA'), "
-            "(3, 'GAMA SRL')"));
+        jurnaleSiTerti(db);
         for (int zi = 0; zi < 31; ++zi)
             for (const QString& cod : {QStringLiteral("EUR"), QStringLiteral("USD")})
                 db.execute(QStringLiteral("INSERT INTO vu_VAL2 (COD, DATA, CURS) VALUES (?, ?, ?)"),
@@ -89,6 +83,17 @@ public:  // the cases of a table drive it
         conturi.vDifConv = QStringLiteral("765");
         conturi.cDifConversie = QStringLiteral("668");
         conturi.vDifConversie = QStringLiteral("768");
+    }
+
+    // The journals and partners of the company on `c`.
+    static void jurnaleSiTerti(Connection& c) {
+        c.execute(QStringLiteral(
+            "INSERT INTO Vu_JUR (COD, TITLU, CONT, TIP) VALUES ('JB', 'Banca lei', '5121', 'B'), "
+            "('JE', 'Banca EUR', '5124', 'B'), ('JR', 'Casa lei', '5311', 'R'), "
+            "('JRE', 'Casa EUR', '5314', 'R'), ('JD', 'Diverse', NULL, 'D'), "
+            "('JC', 'Cumparari', '401', 'C'), ('JV', 'Vanzari', '4111', 'V'); "
+            "INSERT INTO Vu_TER (COD, NUME) VALUES (1, 'ALFA SRL'), (2, 'BETA SA'), "
+            "(3, 'GAMA SRL')"));
     }
 
     // The day's rate: EUR 4.90, 4.93, ... 5.02, again; USD 4.30, 4.32, ...; as a rate box
@@ -276,8 +281,10 @@ public:  // the cases of a table drive it
     }
 
     // A purchase (on 401, or 404 from a fixed-asset supplier) or a sale, in lei, EUR or USD, with
-    // VAT or without, at the day's rate as stored.
-    long factura(std::mt19937& g, const QDate& zi) {
+    // VAT or without, at the day's rate as stored, posted in this company or in the company file
+    // `in` (a branch's).
+    long factura(std::mt19937& g, const QDate& zi) { return factura(g, zi, db); }
+    long factura(std::mt19937& g, const QDate& zi, Connection& in) {
         invoices::FacturaPostare f;
         const bool vanzare = g() % 2;
         const bool cuTva = g() % 3 != 0;
@@ -307,7 +314,7 @@ public:  // the cases of a table drive it
                              : f.furnizorImobilizari ? QStringLiteral("404")
                                                      : QStringLiteral("401"),
                              f.marca, f.codValuta, vanzare});
-        return invoices::SalvareDateInInregistrari(db, kUserTransfer, f, conturiFactura);
+        return invoices::SalvareDateInInregistrari(in, kUserTransfer, f, conturiFactura);
     }
 
     // The rate of `cod` stored for the day, 0 when none.

@@ -8,10 +8,15 @@
 #include "data/CurrencyItems.h"
 #include "data/OpenLines.h"
 #include "data/ParametriSocietate.h"
+#include "data/PartnerDocuments.h"
+#include "data/Registry.h"
+#include "journal/BulkDeletion.h"
 #include "journal/NoteDeletion.h"
 #include "journal/Reversal.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageCodes.h"
 #include "posting/TransferRoundTrip.h"
+#include "shell/BranchImport.h"
 #include "support/MarksRule.h"
 
 namespace {
@@ -37,22 +42,32 @@ struct Socotit {
 };
 
 // One partner document's book value as read by the program: over all its lines, or its open
-// lines only; and the lei a revaluation reckons it from.
+// lines only; and the lei a revaluation reckons it from, none for an item no rate reads (named,
+// left as it stands).
 struct Citire {
     long long lei = 0;  // bani
     long long valuta = 0;
     long long contabil = 0;
     long long oferit = 0;
+    bool necitit = false;
     bool operator==(const Citire&) const = default;
 };
 void PrintTo(const Citire& c, std::ostream* out) {
     *out << c.lei << " bani, " << c.valuta << " currency cents, book " << c.contabil << ", offered "
-         << c.oferit;
+         << c.oferit << (c.necitit ? ", unread" : "");
 }
 
 class SettlementProperty : public TransferRoundTrip,
                            public ::testing::WithParamInterface<unsigned> {
 protected:
+    // The branch "02" keeps the head office's journals and partners; the audit log of the bulk
+    // deletion goes beside the company file.
+    SettlementProperty() {
+        jurnaleSiTerti(sucursalaDb);
+        data::SalveazaCaleBazeDate(login.company.folder());
+    }
+    ~SettlementProperty() override { data::SalveazaCaleBazeDate(QString()); }
+
     // The month-end rate from the 29th; EUR changes month to month, USD's October and November
     // month-ends are alike.
     static double cursZiua(const QString& cod, const QDate& zi) {
@@ -87,8 +102,9 @@ protected:
             QStringLiteral(
                 "SELECT ifnull(min(CURS), 0), ifnull(max(CURS), 0) FROM vu_VAL2 WHERE COD = ?"),
             {d.cod});
-        const data::ValoareContabila c =
-            data::valoareContabila(v, margini.value(0).toDouble(), margini.value(1).toDouble());
+        const double minim = margini.value(0).toDouble(), maxim = margini.value(1).toDouble();
+        const bool necitit = data::articolNecitit(v, minim, maxim);
+        const data::ValoareContabila c = data::valoareContabila(v, minim, maxim);
         // What the bank offers to pay of it in a document in lei.
         long long oferit = 0;
         const auto f =
@@ -96,7 +112,8 @@ protected:
                               QDate(2026, 12, 31), parametri.radacini);
         if (f && !f->empty()) oferit = std::max(0LL, bani(f->front().soldAzi));
         // An item kept in lei owes lei only.
-        return {bani(v.lei), v.tinutInLei() ? 0 : bani(v.valuta), bani(c.lei), oferit};
+        return {bani(v.lei), v.tinutInLei() ? 0 : bani(v.valuta), necitit ? 0 : bani(c.lei), oferit,
+                necitit};
     }
 
     // The notes of document `d`, a line a row, for a failure's message.
@@ -289,19 +306,90 @@ protected:
         return posteazaDiverse(QStringLiteral("A%1").arg(numar + 1), kLei, 0, zi);
     }
 
-    long factura(std::mt19937& g, const QDate& zi) {
-        const long ndi = TransferRoundTrip::factura(g, zi);
-        const Document& d = documente.back();
+    // The lei and the currency (a lei document: its lei) the partner lines of document `d` that
+    // `unde` selects carry, signed as its invoice.
+    std::pair<double, double> peTert(const Document& d, const QString& unde,
+                                     const platform::db::Params& params) {
         const auto l = db.query(QStringLiteral("SELECT total(DEBIT - CREDIT), total(DEVDEBIT - "
-                                               "DEVCREDIT) FROM Vu_LINII WHERE NDI = ? AND TERT "
-                                               "IS NOT NULL"),
-                                {static_cast<long long>(ndi)});
+                                               "DEVCREDIT) FROM Vu_LINII WHERE TERT IS NOT NULL "
+                                               "AND ") +
+                                    unde,
+                                params);
+        const double lei = semn(d) * l.value(0).toDouble();
+        return {lei, d.valuta() ? semn(d) * l.value(1).toDouble() : lei};
+    }
+
+    // The last document written, reckoned from its partner lines that `unde` selects.
+    void socoteste(const QString& unde, const platform::db::Params& params) {
+        const Document& d = documente.back();
         Socotit s;
-        s.lei = semn(d) * l.value(0).toDouble();
-        s.valuta = d.valuta() ? semn(d) * l.value(1).toDouble() : s.lei;
+        std::tie(s.lei, s.valuta) = peTert(d, unde, params);
         s.socotit = std::find(inainte.begin(), inainte.end(), d.marca) == inainte.end();
         socotite.push_back(s);
+    }
+
+    long factura(std::mt19937& g, const QDate& zi) {
+        const long ndi = TransferRoundTrip::factura(g, zi);
+        socoteste(QStringLiteral("NDI = ?"), {static_cast<long long>(ndi)});
         return ndi;
+    }
+
+    // The lines of the branch's document `d` as imported.
+    std::pair<double, double> importat(const Document& d) {
+        return peTert(d, QStringLiteral("CodIE = 'I' AND TERT = ? AND CONT = ? AND MARCA = ?"),
+                      {static_cast<long long>(d.tert), d.cont, d.marca});
+    }
+
+    // The branch's year imported again, as the head office imports a branch's file.
+    void importaSucursala() {
+        ASSERT_LT(importuri, 60);
+        EXPECT_EQ(testsupport::importBranchYear(sucursalaDb, sucursala.folder(), db, importuri++),
+                  shell::ImportOutcome::Imported);
+    }
+
+    // A new invoice of the branch, or one of its invoices corrected by a fifth more or a tenth
+    // less of what it owes (its partner line and its base line), the branch's year then imported
+    // again: a document follows what its invoice owes as imported.
+    void sucursalaImport(std::mt19937& g, const QDate& zi) {
+        if (dinSucursala.empty() || g() % 2) {
+            const long nota = TransferRoundTrip::factura(g, zi, sucursalaDb);
+            dinSucursala.push_back({documente.size() - 1, nota});
+            importaSucursala();
+            const Document& d = documente.back();
+            socoteste(QStringLiteral("CodIE = 'I' AND TERT = ? AND CONT = ? AND MARCA = ?"),
+                      {static_cast<long long>(d.tert), d.cont, d.marca});
+            return;
+        }
+        const auto [i, nota] = dinSucursala[g() % dinSucursala.size()];
+        const Document& d = documente[i];
+        const auto linie = sucursalaDb.query(
+            QStringLiteral(
+                "SELECT DEBIT + CREDIT, abs(ifnull(DEVDEBIT, 0) + ifnull(DEVCREDIT, 0)), "
+                "CURS FROM Vu_LINII WHERE NDI = ? AND CONT = ? AND MARCA = ?"),
+            {static_cast<long long>(nota), d.cont, d.marca});
+        const double parte = g() % 2 ? 0.2 : -0.1;
+        const double valuta =
+            laBan((d.valuta() ? linie.value(1).toDouble() : linie.value(0).toDouble()) * parte);
+        const double lei = d.valuta() ? laBan(valuta * linie.value(2).toDouble()) : valuta;
+        // The partner's line and the first base line, each on its side, in its money.
+        sucursalaDb.execute(
+            QStringLiteral(
+                "UPDATE Vu_LINII SET DEBIT = DEBIT + iif(DEBIT <> 0, ?1, 0), CREDIT = CREDIT + "
+                "iif(DEBIT <> 0, 0, ?1), DEVDEBIT = DEVDEBIT + iif(DEVDEBIT <> 0, ?2, 0), "
+                "DEVCREDIT = DEVCREDIT + iif(DEVCREDIT <> 0, ?2, 0) WHERE NDI = ?3 AND NRLINIE IN "
+                "(SELECT NRLINIE FROM Vu_LINII WHERE NDI = ?3 AND MARCA = ?4 AND CONT = ?5 UNION "
+                "ALL SELECT min(NRLINIE) FROM Vu_LINII WHERE NDI = ?3 AND CONT IN ('707', '628', "
+                "'2131'))"),
+            {lei, valuta, static_cast<long long>(nota), d.marca, d.cont});
+        const auto inainteImport = importat(d);
+        importaSucursala();
+        const auto dupaImport = importat(d);
+        Socotit& s = socotite[i];
+        s.lei += dupaImport.first - inainteImport.first;
+        s.valuta += dupaImport.second - inainteImport.second;
+        // What its payments in lei settled of its currency follows the invoice as it now stands:
+        // one paid before is judged by the marks and by its payment in full alone.
+        if (s.plati > 0) s.socotit = false;
     }
 
     // A payment note reversed, red or black, or deleted: its documents are no longer reckoned.
@@ -380,19 +468,43 @@ protected:
         db.execute(QStringLiteral("DELETE FROM vu_Div; DELETE FROM vu_Div2"));
     }
 
+    // The lines of the closed year put back beside the opening note, as in a file that kept them,
+    // and judged with it as a posting judges its lines; then deleted as the bulk deletion window
+    // deletes them: every line, mark and kept document is as before.
+    void stergeAnulInchis(platform::ScriptedResponder& responder, const QDate& ziuaInti) {
+        const QStringList inainteStergere = stare();
+        db.execute(QStringLiteral("INSERT INTO Vu_LINII SELECT * FROM anul"));
+        data::RejudecaGrupuriLinii(db, QStringLiteral("DATAINR < ?"), {ziuaInti},
+                                   data::NotaJudecata::Scrisa);
+        ASSERT_EQ(testsupport::marcajeGresite(db), QStringList());
+        responder.clear();
+        responder.answer(platform::kAnswerYes);
+        ASSERT_TRUE(journal::StergeNoteVechi(ziuaInti))
+            << (responder.requests().empty() ? "" : responder.last().text.toStdString());
+        EXPECT_EQ(testsupport::marcajeGresite(db), QStringList());
+        EXPECT_EQ(diferente(stare(), inainteStergere), QStringList());
+    }
+
     std::vector<Socotit> socotite;                   // beside documente
     std::map<long, std::vector<std::size_t>> plati;  // payment notes and their documents
     std::vector<QString> inainte;                    // references paid in lei before their invoice
+    testsupport::TempCompany sucursala{QStringLiteral("Tavelo02.mdb")};
+    Connection sucursalaDb{sucursala.path()};
+    // The branch's documents: their place in documente and their note in the branch.
+    std::vector<std::pair<std::size_t, long>> dinSucursala;
+    int importuri = 0;  // the branch's files imported, a minute apart
 };
 
-// Notes typed at random over October to December: invoices in lei, EUR and USD; payments from
-// the bank, the cash register and "Diverse", in the document's money, in lei and in the other
-// currency, whole and in part, their difference typed or not; lei under a reference before its
-// invoice; payments reversed red and black, or deleted, and paid again; the balances revalued at
-// each month's end. After every write the marks follow the rule; a document paid in full owes 0
-// lei and 0 currency, with the differences the run reckons; a revaluation stages what the run
-// reckons, and nothing at an unchanged rate. The year closed and reopened both ways: every
-// document reads as it did.
+// Notes typed at random over October to December: invoices in lei, EUR and USD; a branch's
+// invoices imported, corrected and imported again; payments from the bank, the cash register and
+// "Diverse", in the document's money, in lei and in the other currency, whole and in part, their
+// difference typed or not; lei under a reference before its invoice; payments reversed red and
+// black, or deleted, and paid again; the balances revalued at each month's end. After every write
+// the marks follow the rule; a document paid in full owes 0 lei and 0 currency, with the
+// differences the run reckons; a revaluation stages what the run reckons, and nothing at an
+// unchanged rate. The year closed and reopened both ways: every document reads as it did; paid
+// whole in January, it owes nothing; the closed year put back and deleted in bulk, every line and
+// mark is as it was.
 TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
     platform::ScriptedResponder responder;
     data::InitParaSoc();
@@ -404,7 +516,7 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
     for (int luna = 10; luna <= 12; ++luna) {
         for (int pas = 0; pas < 60; ++pas) {
             const QDate zi(2026, luna, 1 + pas * 28 / 60);
-            const unsigned fel = documente.size() < 4 ? 0 : g() % 10;
+            const unsigned fel = documente.size() < 4 ? 0 : g() % 11;
             SCOPED_TRACE(testing::Message()
                          << "month " << luna << ", step " << pas << ", kind " << fel);
             try {
@@ -426,8 +538,12 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
                     case 7:
                         diverse(g, zi);
                         break;
-                    default:
+                    case 8:
+                    case 9:
                         inapoi(g, zi, fel == 9);
+                        break;
+                    default:
+                        sucursalaImport(g, zi);
                         break;
                 }
             } catch (const platform::Error& e) {
@@ -490,6 +606,7 @@ TEST_P(SettlementProperty, PaymentsRevaluationsAndTheReopening) {
         EXPECT_GT(platite, 0);
         EXPECT_EQ(testsupport::marcajeGresite(db), QStringList());
         EXPECT_EQ(valutaSubBan(), QStringList());
+        stergeAnulInchis(responder, sfarsit.addDays(1));
         db.execute(QStringLiteral(
             "DELETE FROM Vu_LINII; INSERT INTO Vu_LINII SELECT * FROM anul; UPDATE vu_PAR SET "
             "DATAIN = '2026-01-01', DATASN = '2026-12-31', DATAIN1 = '2027-01-01', DATASN1 = "

@@ -18,20 +18,23 @@ namespace bank {
 
 namespace {
 
-// Each reference is read once from its first open invoice-side line on the account (its money),
-// into a table keyed by reference (kReferinte): the partner's lines are read once (CROSS JOIN keeps
-// them outside, "+" keeps the account's index out), each finding its reference by that key, and
-// each reference's sums find it again the same way (kSql). Values: ?1 partner, ?2 account, ?3
-// document currency, ?4 document rate, ?5 document date, ?6 reference or Null for all (kReferinte
-// alone). kReferinte: %1 the table, %2 the invoice side, %3 the open condition of the line f, %4
-// its reference, %5 its currency, %6 that it has the reference sought. kSql: %1 the invoice side,
-// %2 an invoice-side line's amount and %3 a settlement's in the reference's money, %4 the open
-// condition of the line l, %5 its reference, %6 the settlement side, %7 the table.
+// Each reference is read once from its first open invoice-side line on the account in a currency,
+// else in lei (its money: an item is in the currency of its first line in one, whatever lines in
+// lei come before it), into a table keyed by reference (kReferinte): the partner's lines are read
+// once (CROSS JOIN keeps them outside, "+" keeps the account's index out), each finding its
+// reference by that key, and each reference's sums find it again the same way (kSql). Values: ?1
+// partner, ?2 account, ?3 document currency, ?4 document rate, ?5 document date, ?6 reference or
+// Null for all (kReferinte alone). kReferinte: %1 the table, %2 the invoice side, %3 the open
+// condition of the line f, %4 its reference, %5 its currency, %6 that it has the reference sought.
+// kSql: %1 the invoice side, %2 an invoice-side line's amount and %3 a settlement's in the
+// reference's money, %4 the open condition of the line l, %5 its reference, %6 the settlement side,
+// %7 the table.
 const QString kTabelReferinte = QStringLiteral("temp.ReferinteDeschise");
 const char* const kReferinte =
     "INSERT INTO %1 SELECT Ref, MARCA, DATAINR, Cod, Curs FROM ("
     " SELECT %4 AS Ref, f.MARCA, f.DATAINR, %5 AS Cod, f.CURS AS Curs,"
-    "  row_number() OVER (PARTITION BY %4 ORDER BY f.DATAINR, f.NDI, f.NRLINIE, f.rowid) AS Nr"
+    "  row_number() OVER (PARTITION BY %4 ORDER BY %5 = 'LEI', f.DATAINR, f.NDI, f.NRLINIE,"
+    "   f.rowid) AS Nr"
     " FROM Vu_LINII f WHERE f.TERT = ?1 AND f.%2 <> 0 AND %3 AND f.CONT = ?2"
     "  AND (?6 IS NULL OR %6)) WHERE Nr = 1";
 const char* const kSql =

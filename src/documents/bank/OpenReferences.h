@@ -46,15 +46,16 @@ struct ReferintaDeschisa {
 // (supplier side: credits, settled by debits; client side: debits, settled by credits), by date
 // and reference, each listed once and judged as a whole: references compare without surrounding
 // blanks and letter case; the money and rate are those of the reference's first open invoice-side
-// line on the account. A lei reference's sold is the sum of its open invoice-side lines there less
-// its open settlements there, in lei (soldLei the same), a line in a currency at its lei amount. A
-// currency reference's sold and soldLei are its book value (data/CurrencyItems.h) over its open
-// lines there (its currency to the ban, as a payment settles it), a line of a third currency taken
-// at the rate of the reference's money on the line's date (1 when none). sold is then valued at the
-// document date's rate of its money (1 when none) divided by R, unless its money is the document's;
-// to a lei document a currency reference that owes none of its currency (to the ban) and some lei
-// is a lei reference: "LEI", sold and soldAzi its lei. With `marca`, only that reference. An
-// account of neither side has no references (nullopt). Errors go to the caller.
+// line on the account in a currency, else of its first in lei. A lei reference's sold is the sum of
+// its open invoice-side lines there less its open settlements there, in lei (soldLei the same), a
+// line in a currency at its lei amount. A currency reference's sold and soldLei are its book value
+// (data/CurrencyItems.h) over its open lines there (its currency to the ban, as a payment settles
+// it), a line of a third currency taken at the rate of the reference's money on the line's date (1
+// when none). sold is then valued at the document date's rate of its money (1 when none) divided by
+// R, unless its money is the document's; to a lei document a currency reference that owes none of
+// its currency (to the ban) and some lei is a lei reference: "LEI", sold and soldAzi its lei. With
+// `marca`, only that reference. An account of neither side has no references (nullopt). Errors go
+// to the caller.
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     platform::db::Connection& db, long tert, const QString& cont, const MonedaDocument& moneda,
     const QDate& data, const data::RadaciniConturi& radacini,

@@ -34,7 +34,7 @@ const bank::MonedaDocument kEur{QStringLiteral("EUR"), 5.2};
 const QDate k5(2026, 3, 5);
 
 // Each reference once, as a whole: its open invoice lines less its open settlements, in the money
-// of its first invoice line, valued at the document date's rates.
+// of its first invoice line in a currency (else lei), valued at the document date's rates.
 TEST(BankOpenReferences, ListAndOneReferenceAgree) {
     const CazReferinta cazuri[] = {
         {"lei invoice with two payments",
@@ -81,6 +81,24 @@ TEST(BankOpenReferences, ListAndOneReferenceAgree) {
          "",
          "F1",
          "0,00"},
+        {"an EUR invoice after lei lines on its side (a reopening's order) is an EUR item",
+         {{.credit = 100},
+          {.ndi = 2, .debit = 100},
+          {.ndi = 3, .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100}},
+         "401",
+         kEur,
+         "F1 01.03 EUR 100,00",
+         "F1",
+         "100,00"},
+        {"and owes its EUR at the day's rate in a lei document",
+         {{.credit = 100},
+          {.ndi = 2, .debit = 100},
+          {.ndi = 3, .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100}},
+         "401",
+         kLei,
+         "F1 01.03 EUR 500,00",
+         "F1",
+         "500,00"},
         {"settlement in another currency at its rate over the invoice currency's rate",
          {{.credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100},
           {.ndi = 2, .debit = 440, .cod = "USD", .curs = 4.4, .devDebit = 100, .data = k5}},
