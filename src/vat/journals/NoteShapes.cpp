@@ -88,9 +88,12 @@ QString cuTvaDeductibila(ParametriSql& p, const ConturiCheie& k, const NotaSql& 
 }
 
 QString tvaPlatitaLaVama(ParametriSql& p, const NotaSql& nota) {
-    return QStringLiteral("(%1 OR (%2 AND NOT %3))")
-        .arg(liniaNotei(nota, contNotei(p, kContVama)),
-             liniaNotei(nota, incepeCuOricare(p, QStringLiteral("ln.CONT"), conturiTrezorerie())),
+    const QString vama = contNotei(p, kContVama);
+    const QString trezorerie = incepeCuOricare(p, QStringLiteral("ln.CONT"), conturiTrezorerie());
+    // Most notes have neither line: theirs are read once.
+    return QStringLiteral("(%1 AND (%2 OR (%3 AND NOT %4)))")
+        .arg(liniaNotei(nota, QStringLiteral("%1 OR %2").arg(vama, trezorerie)),
+             liniaNotei(nota, vama), liniaNotei(nota, trezorerie),
              liniaNotei(nota, partenerSauBaza(p)));
 }
 

@@ -100,6 +100,44 @@ QString liniiTva(ParametriSql& p, const CerereJurnal& c, const QString& jurnal, 
              ned, debitDeductibil);
 }
 
+// A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT rate's
+// account) counts once: standard when tied to any standard VAT line; its credit, negated, in a
+// reversed entry, as the run's lines have it. The CTEs ending in BazaLinii (the document's key,
+// DEBIT, Std), over Tva. The base lines of a TVA_LINREF tied to VAT debited at standard and at
+// other rates (DouaCote) are split: the standard set takes the base its VAT gives at its rates,
+// to the ban, the other rates the rest, so that the parts make the lines. On collection every
+// rate is standard: no line to split, each read once. The unary "+" makes the planner read each
+// VAT line's note through the NDI index, not scan the journal.
+QString bazaLinii(const CerereJurnal& c) {
+    const QString standard = QStringLiteral("CASE WHEN t.Nedeductibila = 0 THEN t.Std END");
+    const QString linii =
+        QStringLiteral(
+            "SELECT %1, CASE WHEN max(t.STORNO) = 1 THEN -b.CREDIT ELSE b.DEBIT END AS DEBIT,"
+            " max(t.Std) AS Std%2 FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
+            " AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
+            " WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
+            " GROUP BY b.rowid, %3, b.DEBIT, b.CREDIT")
+            .arg(coloaneCheie(QStringLiteral("b")),
+                 c.laIncasare
+                     ? QString()
+                     : QStringLiteral(", b.TVA_LINREF AS LINREF, CASE WHEN min(%1) = 0"
+                                      " AND max(%1) = 1 THEN 1 ELSE 0 END AS DouaCote,"
+                                      " total(CASE WHEN %1 = 1 THEN t.DEBIT * 100 / t.Cota END)"
+                                      " AS BazaStd")
+                           .arg(standard),
+                 cheieLinie(QStringLiteral("b")));
+    if (c.laIncasare) return QStringLiteral("BazaLinii AS (%1)").arg(linii);
+    return QStringLiteral(
+               "LiniiBaza AS (%1),"
+               " BazaLinii AS (SELECT DOC, DATAINR, IDF, NDI, DEBIT, Std FROM LiniiBaza"
+               "  WHERE DouaCote = 0 UNION ALL SELECT g.DOC, g.DATAINR, g.IDF, g.NDI,"
+               "  CASE WHEN k.Std = 1 THEN g.BazaStd ELSE g.Baza - g.BazaStd END, k.Std"
+               "  FROM (SELECT DOC, DATAINR, IDF, NDI, sum(DEBIT) AS Baza, %2 AS BazaStd"
+               "  FROM LiniiBaza WHERE DouaCote = 1 GROUP BY DOC, DATAINR, IDF, NDI, LINREF) g"
+               "  CROSS JOIN (SELECT 0 AS Std UNION ALL SELECT 1) k)")
+        .arg(linii, platform::laBanSql(QStringLiteral("max(BazaStd)")));
+}
+
 }  // namespace
 
 void intoarceStornariCumparari(platform::db::Connection& db, const CerereJurnal& c) {
@@ -132,16 +170,10 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
     // An import's bases from its VAT's rate.
     const QString importDin =
         QStringLiteral("CASE WHEN f.Import = 1 THEN coalesce(b.BazaCota, 0) ELSE 0 END");
-    // A base line (another account of the VAT line's note and TVA_LINREF, not itself on a VAT
-    // rate's account) counts once: standard when tied to any standard VAT line; its credit,
-    // negated, in a reversed entry, as the run's lines have it. The base lines of a TVA_LINREF
-    // tied to VAT debited at standard and at other rates (DouaCote) are split: the standard set
-    // takes the base its VAT gives at its rates, to the ban, the other rates the rest, so that
-    // the parts make the lines. The VAT lines tied to none add their bases (bazeLibere); an
-    // import's bases its VAT's rate gives are not in its total, which takes them (BazaCota). What a
-    // note does with its VAT is read once per document with VAT (Forme, materialized: its columns
-    // are named several times). The unary "+" makes the planner read each VAT line's note through
-    // the NDI index, not scan the journal.
+    // The base lines tied to VAT lines (bazaLinii); the VAT lines tied to none add their bases
+    // (bazeLibere); an import's bases its VAT's rate gives are not in its total, which takes them
+    // (BazaCota). What a note does with its VAT is read once per document with VAT (Forme,
+    // materialized: its columns are named several times).
     const QString sql =
         QStringLiteral(
             "WITH Docs AS (%1), Totaluri AS (%2), Tva AS (%3),"
@@ -149,49 +181,34 @@ InterogareSql documenteCumparare(const CerereJurnal& c, const QString& jurnal, c
             "  sum(CASE WHEN Std = 0 THEN -DEBIT ELSE 0 END) AS TVANeEx, sum(NED) AS TVANed,"
             "  max(Deductibila) AS Deductibila FROM Tva t GROUP BY %7),"
             " Forme AS MATERIALIZED (SELECT %7,"
-            "  CASE WHEN t.Deductibila = 1 AND %14 THEN 1 ELSE 0 END AS Import,"
-            "  CASE WHEN %13 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
-            " LiniiBaza AS (SELECT %8, b.TVA_LINREF AS LINREF, CASE WHEN max(t.STORNO) = 1"
-            "  THEN -b.CREDIT ELSE b.DEBIT END AS DEBIT, max(t.Std) AS Std,"
-            "  CASE WHEN min(%17) = 0 AND max(%17) = 1 THEN 1 ELSE 0 END AS DouaCote,"
-            "  total(CASE WHEN %17 = 1 THEN t.DEBIT * 100 / t.Cota END) AS BazaStd"
-            "  FROM Tva t JOIN Vu_LINII b ON b.NDI = +t.NDI"
-            "  AND b.TVA_LINREF = +t.TVA_LINREF AND b.CONT <> t.CONT"
-            "  WHERE NOT EXISTS (SELECT 1 FROM vu_COTE c WHERE c.CONT = b.CONT)"
-            "  GROUP BY b.rowid, %9, b.DEBIT, b.CREDIT),"
-            " BazaLinii AS (SELECT DOC, DATAINR, IDF, NDI, DEBIT, Std FROM LiniiBaza"
-            "  WHERE DouaCote = 0 UNION ALL SELECT g.DOC, g.DATAINR, g.IDF, g.NDI,"
-            "  CASE WHEN k.Std = 1 THEN g.BazaStd ELSE g.Baza - g.BazaStd END, k.Std"
-            "  FROM (SELECT DOC, DATAINR, IDF, NDI, sum(DEBIT) AS Baza, %18 AS BazaStd"
-            "  FROM LiniiBaza WHERE DouaCote = 1 GROUP BY DOC, DATAINR, IDF, NDI, LINREF) g"
-            "  CROSS JOIN (SELECT 0 AS Std UNION ALL SELECT 1) k), %12,"
-            " BazaDoc AS (SELECT %10, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
+            "  CASE WHEN t.Deductibila = 1 AND %13 THEN 1 ELSE 0 END AS Import,"
+            "  CASE WHEN %12 THEN 1 ELSE 0 END AS TaxareInversa FROM TvaDoc t),"
+            " %8, %11,"
+            " BazaDoc AS (SELECT %9, sum(CASE WHEN Std = 1 THEN DEBIT END) AS BITVA,"
             "  sum(CASE WHEN Std = 0 THEN DEBIT END) AS BITVANeex, sum(BazaCota) AS BazaCota"
             "  FROM (SELECT *, 0 AS BazaCota FROM BazaLinii UNION ALL SELECT * FROM BazaLibera) b"
-            "  GROUP BY %10)"
+            "  GROUP BY %9)"
             " SELECT d.DATAINR AS DataInr, d.DOC AS Doc, d.NUME AS Nume, d.CODFISCAL AS CodFiscal,"
             "  d.Tert AS Tert, d.IDF AS IDF, d.NDI AS NDI,"
-            "  coalesce(t.Total, 0) - %15 AS TotalDoc,"
+            "  coalesce(t.Total, 0) - %14 AS TotalDoc,"
             "  coalesce(v.TVA, 0) AS TVA, b.BITVA AS BITVA, coalesce(v.TVANeEx, 0) AS TVANeEx,"
             "  b.BITVANeex AS BITVANeex, coalesce(v.TVANed, 0) AS TVANed,"
-            "  coalesce(f.Import, 0) AS Importat, %11 AS CSTVA,"
+            "  coalesce(f.Import, 0) AS Importat, %10 AS CSTVA,"
             "  coalesce(f.TaxareInversa, 0) AS TaxareInversa"
             " FROM Docs d LEFT JOIN Totaluri t ON %4 LEFT JOIN TvaDoc v ON %5"
-            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN Forme f ON %16")
+            " LEFT JOIN BazaDoc b ON %6 LEFT JOIN Forme f ON %15")
             .arg(docs, total, tva, acelasiDocumentNota(QStringLiteral("t"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("v"), QStringLiteral("d")),
                  acelasiDocumentNota(QStringLiteral("b"), QStringLiteral("d")),
-                 cheieDocument(QStringLiteral("t")), coloaneCheie(QStringLiteral("b")),
-                 cheieLinie(QStringLiteral("b")), cheieDocument(QStringLiteral("b")),
+                 cheieDocument(QStringLiteral("t")), bazaLinii(c),
+                 cheieDocument(QStringLiteral("b")),
                  platform::laBanSql(QStringLiteral("t.Total - ") + importDin +
                                     QStringLiteral(" + coalesce(b.BITVA, 0) - coalesce(v.TVA, 0)"
                                                    " - coalesce(v.TVANeEx, 0)"
                                                    " + coalesce(b.BITVANeex, 0)")),
                  libere, notaTaxareInversa({QStringLiteral("t"), true}),
                  tvaPlatitaLaVama(p, {QStringLiteral("t"), true}), importDin,
-                 acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")),
-                 QStringLiteral("CASE WHEN t.Nedeductibila = 0 THEN t.Std END"),
-                 platform::laBanSql(QStringLiteral("max(BazaStd)")));
+                 acelasiDocumentNota(QStringLiteral("f"), QStringLiteral("d")));
     return {sql, p.valori()};
 }
 

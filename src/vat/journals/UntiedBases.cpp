@@ -74,16 +74,18 @@ QString bazeLibere(ParametriSql& p) {
             .arg(QLatin1String(expresie));
     };
     // Each line's pair (StdPereche) read beside it by its Rand, sorted together: a join would read
-    // every pair again for each line, the planner giving it no index.
+    // every pair again for each line, the planner giving it no index. The documents of one rate
+    // have neither pairs nor rest: their lines are not sorted.
     const QString stare =
         QStringLiteral(
-            " Stare AS (SELECT x.*, CASE WHEN min(%1) OVER w = max(%1) OVER w"
-            "  THEN max(%1) OVER w END AS RestCota, max(%2) OVER w AS RestStd,"
-            "  sum(%3) OVER w AS RestTva, sum(%4) OVER w AS RestBaze"
+            " Stare AS (SELECT l.*, NULL AS StdGasit, 0 AS DinPereche, NULL AS StdPereche,"
+            "  NULL AS RestCota, NULL AS RestStd, NULL AS RestTva, NULL AS RestBaze FROM Libere l"
+            "  WHERE l.UnaCota UNION ALL SELECT x.*, CASE WHEN min(%1) OVER w = max(%1) OVER w"
+            "  THEN max(%1) OVER w END, max(%2) OVER w, sum(%3) OVER w, sum(%4) OVER w"
             "  FROM (SELECT u.*, max(u.StdGasit) OVER (PARTITION BY u.Rand) AS StdPereche"
             "  FROM (SELECT l.*, NULL AS StdGasit, 0 AS DinPereche FROM Libere l"
-            "  UNION ALL SELECT NULL, NULL, NULL, NULL, p.Rand, NULL, NULL, NULL, NULL, NULL, NULL,"
-            "  NULL, NULL, NULL, p.Std, 1 FROM Pereche p) u) x"
+            "  WHERE NOT l.UnaCota UNION ALL SELECT NULL, NULL, NULL, NULL, p.Rand, NULL, NULL,"
+            "  NULL, NULL, NULL, NULL, NULL, NULL, NULL, p.Std, 1 FROM Pereche p) u) x"
             "  WHERE NOT x.DinPereche WINDOW w AS (%5)),")
             .arg(ramas("x.Cota"), ramas("x.Std"), ramas("x.Tva"), ramas("x.Baza"), document);
     // A base line is a base, and its VAT has no base of its rate (DinLinii): of one rate, when
