@@ -88,6 +88,9 @@ QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
 // `params`.
 QString liniiDeschiseLa(const QString& tert, const QDate& day, platform::db::Params& params);
 
+// The account root of a kind of partner: 1 supplier and 2 client give the first three
+// characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and
+// ContCreditori; any other kind the empty text.
 QString GetContTipTert(long kind);
 
 }  // namespace data

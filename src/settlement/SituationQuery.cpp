@@ -83,8 +83,8 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     // Partners in name order outside, each one's lines through its index inside: the lines
     // come partner by partner, sorted one partner at a time, the first at once. With openOnly,
     // each partner's open groups are judged once, as the partner is read (a table function's
-    // argument is evaluated once for each row of the tables before it), and its lines are
-    // looked up among their lines. Between the partner, read by its unique name, and the table
+    // argument is evaluated once for each row of the tables before it), and each of its lines
+    // is looked up among the open ones. Between the partner, read by its unique name, and the table
     // function, the partner's first index entry (P): without a loop of several rows there, the
     // planner would sort every line before giving the first.
     sql =
