@@ -159,45 +159,83 @@ void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
     connection.execute(QStringLiteral("DROP TABLE temp.LiniiJudecate"));
 }
 
-QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
-                                platform::db::Params& params) {
+namespace {
+
+// The group of the partner `tert`, the account `cont` and the reference key `ref` (SQL
+// expressions) at the end of `day`: its lines (under aliases of their own) sought through the
+// partner's references by the index named (a condition on their date would draw the planner to
+// the date's index), read once, each with its row id, its amounts up to the day and whether it is
+// up to the day and marked, as a FROM clause; and, over them, whether they settle it: a group of
+// one money (nearly every one) on those totals, one of several again by its book value up to the
+// day, or every line up to the day and marked.
+struct GrupLa {
+    QString linii;
+    QString soldat;
+};
+
+GrupLa grupLa(const QString& tert, const QString& cont, const QString& ref, const QDate& day,
+              platform::db::Params& params) {
     params.push_back(day);
     params.push_back(day);
-    params.push_back(day);
-    const QString a = alias + QLatin1Char('.');
-    // The group's lines (under aliases of their own: the caller's may be "l"), sought through the
-    // partner's references by the index named: a condition on their date would draw the planner
-    // to the date's index. They are read once, each with its amounts up to the day and whether it
-    // is up to the day and marked; a group of one currency (nearly every one) is judged on those
-    // totals, one of several again currency by currency.
-    const QString linii =
-        QStringLiteral(
-            "SELECT linii_grup.MONEDA, linii_grup.LITM, linii_grup.IN_ZI, CASE WHEN "
-            "linii_grup.IN_ZI THEN linii_grup.DEBIT - linii_grup.CREDIT END AS LEI, CASE WHEN "
-            "linii_grup.IN_ZI THEN linii_grup.DEVDEBIT - linii_grup.DEVCREDIT END AS DEV FROM "
-            "(SELECT linie_grup.*, %1 AS MONEDA, coalesce(linie_grup.DATAINR < date(?, '+1 "
-            "day'), 0) AS IN_ZI FROM Vu_LINII linie_grup INDEXED BY TertMarca WHERE %2 AND "
-            "linie_grup.CONT = %3CONT) linii_grup")
-            .arg(monedaLinie(QStringLiteral("linie_grup")),
-                 referintaCheie(QStringLiteral("linie_grup"), referintaGrup(alias),
-                                a + QStringLiteral("TERT")),
-                 a);
-    // A group of several moneys: its book value up to the day.
+    const QString aGrupului = referintaCheie(QStringLiteral("linie_grup"), ref, tert) +
+                              QStringLiteral(" AND linie_grup.CONT = %1").arg(cont);
     const QString peMonede =
         QStringLiteral(
             "SELECT %1 FROM (SELECT %2 FROM Vu_LINII linie_grup INDEXED BY TertMarca WHERE %3 AND "
-            "linie_grup.CONT = %4CONT AND linie_grup.DATAINR < date(?, '+1 day'))")
-            .arg(articolSoldatSql(), coloaneArticol(QStringLiteral("linie_grup")),
-                 referintaCheie(QStringLiteral("linie_grup"), referintaGrup(alias),
-                                a + QStringLiteral("TERT")),
-                 a);
+            "linie_grup.DATAINR < date(?, '+1 day'))")
+            .arg(articolSoldatSql(), coloaneArticol(QStringLiteral("linie_grup")), aGrupului);
+    return {QStringLiteral(
+                "SELECT linii_grup.RID, linii_grup.MONEDA, linii_grup.LITM, linii_grup.IN_ZI, CASE "
+                "WHEN linii_grup.IN_ZI THEN linii_grup.DEBIT - linii_grup.CREDIT END AS LEI, CASE "
+                "WHEN linii_grup.IN_ZI THEN linii_grup.DEVDEBIT - linii_grup.DEVCREDIT END AS DEV "
+                "FROM (SELECT linie_grup.*, linie_grup.rowid AS RID, %1 AS MONEDA, "
+                "coalesce(linie_grup.DATAINR < date(?, '+1 day'), 0) AS IN_ZI FROM Vu_LINII "
+                "linie_grup INDEXED BY TertMarca WHERE %2) linii_grup")
+                .arg(monedaLinie(QStringLiteral("linie_grup")), aGrupului),
+            QStringLiteral("CASE WHEN min(MONEDA) = max(MONEDA) THEN %2 = 0 AND %3 = 0 ELSE (%1) "
+                           "END OR min(IN_ZI AND ifnull(LITM, '') = 'A')")
+                .arg(peMonede, platform::laBanSql(QStringLiteral("total(LEI)")),
+                     platform::laBanSql(QStringLiteral("total(DEV)")))};
+}
+
+// A line's row id as liniiDeschiseLa lists it.
+QString randLinie(const QString& rid) { return QStringLiteral("',' || %1 || ','").arg(rid); }
+
+}  // namespace
+
+QString liniiDeschiseLa(const QString& tert, const QDate& day, platform::db::Params& params) {
+    // A group whose lines are all up to the day and marked is settled: only those with a line
+    // unmarked or later are judged.
+    params.push_back(day);
+    const QString ref = referintaGrup(QStringLiteral("linie_grup"));
+    const GrupLa grup = grupLa(tert, QStringLiteral("grupul.CONT_GRUP"),
+                               QStringLiteral("grupul.REF_GRUP"), day, params);
     return QStringLiteral(
-               "CASE WHEN %1TERT IS NOT NULL AND %2 <> '' AND %1DATAINR < date(?, '+1 day') "
-               "THEN NOT (SELECT CASE WHEN min(MONEDA) = max(MONEDA) THEN %6 = 0 AND %7 = 0 ELSE "
-               "(%3) END OR min(IN_ZI AND ifnull(LITM, '') = 'A') FROM (%4)) ELSE %5 END")
-        .arg(a, referintaGrup(alias), peMonede, linii, conditieLinieDeschisa(alias),
-             platform::laBanSql(QStringLiteral("total(LEI)")),
-             platform::laBanSql(QStringLiteral("total(DEV)")));
+               "SELECT group_concat((SELECT CASE WHEN NOT (%1) THEN group_concat(%2, '') FILTER "
+               "(WHERE IN_ZI) END FROM "
+               "(%3)), '') FROM (SELECT DISTINCT upper(linie_grup.CONT) AS CONT_GRUP, %4 AS "
+               "REF_GRUP FROM Vu_LINII linie_grup WHERE linie_grup.TERT = %5 AND (%6 OR NOT "
+               "coalesce(linie_grup.DATAINR < date(?, '+1 day'), 0)) AND %4 <> '') grupul")
+        .arg(grup.soldat, randLinie(QStringLiteral("RID")), grup.linii, ref, tert,
+             conditieLinieDeschisa(QStringLiteral("linie_grup")));
+}
+
+QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
+                                platform::db::Params& params, const QString& liniiDeschise) {
+    params.push_back(day);
+    const QString a = alias + QLatin1Char('.');
+    const QString ref = referintaGrup(alias);
+    const QString inGrup =
+        QStringLiteral("%1TERT IS NOT NULL AND %2 <> '' AND %1DATAINR < date(?, '+1 day')")
+            .arg(a, ref);
+    if (!liniiDeschise.isEmpty())
+        return QStringLiteral("(ifnull(instr(%1, %2), 0) > 0 OR %3 AND NOT coalesce(%4, 0))")
+            .arg(liniiDeschise, randLinie(a + QStringLiteral("rowid")),
+                 conditieLinieDeschisa(alias), inGrup);
+    const GrupLa grup =
+        grupLa(a + QStringLiteral("TERT"), a + QStringLiteral("CONT"), ref, day, params);
+    return QStringLiteral("CASE WHEN %1 THEN NOT (SELECT %2 FROM (%3)) ELSE %4 END")
+        .arg(inGrup, grup.soldat, grup.linii, conditieLinieDeschisa(alias));
 }
 
 QString GetContTipTert(long kind) {

@@ -74,9 +74,19 @@ void RejudecaGrupuriLinii(Connection& connection, const QString& conditie,
 // to the day and marked settled (by hand, or within the bank's tolerance); a mark is never trusted
 // for a group with a later line, nor missed for one settled. Any other line (in no group, or dated
 // after the day): when its mark leaves it open, as conditieLinieDeschisa. Its values are appended
-// to `params`; its own subqueries take the aliases linie_grup and linii_grup, which `alias` is not.
+// to `params`; its own subqueries take the aliases linie_grup, linii_grup and grupul, which
+// `alias` is not. Each line's group is read for it, unless `liniiDeschise` is the text
+// liniiDeschiseLa gives for the line's partner on the same day (an SQL expression).
 QString conditieLinieDeschisaLa(const QString& alias, const QDate& day,
-                                platform::db::Params& params);
+                                platform::db::Params& params,
+                                const QString& liniiDeschise = QString());
+
+// A scalar subquery: the row ids of the lines of the groups of the partner `tert` (an SQL
+// expression) open at the end of `day` as conditieLinieDeschisaLa judges them, as one text (Null
+// for none); the partner's lines read once, and again only those of a group with a line unmarked
+// or after the day. For a reader of many lines of each partner; its values are appended to
+// `params`.
+QString liniiDeschiseLa(const QString& tert, const QDate& day, platform::db::Params& params);
 
 // The account root of a kind of partner: 1 supplier and 2 client give the first three
 // characters of ContFurnizori and ContClienti, 4 and 5 the whole ContDebitori and

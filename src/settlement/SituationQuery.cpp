@@ -81,14 +81,27 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
     Params& params = statement.params;
     QString& sql = statement.sql;
     // Partners in name order outside, each one's lines through its index inside: the lines
-    // come partner by partner, sorted one partner at a time, the first at once.
-    sql +=
+    // come partner by partner, sorted one partner at a time, the first at once. With openOnly,
+    // each partner's open groups are judged once, as the partner is read (a table function's
+    // argument is evaluated once for each row of the tables before it), and each of its lines
+    // is looked up among the open ones. Between the partner, read by its unique name, and the table
+    // function, the partner's first index entry (P): without a loop of several rows there, the
+    // planner would sort every line before giving the first.
+    sql =
         QStringLiteral(
             "SELECT A.CONT, A.CodSucursala, A.DOC, A.DOCEXPLICATIE AS DOCEXPLICATIE, A.DATAINR, "
             "A.DATASCAD, A.EXPL, A.%1, A.%2 AS %3, A.%1 - A.%2 AS SOLD, A.LITM, B.NUME FROM "
-            "Vu_TER B CROSS JOIN Vu_LINII A WHERE A.TERT = B.COD AND B.NUME >= ? COLLATE "
-            "RO_NOCASE AND B.NUME <= ? COLLATE RO_NOCASE")
+            "Vu_TER B CROSS JOIN ")
             .arg(debit, credit, currency ? QStringLiteral("DevCredit") : QStringLiteral("Credit"));
+    if (r.openOnly)
+        sql += QStringLiteral(
+                   "Vu_LINII P INDEXED BY Tert ON P.TERT = B.COD AND P.rowid <= (SELECT "
+                   "min(rowid) FROM Vu_LINII WHERE TERT = B.COD) CROSS JOIN "
+                   "json_each(json_array((%1))) G CROSS JOIN ")
+                   .arg(data::liniiDeschiseLa(QStringLiteral("B.COD"), r.end, params));
+    sql += QStringLiteral(
+        "Vu_LINII A WHERE A.TERT = B.COD AND B.NUME >= ? COLLATE RO_NOCASE AND B.NUME <= ? "
+        "COLLATE RO_NOCASE");
     params.push_back(r.firstName);
     params.push_back(r.lastName);
     if (!r.auxiliaryCode.isEmpty()) {
@@ -125,8 +138,9 @@ platform::db::ShapeStatement getSQLScadentar(const SituationQueryRequest& r) {
         sql += QStringLiteral(" AND ") + rootsCondition(QStringLiteral("A."), r.roots, params);
     }
     if (r.openOnly)
-        sql += QStringLiteral(" AND ") +
-               data::conditieLinieDeschisaLa(QStringLiteral("A"), r.end, params);
+        sql += QStringLiteral(" AND ") + data::conditieLinieDeschisaLa(QStringLiteral("A"), r.end,
+                                                                       params,
+                                                                       QStringLiteral("G.value"));
     sql += QStringLiteral(" ORDER BY B.NUME, ") + d + QStringLiteral(", A.NDI, A.NRLINIE");
     return statement;
 }

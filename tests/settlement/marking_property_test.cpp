@@ -300,18 +300,27 @@ TEST_F(MarkingProperty, OpenAtADateIsWhatTheLinesUpToItLeave) {
                 if (r.zi <= zi && (inGrup(r) ? sume[grup(r)] != std::pair<long long, long long>{}
                                              : text(r.litm) != "A"))
                     asteptate.push_back(r.rowid);
-            platform::db::Params params{zi};
-            const QString deschisa = data::conditieLinieDeschisaLa(
-                QStringLiteral("A"), QDate::fromString(zi, Qt::ISODate), params);
-            std::vector<long long> deschise;
-            for (platform::db::Recordset rs = db.query(
-                     QStringLiteral("SELECT rowid FROM Vu_LINII A WHERE DATAINR < date(?, '+1 "
-                                    "day') AND %1 ORDER BY rowid")
-                         .arg(deschisa),
-                     params);
-                 !rs.eof(); rs.moveNext())
-                deschise.push_back(rs.value(0).toInt64());
-            EXPECT_EQ(deschise, asteptate);
+            // Each line's group read for it, and the partner's open lines read once.
+            for (const bool aPartenerului : {false, true}) {
+                SCOPED_TRACE(aPartenerului);
+                const QDate ziua = QDate::fromString(zi, Qt::ISODate);
+                platform::db::Params params{zi};
+                const QString liniiDeschise =
+                    aPartenerului ? QStringLiteral("(%1)").arg(data::liniiDeschiseLa(
+                                        QStringLiteral("A.TERT"), ziua, params))
+                                  : QString();
+                const QString deschisa =
+                    data::conditieLinieDeschisaLa(QStringLiteral("A"), ziua, params, liniiDeschise);
+                std::vector<long long> deschise;
+                for (platform::db::Recordset rs = db.query(
+                         QStringLiteral("SELECT rowid FROM Vu_LINII A WHERE DATAINR < date(?, '+1 "
+                                        "day') AND %1 ORDER BY rowid")
+                             .arg(deschisa),
+                         params);
+                     !rs.eof(); rs.moveNext())
+                    deschise.push_back(rs.value(0).toInt64());
+                EXPECT_EQ(deschise, asteptate);
+            }
         }
     }
 }
