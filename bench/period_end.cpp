@@ -204,12 +204,12 @@ void closeTheYear() {
 void unmarkGroupsSettledLater() {
     platform::db::Connection db(company().path);
     platform::db::Transaction transaction(db);
-    db.execute(
-        QStringLiteral("CREATE TEMP TABLE LaterGroups AS SELECT DISTINCT TERT, CONT, "
-                       "ref_key(MARCA) AS CHEIE FROM Vu_LINII WHERE LITM = 'A' AND DATAINR >= ?"),
-        {kYearEnd.addDays(1)});
     db.execute(QStringLiteral(
-        "UPDATE Vu_LINII SET LITM = NULL WHERE LITM = 'A' AND (TERT, CONT, ref_key(MARCA)) IN "
+                   "CREATE TEMP TABLE LaterGroups AS SELECT DISTINCT TERT, CONT, "
+                   "lower(trim(MARCA)) AS CHEIE FROM Vu_LINII WHERE LITM = 'A' AND DATAINR >= ?"),
+               {kYearEnd.addDays(1)});
+    db.execute(QStringLiteral(
+        "UPDATE Vu_LINII SET LITM = NULL WHERE LITM = 'A' AND (TERT, CONT, lower(trim(MARCA))) IN "
         "(SELECT TERT, CONT, CHEIE FROM LaterGroups); DROP TABLE LaterGroups"));
     transaction.commit();
 }
