@@ -3,11 +3,12 @@
 // any timing, from the click's checks to the commit of the note (the message after it answered at
 // once), "Rulaje" and "Sold", and a closing up to 20 June (a month cut by the closing date, read
 // from its lines); after each run the note is deleted with the clock stopped. The VAT closing of
-// June (the company's own closing of June deleted once before) and the EUR revaluation of the
-// year, checks to commit, their staged note deleted after each run. The year reopening, checks,
-// backup copy, opening note, deletion and dates, each run on a fresh copy of the company whose year
-// is closed. The company's lines, the month's and the month's expense and revenue lines are counted
-// before any timing; the note's lines are each run's counter.
+// June (the company's own closing of June deleted once before) and the EUR and USD revaluations of
+// the year, checks to commit, their staged note deleted after each run. The year reopening, checks,
+// backup copy, opening note, deletion and dates, by partner balances and by open lines, each run on
+// a fresh copy of the company whose year is closed. The company's lines, the month's and the
+// month's expense and revenue lines are counted before any timing; the note's lines are each run's
+// counter.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -141,13 +142,13 @@ void BM_VatClosingMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_VatClosingMonth)->Apply(bench::repeated<kRepetitions>);
 
-void BM_RevaluationEur(benchmark::State& state) {
+void revaluation(benchmark::State& state, const QString& cod) {
     platform::ScriptedResponder responder;
     platform::db::Connection db(company().path);
     const QDate day(2026, 6, 30);
     for (auto _ : state) {
         const closing::RevaluationCheck check =
-            closing::checkRevaluation(db, QStringLiteral("EUR"), day, QDate(2026, 12, 31));
+            closing::checkRevaluation(db, cod, day, QDate(2026, 12, 31));
         const QString refusal =
             check.refuz.isEmpty()
                 ? closing::SoldPeMarca(
@@ -164,7 +165,12 @@ void BM_RevaluationEur(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_RevaluationEur(benchmark::State& state) { revaluation(state, QStringLiteral("EUR")); }
 BENCHMARK(BM_RevaluationEur)->Apply(bench::repeated<kRepetitions>);
+
+void BM_RevaluationUsd(benchmark::State& state) { revaluation(state, QStringLiteral("USD")); }
+BENCHMARK(BM_RevaluationUsd)->Apply(bench::repeated<kRepetitions>);
 
 // The copy the reopening runs on, the login pointed at it; the company's own login back after.
 QString copyForReopening() {
@@ -193,13 +199,33 @@ void closeTheYear() {
     closing::writeClosingNote(kYearEnd, closing::ClosingOption::Rulaje, QStringLiteral("admin"));
 }
 
+// The reopening by open lines takes the marked lines of the closed year only when they balance:
+// the groups marked by a payment after the year's end lose their marks.
+void unmarkGroupsSettledLater() {
+    platform::db::Connection db(company().path);
+    platform::db::Transaction transaction(db);
+    db.execute(QStringLiteral(
+                   "CREATE TEMP TABLE LaterGroups AS SELECT DISTINCT TERT, CONT, "
+                   "lower(trim(MARCA)) AS CHEIE FROM Vu_LINII WHERE LITM = 'A' AND DATAINR >= ?"),
+               {kYearEnd.addDays(1)});
+    db.execute(QStringLiteral(
+        "UPDATE Vu_LINII SET LITM = NULL WHERE LITM = 'A' AND (TERT, CONT, lower(trim(MARCA))) IN "
+        "(SELECT TERT, CONT, CHEIE FROM LaterGroups); DROP TABLE LaterGroups"));
+    transaction.commit();
+}
+
 void BM_YearReopening(benchmark::State& state) {
     static const bool closed = (closeTheYear(), true);
     (void)closed;
+    if (state.range(0) != 0) {
+        static const bool unmarked = (unmarkGroupsSettledLater(), true);
+        (void)unmarked;
+    }
     platform::ScriptedResponder responder;
     closing::ReopeningRequest request;
     request.closingDate = kYearEnd;
     request.roots = data::RadaciniConturi::curente();
+    request.componentaSold = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString copy = copyForReopening();
@@ -229,7 +255,7 @@ void BM_YearReopening(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_YearReopening)->Apply(bench::repeated<3>);
+BENCHMARK(BM_YearReopening)->ArgName("open_lines")->Arg(0)->Arg(1)->Apply(bench::repeated<3>);
 
 }  // namespace
 

@@ -91,20 +91,27 @@ std::vector<SoldGrupa> articoleInValuta(platform::db::Connection& db, const QDat
                                         std::vector<ArticolNecitit>& necitite) {
     const QString cheie = data::referintaGrup();
     const QString articol = QStringLiteral("CONT, TERT, ") + cheie;
-    platform::db::Params valori{dupa};
-    valori.insert(valori.end(), parteneri.params.begin(), parteneri.params.end());
+    platform::db::Params valori;
+    for (int i = 0; i < 2; ++i) {
+        valori.push_back(dupa);
+        valori.insert(valori.end(), parteneri.params.begin(), parteneri.params.end());
+    }
     // The table read in its order: through the account's index each line would be sought apart.
+    // Only the lines of the items with a line in a currency are ordered for the item's reading.
+    const QString inArticol = QStringLiteral("CONT, ifnull(TERT, 0), ifnull(%1, '')").arg(cheie);
     Recordset r = db.query(
         QStringLiteral(
             "SELECT CONT, ifnull(TERT, 0), MONEDA, CHEIE, REF, CC, ART_ZI, ART_NDI, ART_NRLINIE, "
             "ART_RID, ART_MONEDA, ART_DOARLEI, ART_STORNO, ART_REDESCHIDERE, ART_LEI, ART_DEV, "
             "ART_RULAJ FROM (SELECT CONT, TERT, %1 AS MONEDA, %2 AS CHEIE, "
             "min(trim(MARCA)) OVER (PARTITION BY %3) AS REF, coalesce(CODBUG, '') AS CC, %5 "
-            "FROM Vu_LINII AS l NOT INDEXED WHERE DATAINR < ? AND %4) "
+            "FROM Vu_LINII AS l NOT INDEXED WHERE DATAINR < ? AND %4 AND (%7) IN (SELECT %7 FROM "
+            "Vu_LINII NOT INDEXED WHERE DATAINR < ? AND %4 AND %8 <> 'LEI')) "
             "WHERE MONEDA <> 'LEI' COLLATE NOCASE "
             "ORDER BY CONT, TERT, upper(MONEDA), CHEIE, %6")
             .arg(monedaArticol(data::monedaLinie(), articol), cheie, articol, parteneri.sql,
-                 data::coloaneArticol(QStringLiteral("l")), data::ordineArticol()),
+                 data::coloaneArticol(QStringLiteral("l")), data::ordineArticol(), inArticol,
+                 data::monedaLinie()),
         valori);
     std::vector<SoldGrupa> grupe;
     std::vector<data::LinieJurnal> linii;  // the last item's

@@ -193,13 +193,13 @@ std::vector<TreasuryBalance> treasuryBalances(Connection& db, const QString& cod
 }
 
 // The class-5 accounts (upper case) with lines dated from `first` to `last` of a currency other
-// than `cod`.
+// than `cod`, read through the account's index (the date's would read every line of the year).
 std::set<QString> accountsOfOtherCurrencies(Connection& db, const QString& cod, const QDate& first,
                                             const QDate& last) {
     std::set<QString> conturi;
     for (Recordset r = db.query(
              QStringLiteral("SELECT DISTINCT upper(m.CONT) FROM Vu_LINII m WHERE m.CONT >= '5' "
-                            "AND m.CONT < '6' AND m.DATAINR >= ? AND m.DATAINR < ? AND "
+                            "AND m.CONT < '6' AND +m.DATAINR >= ? AND +m.DATAINR < ? AND "
                             "%1 NOT IN (?, 'LEI')")
                  .arg(data::monedaLinie(QStringLiteral("m"))),
              {first, last.addDays(1), cod});

@@ -2,11 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 #include <tuple>
 
 #include "data/JournalTotals.h"
@@ -315,18 +316,23 @@ CursZi cursuriZi(platform::db::Connection& db, const QString& cod) {
 
 namespace {
 
-// The open lines of partner `tert` on the account `cont` itself, each with its reference's key,
-// folded by reference as lines of items held in `cod` (`marca`: only that reference).
+// The open lines of partner `tert` on the account `cont` itself of the references `marci`, each
+// with its reference's key, folded by reference as lines of items held in `cod`: each item's lines
+// sought through the partner's references (referintaCheie), the partner's other lines unread.
 std::map<QString, ValoareArticol> deschise(platform::db::Connection& db, long long tert,
                                            const QString& cont, const QString& cod,
-                                           const std::optional<QString>& marca) {
+                                           const std::vector<QString>& marci) {
     const QString l = QStringLiteral("l");
+    QJsonArray chei;
+    for (const QString& marca : marci) chei.append(marca);
     platform::db::Recordset rs = db.query(
-        QStringLiteral("SELECT %1, %2 AS CHEIE FROM Vu_LINII l WHERE l.TERT = ?1 AND +l.CONT = ?2 "
-                       "AND %3 AND (?3 IS NULL OR %4) ORDER BY CHEIE, %5")
-            .arg(coloaneArticol(l), referintaGrup(l), conditieLinieDeschisa(l),
-                 referintaEgala(l, QStringLiteral("?3")), ordineArticol()),
-        {tert, cont, marca ? platform::Variant(*marca) : platform::Variant::null()});
+        QStringLiteral("SELECT %1, g.CHEIE FROM (SELECT DISTINCT %2 AS CHEIE FROM json_each(?3)) "
+                       "g JOIN Vu_LINII l INDEXED BY TertMarca ON %3 AND +l.CONT = ?2 AND %4 "
+                       "ORDER BY g.CHEIE, %5")
+            .arg(coloaneArticol(l), cheieReferintaSql(QStringLiteral("value")),
+                 referintaCheie(l, QStringLiteral("g.CHEIE"), QStringLiteral("?1")),
+                 conditieLinieDeschisa(l), ordineArticol()),
+        {tert, cont, QString::fromUtf8(QJsonDocument(chei).toJson(QJsonDocument::Compact))});
     std::map<QString, ValoareArticol> valori;
     std::vector<LinieJurnal> linii;
     QString cheie;
@@ -413,13 +419,14 @@ int adaugaFunctii(sqlite3* db) {
 
 ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
                                const QString& marca, const QString& cod) {
-    const std::map<QString, ValoareArticol> valori = deschise(db, tert, cont, cod, marca);
+    const std::map<QString, ValoareArticol> valori = deschise(db, tert, cont, cod, {marca});
     return valori.empty() ? ValoareArticol() : valori.begin()->second;
 }
 
 std::map<QString, ValoareArticol> valoriDeschise(platform::db::Connection& db, long long tert,
-                                                 const QString& cont, const QString& cod) {
-    return deschise(db, tert, cont, cod, std::nullopt);
+                                                 const QString& cont, const QString& cod,
+                                                 const std::vector<QString>& marci) {
+    return deschise(db, tert, cont, cod, marci);
 }
 
 }  // namespace data

@@ -172,9 +172,10 @@ CursZi cursuriZi(platform::db::Connection& db, const QString& cod);
 ValoareArticol valoareDeschisa(platform::db::Connection& db, long long tert, const QString& cont,
                                const QString& marca, const QString& cod);
 
-// The same of every open item of the partner on the account read as held in `cod`, by the key
-// of its reference (data::cheieReferinta), in one reading.
+// The same of the partner's open items `marci` on the account, by the key of their reference
+// (data::cheieReferinta), in one reading.
 std::map<QString, ValoareArticol> valoriDeschise(platform::db::Connection& db, long long tert,
-                                                 const QString& cont, const QString& cod);
+                                                 const QString& cont, const QString& cod,
+                                                 const std::vector<QString>& marci);
 
 }  // namespace data

@@ -81,7 +81,11 @@ std::optional<platform::db::Recordset> referinteDeschise(platform::db::Connectio
     // A currency item owes what its book value says: the lines in lei under its reference have
     // settled their part of it.
     rs.disconnect();
-    std::map<QString, ValoareArticol> valori = valoriDeschise(db, partener.toInt64(), cont, valuta);
+    std::vector<QString> marci;
+    for (; !rs.eof(); rs.moveNext()) marci.push_back(rs.value(0).textOrEmpty());
+    std::map<QString, ValoareArticol> valori =
+        valoriDeschise(db, partener.toInt64(), cont, valuta, marci);
+    if (rs.recordCount() > 0) rs.moveFirst();
     for (; !rs.eof(); rs.moveNext()) {
         const ValoareArticol v = valori[cheieReferinta(rs.value(0).textOrEmpty())];
         rs.setValue(2, furnizor ? -v.valuta : v.valuta);

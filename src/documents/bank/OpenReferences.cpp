@@ -135,12 +135,20 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
     }
     db.execute(QStringLiteral("DELETE FROM %1").arg(kTabelReferinte));
     // A currency reference owes what its book value says, valued as the list values it.
+    std::map<QString, std::pair<QString, std::vector<QString>>> marci;  // by currency
+    for (const ReferintaDeschisa& r : randuri) {
+        if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
+        auto& [cod, aleCodului] = marci[r.cod.toUpper()];
+        if (aleCodului.empty()) cod = r.cod;
+        aleCodului.push_back(r.marca);
+    }
     std::map<QString, std::map<QString, data::ValoareArticol>> valori;  // by currency
+    for (const auto& [codRef, deCitit] : marci)
+        valori[codRef] = data::valoriDeschise(db, tert, cont, deCitit.first, deCitit.second);
     const bool lei = moneda.cod.compare(kLei, Qt::CaseInsensitive) == 0;
     for (ReferintaDeschisa& r : randuri) {
         if (r.cod.compare(kLei, Qt::CaseInsensitive) == 0) continue;
         const QString codRef = r.cod.toUpper();
-        if (!valori.count(codRef)) valori[codRef] = data::valoriDeschise(db, tert, cont, r.cod);
         const data::ValoareArticol valoare = valori[codRef][data::cheieReferinta(r.marca)];
         r.sold = platform::laBan(furnizor ? -valoare.valuta : valoare.valuta);
         r.soldLei = furnizor ? -valoare.lei : valoare.lei;
