@@ -133,7 +133,7 @@ void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
     QString sql = QStringLiteral(
         "WITH g AS MATERIALIZED (SELECT DISTINCT m.TERT, substr(m.CONT, 1, 3) AS SINTETIC, "
         "{REF} AS REF FROM Vu_LINII m WHERE ({ATINSE}) AND m.TERT IS NOT NULL AND {REF} <> ''), "
-        "f AS MATERIALIZED (SELECT * FROM g WHERE EXISTS (SELECT 1 FROM Vu_LINII s INDEXED BY "
+        "f AS NOT MATERIALIZED (SELECT * FROM g WHERE EXISTS (SELECT 1 FROM Vu_LINII s INDEXED BY "
         "TertMarca WHERE {CHEIE_S} AND substr(s.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE AND NOT "
         "{PLECA_S})), "
         "Linii AS MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, f.SINTETIC, f.REF, "
@@ -156,8 +156,8 @@ void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
         "gr.SINTETIC AND x.REF = gr.REF WHERE x.DUPA AND (gr.SOLDAT_D OR gr.SOLDAT_I OR "
         "gr.ATINS OR EXISTS (SELECT 1 FROM Desfacute d WHERE +d.TERT = gr.TERT AND "
         "+d.SINTETIC = gr.SINTETIC AND +d.REF = gr.REF))) "
-        "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
-        "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)");
+        "UPDATE Vu_LINII SET LITM = CASE WHEN j.SOLDAT THEN 'A' END FROM Judecate j "
+        "WHERE Vu_LINII.rowid = j.RID");
     const QString inainte = QStringLiteral("INAINTE");
     const QString dupa = QStringLiteral("DUPA");
     const std::pair<const char*, QString> parti[] = {
