@@ -90,12 +90,41 @@ void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
     // Each line of the families (partner, synthetic account, reference) of the lines that leave
     // or were written, those families that keep a line, with whether it is in the journal before
     // the change (INAINTE) and after it (DUPA); each group and each family with whether those
-    // lines settle it before and after (data::articolSoldatSql). A group a leaving line was in is
-    // judged in any case: whatever marked it (the bank's tolerance, a hand) counted that line.
+    // lines settle it before and after. A group or family of one money is settled by its totals;
+    // one of several by its book value (data::articolSoldatSql), its lines read again by row id
+    // for the columns the fold needs: a group before the change only when a line of it changed, a
+    // family only when it holds more than one group. A group a leaving line was in is judged in
+    // any case: whatever marked it (the bank's tolerance, a hand) counted that line.
     const QString l = QStringLiteral("l");
     const QString s = QStringLiteral("s");
     const auto conditie = [](const QString& c, const QString& alias) {
         return c.isEmpty() ? QStringLiteral("0") : c.arg(alias);
+    };
+    // Whether the totals of one money (`moneda`: its code) settle: `n` lines, `lei` and `dev`.
+    const auto totaluri = [](const QString& n, const QString& lei, const QString& dev,
+                             const QString& moneda) {
+        return QStringLiteral("(%1 > 0 AND %2 = 0 AND (%3 = 'LEI' OR %4 = 0))")
+            .arg(n, platform::laBanSql(lei), moneda, platform::laBanSql(dev));
+    };
+    // Those of a group, summed from its lines, before (`cand` INAINTE) or after (DUPA).
+    const auto totaluriGrup = [&totaluri](const QString& cand) {
+        const QString filtru = QStringLiteral(" FILTER (WHERE %1)").arg(cand);
+        return totaluri(QStringLiteral("count(*)") + filtru, QStringLiteral("total(LEI)") + filtru,
+                        QStringLiteral("total(DEV)") + filtru, QStringLiteral("min(MONEDA)"));
+    };
+    // Those of a family, summed from its groups' totals (I before, D after).
+    const auto totaluriFamilie = [&totaluri](const QString& cand) {
+        return totaluri(
+            QStringLiteral("sum(N_%1)").arg(cand), QStringLiteral("total(LEI_%1)").arg(cand),
+            QStringLiteral("total(DEV_%1)").arg(cand), QStringLiteral("min(MONEDA_MIN)"));
+    };
+    // The fold of the lines of gr's group (its account too when `grup`) before or after.
+    const auto pliat = [](bool grup, const QString& cand) {
+        return QStringLiteral(
+                   "(SELECT {SOLDAT} FROM (SELECT {COLOANE} FROM Linii x CROSS JOIN Vu_LINII v ON "
+                   "v.rowid = x.RID WHERE x.TERT = gr.TERT AND x.SINTETIC = gr.SINTETIC AND x.REF "
+                   "= gr.REF%1 AND x.%2))")
+            .arg(grup ? QStringLiteral(" AND x.CONT = gr.CONT") : QString(), cand);
     };
     QStringList atinse;  // the lines whose families are judged
     for (const QString& c : {linii.pleaca, linii.scrise})
@@ -104,32 +133,51 @@ void RejudecaGrupuri(Connection& connection, const LiniiSchimbate& linii) {
     QString sql = QStringLiteral(
         "WITH g AS MATERIALIZED (SELECT DISTINCT m.TERT, substr(m.CONT, 1, 3) AS SINTETIC, "
         "{REF} AS REF FROM Vu_LINII m WHERE ({ATINSE}) AND m.TERT IS NOT NULL AND {REF} <> ''), "
-        "f AS MATERIALIZED (SELECT * FROM g WHERE EXISTS (SELECT 1 FROM Vu_LINII s INDEXED BY "
+        "f AS NOT MATERIALIZED (SELECT * FROM g WHERE EXISTS (SELECT 1 FROM Vu_LINII s INDEXED BY "
         "TertMarca WHERE {CHEIE_S} AND substr(s.CONT, 1, 3) = g.SINTETIC COLLATE NOCASE AND NOT "
         "{PLECA_S})), "
         "Linii AS MATERIALIZED (SELECT l.rowid AS RID, l.TERT, l.CONT, f.SINTETIC, f.REF, "
-        "{COLOANE}, NOT {SCRISE_L} AS INAINTE, NOT {PLECA_L} AS DUPA FROM f JOIN Vu_LINII l "
+        "upper({MONEDA}) AS MONEDA, l.DEBIT - l.CREDIT AS LEI, l.DEVDEBIT - l.DEVCREDIT AS DEV, "
+        "NOT {SCRISE_L} AS INAINTE, NOT {PLECA_L} AS DUPA FROM f JOIN Vu_LINII l "
         "INDEXED BY TertMarca ON {CHEIE_L} AND substr(l.CONT, 1, 3) = f.SINTETIC COLLATE NOCASE), "
-        "Grupuri AS MATERIALIZED (SELECT TERT, CONT, SINTETIC, REF, {SOLDAT} FILTER (WHERE "
-        "INAINTE) AS INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA, max(NOT DUPA) AS ATINS "
-        "FROM Linii GROUP BY TERT, CONT, SINTETIC, REF), "
-        "Familii AS MATERIALIZED (SELECT TERT, SINTETIC, REF, {SOLDAT} FILTER (WHERE INAINTE) AS "
-        "INAINTE, {SOLDAT} FILTER (WHERE DUPA) AS DUPA FROM Linii GROUP BY TERT, SINTETIC, REF), "
-        "Judecate AS MATERIALIZED (SELECT x.RID, gr.DUPA AS SOLDAT FROM Grupuri gr "
-        "JOIN Familii fa USING (TERT, SINTETIC, REF) CROSS JOIN Linii x ON x.TERT = gr.TERT "
-        "AND x.CONT = gr.CONT AND x.SINTETIC = gr.SINTETIC AND x.REF = gr.REF "
-        "WHERE x.DUPA AND (gr.DUPA OR gr.INAINTE OR fa.INAINTE AND NOT fa.DUPA OR gr.ATINS)) "
-        "UPDATE Vu_LINII SET LITM = CASE WHEN rowid IN (SELECT RID FROM Judecate WHERE "
-        "SOLDAT) THEN 'A' END WHERE rowid IN (SELECT RID FROM Judecate)");
+        "Grupuri AS MATERIALIZED (SELECT TERT, CONT, SINTETIC, REF, min(MONEDA) AS MONEDA_MIN, "
+        "max(MONEDA) AS MONEDA_MAX, count(*) FILTER (WHERE INAINTE) AS N_I, total(LEI) FILTER "
+        "(WHERE INAINTE) AS LEI_I, total(DEV) FILTER (WHERE INAINTE) AS DEV_I, count(*) FILTER "
+        "(WHERE DUPA) AS N_D, total(LEI) FILTER (WHERE DUPA) AS LEI_D, total(DEV) FILTER (WHERE "
+        "DUPA) AS DEV_D, max(NOT DUPA) AS ATINS, CASE WHEN min(MONEDA) = max(MONEDA) THEN {GR_D} "
+        "ELSE {PLIAT_GR_D} END AS SOLDAT_D, CASE WHEN min(MONEDA) = max(MONEDA) THEN {GR_I} WHEN "
+        "max(INAINTE <> DUPA) THEN {PLIAT_GR_I} END AS SOLDAT_I FROM Linii gr "
+        "GROUP BY TERT, CONT, SINTETIC, REF), "
+        "Desfacute AS MATERIALIZED (SELECT TERT, SINTETIC, REF FROM Grupuri gr GROUP BY TERT, "
+        "SINTETIC, REF HAVING count(*) > 1 AND CASE WHEN min(MONEDA_MIN) = max(MONEDA_MAX) THEN "
+        "{FA_I} AND NOT {FA_D} ELSE {PLIAT_FA_I} AND NOT {PLIAT_FA_D} END), "
+        "Judecate AS MATERIALIZED (SELECT x.RID, gr.SOLDAT_D AS SOLDAT FROM Grupuri gr "
+        "CROSS JOIN Linii x ON x.TERT = gr.TERT AND x.CONT = gr.CONT AND x.SINTETIC = "
+        "gr.SINTETIC AND x.REF = gr.REF WHERE x.DUPA AND (gr.SOLDAT_D OR gr.SOLDAT_I OR "
+        "gr.ATINS OR EXISTS (SELECT 1 FROM Desfacute d WHERE +d.TERT = gr.TERT AND "
+        "+d.SINTETIC = gr.SINTETIC AND +d.REF = gr.REF))) "
+        "UPDATE Vu_LINII SET LITM = CASE WHEN j.SOLDAT THEN 'A' END FROM Judecate j "
+        "WHERE Vu_LINII.rowid = j.RID");
+    const QString inainte = QStringLiteral("INAINTE");
+    const QString dupa = QStringLiteral("DUPA");
     const std::pair<const char*, QString> parti[] = {
+        {"{GR_I}", totaluriGrup(inainte)},
+        {"{GR_D}", totaluriGrup(dupa)},
+        {"{FA_I}", totaluriFamilie(QStringLiteral("I"))},
+        {"{FA_D}", totaluriFamilie(QStringLiteral("D"))},
+        {"{PLIAT_GR_I}", pliat(true, inainte)},
+        {"{PLIAT_GR_D}", pliat(true, dupa)},
+        {"{PLIAT_FA_I}", pliat(false, inainte)},
+        {"{PLIAT_FA_D}", pliat(false, dupa)},
         {"{REF}", referintaGrup(QStringLiteral("m"))},
         {"{ATINSE}", atinse.join(QStringLiteral(" OR "))},
         {"{CHEIE_S}", referintaCheie(s, QStringLiteral("g.REF"), QStringLiteral("g.TERT"))},
         {"{PLECA_S}", conditie(linii.pleaca, s)},
-        {"{COLOANE}", coloaneArticol(l)},
+        {"{MONEDA}", monedaLinie(l)},
         {"{SCRISE_L}", conditie(linii.scrise, l)},
         {"{PLECA_L}", conditie(linii.pleaca, l)},
         {"{CHEIE_L}", referintaCheie(l, QStringLiteral("f.REF"), QStringLiteral("f.TERT"))},
+        {"{COLOANE}", coloaneArticol(QStringLiteral("v"))},
         {"{SOLDAT}", articolSoldatSql()},
     };
     for (const auto& [nume, text] : parti) sql.replace(QLatin1String(nume), text);

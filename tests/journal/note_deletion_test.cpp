@@ -170,6 +170,18 @@ TEST_F(NoteDeletion, DeletingAnInvoiceReopensThePaymentThatMarkedIt) {
     EXPECT_EQ(lines(), (QStringList{"2/1:-", "2/2:A", "3/1:A"}));
 }
 
+// The same with the invoice in a currency paid in lei: the invoice and the payment read as one
+// item settled it, so deleting the invoice reopens the payment too.
+TEST_F(NoteDeletion, DeletingACurrencyInvoiceReopensThePaymentInLeiThatMarkedIt) {
+    line(1, 1, "4011", 7, "F1", 0, 490);  // the invoice, 100 EUR
+    db.execute(QStringLiteral("UPDATE Vu_LINII SET COD = 'EUR', DEVCREDIT = 100 WHERE NDI = 1"));
+    line(2, 1, "401", 7, "F1", 490);  // the payment in lei
+    line(2, 2, "5121", Variant::null(), "F1", 0, 490);
+    responder.answer(platform::kAnswerYes);
+    EXPECT_TRUE(journal::StergeNotaCurenta(row(1)));
+    EXPECT_EQ(lines(), (QStringList{"2/1:-", "2/2:A"}));
+}
+
 // An invoice reversed in red and marked with its reversal is owed again once the reversal is
 // deleted.
 TEST_F(NoteDeletion, DeletingAReversalReopensTheReversedInvoice) {
