@@ -88,6 +88,7 @@ bool iaInapoi(const std::vector<AchitareLei>& achitari, double suma, double lei)
 
 std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& linii) {
     std::vector<ParteLinie> parti(linii.size());
+    double rulajRedeschidere = 0;  // of the reopening's lines in lei
     for (std::size_t inceput = 0; inceput < linii.size();) {
         std::size_t sfarsit = inceput + 1;
         if (!linii[inceput].redeschidere)
@@ -108,7 +109,10 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
                 leiValuta += l.lei;
                 continue;
             }
-            if (!l.storno) rulajLei += l.rulaj;
+            if (l.redeschidere)
+                rulajRedeschidere += l.rulaj;
+            else if (!l.storno)
+                rulajLei += l.rulaj;
             if (l.doarLei) {
                 lei += l.lei;
                 leiValuta += l.lei;
@@ -188,6 +192,9 @@ std::vector<ParteLinie> ValoareArticol::adauga(const std::vector<LinieArticol>& 
         }
         inceput = sfarsit;
     }
+    // A reopening's balance in lei beside a currency line that carries lei is a lei debt, not
+    // lei moved: the item reads kept in lei or not as it did before the reopening.
+    if (platform::zeroLaBan(rulajValuta)) rulajLei += rulajRedeschidere;
     return parti;
 }
 

@@ -73,8 +73,9 @@ struct ValoareArticol {
     double valuta = 0;       // the currency the item owes (DEVDEBIT - DEVCREDIT)
     double leiValuta = 0;    // DEBIT - CREDIT of the lines whose lei are the currency's
     double rulajValuta = 0;  // DEBIT + CREDIT of the currency's lines
-    double rulajLei = 0;     // DEBIT + CREDIT of the lines in lei
-    double ajustari = 0;     // the lei the lines that move only lei moved, less their reversals
+    // DEBIT + CREDIT of the lines in lei; a reopening's only where no currency turns over
+    double rulajLei = 0;
+    double ajustari = 0;  // the lei the lines that move only lei moved, less their reversals
     std::vector<AchitareLei> achitari;  // the settlements in lei not taken back, in their order
 
     // Adds the item's lines, in their order (a note's lines next to each other); gives each

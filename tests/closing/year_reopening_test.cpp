@@ -535,6 +535,94 @@ TEST_F(YearReopening, ItemsNoRateReadsAreCarriedAsTheyStandAndNamed) {
     }
 }
 
+// An item carried with lei beside its currency reads the same after the reopening, kept in lei
+// or not as before, in both options: of Beta, each paid 100 lei before its invoice at 4,41, F1
+// (628,52 USD) revalued by 18,86 lei and paid 555,47 EUR for 2.771,80 lei (628,5261 USD at
+// 4,41), unread for its 0,01 USD beside 81,17 lei, and F2 (100 USD) paid 90 USD, owing 10 USD
+// at 44,10 lei.
+TEST_F(YearReopening, ItemsWithLeiBesideTheirCurrencyReadTheSameAfter) {
+    db.execute(
+        QStringLiteral("INSERT INTO Vu_TER (COD, NUME, TIP) VALUES (3, 'Beta', 'F'); "
+                       "INSERT INTO vu_VAL2 VALUES ('USD', '2009-06-01', 4.41), "
+                       "('USD', '2009-07-01', 4.41), ('EUR', '2009-07-01', 4.99), "
+                       "('USD', '2009-06-30', 4.44)"));
+    const auto beta = [](Linie l) {
+        l.tert = 3;
+        return l;
+    };
+    int ndi = 0;
+    for (const char* marca : {"F1", "F2"}) {
+        add(beta(
+            {.ndi = ++ndi, .data = "2009-05-01", .cont = "401", .debit = 100, .marca = marca}));
+        add({.ndi = ndi, .data = "2009-05-01", .cont = "5121", .credit = 100});
+    }
+    add(beta({.ndi = ++ndi,
+              .cont = "401",
+              .credit = 2771.77,
+              .cod = "USD",
+              .devCredit = 628.52,
+              .marca = "F1"}));
+    add(beta(
+        {.ndi = ndi, .cont = "401", .credit = 441, .cod = "USD", .devCredit = 100, .marca = "F2"}));
+    add({.ndi = ndi, .cont = "371", .debit = 3212.77});
+    add(beta({.ndi = ++ndi,
+              .data = "2009-06-30",
+              .cont = "401",
+              .credit = 18.86,
+              .marca = "F1",
+              .doc = QStringLiteral("REEVALUARE")}));
+    add({.ndi = ndi, .data = "2009-06-30", .cont = "1012", .debit = 18.86});
+    add(beta({.ndi = ++ndi,
+              .data = "2009-07-01",
+              .cont = "401",
+              .debit = 2771.8,
+              .cod = "EUR",
+              .devDebit = 555.47,
+              .marca = "F1"}));
+    add(beta({.ndi = ndi,
+              .data = "2009-07-01",
+              .cont = "401",
+              .debit = 396.9,
+              .cod = "USD",
+              .devDebit = 90,
+              .marca = "F2"}));
+    add({.ndi = ndi,
+         .data = "2009-07-01",
+         .cont = "5124",
+         .credit = 3168.7,
+         .cod = "EUR",
+         .devCredit = 555.47});
+    // Lei, the currency owed (none by an item kept in lei), the lei it is revalued from.
+    const auto citeste = [&]() {
+        QStringList out;
+        for (const char* marca : {"F1", "F2"}) {
+            const data::ValoareArticol v = data::valoareDeschisa(
+                db, 3, QStringLiteral("401"), QString::fromLatin1(marca), QStringLiteral("USD"));
+            const data::ValoareContabila c = data::valoareContabila(v, 4.41, 4.44);
+            out << QStringLiteral("%1 %2 lei %3 USD, %4")
+                       .arg(QString::fromLatin1(marca))
+                       .arg(platform::laBan(v.lei))
+                       .arg(v.tinutInLei() ? 0.0 : platform::laBan(v.valuta))
+                       .arg(data::articolNecitit(v, 4.41, 4.44) ? QStringLiteral("unread")
+                            : c.citire == data::CitireArticol::TinutInLei
+                                ? QStringLiteral("kept in lei")
+                                : QString::number(c.lei));
+        }
+        return out;
+    };
+    const QStringList inainte{"F1 81.17 lei 0.01 USD, unread", "F2 55.9 lei -10 USD, -44.1"};
+    ASSERT_EQ(citeste(), inainte);
+    db.execute(QStringLiteral("CREATE TABLE anul AS SELECT * FROM Vu_LINII"));
+    for (const bool componentaSold : {false, true}) {
+        SCOPED_TRACE(componentaSold);
+        ASSERT_TRUE(reopen(componentaSold));
+        EXPECT_EQ(citeste(), inainte);
+        db.execute(QStringLiteral("DELETE FROM Vu_LINII; INSERT INTO Vu_LINII SELECT * FROM anul"));
+        years(QStringLiteral("2009-01-01"), QStringLiteral("2009-12-31"),
+              QStringLiteral("2010-01-01"), QStringLiteral("2010-12-31"));
+    }
+}
+
 // Balances are compared in bani: lines that cancel out but for a remainder far below the ban
 // (0.1 + 0.2 - 0.3) carry neither an account nor a partner.
 TEST_F(YearReopening, RemainderBelowTheBanNotCarried) {
