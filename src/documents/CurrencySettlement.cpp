@@ -38,9 +38,10 @@ QString cerereCurs(const QString& cod, const QDate& zi) {
 PlataValuta plataValuta(platform::db::Connection& db, const ReferintaValuta& ref, double achitat,
                         double deschis, const QString& codDoc, double curs, const QDate& zi,
                         Decontare& decontat) {
+    const bool inLei = ref.cod.compare(QStringLiteral("LEI"), Qt::CaseInsensitive) == 0;
     double k = 1;  // the reference's money for one of the document's
     if (ref.cod.compare(codDoc, Qt::CaseInsensitive) != 0) {
-        const double cursRef = cursZi(db, ref.cod, zi);
+        const double cursRef = inLei ? 1.0 : cursZi(db, ref.cod, zi);
         if (cursRef == 0)
             throw platform::Error(platform::kErrProgramMessage, cerereCurs(ref.cod, zi));
         k = curs / cursRef;
@@ -49,7 +50,11 @@ PlataValuta plataValuta(platform::db::Connection& db, const ReferintaValuta& ref
     const double leiDeschis = laBan(ref.lei - decontat.lei);
     const double valutaDeschisa = laBan(ref.valuta - decontat.valuta);
     double leiParte = 0, valutaParte = 0;
-    if (d != 0) {
+    if (d != 0 && inLei) {
+        // A reference read in lei: its lei, no currency moved.
+        leiParte = d == deschis ? leiDeschis : laBan(d * k);
+        if (leiDeschis != 0 && std::abs(leiParte) >= std::abs(leiDeschis)) leiParte = leiDeschis;
+    } else if (d != 0) {
         valutaParte = d == deschis ? valutaDeschisa : laBan(d * k);
         // A part that settles all the currency open, at the ban, settles its lei too.
         const bool toata = d == deschis || (valutaDeschisa != 0 &&
@@ -59,7 +64,7 @@ PlataValuta plataValuta(platform::db::Connection& db, const ReferintaValuta& ref
     }
     PlataValuta plata;
     plata.lei = laBan(leiParte + curs * (achitat - d));
-    plata.valuta = laBan(valutaParte + (achitat - d) * k);
+    plata.valuta = inLei ? 0.0 : laBan(valutaParte + (achitat - d) * k);
     plata.curs =
         plata.valuta == 0 ? 0.0 : platform::roundHalfEven(std::abs(plata.lei / plata.valuta), 4);
     decontat.lei = laBan(decontat.lei + plata.lei);

@@ -50,7 +50,9 @@ struct PlataValuta {
 // lei in proportion (all of them when it settles all the currency at the ban); an excess goes at
 // the document's rate. Another money than the reference's converts at the day's rate of the
 // reference's money; a day without that rate raises platform::Error kErrProgramMessage
-// (cerereCurs). The row's lei and currency are added to `decontat`.
+// (cerereCurs). A reference read in lei (cod "LEI") is settled in lei alone, the document's money
+// at `curs`, a part that pays all its lei paying them exactly. The row's lei and currency are
+// added to `decontat`.
 PlataValuta plataValuta(platform::db::Connection& db, const ReferintaValuta& ref, double achitat,
                         double deschis, const QString& codDoc, double curs, const QDate& zi,
                         Decontare& decontat);

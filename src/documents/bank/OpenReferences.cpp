@@ -152,10 +152,12 @@ std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(
         const data::ValoareArticol valoare = valori[codRef][data::cheieReferinta(r.marca)];
         r.sold = platform::laBan(furnizor ? -valoare.valuta : valoare.valuta);
         r.soldLei = furnizor ? -valoare.lei : valoare.lei;
-        if (lei && platform::laBan(r.sold) == 0 && platform::laBan(r.soldLei) != 0) {
-            // It owes only lei: a lei reference to a lei document.
+        if (valoare.tinutInLei() ||
+            (lei && platform::laBan(r.sold) == 0 && platform::laBan(r.soldLei) != 0)) {
+            // Kept in lei, or owing only lei to a lei document: a lei reference, paid in lei.
             r.cod = kLei;
-            r.sold = r.soldAzi = r.soldLei;
+            r.sold = r.soldLei;
+            r.soldAzi = lei ? r.soldLei : r.soldLei / moneda.curs;
             r.doarLei = true;
         } else if (r.cod.compare(moneda.cod, Qt::CaseInsensitive) == 0) {
             r.soldAzi = r.sold;

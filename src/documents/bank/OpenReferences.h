@@ -39,7 +39,7 @@ struct ReferintaDeschisa {
     double sold;         // its open invoice-side lines less its open settlements, in its own money
     double soldAzi;      // sold in the document's money at the document date's rates
     double soldLei = 0;  // the same lines in lei: the lei the reference still carries
-    bool doarLei = false;  // a currency reference owing only lei, listed in lei
+    bool doarLei = false;  // a currency reference read as a lei one, listed and paid in lei
 };
 
 // The open references of partner `tert` on the account `cont` itself, never its analytics
@@ -52,8 +52,9 @@ struct ReferintaDeschisa {
 // (data/CurrencyItems.h) over its open lines there (its currency to the ban, as a payment settles
 // it), a line of a third currency taken at the rate of the reference's money on the line's date (1
 // when none). sold is then valued at the document date's rate of its money (1 when none) divided by
-// R, unless its money is the document's; to a lei document a currency reference that owes none of
-// its currency (to the ban) and some lei is a lei reference: "LEI", sold and soldAzi its lei. With
+// R, unless its money is the document's. A currency reference its book value keeps in lei, or one
+// that owes none of its currency (to the ban) and some lei to a lei document, is a lei reference
+// (doarLei): "LEI", sold its lei, soldAzi its lei divided by R (to a lei document, its lei). With
 // `marca`, only that reference. An account of neither side has no references (nullopt). Errors go
 // to the caller.
 std::optional<std::vector<ReferintaDeschisa>> referinteDeschise(

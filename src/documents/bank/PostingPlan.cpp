@@ -127,7 +127,9 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
             decontat->valori.suma = laBan(decontat->valori.suma + achitare.decontat);
             decontat->integral = integral;
         }
-        const bool refValuta = ref && ref->cod.compare(kLei, Qt::CaseInsensitive) != 0;
+        // A currency reference is settled at its book value, a lei one paid in a currency in lei
+        // alone (documents::plataValuta); a lei reference paid in lei, as typed.
+        const bool refValuta = ref && (!lei || ref->cod.compare(kLei, Qt::CaseInsensitive) != 0);
 
         RandPlan rand;
         LiniePlan partener;
@@ -139,7 +141,6 @@ PlanPostare planPostare(platform::db::Connection& db, const QString& utilizator,
         partener.cod = codDoc;
         double R = 0;
         if (refValuta) {
-            // A currency reference is settled at its book value, in its own money.
             const double achitat = client ? I2 - P2 : P2 - I2;
             const documents::PlataValuta plata =
                 documents::plataValuta(db, {ref->cod, ref->sold, ref->soldLei}, achitat, S, codDoc,

@@ -26,8 +26,8 @@ namespace {
 using Referinta = std::tuple<long long, QString, QString>;
 
 // Values the row line `l` paying `plata` or receiving `incasare` at what its reference, open in a
-// currency on its account, still carries, as the bank does; false (nothing set) when it owes
-// nothing so.
+// currency on its account (or in lei, to a currency document), still carries, as the bank does;
+// false (nothing set) when it owes nothing so.
 bool evalueazaReferinta(platform::db::Connection& db, const AntetPostare& antet,
                         const ParametriCasa& p, const QString& codDoc, double curs, double plata,
                         double incasare, std::map<Referinta, documents::Decontare>& decontate,
@@ -39,7 +39,9 @@ bool evalueazaReferinta(platform::db::Connection& db, const AntetPostare& antet,
         bank::monedaDocument(antet.lei, antet.codValuta, antet.curs), antet.data, p.radacini);
     if (!facturi || facturi->empty()) return false;
     const bank::ReferintaDeschisa& ref = facturi->front();
-    if (ref.cod.compare(bank::kLei, Qt::CaseInsensitive) == 0 || platform::zeroLaBan(ref.sold))
+    // A lei reference paid in a currency is settled in lei alone.
+    if (ref.cod.compare(bank::kLei, Qt::CaseInsensitive) == 0 ? antet.lei
+                                                              : platform::zeroLaBan(ref.sold))
         return false;
     const bool client = bank::partePostare(l.cont, p.radacini) == bank::Parte::Client;
     documents::Decontare& decontat = decontate[{tert, data::cheieReferinta(l.marca), l.cont}];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PostingFixture.h"
+#include "data/CurrencyItems.h"
 #include "documents/bank/OpenReferences.h"
 #include "journal/Reversal.h"
 #include "platform/Format.h"
@@ -499,6 +500,66 @@ TEST(BankPosting, APaymentInLeiReversedInRedOwesTheCurrencyAgain) {
     ASSERT_EQ(lista.randuri.size(), 1u);
     EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].sold), 1000);
     EXPECT_DOUBLE_EQ(platform::laBan(lista.randuri[0].soldLei), 4900);
+}
+
+// An item its book value keeps in lei (F1, 164,78 EUR at 4,41 revalued by 4,94 lei, then paid
+// 728,33 lei without the difference: its lei turned over beyond its currency's) owes its lei,
+// 3,29, and nothing of the 0,74 EUR the lei payment left: offered and paid in lei, no currency
+// moved, as a lei item (the same carried into a new year as 3,29 lei); it ends at 0 lei, marked.
+TEST(BankPosting, AnItemKeptInLeiIsOfferedAndPaidInLei) {
+    const std::vector<Linie> tinutInLei{
+        {.credit = 726.68,
+         .cod = "EUR",
+         .curs = 4.41,
+         .devCredit = 164.78,
+         .data = QDate(2026, 1, 5)},
+        {.ndi = 2, .credit = 4.94, .data = QDate(2026, 1, 31), .doc = "REEVALUARE"},
+        {.ndi = 3, .debit = 728.33, .data = QDate(2026, 2, 10), .doc = "NC3"}};
+    const std::vector<Linie> inLei{{.credit = 3.29}};
+    const struct {
+        const char* nume;
+        std::vector<Linie> jurnal;
+        bank::AntetPostare antet;
+        double oferit;
+        double plata;
+        const char* linii;
+    } cazuri[] = {
+        {"lei document", tinutInLei, lei(), 3.29, 3.29,
+         "1 401 3.29/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/3.29 0.00/0.00 LEI 0 - F1"},
+        {"EUR document at 5", tinutInLei, valuta(5), 0.658, 0.66,
+         "1 401 3.29/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/3.30 0.00/0.66 EUR 5 - F1; "
+         "3 665 0.01/0.00 0.00/0.00 EUR 0 - F1"},
+        {"a lei item in an EUR document", inLei, valuta(5), 0.658, 0.66,
+         "1 401 3.29/0.00 0.00/0.00 LEI 0 7 F1; 2 5121 0.00/3.30 0.00/0.66 EUR 5 - F1; "
+         "3 665 0.01/0.00 0.00/0.00 EUR 4.9 - F1"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        testsupport::TempCompany company;
+        platform::db::Connection db(company.path());
+        companie(db);
+        for (const Linie& l : c.jurnal) adauga(db, l);
+
+        const bank::ReferinteListate lista = bank::FillListRefSuma(
+            db, 7, QStringLiteral("401"),
+            bank::monedaDocument(c.antet.lei, c.antet.codValuta, c.antet.curs), kZi, radacini());
+        ASSERT_EQ(lista.randuri.size(), 1u);
+        EXPECT_EQ(lista.randuri[0].cod, QStringLiteral("LEI"));
+        EXPECT_NEAR(lista.randuri[0].soldAzi, c.oferit, 1e-9);
+
+        adauga(db, Rand{.marca = "F1", .plata = c.plata}, 1);
+        antetSalvat(db);
+        const long ndi = bank::SalvareDateInInregistrari(db, kUser, c.antet, parametri());
+        EXPECT_EQ(linii(db, ndi), QString::fromUtf8(c.linii));
+        // Its lines net to 0 lei, its book value is settled, and they are marked.
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("SELECT printf('%.2f %d %d', total(ART_LEI), %1, "
+                                     "min(LITM = 'A')) FROM (SELECT %2, ifnull(l.LITM, '') "
+                                     "AS LITM FROM Vu_LINII l WHERE l.TERT = 7)")
+                          .arg(data::articolSoldatSql(), data::coloaneArticol(QStringLiteral("l"))))
+                .toText(),
+            QStringLiteral("0.00 1 1"));
+    }
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST(CashPosting, LinesOfTheNote) {
 // A row settling a reference open in a currency settles it as the bank does, in lei or in
 // another currency: what is open at its book value, a part at the day's rate (EUR 5, USD 4.5),
 // the difference to 665/765; a part that settles all the currency at the ban settles its lei too.
-// After it: what the reference owes, "lei/EUR", and its marks.
+// A lei reference paid in a currency is settled in lei alone. After it: what the reference owes,
+// "lei/EUR", and its marks.
 TEST(CashPosting, SettlesACurrencyReferenceAtItsBookValue) {
     const Factura f1{.cont = "401", .credit = 490, .cod = "EUR", .curs = 4.9, .devCredit = 100};
     const Factura s1{.cont = "4111", .debit = 980, .cod = "EUR", .curs = 4.9, .devDebit = 200};
@@ -187,6 +188,12 @@ TEST(CashPosting, SettlesACurrencyReferenceAtItsBookValue) {
          "1 401 220.50/0.00 45.00/0.00 EUR 4.9 7 F1 v0/0; 2 5311 0.00/225.00 0.00/50.00 USD 4.5 - "
          "F1; 3 665 4.50/0.00 0.00/0.00 USD 0 - ",
          "-269.5/-55 -"},
+        {"USD cash paying a lei invoice whole, in lei alone",
+         {.cont = "401", .credit = 225},
+         usd,
+         {{.cont = "401", .marca = "F1", .plata = 50}},
+         "1 401 225.00/0.00 0.00/0.00 LEI 0 7 F1 v0/0; 2 5311 0.00/225.00 0.00/50.00 USD 4.5 - F1",
+         "0/0 A"},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);
